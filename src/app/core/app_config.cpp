@@ -1,0 +1,90 @@
+#include "app/core/app_config.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+#ifndef ORVANE_DEFAULT_BASE_URL
+#define ORVANE_DEFAULT_BASE_URL "http://127.0.0.1:8750/api/v1"
+#endif
+
+namespace {
+
+AppConfig &storage()
+{
+    static AppConfig config = AppConfig::load();
+    return config;
+}
+
+QString fromEnv(const char *name)
+{
+    return qEnvironmentVariable(name).trimmed();
+}
+
+} // namespace
+
+QString AppConfig::configFilePath()
+{
+    const QString explicitPath = fromEnv("ORVANE_CONFIG");
+    if (!explicitPath.isEmpty())
+        return explicitPath;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + u"/Orvane/orvane.conf"_s;
+}
+
+AppConfig AppConfig::load()
+{
+    AppConfig config;
+    config.baseUrl = QString::fromUtf8(ORVANE_DEFAULT_BASE_URL);
+
+    const QString path = configFilePath();
+    if (QFileInfo::exists(path)) {
+        QSettings file(path, QSettings::IniFormat);
+        if (file.status() != QSettings::NoError) {
+            config.problems << u"The configuration file %1 could not be read."_s.arg(path);
+        } else {
+            config.baseUrl = file.value(u"baseUrl"_s, config.baseUrl).toString().trimmed();
+            config.apiKey = file.value(u"apiKey"_s).toString().trimmed();
+            config.webSiteUrl = file.value(u"webSiteUrl"_s).toString().trimmed();
+            config.supportPhone = file.value(u"supportPhone"_s).toString().trimmed();
+        }
+    }
+
+    const auto overrideWith = [](QString &field, const char *name) {
+        const QString value = fromEnv(name);
+        if (!value.isEmpty())
+            field = value;
+    };
+    overrideWith(config.baseUrl, "ORVANE_BASE_URL");
+    overrideWith(config.apiKey, "ORVANE_API_KEY");
+    overrideWith(config.webSiteUrl, "ORVANE_WEBSITE_URL");
+    overrideWith(config.supportPhone, "ORVANE_SUPPORT_PHONE");
+
+    while (config.baseUrl.endsWith(u'/'))
+        config.baseUrl.chop(1);
+    const QUrl url(config.baseUrl);
+    if (!url.isValid() || (url.scheme() != u"https"_s && url.scheme() != u"http"_s)
+        || url.host().isEmpty() || !config.baseUrl.endsWith(u"/api/v1"_s)) {
+        config.problems << u"The server address \"%1\" is not an http(s) URL ending in /api/v1."_s
+                               .arg(config.baseUrl);
+    }
+    if (config.apiKey.isEmpty()) {
+        config.problems << u"No API key is configured: set apiKey in %1 or ORVANE_API_KEY."_s.arg(
+            path);
+    }
+    return config;
+}
+
+const AppConfig &AppConfig::current()
+{
+    return storage();
+}
+
+void AppConfig::setCurrent(AppConfig config)
+{
+    storage() = std::move(config);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Deployment settings: where the server is, the key it expects, and the addresses shown to
+// users. They come from a configuration file in the user's config folder and from the
+// environment (the environment wins); only the URL has a build-time default, so no key is
+// ever compiled into the program.
+class AppConfig
+{
+public:
+    QString baseUrl;      // ends in "/api/v1"
+    QString apiKey;       // sent as "x-api-key"
+    QString webSiteUrl;   // product web site, for the terms and privacy pages
+    QString supportPhone; // WhatsApp help number
+    // Problems found while loading; empty when the configuration is usable.
+    QStringList problems;
+
+    bool isUsable() const { return problems.isEmpty(); }
+
+    // Reads the configuration file (or the one named by ORVANE_CONFIG) and the environment.
+    static AppConfig load();
+    static QString configFilePath();
+
+    static const AppConfig &current();
+    static void setCurrent(AppConfig config);
+};

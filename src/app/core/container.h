@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+// The application's dependency container: long-lived singletons and per-route controllers are
+// registered here by type (and an optional tag) and looked up by the screens that need them.
+// The container owns what it holds. Registering a type that is already registered is ignored,
+// so a route binding may run twice without replacing a live controller.
+class Container
+{
+public:
+    struct Options
+    {
+        QString tag;
+        // Survives deleteTemporary(): the session singletons and the long-lived list
+        // controllers that several screens share.
+        bool permanent = false;
+    };
+
+    template<typename T>
+    static T *put(T *instance, Options options = {})
+    {
+        std::unique_ptr<T> owned(instance);
+        Entry &entry = instanceOf().slot(key<T>(options.tag));
+        if (entry.object || entry.factory)
+            return entry.object ? static_cast<T *>(entry.object.get()) : find<T>(options.tag);
+        entry.object = std::shared_ptr<void>(owned.release(), [](void *p) { delete static_cast<T *>(p); });
+        entry.permanent = options.permanent;
+        entry.order = ++instanceOf().m_counter;
+        return instance;
+    }
+
+    // The factory runs on the first find(); nothing is created before a screen asks for it.
+    template<typename T>
+    static void lazyPut(std::function<T *()> factory, Options options = {})
+    {
+        Entry &entry = instanceOf().slot(key<T>(options.tag));
+        if (entry.object || entry.factory)
+            return;
+        entry.factory = [factory]() -> std::shared_ptr<void> {
+            return std::shared_ptr<void>(factory(), [](void *p) { delete static_cast<T *>(p); });
+        };
+        entry.permanent = options.permanent;
+        entry.order = ++instanceOf().m_counter;
+    }
+
+    template<typename T>
+    static T *find(const QString &tag = {})
+    {
+        Container &self = instanceOf();
+        auto it = self.m_entries.find(key<T>(tag));
+        if (it == self.m_entries.end())
+            return nullptr;
+        if (!it->object && it->factory)
+            it->object = it->factory();
+        return static_cast<T *>(it->object.get());
+    }
+
+    template<typename T>
+    static bool isRegistered(const QString &tag = {})
+    {
+        return instanceOf().m_entries.contains(key<T>(tag));
+    }
+
+    // True once the lazy factory has run (or the object was put directly).
+    template<typename T>
+    static bool isPrepared(const QString &tag = {})
+    {
+        auto &entries = instanceOf().m_entries;
+        auto it = entries.find(key<T>(tag));
+        return it != entries.end() && it->object;
+    }
+
+    template<typename T>
+    static bool remove(const QString &tag = {}, bool force = false)
+    {
+        return instanceOf().removeKey(key<T>(tag), force);
+    }
+
+    // Deletes everything that was not registered as permanent, newest first, so that a
+    // controller never outlives one it was created after.
+    static void deleteTemporary();
+    // Deletes everything; used at process end and between tests.
+    static void reset();
+
+private:
+    // The mangled type name is unique per type in one program and hashes without help.
+    using Key = QString;
+    struct Entry
+    {
+        std::shared_ptr<void> object;
+        std::function<std::shared_ptr<void>()> factory;
+        bool permanent = false;
+        quint64 order = 0;
+    };
+
+    template<typename T>
+    static Key key(const QString &tag)
+    {
+        return QLatin1StringView(typeid(T).name()) + u'#' + tag;
+    }
+
+    static Container &instanceOf();
+    Entry &slot(const Key &key) { return m_entries[key]; }
+    bool removeKey(const Key &key, bool force);
+
+    QHash<Key, Entry> m_entries;
+    quint64 m_counter = 0;
+};
