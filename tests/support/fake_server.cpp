@@ -1,0 +1,138 @@
+#include "support/fake_server.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return u"GET"_s;
+    case QHttpServerRequest::Method::Post: return u"POST"_s;
+    case QHttpServerRequest::Method::Patch: return u"PATCH"_s;
+    case QHttpServerRequest::Method::Delete: return u"DELETE"_s;
+    case QHttpServerRequest::Method::Put: return u"PUT"_s;
+    case QHttpServerRequest::Method::Head: return u"HEAD"_s;
+    case QHttpServerRequest::Method::Options: return u"OPTIONS"_s;
+    default: return u"OTHER"_s;
+    }
+}
+
+const QString apiPrefix = u"/api/v1/"_s;
+
+} // namespace
+
+QByteArray FakeServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &h : headers) {
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    }
+    return {};
+}
+
+QList<QByteArray> FakeServer::Request::headerNames() const
+{
+    QList<QByteArray> names;
+    for (const auto &h : headers)
+        names.append(h.first.toLower());
+    return names;
+}
+
+FakeServer::FakeServer(QObject *parent)
+    : QObject(parent)
+    , m_server(std::make_unique<QHttpServer>())
+{
+    m_server->setMissingHandler([this](const QHttpServerRequest &request,
+                                       QHttpServerResponder &&responder) {
+        Request seen;
+        seen.method = methodName(request.method());
+        seen.path = request.url().path();
+        seen.rawQuery = request.url().query(QUrl::FullyEncoded);
+        seen.query = request.query();
+        seen.headers = request.headers();
+        seen.body = request.body();
+        m_requests.append(seen);
+        Q_EMIT requestReceived(seen);
+
+        QString relative = seen.path;
+        if (relative.startsWith(apiPrefix))
+            relative = relative.mid(apiPrefix.size());
+        const Reply *reply = match(seen.method, relative);
+        Reply answer = reply ? *reply
+                             : Reply{404, R"({"success":false,"response":"No fake reply declared"})",
+                                     "application/json", 0};
+        auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
+        auto send = [shared, answer] {
+            shared->write(answer.body, answer.contentType,
+                          QHttpServerResponder::StatusCode(answer.status));
+        };
+        if (answer.delayMs > 0)
+            QTimer::singleShot(answer.delayMs, this, send);
+        else
+            send();
+    });
+}
+
+FakeServer::~FakeServer() = default;
+
+bool FakeServer::start()
+{
+    m_port = m_server->listen(QHostAddress::LocalHost, 0);
+    return m_port != 0;
+}
+
+bool FakeServer::startTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_server->sslSetup(certificate, key);
+    m_tls = true;
+    return start();
+}
+
+QString FakeServer::baseUrl() const
+{
+    return (m_tls ? u"https"_s : u"http"_s) + u"://127.0.0.1:"_s + QString::number(m_port)
+           + u"/api/v1"_s;
+}
+
+void FakeServer::on(const QString &method, const QString &path, Reply reply)
+{
+    m_replies.prepend({{method.toUpper(), path}, std::move(reply)});
+}
+
+void FakeServer::onJson(const QString &method, const QString &path, int status,
+                        const QByteArray &json, int delayMs)
+{
+    on(method, path, Reply{status, json, "application/json", delayMs});
+}
+
+const FakeServer::Reply *FakeServer::match(const QString &method, const QString &relativePath) const
+{
+    for (const auto &entry : m_replies) {
+        const QString &pattern = entry.first.second;
+        if (entry.first.first != method)
+            continue;
+        const bool hit = pattern.endsWith(u'*') ? relativePath.startsWith(pattern.chopped(1))
+                                                : relativePath == pattern;
+        if (hit)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+const FakeServer::Request *FakeServer::lastRequest(const QString &method, const QString &path) const
+{
+    const QString full = apiPrefix + path;
+    for (auto it = m_requests.crbegin(); it != m_requests.crend(); ++it) {
+        if (it->method == method && it->path == full)
+            return &*it;
+    }
+    return nullptr;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+#include <memory>
+
+class QHttpServer;
+class QSslCertificate;
+class QSslKey;
+
+// A REST server on loopback for tests: a test declares the replies it needs by method and path,
+// then reads back what the client really sent. The client's own network code runs unchanged.
+class FakeServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        int delayMs = 0; // answer after this long (time-out tests)
+    };
+
+    struct Request
+    {
+        QString method;
+        QString path;      // without the query, e.g. "/api/v1/app/verifyLogin"
+        QString rawQuery;  // as sent, still percent-encoded
+        QUrlQuery query;
+        QList<QPair<QByteArray, QByteArray>> headers; // in the order received
+        QByteArray body;
+
+        QByteArray header(const QByteArray &name) const;
+        // Names of the headers in the order they arrived (lower case).
+        QList<QByteArray> headerNames() const;
+    };
+
+    explicit FakeServer(QObject *parent = nullptr);
+    ~FakeServer() override;
+
+    // Listens on 127.0.0.1 on a free port. With a certificate, speaks HTTPS.
+    bool start();
+    bool startTls(const QSslCertificate &certificate, const QSslKey &key);
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>/api/v1"
+    QString baseUrl() const;
+
+    // Declares the reply for METHOD and a path relative to /api/v1 (no query). A path ending in
+    // "*" matches every path with that prefix. The newest declaration wins.
+    void on(const QString &method, const QString &path, Reply reply);
+    void onJson(const QString &method, const QString &path, int status, const QByteArray &json,
+                int delayMs = 0);
+
+    const QList<Request> &requests() const { return m_requests; }
+    // The last request to a path relative to /api/v1, or nullptr.
+    const Request *lastRequest(const QString &method, const QString &path) const;
+    void clearRequests() { m_requests.clear(); }
+
+Q_SIGNALS:
+    void requestReceived(const FakeServer::Request &request);
+
+private:
+    const Reply *match(const QString &method, const QString &relativePath) const;
+
+    std::unique_ptr<QHttpServer> m_server;
+    quint16 m_port = 0;
+    bool m_tls = false;
+    QList<QPair<QPair<QString, QString>, Reply>> m_replies;
+    QList<Request> m_requests;
+};
