@@ -6,6 +6,8 @@
 #include <qcorofuture.h>
 #include <QCoroTask>
 
+#include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -19,17 +21,33 @@ public:
     static auto run(F function, A argument) -> QCoro::Task<std::invoke_result_t<F, A>>
     {
         using R = std::invoke_result_t<F, A>;
-        QFuture<R> future = QtConcurrent::run(
-            [function = std::move(function), argument = std::move(argument)]() mutable -> R {
-                return function(std::move(argument));
+        // The failure is carried back as a value: an exception stored in the future itself
+        // would be rethrown inside the watcher's signal rather than in the awaiting coroutine.
+        struct Outcome
+        {
+            std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> value{};
+            std::exception_ptr error;
+        };
+        QFuture<Outcome> future = QtConcurrent::run(
+            [function = std::move(function), argument = std::move(argument)]() mutable {
+                Outcome outcome;
+                try {
+                    if constexpr (std::is_void_v<R>) {
+                        function(std::move(argument));
+                        outcome.value = true;
+                    } else {
+                        outcome.value.emplace(function(std::move(argument)));
+                    }
+                } catch (...) {
+                    outcome.error = std::current_exception();
+                }
+                return outcome;
             });
         co_await qCoro(future).waitForFinished();
-        // result() rethrows what the worker threw.
-        if constexpr (std::is_void_v<R>) {
-            future.waitForFinished();
-            co_return;
-        } else {
-            co_return future.result();
-        }
+        Outcome outcome = future.takeResult();
+        if (outcome.error)
+            std::rethrow_exception(outcome.error);
+        if constexpr (!std::is_void_v<R>)
+            co_return std::move(*outcome.value);
     }
 };

@@ -1,0 +1,110 @@
+#include "app/core/container.h"
+#include "app/core/rx.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList g_destroyed;
+
+struct Tracked
+{
+    explicit Tracked(QString n)
+        : name(std::move(n))
+    {}
+    ~Tracked() { g_destroyed.append(name); }
+    QString name;
+};
+struct First : Tracked { using Tracked::Tracked; };
+struct Second : Tracked { using Tracked::Tracked; };
+
+} // namespace
+
+class TestContainer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        Container::reset();
+        g_destroyed.clear();
+    }
+
+    void secondRegistrationOfATypeIsIgnored()
+    {
+        First *a = Container::put(new First(u"a"_s));
+        First *b = Container::put(new First(u"b"_s));
+        QCOMPARE(a, b);
+        QCOMPARE(Container::find<First>()->name, u"a"_s);
+        QCOMPARE(g_destroyed, QStringList{u"b"_s}); // the ignored instance is not leaked
+    }
+
+    void tagsKeepInstancesApart()
+    {
+        Container::put(new First(u"plain"_s));
+        Container::put(new First(u"tagged"_s), {.tag = u"x"_s});
+        QCOMPARE(Container::find<First>()->name, u"plain"_s);
+        QCOMPARE(Container::find<First>(u"x"_s)->name, u"tagged"_s);
+        QVERIFY(!Container::find<Second>());
+    }
+
+    void lazyFactoryRunsOnFirstFindOnly()
+    {
+        int made = 0;
+        Container::lazyPut<First>([&made] { ++made; return new First(u"lazy"_s); });
+        QVERIFY(Container::isRegistered<First>());
+        QVERIFY(!Container::isPrepared<First>());
+        QCOMPARE(made, 0);
+        First *one = Container::find<First>();
+        QCOMPARE(Container::find<First>(), one);
+        QCOMPARE(made, 1);
+        Container::lazyPut<First>([&made] { ++made; return new First(u"again"_s); });
+        QCOMPARE(Container::find<First>()->name, u"lazy"_s);
+    }
+
+    void permanentSurvivesTemporaryCleanupAndRemoveUnlessForced()
+    {
+        Container::put(new First(u"long-lived"_s), {.tag = {}, .permanent = true});
+        Container::put(new Second(u"screen"_s));
+        Container::deleteTemporary();
+        QVERIFY(Container::find<First>());
+        QVERIFY(!Container::isRegistered<Second>());
+        QVERIFY(!Container::remove<First>());
+        QVERIFY(Container::find<First>());
+        QVERIFY(Container::remove<First>(QString(), true));
+        QVERIFY(!Container::find<First>());
+    }
+
+    void temporaryObjectsGoNewestFirst()
+    {
+        Container::put(new First(u"older"_s));
+        Container::put(new Second(u"newer"_s));
+        Container::deleteTemporary();
+        QCOMPARE(g_destroyed, (QStringList{u"newer"_s, u"older"_s}));
+    }
+
+    void rxAnnouncesOnlyRealChanges()
+    {
+        Rx<int> value(1);
+        QSignalSpy spy(&value, &RxBase::changed);
+        value = 1;
+        QCOMPARE(spy.count(), 0);
+        value = 2;
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(value(), 2);
+
+        RxList<QString> list;
+        QSignalSpy listSpy(&list, &RxBase::changed);
+        list.clear(); // already empty: nothing to announce
+        list.append(u"a"_s);
+        list.insert(0, u"b"_s);
+        QCOMPARE(list(), (QList<QString>{u"b"_s, u"a"_s}));
+        QCOMPARE(listSpy.count(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContainer)
+#include "tst_container.moc"
