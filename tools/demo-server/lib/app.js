@@ -1,0 +1,197 @@
+'use strict';
+
+const crypto = require('node:crypto');
+const http = require('node:http');
+const path = require('node:path');
+
+const { Router } = require('./router');
+const { Store } = require('./store');
+const { attachRealtime } = require('./realtime');
+const { bearerToken, findSession, sessionContext } = require('./session');
+const { fail, HttpError } = require('./reply');
+const { createControl } = require('./control');
+
+const API_ROOT = '/api/v1/';
+const MAX_BODY_BYTES = 20 * 1024 * 1024;
+const HOST = '127.0.0.1';
+
+function sameSecret(a, b) {
+    // Compared as digests so the time taken says nothing about the key.
+    const da = crypto.createHash('sha256').update(String(a)).digest();
+    const db = crypto.createHash('sha256').update(String(b)).digest();
+    return crypto.timingSafeEqual(da, db);
+}
+
+function readBody(req) {
+    return new Promise((resolve, reject) => {
+        const chunks = [];
+        let size = 0;
+        req.on('data', chunk => {
+            size += chunk.length;
+            if (size > MAX_BODY_BYTES) {
+                reject(new HttpError(413, 'Request body is too large'));
+                req.destroy();
+                return;
+            }
+            chunks.push(chunk);
+        });
+        req.on('end', () => resolve(Buffer.concat(chunks)));
+        req.on('error', reject);
+    });
+}
+
+// JSON bodies are decoded; an empty body is null; other content types (multipart uploads) are
+// left to the handler as text in ctx.rawBody.
+function decodeBody(req, raw) {
+    const text = raw.toString('utf8');
+    const type = String(req.headers['content-type'] || '').toLowerCase();
+    if (text.trim() === '') return null;
+    if (type.startsWith('multipart/')) return undefined;
+    try {
+        return JSON.parse(text);
+    } catch {
+        throw new HttpError(400, 'Invalid JSON body');
+    }
+}
+
+function send(res, status, body) {
+    const text = JSON.stringify(body);
+    res.writeHead(status, {
+        'Content-Type': 'application/json; charset=utf-8',
+        'Content-Length': Buffer.byteLength(text),
+    });
+    res.end(text);
+}
+
+// Builds the demo server (not yet listening). `log` takes human-readable lines.
+function createDemoServer(options, { log = () => {} } = {}) {
+    const store = Store.open({
+        dataDir: options.dataDir,
+        fixturesDir: path.join(__dirname, '..', 'fixtures'),
+        reset: options.reset,
+    });
+    const router = new Router().addFolder(path.join(__dirname, '..', 'routes'));
+    // The API handler is installed before the socket server attaches, so that the socket server
+    // takes its own paths (/socket.io/) and hands every other request on to it.
+    const server = http.createServer((req, res) => onRequest(req, res));
+    const realtime = attachRealtime(server, { store, log });
+    const control = options.control ? createControl({ realtime }) : null;
+
+    async function handleApi(req, url, raw) {
+        const rawPath = url.pathname.slice(API_ROOT.length);
+        const method = req.method.toUpperCase();
+        const headers = req.headers;
+
+        const apiKey = headers['x-api-key'];
+        if (apiKey === undefined || apiKey === '') return fail(401, 'API key is missing');
+        if (!sameSecret(apiKey, options.apiKey)) return fail(401, 'Invalid API key');
+
+        let found;
+        try {
+            found = router.match(method, rawPath);
+        } catch {
+            return fail(400, 'Malformed path');
+        }
+        if (!found) {
+            log(`no demo route for ${method} ${rawPath}`);
+            return fail(404, `Route not found: ${method} ${rawPath}`);
+        }
+        if (!found.route) return fail(405, `Method ${method} is not allowed here`);
+
+        const { route, params } = found;
+        let session = null;
+        let context = null;
+        if (route.auth === 'token') {
+            session = findSession(store, bearerToken(headers.authorization));
+            context = session && sessionContext(store, session);
+            if (!context) return fail(401, 'Unauthorized, please login again');
+        }
+
+        const ctx = {
+            method,
+            path: rawPath,
+            params,
+            query: url.searchParams,
+            headers,
+            rawBody: raw.toString('utf8'),
+            body: decodeBody(req, raw),
+            store,
+            session,
+            user: context && context.user,
+            business: context && context.business,
+            locations: context ? context.locations : [],
+            log,
+            // Live updates to the sockets of the request's business.
+            emit(event, payload) {
+                return context ? realtime.emit(event, payload, context.business._id) : 0;
+            },
+        };
+        return route.handler(ctx);
+    }
+
+    async function onRequest(req, res) {
+        let url;
+        try {
+            url = new URL(req.url, `http://${HOST}`);
+        } catch {
+            req.resume();
+            send(res, 400, { success: false, data: null, response: 'Malformed request' });
+            return;
+        }
+        if (control && (url.pathname === '/__control' || url.pathname.startsWith('/__control/'))) {
+            control.handle(req, res, url, readBody, send);
+            return;
+        }
+        if (!url.pathname.startsWith(API_ROOT)) {
+            req.resume();
+            send(res, 404, { success: false, data: null, response: 'Not found' });
+            return;
+        }
+
+        let reply;
+        let raw = Buffer.alloc(0);
+        try {
+            raw = await readBody(req);
+            reply = await handleApi(req, url, raw);
+        } catch (e) {
+            if (e instanceof HttpError) {
+                reply = fail(e.status, e.response);
+            } else {
+                log(`error in ${req.method} ${url.pathname}: ${e.stack || e}`);
+                reply = fail(500, 'Internal Server Error');
+            }
+        }
+        if (res.writableEnded || res.destroyed) return;
+        send(res, reply.status, reply.body);
+        log(`${req.method} ${url.pathname} ${reply.status}`);
+        if (control) control.record(req, url, raw, reply);
+    }
+
+    let stopping = null;
+    return {
+        store,
+        router,
+        realtime,
+        listen(port) {
+            return new Promise((resolve, reject) => {
+                server.once('error', reject);
+                server.listen(port, HOST, () => {
+                    server.off('error', reject);
+                    resolve(server.address().port);
+                });
+            });
+        },
+        stop() {
+            if (!stopping) {
+                // Closing the socket server also closes the HTTP server; open keep-alive
+                // connections are cut so the close does not wait for the client to hang up.
+                const closing = realtime.close();
+                server.closeAllConnections();
+                stopping = closing;
+            }
+            return stopping;
+        },
+    };
+}
+
+module.exports = { createDemoServer, HOST };

@@ -1,0 +1,75 @@
+'use strict';
+
+// Endpoints for tests only, present when the server is started with --control (the whole server
+// listens on 127.0.0.1 only):
+//   POST   /__control/emit      {event, payload, business?}  send a socket event
+//   GET    /__control/requests  the API requests received so far, oldest first
+//   DELETE /__control/requests  forget them
+//   GET    /__control/sockets   the connected sockets
+function createControl({ realtime }) {
+    let requests = [];
+
+    function record(req, url, raw, reply) {
+        const text = raw.toString('utf8');
+        let body = null;
+        if (text !== '') {
+            try {
+                body = JSON.parse(text);
+            } catch {
+                body = text;
+            }
+        }
+        requests.push({
+            at: new Date().toISOString(),
+            method: req.method,
+            path: url.pathname.replace(/^\/api\/v1\//, ''),
+            query: url.search.replace(/^\?/, ''),
+            headers: req.headers,
+            body,
+            status: reply.status,
+        });
+    }
+
+    async function handle(req, res, url, readBody, send) {
+        const route = `${req.method} ${url.pathname.replace(/\/+$/, '')}`;
+        try {
+            const raw = await readBody(req);
+            switch (route) {
+            case 'GET /__control/requests':
+                send(res, 200, { success: true, data: requests, response: 'Success' });
+                return;
+            case 'DELETE /__control/requests':
+                requests = [];
+                send(res, 200, { success: true, data: null, response: 'Cleared' });
+                return;
+            case 'GET /__control/sockets':
+                send(res, 200, { success: true, data: realtime.sockets(), response: 'Success' });
+                return;
+            case 'POST /__control/emit': {
+                let body;
+                try {
+                    body = JSON.parse(raw.toString('utf8'));
+                } catch {
+                    body = null;
+                }
+                if (!body || typeof body.event !== 'string' || body.event === '') {
+                    send(res, 400, { success: false, data: null,
+                                     response: 'Body must be {"event": text, "payload": any}' });
+                    return;
+                }
+                const delivered = realtime.emit(body.event, body.payload ?? null, body.business);
+                send(res, 200, { success: true, data: { delivered }, response: 'Emitted' });
+                return;
+            }
+            default:
+                send(res, 404, { success: false, data: null, response: 'Not found' });
+            }
+        } catch (e) {
+            send(res, e.status || 500, { success: false, data: null, response: String(e.message) });
+        }
+    }
+
+    return { record, handle };
+}
+
+module.exports = { createControl };

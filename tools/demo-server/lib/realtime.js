@@ -1,0 +1,60 @@
+'use strict';
+
+const { Server } = require('socket.io');
+const { bearerToken, findSession, sessionContext } = require('./session');
+
+const businessRoom = id => `business:${id}`;
+
+// The live-update side: a Socket.IO v4 server on the same port as the REST API, default
+// namespace. The client puts "Bearer <token>" into the handshake query "token"; a connection
+// without a valid one is refused with the error "Unauthorized". Each connection joins the room
+// of its business, and changes are sent to that room only.
+function attachRealtime(httpServer, { store, log }) {
+    const io = new Server(httpServer, { serveClient: false });
+
+    io.use((socket, next) => {
+        const session = findSession(store, bearerToken(socket.handshake.query.token));
+        const ctx = session && sessionContext(store, session);
+        if (!ctx) {
+            next(new Error('Unauthorized'));
+            return;
+        }
+        socket.data.user = ctx.user._id;
+        socket.data.business = ctx.business ? ctx.business._id : null;
+        next();
+    });
+
+    io.on('connection', socket => {
+        if (socket.data.business) socket.join(businessRoom(socket.data.business));
+        log(`socket ${socket.id} connected (user ${socket.data.user}, ` +
+            `${socket.conn.transport.name})`);
+        socket.on('disconnect', reason => log(`socket ${socket.id} disconnected: ${reason}`));
+    });
+
+    return {
+        io,
+        // Sends to the sockets of one business, or to every socket when business is empty.
+        // Returns how many sockets the event went to.
+        emit(event, payload, business) {
+            const target = business ? io.to(businessRoom(business)) : io;
+            const count = business
+                ? (io.sockets.adapter.rooms.get(businessRoom(business)) || new Set()).size
+                : io.sockets.sockets.size;
+            target.emit(event, payload);
+            return count;
+        },
+        sockets() {
+            return [...io.sockets.sockets.values()].map(s => ({
+                id: s.id,
+                user: s.data.user,
+                business: s.data.business,
+                transport: s.conn.transport.name,
+            }));
+        },
+        close() {
+            return new Promise(resolve => io.close(() => resolve()));
+        },
+    };
+}
+
+module.exports = { attachRealtime };

@@ -1,0 +1,86 @@
+'use strict';
+
+// Records point at each other by id in the store, as in the real server's database, and go out
+// with the referenced records filled in: the client's readers take a nested record only as an
+// object (an id text fails the read), and a renamed brand then shows in every product at once.
+//
+// REFS[collection][key] names the collection the key points into; a one-element array marks a
+// list of ids.
+const REFS = {
+    accounts: {},
+    businesses: { currency: 'currencies', financialYear: 'financialYears' },
+    categories: { parentCategory: 'categories' },
+    dayRegisters: { addedBy: 'users' },
+    devices: { user: 'users' },
+    locations: { currency: 'currencies' },
+    orders: { customer: 'accounts', addedBy: 'users', staff: 'users' },
+    products: {
+        category: 'categories',
+        brand: 'brands',
+        unit: 'units',
+        taxScheme: 'taxSchemes',
+        variations: ['variations'],
+    },
+    users: { role: 'roles', locations: ['locations'] },
+};
+
+// Keys that stay in the store and never go out.
+const PRIVATE_KEYS = {
+    users: ['countryCode'],
+    taxSchemes: ['country'],
+};
+
+// Deep enough for a category's parent's parent; stops reference loops in hand-edited data.
+const MAX_DEPTH = 4;
+
+function expand(store, collection, row, depth = 0) {
+    if (row === null || row === undefined) return row;
+    const out = { ...row };
+    for (const key of PRIVATE_KEYS[collection] || []) delete out[key];
+    const refs = REFS[collection] || {};
+    for (const [key, target] of Object.entries(refs)) {
+        if (!(key in out)) continue;
+        const one = id => {
+            if (typeof id !== 'string') return id;
+            if (depth >= MAX_DEPTH) return null;
+            const found = store.find(Array.isArray(target) ? target[0] : target, id);
+            return found ? expand(store, Array.isArray(target) ? target[0] : target, found,
+                                  depth + 1)
+                         : null;
+        };
+        if (Array.isArray(target)) {
+            out[key] = Array.isArray(out[key]) ? out[key].map(one).filter(v => v !== null)
+                                               : out[key];
+        } else {
+            out[key] = one(out[key]);
+        }
+    }
+    return out;
+}
+
+function expandAll(store, collection, rows) {
+    return rows.map(row => expand(store, collection, row));
+}
+
+// The client sends nested records whole; the store keeps their ids. A nested record without an
+// id (the empty placeholder records of the entry screens) becomes null.
+function collapse(collection, body) {
+    const out = { ...body };
+    for (const [key, target] of Object.entries(REFS[collection] || {})) {
+        if (!(key in out)) continue;
+        const one = value => {
+            if (value && typeof value === 'object') {
+                return typeof value._id === 'string' && value._id !== '' ? value._id : null;
+            }
+            return value;
+        };
+        if (Array.isArray(target)) {
+            out[key] = Array.isArray(out[key]) ? out[key].map(one).filter(v => v) : out[key];
+        } else {
+            out[key] = one(out[key]);
+        }
+    }
+    return out;
+}
+
+module.exports = { REFS, expand, expandAll, collapse };

@@ -1,0 +1,165 @@
+'use strict';
+
+const crypto = require('node:crypto');
+const fs = require('node:fs');
+const path = require('node:path');
+
+const DATA_FILE = 'demo-data.json';
+const FORMAT = 1;
+
+class StoreError extends Error {}
+
+// Identifiers in the form the real server uses: 24 lower-case hexadecimal digits.
+function newId() {
+    return crypto.randomBytes(12).toString('hex');
+}
+
+function nowIso() {
+    return new Date().toISOString();
+}
+
+// Every fixtures/<name>.json holds the starting rows of the collection <name>.
+function readFixtures(fixturesDir) {
+    const collections = {};
+    for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.json')).sort()) {
+        const name = path.basename(file, '.json');
+        const text = fs.readFileSync(path.join(fixturesDir, file), 'utf8');
+        let rows;
+        try {
+            rows = JSON.parse(text);
+        } catch (e) {
+            throw new StoreError(`fixture ${file} is not valid JSON: ${e.message}`);
+        }
+        if (!Array.isArray(rows)) {
+            throw new StoreError(`fixture ${file} must hold a JSON array of records`);
+        }
+        collections[name] = rows;
+    }
+    return collections;
+}
+
+// The demo's records: the fixtures, changed by what the client writes, saved after every change
+// to one JSON file. The file is replaced atomically (temporary file, then rename) so a crash or a
+// kill mid-write leaves the previous complete file behind.
+class Store {
+    constructor(dataDir, collections) {
+        this.dataDir = dataDir;
+        this.file = path.join(dataDir, DATA_FILE);
+        this.collections = collections;
+    }
+
+    static open({ dataDir, fixturesDir, reset }) {
+        const fixtures = readFixtures(fixturesDir);
+        fs.mkdirSync(dataDir, { recursive: true });
+        const file = path.join(dataDir, DATA_FILE);
+
+        let collections;
+        let seeded = [];
+        if (reset || !fs.existsSync(file)) {
+            collections = structuredClone(fixtures);
+            seeded = Object.keys(fixtures);
+        } else {
+            let saved;
+            try {
+                saved = JSON.parse(fs.readFileSync(file, 'utf8'));
+            } catch (e) {
+                throw new StoreError(`${file} cannot be read (${e.message}); start with --reset ` +
+                                     'to begin again from the fixtures');
+            }
+            if (!saved || saved.format !== FORMAT || typeof saved.collections !== 'object') {
+                throw new StoreError(`${file} is not a demo data file of this version; start ` +
+                                     'with --reset to begin again from the fixtures');
+            }
+            collections = saved.collections;
+            // Collections added to the fixtures after the data file was made start from them.
+            for (const [name, rows] of Object.entries(fixtures)) {
+                if (!Array.isArray(collections[name])) {
+                    collections[name] = structuredClone(rows);
+                    seeded.push(name);
+                }
+            }
+        }
+        const store = new Store(dataDir, collections);
+        if (seeded.length) store.save();
+        return store;
+    }
+
+    rows(name) {
+        if (!Array.isArray(this.collections[name])) this.collections[name] = [];
+        return this.collections[name];
+    }
+
+    find(name, id) {
+        if (typeof id !== 'string' || id === '') return undefined;
+        return this.rows(name).find(r => r._id === id);
+    }
+
+    where(name, predicate) {
+        return this.rows(name).filter(predicate);
+    }
+
+    insert(name, doc) {
+        const now = nowIso();
+        const row = { ...doc, _id: doc._id || newId(), createdAt: now, updatedAt: now };
+        if (this.find(name, row._id)) throw new StoreError(`${name}: duplicate id ${row._id}`);
+        this.rows(name).push(row);
+        this.save();
+        return row;
+    }
+
+    // Shallow merge of `changes` into the row with that id; its id and creation time stay.
+    update(name, id, changes) {
+        const row = this.find(name, id);
+        if (!row) return undefined;
+        const { _id, createdAt, ...rest } = changes; // eslint-disable-line no-unused-vars
+        Object.assign(row, rest, { updatedAt: nowIso() });
+        this.save();
+        return row;
+    }
+
+    remove(name, id) {
+        const rows = this.rows(name);
+        const index = rows.findIndex(r => r._id === id);
+        if (index < 0) return undefined;
+        const [row] = rows.splice(index, 1);
+        this.save();
+        return row;
+    }
+
+    // Next number of a per-business counter ("orderNo" and the like).
+    nextNumber(counter) {
+        const counters = this.rows('counters');
+        let row = counters.find(c => c._id === counter);
+        if (!row) {
+            row = { _id: counter, value: 0 };
+            counters.push(row);
+        }
+        row.value += 1;
+        this.save();
+        return row.value;
+    }
+
+    save() {
+        const text = JSON.stringify({ format: FORMAT, collections: this.collections }, null, 1);
+        const temp = `${this.file}.tmp-${process.pid}`;
+        const fd = fs.openSync(temp, 'w', 0o600);
+        try {
+            fs.writeSync(fd, text);
+            fs.fsyncSync(fd);
+        } finally {
+            fs.closeSync(fd);
+        }
+        fs.renameSync(temp, this.file);
+    }
+}
+
+// Login tokens are kept only as their SHA-256 digest, so the data file cannot be used to sign in.
+function tokenDigest(token) {
+    return crypto.createHash('sha256').update(token, 'utf8').digest('hex');
+}
+
+function newToken() {
+    return crypto.randomBytes(32).toString('hex');
+}
+
+module.exports = { Store, StoreError, newId, nowIso, tokenDigest, newToken, DATA_FILE };

@@ -1,0 +1,177 @@
+'use strict';
+
+// Sign-in: one-time-password login, the sign-in check of a saved login, and the login devices.
+
+const { ok, fail, badRequest } = require('../lib/reply');
+const { expand } = require('../lib/records');
+const { bearerToken, findSession, createSession, sessionContext } = require('../lib/session');
+const { nowIso } = require('../lib/store');
+const {
+    businessOut, settingsBody, businessSettingsRow, userSettingsRow, listOut, objectBody,
+} = require('../lib/helpers');
+
+const { DEMO_OTP } = require('../lib/constants');
+
+const OTP_LIFETIME_MS = 10 * 60 * 1000;
+const USER_TYPE = 'orvane_user';
+
+// Codes asked for, per store: number → expiry time. Kept in memory only; after a restart the
+// client asks for a new code, as with a real server whose code has run out.
+const pendingCodes = new WeakMap();
+function pending(store) {
+    if (!pendingCodes.has(store)) pendingCodes.set(store, new Map());
+    return pendingCodes.get(store);
+}
+
+function checkNumber(number) {
+    if (!/^\d{6,15}$/.test(number)) throw badRequest('Please enter a valid Phone Number');
+    return number;
+}
+
+// The client sends the dial code without "+" followed by the number: "91" + "9876543210".
+function userByNumber(store, number) {
+    return store.rows('users').find(u => u.phone !== null && u.phone !== undefined &&
+                                         `${u.countryCode || ''}${u.phone}` === number);
+}
+
+function userRefusal(user) {
+    if (!user) return fail(404, 'No account found for this number, please sign up');
+    if (user.isBlocked === true) return fail(403, 'This account is blocked');
+    if (user.isLoginAllowed === false) return fail(403, 'Login is not allowed for this account');
+    return null;
+}
+
+async function requestCode(ctx) {
+    const number = checkNumber(ctx.params.number);
+    const user = userByNumber(ctx.store, number);
+    if (ctx.query.get('isSignUp') === 'true') {
+        if (user) return fail(409, 'An account with this number already exists, please sign in');
+        return fail(403, 'Sign-up is not available on the demo server');
+    }
+    const refusal = userRefusal(user);
+    if (refusal) return refusal;
+    pending(ctx.store).set(number, Date.now() + OTP_LIFETIME_MS);
+    ctx.log(`one-time password for +${number}: ${DEMO_OTP}`);
+    return ok(null, 'OTP sent successfully');
+}
+
+async function verifyCode(ctx) {
+    const number = checkNumber(ctx.params.number);
+    const body = objectBody(ctx);
+    const code = typeof body.password === 'number' ? String(body.password) : body.password;
+    if (typeof code !== 'string' || code === '') return fail(400, 'Please enter a valid OTP');
+
+    const codes = pending(ctx.store);
+    const expiry = codes.get(number);
+    if (expiry === undefined || expiry < Date.now()) {
+        codes.delete(number);
+        return fail(400, 'OTP expired or not requested, please request a new OTP');
+    }
+    if (code !== DEMO_OTP) return fail(401, 'Invalid OTP');
+
+    const user = userByNumber(ctx.store, number);
+    const refusal = userRefusal(user);
+    if (refusal) return refusal;
+    codes.delete(number);
+
+    const business = ctx.store.find('businesses', user.business);
+    const token = createSession(ctx.store, { user, userType: USER_TYPE, business });
+    return ok(null, 'OTP verified successfully', {
+        token,
+        userType: USER_TYPE,
+        user: expand(ctx.store, 'users', user),
+        business: business ? businessOut(ctx.store, business) : null,
+    });
+}
+
+// The device a sign-in comes from is recorded and approved at once; a device that has been
+// marked blocked in the data file is refused, with its record, as the real server does.
+function recordDevice(store, user, business, body) {
+    const deviceId = typeof body.info === 'string' ? body.info : '';
+    const os = typeof body.platform === 'string' ? body.platform : '';
+    let device = store.rows('devices').find(d => d.business === business._id &&
+                                                 d.userId === user._id &&
+                                                 d.deviceId === deviceId && d.os === os);
+    if (!device) {
+        return store.insert('devices', {
+            business: business._id,
+            userId: user._id,
+            user: user._id,
+            status: 'Approved',
+            isWhitelisted: true,
+            isBlacklisted: false,
+            os,
+            deviceId,
+            dateRequestedAt: nowIso(),
+        });
+    }
+    return store.update('devices', device._id, { dateRequestedAt: nowIso() });
+}
+
+async function verifyLogin(ctx) {
+    const { store } = ctx;
+    const token = bearerToken(ctx.headers.authorization);
+    const session = findSession(store, token);
+    const context = session && sessionContext(store, session);
+    if (!context) return fail(401, 'Session expired, please login again');
+    const { user } = context;
+
+    const body = objectBody(ctx);
+    if (typeof body.platform !== 'string') return fail(400, 'Device information is required');
+
+    // A missing identifier arrives as the text "null".
+    const asked = ctx.query.get('businessId');
+    const businessId = asked && asked !== 'null' ? asked : user.business;
+    const business = store.find('businesses', businessId);
+    if (!business || business._id !== user.business) {
+        return fail(403, 'You do not have access to this business');
+    }
+
+    const askedYear = store.find('financialYears', ctx.query.get('financialYear'));
+    const financialYear = askedYear && askedYear.business === business._id
+        ? askedYear
+        : store.find('financialYears', business.financialYear);
+
+    const device = recordDevice(store, user, business, body);
+    if (device.isBlacklisted === true || device.isWhitelisted === false) {
+        return fail(403, device.isBlacklisted === true ? 'This device is blocked'
+                                                       : 'This device is waiting for approval',
+                    { data: expand(store, 'devices', device) });
+    }
+
+    store.update('sessions', session._id, {
+        business: business._id,
+        financialYear: financialYear ? financialYear._id : null,
+        lastUsedAt: nowIso(),
+    });
+
+    const locations = store.where('locations', l => l.business === business._id);
+    return ok(null, 'Login verified', {
+        token,
+        business: businessOut(store, business),
+        allLocations: locations.map(l => expand(store, 'locations', l)),
+        businessSettings: settingsBody(businessSettingsRow(store, business._id)),
+        userSettings: settingsBody(userSettingsRow(store, business._id, user._id)),
+        financialYear: financialYear ? expand(store, 'financialYears', financialYear) : null,
+        user: expand(store, 'users', user),
+    });
+}
+
+async function hrmUnavailable() {
+    return fail(404, 'No employee account found for this number');
+}
+
+const routes = [
+    { method: 'GET', path: 'auth/otp/get/:number', auth: 'none', handler: requestCode },
+    { method: 'POST', path: 'auth/otp/get/:number', auth: 'none', handler: verifyCode },
+    { method: 'GET', path: 'auth/hrm/otp/get/:number', auth: 'none', handler: hrmUnavailable },
+    { method: 'POST', path: 'auth/hrm/otp/verify/:number', auth: 'none', handler: hrmUnavailable },
+    { method: 'POST', path: 'app/verifyLogin', auth: 'self', handler: verifyLogin },
+    {
+        method: 'GET',
+        path: 'app/devices',
+        handler: async ctx => ok(listOut(ctx, 'devices'), 'Devices fetched'),
+    },
+];
+
+module.exports = routes;
