@@ -85,7 +85,7 @@ async function verifyCode(ctx) {
 }
 
 // The device a sign-in comes from is recorded and approved at once; a device that has been
-// marked blocked in the data file is refused, with its record, as the real server does.
+// marked blocked in the data file is refused, with its record.
 function recordDevice(store, user, business, body) {
     const deviceId = typeof body.info === 'string' ? body.info : '';
     const os = typeof body.platform === 'string' ? body.platform : '';
@@ -133,10 +133,18 @@ async function verifyLogin(ctx) {
         : store.find('financialYears', business.financialYear);
 
     const device = recordDevice(store, user, business, body);
+    // Answered with 200: the client reads the device record of a refusal only from a reply its
+    // REST client hands on, and that drops the body of every other status.
     if (device.isBlacklisted === true || device.isWhitelisted === false) {
-        return fail(403, device.isBlacklisted === true ? 'This device is blocked'
-                                                       : 'This device is waiting for approval',
-                    { data: expand(store, 'devices', device) });
+        return {
+            status: 200,
+            body: {
+                success: false,
+                data: expand(store, 'devices', device),
+                response: device.isBlacklisted === true ? 'This device is blocked'
+                                                        : 'This device is waiting for approval',
+            },
+        };
     }
 
     store.update('sessions', session._id, {

@@ -210,7 +210,7 @@ test('a device marked as blocked is refused with its device record', async t => 
 
     server = await startServer(t, { dataDir });
     const reply = await verifyLogin(server, token, login.business._id);
-    assertRefusal(reply, 403, 'blocked device');
+    assertRefusal(reply, 200, 'blocked device: the client reads the record of a 200 only');
     assert.equal(reply.body.data.isBlacklisted, true);
     assert.equal(reply.body.data.user._id, login.user._id);
 });
