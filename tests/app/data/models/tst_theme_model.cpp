@@ -1,0 +1,179 @@
+#include "app/data/models/theme_model.h"
+#include "record_test_support.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using record_test::codecOf;
+
+namespace {
+
+const QList<record_test::RecordCase> cases{
+    {u"theme"_s, codecOf<ThemeModel>(), u"settings/theme.json"_s},
+    {u"palette"_s, codecOf<ThemeColorModel>(), u"settings/theme_color.json"_s},
+    {u"nav bar"_s, codecOf<NavBarTheme>(), u"settings/nav_bar_theme.json"_s},
+    {u"gradients"_s, codecOf<Gradients>(), u"settings/gradients.json"_s},
+    {u"gradient"_s, codecOf<GradientThemeModel>(), u"settings/gradient_theme.json"_s},
+};
+
+ThemeColorModel readPalette(std::string_view json)
+{
+    return ThemeColorModel::fromJson(codec::parseObject(json));
+}
+
+} // namespace
+
+class TstThemeModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
+
+    void builtInThemes_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("default") << 0 << u"1.02"_s << u"Default Theme"_s;
+        QTest::newRow("purple") << 1 << u"2.0"_s << u"Purple Theme"_s;
+        QTest::newRow("green") << 2 << u"3.0"_s << u"Green Theme"_s;
+        QTest::newRow("black") << 3 << u"4.0"_s << u"Black Theme"_s;
+    }
+
+    void builtInThemes()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QCOMPARE(themeList().size(), 4);
+        const ThemeModel &theme = themeList().at(index);
+        QCOMPARE(theme.id, std::optional(id));
+        QCOMPARE(theme.name, std::optional(name));
+        // Written and read back, absent colours included, it is the same theme.
+        QCOMPARE(ThemeModel::fromJson(theme.toJson()), theme);
+        QCOMPARE(ThemeModel::fromJson(codec::parseObject(codec::encode(theme.toJson()))), theme);
+        QVERIFY(isBuiltInThemeId(id));
+        QCOMPARE(&builtInThemeById(id), &theme);
+    }
+
+    // The stored form of the purple theme's light navigation palette, byte for byte.
+    void purpleNavPaletteAsStored()
+    {
+        const NavBarTheme &nav = *themeList().at(1).navBarLightTheme;
+        QCOMPARE(QString::fromStdString(codec::encode(nav.toJson())),
+                 uR"({"bgColor":"0xffffffff","selectedIconColor":"0xffffffff",)"
+                 uR"("unSelectedIconColor":"0xff6963b5","selectedTitleColor":"0xff3c3333",)"
+                 uR"("unSelectedTitleColor":"0xff3c3333","hoverColor":null,)"
+                 uR"("selectedIconBgColor":"0xff6963b5","unselectedIconBgColor":"0x00043B87",)"
+                 uR"("selectedTitleBgColor":"0xFFEBECF1","unselectedTitleBgColor":null,)"
+                 uR"("otherWidgetBgColor":"0xFFEBECF1","subTitleColor":"0xff3c3333"})"_s);
+    }
+
+    void palettesOfTheBuiltInThemes()
+    {
+        const QList<ThemeModel> &themes = themeList();
+        const ThemeColorModel &defaultLight = *themes[0].lightTheme;
+        QVERIFY(!defaultLight.gradients);
+        QVERIFY(!defaultLight.color1 && !defaultLight.color2 && !defaultLight.color3
+                && !defaultLight.color4);
+        QVERIFY(!themes[0].darkTheme->gradients);
+        QVERIFY(!themes[2].darkTheme->gradients);
+        QCOMPARE(themes[2].lightTheme->gradients->gradient1->color1,
+                 std::optional(u"0xFF287d70"_s));
+        QCOMPARE(themes[1].darkTheme->borderColor, std::optional(u"0xFF575859"_s));
+        QCOMPARE(themes[3].darkTheme->gradients, themes[3].lightTheme->gradients);
+        for (const ThemeModel &t : themes) {
+            QCOMPARE(t.darkTheme->primaryColor, t.lightTheme->primaryColor);
+            QCOMPARE(t.darkTheme->color4, std::optional(u"0xFF393D44"_s));
+            QVERIFY(!t.navBarLightTheme->hoverColor && !t.navBarDarkTheme->hoverColor);
+            QVERIFY(!t.navBarLightTheme->unselectedTitleBgColor);
+        }
+        QCOMPARE(themes[0].navBarLightTheme->bgColor, std::optional(u"0xff051838"_s));
+        QCOMPARE(themes[2].navBarDarkTheme->selectedTitleBgColor, std::optional(u"0xFF287f71"_s));
+    }
+
+    void paletteWriterPutsBorderBeforeSurfaces()
+    {
+        ThemeColorModel p;
+        p.borderColor = u"0xFF313236"_s;
+        QCOMPARE(QString::fromStdString(codec::encode(p.toJson())),
+                 uR"({"primaryColor":null,"appbarBgColor":null,"bgColor":null,)"
+                 uR"("borderColor":"0xFF313236","color1":null,"color2":null,"color3":null,)"
+                 uR"("color4":null,"gradients":null})"_s);
+    }
+
+    void gradients_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("hasGradients");
+        QTest::addColumn<bool>("hasGradient1");
+        QTest::newRow("missing") << QByteArray("{}") << false << false;
+        QTest::newRow("null") << QByteArray(R"({"gradients":null})") << false << false;
+        QTest::newRow("empty") << QByteArray(R"({"gradients":{}})") << true << false;
+        QTest::newRow("given")
+            << QByteArray(R"({"gradients":{"gradient1":{"color1":"0xFF000000"}}})") << true
+            << true;
+    }
+
+    void gradients()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, hasGradients);
+        QFETCH(bool, hasGradient1);
+        const ThemeColorModel p = readPalette(json.toStdString());
+        QCOMPARE(p.gradients.has_value(), hasGradients);
+        QCOMPARE(hasGradients && p.gradients->gradient1.has_value(), hasGradient1);
+    }
+
+    void nestedKeysAreNotLookedForAtTheTop()
+    {
+        const ThemeModel t = ThemeModel::fromJson(
+            codec::parseObject(R"({"id":"2.0","lightTheme":null,"primaryColor":"0xFF000000"})"));
+        QVERIFY(!t.lightTheme);
+        QVERIFY(!t.darkTheme);
+    }
+
+    void keysMatchExactly()
+    {
+        const NavBarTheme n = NavBarTheme::fromJson(codec::parseObject(
+            R"({"unselectedIconColor":"0xFF000001","UnselectedIconBgColor":"0xFF000002",)"
+            R"("unSelectedIconBgColor":"0xFF000003","unSelectedTitleColor":"0xFF000004"})"));
+        QVERIFY(!n.unSelectedIconColor);
+        QVERIFY(!n.unselectedIconBgColor);
+        QCOMPARE(n.unSelectedTitleColor, std::optional(u"0xFF000004"_s));
+    }
+
+    // Identity is the id alone: a stored theme with a built-in id keeps its own colours.
+    void storedThemeWithBuiltInIdKeepsItsColours()
+    {
+        const ThemeModel t = ThemeModel::fromJson(codec::parseObject(
+            R"({"id":"2.0","name":"Mine","lightTheme":{"primaryColor":"0xFF112233"}})"));
+        QVERIFY(isBuiltInThemeId(t.id));
+        QCOMPARE(t.lightTheme->primaryColor, std::optional(u"0xFF112233"_s));
+        QCOMPARE(t.name, std::optional(u"Mine"_s));
+    }
+
+    void lookupByUnknownIdFallsBackToTheFirst_data()
+    {
+        QTest::addColumn<std::optional<QString>>("id");
+        QTest::newRow("no id") << std::optional<QString>();
+        QTest::newRow("unknown id") << std::optional(u"9.9"_s);
+        QTest::newRow("id differs in form") << std::optional(u"2"_s);
+    }
+
+    void lookupByUnknownIdFallsBackToTheFirst()
+    {
+        QFETCH(std::optional<QString>, id);
+        QVERIFY(!isBuiltInThemeId(id));
+        QCOMPARE(builtInThemeById(id).name, std::optional(u"Default Theme"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstThemeModel)
+#include "tst_theme_model.moc"
