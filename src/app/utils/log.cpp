@@ -32,6 +32,10 @@ QString isoLocal(const QDateTime &time)
 
 bool appendEntry(const QString &folder, const QDateTime &time, const QString &message)
 {
+    // Waiting on a queued future can run it on the waiting thread instead of the writer's, so
+    // the lock, not the single-thread pool alone, is what keeps appends and rotation whole.
+    static QMutex fileLock;
+    const QMutexLocker locker(&fileLock);
     if (!QDir().mkpath(folder))
         return false;
     const QString path = folder + u"/app_log.txt"_s;
