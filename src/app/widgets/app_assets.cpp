@@ -1,0 +1,44 @@
+#include "app/widgets/app_assets.h"
+
+#include <QFontDatabase>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerAssetResource()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
+void initAppAssets()
+{
+    static std::once_flag once;
+    std::call_once(once, registerAssetResource);
+}
+
+QString loadAppFonts()
+{
+    // Registering a face twice would list it twice; later calls return the first answer.
+    static const QString family = [] {
+        initAppAssets();
+        const QString files[] = {
+            u":/assets/fonts/Rubik-Regular.ttf"_s,
+            u":/assets/fonts/Rubik-Medium.ttf"_s,
+            u":/assets/fonts/Rubik-SemiBold.ttf"_s,
+            u":/assets/fonts/Rubik-Bold.ttf"_s,
+        };
+        QString name;
+        for (const QString &file : files) {
+            const int id = QFontDatabase::addApplicationFont(file);
+            if (id < 0)
+                continue;
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (name.isEmpty() && !families.isEmpty())
+                name = families.first();
+        }
+        return name;
+    }();
+    return family;
+}
