@@ -20,27 +20,62 @@ bool Container::removeKey(const Key &key, bool force)
     return true;
 }
 
-void Container::deleteTemporary()
+// Newest first, so that a controller never outlives one it was created after.
+template<typename Pred>
+void Container::removeWhere(Pred pred, bool force)
 {
-    Container &self = instanceOf();
     QList<QPair<quint64, Key>> doomed;
-    for (auto it = self.m_entries.cbegin(); it != self.m_entries.cend(); ++it) {
-        if (!it->permanent)
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (pred(*it))
             doomed.append({it->order, it.key()});
     }
     std::sort(doomed.begin(), doomed.end(),
               [](const auto &a, const auto &b) { return a.first > b.first; });
     for (const auto &entry : doomed)
-        self.removeKey(entry.second, false);
+        removeKey(entry.second, force);
+}
+
+void Container::deleteTemporary()
+{
+    instanceOf().removeWhere([](const Entry &entry) { return !entry.permanent; }, false);
 }
 
 void Container::reset()
 {
     Container &self = instanceOf();
-    QList<QPair<quint64, Key>> all;
-    for (auto it = self.m_entries.cbegin(); it != self.m_entries.cend(); ++it)
-        all.append({it->order, it.key()});
-    std::sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (const auto &entry : all)
-        self.removeKey(entry.second, true);
+    self.removeWhere([](const Entry &) { return true; }, true);
+    self.m_activeScope = 0;
+}
+
+Container::Scope Container::openScope()
+{
+    return ++instanceOf().m_scopeCounter;
+}
+
+Container::Scope Container::activeScope()
+{
+    return instanceOf().m_activeScope;
+}
+
+void Container::setActiveScope(Scope scope)
+{
+    instanceOf().m_activeScope = scope;
+}
+
+void Container::closeScope(Scope scope)
+{
+    if (scope == 0)
+        return;
+    Container &self = instanceOf();
+    if (self.m_activeScope == scope)
+        self.m_activeScope = 0;
+    self.removeWhere(
+        [scope](const Entry &entry) { return !entry.permanent && entry.scope == scope; }, false);
+}
+
+qsizetype Container::scopeSize(Scope scope)
+{
+    const auto &entries = instanceOf().m_entries;
+    return std::count_if(entries.cbegin(), entries.cend(),
+                         [scope](const Entry &entry) { return entry.scope == scope; });
 }

@@ -13,9 +13,16 @@
 // registered here by type (and an optional tag) and looked up by the screens that need them.
 // The container owns what it holds. Registering a type that is already registered is ignored,
 // so a route binding may run twice without replacing a live controller.
+//
+// Scopes tie registrations to a route: whatever is registered (and not ignored) while a scope is
+// active belongs to it, unless it is permanent, and closeScope() deletes it. The top-level
+// navigator opens one scope per page and closes it when the page leaves the stack.
 class Container
 {
 public:
+    // 0 is "no scope": such registrations live until removed or deleteTemporary().
+    using Scope = quint64;
+
     struct Options
     {
         QString tag;
@@ -32,8 +39,7 @@ public:
         if (entry.object || entry.factory)
             return entry.object ? static_cast<T *>(entry.object.get()) : find<T>(options.tag);
         entry.object = std::shared_ptr<void>(owned.release(), [](void *p) { delete static_cast<T *>(p); });
-        entry.permanent = options.permanent;
-        entry.order = ++instanceOf().m_counter;
+        instanceOf().stamp(entry, options);
         return instance;
     }
 
@@ -47,8 +53,7 @@ public:
         entry.factory = [factory]() -> std::shared_ptr<void> {
             return std::shared_ptr<void>(factory(), [](void *p) { delete static_cast<T *>(p); });
         };
-        entry.permanent = options.permanent;
-        entry.order = ++instanceOf().m_counter;
+        instanceOf().stamp(entry, options);
     }
 
     template<typename T>
@@ -90,6 +95,33 @@ public:
     // Deletes everything; used at process end and between tests.
     static void reset();
 
+    // A new scope id; it is not made active.
+    static Scope openScope();
+    static Scope activeScope();
+    static void setActiveScope(Scope scope);
+    // Deletes what the scope holds, newest first. Permanent registrations never belong to a
+    // scope. When the scope was the active one, no scope is active afterwards.
+    static void closeScope(Scope scope);
+    // How many registrations the scope holds.
+    static qsizetype scopeSize(Scope scope);
+
+    // Makes a scope active for its lifetime and restores the previous one.
+    class ScopeGuard
+    {
+    public:
+        explicit ScopeGuard(Scope scope)
+            : m_previous(activeScope())
+        {
+            setActiveScope(scope);
+        }
+        ~ScopeGuard() { setActiveScope(m_previous); }
+        ScopeGuard(const ScopeGuard &) = delete;
+        ScopeGuard &operator=(const ScopeGuard &) = delete;
+
+    private:
+        Scope m_previous;
+    };
+
 private:
     // The mangled type name is unique per type in one program and hashes without help.
     using Key = QString;
@@ -99,6 +131,7 @@ private:
         std::function<std::shared_ptr<void>()> factory;
         bool permanent = false;
         quint64 order = 0;
+        Scope scope = 0;
     };
 
     template<typename T>
@@ -109,8 +142,19 @@ private:
 
     static Container &instanceOf();
     Entry &slot(const Key &key) { return m_entries[key]; }
+    void stamp(Entry &entry, const Options &options)
+    {
+        entry.permanent = options.permanent;
+        entry.order = ++m_counter;
+        entry.scope = options.permanent ? 0 : m_activeScope;
+    }
     bool removeKey(const Key &key, bool force);
+    // Removes the matching entries newest first.
+    template<typename Pred>
+    void removeWhere(Pred pred, bool force);
 
     QHash<Key, Entry> m_entries;
     quint64 m_counter = 0;
+    Scope m_activeScope = 0;
+    Scope m_scopeCounter = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/widgets/app_assets.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <mutex>
 

@@ -86,6 +86,55 @@ private Q_SLOTS:
         QCOMPARE(g_destroyed, (QStringList{u"newer"_s, u"older"_s}));
     }
 
+    // A route's scope takes what is registered while it is active, except permanent entries
+    // and registrations that were ignored because another scope already holds the type.
+    void scopeOwnsWhatItRegistered()
+    {
+        const Container::Scope route = Container::openScope();
+        const Container::Scope above = Container::openScope();
+        QVERIFY(route != above && route != 0);
+        {
+            Container::ScopeGuard guard(route);
+            Container::put(new First(u"screen"_s));
+            Container::lazyPut<Second>([] { return new Second(u"lazy"_s); });
+            Container::put(new Second(u"session"_s), {.tag = u"s"_s, .permanent = true});
+        }
+        QCOMPARE(Container::activeScope(), Container::Scope(0));
+        Container::put(new First(u"unscoped"_s), {.tag = u"u"_s});
+        QCOMPARE(Container::scopeSize(route), 2);
+        {
+            Container::ScopeGuard guard(above);
+            Container::put(new First(u"ignored"_s));
+        }
+        QCOMPARE(g_destroyed, QStringList{u"ignored"_s});
+        Container::closeScope(above);
+        QCOMPARE(Container::find<First>()->name, u"screen"_s);
+        QVERIFY(Container::find<Second>());
+        g_destroyed.clear();
+
+        Container::closeScope(route);
+        QCOMPARE(g_destroyed, (QStringList{u"lazy"_s, u"screen"_s}));
+        QVERIFY(!Container::isRegistered<First>());
+        QVERIFY(!Container::isRegistered<Second>());
+        QVERIFY(Container::find<Second>(u"s"_s));
+        QVERIFY(Container::find<First>(u"u"_s));
+        // Closing it again, or closing "no scope", deletes nothing.
+        Container::closeScope(route);
+        Container::closeScope(0);
+        QVERIFY(Container::find<First>(u"u"_s));
+    }
+
+    void closingTheActiveScopeLeavesNoneActive()
+    {
+        const Container::Scope route = Container::openScope();
+        Container::setActiveScope(route);
+        Container::closeScope(route);
+        QCOMPARE(Container::activeScope(), Container::Scope(0));
+        Container::put(new First(u"later"_s));
+        Container::closeScope(route);
+        QVERIFY(Container::find<First>());
+    }
+
     void rxAnnouncesOnlyRealChanges()
     {
         Rx<int> value(1);

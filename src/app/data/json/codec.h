@@ -11,10 +11,13 @@
 
 #include <boost/json.hpp>
 
+#include <concepts>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace codec {
 
@@ -44,6 +47,10 @@ boost::json::value parse(std::string_view text);
 // Parses JSON text that must hold an object / a list.
 boost::json::object parseObject(std::string_view text);
 boost::json::array parseArray(std::string_view text);
+// Parses into one arena released with the last value that uses it: much cheaper to build and
+// drop for a tree that is read into records and thrown away (the list codecs). Not for values
+// that are kept and changed, since an arena never gives memory back until it goes.
+boost::json::value parseForReading(std::string_view text);
 
 // Compact JSON text with keys in object order, shortest round-trip decimals ("5.0", "0.1",
 // "1e+21", "1e-7") and escaping of only the quotation mark, backslash and control characters.
@@ -179,6 +186,9 @@ private:
     }
 
     const boost::json::object &m_object;
+    // Where the next key is looked for first: records mostly read keys in the order the server
+    // writes them, and one key comparison is cheaper than a hashed lookup.
+    mutable std::size_t m_next = 0;
 };
 
 // Builds one object in the order the record writes its keys; absent values become null.
@@ -201,9 +211,47 @@ public:
     Writer &add(std::string_view key, const std::optional<QList<qint64>> &v);
     Writer &addNull(std::string_view key);
 
+    // Fields the record always fills. Without these a plain double, bool or int would match
+    // every optional overload above equally and not compile.
+    Writer &add(std::string_view key, double v);
+    Writer &add(std::string_view key, const DateTimeValue &v);
+    Writer &add(std::string_view key, const boost::json::object &v);
+    Writer &add(std::string_view key, const boost::json::array &v);
+
+    template<typename B>
+    requires std::same_as<B, bool> Writer &add(std::string_view key, B v)
+    {
+        m_object[key] = v;
+        return *this;
+    }
+
+    template<std::integral I>
+    requires(!std::same_as<I, bool>) Writer &add(std::string_view key, I v)
+    {
+        if constexpr (std::is_unsigned_v<I>) {
+            if (std::uint64_t(v) > std::uint64_t(INT64_MAX)) {
+                m_object[key] = std::uint64_t(v);
+                return *this;
+            }
+        }
+        m_object[key] = std::int64_t(v);
+        return *this;
+    }
+
+    // A narrow literal would otherwise become the flag `true`; texts are u"..."_s.
+    Writer &add(std::string_view key, const char *v) = delete;
+
+    template<typename R>
+    requires requires(const R &r) { r.toJson(); }
+    Writer &add(std::string_view key, const R &r)
+    {
+        m_object[key] = r.toJson();
+        return *this;
+    }
+
     // A nested record (anything with toJson()); std::nullopt writes null.
     template<typename R>
-        requires requires(const R &r) { r.toJson(); }
+    requires requires(const R &r) { r.toJson(); }
     Writer &add(std::string_view key, const std::optional<R> &r)
     {
         if (!r)
@@ -213,7 +261,7 @@ public:
     }
 
     template<typename R>
-        requires requires(const R &r) { r.toJson(); }
+    requires requires(const R &r) { r.toJson(); }
     Writer &add(std::string_view key, const std::optional<QList<R>> &list)
     {
         if (!list)
@@ -227,7 +275,7 @@ public:
     }
 
     template<typename R>
-        requires requires(const R &r) { r.toJson(); }
+    requires requires(const R &r) { r.toJson(); }
     Writer &add(std::string_view key, const QList<R> &list)
     {
         return add(key, std::optional<QList<R>>(list));
@@ -243,7 +291,10 @@ private:
 template<typename R>
 QList<R> listFromJson(std::string_view text)
 {
-    const boost::json::array items = parseArray(text);
+    const boost::json::value tree = parseForReading(text);
+    if (!tree.is_array())
+        throw ReadError(QString(), QStringLiteral("expected a JSON list"));
+    const boost::json::array &items = tree.get_array();
     QList<R> out;
     out.reserve(qsizetype(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {

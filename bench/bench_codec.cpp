@@ -1,0 +1,280 @@
+// Record codec throughput on a ~25 MB list of sale-like records:
+//   RawParse        boost::json::parse of the text (the floor)
+//   CodecParse      codec::parse (the same parser with correctly rounded decimals)
+//   ParseForReading codec::parseForReading (the same into an arena, as the list codecs parse)
+//   ListFromJson    codec::listFromJson<SaleLike>: parse and read every record
+//   Encode          codec::encode of the parsed list back to text
+//   BoostSerialize  boost::json::serialize of the same list, for comparison
+#include "app/data/json/codec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+namespace json = boost::json;
+
+namespace {
+
+struct Customer
+{
+    std::optional<QString> id;
+    std::optional<QString> name;
+    std::optional<QString> phone;
+    std::optional<QString> gstin;
+    std::optional<double> balance;
+
+    static Customer fromJson(const json::object &o)
+    {
+        const codec::Reader r(o);
+        return {r.text("_id"), r.text("name"), r.text("phone"), r.text("gstin"),
+                r.decimal("balance")};
+    }
+};
+
+struct Line
+{
+    std::optional<QString> id;
+    QString name;
+    std::optional<QString> hsn;
+    double quantity = 0;
+    double price = 0;
+    std::optional<double> discount;
+    std::optional<double> taxRate;
+    std::optional<double> taxAmount;
+    double total = 0;
+
+    static Line fromJson(const json::object &o)
+    {
+        const codec::Reader r(o);
+        Line l;
+        l.id = r.text("_id");
+        l.name = r.requiredText("name");
+        l.hsn = r.text("hsn");
+        l.quantity = r.requiredDecimal("quantity");
+        l.price = r.requiredDecimal("price");
+        l.discount = r.decimal("discount");
+        l.taxRate = r.decimal("taxRate");
+        l.taxAmount = r.decimal("taxAmount");
+        l.total = r.requiredDecimal("total");
+        return l;
+    }
+};
+
+struct SaleLike
+{
+    std::optional<QString> id;
+    std::optional<QString> invoiceNo;
+    std::optional<QString> business;
+    std::optional<QString> location;
+    QString status;
+    bool isPaid = false;
+    std::optional<qint64> itemCount;
+    DateTimeValue saleDate;
+    std::optional<DateTimeValue> createdAt;
+    std::optional<DateTimeValue> updatedAt;
+    std::optional<Customer> customer;
+    QList<Line> itemLines;
+    double taxableValue = 0;
+    double taxValue = 0;
+    double discount = 0;
+    double finalTotal = 0;
+    std::optional<double> dueAmount;
+    std::optional<double> roundOffAmount;
+    std::optional<QString> staffNote;
+
+    static SaleLike fromJson(const json::object &o)
+    {
+        const codec::Reader r(o);
+        SaleLike s;
+        s.id = r.text("_id");
+        s.invoiceNo = r.text("invoiceNo");
+        s.business = r.text("business");
+        s.location = r.text("location");
+        s.status = r.requiredText("status");
+        s.isPaid = r.requiredFlag("isPaid");
+        s.itemCount = r.whole("itemCount");
+        s.saleDate = r.requiredLocalDate("saleDate");
+        s.createdAt = r.localDate("createdAt");
+        s.updatedAt = r.localDate("updatedAt");
+        s.customer = r.record<Customer>("customer");
+        s.itemLines = r.listOrEmpty<Line>("itemLines");
+        s.taxableValue = r.requiredDecimal("taxableValue");
+        s.taxValue = r.requiredDecimal("taxValue");
+        s.discount = r.requiredDecimal("discount");
+        s.finalTotal = r.requiredDecimal("finalTotal");
+        s.dueAmount = r.decimal("dueAmount");
+        s.roundOffAmount = r.decimal("roundOffAmount");
+        s.staffNote = r.text("staffNote");
+        return s;
+    }
+};
+
+std::string objectId(std::mt19937_64 &rng)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string id(24, '0');
+    for (char &c : id)
+        c = hex[rng() % 16];
+    return id;
+}
+
+double money(std::mt19937_64 &rng, int maxRupees)
+{
+    return double(rng() % std::uint64_t(maxRupees * 100)) / 100.0;
+}
+
+std::string isoDate(std::mt19937_64 &rng)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "2023-%02d-%02dT%02d:%02d:%02d.%03dZ", int(rng() % 12 + 1),
+                  int(rng() % 28 + 1), int(rng() % 24), int(rng() % 60), int(rng() % 60),
+                  int(rng() % 1000));
+    return buf;
+}
+
+// A list of sales shaped like the server's, about `targetBytes` long.
+const std::string &saleListText()
+{
+    static const std::string text = [] {
+        constexpr std::size_t targetBytes = 25u << 20;
+        std::mt19937_64 rng(2023);
+        const std::string business = objectId(rng);
+        const std::string location = objectId(rng);
+        json::array sales;
+        std::size_t approx = 0;
+        for (int n = 0; approx < targetBytes; ++n) {
+            json::array lines;
+            const int lineCount = int(rng() % 6) + 3;
+            double taxable = 0;
+            double tax = 0;
+            for (int i = 0; i < lineCount; ++i) {
+                const double qty = double(rng() % 5 + 1);
+                const double price = money(rng, 5000);
+                const double rate = std::array{0.0, 5.0, 12.0, 18.0, 28.0}[rng() % 5];
+                const double taxAmount = qty * price * rate / 100.0;
+                taxable += qty * price;
+                tax += taxAmount;
+                // Keys partly in another order than the readers take them, plus keys no
+                // reader asks for, as server documents come.
+                lines.emplace_back(json::object{
+                    {"_id", objectId(rng)},
+                    {"name", "Product " + std::to_string(rng() % 5000) + " — पैक of 12"},
+                    {"hsn", std::to_string(1000 + rng() % 9000)},
+                    {"price", price},
+                    {"quantity", qty},
+                    {"unit", "pcs"},
+                    {"taxRate", rate},
+                    {"taxAmount", taxAmount},
+                    {"discount", 0},
+                    {"total", qty * price + taxAmount}});
+            }
+            char invoice[32];
+            std::snprintf(invoice, sizeof invoice, "INV/2023-24/%06d", n);
+            const double total = taxable + tax;
+            sales.emplace_back(json::object{
+                {"_id", objectId(rng)},
+                {"business", business},
+                {"location", location},
+                {"invoiceNo", invoice},
+                {"customer",
+                 json::object{{"_id", objectId(rng)},
+                              {"name", "Customer " + std::to_string(rng() % 100000)},
+                              {"phone", "98" + std::to_string(10000000 + rng() % 89999999)},
+                              {"balance", money(rng, 100000)},
+                              {"gstin", nullptr}}},
+                {"itemLines", std::move(lines)},
+                {"status", "final"},
+                {"isPaid", rng() % 2 == 0},
+                {"taxableValue", taxable},
+                {"taxValue", tax},
+                {"discount", 0.0},
+                {"finalTotal", total},
+                {"dueAmount", 0},
+                {"roundOffAmount", std::round(total) - total},
+                {"staffNote",
+                 n % 3 == 0 ? json::value("Deliver after 5 pm \"urgent\"") : json::value(nullptr)},
+                {"itemCount", lineCount},
+                {"saleDate", isoDate(rng)},
+                {"createdAt", isoDate(rng)},
+                {"updatedAt", isoDate(rng)},
+                {"__v", 0}});
+            approx += 700 + std::size_t(lineCount) * 230;
+        }
+        return codec::encode(sales);
+    }();
+    return text;
+}
+
+void RawParse(benchmark::State &state)
+{
+    const std::string &text = saleListText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::parse(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
+void CodecParse(benchmark::State &state)
+{
+    const std::string &text = saleListText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(codec::parse(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
+void ParseForReading(benchmark::State &state)
+{
+    const std::string &text = saleListText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(codec::parseForReading(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
+void ListFromJson(benchmark::State &state)
+{
+    const std::string &text = saleListText();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const QList<SaleLike> sales = codec::listFromJson<SaleLike>(text);
+        count = std::size_t(sales.size());
+        benchmark::DoNotOptimize(sales.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    // Records per second; a custom counter would break the CSV report of the other rows.
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(count));
+}
+
+void Encode(benchmark::State &state)
+{
+    const json::value parsed = codec::parse(saleListText());
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string out = codec::encode(parsed);
+        size = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
+}
+
+void BoostSerialize(benchmark::State &state)
+{
+    const json::value parsed = codec::parse(saleListText());
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string out = json::serialize(parsed);
+        size = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
+}
+
+} // namespace
+
+BENCHMARK(RawParse)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(CodecParse)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ParseForReading)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ListFromJson)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BoostSerialize)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+BENCHMARK_MAIN();

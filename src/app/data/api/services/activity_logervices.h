@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/data/models/pagination_model.h"
+
+#include <QCoroTask>
+
+#include <optional>
+
+// The business's activity log, one page at a time.
+class ActivityLogervices
+{
+public:
+    // The page's documents are activity-log entries (ActivityLogModel::fromJson).
+    static QCoro::Task<std::optional<PaginationModel>> getActiviteis(int pageNo, int limit);
+};

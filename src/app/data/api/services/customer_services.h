@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/data/models/pending_business_records.h"
+
+#include <QByteArray>
+
+#include <QCoroTask>
+
+#include <optional>
+
+// Changes to a customer's record.
+class CustomerServices
+{
+public:
+    // The updated customer, or nothing.
+    static QCoro::Task<std::optional<AccountModel>> patchCustomer(QByteArray body);
+};

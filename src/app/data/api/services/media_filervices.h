@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/data/models/media_model.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <optional>
+
+// File upload.
+class MediaFilervices
+{
+public:
+    // Multipart: the body in the form field "data", the file (when `filePath` is not empty)
+    // under "theFile". The stored file's record, or nothing ("Update Failed" shown).
+    static QCoro::Task<std::optional<MediaModel>> imageUpload(QString body, QString filePath);
+};

@@ -1,0 +1,865 @@
+#include "app/data/json/codec.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace json = boost::json;
+
+namespace codec {
+
+namespace {
+
+// Boost.JSON 1.81 turns number text into a double with a fast approximation that is off by one
+// unit in the last place for many 16-17 digit values (211452.69142857142 reads as
+// ...144), so an amount would not survive a read and a write. This handler builds the same
+// values as boost::json::parser but reads every non-integer number again with from_chars,
+// which rounds correctly.
+class ValueHandler
+{
+public:
+    static constexpr std::size_t max_object_size = json::object::max_size();
+    static constexpr std::size_t max_array_size = json::array::max_size();
+    static constexpr std::size_t max_key_size = json::string::max_size();
+    static constexpr std::size_t max_string_size = json::string::max_size();
+
+    ValueHandler(unsigned char *temp, std::size_t size)
+        : st({}, temp, size)
+    {}
+
+    json::value_stack st;
+
+    bool on_document_begin(json::error_code &) { return true; }
+    bool on_document_end(json::error_code &) { return true; }
+    bool on_object_begin(json::error_code &) { return true; }
+    bool on_object_end(std::size_t n, json::error_code &)
+    {
+        st.push_object(n);
+        return true;
+    }
+    bool on_array_begin(json::error_code &) { return true; }
+    bool on_array_end(std::size_t n, json::error_code &)
+    {
+        st.push_array(n);
+        return true;
+    }
+    bool on_key_part(json::string_view s, std::size_t, json::error_code &)
+    {
+        st.push_chars(s);
+        return true;
+    }
+    bool on_key(json::string_view s, std::size_t, json::error_code &)
+    {
+        st.push_key(s);
+        return true;
+    }
+    bool on_string_part(json::string_view s, std::size_t, json::error_code &)
+    {
+        st.push_chars(s);
+        return true;
+    }
+    bool on_string(json::string_view s, std::size_t, json::error_code &)
+    {
+        st.push_string(s);
+        return true;
+    }
+    // Only input fed in pieces splits a number; kept so the handler stays correct if it is.
+    bool on_number_part(json::string_view s, json::error_code &)
+    {
+        m_number.append(s.data(), s.size());
+        return true;
+    }
+    bool on_int64(std::int64_t i, json::string_view, json::error_code &)
+    {
+        m_number.clear();
+        st.push_int64(i);
+        return true;
+    }
+    bool on_uint64(std::uint64_t u, json::string_view, json::error_code &)
+    {
+        m_number.clear();
+        st.push_uint64(u);
+        return true;
+    }
+    bool on_double(double d, json::string_view s, json::error_code &)
+    {
+        std::string_view text(s.data(), s.size());
+        if (!m_number.empty()) {
+            m_number.append(s.data(), s.size());
+            text = m_number;
+        }
+        // Boost computes mantissa / 10^k in one rounding, which is exact while the mantissa has
+        // at most 15 digits and there is no exponent part: most amounts ("1234.56") stop here.
+        if (text.size() <= 16 && text.find_first_of("eE") == std::string_view::npos) {
+            m_number.clear();
+            st.push_double(d);
+            return true;
+        }
+        double precise = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), precise);
+        // Out of range (1e400, 1e-400) keeps Boost's infinity or zero.
+        if (ec == std::errc() && end == text.data() + text.size())
+            d = precise;
+        m_number.clear();
+        st.push_double(d);
+        return true;
+    }
+    bool on_bool(bool b, json::error_code &)
+    {
+        st.push_bool(b);
+        return true;
+    }
+    bool on_null(json::error_code &)
+    {
+        st.push_null();
+        return true;
+    }
+    bool on_comment_part(json::string_view, json::error_code &) { return true; }
+    bool on_comment(json::string_view, json::error_code &) { return true; }
+
+private:
+    std::string m_number;
+};
+
+// The arena a tree that is read and dropped is parsed into: memory handed out from chunks of
+// 4 KiB growing to 64 KiB, released all at once with the last value using it. Boost's own
+// monotonic_resource doubles its blocks into the tens of megabytes for a large list, which the C
+// library maps and unmaps around every parse, so each parse paid for touching fresh pages; chunks
+// this size are served from, and go back to, the ordinary heap.
+class ParseArena final : public json::memory_resource
+{
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena &) = delete;
+    ParseArena &operator=(const ParseArena &) = delete;
+    ~ParseArena() override
+    {
+        for (void *block : m_blocks)
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t FirstChunkSize = 4 * 1024;
+    static constexpr std::size_t ChunkSize = 64 * 1024;
+    static constexpr std::size_t OwnBlockFrom = ChunkSize / 4;
+
+    void *do_allocate(std::size_t size, std::size_t align) override
+    {
+        if (void *p = bump(size, align))
+            return p;
+        if (size + align > OwnBlockFrom) {
+            // Long strings and the tables of large lists and objects get a block of their own.
+            void *block = ::operator new(size + align);
+            m_blocks.push_back(block);
+            std::size_t space = size + align;
+            return std::align(align, size, block, space);
+        }
+        m_left = std::max(m_nextChunk, size + align);
+        m_current = static_cast<char *>(::operator new(m_left));
+        m_blocks.push_back(m_current);
+        m_nextChunk = std::min(m_nextChunk * 2, ChunkSize);
+        return bump(size, align);
+    }
+
+    void *bump(std::size_t size, std::size_t align)
+    {
+        void *p = m_current;
+        if (!p || !std::align(align, size, p, m_left))
+            return nullptr;
+        m_current = static_cast<char *>(p) + size;
+        m_left -= size;
+        return p;
+    }
+
+    void do_deallocate(void *, std::size_t, std::size_t) override {}
+    bool do_is_equal(const json::memory_resource &other) const noexcept override
+    {
+        return this == &other;
+    }
+
+    std::vector<void *> m_blocks;
+    char *m_current = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_nextChunk = FirstChunkSize;
+};
+
+json::parse_options parseOptions()
+{
+    json::parse_options options; // strict JSON: no comments, no trailing commas, valid UTF-8
+    // Boost's default of 32 levels is within reach of a report nesting records in records;
+    // the parser keeps its own stack, so a deeper limit costs nothing.
+    options.max_depth = 128;
+    return options;
+}
+
+json::value parseWith(std::string_view text, json::storage_ptr storage)
+{
+    std::array<unsigned char, 4096> temp;
+    json::basic_parser<ValueHandler> parser(parseOptions(), temp.data(), temp.size());
+    parser.handler().st.reset(std::move(storage));
+    json::error_code ec;
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (!ec && used < text.size())
+        ec = json::error::extra_data;
+    if (ec) {
+        throw ReadError(QString(), u"malformed JSON at offset "_s + QString::number(used) +
+                                       u": "_s + QString::fromStdString(ec.message()));
+    }
+    return parser.handler().st.release();
+}
+
+QString describe(const QString &key, const QString &reason)
+{
+    return key.isEmpty() ? reason : key + u": "_s + reason;
+}
+
+ReadError typeErrorAt(std::string_view key, const char *expected)
+{
+    return ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                     u"expected "_s + QLatin1StringView(expected));
+}
+
+QString textAt(const json::value &v, std::string_view key)
+{
+    if (!v.is_string())
+        throw typeErrorAt(key, "a text");
+    return toQString(v.get_string());
+}
+
+// Only a number written without fraction or exponent: Boost.JSON reads those as int64 (or
+// uint64 above the int64 range), and anything with "." or "e" as a double, so 5.0 fails here.
+qint64 wholeAt(const json::value &v, std::string_view key)
+{
+    if (v.is_int64())
+        return v.get_int64();
+    if (v.is_uint64()) {
+        if (v.get_uint64() > std::uint64_t(std::numeric_limits<qint64>::max()))
+            throw ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                            u"whole number out of the 64-bit range"_s);
+        return qint64(v.get_uint64());
+    }
+    throw typeErrorAt(key, "a whole number");
+}
+
+double decimalAt(const json::value &v, std::string_view key)
+{
+    switch (v.kind()) {
+    case json::kind::double_: return v.get_double();
+    case json::kind::int64: return double(v.get_int64());
+    case json::kind::uint64: return double(v.get_uint64());
+    default: throw typeErrorAt(key, "a number");
+    }
+}
+
+DateTimeValue dateAt(const json::value &v, std::string_view key)
+{
+    if (!v.is_string())
+        throw typeErrorAt(key, "a date text");
+    const json::string &s = v.get_string();
+    std::optional<DateTimeValue> date = DateTimeValue::parse(std::string_view(s.data(), s.size()));
+    if (!date) {
+        QString shown = toQString(s);
+        if (shown.size() > 40)
+            shown = shown.left(40) + u"..."_s;
+        throw ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                        u"not a valid date: \""_s + shown + u'"');
+    }
+    return *date;
+}
+
+// ---- Encoder ----------------------------------------------------------------------------
+
+constexpr char HexDigits[] = "0123456789abcdef";
+
+template<typename Out>
+class Encoder
+{
+public:
+    explicit Encoder(Out &out)
+        : m_out(out)
+    {}
+
+    void value(const json::value &v)
+    {
+        switch (v.kind()) {
+        case json::kind::null: raw("null"); break;
+        case json::kind::bool_: raw(v.get_bool() ? "true" : "false"); break;
+        case json::kind::int64: integer(v.get_int64()); break;
+        case json::kind::uint64: integer(v.get_uint64()); break;
+        case json::kind::double_: decimal(v.get_double()); break;
+        case json::kind::string: string(v.get_string()); break;
+        case json::kind::array: {
+            m_out.push_back('[');
+            bool first = true;
+            for (const json::value &item : v.get_array()) {
+                if (!first)
+                    m_out.push_back(',');
+                first = false;
+                value(item);
+            }
+            m_out.push_back(']');
+            break;
+        }
+        case json::kind::object: {
+            m_out.push_back('{');
+            bool first = true;
+            for (const json::key_value_pair &member : v.get_object()) {
+                if (!first)
+                    m_out.push_back(',');
+                first = false;
+                string(member.key());
+                m_out.push_back(':');
+                value(member.value());
+            }
+            m_out.push_back('}');
+            break;
+        }
+        }
+    }
+
+private:
+    void raw(std::string_view s) { m_out.append(s.data(), decltype(m_out.size())(s.size())); }
+
+    template<typename N>
+    void integer(N n)
+    {
+        std::array<char, 24> buf;
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), n);
+        raw(std::string_view(buf.data(), std::size_t(r.ptr - buf.data())));
+    }
+
+    // Only the quotation mark, the backslash and control characters are escaped; everything
+    // else, "/" and non-ASCII UTF-8 included, goes out as it is.
+    void string(json::string_view s)
+    {
+        m_out.push_back('"');
+        const char *run = s.data();
+        const char *const end = s.data() + s.size();
+        for (const char *p = run; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            raw(std::string_view(run, std::size_t(p - run)));
+            run = p + 1;
+            switch (c) {
+            case '"': raw("\\\""); break;
+            case '\\': raw("\\\\"); break;
+            case '\n': raw("\\n"); break;
+            case '\t': raw("\\t"); break;
+            case '\r': raw("\\r"); break;
+            case '\b': raw("\\b"); break;
+            case '\f': raw("\\f"); break;
+            default: {
+                const char escaped[] = {'\\', 'u', '0', '0', HexDigits[c >> 4], HexDigits[c & 0xf]};
+                raw(std::string_view(escaped, sizeof escaped));
+            }
+            }
+        }
+        raw(std::string_view(run, std::size_t(end - run)));
+        m_out.push_back('"');
+    }
+
+    // The shortest digits that read back to the same double, laid out as the server's own
+    // number printing does: plain digits with ".0" for whole values, exponent form from 1e21
+    // upward and below 1e-6 ("1e+21", "1.5e-7").
+    void decimal(double d)
+    {
+        if (!std::isfinite(d))
+            throw WriteError("cannot write a number that is not finite");
+        if (d == 0) {
+            raw(std::signbit(d) ? "-0.0" : "0.0");
+            return;
+        }
+        // Scientific form gives the shortest round-trip digits and the decimal exponent:
+        // "-d.ddde+XX".
+        std::array<char, 40> sci;
+        const auto r =
+            std::to_chars(sci.data(), sci.data() + sci.size(), d, std::chars_format::scientific);
+        const char *p = sci.data();
+        const char *const end = r.ptr;
+        if (*p == '-') {
+            m_out.push_back('-');
+            ++p;
+        }
+        std::array<char, 20> digits;
+        int count = 0;
+        for (; p != end && *p != 'e'; ++p) {
+            if (*p != '.')
+                digits[std::size_t(count++)] = *p;
+        }
+        int exponent = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+        const std::string_view all(digits.data(), std::size_t(count));
+
+        if (exponent >= 21 || exponent < -6) {
+            m_out.push_back(all[0]);
+            if (count > 1) {
+                m_out.push_back('.');
+                raw(all.substr(1));
+            }
+            m_out.push_back('e');
+            m_out.push_back(exponent < 0 ? '-' : '+');
+            integer(exponent < 0 ? -exponent : exponent);
+        } else if (exponent >= 0) {
+            const int whole = exponent + 1;
+            if (count <= whole) {
+                raw(all);
+                for (int i = count; i < whole; ++i)
+                    m_out.push_back('0');
+                raw(".0");
+            } else {
+                raw(all.substr(0, std::size_t(whole)));
+                m_out.push_back('.');
+                raw(all.substr(std::size_t(whole)));
+            }
+        } else {
+            raw("0.");
+            for (int i = -1; i > exponent; --i)
+                m_out.push_back('0');
+            raw(all);
+        }
+    }
+
+    Out &m_out;
+};
+
+} // namespace
+} // namespace codec
+
+// Values in the arena skip their destructors' frees, as they do in Boost's monotonic_resource.
+template<>
+struct boost::json::is_deallocate_trivial<codec::ParseArena>
+{
+    static constexpr bool value = true;
+};
+
+namespace codec {
+
+// ---- Errors -----------------------------------------------------------------------------
+
+ReadError::ReadError(QString key, const QString &reason)
+    : std::runtime_error(describe(key, reason).toStdString())
+    , m_key(std::move(key))
+    , m_reason(reason)
+{}
+
+// "name" under "location" is "location.name"; an element of a list is "items[2]", and a key in
+// it "items[2].name".
+ReadError ReadError::nestedIn(const QString &parentKey) const
+{
+    if (parentKey.isEmpty())
+        return *this;
+    if (m_key.isEmpty())
+        return ReadError(parentKey, m_reason);
+    if (m_key.startsWith(u'['))
+        return ReadError(parentKey + m_key, m_reason);
+    return ReadError(parentKey + u'.' + m_key, m_reason);
+}
+
+// ---- Text -------------------------------------------------------------------------------
+
+// Strict JSON with correctly rounded decimals; throws ReadError (key "") naming the offset.
+json::value parse(std::string_view text)
+{
+    return parseWith(text, {});
+}
+
+json::value parseForReading(std::string_view text)
+{
+    return parseWith(text, json::make_shared_resource<ParseArena>());
+}
+
+json::object parseObject(std::string_view text)
+{
+    json::value v = parse(text);
+    if (!v.is_object())
+        throw ReadError(QString(), u"expected a JSON object"_s);
+    return std::move(v.get_object());
+}
+
+json::array parseArray(std::string_view text)
+{
+    json::value v = parse(text);
+    if (!v.is_array())
+        throw ReadError(QString(), u"expected a JSON list"_s);
+    return std::move(v.get_array());
+}
+
+std::string encode(const json::value &value)
+{
+    std::string out;
+    Encoder<std::string>(out).value(value);
+    return out;
+}
+
+QByteArray encodeBytes(const json::value &value)
+{
+    QByteArray out;
+    Encoder<QByteArray>(out).value(value);
+    return out;
+}
+
+QString toQString(const json::string &s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+json::string toJsonString(const QString &s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    return json::string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+// ---- Reader -----------------------------------------------------------------------------
+
+const json::value *Reader::value(std::string_view key) const
+{
+    const json::string_view k(key.data(), key.size());
+    const json::key_value_pair *found = nullptr;
+    if (m_next < m_object.size() && m_object.begin()[m_next].key() == k) {
+        found = m_object.begin() + m_next;
+    } else {
+        const auto it = m_object.find(k);
+        if (it == m_object.end())
+            return nullptr;
+        found = &*it;
+    }
+    m_next = std::size_t(found - m_object.begin()) + 1;
+    return found->value().is_null() ? nullptr : &found->value();
+}
+
+bool Reader::has(std::string_view key) const
+{
+    return value(key) != nullptr;
+}
+
+QString Reader::keyName(std::string_view key)
+{
+    return QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
+
+ReadError Reader::typeError(std::string_view key, const char *expected)
+{
+    return typeErrorAt(key, expected);
+}
+
+ReadError Reader::missing(std::string_view key)
+{
+    return ReadError(keyName(key), u"required but absent or null"_s);
+}
+
+std::optional<QString> Reader::text(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    return textAt(*v, key);
+}
+
+QString Reader::requiredText(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        throw missing(key);
+    return textAt(*v, key);
+}
+
+std::optional<qint64> Reader::whole(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    return wholeAt(*v, key);
+}
+
+qint64 Reader::requiredWhole(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        throw missing(key);
+    return wholeAt(*v, key);
+}
+
+std::optional<double> Reader::decimal(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    return decimalAt(*v, key);
+}
+
+double Reader::requiredDecimal(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        throw missing(key);
+    return decimalAt(*v, key);
+}
+
+std::optional<bool> Reader::flag(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_bool())
+        throw typeError(key, "true or false");
+    return v->get_bool();
+}
+
+bool Reader::requiredFlag(std::string_view key) const
+{
+    const std::optional<bool> v = flag(key);
+    if (!v)
+        throw missing(key);
+    return *v;
+}
+
+// Kept in the zone it was written in: UTC when the text names a zone, local otherwise.
+std::optional<DateTimeValue> Reader::date(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    return dateAt(*v, key);
+}
+
+DateTimeValue Reader::requiredDate(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        throw missing(key);
+    return dateAt(*v, key);
+}
+
+// The same instant in local time, so it is shown and written back without a zone.
+std::optional<DateTimeValue> Reader::localDate(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    return dateAt(*v, key).toLocal();
+}
+
+DateTimeValue Reader::requiredLocalDate(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        throw missing(key);
+    return dateAt(*v, key).toLocal();
+}
+
+// Values held as they are are copied onto the default heap: the object being read may live in
+// a parse arena that is gone once the read returns.
+std::optional<json::value> Reader::asIs(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    return json::value(*v, json::storage_ptr());
+}
+
+std::optional<json::object> Reader::object(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_object())
+        throw typeError(key, "an object");
+    return json::object(v->get_object(), json::storage_ptr());
+}
+
+std::optional<json::array> Reader::array(std::string_view key) const
+{
+    const json::value *v = value(key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_array())
+        throw typeError(key, "a list");
+    return json::array(v->get_array(), json::storage_ptr());
+}
+
+std::optional<QList<QString>> Reader::textList(std::string_view key) const
+{
+    return listWith<QString>(key,
+                             [](const Reader &, const json::value &v) { return textValue(v); });
+}
+
+std::optional<QList<double>> Reader::decimalList(std::string_view key) const
+{
+    return listWith<double>(key,
+                            [](const Reader &, const json::value &v) { return decimalValue(v); });
+}
+
+std::optional<QList<qint64>> Reader::wholeList(std::string_view key) const
+{
+    return listWith<qint64>(key,
+                            [](const Reader &, const json::value &v) { return wholeValue(v); });
+}
+
+QString Reader::textValue(const json::value &v)
+{
+    return textAt(v, {});
+}
+
+double Reader::decimalValue(const json::value &v)
+{
+    return decimalAt(v, {});
+}
+
+qint64 Reader::wholeValue(const json::value &v)
+{
+    return wholeAt(v, {});
+}
+
+// ---- Writer -----------------------------------------------------------------------------
+
+Writer &Writer::addNull(std::string_view key)
+{
+    m_object[key] = nullptr;
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<QString> &v)
+{
+    if (!v)
+        return addNull(key);
+    return add(key, *v);
+}
+
+Writer &Writer::add(std::string_view key, const QString &v)
+{
+    m_object[key] = toJsonString(v);
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, std::optional<qint64> v)
+{
+    if (!v)
+        return addNull(key);
+    m_object[key] = std::int64_t(*v);
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, std::optional<int> v)
+{
+    if (!v)
+        return addNull(key);
+    m_object[key] = std::int64_t(*v);
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, std::optional<double> v)
+{
+    if (!v)
+        return addNull(key);
+    return add(key, *v);
+}
+
+Writer &Writer::add(std::string_view key, double v)
+{
+    m_object[key] = v; // a non-finite value fails later, in encode()
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, std::optional<bool> v)
+{
+    if (!v)
+        return addNull(key);
+    m_object[key] = *v;
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<DateTimeValue> &v)
+{
+    if (!v)
+        return addNull(key);
+    return add(key, *v);
+}
+
+// An invalid (default-constructed) date holds no instant and is written as null.
+Writer &Writer::add(std::string_view key, const DateTimeValue &v)
+{
+    if (!v.isValid())
+        return addNull(key);
+    return add(key, v.toIsoString());
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<json::value> &v)
+{
+    if (!v)
+        return addNull(key);
+    m_object[key] = json::value(*v, m_object.storage());
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<json::object> &v)
+{
+    if (!v)
+        return addNull(key);
+    return add(key, *v);
+}
+
+Writer &Writer::add(std::string_view key, const json::object &v)
+{
+    m_object[key] = json::object(v, m_object.storage());
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<json::array> &v)
+{
+    if (!v)
+        return addNull(key);
+    return add(key, *v);
+}
+
+Writer &Writer::add(std::string_view key, const json::array &v)
+{
+    m_object[key] = json::array(v, m_object.storage());
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<QList<QString>> &v)
+{
+    if (!v)
+        return addNull(key);
+    json::array out;
+    out.reserve(std::size_t(v->size()));
+    for (const QString &s : *v)
+        out.emplace_back(toJsonString(s));
+    m_object[key] = std::move(out);
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<QList<double>> &v)
+{
+    if (!v)
+        return addNull(key);
+    json::array out;
+    out.reserve(std::size_t(v->size()));
+    for (double d : *v)
+        out.emplace_back(d);
+    m_object[key] = std::move(out);
+    return *this;
+}
+
+Writer &Writer::add(std::string_view key, const std::optional<QList<qint64>> &v)
+{
+    if (!v)
+        return addNull(key);
+    json::array out;
+    out.reserve(std::size_t(v->size()));
+    for (qint64 n : *v)
+        out.emplace_back(std::int64_t(n));
+    m_object[key] = std::move(out);
+    return *this;
+}
+
+} // namespace codec

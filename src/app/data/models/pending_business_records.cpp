@@ -1,0 +1,92 @@
+#include "app/data/models/pending_business_records.h"
+
+#include "app/data/json/codec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The id of a user or group that the server sends either populated (an object with "_id") or
+// as the bare id.
+std::optional<QString> idOf(const codec::Reader &r, std::string_view key)
+{
+    const std::optional<boost::json::value> value = r.asIs(key);
+    if (!value)
+        return std::nullopt;
+    if (value->is_string())
+        return codec::toQString(value->get_string());
+    if (!value->is_object())
+        throw codec::ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                               u"expected an object or an id"_s);
+    try {
+        return codec::Reader(value->get_object()).text("_id");
+    } catch (const codec::ReadError &e) {
+        throw e.nestedIn(QString::fromUtf8(key.data(), qsizetype(key.size())));
+    }
+}
+
+OrderTableRef tableRefFromJson(const boost::json::object &json)
+{
+    const codec::Reader r(json);
+    return {r.text("_id"), idOf(r, "parentGroup")};
+}
+
+} // namespace
+
+OrderModel OrderModel::fromJson(const boost::json::object &json)
+{
+    const codec::Reader r(json);
+    OrderModel m;
+    m.id = r.text("_id");
+    m.table = r.listWith<OrderTableRef>("table", [](const codec::Reader &,
+                                                    const boost::json::value &element) {
+                   if (!element.is_object())
+                       throw codec::ReadError(QString(), u"expected an object in the list"_s);
+                   return tableRefFromJson(element.get_object());
+               }).value_or(QList<OrderTableRef>{});
+    m.raw = json;
+    return m;
+}
+
+StageItemModel StageItemModel::fromJson(const boost::json::object &json)
+{
+    const codec::Reader r(json);
+    StageItemModel m;
+    m.id = r.text("_id");
+    m.parent = r.requiredText("parent");
+    m.sortIndex = r.whole("sortIndex");
+    m.staffId = idOf(r, "staff");
+    m.addedById = idOf(r, "addedBy");
+    m.raw = json;
+    return m;
+}
+
+StageModel StageModel::fromJson(const boost::json::object &json)
+{
+    const codec::Reader r(json);
+    StageModel m;
+    m.id = r.text("_id");
+    m.stageItemLines = r.listOrEmpty<StageItemModel>("stageItemLines");
+    m.raw = json;
+    return m;
+}
+
+VoucherSeriesModel VoucherSeriesModel::fromJson(const boost::json::object &json)
+{
+    return {codec::Reader(json).text("_id"), json};
+}
+
+QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<VoucherSeriesModel>(text);
+}
+
+LedgerAioItemModel LedgerAioItemModel::fromJson(const boost::json::object &json)
+{
+    return {json};
+}
+
+AccountModel AccountModel::fromJson(const boost::json::object &json)
+{
+    return {codec::Reader(json).text("_id"), json};
+}

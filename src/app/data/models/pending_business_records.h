@@ -1,0 +1,106 @@
+#pragma once
+
+// Stand-ins for records of the business-records feature that is not built yet: the live
+// updates and the shared service calls already read and hand on these records under their
+// final names. Each stand-in reads only the members its present callers use and keeps the
+// whole object it was read from, so nothing is lost on the way through; toJson() gives that
+// object back. The feature replaces each stand-in with the real record (and removes it from
+// here) when it lands.
+
+#include <QList>
+#include <QString>
+
+#include <boost/json/object.hpp>
+
+#include <optional>
+#include <string_view>
+
+// Where an order sits: a table, found on the tables board by its own id and its group's id.
+struct OrderTableRef
+{
+    std::optional<QString> id;
+    std::optional<QString> parentGroupId; // "_id" of "parentGroup"
+
+    bool operator==(const OrderTableRef &) const = default;
+};
+
+// An order of the restaurant screens.
+struct OrderModel
+{
+    std::optional<QString> id;
+    QList<OrderTableRef> table; // empty when absent
+    boost::json::object raw;
+
+    static OrderModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const { return raw; }
+
+    bool operator==(const OrderModel &) const = default;
+};
+
+// A lead on the CRM board.
+struct StageItemModel
+{
+    std::optional<QString> id;
+    QString parent; // "_id" of the stage the lead sits in; required
+    std::optional<qint64> sortIndex;
+    // "_id" of the user the lead is assigned to / who created it; the server sends either the
+    // user object or the bare id.
+    std::optional<QString> staffId;
+    std::optional<QString> addedById;
+    boost::json::object raw;
+
+    static StageItemModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const { return raw; }
+
+    bool operator==(const StageItemModel &) const = default;
+};
+
+// A stage of a CRM pipeline with its leads in display order.
+struct StageModel
+{
+    std::optional<QString> id;
+    QList<StageItemModel> stageItemLines; // empty when absent
+    boost::json::object raw;
+
+    static StageModel fromJson(const boost::json::object &json);
+
+    bool operator==(const StageModel &) const = default;
+};
+
+// A voucher numbering series.
+struct VoucherSeriesModel
+{
+    std::optional<QString> id;
+    boost::json::object raw;
+
+    static VoucherSeriesModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const { return raw; }
+
+    bool operator==(const VoucherSeriesModel &) const = default;
+};
+
+// Throws codec::ReadError when the text is not a JSON list of objects.
+QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text);
+
+// The all-in-one ledger item that the global search answers with.
+struct LedgerAioItemModel
+{
+    boost::json::object raw;
+
+    static LedgerAioItemModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const { return raw; }
+
+    bool operator==(const LedgerAioItemModel &) const = default;
+};
+
+// An account (customer or supplier).
+struct AccountModel
+{
+    std::optional<QString> id;
+    boost::json::object raw;
+
+    static AccountModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const { return raw; }
+
+    bool operator==(const AccountModel &) const = default;
+};

@@ -1,0 +1,184 @@
+#include "app/data/theme/theme_data.h"
+
+#include "app/widgets/app_assets.h"
+
+#include <QWidget>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerLookResource()
+{
+    Q_INIT_RESOURCE(look_assets);
+}
+
+void initLookAssets()
+{
+    static std::once_flag once;
+    std::call_once(once, registerLookResource);
+}
+
+namespace {
+
+QString css(const QColor &c)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+QColor withAlpha(QColor c, qreal opacity)
+{
+    c.setAlphaF(c.alphaF() * opacity);
+    return c;
+}
+
+// One sheet for both modes; the tokens are filled from the mode's colours.
+const QString sheetTemplate = uR"(
+QToolTip { color: @text@; background-color: @card@; border: 1px solid @border@; padding: 4px; }
+QMenu { background-color: @card@; color: @text@; border: 1px solid @border@; padding: 4px 0px; }
+QMenu::item { padding: 6px 20px; }
+QMenu::item:selected { background-color: @hover@; }
+QMenu::separator { height: 1px; background-color: @border@; margin: 4px 0px; }
+QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox {
+  background-color: @input@; color: @text@; border: 1px solid @border@; border-radius: 5px;
+  padding: 4px 8px; selection-background-color: @primary@; selection-color: #ffffff; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus, QComboBox:focus {
+  border-color: @primary@; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid @checkBorder@;
+  border-radius: 5px; background-color: @checkOff@; }
+QCheckBox::indicator:checked { background-color: @primary@; border-color: @primary@;
+  image: url(:/theme/check.svg); }
+QRadioButton::indicator { width: 14px; height: 14px; border: 2px solid @radioOff@;
+  border-radius: 9px; background-color: transparent; }
+QRadioButton::indicator:checked { border-color: @primary@; background-color: qradialgradient(
+  cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 @primary@, stop: 0.55 @primary@,
+  stop: 0.6 transparent); }
+QProgressBar { background-color: @border@; border: none; border-radius: 3px; color: @text@; }
+QProgressBar::chunk { background-color: @primary@; border-radius: 3px; }
+QFrame[themeRole="divider"] { background-color: @border@; border: none; min-height: 1px;
+  max-height: 1px; }
+QFrame[themeRole="appBar"] { background-color: @appBar@; border: none;
+  border-bottom: 1px solid @border@; min-height: 54px; max-height: 54px; }
+QToolButton[themeRole="back"] { min-width: 26px; max-width: 26px; min-height: 26px;
+  max-height: 26px; padding: 0px; border: 1px solid @border@; border-radius: 5px;
+  background-color: @backFill@; image: url(@backArrow@); }
+QToolButton[themeRole="back"]:hover { background-color: @hover@; }
+QPushButton[themeRole="primary"] { background-color: @primary@; color: #ffffff;
+  border: 1px solid @primary@; border-radius: 5px; padding: 8px 16px; min-height: 20px; }
+QPushButton[themeRole="primary"]:hover { background-color: @primaryHover@; }
+QPushButton[themeRole="primary"]:pressed { background-color: @primaryPressed@; }
+QPushButton[themeRole="primary"]:disabled { background-color: @primaryDisabled@; }
+QPushButton[themeRole="secondary"] { background-color: #F0F5FF; color: #333333;
+  border: 1px solid @border@; border-radius: 5px; padding: 8px 16px; min-height: 20px; }
+QFrame[surface="page"] { background-color: @page@; border: none; }
+QFrame[surface="1"] { background-color: @surface1@; border: none; }
+QFrame[surface="2"] { background-color: @surface2@; border: none; }
+QFrame[surface="3"] { background-color: @surface3@; border: none; }
+QFrame[surface="4"] { background-color: @surface4@; border: none; }
+QFrame[corners="5"] { border-radius: 5px; }
+QFrame[corners="10"] { border-radius: 10px; }
+QFrame[corners="15"] { border-radius: 15px; }
+)"_s;
+
+QString fillSheet(const QList<QPair<QString, QString>> &tokens)
+{
+    QString sheet = sheetTemplate;
+    for (const auto &[name, value] : tokens)
+        sheet.replace(u'@' + name + u'@', value);
+    return sheet;
+}
+
+QPalette buildPalette(const PagePalette &page, bool dark)
+{
+    const QColor white(Qt::white);
+    const QColor text = dark ? white : QColor::fromRgba(ThemeTone::ink);
+    const QColor base = dark ? page.color3 : white;
+    QPalette p;
+    p.setColor(QPalette::Window, page.bgColor);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, dark ? page.color4 : QColor::fromRgba(ThemeTone::checkBoxOff));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::PlaceholderText, withAlpha(text, 0.5));
+    p.setColor(QPalette::Button, base);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, white);
+    p.setColor(QPalette::Highlight, page.primaryColor);
+    p.setColor(QPalette::HighlightedText, white);
+    p.setColor(QPalette::Link, page.primaryColor);
+    p.setColor(QPalette::LinkVisited, page.primaryColor);
+    p.setColor(QPalette::ToolTipBase, dark ? page.color2 : white);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Light, dark ? page.color4 : white);
+    p.setColor(QPalette::Midlight, dark ? page.color3 : QColor::fromRgba(ThemeTone::checkBoxOff));
+    p.setColor(QPalette::Mid, page.borderColor);
+    p.setColor(QPalette::Dark, QColor::fromRgba(ThemeTone::radioOff));
+    p.setColor(QPalette::Shadow, dark ? QColor(Qt::black) : withAlpha(Qt::black, 0.3));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, withAlpha(text, 0.4));
+    return p;
+}
+
+} // namespace
+
+ThemeData buildThemeData(const ThemePalette &colors, bool dark)
+{
+    const PagePalette &page = colors.page(dark);
+    const QColor white(Qt::white);
+    auto surface = [&](const QColor &darkColor) { return css(dark ? darkColor : white); };
+
+    ThemeData data;
+    data.dark = dark;
+    data.palette = buildPalette(page, dark);
+    data.styleSheet = fillSheet({
+        {u"text"_s, css(dark ? white : QColor::fromRgba(ThemeTone::ink))},
+        {u"primary"_s, css(page.primaryColor)},
+        {u"primaryHover"_s, css(page.primaryColor.lighter(115))},
+        {u"primaryPressed"_s, css(page.primaryColor.darker(115))},
+        {u"primaryDisabled"_s, css(withAlpha(page.primaryColor, 0.5))},
+        {u"border"_s, css(page.borderColor)},
+        {u"card"_s, surface(page.color2)},
+        {u"input"_s, surface(page.color3)},
+        {u"hover"_s, css(dark ? page.color4 : withAlpha(page.primaryColor, 0.1))},
+        {u"checkBorder"_s, css(page.borderColor)},
+        {u"checkOff"_s, css(dark ? page.color4 : QColor::fromRgba(ThemeTone::checkBoxOff))},
+        {u"radioOff"_s, css(QColor::fromRgba(ThemeTone::radioOff))},
+        {u"appBar"_s, css(page.appbarBgColor)},
+        {u"backFill"_s, css(dark ? page.color3 : withAlpha(white, 0.2))},
+        {u"backArrow"_s, dark ? u":/theme/back_arrow_dark.svg"_s : u":/theme/back_arrow_light.svg"_s},
+        {u"page"_s, css(page.bgColor)},
+        {u"surface1"_s, surface(page.color1)},
+        {u"surface2"_s, surface(page.color2)},
+        {u"surface3"_s, surface(page.color3)},
+        {u"surface4"_s, surface(page.color4)},
+    });
+    return data;
+}
+
+QFont appFont()
+{
+    QString family = loadAppFonts();
+    if (family.isEmpty())
+        family = u"Rubik"_s;
+    QFont font(family);
+    font.setPixelSize(13);
+    return font;
+}
+
+void setSurface(QWidget *frame, int level, int corners)
+{
+    frame->setProperty("surface", QString::number(qBound(1, level, 4)));
+    if (corners > 0)
+        frame->setProperty("corners", QString::number(corners));
+}
+
+void setPageSurface(QWidget *frame)
+{
+    frame->setProperty("surface", u"page"_s);
+}
+
+void setThemeRole(QWidget *widget, const QString &role)
+{
+    widget->setProperty("themeRole", role);
+}

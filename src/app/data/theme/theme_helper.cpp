@@ -1,0 +1,185 @@
+#include "app/data/theme/theme_helper.h"
+
+#include "app/core/container.h"
+#include "app/data/theme/screen_size.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/data/theme/theme_data.h"
+
+#include <QPointer>
+
+namespace {
+
+// Kept between calls so that a getter does not search the container; a deleted controller
+// clears the pointer and the next call looks again.
+QPointer<ThemeConfigController> &cachedController()
+{
+    static QPointer<ThemeConfigController> controller;
+    return controller;
+}
+
+const PagePalette &page()
+{
+    return ThemeHelper::colors().page(ThemeHelper::isDark());
+}
+
+const NavBarPalette &navBar()
+{
+    return ThemeHelper::colors().navBar(ThemeHelper::isDark());
+}
+
+QColor withAlpha(QColor c, qreal opacity)
+{
+    c.setAlphaF(c.alphaF() * opacity);
+    return c;
+}
+
+bool isSmall(const QWidget *context)
+{
+    return screenSizeClassForWidth(windowWidthOf(context)) == ScreenSizeClass::small;
+}
+
+} // namespace
+
+ThemeConfigController *ThemeHelper::controller()
+{
+    QPointer<ThemeConfigController> &cached = cachedController();
+    if (!cached)
+        cached = Container::find<ThemeConfigController>();
+    return cached;
+}
+
+const ThemePalette &ThemeHelper::colors()
+{
+    if (const ThemeConfigController *c = controller())
+        return c->colors();
+    static const ThemePalette fallback = ThemePalette::fromTheme(themeList().at(0));
+    return fallback;
+}
+
+bool ThemeHelper::isDark()
+{
+    const ThemeConfigController *c = controller();
+    return c && c->isDark();
+}
+
+QColor ThemeHelper::getDarkThemeColor(int n)
+{
+    const PagePalette &dark = colors().dark;
+    switch (n) {
+    case 2:
+        return dark.color2;
+    case 3:
+        return dark.color3;
+    case 4:
+        return dark.color4;
+    default:
+        return dark.color1;
+    }
+}
+
+QColor ThemeHelper::getTableHeaderColor()
+{
+    return withAlpha(page().primaryColor, 0.2);
+}
+
+ThemeBorder ThemeHelper::getCommenBorder()
+{
+    return ThemeBorder{borderColor()};
+}
+
+ThemeBorder ThemeHelper::getAppBarShape()
+{
+    return ThemeBorder{borderColor(), 1, Qt::BottomEdge};
+}
+
+QMargins ThemeHelper::getAppPadding(const QWidget *context)
+{
+    const int side = isSmall(context) ? 10 : 15;
+    return {side, side, side, side};
+}
+
+QMargins ThemeHelper::getAppPaddingV2(const QWidget *context)
+{
+    const int side = isSmall(context) ? 10 : 12;
+    return {side, side, side, side};
+}
+
+QColor ThemeHelper::getNavBarBgColor()
+{
+    return navBar().bgColor;
+}
+
+QColor ThemeHelper::getSelectedIconColor()
+{
+    return navBar().selectedIconColor;
+}
+
+QColor ThemeHelper::getUnSelectedIconColor()
+{
+    return navBar().unSelectedIconColor;
+}
+
+QColor ThemeHelper::getSelectedIconBgColor()
+{
+    return navBar().selectedIconBgColor;
+}
+
+QColor ThemeHelper::getUnSelectedIconBgColor()
+{
+    return navBar().unselectedIconBgColor;
+}
+
+QColor ThemeHelper::getSelectedTitleColor()
+{
+    return navBar().selectedTitleColor;
+}
+
+QColor ThemeHelper::getUnSelectedTitleColor()
+{
+    return navBar().unSelectedTitleColor;
+}
+
+QColor ThemeHelper::getSelectedTitleBgColor()
+{
+    return navBar().selectedTitleBgColor;
+}
+
+QColor ThemeHelper::getNavBarLightBgColor()
+{
+    return colors().navBarLight.bgColor;
+}
+
+QColor ThemeHelper::getNavBarDarkBgColor()
+{
+    return colors().navBarDark.bgColor;
+}
+
+QList<QColor> ThemeHelper::getDashBoardGradientColors()
+{
+    return {page().gradientStart, page().gradientEnd};
+}
+
+bool ThemeHelper::isObjectNullOrEmpty(const ThemeModel &theme)
+{
+    return !isBuiltInThemeId(theme.id);
+}
+
+QColor ThemeHelper::primaryColor()
+{
+    return page().primaryColor;
+}
+
+QColor ThemeHelper::borderColor()
+{
+    return page().borderColor;
+}
+
+QColor ThemeHelper::textColor()
+{
+    return isDark() ? QColor(Qt::white) : QColor::fromRgba(ThemeTone::ink);
+}
+
+bool getThemeStatus()
+{
+    return !ThemeHelper::isDark();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/data/models/session_model.h"
+#include "app/helpers/serial_queue.h"
+#include "platform/secure_store.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+
+// The saved logins of this computer in the operating system's secure store: the session list
+// under "authData", the login flag "isLogin", and the old "authKey" entry, which is only ever
+// deleted. Tokens live nowhere else on disk.
+//
+// Every change of the list is one read-change-write of the whole list, and the new list
+// replaces the old one in a single write: there is no moment at which the old list is gone and
+// the new one not yet stored, so a crash or a failed write keeps the previous list. Operations
+// run strictly one after another, so two changes started together never lose each other.
+//
+// When the store cannot be reached (no keyring on the desktop, unlock refused) the user is told
+// once; the application goes on without saved logins.
+class AuthStorage : public QObject
+{
+    Q_OBJECT
+public:
+    static inline const QString authDataKey = QStringLiteral("authData");
+    static inline const QString isLoginKey = QStringLiteral("isLogin");
+    static inline const QString authKeyKey = QStringLiteral("authKey");
+
+    enum class ReadStatus {
+        Ok,
+        NothingStored,
+        Unreadable,  // the stored text is not a list of sessions
+        Unavailable, // the store could not be reached
+    };
+
+    struct Sessions
+    {
+        ReadStatus status = ReadStatus::Unavailable;
+        // Empty unless status is Ok.
+        QList<SessionModel> sessions;
+    };
+
+    using Change = std::function<void(QList<SessionModel> &sessions)>;
+
+    explicit AuthStorage(std::unique_ptr<SecureStore> store, QObject *parent = nullptr);
+    ~AuthStorage() override;
+
+    SecureStore *secureStore() const { return m_store.get(); }
+
+    QCoro::Task<Sessions> readSessions();
+    // Reads the stored list (empty when nothing or nothing readable is stored), applies
+    // `change` and stores the result. False when the list could not be read from a reachable
+    // store or the write failed; the stored list is then unchanged.
+    QCoro::Task<bool> updateSessions(Change change);
+
+    QCoro::Task<bool> setLoginFlag();
+    QCoro::Task<bool> hasLoginFlag();
+    // Deletes "authKey" and "isLogin"; true when neither is left.
+    QCoro::Task<bool> clearLogin();
+
+    // Makes the session at `index` the only default one.
+    static void makeOnlyDefault(QList<SessionModel> &sessions, qsizetype index);
+
+private:
+    QCoro::Task<Sessions> readUnqueued();
+    // Tells the user once per run that saved logins cannot be used.
+    void reportStoreProblem(const QString &detail);
+
+    std::unique_ptr<SecureStore> m_store;
+    SerialQueue m_queue;
+    bool m_problemReported = false;
+};

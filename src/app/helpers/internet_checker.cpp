@@ -1,0 +1,63 @@
+#include "app/helpers/internet_checker.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <QCoroSignal>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+// Cloudflare, Google and OpenDNS: three operators, so one outage or block does not read as
+// "offline".
+QList<TcpProbeInternetChecker::Endpoint> TcpProbeInternetChecker::defaultEndpoints()
+{
+    return {{u"1.1.1.1"_s, 53}, {u"8.8.4.4"_s, 53}, {u"208.67.222.222"_s, 53}};
+}
+
+TcpProbeInternetChecker::TcpProbeInternetChecker(QList<Endpoint> endpoints, int timeoutMs)
+    : m_endpoints(std::move(endpoints))
+    , m_timeoutMs(timeoutMs)
+{}
+
+QCoro::Task<bool> TcpProbeInternetChecker::hasInternetAccess()
+{
+    if (m_endpoints.isEmpty())
+        co_return false;
+
+    // `decided` fires once the answer is known: the first connection, the last failure or the
+    // time-out, whichever comes first.
+    QTimer decided;
+    decided.setSingleShot(true);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool reachable = false;
+    bool isDecided = false;
+    qsizetype failures = 0;
+    const auto decide = [&](bool answer) {
+        if (isDecided)
+            return;
+        isDecided = true;
+        reachable = answer;
+        decided.start(0);
+    };
+
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (const auto &[host, port] : std::as_const(m_endpoints)) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QObject::connect(socket.get(), &QTcpSocket::connected, &decided, [&] { decide(true); });
+        QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &decided, [&] {
+            if (++failures == m_endpoints.size())
+                decide(false);
+        });
+        socket->connectToHost(host, port);
+        sockets.push_back(std::move(socket));
+    }
+    QObject::connect(&deadline, &QTimer::timeout, &decided, [&] { decide(false); });
+    deadline.start(m_timeoutMs);
+
+    co_await qCoro(&decided, &QTimer::timeout);
+    co_return reachable;
+}

@@ -1,0 +1,77 @@
+#include "app/helpers/location_helper.h"
+
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/modules/accounts/stubs/accounts_controller_stub.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<LocationModel> &sessionLocations()
+{
+    static const QList<LocationModel> none;
+    const auto *session = Container::find<UserstateController>();
+    return session ? session->locations() : none;
+}
+
+} // namespace
+
+QString getLocationNameFromId(const QString &id)
+{
+    const std::optional<LocationModel> location = getLocationFromId(id);
+    return location && location->name ? *location->name : u"N/A"_s;
+}
+
+std::optional<LocationModel> getLocationFromId(const QString &id)
+{
+    const QList<LocationModel> &locations = sessionLocations();
+    const auto it = std::find_if(locations.cbegin(), locations.cend(),
+                                 [&](const LocationModel &l) { return l.id == id; });
+    if (it == locations.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QList<LocationModel> getUserInventoryLocations()
+{
+    const auto *session = Container::find<UserstateController>();
+    if (!session)
+        return {};
+    const UserModel &user = session->user();
+    if (user.admin.value_or(false))
+        return session->locations();
+    QList<LocationModel> visible;
+    if (!user.role)
+        return visible;
+    for (const QString &id : user.role->inventoryAccessLocations) {
+        if (std::optional<LocationModel> location = getLocationFromId(id))
+            visible.append(std::move(*location));
+    }
+    return visible;
+}
+
+void switchLocationHelper(const LocationModel &location)
+{
+    auto *session = Container::find<UserstateController>();
+    if (!session)
+        return;
+    // Announced even when the same location is chosen again, so every view refreshes.
+    session->selectedLocation.update([&](LocationModel &current) { current = location; });
+
+    auto *accounts = Container::find<AccountsController>();
+    if (accounts) {
+        MultiSelectItem only;
+        only.key = location.name.value_or(QString());
+        only.value = location.id ? boost::json::value(codec::toJsonString(*location.id))
+                                 : boost::json::value(nullptr);
+        accounts->selectedLocations.assign({only});
+        accounts->getAccounts();
+        accounts->getPaymentAccountsHandler();
+    }
+    if (auto *voucherSeries = Container::find<VoucherSeriesController>())
+        voucherSeries->getData();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/multi_select_item.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+
+// Lets the user tick the locations of a filter. `filter` (key the location's name, value its
+// id) changes as the user ticks, not only on closing; "Cancel" and "Submit" both only close.
+// `locations` defaults to the locations of the session's business. Returns the open dialog,
+// which deletes itself once closed, after `onClosed` has run.
+QDialog *showMultiLocationFilter(RxList<MultiSelectItem> &filter, std::function<void()> onClosed,
+                                 std::optional<QList<LocationModel>> locations = std::nullopt);

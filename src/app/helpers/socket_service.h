@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/helpers/socket_events.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <boost/json/array.hpp>
+
+class SocketIoClient;
+
+// The live-update connection of the signed-in session: one Socket.IO connection to the
+// server's origin, opened at sign-in and closed when the session ends. Lost connections are
+// re-established by the socket client itself (min(2^n, 60) s, at most 10 attempts in a row, the
+// count starting again after a successful reconnection).
+//
+// Events are decoded here into the typed events of socket_events.h and emitted as signals; the
+// service itself hands them to the desktop notifications and to the lists they change
+// (CollectionChangeEventHandler). One instance for the process, kept in the container.
+class SocketService : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SocketService(QObject *parent = nullptr);
+    ~SocketService() override;
+
+    // The registered service; registered (permanent) on first use.
+    static SocketService *instance();
+
+    // Opens a new connection with the session's token, replacing (and closing) any earlier
+    // one; the new connection starts with no reconnection attempts counted and none pending.
+    void initializeSocket(const QString &token);
+    // Disconnects and forgets the connection; nothing is retried afterwards. Safe to call
+    // when no connection is open.
+    void closeSocket();
+
+    // The current connection; null when none is open.
+    SocketIoClient *socket() const { return m_socket; }
+
+    // The socket server of a REST base URL: its scheme, host and port ("http://h:8750" for
+    // "http://h:8750/api/v1").
+    static QUrl originOf(const QString &baseUrl);
+
+Q_SIGNALS:
+    void notificationReceived(const NotificationEvent &event);
+    void orderChanged(const OrderChangeEvent &event);
+    void stageItemChanged(const StageItemChangeEvent &event);
+
+private:
+    void onEvent(const QString &name, const boost::json::array &args);
+    void decodeNotification(const boost::json::array &args);
+    void decodeDocumentUpdate(const boost::json::array &args);
+    void watchSessionEnd();
+
+    QPointer<SocketIoClient> m_socket;
+    QMetaObject::Connection m_sessionWatch;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+// The top-level page stack. A page is made by the factory registered for its route name and
+// receives the arguments of the call that opened it; a name without a factory gets a placeholder
+// page that shows the name, so a route can be opened before its screen exists.
+//
+// Each page has a container scope: what is registered while the page is on top (its binding's
+// controllers, and whatever its screen registers later) is deleted when the page leaves the
+// stack, except permanent registrations.
+class AppNavigator : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    using PageFactory = std::function<QWidget *(const QVariantList &arguments)>;
+
+    explicit AppNavigator(QWidget *parent = nullptr);
+    ~AppNavigator() override;
+
+    void registerRoute(const QString &name, PageFactory factory);
+    bool hasRoute(const QString &name) const { return m_factories.contains(name); }
+
+    // Pushing the route that is already on top does nothing and returns null, so a second press
+    // of a button does not open its screen twice.
+    QWidget *push(const QString &name, const QVariantList &arguments = {});
+    // Closes the page on top; the last page stays and the call returns false.
+    bool pop();
+    QWidget *replace(const QString &name, const QVariantList &arguments = {});
+    // Closes pages from the top until the newest page named `until` is on top (every page when
+    // `until` is empty or not on the stack), then opens `name` above it.
+    QWidget *replaceAllUntil(const QString &name, const QVariantList &arguments = {},
+                             const QString &until = {});
+
+    QString currentRoute() const { return m_routes.isEmpty() ? QString() : m_routes.last(); }
+    // The arguments the current page was opened with; its controllers read them.
+    QVariantList currentArguments() const
+    {
+        return m_arguments.isEmpty() ? QVariantList() : m_arguments.last();
+    }
+    // Bottom first.
+    QStringList routes() const { return m_routes; }
+
+    // A page showing only the route's name.
+    static QWidget *placeholderPage(const QString &name);
+
+Q_SIGNALS:
+    void currentRouteChanged(const QString &name);
+
+private:
+    QWidget *open(const QString &name, const QVariantList &arguments);
+    QWidget *openOnTop(const QString &name, const QVariantList &arguments);
+    void closeTop();
+
+    QHash<QString, PageFactory> m_factories;
+    QStringList m_routes;
+    // Parallel to m_routes.
+    QList<QVariantList> m_arguments;
+    QList<quint64> m_scopes;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+class AppNavigator;
+class QWidget;
+
+// The binding of a route: registers the route's controllers lazily, in order. Registering
+// constructs nothing; a controller comes into being the first time its screen finds it, and a
+// type that is registered already (a long-lived controller of the session) is left as it is.
+class Binding
+{
+public:
+    Binding(QString name, QStringList controllers);
+
+    QString name() const { return m_name; }
+    // The controllers' names, in registration order.
+    QStringList controllers() const { return m_controllers; }
+
+    void dependencies() const;
+
+private:
+    QString m_name;
+    QStringList m_controllers;
+};
+
+// One named screen of the top-level navigator.
+struct PageEntry
+{
+    QString name;
+    // A new screen of the route with its defaults.
+    std::function<QWidget *()> page;
+    Binding binding;
+};
+
+// The route table: every screen that the top-level navigator can show, by name.
+class AppPages
+{
+public:
+    // Built once on first use; the order carries no meaning.
+    static const QList<PageEntry> &routes();
+    static const PageEntry *find(QStringView name);
+
+    // Registers every route on the navigator: opening one runs its binding, then builds its
+    // screen, inside the page's own container scope (so leaving the page deletes what the
+    // binding and the screen registered).
+    static void install(AppNavigator &navigator);
+};

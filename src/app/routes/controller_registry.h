@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/core/container.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+// How the container is asked for one controller type known by name: the route table's
+// bindings, the nested menu and the session register, find and remove controllers by the names
+// they have in the screens' descriptions ("PosController"). Built with ControllerKind::of<T>().
+struct ControllerKind
+{
+    QStringView name;
+    // Registers the type lazily with its constructor defaults, under no tag, not long-lived.
+    void (*lazyPut)();
+    // Creates and registers it at once; returns the registered instance (the earlier one when
+    // the type was registered already).
+    QObject *(*put)(bool permanent);
+    QObject *(*find)();
+    bool (*isRegistered)();
+    bool (*remove)(bool force);
+    // The list reload that the nested menu starts when it shows the controller's screen; null
+    // when the menu reloads nothing of it.
+    void (*reload)(QObject *controller);
+
+    template<typename T>
+    static constexpr ControllerKind of(QStringView name, void (*reload)(QObject *) = nullptr)
+    {
+        return {name,          &Ops<T>::lazyPut,      &Ops<T>::put,
+                &Ops<T>::find, &Ops<T>::isRegistered, &Ops<T>::remove,
+                reload};
+    }
+
+private:
+    template<typename T>
+    struct Ops
+    {
+        static void lazyPut()
+        {
+            Container::lazyPut<T>([] { return new T; });
+        }
+        static QObject *put(bool permanent)
+        {
+            // Constructing a second instance only to drop it could have side effects.
+            if (Container::isRegistered<T>())
+                return Container::find<T>();
+            return Container::put(new T, {.tag = {}, .permanent = permanent});
+        }
+        static QObject *find() { return Container::find<T>(); }
+        static bool isRegistered() { return Container::isRegistered<T>(); }
+        static bool remove(bool force) { return Container::remove<T>(QString(), force); }
+    };
+};
+
+// The controllers by name. A name listed in the registry's table maps to its controller type;
+// every other name is served by a PlaceholderController registered under a tag of that name,
+// until its feature adds the real type to the table (controller_registry.cpp).
+class ControllerRegistry
+{
+public:
+    // The registered type of a name; null while the name is served by a stand-in.
+    static const ControllerKind *kind(QStringView name);
+
+    static void lazyPut(const QString &name);
+    static QObject *put(const QString &name, bool permanent = false);
+    static QObject *find(const QString &name);
+    static bool isRegistered(const QString &name);
+    static bool remove(const QString &name, bool force = false);
+
+    // Finds the controller and starts its list reload `handler` (the handler's name, which a
+    // stand-in records). False when no such controller is registered.
+    static bool reload(const QString &name, const QString &handler);
+};

@@ -1,0 +1,97 @@
+#include "app/routes/local_navigator.h"
+
+#include "app/core/container.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+
+using namespace Qt::StringLiterals;
+
+LocalNavigator::LocalNavigator(QWidget *parent, NavigationController *controller)
+    : QStackedWidget(parent)
+    , m_scope(Container::activeScope())
+{
+    setObjectName(u"localNavigator"_s);
+    if (!controller)
+        controller = Container::find<NavigationController>();
+    if (controller) {
+        // The controller outlives layouts; after a new sign-in the menu must not keep marking
+        // the entry of the previous session's content area.
+        controller->currentRoute = u"/dashboard"_s;
+        connect(controller, &NavigationController::routeRequested, this,
+                [this](const QString &route) { replaceAll(route); });
+    }
+    // The initial route expanded root first: "/" shows the dashboard without reloading it, and
+    // "/dashboard" above it reloads it. Neither fades in.
+    Container::ScopeGuard scope(m_scope);
+    showRoute(generateRoute({u"/"_s, {}}), false);
+    showRoute(generateRoute({u"/dashboard"_s, {}}), false);
+}
+
+QWidget *LocalNavigator::push(const QString &name, const QVariantList &arguments)
+{
+    Container::ScopeGuard scope(m_scope);
+    return showRoute(generateRoute({name, arguments}), true);
+}
+
+// Closed pages are deleted later: the call may come from a handler of one of them.
+QWidget *LocalNavigator::replaceAll(const QString &name, const QVariantList &arguments)
+{
+    while (count() > 0) {
+        QWidget *page = widget(count() - 1);
+        removeWidget(page);
+        page->deleteLater();
+    }
+    m_settings.clear();
+    return push(name, arguments);
+}
+
+QWidget *LocalNavigator::showRoute(const NestedPageRoute &route, bool animate)
+{
+    QWidget *page = route.screen;
+    addWidget(page);
+    m_settings.append(route.settings);
+    setCurrentWidget(page);
+    if (animate)
+        startFade(page);
+    Q_EMIT currentRouteChanged(route.settings.name);
+    return page;
+}
+
+// The effect is dropped when the fade ends: an opacity effect renders the whole page offscreen
+// on every paint.
+void LocalNavigator::startFade(QWidget *page)
+{
+    auto *effect = new QGraphicsOpacityEffect(page);
+    effect->setOpacity(0.0);
+    page->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", page);
+    fade->setDuration(fadeDuration);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    connect(fade, &QPropertyAnimation::finished, page, [page, fade] {
+        page->setGraphicsEffect(nullptr);
+        fade->deleteLater();
+    });
+    m_fade = fade;
+    fade->start();
+}
+
+QStringList LocalNavigator::routes() const
+{
+    QStringList names;
+    for (const RouteSettings &settings : m_settings)
+        names.append(settings.name);
+    return names;
+}
+
+QString LocalNavigator::currentRoute() const
+{
+    return m_settings.isEmpty() ? QString() : m_settings.last().name;
+}
+
+QVariantList LocalNavigator::currentArguments() const
+{
+    return m_settings.isEmpty() ? QVariantList() : m_settings.last().arguments;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/routes/router.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStackedWidget>
+
+class NavigationController;
+class QPropertyAnimation;
+
+// The layout's content area: a page stack whose pages come from the menu route switch
+// (generateRoute) and fade in over 200 ms. It starts at "/dashboard" with the root "/" below it
+// and follows NavigationController::navigateTo, which replaces its whole stack.
+//
+// The controllers the switch registers belong to the container scope that was active when the
+// navigator was made (the layout page's), not to the nested pages, so they stay while the
+// layout stays. The layout keeps one navigator and moves it between its large and compact
+// arrangements, so the stack survives the change.
+class LocalNavigator : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int fadeDuration = 200;
+
+    // Follows `controller`, or the registered NavigationController when null (none: it only
+    // answers direct calls). A new navigator shows the dashboard, so the controller's
+    // currentRoute is reset to "/dashboard".
+    explicit LocalNavigator(QWidget *parent = nullptr, NavigationController *controller = nullptr);
+
+    QWidget *push(const QString &name, const QVariantList &arguments = {});
+    // Closes every page, then pushes `name`.
+    QWidget *replaceAll(const QString &name, const QVariantList &arguments = {});
+
+    // Bottom first.
+    QStringList routes() const;
+    QString currentRoute() const;
+    QVariantList currentArguments() const;
+
+    // The fade of the page pushed last, while it runs.
+    QPropertyAnimation *fade() const { return m_fade; }
+
+Q_SIGNALS:
+    void currentRouteChanged(const QString &name);
+
+private:
+    QWidget *showRoute(const NestedPageRoute &route, bool animate);
+    void startFade(QWidget *page);
+
+    quint64 m_scope;
+    QList<RouteSettings> m_settings;
+    QPointer<QPropertyAnimation> m_fade;
+};

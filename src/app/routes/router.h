@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QWidget;
+
+// What a nested page was asked for: the route name and its arguments.
+struct RouteSettings
+{
+    QString name;
+    QVariantList arguments;
+};
+
+// A page of the nested navigator: the settings it was generated for and its screen, which the
+// navigator fades in over 200 ms.
+struct NestedPageRoute
+{
+    RouteSettings settings;
+    QWidget *screen = nullptr;
+};
+
+// The nested navigator's route switch. The 30 menu names (exact text, first match) show their
+// screens, the same ones the route table has for those names, after registering or reloading
+// the controller the screen needs; any other name shows the dashboard and touches nothing.
+// Lazy registrations land in the container's active scope; the controllers are not tied to the
+// nested page.
+NestedPageRoute generateRoute(const RouteSettings &settings);
+
+NestedPageRoute navigateToPageRoute(const RouteSettings &settings, QWidget *screen);
+
+// The menu names of the switch, in its order.
+QStringList menuRouteNames();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+// The shared text element: Rubik at a size in logical pixels and a weight, in the mode's text
+// colour unless given one, wrapped to at most `maxLines` lines (0: any number) and, when
+// `overflow` is set, cut with an ellipsis where it does not fit.
+class CustomText : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Style
+    {
+        int size = 13;
+        int weight = 400; // CSS-style 100..900
+        QColor color;     // invalid: 0xFF071524 in light mode, white in dark mode
+        Qt::Alignment align = Qt::AlignLeft;
+        int maxLines = 0;
+        bool overflow = true;
+    };
+    static Style style(int size, int weight, Qt::Alignment align = Qt::AlignLeft, int maxLines = 0)
+    {
+        Style s;
+        s.size = size;
+        s.weight = weight;
+        s.align = align;
+        s.maxLines = maxLines;
+        return s;
+    }
+
+    explicit CustomText(const QString &text, QWidget *parent = nullptr);
+    CustomText(const QString &text, const Style &style, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    const Style &style() const { return m_style; }
+    // The lines as drawn at the present width, the last one elided when the text is cut.
+    QStringList shownLines() const;
+    QColor textColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QStringList layoutLines(int width) const;
+    QFont textFont() const;
+
+    QString m_text;
+    Style m_style;
+};
+
+// The title of an app bar: 15 px, weight 500, cut with an ellipsis.
+CustomText *getAppBarTitle(const QString &text, QWidget *parent = nullptr);

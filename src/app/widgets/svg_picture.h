@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <functional>
+
+// A vector picture from the application's assets (":/assets/..."), drawn at a fixed size,
+// optionally tinted: every painted pixel takes the tint's colour, keeping its own opacity.
+// The tint is asked for at paint time, so a theme colour follows the theme.
+class SvgPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    // An invalid size takes the picture's own.
+    explicit SvgPicture(const QString &path, QSize size = {}, QWidget *parent = nullptr);
+
+    void setTint(std::function<QColor()> tint);
+    // Keeps the picture's proportions.
+    void setHeight(int height);
+    bool isValid() const { return m_renderer.isValid(); }
+
+    QSize sizeHint() const override { return m_size; }
+
+    // The picture rendered at `size` device-independent pixels, for a device pixel ratio.
+    static QImage render(QSvgRenderer &renderer, QSizeF size, qreal dpr, const QColor &tint = {});
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSvgRenderer m_renderer;
+    QSize m_size;
+    std::function<QColor()> m_tint;
+    // The last rendering, kept while size, ratio and tint stay the same.
+    QImage m_cache;
+    QColor m_cacheTint;
+};

@@ -1,0 +1,31 @@
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "app/utils/error_handlers.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> &window)
+{
+    // A start-up that fails before the window exists is logged by fireAndForget; with nothing
+    // on screen the process ends instead of idling unseen.
+    auto quitWithoutWindow = qScopeGuard([&window] {
+        if (!window)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+    });
+    window.reset(co_await runStartup());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    OrvaneApplication app(argc, argv);
+    std::unique_ptr<MainWindow> window;
+    fireAndForget(startAndShow(window));
+    return app.exec();
+}

@@ -1,0 +1,715 @@
+#include "app/data/json/codec.h"
+
+#include <QtTest>
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <random>
+
+using namespace Qt::StringLiterals;
+namespace json = boost::json;
+
+namespace {
+
+// Small records shaped like the server's: a nested record, a list of records, a date.
+struct Location
+{
+    std::optional<QString> name;
+    std::optional<qint64> code;
+
+    static Location fromJson(const json::object &o)
+    {
+        const codec::Reader r(o);
+        return {r.text("name"), r.whole("code")};
+    }
+    json::object toJson() const
+    {
+        return codec::Writer().add("name", name).add("code", code).take();
+    }
+    bool operator==(const Location &) const = default;
+};
+
+struct Line
+{
+    QString item;
+    double qty = 0;
+
+    static Line fromJson(const json::object &o)
+    {
+        const codec::Reader r(o);
+        return {r.requiredText("item"), r.requiredDecimal("qty")};
+    }
+    json::object toJson() const { return codec::Writer().add("item", item).add("qty", qty).take(); }
+    bool operator==(const Line &) const = default;
+};
+
+struct Sample
+{
+    std::optional<QString> id;
+    QString status;
+    std::optional<qint64> count;
+    std::optional<double> total;
+    std::optional<bool> paid;
+    std::optional<DateTimeValue> saleDate;
+    std::optional<Location> location;
+    std::optional<QList<Line>> lines;
+    std::optional<QList<QString>> tags;
+    std::optional<json::value> extra;
+
+    static Sample fromJson(const json::object &o)
+    {
+        const codec::Reader r(o);
+        Sample s;
+        s.id = r.text("_id");
+        s.status = r.requiredText("status");
+        s.count = r.whole("count");
+        s.total = r.decimal("total");
+        s.paid = r.flag("paid");
+        s.saleDate = r.localDate("saleDate");
+        s.location = r.record<Location>("location");
+        s.lines = r.list<Line>("lines");
+        s.tags = r.textList("tags");
+        s.extra = r.asIs("extra");
+        return s;
+    }
+    json::object toJson() const
+    {
+        return codec::Writer()
+            .add("_id", id)
+            .add("status", status)
+            .add("count", count)
+            .add("total", total)
+            .add("paid", paid)
+            .add("saleDate", saleDate)
+            .add("location", location)
+            .add("lines", lines)
+            .add("tags", tags)
+            .add("extra", extra)
+            .take();
+    }
+    bool operator==(const Sample &) const = default;
+};
+
+// Reads key "v" of `text` under the named rule; the result shown as JSON-ish text, "null" for
+// an empty field.
+QString readUnderRule(const QString &rule, std::string_view text)
+{
+    const json::object o = codec::parseObject(text);
+    const codec::Reader r(o);
+    const auto shown = [](const auto &v, auto show) { return v ? show(*v) : u"null"_s; };
+    const auto number = [](auto n) { return QString::fromStdString(codec::encode(n)); };
+    const auto iso = [](const DateTimeValue &d) { return d.toIsoString(); };
+    if (rule == u"text")
+        return shown(r.text("v"), [](const QString &s) { return s; });
+    if (rule == u"requiredText")
+        return r.requiredText("v");
+    if (rule == u"whole")
+        return shown(r.whole("v"), number);
+    if (rule == u"requiredWhole")
+        return number(r.requiredWhole("v"));
+    if (rule == u"decimal")
+        return shown(r.decimal("v"), number);
+    if (rule == u"requiredDecimal")
+        return number(r.requiredDecimal("v"));
+    if (rule == u"flag")
+        return shown(r.flag("v"), number);
+    if (rule == u"requiredFlag")
+        return number(r.requiredFlag("v"));
+    if (rule == u"date")
+        return shown(r.date("v"), iso);
+    if (rule == u"requiredDate")
+        return iso(r.requiredDate("v"));
+    if (rule == u"asIs")
+        return shown(r.asIs("v"), number);
+    if (rule == u"object")
+        return shown(r.object("v"), number);
+    if (rule == u"array")
+        return shown(r.array("v"), number);
+    if (rule == u"record")
+        return shown(r.record<Location>("v"), [](const Location &l) { return *l.name; });
+    if (rule == u"requiredRecord")
+        return *r.requiredRecord<Location>("v").name;
+    if (rule == u"recordOrId")
+        return shown(r.recordOrId<Location>("v"), [](const Location &l) { return *l.name; });
+    if (rule == u"listOrEmpty")
+        return QString::number(r.listOrEmpty<Line>("v").size());
+    if (rule == u"wholeList")
+        return shown(r.wholeList("v"),
+                     [](const QList<qint64> &l) { return QString::number(l.size()); });
+    if (rule == u"decimalList")
+        return shown(r.decimalList("v"),
+                     [](const QList<double> &l) { return QString::number(l.size()); });
+    qFatal("unknown rule");
+}
+
+struct TimeZoneScope
+{
+    explicit TimeZoneScope(const char *zone)
+        : previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope()
+    {
+        qputenv("TZ", previous);
+        tzset();
+    }
+    QByteArray previous;
+};
+
+} // namespace
+
+class TstCodec : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Local times in these tests are India's (UTC+05:30, no daylight saving).
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
+    }
+
+    void readRules_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected"); // "error" when the read fails naming "v"
+
+        const auto row = [](const char *name, const QString &rule, const char *text,
+                            const QString &expected) {
+            QTest::newRow(name) << rule << QByteArray(text) << expected;
+        };
+        row("text", u"text"_s, R"({"v":"abc"})", u"abc"_s);
+        row("text absent", u"text"_s, R"({})", u"null"_s);
+        row("text null", u"text"_s, R"({"v":null})", u"null"_s);
+        row("text from number", u"text"_s, R"({"v":5})", u"error"_s);
+        row("required text null", u"requiredText"_s, R"({"v":null})", u"error"_s);
+        row("required text absent", u"requiredText"_s, R"({})", u"error"_s);
+        row("required text empty", u"requiredText"_s, R"({"v":""})", u""_s);
+
+        row("whole 5", u"whole"_s, R"({"v":5})", u"5"_s);
+        row("whole -0", u"whole"_s, R"({"v":-0})", u"0"_s);
+        row("whole 5.0", u"whole"_s, R"({"v":5.0})", u"error"_s);
+        row("whole 5e0", u"whole"_s, R"({"v":5e0})", u"error"_s);
+        row("whole text", u"whole"_s, R"({"v":"5"})", u"error"_s);
+        row("whole int64 max", u"whole"_s, R"({"v":9223372036854775807})",
+            u"9223372036854775807"_s);
+        row("whole int64 min", u"whole"_s, R"({"v":-9223372036854775808})",
+            u"-9223372036854775808"_s);
+        row("whole above int64", u"whole"_s, R"({"v":9223372036854775808})", u"error"_s);
+        row("whole null", u"whole"_s, R"({"v":null})", u"null"_s);
+        row("required whole absent", u"requiredWhole"_s, R"({})", u"error"_s);
+
+        row("decimal 5", u"decimal"_s, R"({"v":5})", u"5.0"_s);
+        row("decimal 5.0", u"decimal"_s, R"({"v":5.0})", u"5.0"_s);
+        row("decimal exponent", u"decimal"_s, R"({"v":25E-1})", u"2.5"_s);
+        row("decimal text", u"decimal"_s, R"({"v":"5"})", u"error"_s);
+        row("decimal flag", u"decimal"_s, R"({"v":true})", u"error"_s);
+        row("required decimal null", u"requiredDecimal"_s, R"({"v":null})", u"error"_s);
+        row("required decimal", u"requiredDecimal"_s, R"({"v":-12})", u"-12.0"_s);
+
+        row("flag", u"flag"_s, R"({"v":false})", u"false"_s);
+        row("flag from 1", u"flag"_s, R"({"v":1})", u"error"_s);
+        row("flag from text", u"flag"_s, R"({"v":"true"})", u"error"_s);
+        row("required flag absent", u"requiredFlag"_s, R"({})", u"error"_s);
+
+        row("date keeps UTC", u"date"_s, R"({"v":"2023-07-10T05:30:00.000Z"})",
+            u"2023-07-10T05:30:00.000Z"_s);
+        row("date keeps local", u"date"_s, R"({"v":"2023-07-10T05:30"})",
+            u"2023-07-10T05:30:00.000"_s);
+        row("date malformed", u"date"_s, R"({"v":"10/07/2023"})", u"error"_s);
+        row("date number", u"date"_s, R"({"v":20230710})", u"error"_s);
+        row("required date null", u"requiredDate"_s, R"({"v":null})", u"error"_s);
+
+        row("as is keeps 5.0 and order", u"asIs"_s, R"({"v":{"b":[1,5.0],"a":"x"}})",
+            u"{\"b\":[1,5.0],\"a\":\"x\"}"_s);
+        row("as is null", u"asIs"_s, R"({"v":null})", u"null"_s);
+        row("object from list", u"object"_s, R"({"v":[]})", u"error"_s);
+        row("array from object", u"array"_s, R"({"v":{}})", u"error"_s);
+
+        row("record", u"record"_s, R"({"v":{"name":"Main"}})", u"Main"_s);
+        row("record from id", u"record"_s, R"({"v":"64ab"})", u"error"_s);
+        row("required record null", u"requiredRecord"_s, R"({"v":null})", u"error"_s);
+        row("record or id, id", u"recordOrId"_s, R"({"v":"64ab"})", u"null"_s);
+        row("record or id, object", u"recordOrId"_s, R"({"v":{"name":"Main"}})", u"Main"_s);
+        row("record or id, number", u"recordOrId"_s, R"({"v":7})", u"error"_s);
+
+        row("list empty when absent", u"listOrEmpty"_s, R"({})", u"0"_s);
+        row("list from object", u"listOrEmpty"_s, R"({"v":{}})", u"error"_s);
+        row("whole list", u"wholeList"_s, R"({"v":[1,2,3]})", u"3"_s);
+        row("whole list with 2.0", u"wholeList"_s, R"({"v":[1,2.0]})", u"error"_s);
+        row("decimal list mixed", u"decimalList"_s, R"({"v":[1,2.5]})", u"2"_s);
+    }
+
+    void readRules()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        if (expected != u"error") {
+            QCOMPARE(readUnderRule(rule, view), expected);
+            return;
+        }
+        try {
+            readUnderRule(rule, view);
+            QFAIL("the read was expected to fail");
+        } catch (const codec::ReadError &e) {
+            QVERIFY2(e.key() == u"v" || e.key().startsWith(u"v["), qPrintable(e.key()));
+            QVERIFY(QString::fromStdString(e.what()).startsWith(e.key() + u": "_s));
+        }
+    }
+
+    void nullAndAbsentGiveSameRecord()
+    {
+        const Sample withNulls = Sample::fromJson(codec::parseObject(
+            R"({"_id":null,"status":"final","count":null,"total":null,"paid":null,)"
+            R"("saleDate":null,"location":null,"lines":null,"tags":null,"extra":null})"));
+        const Sample without = Sample::fromJson(codec::parseObject(R"({"status":"final"})"));
+        QVERIFY(withNulls == without);
+        QVERIFY(!without.location && !without.lines && !without.extra);
+    }
+
+    void errorNamesNestedKey_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("top level") << QByteArray(R"({"status":"x","count":1.5})") << u"count"_s;
+        QTest::newRow("required") << QByteArray(R"({})") << u"status"_s;
+        QTest::newRow("nested record")
+            << QByteArray(R"({"status":"x","location":{"name":5}})") << u"location.name"_s;
+        QTest::newRow("record not object")
+            << QByteArray(R"({"status":"x","location":[1]})") << u"location"_s;
+        QTest::newRow("key in list element")
+            << QByteArray(R"({"status":"x","lines":[{"item":"a","qty":1},{"item":"b"}]})")
+            << u"lines[1].qty"_s;
+        QTest::newRow("list element not object")
+            << QByteArray(R"({"status":"x","lines":[{"item":"a","qty":1},"b"]})") << u"lines[1]"_s;
+        QTest::newRow("text list element")
+            << QByteArray(R"({"status":"x","tags":["a",2]})") << u"tags[1]"_s;
+        QTest::newRow("bad date") << QByteArray(R"({"status":"x","saleDate":"2023-02-30"})")
+                                  << u"saleDate"_s;
+    }
+
+    void errorNamesNestedKey()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        try {
+            Sample::fromJson(codec::parseObject(text.toStdString()));
+            QFAIL("the read was expected to fail");
+        } catch (const codec::ReadError &e) {
+            QCOMPARE(e.key(), key);
+        }
+    }
+
+    void listFromJson_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("errorKey"); // empty: reads
+        QTest::addColumn<int>("count");
+        QTest::newRow("two") << QByteArray(R"([{"status":"a"},{"status":"b"}])") << QString() << 2;
+        QTest::newRow("empty") << QByteArray("[]") << QString() << 0;
+        QTest::newRow("element not object") << QByteArray(R"([{"status":"a"},1])") << u"[1]"_s << 0;
+        QTest::newRow("element null") << QByteArray(R"([null])") << u"[0]"_s << 0;
+        QTest::newRow("error inside element")
+            << QByteArray(R"([{"status":"a"},{"status":"b","location":{"code":"7"}}])")
+            << u"[1].location.code"_s << 0;
+        QTest::newRow("object, not list") << QByteArray(R"({"status":"a"})") << u""_s << 0;
+        QTest::newRow("malformed") << QByteArray(R"([{"status":"a"})") << u""_s << 0;
+        QTest::newRow("trailing text") << QByteArray(R"([] x)") << u""_s << 0;
+        QTest::newRow("trailing comma") << QByteArray(R"([{"status":"a"},])") << u""_s << 0;
+        QTest::newRow("comment") << QByteArray("[] // none") << u""_s << 0;
+        QTest::newRow("invalid UTF-8") << QByteArray("[{\"status\":\"\xff\"}]") << u""_s << 0;
+    }
+
+    void listFromJson()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, errorKey);
+        QFETCH(int, count);
+        const std::string_view view(text.constData(), std::size_t(text.size()));
+        if (errorKey.isNull()) {
+            QCOMPARE(codec::listFromJson<Sample>(view).size(), count);
+            return;
+        }
+        try {
+            codec::listFromJson<Sample>(view);
+            QFAIL("the read was expected to fail");
+        } catch (const codec::ReadError &e) {
+            QCOMPARE(e.key(), errorKey);
+        }
+    }
+
+    // Writer order, nulls for empty fields, nested records and lists, local dates written back
+    // without a zone; reading the text again gives the same record.
+    void recordRoundTrip()
+    {
+        const char *text =
+            R"([{"extra":{"z":1,"a":[true,null]},"tags":["x","y"],"status":"final",)"
+            R"("saleDate":"2023-07-10T05:30:00.000Z","lines":[{"qty":2,"item":"Tea"}],)"
+            R"("location":{"code":12,"name":"Main"},"total":100,"_id":"64ab"},)"
+            R"({"status":"draft"}])";
+        const QList<Sample> samples = codec::listFromJson<Sample>(text);
+        const std::string written = codec::listToJson(samples);
+        QCOMPARE(QString::fromStdString(written),
+                 uR"([{"_id":"64ab","status":"final","count":null,"total":100.0,"paid":null,)"
+                 uR"("saleDate":"2023-07-10T11:00:00.000","location":{"name":"Main","code":12},)"
+                 uR"("lines":[{"item":"Tea","qty":2.0}],"tags":["x","y"],)"
+                 uR"("extra":{"z":1,"a":[true,null]}},)"
+                 uR"({"_id":null,"status":"draft","count":null,"total":null,"paid":null,)"
+                 uR"("saleDate":null,"location":null,"lines":null,"tags":null,"extra":null}])"_s);
+        QVERIFY(codec::listFromJson<Sample>(written) == samples);
+        // A value held as is must not keep the whole parsed list's memory alive.
+        QVERIFY(!samples[0].extra->storage().is_deallocate_trivial());
+    }
+
+    // The reader looks where the previous key was found first; any order and repeats must
+    // still find the right values.
+    void readerFindsKeysInAnyOrder()
+    {
+        const json::object o = codec::parseObject(R"({"a":1,"b":null,"c":3,"d":4})");
+        const codec::Reader r(o);
+        QCOMPARE(r.whole("c"), std::optional<qint64>(3));
+        QCOMPARE(r.whole("d"), std::optional<qint64>(4));
+        QCOMPARE(r.whole("a"), std::optional<qint64>(1));
+        QCOMPARE(r.whole("a"), std::optional<qint64>(1));
+        QVERIFY(!r.has("b"));
+        QCOMPARE(r.whole("c"), std::optional<qint64>(3));
+        QVERIFY(!r.has("e"));
+        QVERIFY(!r.has("dd"));
+        QCOMPARE(r.whole("d"), std::optional<qint64>(4));
+        QVERIFY(!r.has(std::string_view("a\0", 2)));
+    }
+
+    void writerOverloads()
+    {
+        QList<Line> lines{{u"a"_s, 1}};
+        const json::object o = codec::Writer()
+                                   .add("z", 5)
+                                   .add("y", qint64(-7))
+                                   .add("x", 18446744073709551615ull)
+                                   .add("w", true)
+                                   .add("v", 2.5)
+                                   .add("u", u"é"_s)
+                                   .add("t", u"lit")
+                                   .add("s", std::optional<int>())
+                                   .add("r", Line{u"b"_s, 3})
+                                   .add("q", lines)
+                                   .add("p", DateTimeValue())
+                                   .add("o", json::object{{"k", 1}})
+                                   .add("n", QList<QString>{u"m"_s})
+                                   .take();
+        QCOMPARE(QString::fromStdString(codec::encode(o)),
+                 uR"({"z":5,"y":-7,"x":18446744073709551615,"w":true,"v":2.5,"u":"é",)"
+                 uR"("t":"lit","s":null,"r":{"item":"b","qty":3.0},"q":[{"item":"a","qty":1.0}],)"
+                 uR"("p":null,"o":{"k":1},"n":["m"]})"_s);
+    }
+
+    void decimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << 5.0 << u"5.0"_s;
+        QTest::newRow("hundred") << 100.0 << u"100.0"_s;
+        QTest::newRow("zero") << 0.0 << u"0.0"_s;
+        QTest::newRow("negative zero") << -0.0 << u"-0.0"_s;
+        QTest::newRow("tenth") << 0.1 << u"0.1"_s;
+        QTest::newRow("sum") << 0.1 + 0.2 << u"0.30000000000000004"_s;
+        QTest::newRow("negative") << -1234.5678 << u"-1234.5678"_s;
+        QTest::newRow("1e-6 plain") << 1e-6 << u"0.000001"_s;
+        QTest::newRow("small plain") << 0.000001234 << u"0.000001234"_s;
+        QTest::newRow("1e-7") << 1e-7 << u"1e-7"_s;
+        QTest::newRow("1.5e-7") << 1.5e-7 << u"1.5e-7"_s;
+        QTest::newRow("below 1e-6") << 9.99e-7 << u"9.99e-7"_s;
+        QTest::newRow("1e20 plain") << 1e20 << u"100000000000000000000.0"_s;
+        QTest::newRow("just below 1e21") << 123456789012345680000.0 << u"123456789012345680000.0"_s;
+        QTest::newRow("1e21") << 1e21 << u"1e+21"_s;
+        QTest::newRow("-1.5e300") << -1.5e300 << u"-1.5e+300"_s;
+        QTest::newRow("max") << std::numeric_limits<double>::max() << u"1.7976931348623157e+308"_s;
+        QTest::newRow("denormal") << std::numeric_limits<double>::denorm_min() << u"5e-324"_s;
+        QTest::newRow("2^53+2") << 9007199254740994.0 << u"9007199254740994.0"_s;
+    }
+
+    void decimals()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        const std::string text = codec::encode(json::value(value));
+        QCOMPARE(QString::fromStdString(text), expected);
+        const json::value back = codec::parse(text);
+        QVERIFY(back.is_double());
+        QCOMPARE(back.get_double(), value);
+        QCOMPARE(std::signbit(back.get_double()), std::signbit(value));
+    }
+
+    // Texts whose double Boost.JSON's own number reading gets wrong in the last place.
+    void decimalTextRoundTrips_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        for (const char *t :
+             {"211452.69142857142", "999003.2414285715", "-2.9576661961133885e-8",
+              "123456789012345680000.0", "0.30000000000000004", "1e+21", "-3.156233559702614e-80"})
+            QTest::newRow(t) << QByteArray(t);
+    }
+
+    void decimalTextRoundTrips()
+    {
+        QFETCH(QByteArray, text);
+        const std::string wrapped = "[" + text.toStdString() + "]";
+        QCOMPARE(codec::encode(codec::parse(wrapped)), wrapped);
+    }
+
+    // Short decimals keep the parser's own conversion, longer ones are read again; either way
+    // the double must be the correctly rounded one.
+    void decimalTextReadsCorrectlyRounded()
+    {
+        std::mt19937_64 rng(7);
+        for (int i = 0; i < 20000; ++i) {
+            const int digits = 1 + int(rng() % 17);
+            std::string all = std::to_string(rng() % 100'000'000'000'000'000ull);
+            all = std::string(std::size_t(std::max(0, digits - int(all.size()))), '0') + all;
+            all = all.substr(all.size() - std::size_t(digits));
+            const std::size_t fraction = 1 + std::size_t(rng() % std::size_t(digits));
+            std::string whole = all.substr(0, all.size() - fraction);
+            whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+            const std::string text = (rng() % 2 ? "-" : "") + (whole.empty() ? "0" : whole) + '.' +
+                                     all.substr(all.size() - fraction);
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            const double read = codec::parse("[" + text + "]").get_array()[0].get_double();
+            QVERIFY2(read == expected, text.c_str());
+        }
+    }
+
+    void integers()
+    {
+        const json::array values{std::numeric_limits<std::int64_t>::min(),
+                                 std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::uint64_t>::max(), 0, -1};
+        QCOMPARE(
+            codec::encode(values),
+            std::string("[-9223372036854775808,9223372036854775807,18446744073709551615,0,-1]"));
+    }
+
+    void nonFiniteFailsToWrite_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+    }
+
+    void nonFiniteFailsToWrite()
+    {
+        QFETCH(double, value);
+        const json::object nested{{"a", json::array{1, value}}};
+        QVERIFY_THROWS_EXCEPTION(codec::WriteError, codec::encode(nested));
+        QVERIFY_THROWS_EXCEPTION(codec::WriteError, codec::encodeBytes(nested));
+        // A number too large for a double reads as infinity and cannot be written back.
+        QVERIFY_THROWS_EXCEPTION(codec::WriteError, codec::encode(codec::parse("[1e400]")));
+    }
+
+    void escaping_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("plain") << QByteArray("abc") << QByteArray("\"abc\"");
+        QTest::newRow("quote") << QByteArray("a\"b") << QByteArray("\"a\\\"b\"");
+        QTest::newRow("backslash") << QByteArray("a\\b") << QByteArray("\"a\\\\b\"");
+        QTest::newRow("slash as is") << QByteArray("a/b") << QByteArray("\"a/b\"");
+        QTest::newRow("short forms")
+            << QByteArray("\n\t\r\b\f") << QByteArray("\"\\n\\t\\r\\b\\f\"");
+        QTest::newRow("other controls")
+            << QByteArray("\x01\x1f", 2) << QByteArray("\"\\u0001\\u001f\"");
+        QTest::newRow("nul") << QByteArray("a\0b", 3) << QByteArray("\"a\\u0000b\"");
+        QTest::newRow("DEL as is") << QByteArray("\x7f") << QByteArray("\"\x7f\"");
+        QTest::newRow("non-ASCII as is")
+            << QByteArray("₹ 5 — नमस्ते 😀") << QByteArray("\"₹ 5 — नमस्ते 😀\"");
+        QTest::newRow("empty") << QByteArray() << QByteArray("\"\"");
+    }
+
+    void escaping()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QByteArray, expected);
+        const json::string s(json::string_view(raw.constData(), std::size_t(raw.size())));
+        QCOMPARE(codec::encodeBytes(s), expected);
+        // Keys follow the same rules, and the text reads back to the same string.
+        const json::object o{{json::string_view(raw.constData(), std::size_t(raw.size())), 1}};
+        QCOMPARE(codec::encodeBytes(o), QByteArray('{' + expected + ":1}"));
+        QCOMPARE(codec::parse(codec::encode(s)), json::value(s));
+    }
+
+    void compactInObjectOrder()
+    {
+        const char *spaced = "{ \"b\" : [ 1 , 2.50 , { \"d\" : null , \"c\" : false } ] ,\n"
+                             "  \"a\" : \"x\" }";
+        QCOMPARE(codec::encode(codec::parse(spaced)),
+                 std::string(R"({"b":[1,2.5,{"d":null,"c":false}],"a":"x"})"));
+        QCOMPARE(codec::toQString(codec::toJsonString(u"₹ नमस्ते"_s)), u"₹ नमस्ते"_s);
+    }
+
+    void parseShapes()
+    {
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, codec::parseObject("[]"));
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, codec::parseArray("{}"));
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, codec::parse(""));
+        try {
+            codec::parse(R"({"a":})");
+            QFAIL("malformed text was read");
+        } catch (const codec::ReadError &e) {
+            QVERIFY(e.key().isEmpty());
+            QVERIFY(e.reason().contains(u"offset"_s));
+        }
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written"); // empty: rejected
+
+        const auto ok = [](const QString &text, const QString &written) {
+            QTest::newRow(qPrintable(text)) << text << written;
+        };
+        const auto bad = [](const QString &text) {
+            QTest::newRow(qPrintable(u"bad: "_s + text)) << text << QString();
+        };
+
+        ok(u"2023-07-10T05:30:00.000Z"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-07-10T11:00:00.000+05:30"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-07-10T11:00:00+0530"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-07-10T11:00+05"_s, u"2023-07-10T06:00:00.000Z"_s);
+        ok(u"2023-07-10T00:30:00-05:00"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-01-01T02:00:00+05:30"_s, u"2022-12-31T20:30:00.000Z"_s);
+        ok(u"2023-07-10T05:30:00 +05:30"_s, u"2023-07-10T00:00:00.000Z"_s);
+        ok(u"2023-07-10 05:30:00Z"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-07-10T05:30:00 z"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"20230710T053000Z"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-0710T0530Z"_s, u"2023-07-10T05:30:00.000Z"_s);
+        ok(u"2023-07-10T05Z"_s, u"2023-07-10T05:00:00.000Z"_s);
+        ok(u"2023-07-10"_s, u"2023-07-10T00:00:00.000"_s);
+        ok(u"20230710"_s, u"2023-07-10T00:00:00.000"_s);
+        ok(u"2023-07-10T05:30"_s, u"2023-07-10T05:30:00.000"_s);
+        ok(u"2023-07-10T05:30:00.123456Z"_s, u"2023-07-10T05:30:00.123456Z"_s);
+        ok(u"2023-07-10T05:30:00.1234569Z"_s, u"2023-07-10T05:30:00.123456Z"_s);
+        ok(u"2023-07-10T05:30:00.000001Z"_s, u"2023-07-10T05:30:00.000001Z"_s);
+        ok(u"2023-07-10T05:30:00.123Z"_s, u"2023-07-10T05:30:00.123Z"_s);
+        ok(u"2023-07-10T05:30:00,5"_s, u"2023-07-10T05:30:00.500"_s);
+        ok(u"2024-02-29T23:59:59Z"_s, u"2024-02-29T23:59:59.000Z"_s);
+        ok(u"+2023-07-10T00:00:00Z"_s, u"2023-07-10T00:00:00.000Z"_s);
+        ok(u"+002023-07-10T00:00:00Z"_s, u"2023-07-10T00:00:00.000Z"_s);
+        ok(u"0000-02-29T00:00:00Z"_s, u"0000-02-29T00:00:00.000Z"_s);
+        ok(u"-000001-12-31T00:00:00Z"_s, u"-000001-12-31T00:00:00.000Z"_s);
+        ok(u"+010000-01-01T00:00:00Z"_s, u"+010000-01-01T00:00:00.000Z"_s);
+        ok(u"2023071012"_s, u"+202307-10-12T00:00:00.000"_s); // six-digit year, no dashes
+
+        bad(u""_s);
+        bad(u"2023"_s);
+        bad(u"2023-7-10"_s);
+        bad(u"2023-07-1"_s);
+        bad(u"23-07-10"_s);
+        bad(u"2023/07/10"_s);
+        bad(u"2023-13-01"_s);
+        bad(u"2023-00-10"_s);
+        bad(u"2023-07-00"_s);
+        bad(u"2023-02-29"_s);
+        bad(u"2023-04-31"_s);
+        bad(u"2023-07-10T24:00:00Z"_s);
+        bad(u"2023-07-10T05:60Z"_s);
+        bad(u"2023-07-10T05:30:60Z"_s);
+        bad(u"2023-07-10T5:30Z"_s);
+        bad(u"2023-07-10t05:30"_s);
+        bad(u"2023-07-10X05:30"_s);
+        bad(u"2023-07-10  05:30"_s);
+        bad(u"2023-07-10T"_s);
+        bad(u"2023-07-10Z"_s);
+        bad(u"2023-07-10T05.5Z"_s);
+        bad(u"2023-07-10T05:30:00.Z"_s);
+        bad(u"2023-07-10T05:30:00+5:30"_s);
+        bad(u"2023-07-10T05:30:00+05:"_s);
+        bad(u"2023-07-10T05:30:00+05:3"_s);
+        bad(u"2023-07-10T05:30:00+24:00"_s);
+        bad(u"2023-07-10T05:30:00+05:60"_s);
+        bad(u"2023-07-10T05:30:00ZZ"_s);
+        bad(u"2023-07-10T05:30:00UTC"_s);
+        bad(u"2023-07-10T05:30:00Z "_s);
+        bad(u" 2023-07-10"_s);
+        bad(u"1234567-01-01"_s);
+        bad(u"+275761-01-01T00:00:00Z"_s);
+        bad(u"２０２３-07-10"_s);
+    }
+
+    void dates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const std::optional<DateTimeValue> fromUtf16 = DateTimeValue::parse(text);
+        const QByteArray utf8 = text.toUtf8();
+        const std::optional<DateTimeValue> fromUtf8 =
+            DateTimeValue::parse(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        QCOMPARE(fromUtf16.has_value(), !written.isNull());
+        QCOMPARE(fromUtf8.has_value(), !written.isNull());
+        if (written.isNull())
+            return;
+        QVERIFY(*fromUtf16 == *fromUtf8);
+        QCOMPARE(fromUtf16->toIsoString(), written);
+        QCOMPARE(fromUtf16->isUtc(), written.endsWith(u'Z'));
+        // What is written reads back to the same instant with the same marking.
+        const std::optional<DateTimeValue> back = DateTimeValue::parse(written);
+        QVERIFY(back && *back == *fromUtf16);
+    }
+
+    // Under the local date rule a UTC text comes back as the same instant in local time,
+    // written without a zone.
+    void localDateRule()
+    {
+        const json::object o = codec::parseObject(R"({"at":"2023-07-10T05:30:00.000Z"})");
+        const codec::Reader r(o);
+        const DateTimeValue utc = r.requiredDate("at");
+        const DateTimeValue local = *r.localDate("at");
+        QVERIFY(utc.isUtc());
+        QVERIFY(!local.isUtc());
+        QCOMPARE(local.toMicrosecondsSinceEpoch(), utc.toMicrosecondsSinceEpoch());
+        QCOMPARE(local.toIsoString(), u"2023-07-10T11:00:00.000"_s);
+        QCOMPARE(codec::encode(codec::Writer().add("at", local).add("u", utc).take()),
+                 std::string(R"({"at":"2023-07-10T11:00:00.000","u":"2023-07-10T05:30:00.000Z"})"));
+        QVERIFY(local.toUtc() == utc);
+    }
+
+    void microseconds()
+    {
+        const QDateTime base(QDate(2023, 7, 10), QTime(5, 30, 0, 123), Qt::UTC);
+        QCOMPARE(DateTimeValue::utc(base, 456).toIsoString(), u"2023-07-10T05:30:00.123456Z"_s);
+        QCOMPARE(DateTimeValue::utc(base, 0).toIsoString(), u"2023-07-10T05:30:00.123Z"_s);
+        // Out-of-range microseconds carry into the milliseconds rather than being lost.
+        QCOMPARE(DateTimeValue::utc(base, 1500).toIsoString(), u"2023-07-10T05:30:00.124500Z"_s);
+        QCOMPARE(DateTimeValue::utc(base, -1).toIsoString(), u"2023-07-10T05:30:00.122999Z"_s);
+        QCOMPARE(DateTimeValue::utc(base, 456).toLocal().toIsoString(),
+                 u"2023-07-10T11:00:00.123456"_s);
+        QCOMPARE(DateTimeValue::utc(base, 456).toMicrosecondsSinceEpoch(),
+                 base.toMSecsSinceEpoch() * 1000 + 456);
+        // An instant given with a fixed offset is kept as UTC.
+        const QDateTime offset(QDate(2023, 7, 10), QTime(11, 0), Qt::OffsetFromUTC, 19800);
+        QCOMPARE(DateTimeValue(offset).toIsoString(), u"2023-07-10T05:30:00.000Z"_s);
+    }
+
+    // 02:30 does not exist in Berlin on 26 March 2023; it reads as 03:30 summer time rather
+    // than failing or giving an invalid value.
+    void localTimeSkippedByDaylightSaving()
+    {
+        const TimeZoneScope berlin("Europe/Berlin");
+        const std::optional<DateTimeValue> d = DateTimeValue::parse(u"2023-03-26T02:30:00"_s);
+        QVERIFY(d && d->isValid());
+        QCOMPARE(d->toIsoString(), u"2023-03-26T03:30:00.000"_s);
+        QCOMPARE(d->toUtc().toIsoString(), u"2023-03-26T01:30:00.000Z"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCodec)
+#include "tst_codec.moc"

@@ -1,0 +1,225 @@
+#include "app/core/container.h"
+#include "app/helpers/location_helper.h"
+#include "app/helpers/multi_location_helper.h"
+#include "app/helpers/user_helper.h"
+#include "app/modules/accounts/stubs/accounts_controller_stub.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/users/stubs/users_controller_stub.h"
+#include "platform/memory_secure_store.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+LocationModel location(const QString &id, const std::optional<QString> &name)
+{
+    LocationModel l;
+    l.id = id;
+    l.name = name;
+    return l;
+}
+
+QStringList idsOf(const QList<LocationModel> &locations)
+{
+    QStringList ids;
+    for (const LocationModel &l : locations)
+        ids.append(l.id.value_or(u"?"_s));
+    return ids;
+}
+
+QCheckBox *box(QDialog *dialog, const QString &text)
+{
+    for (QCheckBox *b : dialog->findChildren<QCheckBox *>()) {
+        if (b->text() == text)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstSessionLookups : public QObject
+{
+    Q_OBJECT
+
+    UserstateController *m_session = nullptr;
+
+    void signInAs(bool admin, const std::optional<QStringList> &inventoryLocations)
+    {
+        UserModel user;
+        user.id = u"u1"_s;
+        user.admin = admin;
+        if (inventoryLocations) {
+            UserRoleModel role;
+            role.inventoryAccessLocations = *inventoryLocations;
+            user.role = role;
+        }
+        m_session->user = user;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session->locations.assign({location(u"l1"_s, u"Main"_s), location(u"l2"_s, u"Annex"_s),
+                                     location(u"l3"_s, std::nullopt)});
+    }
+
+    void cleanup() { Container::reset(); }
+
+    void locationNameById_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("known") << u"l2"_s << u"Annex"_s;
+        QTest::newRow("deleted location") << u"gone"_s << u"N/A"_s;
+        QTest::newRow("location without a name") << u"l3"_s << u"N/A"_s;
+        QTest::newRow("empty id") << QString() << u"N/A"_s;
+    }
+
+    void locationNameById()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QCOMPARE(getLocationNameFromId(id), name);
+    }
+
+    void locationById()
+    {
+        QCOMPARE(getLocationFromId(u"l1"_s)->name, std::optional(u"Main"_s));
+        QVERIFY(!getLocationFromId(u"gone"_s));
+    }
+
+    void inventoryLocationsOfTheUser_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<std::optional<QStringList>>("roleLocations");
+        QTest::addColumn<QStringList>("visible");
+        QTest::newRow("administrator sees all, whatever the role")
+            << true << std::optional(QStringList{u"l2"_s})
+            << QStringList{u"l1"_s, u"l2"_s, u"l3"_s};
+        QTest::newRow("role's locations in the role's order, unknown ids skipped")
+            << false << std::optional(QStringList{u"l3"_s, u"gone"_s, u"l1"_s})
+            << QStringList{u"l3"_s, u"l1"_s};
+        QTest::newRow("role without locations")
+            << false << std::optional(QStringList()) << QStringList();
+        QTest::newRow("no role") << false << std::optional<QStringList>() << QStringList();
+    }
+
+    void inventoryLocationsOfTheUser()
+    {
+        QFETCH(bool, admin);
+        QFETCH(std::optional<QStringList>, roleLocations);
+        QFETCH(QStringList, visible);
+        signInAs(admin, roleLocations);
+        QCOMPARE(idsOf(getUserInventoryLocations()), visible);
+    }
+
+    void userNameById()
+    {
+        QVERIFY(!getUserNameFromId(u"u1"_s));
+        auto *users = Container::put(new UsersController, {.tag = {}, .permanent = true});
+        UserModel ravi;
+        ravi.id = u"u1"_s;
+        ravi.name = u"Ravi"_s;
+        UserModel unnamed;
+        unnamed.id = u"u2"_s;
+        users->users.assign({ravi, unnamed});
+
+        QCOMPARE(getUserNameFromId(u"u1"_s), std::optional(u"Ravi"_s));
+        QVERIFY(!getUserNameFromId(u"u2"_s));
+        QVERIFY(!getUserNameFromId(u"u9"_s));
+    }
+
+    // The accounts follow the new location: their filter is exactly that location, and the
+    // reloads start in order.
+    void switchingTheLocation()
+    {
+        auto *accounts = Container::put(new AccountsController, {.tag = {}, .permanent = true});
+        auto *series = Container::put(new VoucherSeriesController, {.tag = {}, .permanent = true});
+        accounts->selectedLocations.assign(
+            {MultiSelectItem{u"Main"_s, "l1"}, MultiSelectItem{u"Annex"_s, "l2"}});
+        QStringList reloads;
+        connect(accounts, &AccountsController::reloadRequested, this,
+                [&](const QString &h) { reloads.append(h); });
+        connect(series, &VoucherSeriesController::reloadRequested, this,
+                [&](const QString &h) { reloads.append(h); });
+        m_session->selectedLocation = location(u"l2"_s, u"Annex"_s);
+        QSignalSpy announced(&m_session->selectedLocation, &RxBase::changed);
+
+        switchLocationHelper(location(u"l2"_s, u"Annex"_s));
+
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(m_session->selectedLocation().id, std::optional(u"l2"_s));
+        QCOMPARE(accounts->selectedLocations(),
+                 (QList<MultiSelectItem>{MultiSelectItem{u"Annex"_s, "l2"}}));
+        QCOMPARE(reloads,
+                 (QStringList{u"getAccounts"_s, u"getPaymentAccountsHandler"_s, u"getData"_s}));
+    }
+
+    // Ticking and unticking gives the filter back as it was; the filter changes at once, and
+    // "Cancel" keeps what was ticked and still reports the close.
+    void multiLocationFilter()
+    {
+        BusinessModel business;
+        business.locations =
+            QList<LocationModel>{location(u"l1"_s, u"Main"_s), location(u"l2"_s, u"Annex"_s)};
+        m_session->business = business;
+        RxList<MultiSelectItem> filter;
+        filter.assign({MultiSelectItem{u"Main"_s, "l1"}});
+        int closed = 0;
+
+        QPointer<QDialog> dialog = showMultiLocationFilter(filter, [&] { ++closed; });
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChildren<QCheckBox *>().size(), 2);
+        QVERIFY(box(dialog, u"Main"_s)->isChecked());
+        QVERIFY(!box(dialog, u"Annex"_s)->isChecked());
+
+        box(dialog, u"Annex"_s)->click();
+        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{u"Main"_s, "l1"},
+                                                   MultiSelectItem{u"Annex"_s, "l2"}}));
+        box(dialog, u"Annex"_s)->click();
+        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{u"Main"_s, "l1"}}));
+
+        // Every item of the location goes, duplicates included; the tick follows the filter.
+        filter.append(MultiSelectItem{u"Main"_s, "l1"});
+        box(dialog, u"Main"_s)->click();
+        QVERIFY(filter().isEmpty());
+        filter.assign({MultiSelectItem{u"Annex"_s, "l2"}});
+        QVERIFY(box(dialog, u"Annex"_s)->isChecked());
+
+        QPushButton *cancel = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+            if (b->text() == u"Cancel"_s)
+                cancel = b;
+        }
+        QVERIFY(cancel);
+        cancel->click();
+        QCOMPARE(closed, 1);
+        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{u"Annex"_s, "l2"}}));
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void multiLocationFilterOfGivenLocations()
+    {
+        RxList<MultiSelectItem> filter;
+        QPointer<QDialog> dialog = showMultiLocationFilter(
+            filter, {}, QList<LocationModel>{location(u"x"_s, std::nullopt)});
+        QCOMPARE(dialog->findChildren<QCheckBox *>().size(), 1);
+        box(dialog, QString())->click();
+        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{QString(), "x"}}));
+        dialog->reject();
+    }
+};
+
+QTEST_MAIN(TstSessionLookups)
+#include "tst_session_lookups.moc"

@@ -1,0 +1,298 @@
+#include "app/core/container.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/main_window.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/placeholder_controller.h"
+#include "app/routes/placeholder_page.h"
+#include "app/widgets/app_assets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPointer<QObject> controller(const QString &name)
+{
+    return ControllerRegistry::find(name);
+}
+
+} // namespace
+
+class TestAppPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void tableNamesEveryScreenOnce();
+    void everyRouteOpensAndLeavesCleanly_data();
+    void everyRouteOpensAndLeavesCleanly();
+
+    void reopeningARouteGivesAFreshController();
+    void controllersGoWithTheRouteThatRegisteredThem();
+    void longLivedControllersStayWhenTheirRouteLeaves();
+    void longLivedControllersSurviveLogoutAndSignIn();
+    void pushingTheCurrentRouteDoesNothing();
+    void controllersReadTheirRoutesArguments();
+
+    void placeholderPageInTheWindow();
+
+private:
+    QString m_output;
+};
+
+void TestAppPages::initTestCase()
+{
+    QFont font = QApplication::font();
+    font.setFamily(loadAppFonts());
+    QApplication::setFont(font);
+    m_output = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (!m_output.isEmpty())
+        QVERIFY(QDir().mkpath(m_output));
+}
+
+void TestAppPages::cleanup()
+{
+    flushDeletes();
+    Container::reset();
+}
+
+void TestAppPages::tableNamesEveryScreenOnce()
+{
+    const QList<PageEntry> &routes = AppPages::routes();
+    QCOMPARE(routes.size(), 213);
+    QSet<QString> names;
+    static const QRegularExpression kebab(u"^/[a-z0-9]+(-[a-z0-9]+)*$"_s);
+    for (const PageEntry &entry : routes) {
+        QVERIFY2(kebab.match(entry.name).hasMatch(), qPrintable(entry.name));
+        QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));
+        names.insert(entry.name);
+        QVERIFY2(!entry.binding.controllers().isEmpty(), qPrintable(entry.name));
+        QCOMPARE(AppPages::find(entry.name), &entry);
+    }
+    // Other screens push these by their exact, misspelt names.
+    for (const QString &name : {u"/inventry"_s, u"/dsep-report"_s, u"/projects-view"_s,
+                                u"/product-stock-summary-detailed-report"_s, u"/auth"_s,
+                                u"/layout"_s, u"/splash-screen"_s})
+        QVERIFY2(names.contains(name), qPrintable(name));
+    QVERIFY(!AppPages::find(u"/Inventry"));
+    QVERIFY(!AppPages::find(u"/"));
+}
+
+void TestAppPages::everyRouteOpensAndLeavesCleanly_data()
+{
+    QTest::addColumn<QString>("route");
+    for (const PageEntry &entry : AppPages::routes())
+        QTest::newRow(qPrintable(entry.name)) << entry.name;
+}
+
+// The binding registers every controller of the route without making any; the screen opens;
+// leaving the route unregisters them again.
+void TestAppPages::everyRouteOpensAndLeavesCleanly()
+{
+    QFETCH(QString, route);
+    const PageEntry *entry = AppPages::find(route);
+    QVERIFY(entry);
+
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/start"_s);
+    QWidget *page = navigator.push(route);
+    QVERIFY(page);
+    QCOMPARE(navigator.currentWidget(), page);
+    if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
+        QCOMPARE(placeholder->shownText(), route);
+
+    const QStringList controllers = entry->binding.controllers();
+    for (const QString &name : controllers) {
+        QVERIFY2(ControllerRegistry::isRegistered(name), qPrintable(name));
+        if (!ControllerRegistry::kind(name))
+            QVERIFY2(!Container::isPrepared<PlaceholderController>(name), qPrintable(name));
+    }
+
+    QVERIFY(navigator.pop());
+    for (const QString &name : controllers)
+        QVERIFY2(!ControllerRegistry::isRegistered(name), qPrintable(name));
+}
+
+void TestAppPages::reopeningARouteGivesAFreshController()
+{
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+
+    navigator.push(u"/add-cost-category"_s);
+    QPointer<QObject> first = controller(u"AddCostCategoryController"_s);
+    QVERIFY(first);
+    QCOMPARE(qobject_cast<PlaceholderController *>(first)->name(), u"AddCostCategoryController"_s);
+    QVERIFY(navigator.pop());
+    QVERIFY(!first); // deleted as the route left, before the page itself goes
+    QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
+
+    navigator.push(u"/add-cost-category"_s);
+    QVERIFY(controller(u"AddCostCategoryController"_s));
+}
+
+// A route owns what was registered while it was on top and not held already by a route below.
+void TestAppPages::controllersGoWithTheRouteThatRegisteredThem()
+{
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+    navigator.push(u"/add-purchase"_s);
+    QPointer<QObject> purchase = controller(u"AddPurchaseController"_s);
+
+    navigator.push(u"/add-product"_s);
+    QPointer<QObject> product = controller(u"AddProductController"_s);
+    // Registered by the upper screen after its binding ran: a dialog's controller, and a type
+    // the route below holds already (ignored).
+    ControllerRegistry::lazyPut(u"SubscriptionController"_s);
+    QPointer<QObject> subscription = controller(u"SubscriptionController"_s);
+    ControllerRegistry::lazyPut(u"AddPurchaseController"_s);
+    QVERIFY(product && subscription);
+
+    QVERIFY(navigator.pop());
+    QVERIFY(!product);
+    QVERIFY(!subscription);
+    QVERIFY(purchase);
+    QCOMPARE(controller(u"AddPurchaseController"_s).data(), purchase.data());
+
+    // Registrations made while the lower route is on top again belong to it.
+    ControllerRegistry::lazyPut(u"PlaygroundController"_s);
+    QVERIFY(navigator.pop());
+    QVERIFY(!purchase);
+    QVERIFY(!ControllerRegistry::isRegistered(u"PlaygroundController"_s));
+}
+
+void TestAppPages::longLivedControllersStayWhenTheirRouteLeaves()
+{
+    QPointer<NavigationController> navigation = NavigationController::registerPermanent();
+    QPointer<QObject> sales = ControllerRegistry::put(u"SalesController"_s, true);
+    auto *salesList = qobject_cast<PlaceholderController *>(sales);
+    QVERIFY(salesList);
+    salesList->call(u"getSales"_s);
+
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+    QCOMPARE(Container::find<NavigationController>(), navigation.data());
+    navigator.push(u"/sales"_s);
+    QCOMPARE(controller(u"SalesController"_s).data(), sales.data());
+    QVERIFY(navigator.pop());
+    navigator.replaceAllUntil(u"/auth"_s);
+    QVERIFY(navigation);
+    QVERIFY(sales);
+    QCOMPARE(salesList->calls(), QStringList{u"getSales"_s}); // its list is kept
+    // The layout's own controllers went with it.
+    QVERIFY(!ControllerRegistry::isRegistered(u"LayoutController"_s));
+    QVERIFY(!ControllerRegistry::isRegistered(u"MenuController"_s));
+}
+
+// Logout removes the session's feature controllers and returns to "/auth"; what lives as long
+// as the application (the navigation controller, the print controller) is the same instance at
+// the next sign-in, while the layout's controllers are new.
+void TestAppPages::longLivedControllersSurviveLogoutAndSignIn()
+{
+    QPointer<NavigationController> navigation = NavigationController::registerPermanent();
+    QPointer<QObject> print = ControllerRegistry::put(u"PrintInvoiceControllerV2"_s, true);
+
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/auth"_s);
+    QPointer<QObject> auth = controller(u"AuthController"_s);
+    QVERIFY(auth);
+
+    auto signIn = [&navigator] {
+        ControllerRegistry::put(u"SalesController"_s, true);
+        navigator.replaceAllUntil(u"/layout"_s);
+        return controller(u"LayoutController"_s);
+    };
+    QPointer<QObject> layout = signIn();
+    QVERIFY(layout);
+    QVERIFY(!auth);
+    QPointer<QObject> sales = controller(u"SalesController"_s);
+
+    // Logout.
+    QVERIFY(ControllerRegistry::remove(u"SalesController"_s, true));
+    navigator.replaceAllUntil(u"/auth"_s);
+    QVERIFY(!layout);
+    QVERIFY(!sales);
+
+    QPointer<QObject> secondLayout = signIn();
+    QVERIFY(secondLayout);
+    QVERIFY(navigation);
+    QCOMPARE(Container::find<NavigationController>(), navigation.data());
+    QVERIFY(print);
+    QCOMPARE(controller(u"PrintInvoiceControllerV2"_s).data(), print.data());
+}
+
+void TestAppPages::pushingTheCurrentRouteDoesNothing()
+{
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+    QWidget *pos = navigator.push(u"/pos-v2"_s);
+    QPointer<QObject> first = controller(u"PosV2Controller"_s);
+    QVERIFY(pos && first);
+
+    QVERIFY(!navigator.push(u"/pos-v2"_s));
+    QCOMPARE(navigator.routes(), (QStringList{u"/layout"_s, u"/pos-v2"_s}));
+    QCOMPARE(navigator.currentWidget(), pos);
+    QCOMPARE(controller(u"PosV2Controller"_s).data(), first.data());
+    QVERIFY(navigator.pop());
+    QVERIFY(!first);
+}
+
+void TestAppPages::controllersReadTheirRoutesArguments()
+{
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+    const QVariantList editing{u"/add-purchase"_s, true, u"PUR-12"_s};
+    navigator.push(u"/add-purchase"_s, editing);
+    QCOMPARE(navigator.currentArguments(), editing);
+    QVERIFY(verifyArgumentsHandler(u"/add-purchase"_s, navigator.currentArguments()));
+
+    navigator.push(u"/add-purchase-return"_s, editing);
+    QVERIFY(!verifyArgumentsHandler(u"/add-purchase-return"_s, navigator.currentArguments()));
+    navigator.replace(u"/add-product"_s);
+    QVERIFY(!verifyArgumentsHandler(u"/add-product"_s, navigator.currentArguments()));
+    QVERIFY(navigator.pop());
+    QCOMPARE(navigator.currentArguments(), editing);
+}
+
+void TestAppPages::placeholderPageInTheWindow()
+{
+    ThemeConfigController theme(std::nullopt, false);
+    MainWindow window;
+    window.navigator()->push(u"/auth"_s);
+    auto *page = qobject_cast<PlaceholderPage *>(window.navigator()->push(u"/stock-journal"_s));
+    QVERIFY(page);
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(page->shownText(), u"/stock-journal"_s);
+    QCOMPARE(page->size(), window.size());
+    if (!m_output.isEmpty())
+        QVERIFY(window.grab().save(m_output + u"/placeholder_page_1366x768.png"_s));
+}
+
+QTEST_MAIN(TestAppPages)
+#include "tst_app_pages.moc"

@@ -1,0 +1,103 @@
+#include "app/main_window.h"
+#include "app/routes/app_navigator.h"
+#include "app/widgets/app_assets.h"
+#include "app/widgets/snackbar.h"
+#include "app/widgets/toast_overlay.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isInside(QWidget *hit, QWidget *card)
+{
+    return hit && (hit == card || card->isAncestorOf(hit));
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void toastsOverPages_data();
+    void toastsOverPages();
+
+private:
+    QString m_output;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QFont font = QApplication::font();
+    font.setFamily(loadAppFonts());
+    QApplication::setFont(font);
+    m_output = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (!m_output.isEmpty())
+        QVERIFY(QDir().mkpath(m_output));
+}
+
+void TestMainWindow::toastsOverPages_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("1366x768") << QSize(1366, 768) << false;
+    QTest::newRow("700x900") << QSize(700, 900) << false;
+    QTest::newRow("1366x768 dark") << QSize(1366, 768) << true;
+}
+
+// One toast of each kind over the start page; they stay above a page opened later. The
+// pictures land in the test output for a person to look at.
+void TestMainWindow::toastsOverPages()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, dark);
+
+    MainWindow window;
+    window.toastOverlay()->setDark(dark);
+    window.navigator()->push(u"/auth"_s);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    snackbarV2(AlertType::success, u"Order Updated"_s);
+    snackbarV2(AlertType::error,
+               u"Could not reach the server. Check the connection and try again."_s);
+    snackbarV2(AlertType::warning,
+               u"Stock of \"Basmati Rice 5 kg\" is below the reorder level at the Main Store. "
+               u"Raise a purchase order before the weekend so the counter does not run out, "
+               u"and check the other locations for spare stock."_s,
+               60);
+    snackbarV2(AlertType::info, u"New order #1042 from table 7"_s);
+    snackbarV2(AlertType::loading, u"Please wait"_s, 60);
+
+    const QList<ToastCard *> cards = window.toastOverlay()->cards();
+    QCOMPARE(cards.size(), 5);
+    QCOMPARE(window.toastOverlay()->geometry(), window.rect());
+    for (ToastCard *card : cards) {
+        QVERIFY(window.rect().contains(card->geometry()));
+        QVERIFY(isInside(window.childAt(card->geometry().center()), card));
+    }
+    QCOMPARE(cards.at(2)->shownMessageLines().size(), 3);
+
+    if (!m_output.isEmpty()) {
+        const QString name = u"main_window_%1x%2%3.png"_s.arg(size.width())
+                                 .arg(size.height())
+                                 .arg(dark ? u"_dark"_s : QString());
+        QVERIFY(window.grab().save(m_output + u'/' + name));
+    }
+
+    window.navigator()->push(u"/layout"_s);
+    for (ToastCard *card : cards)
+        QVERIFY(isInside(window.childAt(card->geometry().center()), card));
+    QCOMPARE(window.childAt(window.width() / 2, window.height() - 20)->window(), &window);
+    QVERIFY(
+        !isInside(window.childAt(window.width() / 2, window.height() - 20), window.toastOverlay()));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

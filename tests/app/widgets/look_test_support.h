@@ -1,0 +1,53 @@
+#pragma once
+
+// Helpers of the look's tests: a theme in force for one test, pixel counts and screenshots.
+
+#include "app/core/container.h"
+#include "app/data/models/theme_model.h"
+#include "app/data/theme/theme_config_controller.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+namespace look_test {
+
+// Registers a controller with built-in theme `index` in the given mode (Container::reset()
+// removes it again).
+inline ThemeConfigController *useTheme(qsizetype index, bool dark)
+{
+    Container::remove<ThemeConfigController>({}, true);
+    return Container::put(new ThemeConfigController(themeList().at(index), dark),
+                          {.tag = {}, .permanent = true});
+}
+
+inline int countPixels(const QImage &image, const QColor &colour, int tolerance = 2)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = line[x];
+            count += qAbs(qRed(p) - colour.red()) <= tolerance &&
+                             qAbs(qGreen(p) - colour.green()) <= tolerance &&
+                             qAbs(qBlue(p) - colour.blue()) <= tolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+// Writes the widget's picture to $ORVANE_TEST_OUTPUT/<name>.png when that folder is named.
+inline void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+} // namespace look_test

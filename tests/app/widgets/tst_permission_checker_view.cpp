@@ -1,0 +1,320 @@
+#include "app/data/models/permission_checks.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/permission_checker_view.h"
+#include "look_test_support.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace look_test;
+
+namespace {
+
+constexpr qsizetype purpleTheme = 1;
+
+// The access rules of the session, over a user fixed by the test.
+PermissionCheckerView::Checker rulesFor(std::optional<PermissionHolder> user)
+{
+    return [user](const QStringList &names) { return checkPermissions(user, names); };
+}
+
+PermissionHolder roleWith(QStringList permissions)
+{
+    PermissionHolder user;
+    user.userId = u"u1"_s;
+    user.rolePermissions = std::move(permissions);
+    return user;
+}
+
+PermissionHolder admin()
+{
+    PermissionHolder user;
+    user.userId = u"a1"_s;
+    user.isAdmin = true;
+    return user;
+}
+
+QStringList texts(const QWidget *root)
+{
+    QStringList found;
+    for (const CustomText *text : root->findChildren<CustomText *>())
+        found.append(text->text());
+    return found;
+}
+
+} // namespace
+
+class TestPermissionCheckerView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        PermissionCheckerView::setDefaultChecker({});
+        PermissionCheckerView::setContactNumberSource({});
+        Container::reset();
+    }
+
+    void gate_data();
+    void gate();
+    void refusedUserNeverStartsTheScreen();
+    void deniedPageExplains();
+    void backButtonFollowsTheFlag_data();
+    void backButtonFollowsTheFlag();
+    void contactNumber_data();
+    void contactNumber();
+    void defaultCheckerIsUsedAndNoneRefuses();
+    void testRunsAgainWhenShown();
+    void helpTilesOpenAndClose();
+    void deniedPageLooksAsThemed_data();
+    void deniedPageLooksAsThemed();
+};
+
+void TestPermissionCheckerView::gate_data()
+{
+    QTest::addColumn<std::optional<PermissionHolder>>("user");
+    QTest::addColumn<QStringList>("permissions");
+    QTest::addColumn<bool>("granted");
+    const QStringList reports{u"View Balance Sheet"_s, u"View All Reports"_s};
+    QTest::newRow("administrator") << std::optional(admin()) << reports << true;
+    QTest::newRow("administrator, empty list") << std::optional(admin()) << QStringList() << true;
+    QTest::newRow("role holds one of them")
+        << std::optional(roleWith({u"View All Reports"_s})) << reports << true;
+    QTest::newRow("role holds none") << std::optional(roleWith({u"Manage Account Groups"_s}))
+                                     << reports << false;
+    QTest::newRow("names match exactly") << std::optional(roleWith({u"view all reports"_s}))
+                                         << reports << false;
+    QTest::newRow("empty list") << std::optional(roleWith({u"View All Reports"_s}))
+                                << QStringList() << false;
+    QTest::newRow("no role") << std::optional(PermissionHolder{u"u2"_s, false, std::nullopt})
+                             << reports << false;
+    QTest::newRow("nobody signed in") << std::optional<PermissionHolder>() << reports << false;
+}
+
+void TestPermissionCheckerView::gate()
+{
+    QFETCH(std::optional<PermissionHolder>, user);
+    QFETCH(QStringList, permissions);
+    QFETCH(bool, granted);
+    PermissionCheckerView view(permissions, [] { return new QLabel(u"screen"_s); }, true,
+                               rulesFor(user));
+    QCOMPARE(view.isGranted(), granted);
+    if (granted) {
+        // The screen itself, with nothing around it.
+        auto *screen = qobject_cast<QLabel *>(view.child());
+        QVERIFY(screen);
+        QCOMPARE(screen->parentWidget(), &view);
+        QCOMPARE(view.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 1);
+        QVERIFY(!view.deniedPage());
+    } else {
+        QVERIFY(!view.child());
+        QVERIFY(view.findChildren<QLabel *>().isEmpty());
+        QVERIFY(qobject_cast<AccessDeniedPage *>(view.deniedPage()));
+    }
+}
+
+void TestPermissionCheckerView::refusedUserNeverStartsTheScreen()
+{
+    int built = 0;
+    PermissionCheckerView view({u"Repair Settings"_s}, [&] { ++built; return new QWidget; }, false,
+                               rulesFor(roleWith({})));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(built, 0);
+}
+
+void TestPermissionCheckerView::deniedPageExplains()
+{
+    PermissionCheckerView view({u"Manage Account Groups"_s}, {}, true, rulesFor(std::nullopt));
+    const QStringList shown = texts(view.deniedPage());
+    const QStringList expected = {
+        u"Access Denied"_s,
+        u"Access denied is a concise heading that succinctly."_s,
+        u"Why am i seeing this message?"_s,
+        u"This happens because you don’t have permission to access this page. The admin has "
+        u"restricted access to this section."_s,
+        u"How can this issue be resolved?"_s,
+        u"The admin needs to update your role permissions. To fix this:\n"
+        u"1. Go to Dashboard > Users > Roles> Edit\n"
+        u"2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales view "
+        u"window).\n"
+        u"3. Save the changes."_s,
+        u"What should i do if the issue persists?"_s,
+        u"Reach out to your admin @ for assistance and request the necessary permissions for the "
+        u"section."_s,
+    };
+    QCOMPARE(shown, expected);
+}
+
+void TestPermissionCheckerView::backButtonFollowsTheFlag_data()
+{
+    QTest::addColumn<bool>("showBackButton");
+    QTest::newRow("with back button") << true;
+    QTest::newRow("inside the main layout") << false;
+}
+
+void TestPermissionCheckerView::backButtonFollowsTheFlag()
+{
+    QFETCH(bool, showBackButton);
+    PermissionCheckerView view({u"View All JobSheets"_s, u"View Own JobSheets"_s}, {},
+                               showBackButton, rulesFor(roleWith({})));
+    auto *page = qobject_cast<AccessDeniedPage *>(view.deniedPage());
+    QVERIFY(page);
+    QCOMPARE(page->appBar()->backButton() != nullptr, showBackButton);
+    QCOMPARE(page->findChildren<QToolButton *>().size(), showBackButton ? 1 : 0);
+}
+
+void TestPermissionCheckerView::contactNumber_data()
+{
+    QTest::addColumn<QString>("contactNo");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("with number")
+        << u"9876543210"_s
+        << u"Reach out to your admin @9876543210 for assistance and request the necessary "
+           u"permissions for the section."_s;
+    QTest::newRow("location without number")
+        << QString()
+        << u"Reach out to your admin @ for assistance and request the necessary permissions for "
+           u"the section."_s;
+}
+
+void TestPermissionCheckerView::contactNumber()
+{
+    QFETCH(QString, contactNo);
+    QFETCH(QString, expected);
+    PermissionCheckerView::setContactNumberSource([contactNo] { return contactNo; });
+    PermissionCheckerView view({u"Repair Settings"_s}, {}, true, rulesFor(roleWith({})));
+    QCOMPARE(texts(view.deniedPage()).last(), expected);
+}
+
+void TestPermissionCheckerView::defaultCheckerIsUsedAndNoneRefuses()
+{
+    const auto screen = [] { return new QLabel(u"screen"_s); };
+    {
+        PermissionCheckerView view({u"Repair Settings"_s}, screen);
+        QVERIFY(!view.isGranted()); // no test at all: refused, not opened
+    }
+    QStringList asked;
+    PermissionCheckerView::setDefaultChecker([&](const QStringList &names) {
+        asked = names;
+        return true;
+    });
+    PermissionCheckerView view({u"Repair Settings"_s}, screen);
+    QVERIFY(view.isGranted());
+    QCOMPARE(asked, QStringList{u"Repair Settings"_s});
+    // A checker given to the view wins over the default.
+    PermissionCheckerView own({u"Repair Settings"_s}, screen, true, rulesFor(std::nullopt));
+    QVERIFY(!own.isGranted());
+}
+
+void TestPermissionCheckerView::testRunsAgainWhenShown()
+{
+    std::optional<PermissionHolder> user = roleWith({});
+    int built = 0;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *view = new PermissionCheckerView(
+        {u"View All Reports"_s}, [&] { ++built; return new QLabel(u"report"_s); }, true,
+        [&](const QStringList &names) { return checkPermissions(user, names); });
+    layout->addWidget(view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(view->deniedPage());
+
+    // The role gains the permission; the next time the screen appears it opens.
+    user = roleWith({u"View All Reports"_s});
+    view->hide();
+    view->show();
+    QVERIFY(view->isGranted());
+    QVERIFY(qobject_cast<QLabel *>(view->child()));
+    QCOMPARE(built, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(view->findChildren<AccessDeniedPage *>().isEmpty());
+
+    // Showing it again with the same answer keeps the screen as it is.
+    view->hide();
+    view->show();
+    QCOMPARE(built, 1);
+
+    user = std::nullopt;
+    view->recheck();
+    QVERIFY(view->deniedPage());
+    QVERIFY(!view->child());
+}
+
+void TestPermissionCheckerView::helpTilesOpenAndClose()
+{
+    PermissionCheckerView view({u"Repair Settings"_s}, {}, true, rulesFor(roleWith({})));
+    view.resize(1366, 768);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString answer = u"This happens because you don’t have permission to access this "
+                           u"page. The admin has restricted access to this section."_s;
+    CustomText *body = nullptr;
+    CustomText *header = nullptr;
+    for (CustomText *text : view.findChildren<CustomText *>()) {
+        if (text->text() == answer)
+            body = text;
+        if (text->text() == u"Why am i seeing this message?"_s)
+            header = text;
+    }
+    QVERIFY(body && header);
+    QVERIFY(!body->isVisible()); // all closed at first
+    QTest::mouseClick(header->parentWidget(), Qt::LeftButton);
+    QVERIFY(body->isVisible());
+    QTest::mouseClick(header->parentWidget(), Qt::LeftButton);
+    QVERIFY(!body->isVisible());
+}
+
+void TestPermissionCheckerView::deniedPageLooksAsThemed_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
+                << dark << size;
+        }
+    }
+}
+
+void TestPermissionCheckerView::deniedPageLooksAsThemed()
+{
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    useTheme(purpleTheme, dark);
+    PermissionCheckerView::setContactNumberSource([] { return u"9876543210"_s; });
+    PermissionCheckerView view({u"View All Sales"_s}, {}, true, rulesFor(roleWith({})));
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    saveScreenshot(&view, u"access_denied_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                              .arg(size.width())
+                              .arg(size.height()));
+
+    const QImage image = view.grab().toImage();
+    const QColor background = dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+    QVERIFY(countPixels(image, background) > size.width() * size.height() / 3);
+    // The help card is at most 1000 wide and centred.
+    QWidget *card = nullptr;
+    for (QWidget *w : view.findChildren<QWidget *>()) {
+        if (w->maximumWidth() == 1000)
+            card = w;
+    }
+    QVERIFY(card);
+    QVERIFY(card->width() <= 1000);
+    const QPoint cardCentre = card->mapTo(&view, card->rect().center());
+    QVERIFY(qAbs(cardCentre.x() - view.width() / 2) <= 10);
+    // The page scrolls rather than squeezing its content on a short window.
+    QVERIFY(view.findChild<QScrollArea *>());
+}
+
+QTEST_MAIN(TestPermissionCheckerView)
+#include "tst_permission_checker_view.moc"

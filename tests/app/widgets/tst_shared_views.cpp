@@ -1,0 +1,322 @@
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/circular_progress.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_loading.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/navigation_back.h"
+#include "app/widgets/skelton.h"
+#include "app/widgets/switch_to_desktop_mod_view.h"
+#include "look_test_support.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace look_test;
+
+namespace {
+
+constexpr qsizetype purpleTheme = 1;
+
+QStringList texts(const QWidget *root)
+{
+    QStringList found;
+    for (const CustomText *text : root->findChildren<CustomText *>())
+        found.append(text->text());
+    return found;
+}
+
+// A page in a window of the given size, shown.
+struct Page
+{
+    Page(QWidget *content, QSize size)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QWidget window;
+};
+
+} // namespace
+
+class TestSharedViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_backs = 0; setTopLevelBackHandler([this] { ++m_backs; }); }
+    void cleanup()
+    {
+        setTopLevelBackHandler({});
+        Container::reset();
+    }
+
+    void switchToDesktopGoesBack_data();
+    void switchToDesktopGoesBack();
+    void backInsideADialogClosesTheDialog();
+    void switchToDesktopLooksAsThemed_data();
+    void switchToDesktopLooksAsThemed();
+
+    void skeltonSizes_data();
+    void skeltonSizes();
+    void shimmerRunsOnlyWhileABoxIsVisible();
+
+    void customLoadingIsAThemedBox_data();
+    void customLoadingIsAThemedBox();
+    void spinnerAnimatesOnlyWhileVisible();
+
+    void customTextCutsWhatDoesNotFit_data();
+    void customTextCutsWhatDoesNotFit();
+
+private:
+    int m_backs = 0;
+};
+
+void TestSharedViews::switchToDesktopGoesBack_data()
+{
+    QTest::addColumn<bool>("hideAppBar");
+    QTest::newRow("with app bar") << false;
+    QTest::newRow("without app bar") << true;
+}
+
+void TestSharedViews::switchToDesktopGoesBack()
+{
+    QFETCH(bool, hideAppBar);
+    auto *view = new SwitchToDesktopModView(hideAppBar);
+    Page page(view, {700, 900});
+
+    QCOMPARE(texts(view), (QStringList{u"Switch Desktop for Full Functionality"_s,
+                                       u"Desktop Delivers Full Functionality"_s}));
+    QCOMPARE(view->findChild<CustomAppBar *>() != nullptr, !hideAppBar);
+    QCOMPARE(view->findChildren<QToolButton *>().size(), hideAppBar ? 0 : 1);
+    QCOMPARE(view->backButton()->text(), u"Back"_s);
+    QCOMPARE(view->backButton()->width(), 100);
+
+    QTest::mouseClick(view->backButton(), Qt::LeftButton);
+    QCOMPARE(m_backs, 1);
+    if (!hideAppBar) {
+        QTest::mouseClick(view->appBar()->backButton(), Qt::LeftButton);
+        QCOMPARE(m_backs, 2);
+    }
+}
+
+void TestSharedViews::backInsideADialogClosesTheDialog()
+{
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    QDialog dialog(&window);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *view = new SwitchToDesktopModView(true);
+    layout->addWidget(view);
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::mouseClick(view->backButton(), Qt::LeftButton);
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(m_backs, 0); // the page behind the dialog stays
+}
+
+void TestSharedViews::switchToDesktopLooksAsThemed_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
+                << dark << size;
+        }
+    }
+}
+
+void TestSharedViews::switchToDesktopLooksAsThemed()
+{
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    useTheme(purpleTheme, dark);
+    auto *view = new SwitchToDesktopModView(false);
+    Page page(view, size);
+    const QImage image = page.window.grab().toImage();
+    saveScreenshot(&page.window, u"switch_to_desktop_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                     .arg(size.width())
+                                     .arg(size.height()));
+
+    // The card: white in light mode, dark colour 1 in dark mode, nearly the whole page.
+    const QColor card = dark ? ThemeHelper::getDarkThemeColor(1) : QColor(Qt::white);
+    QVERIFY(countPixels(image, card) > size.width() * size.height() / 2);
+    // The primary "Back" button.
+    QVERIFY(countPixels(view->backButton()->grab().toImage(), ThemeHelper::primaryColor()) >
+            view->backButton()->width() * 10);
+    // Text in the mode's ink.
+    const QImage title = view->findChildren<CustomText *>().first()->grab().toImage();
+    QVERIFY(countPixels(title, ThemeHelper::textColor(), 40) > 20);
+}
+
+void TestSharedViews::skeltonSizes_data()
+{
+    QTest::addColumn<std::optional<qreal>>("height");
+    QTest::addColumn<std::optional<qreal>>("width");
+    QTest::addColumn<std::optional<qreal>>("radius");
+    QTest::addColumn<QSize>("expectedSize");
+    QTest::addColumn<qreal>("expectedRadius");
+    const std::optional<qreal> none;
+    QTest::newRow("fills the parent") << none << none << none << QSize(300, 200) << 10.0;
+    QTest::newRow("fixed box") << std::optional<qreal>(60) << std::optional<qreal>(120)
+                               << std::optional<qreal>(3) << QSize(120, 60) << 3.0;
+    QTest::newRow("full-width bar") << std::optional<qreal>(20) << none << std::optional<qreal>(3)
+                                    << QSize(300, 20) << 3.0;
+}
+
+void TestSharedViews::skeltonSizes()
+{
+    QFETCH(std::optional<qreal>, height);
+    QFETCH(std::optional<qreal>, width);
+    QFETCH(std::optional<qreal>, radius);
+    QFETCH(QSize, expectedSize);
+    QFETCH(qreal, expectedRadius);
+    QWidget parent;
+    auto *layout = new QVBoxLayout(&parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *box = new Skelton(height, width, radius);
+    layout->addWidget(box, 0, width ? Qt::AlignLeft | Qt::AlignTop : Qt::Alignment());
+    layout->addStretch(height ? 1 : 0);
+    parent.resize(300, 200);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(box->size(), expectedSize);
+    QCOMPARE(box->radius(), expectedRadius);
+    // The box is drawn in the faded base tone; its corners stay clear when rounded.
+    const QImage image = box->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QVERIFY(image.pixelColor(box->width() / 2, box->height() / 2).alpha() > 0);
+}
+
+void TestSharedViews::shimmerRunsOnlyWhileABoxIsVisible()
+{
+    QWidget parent;
+    auto *layout = new QVBoxLayout(&parent);
+    auto *a = new Skelton(50);
+    auto *b = new Skelton(50);
+    layout->addWidget(a);
+    layout->addWidget(b);
+    QVERIFY(!Skelton::isShimmerRunning());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(Skelton::isShimmerRunning());
+    a->hide();
+    QVERIFY(Skelton::isShimmerRunning());
+    delete b;
+    QVERIFY(!Skelton::isShimmerRunning());
+    a->show();
+    QVERIFY(Skelton::isShimmerRunning());
+    parent.hide();
+    QVERIFY(!Skelton::isShimmerRunning());
+}
+
+void TestSharedViews::customLoadingIsAThemedBox_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
+                << dark << size;
+        }
+    }
+}
+
+void TestSharedViews::customLoadingIsAThemedBox()
+{
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    useTheme(purpleTheme, dark);
+    // As screens show it: centred in a page.
+    QFrame page;
+    setPageSurface(&page);
+    auto *layout = new QVBoxLayout(&page);
+    auto *loading = new CustomLoading;
+    layout->addWidget(loading, 0, Qt::AlignCenter);
+    page.resize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    saveScreenshot(&page, u"custom_loading_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                              .arg(size.width())
+                              .arg(size.height()));
+
+    QCOMPARE(texts(loading), QStringList{u"Please wait"_s});
+    QVERIFY(!loading->indicator()->value().has_value()); // it turns; no share is known
+    const QImage box = loading->grab().toImage();
+    const QColor fill = dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white);
+    QCOMPARE(box.pixelColor(box.width() / 2, 5), fill);
+    QCOMPARE(box.pixelColor(0, 0), page.grab().toImage().pixelColor(5, 5)); // rounded corner
+    // 50 at the sides, 30 above and below the indicator and the text.
+    QCOMPARE(loading->indicator()->geometry().top(), 30);
+    QVERIFY(loading->width() >= 100 + loading->indicator()->width());
+}
+
+void TestSharedViews::spinnerAnimatesOnlyWhileVisible()
+{
+    QWidget parent;
+    auto *spinner = new CircularProgress(36, 5, &parent);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(spinner->isAnimating());
+    spinner->setValue(0.5);
+    QVERIFY(!spinner->isAnimating());
+    spinner->setValue(std::nullopt);
+    QVERIFY(spinner->isAnimating());
+    parent.hide();
+    QVERIFY(!spinner->isAnimating());
+}
+
+void TestSharedViews::customTextCutsWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLines");
+    QTest::addColumn<bool>("overflow");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cut");
+    const QString longText = u"Reach out to your admin for assistance and request the necessary "
+                             u"permissions for the section."_s;
+    QTest::newRow("one line, cut") << longText << 1 << true << 1 << true;
+    QTest::newRow("two lines, cut") << longText << 2 << true << 2 << true;
+    QTest::newRow("any number of lines") << longText << 0 << true << 4 << false;
+    QTest::newRow("short text untouched") << u"Access Denied"_s << 1 << true << 1 << false;
+    QTest::newRow("line breaks kept") << u"a\nb\nc"_s << 0 << true << 3 << false;
+    QTest::newRow("line breaks past the limit") << u"a\nb\nc"_s << 2 << true << 2 << true;
+}
+
+void TestSharedViews::customTextCutsWhatDoesNotFit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxLines);
+    QFETCH(bool, overflow);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
+    CustomText::Style style = CustomText::style(13, 400, Qt::AlignLeft, maxLines);
+    style.overflow = overflow;
+    CustomText label(text, style);
+    label.resize(160, 200);
+    const QStringList shown = label.shownLines();
+    if (maxLines == 0)
+        QVERIFY(shown.size() >= lines);
+    else
+        QCOMPARE(shown.size(), lines);
+    QCOMPARE(shown.last().endsWith(u'…'), cut);
+    QFont font = label.font();
+    font.setPixelSize(13);
+    const QFontMetricsF metrics(font);
+    for (const QString &line : shown)
+        QVERIFY2(metrics.horizontalAdvance(line) <= 160.5, qPrintable(line));
+}
+
+QTEST_MAIN(TestSharedViews)
+#include "tst_shared_views.moc"
