@@ -70,7 +70,8 @@ void TestMainWindow::toastsOverPages()
     snackbarV2(AlertType::warning,
                u"Stock of \"Basmati Rice 5 kg\" is below the reorder level at the Main Store. "
                u"Raise a purchase order before the weekend so the counter does not run out, "
-               u"and check the other locations for spare stock."_s,
+               u"and check the other locations for spare stock. The last three purchase orders for "
+               u"this item took four days to arrive, so order enough for the coming fortnight."_s,
                60);
     snackbarV2(AlertType::info, u"New order #1042 from table 7"_s);
     snackbarV2(AlertType::loading, u"Please wait"_s, 60);

@@ -235,7 +235,8 @@ public:
         m_color = color;
         update();
     }
-    QStringList lines() const { return m_lines; }
+    // The lines as drawn: those laid out for the present width that its height has room for.
+    QStringList lines() const { return m_lines.mid(0, height() / qMax(1, fontMetrics().height())); }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -260,7 +261,7 @@ protected:
         painter.setPen(m_color);
         const QFontMetrics metrics = fontMetrics();
         int y = metrics.ascent();
-        for (const QString &line : std::as_const(m_lines)) {
+        for (const QString &line : lines()) {
             painter.drawText(0, y, line);
             y += metrics.height();
         }
@@ -348,10 +349,13 @@ void ToastCard::buildCard()
     column->setContentsMargins(0, 0, 0, 0);
     m_title = new ElidedText(title(), 1, makeFont(font(), 13, QFont::Medium), this);
     m_text = new ElidedText(m_message, cardMessageLines, makeFont(font(), 12, QFont::Normal), this);
+    // Stretches rather than an alignment centre the text: an aligned item would get only its
+    // one-line size hint, not the height its wrapped lines need.
+    column->addStretch();
     column->addWidget(m_title);
     column->addWidget(m_text);
+    column->addStretch();
     row->addLayout(column, 1);
-    row->setAlignment(column, Qt::AlignVCenter);
 
     auto *close = new CloseButton(this);
     m_close = close;
@@ -375,10 +379,11 @@ void ToastCard::buildLoading()
     m_title = new ElidedText(title(), 1, makeFont(font(), 13, QFont::Bold), this);
     m_text =
         new ElidedText(m_message, loadingMessageLines, makeFont(font(), 12, QFont::Normal), this);
+    column->addStretch();
     column->addWidget(m_title);
     column->addWidget(m_text);
+    column->addStretch();
     row->addLayout(column, 1);
-    row->setAlignment(column, Qt::AlignVCenter);
 
     auto *close = new CloseButton(this);
     m_close = close;
