@@ -117,7 +117,7 @@ QSize CustomText::minimumSizeHint() const
 {
     const QFontMetricsF metrics(textFont());
     // Narrower than the text is fine: it wraps or is cut.
-    return {int(std::ceil(metrics.horizontalAdvance(u"…"))) + 1, int(std::ceil(metrics.lineSpacing()))};
+    return {int(std::ceil(metrics.horizontalAdvance(QChar(0x2026)))) + 1, int(std::ceil(metrics.lineSpacing()))};
 }
 
 void CustomText::paintEvent(QPaintEvent *)
