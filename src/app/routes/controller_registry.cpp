@@ -1,8 +1,13 @@
 #include "app/routes/controller_registry.h"
 
+#include "app/modules/accounts/stubs/accounts_controller_stub.h"
+#include "app/modules/crm/stubs/crm_landing_controller_stub.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/orders/stubs/orders_controller_stub.h"
+#include "app/modules/tables/stubs/tables_controller_stub.h"
+#include "app/modules/users/stubs/users_controller_stub.h"
 #include "app/routes/placeholder_controller.h"
 
 #include <QDebug>
@@ -17,6 +22,15 @@ namespace {
 constinit const ControllerKind kinds[] = {
     ControllerKind::of<NavigationController>(u"NavigationController"),
     ControllerKind::of<UserstateController>(u"UserstateController"),
+    // Stand-in types that the session and the live updates already find by type.
+    ControllerKind::of<AccountsController>(
+        u"AccountsController",
+        [](QObject *controller) { static_cast<AccountsController *>(controller)->getAccounts(); }),
+    ControllerKind::of<CrmLandingController>(u"CrmLandingController"),
+    ControllerKind::of<OrdersController>(u"OrdersController"),
+    ControllerKind::of<TablesController>(u"TablesController"),
+    ControllerKind::of<UsersController>(u"UsersController"),
+    ControllerKind::of<VoucherSeriesController>(u"VoucherSeriesController"),
     ControllerKind::of<WhatsappBotController>(u"WhatsappBotController"),
 };
 

@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/modules/accounts/stubs/accounts_controller_stub.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void switchPreparesTheScreensController_data();
     void switchPreparesTheScreensController();
     void sameEntryTwiceReusesItsControllerAndReloads();
+    void controllerTypeReloadsThroughItsHook();
     void navigateToAnnouncesEveryChoice();
     void newScreenFadesIn();
     void menuControllersStayWhileTheLayoutStays();
@@ -174,6 +176,21 @@ void TestLocalNavigator::sameEntryTwiceReusesItsControllerAndReloads()
     QCOMPARE(navigator.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!firstPage);
+}
+
+// A controller whose type exists is found by that type and reloaded through its own handler.
+void TestLocalNavigator::controllerTypeReloadsThroughItsHook()
+{
+    LocalNavigator navigator;
+    auto *accounts = Container::find<AccountsController>();
+    QVERIFY(accounts);
+    QCOMPARE(ControllerRegistry::find(u"AccountsController"_s), static_cast<QObject *>(accounts));
+    QSignalSpy reloads(accounts, &AccountsController::reloadRequested);
+    m_navigation->navigateTo(u"/accounts"_s);
+    QCOMPARE(screenOf(navigator.currentWidget()), u"/accounts"_s);
+    QCOMPARE(reloads.size(), 1);
+    QCOMPARE(reloads.first().first().toString(), u"getAccounts"_s);
+    QVERIFY(!Container::isRegistered<PlaceholderController>(u"AccountsController"_s));
 }
 
 // The side menu redraws its mark and the layout closes its drawer even when the same entry is
