@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class DesktopNotifier;
+#include "platform/desktop_notifier.h"
 
 // The four reports of the desktop about a notification it shows. None of them leads anywhere:
 // clicking a notification brings no screen forward.

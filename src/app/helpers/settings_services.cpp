@@ -52,7 +52,7 @@ QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>>
 SettingsServices::getAllCustomField(QString ref)
 {
     const ApiReq::Result reply =
-        co_await ApiReq::get(UrlEncode::withQuery(customFieldPath + u"get"_s, {{u"ref"_s, ref}}));
+        co_await ApiReq::get(UrlEncode::withQuery(customFieldPath + u"get"_s, u"ref"_s, ref));
     co_return service_reply::readList(reply, &customFieldWidgetModelsFromJson, u"Custom fields"_s);
 }
 
@@ -111,7 +111,7 @@ QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVouch
     const QString location =
         session ? session->selectedLocation().id.value_or(QString()) : QString();
     const ApiReq::Result reply = co_await ApiReq::get(
-        UrlEncode::withQuery(voucherSeriesPath + u"get/all"_s, {{u"location"_s, location}}));
+        UrlEncode::withQuery(voucherSeriesPath + u"get/all"_s, u"location"_s, location));
     co_return service_reply::readList(reply, &voucherSeriesModelFromJson, u"Voucher series"_s);
 }
 

@@ -10,7 +10,7 @@
 
 #include <boost/json/array.hpp>
 
-class SocketIoClient;
+#include "app/helpers/socket/socket_io_client.h"
 
 // The live-update connection of the signed-in session: one Socket.IO connection to the
 // server's origin, opened at sign-in and closed when the session ends. Lost connections are

@@ -15,7 +15,7 @@ QCoro::Task<std::optional<QList<TaxSchemeModel>>> TaxServices::getTaxSchemes()
     const auto *session = Container::find<UserstateController>();
     const QString country = session ? session->business().country.value_or(QString()) : QString();
     const ApiReq::Result reply =
-        co_await ApiReq::get(UrlEncode::withQuery(u"tax"_s, {{u"country"_s, country}}));
+        co_await ApiReq::get(UrlEncode::withQuery(u"tax"_s, u"country"_s, country));
     if (!reply) {
         snackbarV2(AlertType::error, u"Tax Schemes Fetching Failed"_s);
         co_return std::nullopt;

@@ -83,8 +83,9 @@ void CircularProgress::paintEvent(QPaintEvent *)
         return;
     }
     const qreal phase = std::fmod(qreal(m_clock.elapsed()), turnMs) / turnMs;
-    // The arc grows and shrinks while it turns, as the platform's indeterminate ring does.
-    const qreal span = 40 + 230 * (0.5 - 0.5 * std::cos(phase * 2 * M_PI));
+    // The arc grows and shrinks while it turns, as the platform's indeterminate ring does; it
+    // starts well open, so that a still picture reads as a ring.
+    const qreal span = 40 + 230 * (0.5 - 0.5 * std::cos((phase + 0.35) * 2 * M_PI));
     const qreal start = 90 - phase * 720;
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);

@@ -10,7 +10,8 @@ class CustomAppBar : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CustomAppBar(bool showBackButton, const QString &title = {}, QWidget *parent = nullptr);
+    explicit CustomAppBar(bool showBackButton, const QString &title = {},
+                          QWidget *parent = nullptr);
 
     // nullptr when the bar has none.
     QToolButton *backButton() const { return m_back; }

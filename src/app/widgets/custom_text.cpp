@@ -117,7 +117,8 @@ QSize CustomText::minimumSizeHint() const
 {
     const QFontMetricsF metrics(textFont());
     // Narrower than the text is fine: it wraps or is cut.
-    return {int(std::ceil(metrics.horizontalAdvance(QChar(0x2026)))) + 1, int(std::ceil(metrics.lineSpacing()))};
+    return {int(std::ceil(metrics.horizontalAdvance(QChar(0x2026)))) + 1,
+            int(std::ceil(metrics.lineSpacing()))};
 }
 
 void CustomText::paintEvent(QPaintEvent *)
@@ -136,7 +137,8 @@ void CustomText::paintEvent(QPaintEvent *)
     const Qt::Alignment horizontal = m_style.align & Qt::AlignHorizontal_Mask;
     for (const QString &line : lines) {
         const QRectF rect(0, y, width(), metrics.lineSpacing());
-        painter.drawText(rect, int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter, line);
+        painter.drawText(rect, int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter,
+                         line);
         y += metrics.lineSpacing();
     }
 }

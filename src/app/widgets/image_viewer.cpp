@@ -146,8 +146,8 @@ void ImagePage::start(QNetworkAccessManager *network)
             watcher->deleteLater();
             finish(image.isNull() ? State::failed : State::loaded, image);
         });
-        watcher->setFuture(QtConcurrent::run(
-            [bytes = reply->readAll()] { return QImage::fromData(bytes); }));
+        watcher->setFuture(
+            QtConcurrent::run([bytes = reply->readAll()] { return QImage::fromData(bytes); }));
     });
 }
 
@@ -285,8 +285,10 @@ ImageGallery::ImageGallery(const QStringList &urls, QWidget *parent)
         page->installEventFilter(this);
         m_pages.append(page);
     }
-    m_previous = new ArrowButton(false, [this] { setCurrentIndex(m_index - 1); }, this);
-    m_next = new ArrowButton(true, [this] { setCurrentIndex(m_index + 1); }, this);
+    m_previous = new ArrowButton(
+        false, [this] { setCurrentIndex(m_index - 1); }, this);
+    m_next = new ArrowButton(
+        true, [this] { setCurrentIndex(m_index + 1); }, this);
     m_snap->setDuration(250);
     m_snap->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_snap, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -398,8 +400,7 @@ bool ImageGallery::eventFilter(QObject *watched, QEvent *event)
             setCurrentIndex(m_index);
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -422,8 +423,7 @@ PreviewImagesDialog::PreviewImagesDialog(const QStringList &urls, QWidget *windo
     column->addWidget(divider);
     column->addSpacing(5);
     m_caption = new CustomText(QString::number(urls.size()) + u" Images Found"_s,
-                               CustomText::style(13, 400, Qt::AlignHCenter, 1),
-                               m_box);
+                               CustomText::style(13, 400, Qt::AlignHCenter, 1), m_box);
     column->addWidget(m_caption);
     column->addSpacing(8);
 

@@ -85,7 +85,8 @@ private:
             setAccessibleName(title);
             auto *row = new QHBoxLayout(this);
             row->setContentsMargins(16, 0, 40, 0);
-            m_title = new CustomText(title, CustomText::style(13, 400), this);
+            m_title = new CustomText(
+                title, CustomText::style(13, 400, Qt::AlignLeft | Qt::AlignVCenter), this);
             row->addWidget(m_title, 1);
         }
 
@@ -106,7 +107,8 @@ private:
                                 Qt::RoundJoin));
             const QPointF c(width() - 24, height() / 2.0);
             const qreal dy = open ? -2.5 : 2.5;
-            const QPointF points[] = {c + QPointF(-5, -dy), c + QPointF(0, dy), c + QPointF(5, -dy)};
+            const QPointF points[] = {c + QPointF(-5, -dy), c + QPointF(0, dy),
+                                      c + QPointF(5, -dy)};
             painter.drawPolyline(points, 3);
         }
 
@@ -246,8 +248,7 @@ private:
 } // namespace
 
 PermissionCheckerView::PermissionCheckerView(QStringList permissions, ChildFactory child,
-                                             bool showBackButton, Checker checker,
-                                             QWidget *parent)
+                                             bool showBackButton, Checker checker, QWidget *parent)
     : QWidget(parent)
     , m_permissions(std::move(permissions))
     , m_child(std::move(child))
@@ -257,8 +258,8 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, ChildFacto
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_granted = check();
-    m_shown = m_granted ? (m_child ? m_child() : nullptr)
-                        : new AccessDeniedPage(m_showBackButton, this);
+    m_shown =
+        m_granted ? (m_child ? m_child() : nullptr) : new AccessDeniedPage(m_showBackButton, this);
     if (m_shown)
         layout->addWidget(m_shown);
 }
@@ -292,7 +293,8 @@ void PermissionCheckerView::recheck()
         m_shown->deleteLater();
     }
     m_granted = granted;
-    m_shown = granted ? (m_child ? m_child() : nullptr) : new AccessDeniedPage(m_showBackButton, this);
+    m_shown =
+        granted ? (m_child ? m_child() : nullptr) : new AccessDeniedPage(m_showBackButton, this);
     if (m_shown) {
         layout()->addWidget(m_shown);
         m_shown->show();
@@ -324,8 +326,9 @@ AccessDeniedPage::AccessDeniedPage(bool showBackButton, QWidget *parent)
     page->addWidget(scroll, 1);
 
     auto *body = new QWidget(scroll);
-    body->setAutoFillBackground(false);
     scroll->setWidget(body);
+    // The page's own surface shows through the scrolled content.
+    body->setAutoFillBackground(false);
     auto *column = m_column = new QVBoxLayout(body);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(0);
@@ -334,15 +337,14 @@ AccessDeniedPage::AccessDeniedPage(bool showBackButton, QWidget *parent)
     column->addWidget(new EmptyDataWidget(u":/assets/svg/access_denid.svg"_s, body), 0,
                       Qt::AlignHCenter);
     column->addSpacing(20);
-    column->addWidget(new CustomText(u"Access Denied"_s,
-                                     CustomText::style(20, 500, Qt::AlignHCenter, 1),
-                                     body));
+    column->addWidget(
+        new CustomText(u"Access Denied"_s, CustomText::style(20, 500, Qt::AlignHCenter, 1), body));
     column->addSpacing(10);
     column->addWidget(new CustomText(u"Access denied is a concise heading that succinctly."_s,
-                                     CustomText::style(13, 300, Qt::AlignHCenter, 2),
-                                     body));
+                                     CustomText::style(13, 300, Qt::AlignHCenter, 2), body));
     column->addSpacing(30);
-    column->addWidget(new HelpCard(body), 0, Qt::AlignHCenter);
+    // As wide as the page allows up to its maximum, and centred beyond that.
+    column->addWidget(new HelpCard(body));
     column->addSpacing(100);
     column->addStretch();
 }

@@ -17,13 +17,10 @@ ResponsiveWidget::ResponsiveWidget(Factory largeScreen, Factory mediumScreen, Fa
 ResponsiveWidget::Variant ResponsiveWidget::variantForWidth(double width, bool hasMedium)
 {
     switch (screenSizeClassForWidth(width)) {
-    case ScreenSizeClass::small:
-        return Variant::small;
-    case ScreenSizeClass::medium:
-        return hasMedium ? Variant::medium : Variant::large;
+    case ScreenSizeClass::small: return Variant::small;
+    case ScreenSizeClass::medium: return hasMedium ? Variant::medium : Variant::large;
     case ScreenSizeClass::large:
-    case ScreenSizeClass::extraLarge:
-        break;
+    case ScreenSizeClass::extraLarge: break;
     }
     return Variant::large;
 }

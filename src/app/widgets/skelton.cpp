@@ -100,7 +100,8 @@ bool Skelton::isShimmerRunning()
 
 QSize Skelton::sizeHint() const
 {
-    return {m_width ? int(std::lround(*m_width)) : 100, m_height ? int(std::lround(*m_height)) : 20};
+    return {m_width ? int(std::lround(*m_width)) : 100,
+            m_height ? int(std::lround(*m_height)) : 20};
 }
 
 void Skelton::showEvent(QShowEvent *event)

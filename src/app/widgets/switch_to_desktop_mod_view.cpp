@@ -31,8 +31,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QColor fill = ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(4)
-                                            : ThemeHelper::primaryColor();
+        QColor fill =
+            ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(4) : ThemeHelper::primaryColor();
         if (!ThemeHelper::isDark())
             fill.setAlphaF(fill.alphaF() * 0.1);
         QPainter painter(this);

@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     void tcpProbeWithoutEndpointsIsOffline()
     {
-        TcpProbeInternetChecker checker({});
+        TcpProbeInternetChecker checker(QList<TcpProbeInternetChecker::Endpoint>{});
         QVERIFY(!QCoro::waitFor(checker.hasInternetAccess()));
     }
 

@@ -122,7 +122,9 @@ const QList<Call> &calls()
          QByteArray()},
         {u"getPlaygroudData"_s,
          []() -> QCoro::Task<void> {
-             co_await SettingsServices::getPlaygroudData({{u"name"_s, u"Ravi & Sons"_s}});
+             QList<QPair<QString, QString>> query;
+             query.append({u"name"_s, u"Ravi & Sons"_s});
+             co_await SettingsServices::getPlaygroudData(query);
          },
          u"GET"_s,
          u"settings/playground/get"_s,
@@ -572,7 +574,7 @@ private Q_SLOTS:
         QCOMPARE(update.path, u"/api/v1/business/self-update"_s);
         QCOMPARE(m_server->requests().last().path, u"/api/v1/files"_s);
         for (const FakeServer::Request &sent : m_server->requests()) {
-            QVERIFY(sent.body.contains("name=\"data\"\r\n\r\n" + body));
+            QVERIFY(sent.body.contains(QByteArray(QByteArray("name=\"data\"\r\n\r\n") + body)));
             QCOMPARE(sent.body.contains("name=\"theFile\"; filename=\"logo.png\""), withFile);
         }
     }

@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(!m_server.take(u"connection"_s).isNull());
         emitEvent(
             u"newNotification"_s,
-            uR"({"title":"Payment received","body":"₹ 1,250 from \"Sharma & Sons\"\nthanks"})"_s);
+            u"{\"title\":\"Payment received\",\"body\":\"₹ 1,250 from \\\"Sharma & Sons\\\"\\nthanks\"}"_s);
 
         QTRY_COMPARE(m_desktop->received().size(), 1);
         const auto &shown = m_desktop->received().first();

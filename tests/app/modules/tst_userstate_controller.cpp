@@ -1,6 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
@@ -251,6 +252,21 @@ private Q_SLOTS:
         QCOMPARE(disk.getBool(PrefKeys::isDarkMode), std::optional(stored));
     }
 
+    // With the window styled by the theme controller, the toggle reads the mode in force there
+    // and switches it there.
+    void toggleDarkModeSwitchesTheWindowTheme()
+    {
+        ThemeConfigController *theme = ThemeConfigController::registerPermanent(std::nullopt, true);
+
+        QVERIFY(QCoro::waitFor(m_controller->toggleDarkMode()));
+        QVERIFY(!theme->isDark());
+        QCOMPARE(QCoro::waitFor(SharedPref::readBool(PrefKeys::isDarkMode)), std::optional(false));
+
+        QVERIFY(QCoro::waitFor(m_controller->toggleDarkMode()));
+        QVERIFY(theme->isDark());
+        QCOMPARE(QCoro::waitFor(SharedPref::readBool(PrefKeys::isDarkMode)), std::optional(true));
+    }
+
     void toggleDarkModeReportsAFailedWrite()
     {
         QFile blocker(m_dir.filePath(u"blocker-%1"_s.arg(m_run)));
@@ -271,10 +287,13 @@ private Q_SLOTS:
             uR"("isForBarcode":false,"isForReports":false,"isForKot":false,"method":0,)"
             uR"("billType":0,"address":"10.0.0.5","port":"9100"}])"_s)));
         QVERIFY(QCoro::waitFor(SharedPref::writeString(PrefKeys::invoiceDesign, u"3"_s)));
+        ThemeConfigController *theme =
+            ThemeConfigController::registerPermanent(std::nullopt, false);
 
         QCoro::waitFor(m_controller->loadSettings());
 
         QCOMPARE(m_controller->themeMode(), UserstateController::ThemeMode::dark);
+        QVERIFY(theme->isDark());
         QCOMPARE(m_controller->printers.size(), 1);
         QCOMPARE(m_controller->printers.at(0).address, std::optional(u"10.0.0.5"_s));
         QCOMPARE(m_controller->invoiceDesign(), qint64(3));

@@ -87,12 +87,12 @@ void TestPermissionCheckerView::gate_data()
     QTest::newRow("administrator, empty list") << std::optional(admin()) << QStringList() << true;
     QTest::newRow("role holds one of them")
         << std::optional(roleWith({u"View All Reports"_s})) << reports << true;
-    QTest::newRow("role holds none") << std::optional(roleWith({u"Manage Account Groups"_s}))
-                                     << reports << false;
-    QTest::newRow("names match exactly") << std::optional(roleWith({u"view all reports"_s}))
-                                         << reports << false;
-    QTest::newRow("empty list") << std::optional(roleWith({u"View All Reports"_s}))
-                                << QStringList() << false;
+    QTest::newRow("role holds none")
+        << std::optional(roleWith({u"Manage Account Groups"_s})) << reports << false;
+    QTest::newRow("names match exactly")
+        << std::optional(roleWith({u"view all reports"_s})) << reports << false;
+    QTest::newRow("empty list") << std::optional(roleWith({u"View All Reports"_s})) << QStringList()
+                                << false;
     QTest::newRow("no role") << std::optional(PermissionHolder{u"u2"_s, false, std::nullopt})
                              << reports << false;
     QTest::newRow("nobody signed in") << std::optional<PermissionHolder>() << reports << false;
@@ -103,8 +103,8 @@ void TestPermissionCheckerView::gate()
     QFETCH(std::optional<PermissionHolder>, user);
     QFETCH(QStringList, permissions);
     QFETCH(bool, granted);
-    PermissionCheckerView view(permissions, [] { return new QLabel(u"screen"_s); }, true,
-                               rulesFor(user));
+    PermissionCheckerView view(
+        permissions, [] { return new QLabel(u"screen"_s); }, true, rulesFor(user));
     QCOMPARE(view.isGranted(), granted);
     if (granted) {
         // The screen itself, with nothing around it.
@@ -123,8 +123,13 @@ void TestPermissionCheckerView::gate()
 void TestPermissionCheckerView::refusedUserNeverStartsTheScreen()
 {
     int built = 0;
-    PermissionCheckerView view({u"Repair Settings"_s}, [&] { ++built; return new QWidget; }, false,
-                               rulesFor(roleWith({})));
+    PermissionCheckerView view(
+        {u"Repair Settings"_s},
+        [&] {
+            ++built;
+            return new QWidget;
+        },
+        false, rulesFor(roleWith({})));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(built, 0);
@@ -143,7 +148,8 @@ void TestPermissionCheckerView::deniedPageExplains()
         u"How can this issue be resolved?"_s,
         u"The admin needs to update your role permissions. To fix this:\n"
         u"1. Go to Dashboard > Users > Roles> Edit\n"
-        u"2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales view "
+        u"2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales "
+        u"view "
         u"window).\n"
         u"3. Save the changes."_s,
         u"What should i do if the issue persists?"_s,
@@ -221,8 +227,12 @@ void TestPermissionCheckerView::testRunsAgainWhenShown()
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     auto *view = new PermissionCheckerView(
-        {u"View All Reports"_s}, [&] { ++built; return new QLabel(u"report"_s); }, true,
-        [&](const QStringList &names) { return checkPermissions(user, names); });
+        {u"View All Reports"_s},
+        [&] {
+            ++built;
+            return new QLabel(u"report"_s);
+        },
+        true, [&](const QStringList &names) { return checkPermissions(user, names); });
     layout->addWidget(view);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

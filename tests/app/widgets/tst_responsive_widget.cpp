@@ -29,10 +29,20 @@ struct Builds
     ResponsiveWidget *make(bool withMedium, QWidget *parent = nullptr)
     {
         return new ResponsiveWidget(
-            [this] { ++large; return new QLabel(u"large"_s); },
-            withMedium ? ResponsiveWidget::Factory([this] { ++medium; return new QLabel(u"medium"_s); })
+            [this] {
+                ++large;
+                return new QLabel(u"large"_s);
+            },
+            withMedium ? ResponsiveWidget::Factory([this] {
+                ++medium;
+                return new QLabel(u"medium"_s);
+            })
                        : ResponsiveWidget::Factory(),
-            [this] { ++small; return new QLabel(u"small"_s); }, parent);
+            [this] {
+                ++small;
+                return new QLabel(u"small"_s);
+            },
+            parent);
     }
 };
 

@@ -52,7 +52,11 @@ class TestSharedViews : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_backs = 0; setTopLevelBackHandler([this] { ++m_backs; }); }
+    void init()
+    {
+        m_backs = 0;
+        setTopLevelBackHandler([this] { ++m_backs; });
+    }
     void cleanup()
     {
         setTopLevelBackHandler({});
@@ -171,8 +175,8 @@ void TestSharedViews::skeltonSizes_data()
     QTest::newRow("fills the parent") << none << none << none << QSize(300, 200) << 10.0;
     QTest::newRow("fixed box") << std::optional<qreal>(60) << std::optional<qreal>(120)
                                << std::optional<qreal>(3) << QSize(120, 60) << 3.0;
-    QTest::newRow("full-width bar") << std::optional<qreal>(20) << none << std::optional<qreal>(3)
-                                    << QSize(300, 20) << 3.0;
+    QTest::newRow("full-width bar")
+        << std::optional<qreal>(20) << none << std::optional<qreal>(3) << QSize(300, 20) << 3.0;
 }
 
 void TestSharedViews::skeltonSizes()
@@ -187,16 +191,20 @@ void TestSharedViews::skeltonSizes()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *box = new Skelton(height, width, radius);
     layout->addWidget(box, 0, width ? Qt::AlignLeft | Qt::AlignTop : Qt::Alignment());
-    layout->addStretch(height ? 1 : 0);
+    if (height)
+        layout->addStretch();
     parent.resize(300, 200);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QCOMPARE(box->size(), expectedSize);
     QCOMPARE(box->radius(), expectedRadius);
-    // The box is drawn in the faded base tone; its corners stay clear when rounded.
-    const QImage image = box->grab().toImage();
-    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
-    QVERIFY(image.pixelColor(box->width() / 2, box->height() / 2).alpha() > 0);
+    // The box is drawn in a faded tone over its parent; the rounded corners leave the parent
+    // showing.
+    const QImage image = parent.grab().toImage();
+    const QPoint corner = box->geometry().topLeft();
+    const QColor behind = parent.palette().color(QPalette::Window);
+    QVERIFY(countPixels(image.copy(QRect(corner, QSize(1, 1))), behind, 8) == 1);
+    QVERIFY(countPixels(image.copy(QRect(box->geometry().center(), QSize(1, 1))), behind, 8) == 0);
 }
 
 void TestSharedViews::shimmerRunsOnlyWhileABoxIsVisible()
@@ -253,10 +261,11 @@ void TestSharedViews::customLoadingIsAThemedBox()
 
     QCOMPARE(texts(loading), QStringList{u"Please wait"_s});
     QVERIFY(!loading->indicator()->value().has_value()); // it turns; no share is known
-    const QImage box = loading->grab().toImage();
+    const QImage shot = page.grab().toImage();
+    const QRect box = loading->geometry();
     const QColor fill = dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white);
-    QCOMPARE(box.pixelColor(box.width() / 2, 5), fill);
-    QCOMPARE(box.pixelColor(0, 0), page.grab().toImage().pixelColor(5, 5)); // rounded corner
+    QCOMPARE(shot.pixelColor(box.center().x(), box.top() + 5), fill);
+    QCOMPARE(shot.pixelColor(box.topLeft()), shot.pixelColor(5, 5)); // rounded corner
     // 50 at the sides, 30 above and below the indicator and the text.
     QCOMPARE(loading->indicator()->geometry().top(), 30);
     QVERIFY(loading->width() >= 100 + loading->indicator()->width());

@@ -17,3 +17,8 @@ QString UrlEncode::withQuery(const QString &path, const QList<QPair<QString, QSt
     }
     return out;
 }
+
+QString UrlEncode::withQuery(const QString &path, const QString &key, const QString &value)
+{
+    return withQuery(path, QList<QPair<QString, QString>>{{key, value}});
+}

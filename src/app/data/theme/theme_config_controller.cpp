@@ -16,8 +16,8 @@ ThemeConfigController::ThemeConfigController(const std::optional<ThemeModel> &se
     applyToApplication();
 }
 
-ThemeConfigController *ThemeConfigController::registerPermanent(
-    const std::optional<ThemeModel> &settingsTheme, bool dark)
+ThemeConfigController *
+ThemeConfigController::registerPermanent(const std::optional<ThemeModel> &settingsTheme, bool dark)
 {
     auto *controller = Container::find<ThemeConfigController>();
     if (!controller)

@@ -98,7 +98,8 @@ QPalette buildPalette(const PagePalette &page, bool dark)
     p.setColor(QPalette::Window, page.bgColor);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, dark ? page.color4 : QColor::fromRgba(ThemeTone::checkBoxOff));
+    p.setColor(QPalette::AlternateBase,
+               dark ? page.color4 : QColor::fromRgba(ThemeTone::checkBoxOff));
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::PlaceholderText, withAlpha(text, 0.5));
     p.setColor(QPalette::Button, base);
@@ -115,7 +116,8 @@ QPalette buildPalette(const PagePalette &page, bool dark)
     p.setColor(QPalette::Mid, page.borderColor);
     p.setColor(QPalette::Dark, QColor::fromRgba(ThemeTone::radioOff));
     p.setColor(QPalette::Shadow, dark ? QColor(Qt::black) : withAlpha(Qt::black, 0.3));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, withAlpha(text, 0.4));
     return p;
 }
@@ -146,7 +148,8 @@ ThemeData buildThemeData(const ThemePalette &colors, bool dark)
         {u"radioOff"_s, css(QColor::fromRgba(ThemeTone::radioOff))},
         {u"appBar"_s, css(page.appbarBgColor)},
         {u"backFill"_s, css(dark ? page.color3 : withAlpha(white, 0.2))},
-        {u"backArrow"_s, dark ? u":/theme/back_arrow_dark.svg"_s : u":/theme/back_arrow_light.svg"_s},
+        {u"backArrow"_s,
+         dark ? u":/theme/back_arrow_dark.svg"_s : u":/theme/back_arrow_light.svg"_s},
         {u"page"_s, css(page.bgColor)},
         {u"surface1"_s, surface(page.color1)},
         {u"surface2"_s, surface(page.color2)},

@@ -10,8 +10,8 @@ class QWidget;
 
 // Fixed tones of the look that no theme record carries.
 namespace ThemeTone {
-inline constexpr QRgb ink = 0xFF071524;        // text and icons in light mode
-inline constexpr QRgb appBarIcon = 0xFF142438; // app bar icons in light mode
+inline constexpr QRgb ink = 0xFF071524;         // text and icons in light mode
+inline constexpr QRgb appBarIcon = 0xFF142438;  // app bar icons in light mode
 inline constexpr QRgb checkBoxOff = 0xFFF0F5FF; // unticked check box in light mode
 inline constexpr QRgb radioOff = 0xFF9E9E9E;
 inline constexpr QRgb secondary = 0xFF4CAF50;

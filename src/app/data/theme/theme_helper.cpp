@@ -66,14 +66,10 @@ QColor ThemeHelper::getDarkThemeColor(int n)
 {
     const PagePalette &dark = colors().dark;
     switch (n) {
-    case 2:
-        return dark.color2;
-    case 3:
-        return dark.color3;
-    case 4:
-        return dark.color4;
-    default:
-        return dark.color1;
+    case 2: return dark.color2;
+    case 3: return dark.color3;
+    case 4: return dark.color4;
+    default: return dark.color1;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/json/codec.h"
 #include "app/data/models/permission_checks.h"
+#include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
@@ -11,8 +12,6 @@
 #include "app/widgets/snackbar.h"
 #include "platform/keychain_secure_store.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -67,15 +66,26 @@ qint64 UserstateController::getPosLayout() const
     return pos && pos->posLayout ? *pos->posLayout : 1;
 }
 
+// The theme controller styles the window and so knows the mode in force; before it exists
+// (early start-up, tests of this controller alone) the chosen mode decides.
 bool UserstateController::isDarkThemeInForce() const
 {
+    if (const auto *theme = Container::find<ThemeConfigController>())
+        return theme->isDark();
     switch (themeMode()) {
     case ThemeMode::dark: return true;
     case ThemeMode::light: return false;
     case ThemeMode::system: break;
     }
-    // Qt 6.4 has no colour-scheme query; the system palette tells the same.
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return ThemeConfigController::systemPrefersDark();
+}
+
+void UserstateController::applyThemeMode()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    if (!theme || themeMode() == ThemeMode::system)
+        return;
+    theme->setDarkMode(themeMode() == ThemeMode::dark);
 }
 
 bool UserstateController::isMpinEnabled() const
@@ -116,6 +126,7 @@ QCoro::Task<bool> UserstateController::toggleDarkMode()
     const bool wasDark = isDarkThemeInForce();
     isDarkMode = !wasDark;
     themeMode = wasDark ? ThemeMode::light : ThemeMode::dark;
+    applyThemeMode();
     QPointer self(this);
     const bool saved = co_await SharedPref::writeBool(PrefKeys::isDarkMode, !wasDark);
     if (!self)
@@ -157,8 +168,10 @@ QCoro::Task<void> UserstateController::loadSettings()
     if (!self)
         co_return;
     // Absent: the mode keeps following the system.
-    if (dark)
+    if (dark) {
         themeMode = *dark ? ThemeMode::dark : ThemeMode::light;
+        applyThemeMode();
+    }
 
     const std::optional<QString> storedPrinters =
         co_await SharedPref::readString(PrefKeys::printers);

@@ -128,6 +128,8 @@ Q_SIGNALS:
     void updated();
 
 private:
+    // Passes a chosen light or dark mode on to the theme controller, which restyles the window.
+    void applyThemeMode();
     bool isMpinEnabled() const;
     bool isLocalWhatsappBotEnabled() const;
 

@@ -1,6 +1,6 @@
 #include "app/modules/dashboard/views/session_ui_host.h"
 
-#include "app/data/models/theme_colors.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 
@@ -24,15 +24,12 @@ QFont sized(const QFont &base, int pixelSize, QFont::Weight weight)
     return font;
 }
 
-// White in light mode; in dark mode the settings theme's second dark surface.
+// White in light mode; in dark mode the theme's dark surface of panels and cards.
 QColor leaveDialogBackground(const UserstateController *controller)
 {
     if (!controller || !controller->isDarkThemeInForce())
         return Qt::white;
-    const auto &theme = controller->settings().theme;
-    if (!theme || !theme->darkTheme)
-        return Qt::white;
-    return themeColorFromText(theme->darkTheme->color2.value_or(QString()));
+    return ThemeHelper::getDarkThemeColor(2);
 }
 
 } // namespace
