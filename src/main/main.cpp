@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 
 #include <QScopeGuard>

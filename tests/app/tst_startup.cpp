@@ -2,7 +2,7 @@
 #include "app/log_reader.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
-#include "app/startup.h"
+#include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"

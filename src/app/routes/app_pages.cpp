@@ -4,6 +4,8 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_page.h"
 
+#include <QHash>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,14 @@ void Binding::dependencies() const
 namespace {
 
 using PageBuilder = QWidget *(*)();
+
+// Screens that the screen libraries provided, by route; read when a route opens, so a library
+// may provide its screens at any time before that.
+QHash<QString, std::function<QWidget *()>> &providedScreens()
+{
+    static QHash<QString, std::function<QWidget *()>> screens;
+    return screens;
+}
 
 template<typename View>
 QWidget *makePage()
@@ -578,6 +588,12 @@ constinit const RouteRow table[] = {
 
 } // namespace
 
+void AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
+{
+    Q_ASSERT_X(find(name), "AppPages::provideScreen", "the route is missing from the table");
+    providedScreens().insert(name.toString(), std::move(builder));
+}
+
 const QList<PageEntry> &AppPages::routes()
 {
     static const QList<PageEntry> entries = [] {
@@ -594,7 +610,11 @@ const QList<PageEntry> &AppPages::routes()
             if (row.page)
                 page = row.page;
             else
-                page = [name] { return new PlaceholderPage(name); };
+                page = [name] {
+                    if (const auto builder = providedScreens().value(name))
+                        return builder();
+                    return static_cast<QWidget *>(new PlaceholderPage(name));
+                };
             list.append({name, std::move(page), Binding(row.binding.toString(), controllers)});
         }
         return list;

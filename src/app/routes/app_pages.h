@@ -46,6 +46,10 @@ public:
     static const QList<PageEntry> &routes();
     static const PageEntry *find(QStringView name);
 
+    // The screen of a route, from a screen library. Until one is provided the route shows a
+    // placeholder page with its name; providing again replaces the builder (tests use that).
+    static void provideScreen(QStringView name, std::function<QWidget *()> builder);
+
     // Registers every route on the navigator: opening one runs its binding, then builds its
     // screen, inside the page's own container scope (so leaving the page deletes what the
     // binding and the screen registered).

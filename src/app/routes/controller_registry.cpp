@@ -34,10 +34,32 @@ constinit const ControllerKind kinds[] = {
     ControllerKind::of<WhatsappBotController>(u"WhatsappBotController"),
 };
 
+QList<ControllerKind> &providedKinds()
+{
+    static QList<ControllerKind> provided;
+    return provided;
+}
+
 } // namespace
+
+void ControllerRegistry::provide(const ControllerKind &kind)
+{
+    QList<ControllerKind> &provided = providedKinds();
+    for (ControllerKind &existing : provided) {
+        if (existing.name == kind.name) {
+            existing = kind;
+            return;
+        }
+    }
+    provided.append(kind);
+}
 
 const ControllerKind *ControllerRegistry::kind(QStringView name)
 {
+    for (const ControllerKind &kind : providedKinds()) {
+        if (kind.name == name)
+            return &kind;
+    }
     for (const ControllerKind &kind : kinds) {
         if (kind.name == name)
             return &kind;

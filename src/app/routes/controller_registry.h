@@ -62,6 +62,10 @@ public:
     // The registered type of a name; null while the name is served by a stand-in.
     static const ControllerKind *kind(QStringView name);
 
+    // A controller type from a screen library; it takes the place of the stand-in (or of an
+    // earlier kind) of its name. `kind.name` must outlive the process (a literal).
+    static void provide(const ControllerKind &kind);
+
     static void lazyPut(const QString &name);
     static QObject *put(const QString &name, bool permanent = false);
     static QObject *find(const QString &name);

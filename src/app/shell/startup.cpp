@@ -1,7 +1,8 @@
-#include "app/startup.h"
+#include "app/shell/startup.h"
 
 #include "app/core/app_config.h"
 #include "app/main_window.h"
+#include "app/shell/app_screens.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/utils/error_handlers.h"
@@ -69,6 +70,8 @@ QCoro::Task<MainWindow *> runStartup()
     // theme of the local settings and from then on styles the window and the toasts.
 
     // Insertion point (desktop notifications): start NotificationService::init(), not awaited.
+
+    installScreens();
 
     writeLog(u"[INFO] App started"_s);
     installErrorHandlers();
