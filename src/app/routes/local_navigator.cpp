@@ -1,7 +1,7 @@
 #include "app/routes/local_navigator.h"
 
 #include "app/core/container.h"
-#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/routes/navigation_controller.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

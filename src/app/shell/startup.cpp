@@ -3,7 +3,7 @@
 #include "app/core/app_config.h"
 #include "app/main_window.h"
 #include "app/shell/app_screens.h"
-#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/routes/navigation_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"

@@ -2,7 +2,7 @@
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/main_window.h"
-#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/routes/navigation_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"

@@ -1,4 +1,4 @@
-#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/routes/navigation_controller.h"
 
 #include "app/core/container.h"
 
