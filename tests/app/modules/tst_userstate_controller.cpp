@@ -131,8 +131,9 @@ private Q_SLOTS:
         // Once the controller is gone the client sends an empty token, not a stale one.
         Container::reset();
         QVERIFY(QCoro::waitFor(ApiReq::get(u"ping"_s)).has_value());
+        // The client sends "Bearer " with an empty token; HTTP strips the trailing blank.
         QCOMPARE(server.lastRequest(u"GET"_s, u"ping"_s)->header("Authorization"),
-                 QByteArray("Bearer "));
+                 QByteArray("Bearer"));
     }
 
     void currency_data()
@@ -446,7 +447,7 @@ private Q_SLOTS:
         c.userSettings.update([](UserSettingsModel &s) { s.security.isMPINEnabled = true; });
         c.financialYear.update([](FinancialYearModel &f) { f.id = u"fy"_s; });
         c.dayRegister = DayRegisterModel{u"d"_s, {}};
-        c.startupModel.update([](StartupControllerModel &m) { m.raw["x"] = 1; });
+        c.startupModel.update([](StartupControllerModel &m) { m.isCompleted = false; });
         c.copiedWidgetJson = u"{}"_s;
         c.designerTemplate = TemplateModel{u"dt"_s, true, {}};
         c.invoiceTemplateList.append(TemplateModel{u"t1"_s, true, {}});

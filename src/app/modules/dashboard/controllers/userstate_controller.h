@@ -10,6 +10,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/data/models/user_model.h"
 #include "app/data/models/user_settings_model.h"
+#include "app/helpers/startup_helper.h"
 #include "app/modules/dashboard/models/pending_session_records.h"
 #include "app/modules/dashboard/models/scaffold_key.h"
 #include "platform/secure_store.h"

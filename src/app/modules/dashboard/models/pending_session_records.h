@@ -40,14 +40,6 @@ struct DayRegisterModel
     bool operator==(const DayRegisterModel &) const = default;
 };
 
-// The start-up checklist (start-up checklist feature).
-struct StartupControllerModel
-{
-    boost::json::object raw;
-
-    bool operator==(const StartupControllerModel &) const = default;
-};
-
 // A font file for templates; id is the position in the font catalogue as decimal text.
 struct PdfFontDataModel
 {

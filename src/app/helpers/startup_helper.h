@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <boost/json/object.hpp>
+
+#include <chrono>
+#include <optional>
+
+class QWidget;
+
+// One step of the start-up checklist: a shared list loaded right after sign-in.
+// `status` is one of "Pending", "loading", "completed", "error".
+struct ItemLine
+{
+    QString name;
+    QString status;
+
+    static ItemLine fromJson(const boost::json::object &json);
+    boost::json::object toJson() const;
+
+    bool operator==(const ItemLine &) const = default;
+};
+
+// The start-up checklist as the session controller holds it (`startupModel`). The flags start
+// unset: the main layout covers its content only while `isCompleted` is false.
+struct StartupControllerModel
+{
+    std::optional<bool> isLoading;
+    std::optional<bool> isCompleted;
+    std::optional<bool> isError;
+    // Names of the steps that reported "error" in the last round.
+    QList<QString> errors;
+    QList<ItemLine> itemLines;
+
+    static StartupControllerModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const;
+
+    bool operator==(const StartupControllerModel &) const = default;
+};
+
+// The start-up checklist: the loaders started at sign-in report their status here by step
+// name, and a poll counts the finished steps every round, reruns the failed ones and gives up
+// after `maxRounds`. The checklist lives in the session controller's `startupModel`; every
+// operation is a no-op while no session controller is registered.
+//
+// A step's loader is a handler of a long-lived controller, found by name in the controller
+// registry. A feature that brings such a controller makes the handler invocable (Q_INVOKABLE or
+// a slot) and reports through setStatusHandler() when it starts and ends.
+class StartupHelper
+{
+public:
+    // The step names, in display order.
+    static const QList<QString> &stepNames();
+    static constexpr int maxRounds = 8;
+
+    // Builds the checklist for a business user and starts the poll; nothing for a portal
+    // employee ("orvane_hrm_user").
+    static void handleLoading(const QString &userType);
+    // Sets the status of the step named `name` (letter case ignored); unknown names do nothing.
+    static void setStatusHandler(const QString &name, const QString &status);
+    // One series of up to `maxRounds` rounds.
+    static QCoro::Task<void> doHandler();
+    // Reruns the loaders of the steps named in `errors`.
+    static void handleErroredProcess();
+    // "Retry": every step that has not completed is run again in a new series.
+    static void retryHandler();
+    // The mark shown beside a step; the caller owns the widget.
+    static QWidget *getStatusWidget(const QString &status, QWidget *parent = nullptr);
+
+    // Time between rounds; 2 seconds unless a test shortens it.
+    static std::chrono::milliseconds roundInterval();
+    static void setRoundInterval(std::chrono::milliseconds interval);
+
+    // Starts the loader of one step on its registered controller; false when none is found.
+    static bool runLoader(const QString &stepName);
+};
