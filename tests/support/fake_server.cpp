@@ -55,6 +55,7 @@ FakeServer::FakeServer(QObject *parent)
         Request seen;
         seen.method = methodName(request.method());
         seen.path = request.url().path();
+        seen.rawPath = request.url().path(QUrl::FullyEncoded);
         seen.rawQuery = request.url().query(QUrl::FullyEncoded);
         seen.query = request.query();
         seen.headers = request.headers();

@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests().size(), 1);
         const FakeServer::Request &sent = m_server->requests().first();
         QCOMPARE(sent.method, c.method);
-        QCOMPARE(sent.path, u"/api/v1/"_s + c.path);
+        QCOMPARE(sent.rawPath, u"/api/v1/"_s + c.path);
         QCOMPARE(sent.rawQuery, c.query);
         if (c.body)
             QCOMPARE(sent.body, *c.body);

@@ -2,6 +2,7 @@
 #include "app/data/api/base_api.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
+#include "app/log_reader.h"
 #include "support/fake_server.h"
 
 #include <QCoroTask>
@@ -44,7 +45,7 @@ class TestApiReq : public QObject
 
     QString readLog()
     {
-        writeLog(u"flush"_s).waitForFinished(); // one writer: earlier entries are on disk now
+        waitUntilWritten(writeLog(u"flush"_s)); // one writer: earlier entries are on disk now
         QFile file(logDirectory() + u"/app_log.txt"_s);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
@@ -98,7 +99,8 @@ private Q_SLOTS:
                 ours.append(name);
         }
         QCOMPARE(ours, (QList<QByteArray>{"content-type", "accept", "authorization", "x-api-key"}));
-        QCOMPARE(request->header("Authorization"), QByteArray("Bearer "));
+        // The client sends "Bearer " with an empty token; HTTP strips the trailing blank.
+        QCOMPARE(request->header("Authorization"), QByteArray("Bearer"));
         QCOMPARE(request->header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(request->header("x-api-key"), AppConfig::current().apiKey.toUtf8());
 
