@@ -3,7 +3,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 
 #include <memory>
 #include <vector>
@@ -27,12 +27,12 @@ QCoro::Task<bool> TcpProbeInternetChecker::hasInternetAccess()
     if (m_endpoints.isEmpty())
         co_return false;
 
-    // `decided` fires once the answer is known: the first connection, the last failure or the
-    // time-out, whichever comes first.
+    // One single-shot timer carries the answer: it runs for the time-out and is restarted at
+    // zero once the first connection or the last failure decides. Awaiting the timer itself
+    // (not its private `timeout` signal through qCoro, whose queued delivery would hand the
+    // slot a null QPrivateSignal) resumes us exactly once.
     QTimer decided;
     decided.setSingleShot(true);
-    QTimer deadline;
-    deadline.setSingleShot(true);
     bool reachable = false;
     bool isDecided = false;
     qsizetype failures = 0;
@@ -43,6 +43,7 @@ QCoro::Task<bool> TcpProbeInternetChecker::hasInternetAccess()
         reachable = answer;
         decided.start(0);
     };
+    decided.start(m_timeoutMs);
 
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     for (const auto &[host, port] : std::as_const(m_endpoints)) {
@@ -55,9 +56,7 @@ QCoro::Task<bool> TcpProbeInternetChecker::hasInternetAccess()
         socket->connectToHost(host, port);
         sockets.push_back(std::move(socket));
     }
-    QObject::connect(&deadline, &QTimer::timeout, &decided, [&] { decide(false); });
-    deadline.start(m_timeoutMs);
 
-    co_await qCoro(&decided, &QTimer::timeout);
+    co_await decided;
     co_return reachable;
 }
