@@ -205,6 +205,10 @@ public:
         updateShadow();
     }
 
+    // A centred item gets no more than its hint from the layout: asking for the maximum width
+    // makes the card as wide as the page allows up to 1000, centred beyond that.
+    QSize sizeHint() const override { return {maximumWidth(), QWidget::sizeHint().height()}; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override
     {
@@ -343,8 +347,7 @@ AccessDeniedPage::AccessDeniedPage(bool showBackButton, QWidget *parent)
     column->addWidget(new CustomText(u"Access denied is a concise heading that succinctly."_s,
                                      CustomText::style(13, 300, Qt::AlignHCenter, 2), body));
     column->addSpacing(30);
-    // As wide as the page allows up to its maximum, and centred beyond that.
-    column->addWidget(new HelpCard(body));
+    column->addWidget(new HelpCard(body), 0, Qt::AlignHCenter);
     column->addSpacing(100);
     column->addStretch();
 }
