@@ -186,6 +186,10 @@ void TestSharedViews::skeltonSizes()
     QFETCH(std::optional<qreal>, radius);
     QFETCH(QSize, expectedSize);
     QFETCH(qreal, expectedRadius);
+    // Light mode, whatever the test before left in the application palette: the faint
+    // 0xFF111111 box is meant to show on a light page, while on a dark one only its highlight
+    // does.
+    useTheme(purpleTheme, false);
     QWidget parent;
     auto *layout = new QVBoxLayout(&parent);
     layout->setContentsMargins(0, 0, 0, 0);
