@@ -1,0 +1,286 @@
+#include "app/helpers/settings_getters.h"
+
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/helpers/settings_services.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const UserstateController *session()
+{
+    return Container::find<UserstateController>();
+}
+
+// Reads one value of the business settings, or `unset` without a session.
+template<typename F>
+auto business(F read, decltype(read(BusinessSettings{})) unset)
+{
+    const UserstateController *s = session();
+    return s ? read(s->businessSettings()) : unset;
+}
+
+template<typename F>
+auto user(F read, decltype(read(UserSettingsModel{})) unset)
+{
+    const UserstateController *s = session();
+    return s ? read(s->userSettings()) : unset;
+}
+
+QByteArray encode(const boost::json::object &object)
+{
+    return codec::encodeBytes(object);
+}
+
+} // namespace
+
+bool isGSTEnabled()
+{
+    return business([](const BusinessSettings &b) { return b.taxSettings.isGSTEnabled; }, false);
+}
+
+bool isVATEnabled()
+{
+    return business([](const BusinessSettings &b) { return b.taxSettings.isVATEnabled; }, false);
+}
+
+bool isTaxFirstEnabled()
+{
+    return business([](const BusinessSettings &b) { return b.taxSettings.isTaxFirstEnabled; },
+                    false);
+}
+
+bool isMrpDisabled()
+{
+    return business([](const BusinessSettings &b) { return b.inventorySettings.isMrpDisabled; },
+                    false);
+}
+
+bool isPriceGroupEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.inventorySettings.isPriceGroupEnabled; }, false);
+}
+
+bool isStrictBatchingEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.inventorySettings.isStrictBatchingEnabled; },
+        false);
+}
+
+bool isProductImageEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.inventorySettings.isProductImageEnabled; }, false);
+}
+
+bool isStockTransferEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.inventorySettings.isStockTransferEnabled; },
+        false);
+}
+
+bool isZOZEnabled()
+{
+    return business([](const BusinessSettings &b) { return b.accountingSettings.isZOZEnabled; },
+                    true);
+}
+
+bool isCostCenterEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.accountingSettings.isCostCenterEnabled; }, false);
+}
+
+bool isAccountGroupEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.accountingSettings.isAccountGroupEnabled; },
+        false);
+}
+
+bool isArabicEnabled()
+{
+    return business([](const BusinessSettings &b) { return b.generalSettings.isArabicEnabled; },
+                    false);
+}
+
+bool isPlaygroundEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.generalSettings.isPlaygroundEnabled; }, false);
+}
+
+bool isPOSLineWiseStaffEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.posSettings.isLineWiseStaffEnabled; }, false);
+}
+
+QString barcodeLabelSecretCode()
+{
+    return business(
+        [](const BusinessSettings &b) {
+            return b.barcodeLableSettings.itemCostSecretCode.value_or(QString());
+        },
+        QString());
+}
+
+bool isLocalWhatsappEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) {
+            return b.notificationSettings.whatsApp.isLocalAppEnabled;
+        },
+        false);
+}
+
+QString localWhatsAppTemplate()
+{
+    return business(
+        [](const BusinessSettings &b) {
+            return b.notificationSettings.whatsApp.template_.value_or(QString());
+        },
+        QString());
+}
+
+bool isLocalWhatsappBotInvoiceAutoAttachmentEnabled()
+{
+    return business(
+        [](const BusinessSettings &b) {
+            return b.notificationSettings.whatsApp.autoAttachInvoice;
+        },
+        false);
+}
+
+QString whatsAppBotAttachmentType()
+{
+    return business(
+        [](const BusinessSettings &b) { return b.notificationSettings.whatsApp.invoiceDocType; },
+        u"pdf"_s);
+}
+
+bool isLocalWhatsappBotEnabled()
+{
+    const UserstateController *s = session();
+    if (!s)
+        return false;
+    const auto &notification = s->settings().notification;
+    return notification && notification->whatsApp
+           && notification->whatsApp->isBotActive.value_or(false);
+}
+
+bool isMPINEnabled()
+{
+    return user(
+        [](const UserSettingsModel &u) { return u.security.isMPINEnabled.value_or(false); },
+        false);
+}
+
+QString defaultPOSTaxTreatmentMode()
+{
+    return user([](const UserSettingsModel &u) { return u.posSettings.taxTreatment; },
+                u"Inclusive"_s);
+}
+
+QString defaultPOSBankAccountId()
+{
+    return user(
+        [](const UserSettingsModel &u) { return u.posSettings.defaultBankAcc.value_or(QString()); },
+        QString());
+}
+
+QString defaultPOSCashAccountId()
+{
+    return user(
+        [](const UserSettingsModel &u) { return u.posSettings.defaultCashAcc.value_or(QString()); },
+        QString());
+}
+
+bool isPOSCustomerDialogEnabled()
+{
+    return user([](const UserSettingsModel &u) { return u.posSettings.isCustomerDialogEnabled; },
+                false);
+}
+
+QString defaultPOSCustomerId()
+{
+    return user(
+        [](const UserSettingsModel &u) {
+            return u.posSettings.defualtCustomer.value_or(QString());
+        },
+        QString());
+}
+
+bool isTestModeEnabled()
+{
+    const UserstateController *s = session();
+    return s && s->isTestMode();
+}
+
+bool isPlaygroundModeActive()
+{
+    const UserstateController *s = session();
+    if (!s)
+        return false;
+    const auto &playground = s->business().playground;
+    return playground && playground->isForPlayground;
+}
+
+QCoro::Task<bool> saveSettingsHelper(QString section)
+{
+    auto *s = Container::find<UserstateController>();
+    if (!s)
+        co_return false;
+    const BusinessSettings &current = s->businessSettings();
+    boost::json::object body;
+    const std::string key = section.toStdString();
+    if (section == u"generalSettings")
+        body[key] = current.generalSettings.toJson();
+    else if (section == u"accountingSettings")
+        body[key] = current.accountingSettings.toJson();
+    else if (section == u"posSettings")
+        body[key] = current.posSettings.toJson();
+    else if (section == u"inventorySettings")
+        body[key] = current.inventorySettings.toJson();
+    else if (section == u"notificationSettings")
+        body[key] = current.notificationSettings.toJson();
+    else if (section == u"barcodeLableSettings")
+        body[key] = current.barcodeLableSettings.toJson();
+    else if (section == u"taxSettings")
+        body[key] = current.taxSettings.toJson();
+
+    QPointer<UserstateController> guard(s);
+    const std::optional<BusinessSettings> saved =
+        co_await SettingsServices::updateBusinessSettings(encode(body));
+    if (!saved || !guard)
+        co_return false;
+    guard->businessSettings.update([&](BusinessSettings &record) { record = *saved; });
+    co_return true;
+}
+
+QCoro::Task<bool> saveUserSettingsHelper(QString section)
+{
+    auto *s = Container::find<UserstateController>();
+    if (!s)
+        co_return false;
+    boost::json::object body;
+    if (section == u"security")
+        body["security"] = s->userSettings().security.toJson();
+    else if (section == u"posSettings")
+        body["posSettings"] = s->userSettings().posSettings.toJson();
+
+    QPointer<UserstateController> guard(s);
+    const std::optional<UserSettingsModel> saved =
+        co_await SettingsServices::updateUserSettings(encode(body));
+    if (!saved || !guard)
+        co_return false;
+    guard->userSettings.update([&](UserSettingsModel &record) { record = *saved; });
+    co_return true;
+}

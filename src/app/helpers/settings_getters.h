@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoroTask>
+
+// What the business, user and device settings say, read from the session controller at the
+// moment of the call. Before sign-in (or without a session controller) every getter answers
+// with its "not set" value, so a screen never has to ask whether a session exists.
+//
+// Business settings:
+bool isGSTEnabled();
+bool isVATEnabled();
+bool isTaxFirstEnabled();
+bool isMrpDisabled();
+bool isPriceGroupEnabled();
+bool isStrictBatchingEnabled();
+bool isProductImageEnabled();
+bool isStockTransferEnabled();
+bool isZOZEnabled();
+bool isCostCenterEnabled();
+bool isAccountGroupEnabled();
+bool isArabicEnabled();
+bool isPlaygroundEnabled();
+bool isPOSLineWiseStaffEnabled();
+QString barcodeLabelSecretCode();
+bool isLocalWhatsappEnabled();
+QString localWhatsAppTemplate();
+bool isLocalWhatsappBotInvoiceAutoAttachmentEnabled();
+QString whatsAppBotAttachmentType();
+// Device settings:
+bool isLocalWhatsappBotEnabled();
+// User settings:
+bool isMPINEnabled();
+QString defaultPOSTaxTreatmentMode();
+QString defaultPOSBankAccountId();
+QString defaultPOSCashAccountId();
+bool isPOSCustomerDialogEnabled();
+QString defaultPOSCustomerId();
+// Session:
+bool isTestModeEnabled();
+bool isPlaygroundModeActive();
+
+// Sends one section of the business settings ("generalSettings", "accountingSettings",
+// "posSettings", "inventorySettings", "notificationSettings", "barcodeLableSettings",
+// "taxSettings"; any other name sends {}) and, when the server answers with a record, makes it
+// the session's. False when nothing came back; the screen's own changes then stay in place.
+QCoro::Task<bool> saveSettingsHelper(QString section);
+// The same for the user's settings: "security" and "posSettings" send their section, any other
+// name sends {}.
+QCoro::Task<bool> saveUserSettingsHelper(QString section);

@@ -1,0 +1,202 @@
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+#include "support/fake_server.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The smallest business settings record the reader accepts.
+const QByteArray bareBusinessSettings =
+    R"({"repairModuleSettings":{"formFieldLines":{"additional":[],"general":[]},"features":{}}})";
+
+boost::json::object parseObject(const QByteArray &text)
+{
+    return boost::json::parse(boost::json::string_view(text.constData(), std::size_t(text.size())))
+        .as_object();
+}
+
+} // namespace
+
+class TstSettingsGetters : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    UserstateController *m_session = nullptr;
+    QStringList m_toasts;
+
+    void signInAdmin()
+    {
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        UserModel admin;
+        admin.id = u"u1"_s;
+        admin.admin = true;
+        m_session->user = admin;
+    }
+
+    boost::json::object sentBody() const
+    {
+        return parseObject(m_server->requests().last().body);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType, const QString &message) { m_toasts.append(message); });
+    }
+
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        m_toasts.clear();
+    }
+
+    void cleanup()
+    {
+        Container::reset();
+        m_session = nullptr;
+        delete m_server;
+    }
+
+    // Screens ask before anyone has signed in; every getter then gives its "not set" value.
+    void gettersWithoutASession()
+    {
+        QCOMPARE(isGSTEnabled(), false);
+        QCOMPARE(isZOZEnabled(), true);
+        QCOMPARE(whatsAppBotAttachmentType(), u"pdf"_s);
+        QCOMPARE(defaultPOSTaxTreatmentMode(), u"Inclusive"_s);
+        QCOMPARE(barcodeLabelSecretCode(), QString());
+        QCOMPARE(isLocalWhatsappBotEnabled(), false);
+        QCOMPARE(isMPINEnabled(), false);
+        QCOMPARE(isPlaygroundModeActive(), false);
+        QCOMPARE(isTestModeEnabled(), false);
+    }
+
+    // Nullable fields read as their "not set" value; set ones come through.
+    void gettersReadTheSession()
+    {
+        signInAdmin();
+        QCOMPARE(barcodeLabelSecretCode(), QString());
+        QCOMPARE(defaultPOSCustomerId(), QString());
+        QCOMPARE(isMPINEnabled(), false);
+        QCOMPARE(isLocalWhatsappBotEnabled(), false); // no notification section at all
+
+        m_session->businessSettings.update([](BusinessSettings &b) {
+            b.barcodeLableSettings.itemCostSecretCode = u"MAKEPROFIT"_s;
+            b.taxSettings.isGSTEnabled = true;
+            b.notificationSettings.whatsApp.invoiceDocType = u"image"_s;
+        });
+        m_session->userSettings.update([](UserSettingsModel &u) {
+            u.security.isMPINEnabled = true;
+            u.posSettings.defualtCustomer = u"c9"_s;
+        });
+        BusinessModel business;
+        business.playground = Playground{};
+        business.playground->isForPlayground = true;
+        m_session->business = business;
+
+        QCOMPARE(barcodeLabelSecretCode(), u"MAKEPROFIT"_s);
+        QVERIFY(isGSTEnabled());
+        QCOMPARE(whatsAppBotAttachmentType(), u"image"_s);
+        QVERIFY(isMPINEnabled());
+        QCOMPARE(defaultPOSCustomerId(), u"c9"_s);
+        QVERIFY(isPlaygroundModeActive());
+    }
+
+    void savingABusinessSectionSendsOnlyThatSection_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("tax: GST before VAT")
+            << u"taxSettings"_s
+            << QByteArray(R"("isGSTEnabled":true,"isVATEnabled":false)");
+        QTest::newRow("unknown section") << u"voucherSettings"_s << QByteArray("{}");
+    }
+    void savingABusinessSectionSendsOnlyThatSection()
+    {
+        QFETCH(QString, section);
+        QFETCH(QByteArray, sent);
+        signInAdmin();
+        m_session->businessSettings.update([](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
+        m_server->onJson(u"PATCH"_s, u"settings/business-settings/update"_s, 200,
+                         R"({"success":true,"data":)" + bareBusinessSettings + '}');
+
+        QVERIFY(QCoro::waitFor(saveSettingsHelper(section)));
+        QCOMPARE(m_server->requests().size(), 1);
+        const QByteArray body = m_server->requests().first().body;
+        if (sent == "{}")
+            QCOMPARE(body, sent);
+        else
+            QVERIFY2(body.startsWith(QByteArray("{\"" + section.toUtf8() + "\":{")) && body.contains(sent),
+                     body.constData());
+        // The server's record replaces the session's, even for a section it did not name.
+        QCOMPARE(m_session->businessSettings().taxSettings.isGSTEnabled, false);
+    }
+
+    // Without a record in the answer the screen's own change stays, and the save says so.
+    void failedSaveKeepsTheLocalChange_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"No"})");
+        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false,"data":{}})");
+        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})");
+    }
+    void failedSaveKeepsTheLocalChange()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        signInAdmin();
+        m_session->businessSettings.update([](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
+        m_session->userSettings.update([](UserSettingsModel &u) { u.security.isMPINEnabled = true; });
+        m_server->onJson(u"PATCH"_s, u"*"_s, status, reply);
+
+        QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s)));
+        QVERIFY(!QCoro::waitFor(saveUserSettingsHelper(u"security"_s)));
+        QVERIFY(m_session->businessSettings().taxSettings.isGSTEnabled);
+        QVERIFY(*m_session->userSettings().security.isMPINEnabled);
+    }
+
+    void savingAUserSection_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("security") << u"security"_s << QStringList{u"security"_s};
+        QTest::newRow("pos") << u"posSettings"_s << QStringList{u"posSettings"_s};
+        QTest::newRow("other") << u"theme"_s << QStringList{};
+    }
+    void savingAUserSection()
+    {
+        QFETCH(QString, section);
+        QFETCH(QStringList, keys);
+        signInAdmin();
+        m_server->onJson(u"PATCH"_s, u"settings/user-settings/update"_s, 200,
+                         R"({"success":true,"data":{"posSettings":{"taxTreatment":"Exclusive"}}})");
+
+        QVERIFY(QCoro::waitFor(saveUserSettingsHelper(section)));
+        QStringList sentKeys;
+        for (const auto &member : sentBody())
+            sentKeys.append(QString::fromUtf8(member.key().data(), qsizetype(member.key().size())));
+        QCOMPARE(sentKeys, keys);
+        QCOMPARE(defaultPOSTaxTreatmentMode(), u"Exclusive"_s);
+    }
+};
+
+QTEST_MAIN(TstSettingsGetters)
+#include "tst_settings_getters.moc"
