@@ -1,9 +1,17 @@
 #include "app/main_window.h"
 
+#include "app/core/container.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/helpers/network_connection_helper.h"
+#include "app/helpers/no_internet_dialog.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/dashboard/views/session_ui_host.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/toast_overlay.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -20,4 +28,46 @@ MainWindow::MainWindow(QWidget *parent)
     AppPages::install(*m_navigator);
     // Made last, so it starts above the pages; it raises itself again for every toast.
     m_toasts = new ToastOverlay(this);
+
+    if (auto *session = Container::find<UserstateController>())
+        m_sessionUi = new SessionUiHost(session, this);
+    if (auto *network = Container::find<NetworkManager>())
+        m_noInternetUi = new NoInternetDialogHost(network, this);
+    followTheme();
+}
+
+// The toasts are drawn for the mode in force, which the session controller may switch at any
+// time (toggleDarkMode, loadSettings at sign-in).
+void MainWindow::followTheme()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    if (!theme)
+        return;
+    m_toasts->setDark(theme->isDark());
+    connect(theme, &ThemeConfigController::themeChanged, this,
+            [this, theme] { m_toasts->setDark(theme->isDark()); });
+}
+
+// Closing goes through the leave question; the window closes only after "Yes" was confirmed.
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_sessionUi) {
+        m_sessionUi->handleCloseEvent(event);
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+AppNavigator *MainWindow::topNavigator()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *main = qobject_cast<MainWindow *>(window))
+            return main->navigator();
+    }
+    for (QWidget *window : windows) {
+        if (auto *navigator = qobject_cast<AppNavigator *>(window))
+            return navigator;
+    }
+    return nullptr;
 }

@@ -3,10 +3,14 @@
 #include <QMainWindow>
 
 class AppNavigator;
+class NoInternetDialogHost;
+class SessionUiHost;
 class ToastOverlay;
 
 // The one application window: the top-level page stack fills it and the toast overlay lies
-// above every page.
+// above every page. When the session controller and the connectivity watch are registered
+// (start-up registers both before the window is made) the window also shows what they ask
+// for: the loading dialog, the leave question on closing, the no-internet dialog.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -15,8 +19,22 @@ public:
 
     AppNavigator *navigator() const { return m_navigator; }
     ToastOverlay *toastOverlay() const { return m_toasts; }
+    // Null when no session controller was registered when the window was made.
+    SessionUiHost *sessionUi() const { return m_sessionUi; }
+    NoInternetDialogHost *noInternetUi() const { return m_noInternetUi; }
+
+    // The page stack of the application window, or of a bare navigator shown as a window of
+    // its own (tests); null when there is neither.
+    static AppNavigator *topNavigator();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void followTheme();
+
     AppNavigator *m_navigator;
     ToastOverlay *m_toasts;
+    SessionUiHost *m_sessionUi = nullptr;
+    NoInternetDialogHost *m_noInternetUi = nullptr;
 };

@@ -1,8 +1,24 @@
 #include "app/helpers/startup_helper.h"
 
+#include "app/core/container.h"
 #include "app/data/json/codec.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/placeholder_controller.h"
+#include "app/utils/log.h"
+#include "app/widgets/snackbar.h"
 
+#include <QDebug>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <qcoro/qcorotimer.h>
+
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -48,24 +64,343 @@ boost::json::object StartupControllerModel::toJson() const
     return w.take();
 }
 
+namespace {
+
+const QString pendingStatus = u"Pending"_s;
+const QString loadingStatus = u"loading"_s;
+const QString completedStatus = u"completed"_s;
+const QString errorStatus = u"error"_s;
+
+std::chrono::milliseconds &interval()
+{
+    static std::chrono::milliseconds value = std::chrono::seconds(2);
+    return value;
+}
+
+// Raised by every new checklist (a new sign-in). A series of an earlier checklist stops at its
+// next round instead of judging steps it was not started for. Retry keeps the number: its
+// series belongs to the same checklist and may overlap the one still running.
+quint64 &generation()
+{
+    static quint64 value = 0;
+    return value;
+}
+
+UserstateController *session()
+{
+    return Container::find<UserstateController>();
+}
+
+// The loader of a step: a handler of a long-lived controller, or the session's own.
+struct StepLoader
+{
+    QString step;
+    QString controller; // empty: the session controller
+    QString handler;
+};
+
+const QList<StepLoader> &stepLoaders()
+{
+    static const QList<StepLoader> loaders{
+        {u"Categories"_s, u"InventryController"_s, u"getCategorys"_s},
+        {u"Users Master"_s, u"UsersController"_s, u"getUsers"_s},
+        {u"Variations"_s, u"VariationsController"_s, u"getData"_s},
+        {u"Brands"_s, u"BrandsController"_s, u"getBarndsHandler"_s},
+        {u"Day Register"_s, QString(), u"getDayRegister"_s},
+        {u"Repair Status Master"_s, u"RepairStatusController"_s, u"getData"_s},
+        {u"Repair Checklist Master"_s, u"RepairCheckListController"_s, u"getData"_s},
+    };
+    return loaders;
+}
+
+// The marks beside the steps, drawn rather than composed so that each is one small widget.
+class StatusMark : public QWidget
+{
+public:
+    enum class Kind { pending, loading, completed, error, none };
+
+    StatusMark(Kind kind, QWidget *parent)
+        : QWidget(parent)
+        , m_kind(kind)
+    {
+        static const char *const names[] = {"statusPending", "statusLoading", "statusCompleted",
+                                            "statusError", "statusNone"};
+        setObjectName(QString::fromLatin1(names[int(kind)]));
+        const int side = kind == Kind::loading ? 30 : 25;
+        setFixedSize(side, side);
+        setAttribute(Qt::WA_TranslucentBackground);
+        if (kind == Kind::loading) {
+            // Eight dots; one turn every 1.2 s.
+            auto *timer = new QTimer(this);
+            timer->setInterval(1200 / dotCount);
+            connect(timer, &QTimer::timeout, this, [this] {
+                m_phase = (m_phase + 1) % dotCount;
+                update();
+            });
+            timer->start();
+        }
+    }
+
+    Kind kind() const { return m_kind; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor primary = ThemeHelper::primaryColor();
+        switch (m_kind) {
+        case Kind::pending: {
+            QColor fill = primary;
+            fill.setAlphaF(0.1);
+            drawDisc(p, fill);
+            drawTick(p, Qt::gray);
+            break;
+        }
+        case Kind::completed:
+            drawDisc(p, primary);
+            drawTick(p, Qt::white);
+            break;
+        case Kind::loading: drawSpinner(p, primary); break;
+        case Kind::error: drawError(p); break;
+        case Kind::none: break;
+        }
+    }
+
+private:
+    static constexpr int dotCount = 8;
+
+    void drawDisc(QPainter &p, const QColor &colour)
+    {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(rect());
+    }
+
+    // A tick 15 wide, centred.
+    void drawTick(QPainter &p, const QColor &colour)
+    {
+        const QPointF c = QRectF(rect()).center();
+        QPainterPath tick;
+        tick.moveTo(c + QPointF(-6.0, 0.5));
+        tick.lineTo(c + QPointF(-2.0, 4.5));
+        tick.lineTo(c + QPointF(7.0, -4.5));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+    }
+
+    void drawSpinner(QPainter &p, const QColor &colour)
+    {
+        const QPointF c = QRectF(rect()).center();
+        const qreal radius = width() / 2.0 - 4.0;
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < dotCount; ++i) {
+            // The dot at the phase is the brightest; the ones behind it fade out.
+            const int age = (m_phase - i + dotCount) % dotCount;
+            QColor dot = colour;
+            dot.setAlphaF(1.0 - age / qreal(dotCount));
+            p.setBrush(dot);
+            const qreal angle = 2 * M_PI * i / dotCount;
+            p.drawEllipse(c + QPointF(radius * std::cos(angle), radius * std::sin(angle)), 3.0,
+                          3.0);
+        }
+    }
+
+    // A red disc with an exclamation mark: the load that failed.
+    void drawError(QPainter &p)
+    {
+        drawDisc(p, QColor(0xE5, 0x39, 0x35));
+        const QPointF c = QRectF(rect()).center();
+        p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c + QPointF(0, -6), c + QPointF(0, 2));
+        p.drawPoint(c + QPointF(0, 6));
+    }
+
+    Kind m_kind;
+    int m_phase = 0;
+};
+
+} // namespace
+
 const QList<QString> &StartupHelper::stepNames()
 {
-    static const QList<QString> names{u"Categories"_s,           u"Users Master"_s,
-                                      u"Variations"_s,           u"Brands"_s,
-                                      u"Day Register"_s,         u"Repair Status Master"_s,
-                                      u"Repair Checklist Master"_s};
+    static const QList<QString> names = [] {
+        QList<QString> out;
+        for (const StepLoader &loader : stepLoaders())
+            out.append(loader.step);
+        return out;
+    }();
     return names;
 }
 
-void StartupHelper::handleLoading(const QString &) {}
-void StartupHelper::setStatusHandler(const QString &, const QString &) {}
-QCoro::Task<void> StartupHelper::doHandler() { co_return; }
-void StartupHelper::handleErroredProcess() {}
-void StartupHelper::retryHandler() {}
-QWidget *StartupHelper::getStatusWidget(const QString &, QWidget *parent)
+std::chrono::milliseconds StartupHelper::roundInterval()
 {
-    return new QWidget(parent);
+    return interval();
 }
-std::chrono::milliseconds StartupHelper::roundInterval() { return std::chrono::seconds(2); }
-void StartupHelper::setRoundInterval(std::chrono::milliseconds) {}
-bool StartupHelper::runLoader(const QString &) { return false; }
+
+void StartupHelper::setRoundInterval(std::chrono::milliseconds value)
+{
+    interval() = value;
+}
+
+void StartupHelper::handleLoading(const QString &userType)
+{
+    if (userType == u"orvane_hrm_user")
+        return;
+    UserstateController *controller = session();
+    if (!controller) {
+        snackbarV2(AlertType::error, u"Startup Controller ERRFLD"_s);
+        return;
+    }
+    ++generation();
+    controller->startupModel.update([](StartupControllerModel &model) {
+        model.itemLines.clear();
+        for (const QString &name : stepNames())
+            model.itemLines.append(ItemLine{name, pendingStatus});
+        model.errors.clear();
+        model.isCompleted = false;
+        model.isLoading = true;
+    });
+    doHandler();
+}
+
+void StartupHelper::setStatusHandler(const QString &name, const QString &status)
+{
+    UserstateController *controller = session();
+    if (!controller)
+        return;
+    const QList<ItemLine> &lines = controller->startupModel().itemLines;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].name.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (lines[i].status == status)
+            return;
+        controller->startupModel.update(
+            [i, &status](StartupControllerModel &model) { model.itemLines[i].status = status; });
+        return;
+    }
+}
+
+QCoro::Task<void> StartupHelper::doHandler()
+{
+    QPointer<UserstateController> controller(session());
+    if (!controller)
+        co_return;
+    const quint64 series = generation();
+    controller->startupModel.update([](StartupControllerModel &model) {
+        model.isLoading = true;
+        model.isError = false;
+    });
+
+    for (int round = 1; round <= maxRounds; ++round) {
+        co_await QCoro::sleepFor(interval());
+        // The session ended or a new checklist replaced this one: nothing left to follow.
+        if (!controller || generation() != series ||
+            controller->startupModel().itemLines.isEmpty())
+            co_return;
+
+        bool done = false;
+        bool rerun = false;
+        controller->startupModel.update([&](StartupControllerModel &model) {
+            qsizetype completed = 0;
+            model.errors.clear();
+            for (const ItemLine &line : std::as_const(model.itemLines)) {
+                if (line.status == completedStatus)
+                    ++completed;
+                else if (line.status == errorStatus)
+                    model.errors.append(line.name);
+            }
+            done = completed == model.itemLines.size();
+            rerun = !done && !model.errors.isEmpty();
+            if (!done && round == maxRounds) {
+                model.isError = true;
+                model.isLoading = false;
+            }
+        });
+        if (done) {
+            controller->startupModel.update([](StartupControllerModel &model) {
+                model.isCompleted = true;
+                model.isLoading = false;
+            });
+            co_return;
+        }
+        if (rerun)
+            handleErroredProcess();
+    }
+}
+
+void StartupHelper::handleErroredProcess()
+{
+    UserstateController *controller = session();
+    if (!controller)
+        return;
+    // A copy: a loader may report at once and change the model while this walks it.
+    const QList<QString> errors = controller->startupModel().errors;
+    for (const QString &name : errors)
+        runLoader(name);
+}
+
+// Every step that has not completed counts as failed, not only those stuck in "loading": a
+// step still "Pending" (its loader never started, or its controller came late) would otherwise
+// never be run again and keep the user behind the overlay.
+void StartupHelper::retryHandler()
+{
+    UserstateController *controller = session();
+    if (!controller)
+        return;
+    controller->startupModel.update([](StartupControllerModel &model) {
+        for (ItemLine &line : model.itemLines) {
+            if (line.status != completedStatus)
+                line.status = errorStatus;
+        }
+    });
+    doHandler();
+}
+
+bool StartupHelper::runLoader(const QString &stepName)
+{
+    for (const StepLoader &loader : stepLoaders()) {
+        if (loader.step.compare(stepName, Qt::CaseInsensitive) != 0)
+            continue;
+        if (loader.controller.isEmpty()) {
+            UserstateController *controller = session();
+            if (!controller)
+                return false;
+            controller->getDayRegister();
+            return true;
+        }
+        QObject *controller = ControllerRegistry::find(loader.controller);
+        if (!controller) {
+            writeLog(u"[ERROR] Start-up step \""_s + loader.step + u"\": "_s + loader.controller +
+                     u" is not registered"_s);
+            return false;
+        }
+        if (auto *standIn = qobject_cast<PlaceholderController *>(controller)) {
+            standIn->call(loader.handler);
+            return true;
+        }
+        if (!QMetaObject::invokeMethod(controller, loader.handler.toLatin1().constData())) {
+            writeLog(u"[ERROR] Start-up step \""_s + loader.step + u"\": "_s + loader.controller +
+                     u"."_s + loader.handler + u" cannot be invoked"_s);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+QWidget *StartupHelper::getStatusWidget(const QString &status, QWidget *parent)
+{
+    const QString kind = status.toLower();
+    StatusMark::Kind mark = StatusMark::Kind::none;
+    if (kind == u"pending")
+        mark = StatusMark::Kind::pending;
+    else if (kind == u"loading")
+        mark = StatusMark::Kind::loading;
+    else if (kind == u"completed")
+        mark = StatusMark::Kind::completed;
+    else if (kind == u"error")
+        mark = StatusMark::Kind::error;
+    return new StatusMark(mark, parent);
+}

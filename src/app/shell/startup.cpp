@@ -1,6 +1,12 @@
 #include "app/shell/startup.h"
 
 #include "app/core/app_config.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/helpers/network_connection_helper.h"
+#include "app/helpers/notification_service.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/main_window.h"
 #include "app/shell/app_screens.h"
 #include "app/routes/navigation_controller.h"
@@ -46,7 +52,9 @@ void reportConfiguration(const AppConfig &config)
 
 } // namespace
 
-// Each "Insertion point" below is where the unit named in it joins start-up, in this order.
+// The order matters: the session controller must exist before the settings are loaded into it,
+// the settings before the theme is chosen from them, and every singleton before the window
+// that shows what they ask for. Registrations keep an instance that is already registered.
 QCoro::Task<MainWindow *> runStartup()
 {
     prepareProcess();
@@ -55,21 +63,24 @@ QCoro::Task<MainWindow *> runStartup()
     // Qt's TLS already checks the server's certificate against the system trust store and the
     // host name, which is all the HTTP clients need; nothing is installed for it.
 
-    // Insertion point (connectivity watch): register NetworkManager as a permanent singleton.
+    NetworkManager::registerPermanent();
 
-    // Insertion point (session): register UserstateController as a permanent singleton; it
-    // opens the secure store and installs the window-close and notification handlers.
+    // It opens the secure store; the window made below shows its close question, and the
+    // notification service started below connects the desktop's listeners.
+    UserstateController *session = UserstateController::registerPermanent();
 
-    // Insertion point (preference store): co_await SharedPref::init();
+    co_await SharedPref::init();
 
-    // Insertion point (local settings): co_await SettingsHelper::init();
+    co_await SettingsHelper::init();
 
     NavigationController::registerPermanent();
 
-    // Insertion point (themes): register ThemeConfigController as a singleton; it selects the
-    // theme of the local settings and from then on styles the window and the toasts.
+    // The theme of the local settings, in the desktop's mode until the session switches it.
+    ThemeConfigController::registerPermanent(session->settings().theme,
+                                             session->isDarkThemeInForce());
 
-    // Insertion point (desktop notifications): start NotificationService::init(), not awaited.
+    // Not awaited: a desktop without a notification service must not hold up the window.
+    NotificationService::registerPermanent()->init();
 
     installScreens();
 

@@ -118,6 +118,28 @@ public:
     bool handlePermissionCheck(const QList<QString> &permissions) const;
     void resetSession();
 
+    // What one signed-in login starts and ends. initialServices runs after the sign-in check
+    // stored the reply; its loaders are started, not awaited.
+    void initialServices(const QString &loginToken);
+    // False (sign-in): registers the optional modules' controllers. True (session end): closes
+    // the socket, removes them and clears the financial year.
+    void handleModulesActivation(bool remove);
+    // Removes the long-lived list controllers of initialServices (not the print controller).
+    void handleRemoveAllControllers();
+    QCoro::Task<void> getSavedTemplate();
+    void getDefaultTemplate();
+    void moveDefaultInvoiceTemplateToFirst();
+    QCoro::Task<void> getDayRegister();
+    void getInvoiceFonts();
+    void getInvoiceIcons();
+    void getLogoBytes();
+    // Ends the login and returns to "/auth"; `keepAccountKey` is the answer to "Do you want to
+    // save this account?". True when the saved logins were brought up to date.
+    QCoro::Task<bool> logoutV2(bool keepAccountKey);
+
+    // The pause between the end of a session and the return to "/auth".
+    static constexpr int returnToAuthDelayMs = 300;
+
     // Installed by the MPIN feature; see passcodeAuth.
     void setMpinPrompt(MpinPrompt prompt) { m_mpinPrompt = std::move(prompt); }
 
