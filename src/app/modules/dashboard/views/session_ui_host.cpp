@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -146,10 +148,12 @@ void SessionUiHost::showLoadingDialog()
     m_loading->open();
 }
 
+// The closed dialog is deleted later; forgetting it now lets a showLoading that comes before
+// that deletion open a new one instead of finding the closing one still there.
 void SessionUiHost::closeLoadingDialog()
 {
-    if (m_loading)
-        m_loading->accept();
+    if (LoadingDialog *dialog = std::exchange(m_loading, nullptr))
+        dialog->accept();
 }
 
 void SessionUiHost::handleCloseEvent(QCloseEvent *event)
