@@ -2,6 +2,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
 #include "app/modules/dashboard/views/session_ui_host.h"
+#include "app/widgets/custom_loading.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 
@@ -91,6 +92,7 @@ private Q_SLOTS:
         QCOMPARE(visibleLoadingDialogs().size(), 1);
         LoadingDialog *dialog = visibleLoadingDialogs().first();
         QCOMPARE(dialog->windowTitle(), u"Alert"_s);
+        QVERIFY(dialog->findChild<CustomLoading *>());
 
         // Not dismissed by the user.
         QTest::keyClick(dialog, Qt::Key_Escape);

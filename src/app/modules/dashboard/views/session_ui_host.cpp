@@ -3,12 +3,13 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/custom_loading.h"
+#include "app/widgets/custom_text.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,12 +48,16 @@ LoadingDialog::LoadingDialog(QWidget *parent)
     colours.setColor(QPalette::Window, QColor(0x07, 0x15, 0x24));
     setPalette(colours);
 
+    // The dialog's own title, with 20 of space above and below it, over the shared boxed
+    // "Please wait" indicator. White, since the ink of light mode is the background here.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
-    auto *ring = new QProgressBar(this); // no range: the busy animation
-    ring->setRange(0, 0);
-    ring->setTextVisible(false);
-    layout->addWidget(ring);
+    layout->setSpacing(0);
+    CustomText::Style title = CustomText::style(20, 500, Qt::AlignHCenter, 1);
+    title.color = Qt::white;
+    layout->addWidget(new CustomText(windowTitle(), title, this));
+    layout->addSpacing(20);
+    layout->addWidget(new CustomLoading(this), 0, Qt::AlignHCenter);
 }
 
 LeaveAppDialog::LeaveAppDialog(UserstateController *controller, QWidget *parent)
