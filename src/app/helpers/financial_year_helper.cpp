@@ -8,8 +8,18 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/widgets/snackbar.h"
+#include "app/data/theme/screen_size.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <QCoroSignal>
 #include <QPointer>
 #include <QTimer>
 
@@ -88,4 +98,112 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
             session->isLoading = false;
         snackbarV2(AlertType::error, u"Something went wrong, please try again"_s);
     }
+}
+
+namespace {
+
+boost::json::value yearValue(const FinancialYearModel &year)
+{
+    if (!year.id)
+        return nullptr;
+    const QByteArray id = year.id->toUtf8();
+    return boost::json::string(id.constData(), std::size_t(id.size()));
+}
+
+// A picker row is ticked when any selected item carries the year's id.
+bool isTicked(const RxList<MultiSelectItem> &selected, const FinancialYearModel &year)
+{
+    const boost::json::value id = yearValue(year);
+    return std::any_of(selected().begin(), selected().end(),
+                       [&](const MultiSelectItem &item) { return item.value == id; });
+}
+
+void toggle(RxList<MultiSelectItem> &selected, const FinancialYearModel &year)
+{
+    const boost::json::value id = yearValue(year);
+    if (isTicked(selected, year)) {
+        // Duplicates go too: after unticking no item of that year is left.
+        selected.update([&](QList<MultiSelectItem> &items) {
+            items.removeIf([&](const MultiSelectItem &item) { return item.value == id; });
+        });
+    } else {
+        selected.append(MultiSelectItem{year.name.value_or(QString()), id});
+    }
+}
+
+} // namespace
+
+QCoro::Task<void> showMultiFinancialYearFilter(RxList<MultiSelectItem> &selected,
+                                               RxList<FinancialYearModel> &years,
+                                               std::function<void(QVariant)> onClosed)
+{
+    QWidget *window = QApplication::activeWindow();
+    auto *dialog = new QDialog(window);
+    dialog->setObjectName(u"multiFinancialYearFilter"_s);
+    // Deleted after the await, not on close: the awaited signal is delivered queued and would be
+    // lost with a dialog already gone.
+    dialog->setModal(true);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(12, 8, 12, 8);
+    // One row per year as the list stands now; each row re-reads both lists when either changes.
+    const qsizetype count = years.size();
+    for (qsizetype index = 0; index < count; ++index) {
+        auto *box = new QCheckBox;
+        box->setObjectName(u"yearRow"_s);
+        const auto refresh = [box, index, &selected, &years] {
+            if (index >= years.size())
+                return;
+            const FinancialYearModel &year = years.at(index);
+            const QSignalBlocker blocker(box);
+            box->setText(year.name.value_or(QString()));
+            box->setChecked(isTicked(selected, year));
+        };
+        refresh();
+        QObject::connect(&selected, &RxBase::changed, box, refresh);
+        QObject::connect(&years, &RxBase::changed, box, refresh);
+        QObject::connect(box, &QCheckBox::clicked, box, [index, &selected, &years] {
+            if (index < years.size())
+                toggle(selected, years.at(index));
+        });
+        rows->addWidget(box);
+        auto *divider = new QFrame;
+        divider->setFrameShape(QFrame::HLine);
+        rows->addWidget(divider);
+    }
+    rows->addStretch();
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(list);
+    layout->addWidget(scroll);
+
+    // Both buttons only close: the ticks have taken effect already.
+    auto *buttons = new QDialogButtonBox;
+    buttons->setContentsMargins(12, 0, 12, 12);
+    QPushButton *cancel = buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
+    QPushButton *submit = buttons->addButton(u"Submit"_s, QDialogButtonBox::AcceptRole);
+    cancel->setObjectName(u"cancel"_s);
+    submit->setObjectName(u"submit"_s);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    const QSizeF windowSize = windowSizeOf(window);
+    if (screenSizeClassForWidth(windowSize.width()) == ScreenSizeClass::small) {
+        dialog->resize(int(windowSize.width() * 0.9), int(windowSize.height() * 0.7));
+    } else if (windowSize.height() > 0) {
+        dialog->resize(dialog->sizeHint().width(), int(windowSize.height() * 0.5));
+    }
+
+    QPointer<QDialog> guard(dialog);
+    dialog->open();
+    co_await qCoro(dialog, &QDialog::finished);
+    if (guard)
+        guard->deleteLater();
+    if (onClosed)
+        onClosed(QVariant());
 }

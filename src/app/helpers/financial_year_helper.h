@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/core/rx.h"
 #include "app/data/models/financial_year_model.h"
+#include "app/data/models/multi_select_item.h"
 
 #include <QCoroTask>
 
@@ -21,3 +23,11 @@ public:
                                                     bool isCarryForwardEnabled,
                                                     std::function<void()> closeDialog = {});
 };
+
+// The picker of several financial years (report filters). `selected` belongs to the caller and
+// changes as the user ticks (its items carry a year's name as key and its id as value); "Cancel"
+// undoes nothing. The rows follow both lists while the picker is open. `onClosed` runs when it
+// closes, with the dialog's result (none: both buttons only close it). Finishes when it closes.
+QCoro::Task<void> showMultiFinancialYearFilter(RxList<MultiSelectItem> &selected,
+                                               RxList<FinancialYearModel> &years,
+                                               std::function<void(QVariant)> onClosed = {});

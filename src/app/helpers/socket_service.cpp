@@ -140,12 +140,12 @@ void SocketService::watchSessionEnd()
 void SocketService::onEvent(const QString &name, const boost::json::array &args)
 {
     if (name == newNotificationEvent)
-        decodeNotification(args);
+        notificationHandler(args);
     else if (name == documentUpdatedEvent)
-        decodeDocumentUpdate(args);
+        onDocumentUpdatedHandler(args);
 }
 
-void SocketService::decodeNotification(const boost::json::array &args)
+void SocketService::notificationHandler(const boost::json::array &args)
 {
     const boost::json::object *payload = payloadOf(newNotificationEvent, args);
     if (!payload)
@@ -164,7 +164,7 @@ void SocketService::decodeNotification(const boost::json::array &args)
 
 // An event without "type" or "doc", of a collection or type the client does not follow, changes
 // nothing.
-void SocketService::decodeDocumentUpdate(const boost::json::array &args)
+void SocketService::onDocumentUpdatedHandler(const boost::json::array &args)
 {
     const boost::json::object *payload = payloadOf(documentUpdatedEvent, args);
     if (!payload)

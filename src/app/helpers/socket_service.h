@@ -51,8 +51,8 @@ Q_SIGNALS:
 
 private:
     void onEvent(const QString &name, const boost::json::array &args);
-    void decodeNotification(const boost::json::array &args);
-    void decodeDocumentUpdate(const boost::json::array &args);
+    void notificationHandler(const boost::json::array &args);
+    void onDocumentUpdatedHandler(const boost::json::array &args);
     void watchSessionEnd();
 
     QPointer<SocketIoClient> m_socket;

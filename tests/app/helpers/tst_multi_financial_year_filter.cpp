@@ -1,0 +1,130 @@
+#include "app/helpers/financial_year_helper.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FinancialYearModel year(const QString &id, std::optional<QString> name)
+{
+    FinancialYearModel y;
+    y.id = id;
+    y.name = std::move(name);
+    return y;
+}
+
+boost::json::value idValue(const char *id)
+{
+    return boost::json::string(id);
+}
+
+} // namespace
+
+class TstMultiFinancialYearFilter : public QObject
+{
+    Q_OBJECT
+
+    QMainWindow *m_window = nullptr;
+    RxList<MultiSelectItem> m_selected;
+    RxList<FinancialYearModel> m_years;
+    int m_closedCalls = 0;
+    std::optional<QCoro::Task<void>> m_task;
+
+    QDialog *picker() const { return m_window->findChild<QDialog *>(u"multiFinancialYearFilter"_s); }
+    QList<QCheckBox *> rows() const
+    {
+        return picker()->findChildren<QCheckBox *>(u"yearRow"_s);
+    }
+
+    void open()
+    {
+        m_task.emplace(showMultiFinancialYearFilter(m_selected, m_years,
+                                                    [this](QVariant) { ++m_closedCalls; }));
+        QVERIFY(picker());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_window = new QMainWindow;
+        m_window->resize(1366, 768);
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+        m_years.assign({year(u"fy1"_s, u"2024-25"_s), year(u"fy2"_s, std::nullopt)});
+        m_selected.clear();
+        m_closedCalls = 0;
+    }
+
+    void cleanup()
+    {
+        if (picker())
+            picker()->reject();
+        m_task.reset();
+        delete m_window;
+    }
+
+    void rowsShowNamesAndTicks()
+    {
+        m_selected.append({u"2024-25"_s, idValue("fy1")});
+        open();
+        const QList<QCheckBox *> boxes = rows();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0]->text(), u"2024-25"_s);
+        QVERIFY(boxes[0]->isChecked());
+        QCOMPARE(boxes[1]->text(), QString()); // a year without a name has an empty title
+        QVERIFY(!boxes[1]->isChecked());
+    }
+
+    void tickingAddsAndUntickingRemovesEveryCopy()
+    {
+        open();
+        QCheckBox *unnamed = rows()[1];
+        unnamed->click();
+        QCOMPARE(m_selected.size(), 1);
+        QCOMPARE(m_selected.at(0).key, QString());
+        QCOMPARE(m_selected.at(0).value, idValue("fy2"));
+        unnamed->click();
+        QVERIFY(m_selected.isEmpty());
+
+        // Duplicates of one year all go when it is unticked.
+        m_selected.assign({{u"a"_s, idValue("fy1")}, {u"x"_s, idValue("other")},
+                           {u"b"_s, idValue("fy1")}});
+        QVERIFY(rows()[0]->isChecked()); // the row follows the caller's list
+        rows()[0]->click();
+        QCOMPARE(m_selected.size(), 1);
+        QCOMPARE(m_selected.at(0).value, idValue("other"));
+    }
+
+    void bothButtonsOnlyClose_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("cancel") << u"cancel"_s;
+        QTest::newRow("submit") << u"submit"_s;
+    }
+    void bothButtonsOnlyClose()
+    {
+        QFETCH(QString, button);
+        open();
+        rows()[0]->click();
+        picker()->findChild<QPushButton *>(button)->click();
+        QTRY_COMPARE(m_closedCalls, 1);
+        QCOMPARE(m_selected.size(), 1); // "Cancel" keeps the ticks made before it
+    }
+
+    void smallWindowsGetAMostlyFullPicker()
+    {
+        m_window->resize(700, 1000);
+        open();
+        QCOMPARE(picker()->width(), 630);
+        QCOMPARE(picker()->height(), 700);
+    }
+};
+
+QTEST_MAIN(TstMultiFinancialYearFilter)
+#include "tst_multi_financial_year_filter.moc"
