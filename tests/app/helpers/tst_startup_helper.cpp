@@ -1,0 +1,432 @@
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/helpers/startup_helper.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/placeholder_controller.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+#include "support/fake_server.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString businessUser = u"orvane_user"_s;
+
+// The controller and handler that load each step, as the checklist reruns them.
+struct Loader
+{
+    QString controller;
+    QString handler;
+};
+
+Loader loaderOf(const QString &step)
+{
+    if (step == u"Categories")
+        return {u"InventryController"_s, u"getCategorys"_s};
+    if (step == u"Users Master")
+        return {u"UsersController"_s, u"getUsers"_s};
+    if (step == u"Variations")
+        return {u"VariationsController"_s, u"getData"_s};
+    if (step == u"Brands")
+        return {u"BrandsController"_s, u"getBarndsHandler"_s};
+    if (step == u"Repair Status Master")
+        return {u"RepairStatusController"_s, u"getData"_s};
+    if (step == u"Repair Checklist Master")
+        return {u"RepairCheckListController"_s, u"getData"_s};
+    return {};
+}
+
+// A list controller whose feature has landed: the checklist reruns its loader by name.
+class UsersLoaderDouble : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void getUsers() { Q_EMIT ran(); }
+
+Q_SIGNALS:
+    void ran();
+};
+
+} // namespace
+
+class TstStartupHelper : public QObject
+{
+    Q_OBJECT
+
+    UserstateController *m_session = nullptr;
+    FakeServer *m_server = nullptr;
+
+    const StartupControllerModel &model() const { return m_session->startupModel(); }
+
+    QString statusOf(const QString &step) const
+    {
+        for (const ItemLine &line : model().itemLines) {
+            if (line.name == step)
+                return line.status;
+        }
+        return {};
+    }
+
+    void setAll(const QString &status)
+    {
+        for (const QString &step : StartupHelper::stepNames())
+            StartupHelper::setStatusHandler(step, status);
+    }
+
+    // The stand-in that serves a step's controller while its feature is absent.
+    PlaceholderController *standInFor(const QString &step)
+    {
+        const Loader loader = loaderOf(step);
+        auto *standIn = qobject_cast<PlaceholderController *>(
+            ControllerRegistry::put(loader.controller, true));
+        Q_ASSERT(standIn);
+        return standIn;
+    }
+
+    // Registers the step's controller and calls `onRun` whenever its loader is started.
+    // Returns a count of the runs.
+    std::shared_ptr<int> onLoaderRun(const QString &step, std::function<void()> onRun)
+    {
+        auto runs = std::make_shared<int>(0);
+        const auto run = [runs, onRun = std::move(onRun)] {
+            ++*runs;
+            onRun();
+        };
+        if (step == u"Users Master") {
+            auto *users = static_cast<UsersLoaderDouble *>(
+                ControllerRegistry::put(u"UsersController"_s, true));
+            connect(users, &UsersLoaderDouble::ran, this, run);
+        } else {
+            connect(standInFor(step), &PlaceholderController::called, this, run);
+        }
+        return runs;
+    }
+
+    // Finishes the series that handleLoading started: everything is reported completed.
+    void finishSeries()
+    {
+        setAll(u"completed"_s);
+        QTRY_VERIFY(model().isCompleted.value_or(false));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Short rounds keep the test quick; nothing here depends on how long a round takes.
+        StartupHelper::setRoundInterval(10ms);
+        // The users feature's controller, as it is once that feature is built.
+        ControllerRegistry::provide(ControllerKind::of<UsersLoaderDouble>(u"UsersController"));
+    }
+
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, R"({"data":{"_id":"dr1"}})");
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+    }
+
+    void cleanup()
+    {
+        // Whatever series is still waiting finds the checklist gone and ends.
+        Container::reset();
+        delete m_server;
+        m_server = nullptr;
+    }
+
+    void recordJson()
+    {
+        StartupControllerModel m;
+        m.isLoading = true;
+        m.isCompleted = false;
+        m.errors = {u"Brands"_s};
+        m.itemLines = {ItemLine{u"Brands"_s, u"error"_s}};
+        const std::string text = codec::encode(m.toJson());
+        QCOMPARE(QByteArray::fromStdString(text),
+                 QByteArray(R"({"isLoading":true,"isCompleted":false,"isError":null,)"
+                            R"("errors":["Brands"],"itemLines":[{"name":"Brands","status":"error"}]})"));
+        QCOMPARE(StartupControllerModel::fromJson(codec::parseObject(text)), m);
+        // Unset flags and absent lists read as the empty checklist.
+        QCOMPARE(StartupControllerModel::fromJson(codec::parseObject("{}")),
+                 StartupControllerModel{});
+    }
+
+    void handleLoading_data()
+    {
+        QTest::addColumn<QString>("userType");
+        QTest::addColumn<bool>("hasChecklist");
+        QTest::newRow("business user") << businessUser << true;
+        QTest::newRow("portal employee") << u"orvane_hrm_user"_s << false;
+    }
+
+    void handleLoading()
+    {
+        QFETCH(QString, userType);
+        QFETCH(bool, hasChecklist);
+
+        StartupHelper::handleLoading(userType);
+        if (!hasChecklist) {
+            QCOMPARE(model(), StartupControllerModel{});
+            return;
+        }
+        const QList<QString> expectedSteps{u"Categories"_s,
+                                           u"Users Master"_s,
+                                           u"Variations"_s,
+                                           u"Brands"_s,
+                                           u"Day Register"_s,
+                                           u"Repair Status Master"_s,
+                                           u"Repair Checklist Master"_s};
+        QList<QString> names;
+        for (const ItemLine &line : model().itemLines) {
+            names << line.name;
+            QCOMPARE(line.status, u"Pending"_s);
+        }
+        QCOMPARE(names, expectedSteps);
+        QCOMPARE(model().isCompleted, std::optional(false));
+        QCOMPARE(model().isLoading, std::optional(true));
+        finishSeries();
+    }
+
+    void handleLoadingWithoutSession()
+    {
+        Container::reset();
+        QSignalSpy toasts(ToastCenter::instance(), &ToastCenter::toastRequested);
+        StartupHelper::handleLoading(businessUser);
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.at(0).at(0).value<AlertType>(), AlertType::error);
+        QCOMPARE(toasts.at(0).at(1).toString(), u"Startup Controller ERRFLD"_s);
+    }
+
+    void setStatusHandler_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("changedStep"); // empty: nothing changes
+        QTest::newRow("as spelt") << u"Users Master"_s << u"Users Master"_s;
+        QTest::newRow("small letters") << u"users master"_s << u"Users Master"_s;
+        QTest::newRow("capitals") << u"DAY REGISTER"_s << u"Day Register"_s;
+        QTest::newRow("unknown step") << u"Taxes"_s << QString();
+        QTest::newRow("part of a name") << u"Users"_s << QString();
+    }
+
+    void setStatusHandler()
+    {
+        QFETCH(QString, reported);
+        QFETCH(QString, changedStep);
+
+        StartupHelper::handleLoading(businessUser);
+        StartupHelper::setStatusHandler(reported, u"loading"_s);
+        for (const ItemLine &line : model().itemLines)
+            QCOMPARE(line.status, line.name == changedStep ? u"loading"_s : u"Pending"_s);
+        finishSeries();
+    }
+
+    // Everything reported at once: the next round completes the checklist.
+    void completesWhenEveryStepCompleted()
+    {
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"completed"_s);
+        QTRY_COMPARE(model().isCompleted, std::optional(true));
+        QCOMPARE(model().isLoading, std::optional(false));
+        QCOMPARE(model().isError, std::optional(false));
+        QVERIFY(model().errors.isEmpty());
+    }
+
+    // Only the exact text "completed" finishes a step; the series gives up after the last
+    // round, with nothing rerun for a step that is not in "error".
+    void finishedOnlyWhenExactlyCompleted()
+    {
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"completed"_s);
+        StartupHelper::setStatusHandler(u"Brands"_s, u"Completed"_s);
+        PlaceholderController *brands = standInFor(u"Brands"_s);
+        QTRY_COMPARE(model().isError, std::optional(true));
+        QCOMPARE(model().isCompleted, std::optional(false));
+        QCOMPARE(model().isLoading, std::optional(false));
+        QVERIFY(brands->calls().isEmpty());
+    }
+
+    void failedStepIsRerun_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const QString &step : StartupHelper::stepNames())
+            QTest::newRow(qPrintable(step)) << step;
+    }
+
+    // A step in "error" is rerun on its controller; once it reports "completed" the checklist
+    // completes. The day register is the session's own loader and asks the server again.
+    void failedStepIsRerun()
+    {
+        QFETCH(QString, step);
+
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"completed"_s);
+        std::shared_ptr<int> runs;
+        if (step != u"Day Register") {
+            runs = onLoaderRun(step,
+                               [step] { StartupHelper::setStatusHandler(step, u"completed"_s); });
+        }
+        StartupHelper::setStatusHandler(step, u"error"_s);
+
+        QTRY_COMPARE(model().isCompleted, std::optional(true));
+        if (runs)
+            QCOMPARE(*runs, 1);
+        else
+            QVERIFY(m_server->lastRequest(u"GET"_s, u"dayRegister/get"_s));
+        QCOMPARE(statusOf(step), u"completed"_s);
+        if (step != u"Day Register" && step != u"Users Master")
+            QCOMPARE(standInFor(step)->calls(), QStringList{loaderOf(step).handler});
+    }
+
+    // Failing twice and then succeeding: one rerun per round while the step is in "error".
+    void completesAfterRepeatedFailures()
+    {
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"completed"_s);
+        PlaceholderController *variations = standInFor(u"Variations"_s);
+        int runs = 0;
+        connect(variations, &PlaceholderController::called, this, [&runs] {
+            StartupHelper::setStatusHandler(u"Variations"_s,
+                                            ++runs < 2 ? u"error"_s : u"completed"_s);
+        });
+        StartupHelper::setStatusHandler(u"Variations"_s, u"error"_s);
+
+        QTRY_COMPARE(model().isCompleted, std::optional(true));
+        QCOMPARE(variations->calls().size(), 2);
+        QCOMPARE(model().isError, std::optional(false));
+    }
+
+    // A step that keeps failing is rerun in every round, eight times, and then the checklist
+    // gives up for good: no further round runs.
+    void givesUpAfterTheLastRound()
+    {
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"completed"_s);
+        PlaceholderController *categories = standInFor(u"Categories"_s);
+        StartupHelper::setStatusHandler(u"Categories"_s, u"error"_s);
+
+        QTRY_COMPARE(model().isError, std::optional(true));
+        QCOMPARE(model().isLoading, std::optional(false));
+        QCOMPARE(model().isCompleted, std::optional(false));
+        QCOMPARE(model().errors, QList<QString>{u"Categories"_s});
+        QCOMPARE(categories->calls().size(), StartupHelper::maxRounds);
+        // Several round lengths later still nothing more has run.
+        QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
+        QCOMPARE(categories->calls().size(), StartupHelper::maxRounds);
+        QCOMPARE(model().isError, std::optional(true));
+    }
+
+    void retryRerunsUnfinishedSteps_data()
+    {
+        QTest::addColumn<QString>("statusBeforeRetry");
+        QTest::addColumn<bool>("rerun");
+        QTest::newRow("never reported back") << u"loading"_s << true;
+        QTest::newRow("never started") << u"Pending"_s << true;
+        QTest::newRow("failed") << u"error"_s << true;
+        QTest::newRow("completed") << u"completed"_s << false;
+    }
+
+    // After the checklist gave up, "Retry" turns every step that has not completed into
+    // "error" and a new series reruns them; completed steps are left alone.
+    void retryRerunsUnfinishedSteps()
+    {
+        QFETCH(QString, statusBeforeRetry);
+        QFETCH(bool, rerun);
+
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"completed"_s);
+        // The users list keeps the checklist from completing until it is fixed below.
+        StartupHelper::setStatusHandler(u"Users Master"_s, u"loading"_s);
+        StartupHelper::setStatusHandler(u"Brands"_s, statusBeforeRetry);
+        QTRY_COMPARE(model().isError, std::optional(true));
+
+        PlaceholderController *brands = standInFor(u"Brands"_s);
+        const qsizetype callsBefore = brands->calls().size();
+        connect(brands, &PlaceholderController::called, this,
+                [] { StartupHelper::setStatusHandler(u"Brands"_s, u"completed"_s); });
+        std::shared_ptr<int> usersRuns = onLoaderRun(u"Users Master"_s, [] {
+            StartupHelper::setStatusHandler(u"Users Master"_s, u"completed"_s);
+        });
+
+        StartupHelper::retryHandler();
+        QCOMPARE(statusOf(u"Users Master"_s), u"error"_s);
+        QCOMPARE(statusOf(u"Brands"_s), rerun ? u"error"_s : u"completed"_s);
+        QCOMPARE(model().isError, std::optional(false));
+        QCOMPARE(model().isLoading, std::optional(true));
+
+        QTRY_COMPARE(model().isCompleted, std::optional(true));
+        QCOMPARE(brands->calls().size() - callsBefore, rerun ? 1 : 0);
+        QCOMPARE(*usersRuns, 1);
+    }
+
+    // A session that ends while a series waits leaves no checklist behind: the series ends
+    // without marking the emptied checklist completed.
+    void sessionEndStopsTheSeries()
+    {
+        StartupHelper::handleLoading(businessUser);
+        m_session->resetSession();
+        QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
+        QCOMPARE(model(), StartupControllerModel{});
+    }
+
+    // A new sign-in's checklist is judged by its own series only.
+    void newChecklistReplacesTheOldSeries()
+    {
+        StartupHelper::handleLoading(businessUser);
+        setAll(u"error"_s);
+        StartupHelper::handleLoading(businessUser);
+        PlaceholderController *categories = standInFor(u"Categories"_s);
+        QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
+        // The old series would have rerun the step it saw in "error".
+        QVERIFY(categories->calls().isEmpty());
+        QCOMPARE(statusOf(u"Categories"_s), u"Pending"_s);
+        finishSeries();
+    }
+
+    void getStatusWidget_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Pending") << u"Pending"_s << u"statusPending"_s << QSize(25, 25);
+        QTest::newRow("loading") << u"loading"_s << u"statusLoading"_s << QSize(30, 30);
+        QTest::newRow("completed") << u"completed"_s << u"statusCompleted"_s << QSize(25, 25);
+        QTest::newRow("COMPLETED") << u"COMPLETED"_s << u"statusCompleted"_s << QSize(25, 25);
+        QTest::newRow("error") << u"error"_s << u"statusError"_s << QSize(25, 25);
+        QTest::newRow("other") << u"waiting"_s << u"statusNone"_s << QSize(25, 25);
+    }
+
+    void getStatusWidget()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, mark);
+        QFETCH(QSize, size);
+        QWidget parent;
+        QWidget *widget = StartupHelper::getStatusWidget(status, &parent);
+        QCOMPARE(widget->parent(), &parent);
+        QCOMPARE(widget->objectName(), mark);
+        QCOMPARE(widget->size(), size);
+        // Drawn without trouble in either case.
+        QVERIFY(!widget->grab().isNull());
+    }
+};
+
+QTEST_MAIN(TstStartupHelper)
+#include "tst_startup_helper.moc"
