@@ -211,7 +211,9 @@ void ImagePage::clampPan()
 
 void ImagePage::resizeEvent(QResizeEvent *)
 {
-    m_progress->move((width() - progressSize) / 2, (height() - progressSize) / 2);
+    QRect ring(QPoint(), m_progress->size());
+    ring.moveCenter(rect().center());
+    m_progress->move(ring.topLeft());
     clampPan();
 }
 

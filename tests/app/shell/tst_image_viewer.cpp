@@ -111,7 +111,7 @@ void TestImageViewer::caption()
 {
     QFETCH(int, count);
     QFETCH(QString, caption);
-    m_server->on(u"GET"_s, u"/img/*"_s, {200, png({8, 8}, Qt::red), "image/png", 0});
+    m_server->on(u"GET"_s, u"img/*"_s, {200, png({8, 8}, Qt::red), "image/png", 0});
     QStringList urls;
     for (int i = 0; i < count; ++i)
         urls.append(url(u"/img/%1.png"_s.arg(i)));
@@ -124,10 +124,10 @@ void TestImageViewer::caption()
 
 void TestImageViewer::failedImageOnlyAffectsItsPage()
 {
-    m_server->on(u"GET"_s, u"/img/a.png"_s, {200, png({40, 30}, Qt::red), "image/png", 0});
-    m_server->on(u"GET"_s, u"/img/missing.png"_s, {404, "{}", "application/json", 0});
-    m_server->on(u"GET"_s, u"/img/garbage.png"_s, {200, "not a picture", "image/png", 0});
-    m_server->on(u"GET"_s, u"/img/c.png"_s, {200, png({30, 60}, Qt::blue), "image/png", 50});
+    m_server->on(u"GET"_s, u"img/a.png"_s, {200, png({40, 30}, Qt::red), "image/png", 0});
+    m_server->on(u"GET"_s, u"img/missing.png"_s, {404, "{}", "application/json", 0});
+    m_server->on(u"GET"_s, u"img/garbage.png"_s, {200, "not a picture", "image/png", 0});
+    m_server->on(u"GET"_s, u"img/c.png"_s, {200, png({30, 60}, Qt::blue), "image/png", 50});
     auto *dialog = previewImagesDialog({url(u"/img/a.png"_s), url(u"/img/missing.png"_s),
                                         url(u"/img/garbage.png"_s), url(u"/img/c.png"_s)},
                                        m_window.get());
@@ -154,7 +154,7 @@ void TestImageViewer::failedImageOnlyAffectsItsPage()
 
 void TestImageViewer::showsProgressWhileLoading()
 {
-    m_server->on(u"GET"_s, u"/img/slow.png"_s, {200, png({20, 20}, Qt::green), "image/png", 400});
+    m_server->on(u"GET"_s, u"img/slow.png"_s, {200, png({20, 20}, Qt::green), "image/png", 400});
     auto *dialog = previewImagesDialog({url(u"/img/slow.png"_s)}, m_window.get());
     ImagePage *page = dialog->gallery()->page(0);
     QCOMPARE(page->state(), ImagePage::State::loading);
@@ -204,7 +204,7 @@ void TestImageViewer::closesOnBarrierOrEscape()
 
 void TestImageViewer::pagesTurn()
 {
-    m_server->on(u"GET"_s, u"/img/*"_s, {200, png({8, 8}, Qt::red), "image/png", 0});
+    m_server->on(u"GET"_s, u"img/*"_s, {200, png({8, 8}, Qt::red), "image/png", 0});
     auto *dialog = previewImagesDialog({url(u"/img/1"_s), url(u"/img/2"_s)}, m_window.get());
     ImageGallery *gallery = dialog->gallery();
     QCOMPARE(gallery->currentIndex(), 0);
@@ -230,7 +230,7 @@ void TestImageViewer::pagesTurn()
 
 void TestImageViewer::zoomStaysWithinBounds()
 {
-    m_server->on(u"GET"_s, u"/img/a.png"_s, {200, png({40, 30}, Qt::red), "image/png", 0});
+    m_server->on(u"GET"_s, u"img/a.png"_s, {200, png({40, 30}, Qt::red), "image/png", 0});
     auto *dialog = previewImagesDialog({url(u"/img/a.png"_s)}, m_window.get());
     ImagePage *page = dialog->gallery()->page(0);
     QTRY_COMPARE(page->state(), ImagePage::State::loaded);
