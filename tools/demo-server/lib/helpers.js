@@ -92,6 +92,19 @@ function matchesText(search, ...values) {
                             String(v).toLowerCase().includes(search));
 }
 
+// A user works in the business of their account and in the playgrounds made under it.
+function canUseBusiness(store, user, business) {
+    if (!business) return false;
+    if (business._id === user.business) return true;
+    const playground = business.playground;
+    return !!playground && playground.isForPlayground === true &&
+           playground.parentBusiness === user.business;
+}
+
+function usableBusinesses(store, user) {
+    return store.where('businesses', b => canUseBusiness(store, user, b));
+}
+
 // The business as the sign-in replies and the business list send it: with its locations.
 function businessOut(store, business) {
     const locations = store.where('locations', l => l.business === business._id);
@@ -181,6 +194,8 @@ function applyGridQuery(rows, query, allFields) {
 
 module.exports = {
     applyGridQuery,
+    canUseBusiness,
+    usableBusinesses,
     businessOut,
     settingsBody,
     businessSettingsRow,

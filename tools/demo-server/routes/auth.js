@@ -1,13 +1,13 @@
 'use strict';
 
-// Sign-in: one-time-password login, the sign-in check of a saved login, and the login devices.
+// Sign-in: one-time-password login and the sign-in check of a saved login.
 
 const { ok, fail, badRequest } = require('../lib/reply');
 const { expand } = require('../lib/records');
 const { bearerToken, findSession, createSession, sessionContext } = require('../lib/session');
 const { nowIso } = require('../lib/store');
 const {
-    businessOut, settingsBody, businessSettingsRow, userSettingsRow, listOut, objectBody,
+    businessOut, settingsBody, businessSettingsRow, userSettingsRow, objectBody, canUseBusiness,
 } = require('../lib/helpers');
 
 const { DEMO_OTP } = require('../lib/constants');
@@ -123,7 +123,7 @@ async function verifyLogin(ctx) {
     const asked = ctx.query.get('businessId');
     const businessId = asked && asked !== 'null' ? asked : user.business;
     const business = store.find('businesses', businessId);
-    if (!business || business._id !== user.business) {
+    if (!business || !canUseBusiness(store, user, business)) {
         return fail(403, 'You do not have access to this business');
     }
 
@@ -175,11 +175,6 @@ const routes = [
     { method: 'GET', path: 'auth/hrm/otp/get/:number', auth: 'none', handler: hrmUnavailable },
     { method: 'POST', path: 'auth/hrm/otp/verify/:number', auth: 'none', handler: hrmUnavailable },
     { method: 'POST', path: 'app/verifyLogin', auth: 'self', handler: verifyLogin },
-    {
-        method: 'GET',
-        path: 'app/devices',
-        handler: async ctx => ok(listOut(ctx, 'devices'), 'Devices fetched'),
-    },
 ];
 
 module.exports = routes;

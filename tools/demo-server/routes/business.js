@@ -7,10 +7,11 @@ const { ok, fail } = require('../lib/reply');
 const { expandAll } = require('../lib/records');
 const {
     businessOut, listOut, objectBody, bodyId, updateOwn, requirePermission, ownRow,
+    usableBusinesses,
 } = require('../lib/helpers');
 
 async function businesses(ctx) {
-    const rows = ctx.store.where('businesses', b => b._id === ctx.user.business);
+    const rows = usableBusinesses(ctx.store, ctx.user);
     return ok(rows.map(b => businessOut(ctx.store, b)), 'Businesses fetched');
 }
 
