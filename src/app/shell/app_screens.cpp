@@ -1,7 +1,22 @@
 #include "app/shell/app_screens.h"
 
+#include "app/modules/layout/layout_screens.h"
+#include "app/modules/coming_soon/coming_soon_screens.h"
+#include "app/modules/home/home_screens.h"
+#include "app/modules/masters/masters_screens.h"
+#include "app/modules/more/more_screens.h"
+#include "app/modules/splash_screen/splash_screen_screens.h"
+#include "app/modules/testing/testing_screens.h"
+
 // Each screen library adds its include and its one call here.
 
 void installScreens()
 {
+    registerLayoutScreens();
+    registerMoreScreens();
+    registerSplashScreenScreens();
+    registerComingSoonScreens();
+    registerHomeScreens();
+    registerMastersScreens();
+    registerTestingScreens();
 }

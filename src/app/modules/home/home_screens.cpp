@@ -1,0 +1,12 @@
+#include "app/modules/home/home_screens.h"
+
+#include "app/modules/home/home_controller.h"
+#include "app/modules/home/home_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+
+void registerHomeScreens()
+{
+    ControllerRegistry::provide(ControllerKind::of<HomeController>(u"HomeController"));
+    AppPages::provideScreen(u"/home", [] { return new HomeView; });
+}

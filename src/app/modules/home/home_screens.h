@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the route table "/home" and its controller.
+void registerHomeScreens();

@@ -1,0 +1,134 @@
+#include "app/modules/layout/helpers/layout_support.h"
+
+#include "app/core/container.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/helpers/settings_helper.h"
+#include "app/main_window.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/placeholder_controller.h"
+#include "app/widgets/app_assets.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+namespace layout_support {
+
+AppNavigator *topNavigator()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *main = qobject_cast<MainWindow *>(window))
+            return main->navigator();
+    }
+    for (QWidget *window : windows) {
+        if (auto *navigator = qobject_cast<AppNavigator *>(window))
+            return navigator;
+    }
+    return nullptr;
+}
+
+bool pushPage(const QString &name, const QVariantList &arguments)
+{
+    AppNavigator *navigator = topNavigator();
+    if (!navigator)
+        return false;
+    navigator->push(name, arguments);
+    return true;
+}
+
+// The features behind these handlers live in libraries the layout does not link; their
+// controllers are found by name, and a real controller exposes the handler as an invocable
+// method, so the menus need no header of theirs.
+bool callControllerHandler(const QString &controller, const char *handler, bool registerFirst)
+{
+    if (registerFirst && !ControllerRegistry::isRegistered(controller))
+        ControllerRegistry::lazyPut(controller);
+    QObject *object = ControllerRegistry::find(controller);
+    if (!object)
+        return false;
+    if (auto *standIn = qobject_cast<PlaceholderController *>(object)) {
+        standIn->call(QString::fromLatin1(handler));
+        return true;
+    }
+    const QMetaObject *meta = object->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == handler && method.parameterCount() == 0)
+            return method.invoke(object, Qt::DirectConnection);
+    }
+    return false;
+}
+
+QPixmap icon(const QString &name, const QColor &colour, int size, const QWidget *context)
+{
+    initAppAssets();
+    QSvgRenderer renderer(u":/assets/icons/"_s + name + u".svg"_s);
+    const qreal dpr = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
+    QPixmap pixmap =
+        QPixmap::fromImage(SvgPicture::render(renderer, QSizeF(size, size), dpr, colour));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+namespace {
+
+// The product's own mark and name, for a business without a logo of its own.
+QPixmap productLogo(int height, qreal dpr)
+{
+    initAppAssets();
+    QFont font = QApplication::font();
+    font.setPixelSize(qMax(10, height * 11 / 20));
+    font.setWeight(QFont::DemiBold);
+    const QString name = u"Orvane"_s;
+    const int mark = height * 4 / 5;
+    const int gap = height / 5;
+    const int width = mark + gap + QFontMetrics(font).horizontalAdvance(name) + 2;
+    QPixmap pixmap(QSize(width, height) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QImage icon(u":/assets/icons/icon.png"_s);
+    painter.drawImage(QRectF(0, (height - mark) / 2.0, mark, mark), icon);
+    painter.setFont(font);
+    painter.setPen(ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF071524));
+    painter.drawText(QRect(mark + gap, 0, width - mark - gap, height), Qt::AlignVCenter, name);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap businessLogo(int height, const QWidget *context)
+{
+    const qreal dpr = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
+    std::optional<QString> path;
+    if (auto *session = Container::find<UserstateController>())
+        path = session->settings().logoPath;
+    const QImage image = SettingsHelper::getBusinessLogo(path);
+    if (image.isNull())
+        return productLogo(height, dpr);
+    QPixmap pixmap =
+        QPixmap::fromImage(image.scaledToHeight(qRound(height * dpr), Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+void followTheme(QWidget *widget, std::function<void()> refresh)
+{
+    if (auto *theme = Container::find<ThemeConfigController>())
+        QObject::connect(theme, &ThemeConfigController::themeChanged, widget, refresh);
+}
+
+} // namespace layout_support

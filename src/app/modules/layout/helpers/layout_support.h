@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QStringView>
+#include <QVariantList>
+
+#include <functional>
+
+class AppNavigator;
+class QWidget;
+
+// What the layout's menus and bars share: the window's page stack, the way they call handlers
+// of controllers whose features live in other libraries, and the menu icons.
+namespace layout_support {
+
+// The application window's page stack; in a test without a window, the first top-level stack.
+AppNavigator *topNavigator();
+
+// Pushes a route (or a page without a route, by its view's name) on the top-level navigator.
+// False without a navigator.
+bool pushPage(const QString &name, const QVariantList &arguments = {});
+
+// Runs `handler` of the controller registered as `controller`, registering the controller
+// first when `registerFirst` is set. A stand-in records the call; a real controller runs its
+// invocable method of that name (no arguments). False when nothing ran.
+bool callControllerHandler(const QString &controller, const char *handler,
+                           bool registerFirst = false);
+
+// One of the outline icons under ":/assets/icons/" ("settings"), drawn in `colour` at `size`
+// logical pixels for the device pixel ratio of `context`.
+QPixmap icon(const QString &name, const QColor &colour, int size, const QWidget *context = nullptr);
+
+// The business logo of the local settings: the image at the settings' logo path, or the product
+// logo when there is none, scaled to fit `height` logical pixels high.
+QPixmap businessLogo(int height, const QWidget *context = nullptr);
+
+// Calls `refresh` on the widget whenever the theme or the light/dark mode changes.
+void followTheme(QWidget *widget, std::function<void()> refresh);
+
+} // namespace layout_support

@@ -1,0 +1,163 @@
+#include "app/modules/layout/widgets/account_button.h"
+
+#include "app/core/container.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/layout/helpers/layout_support.h"
+#include "app/routes/navigation_controller.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString initialsOf(const QString &name)
+{
+    QString initials;
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
+        initials += words.at(i).at(0).toUpper();
+    return initials;
+}
+
+QString userName()
+{
+    if (auto *session = Container::find<UserstateController>())
+        return session->user().name.value_or(session->user().userName.value_or(QString()));
+    return {};
+}
+
+} // namespace
+
+AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_mobile(mobile)
+    , m_disabled(std::move(disabled))
+    , m_size(size)
+{
+    setFixedSize(size, size);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(u"Account"_s);
+    connect(this, &QAbstractButton::clicked, this, &AccountButton::openMenu);
+    layout_support::followTheme(this, [this] { update(); });
+    if (auto *session = Container::find<UserstateController>())
+        connect(&session->user, &RxBase::changed, this, [this] { update(); });
+}
+
+void AccountButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor primary = ThemeHelper::primaryColor();
+    QColor tint = primary;
+    tint.setAlphaF(ThemeHelper::isDark() ? 0.35 : 0.14);
+    p.setPen(QPen(primary, 1.2));
+    p.setBrush(tint);
+    const QRectF box = QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6);
+    if (m_mobile)
+        p.drawEllipse(box);
+    else
+        p.drawRoundedRect(box, 10, 10);
+    const QString initials = initialsOf(userName());
+    if (initials.isEmpty()) {
+        const int glyph = m_size - 14;
+        p.drawPixmap(QPointF((width() - glyph) / 2.0, (height() - glyph) / 2.0),
+                     layout_support::icon(
+                         u"accounts"_s, ThemeHelper::isDark() ? Qt::white : primary, glyph, this));
+        return;
+    }
+    QFont font = this->font();
+    font.setPixelSize(qMax(9, m_size * 2 / 5));
+    font.setWeight(QFont::DemiBold);
+    p.setFont(font);
+    p.setPen(ThemeHelper::isDark() ? QColor(Qt::white) : primary);
+    p.drawText(rect(), Qt::AlignCenter, initials);
+}
+
+void AccountButton::openMenu()
+{
+    QMenu *menu = buildMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(mapToGlobal(QPoint(width() - menu->sizeHint().width(), height() + 6)));
+}
+
+QMenu *AccountButton::buildMenu(QWidget *parent) const
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(u"accountMenu"_s);
+    UserstateController *session = Container::find<UserstateController>();
+
+    // Header: the user's name and, below it, the telephone number.
+    auto *header = new QWidget(menu);
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(20, 8, 20, 8);
+    column->setSpacing(2);
+    auto *name = new QLabel(userName(), header);
+    QFont nameFont = name->font();
+    nameFont.setPixelSize(14);
+    nameFont.setWeight(QFont::DemiBold);
+    name->setFont(nameFont);
+    column->addWidget(name);
+    if (session && session->user().phone) {
+        auto *phone = new QLabel(u"+"_s + QString::number(*session->user().phone), header);
+        QFont phoneFont = phone->font();
+        phoneFont.setPixelSize(12);
+        phone->setFont(phoneFont);
+        column->addWidget(phone);
+    }
+    auto *headerAction = new QWidgetAction(menu);
+    headerAction->setDefaultWidget(header);
+    menu->addAction(headerAction);
+    menu->addSeparator();
+
+    const QColor glyph = ThemeHelper::textColor();
+    auto add = [&](const QString &icon, const QString &text, int largeNo, int mobileNo,
+                   std::function<void()> action) {
+        QAction *entry = menu->addAction(layout_support::icon(icon, glyph, 16, this), text);
+        const int number = m_mobile ? mobileNo : largeNo;
+        entry->setEnabled(!m_disabled.contains(number));
+        QObject::connect(entry, &QAction::triggered, menu, std::move(action));
+        return entry;
+    };
+
+    add(u"notifications"_s, u"Notifications"_s, 4, 4,
+        [] { layout_support::pushPage(u"/notifications"_s); });
+    add(u"business"_s, u"My Business"_s, 3, 3,
+        [] { layout_support::pushPage(u"/subscription"_s); });
+    if (m_mobile) {
+        add(u"settings"_s, u"Settings"_s, 0, 5, [] {
+            if (auto *navigation = Container::find<NavigationController>())
+                navigation->navigateTo(u"/settings"_s);
+        });
+    }
+    const bool dark = ThemeHelper::isDark();
+    add(dark ? u"light_mode"_s : u"dark_mode"_s, dark ? u"Light Theme"_s : u"Dark Theme"_s, 1, 1,
+        [] {
+            if (auto *s = Container::find<UserstateController>())
+                s->toggleDarkMode();
+        });
+    add(u"switch"_s, u"Switch Business"_s, 5, 6, [] {
+        layout_support::callControllerHandler(u"SubscriptionController"_s, "switchToBusinessDialog",
+                                              true);
+    });
+    if (!isPlaygroundModeActive() && isPlaygroundEnabled()) {
+        add(u"playground"_s, u"Switch To Playground"_s, 7, 8, [] {
+            layout_support::callControllerHandler(u"PlaygroundController"_s, "initHandler", true);
+        });
+    }
+    const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;
+    // The year switch and the logout question belong to the session's end, which is not part
+    // of this build yet: their entries are shown but cannot be chosen.
+    QAction *switchYear = add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7, [] {});
+    switchYear->setEnabled(false);
+    QAction *logout = add(u"logout"_s, u"Logout"_s, 2, 2, [] {});
+    logout->setEnabled(false);
+    return menu;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QList>
+
+class QMenu;
+
+// The account button of the top bar: the signed-in user's initials in a circle; a tap opens
+// the account menu (the user's name and telephone number, notifications, My Business, the
+// light/dark switch, the business, playground and financial-year switches, logout; the mobile
+// menu also leads to the settings). Entries whose number is in `disabled` are shown disabled:
+// large 1 theme, 2 logout, 3 My Business, 4 notifications, 5 business switch, 6 year switch,
+// 7 playground; mobile 1 theme, 2 logout, 3 My Business, 4 notifications, 5 settings,
+// 6 business switch, 7 year switch, 8 playground.
+class AccountButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    AccountButton(bool mobile, QList<int> disabled, int size, QWidget *parent = nullptr);
+
+    // A new menu as a tap would show it; the caller owns it.
+    QMenu *buildMenu(QWidget *parent = nullptr) const;
+
+    QSize sizeHint() const override { return {m_size, m_size}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void openMenu();
+
+    bool m_mobile;
+    QList<int> m_disabled;
+    int m_size;
+};
+
+class AccountButtonLarge : public AccountButton
+{
+    Q_OBJECT
+public:
+    explicit AccountButtonLarge(QList<int> disabled = {}, int size = 32, QWidget *parent = nullptr)
+        : AccountButton(false, std::move(disabled), size, parent)
+    {}
+};
+
+class AccountButtonMobile : public AccountButton
+{
+    Q_OBJECT
+public:
+    explicit AccountButtonMobile(QList<int> disabled = {}, int size = 32, QWidget *parent = nullptr)
+        : AccountButton(true, std::move(disabled), size, parent)
+    {}
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the route table "/masters" and its controller.
+void registerMastersScreens();

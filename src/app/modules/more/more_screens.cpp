@@ -1,0 +1,12 @@
+#include "app/modules/more/more_screens.h"
+
+#include "app/modules/more/controllers/more_controller.h"
+#include "app/modules/more/views/more_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+
+void registerMoreScreens()
+{
+    ControllerRegistry::provide(ControllerKind::of<MoreController>(u"MoreController"));
+    AppPages::provideScreen(u"/more", [] { return new MoreView; });
+}

@@ -1,0 +1,13 @@
+#include "app/modules/splash_screen/splash_screen_screens.h"
+
+#include "app/modules/splash_screen/splash_screen_controller.h"
+#include "app/modules/splash_screen/splash_screen_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+
+void registerSplashScreenScreens()
+{
+    ControllerRegistry::provide(
+        ControllerKind::of<SplashScreenController>(u"SplashScreenController"));
+    AppPages::provideScreen(u"/splash-screen", [] { return new SplashScreenView; });
+}

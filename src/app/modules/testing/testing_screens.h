@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the route table "/testing" and its controller.
+void registerTestingScreens();

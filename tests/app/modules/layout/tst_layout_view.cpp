@@ -1,0 +1,537 @@
+#include "app/core/container.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/main_window.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/layout/controllers/layout_controller.h"
+#include "app/modules/layout/layout_screens.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/layout/views/top_nav.h"
+#include "app/modules/layout/widgets/custom_dialogue.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/local_navigator.h"
+#include "app/routes/navigation_controller.h"
+#include "app/routes/placeholder_controller.h"
+#include "app/routes/placeholder_page.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList titlesOf(const QList<SubMenuEntry> &entries)
+{
+    QStringList titles;
+    for (const SubMenuEntry &entry : entries)
+        titles.append(entry.title);
+    return titles;
+}
+
+} // namespace
+
+class TstLayoutView : public QObject
+{
+    Q_OBJECT
+
+    UserstateController *m_session = nullptr;
+    MainWindow *m_window = nullptr;
+    QList<QPair<AlertType, QString>> m_toasts;
+
+    // The layout page stays at the bottom of the stack while pages open above it.
+    LayoutView *layout() const { return m_window->navigator()->findChild<LayoutView *>(); }
+    // The side menu the user sees: the panel's on a large window, the drawer's otherwise.
+    SideMenu *visibleMenu() const
+    {
+        if (auto *large = qobject_cast<LargeScreen *>(layout()->arrangement()))
+            return large->sideMenu();
+        return layout()->drawer()->menu();
+    }
+    void showAt(int width, int height = 900)
+    {
+        m_window->resize(width, height);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    QStringList nestedRoutes() const { return layout()->content()->navigator()->routes(); }
+    void click(QWidget *widget)
+    {
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerLayoutScreens();
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType type, const QString &message) {
+                    m_toasts.append({type, message});
+                });
+    }
+
+    void init()
+    {
+        look_test::useTheme(1, false);
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        NavigationController::registerPermanent();
+        m_window = new MainWindow;
+        m_window->navigator()->push(u"/layout"_s);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        showAt(1920, 1080);
+        m_toasts.clear();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Container::reset();
+    }
+
+    void arrangementFollowsTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<bool>("menuButton");
+        QTest::addColumn<bool>("bottomBar");
+        QTest::newRow("1920") << 1920 << true << u"appBarLargeScreen"_s << false << false;
+        QTest::newRow("1366") << 1366 << true << u"appBarLargeScreen"_s << false << false;
+        QTest::newRow("1365") << 1365 << false << u"appBarLargeScreen"_s << true << false;
+        QTest::newRow("768") << 768 << false << u"appBarLargeScreen"_s << true << false;
+        QTest::newRow("767") << 767 << false << u"appBarSmallScreen"_s << true << true;
+    }
+    void arrangementFollowsTheWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, large);
+        QFETCH(QString, bar);
+        QFETCH(bool, menuButton);
+        QFETCH(bool, bottomBar);
+        showAt(width);
+        QWidget *arrangement = layout()->arrangement();
+        QCOMPARE(bool(qobject_cast<LargeScreen *>(arrangement)), large);
+        auto *small = qobject_cast<SmallScreen *>(arrangement);
+        QWidget *topBar =
+            large ? static_cast<LargeScreen *>(arrangement)->topBar() : small->topBar();
+        QCOMPARE(topBar->objectName(), bar);
+        if (auto *largeBar = qobject_cast<AppBarLargeScreen *>(topBar))
+            QCOMPARE(largeBar->menuButton() != nullptr, menuButton);
+        if (small)
+            QCOMPARE(small->bottomBar() != nullptr, bottomBar);
+        if (large)
+            QCOMPARE(static_cast<LargeScreen *>(arrangement)->sideMenu()->parentWidget()->width(),
+                     260);
+        // The content area and its stack survive every change of arrangement.
+        QCOMPARE(nestedRoutes(), QStringList({u"/"_s, u"/dashboard"_s}));
+        QVERIFY(layout()->content()->isVisible());
+    }
+
+    void nestedStackSurvivesAChangeOfArrangement()
+    {
+        Container::find<NavigationController>()->navigateTo(u"/payments"_s);
+        showAt(700);
+        QCOMPARE(nestedRoutes(), QStringList{u"/payments"_s});
+        showAt(1500);
+        QCOMPARE(nestedRoutes(), QStringList{u"/payments"_s});
+    }
+
+    void groupsFollowTheBusinessSettings_data()
+    {
+        QTest::addColumn<bool>("flags");
+        QTest::addColumn<QStringList>("accounts");
+        QTest::addColumn<QStringList>("inventory");
+        QTest::newRow("off") << false
+                             << QStringList{u"All Accounts"_s, u"Customers/Suppliers"_s,
+                                            u"Payment Accounts"_s}
+                             << QStringList{u"All Products"_s,      u"Category"_s,
+                                            u"Print Label"_s,       u"Brands"_s,
+                                            u"Variations"_s,        u"Stock Journal"_s,
+                                            u"Physical Stock (V)"_s};
+        QTest::newRow("on") << true
+                            << QStringList{u"All Accounts"_s, u"Customers/Suppliers"_s,
+                                           u"Payment Accounts"_s, u"Groups"_s, u"Cost Centre"_s}
+                            << QStringList{u"All Products"_s,  u"Category"_s,
+                                           u"Print Label"_s,   u"Brands"_s,
+                                           u"Variations"_s,    u"Price Groups"_s,
+                                           u"Stock Journal"_s, u"Physical Stock (V)"_s,
+                                           u"Stock Transfer"_s};
+    }
+    void groupsFollowTheBusinessSettings()
+    {
+        QFETCH(bool, flags);
+        QFETCH(QStringList, accounts);
+        QFETCH(QStringList, inventory);
+        m_session->businessSettings.update([flags](BusinessSettings &s) {
+            s.accountingSettings.isAccountGroupEnabled = flags;
+            s.accountingSettings.isCostCenterEnabled = flags;
+            s.inventorySettings.isPriceGroupEnabled = flags;
+            s.inventorySettings.isStockTransferEnabled = flags;
+        });
+        // The menu on screen is rebuilt from the settings, not only the entry table.
+        SideMenu *menu = visibleMenu();
+        QCOMPARE(titlesOf(menu->item(u"Accounts"_s)->entry().subMenu), accounts);
+        QCOMPARE(titlesOf(menu->item(u"Inventory"_s)->entry().subMenu), inventory);
+        QCOMPARE(menu->item(u"Accounts"_s)->subItems().size(), accounts.size());
+    }
+
+    void entriesOpenWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("opensPage");
+        QTest::newRow("Dashboard") << u"Dashboard"_s << u"/dashboard"_s << false;
+        QTest::newRow("Production") << u"Production"_s << u"/manufacturing-model"_s << true;
+        QTest::newRow("Reports") << u"Reports"_s << u"/reports-landing-page"_s << false;
+        QTest::newRow("Users") << u"Users"_s << u"/users"_s << false;
+        QTest::newRow("CRM") << u"CRM"_s << u"/crm-landing"_s << true;
+        QTest::newRow("HRM") << u"HRM"_s << u"/hrm-landing"_s << true;
+        QTest::newRow("Locations") << u"Locations"_s << u"/my-locations"_s << true;
+        QTest::newRow("Settings") << u"Settings"_s << u"/settings"_s << false;
+    }
+    void entriesOpenWhereTheyBelong()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, route);
+        QFETCH(bool, opensPage);
+        SideMenuItem *item = visibleMenu()->item(title);
+        QVERIFY(item);
+        QCOMPARE(item->entry().route, route);
+        click(item->header());
+        if (opensPage) {
+            QCOMPARE(m_window->navigator()->currentRoute(), route);
+            QCOMPARE(nestedRoutes(), QStringList({u"/"_s, u"/dashboard"_s}));
+        } else {
+            QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+            QCOMPARE(nestedRoutes(), QStringList{route});
+            QCOMPARE(Container::find<NavigationController>()->currentRoute(), route);
+            QVERIFY(item->isSelected());
+        }
+    }
+
+    void menuChoiceClosesTheDrawerOnlyOnNarrowWindows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("large") << 1920 << true;
+        QTest::newRow("medium") << 1000 << false;
+        QTest::newRow("small") << 700 << false;
+    }
+    void menuChoiceClosesTheDrawerOnlyOnNarrowWindows()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, stillOpen);
+        showAt(width);
+        m_session->scaffoldKey.openDrawer();
+        LayoutDrawer *drawer = layout()->drawer();
+        QVERIFY(drawer->isOpen());
+        QVERIFY(drawer->isVisible());
+        click(drawer->menu()->item(u"Receipts"_s)->header());
+        QCOMPARE(nestedRoutes(), QStringList{u"/receipts"_s});
+        QCOMPARE(drawer->isOpen(), stillOpen);
+    }
+
+    void pageEntryLeavesTheDrawerOpen()
+    {
+        showAt(700);
+        m_session->scaffoldKey.openDrawer();
+        click(layout()->drawer()->menu()->item(u"Task"_s)->header());
+        QCOMPARE(m_window->navigator()->currentRoute(), u"/task"_s);
+        QVERIFY(layout()->drawer()->isOpen());
+    }
+
+    void menuButtonsOpenTheDrawer_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("medium bar") << 1000;
+        QTest::newRow("small bar") << 700;
+    }
+    void menuButtonsOpenTheDrawer()
+    {
+        QFETCH(int, width);
+        showAt(width);
+        QWidget *bar = static_cast<SmallScreen *>(layout()->arrangement())->topBar();
+        QAbstractButton *menu = nullptr;
+        if (auto *large = qobject_cast<AppBarLargeScreen *>(bar))
+            menu = large->menuButton();
+        else
+            menu = static_cast<AppBarSmallScreen *>(bar)->menuButton();
+        click(menu);
+        QVERIFY(layout()->drawer()->isOpen());
+        // A press on the barrier beside the panel closes it again.
+        QTest::mouseClick(layout()->drawer(), Qt::LeftButton, {},
+                          QPoint(layout()->drawer()->width() - 5, 300));
+        QVERIFY(!layout()->drawer()->isOpen());
+    }
+
+    void openingAGroupClosesTheOthers()
+    {
+        SideMenu *menu = visibleMenu();
+        click(menu->item(u"Inventory"_s)->header());
+        QVERIFY(m_session->inventoryMenuController());
+        QVERIFY(menu->item(u"Inventory"_s)->subItems().first()->isVisible());
+        click(menu->item(u"Sales"_s)->header());
+        QVERIFY(m_session->salesMenuController());
+        QVERIFY(!m_session->inventoryMenuController());
+        // A group's header only opens it; the content area stays.
+        QCOMPARE(nestedRoutes(), QStringList({u"/"_s, u"/dashboard"_s}));
+        click(menu->item(u"Dashboard"_s)->header());
+        QVERIFY(!m_session->salesMenuController());
+        QVERIFY(!m_session->inventoryMenuController());
+    }
+
+    void subEntriesOfTheCurrentGroupAreHighlighted()
+    {
+        SideMenu *menu = visibleMenu();
+        m_session->salesMenuController = true;
+        Container::find<NavigationController>()->navigateTo(u"/sales"_s);
+        SideMenuItem *sales = menu->item(u"Sales"_s);
+        QVERIFY(sales->isSelected());
+        QCOMPARE(sales->subItems().size(), 6);
+        for (SideMenuSubItem *sub : sales->subItems())
+            QCOMPARE(sub->textColour(), ThemeHelper::getSelectedTitleColor());
+        QCOMPARE(menu->item(u"Purchases"_s)->isSelected(), false);
+    }
+
+    void allProductsHighlightsInventory()
+    {
+        SideMenu *menu = visibleMenu();
+        m_session->inventoryMenuController = true;
+        SideMenuItem *inventory = menu->item(u"Inventory"_s);
+        click(inventory->subItems().first());
+        QCOMPARE(nestedRoutes(), QStringList{u"/inventry"_s});
+        QVERIFY(inventory->isSelected());
+        // "Print Label" is a page of its own above the layout.
+        click(inventory->subItems().at(2));
+        QCOMPARE(m_window->navigator()->currentRoute(), u"/print-labels"_s);
+    }
+
+    void bottomBarOpensItsDestinations_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Home") << 0 << u"/dashboard"_s;
+        QTest::newRow("Invoice") << 1 << u"/sales"_s;
+        QTest::newRow("Stock") << 2 << u"/inventry"_s;
+        QTest::newRow("More") << 3 << u"/more"_s;
+    }
+    void bottomBarOpensItsDestinations()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, route);
+        showAt(700);
+        BottomBar *bar = static_cast<SmallScreen *>(layout()->arrangement())->bottomBar();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->destinationRect(index).center());
+        QCOMPARE(bar->selectedIndex(), index);
+        QCOMPARE(nestedRoutes(), QStringList{route});
+        // Opening a screen another way leaves the bar's selection as it was.
+        Container::find<NavigationController>()->navigateTo(u"/payments"_s);
+        QCOMPARE(bar->selectedIndex(), index);
+    }
+
+    void indexOutsideTheBarOnlySelects()
+    {
+        auto *controller = Container::find<LayoutController>();
+        QVERIFY(controller);
+        controller->indexHandler(7);
+        QCOMPARE(controller->selectedIndex(), 7);
+        QCOMPARE(nestedRoutes(), QStringList({u"/"_s, u"/dashboard"_s}));
+    }
+
+    void qrButtonNeedsItsPermission_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("none") << false << QStringList{u"View All Products"_s} << false;
+        QTest::newRow("manage") << false << QStringList{u"Manage HRM Module"_s} << true;
+        QTest::newRow("generate") << false << QStringList{u"Generate HRM QR"_s} << true;
+        QTest::newRow("admin") << true << QStringList{} << true;
+    }
+    void qrButtonNeedsItsPermission()
+    {
+        QFETCH(bool, admin);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, shown);
+        m_session->user.update([&](UserModel &user) {
+            user.id = u"u1"_s;
+            user.admin = admin;
+            UserRoleModel role;
+            role.permissions = permissions;
+            user.role = role;
+        });
+        auto large = std::make_unique<AppBarLargeScreen>(false, &m_session->scaffoldKey);
+        QCOMPARE(large->button(u"Get QR"_s) != nullptr, shown);
+        auto small = std::make_unique<AppBarSmallScreen>(&m_session->scaffoldKey);
+        QCOMPARE(small->button(u"qr"_s) != nullptr, shown);
+        if (shown) {
+            ControllerRegistry::put(u"HrmLandingController"_s, true);
+            click(large->button(u"Get QR"_s));
+            auto *hrm = qobject_cast<PlaceholderController *>(
+                ControllerRegistry::find(u"HrmLandingController"_s));
+            QCOMPARE(hrm->calls(), QStringList{u"getQrCodeHandler"_s});
+        }
+    }
+
+    void quickButtonsPushTheirPages_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Tables") << u"Tables"_s << u"/tables"_s;
+        QTest::newRow("Repair") << u"Repair"_s << u"/repairs"_s;
+        QTest::newRow("Projects") << u"Projects"_s << u"/project-landing"_s;
+        QTest::newRow("Sale") << u"Sale"_s << u"/pos"_s;
+        QTest::newRow("POS") << u"POS"_s << u"/pos-v2"_s;
+    }
+    void quickButtonsPushTheirPages()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, route);
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->button(label));
+        QCOMPARE(m_window->navigator()->currentRoute(), route);
+    }
+
+    void posButtonsStartFreshOrReuse_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("fresh");
+        QTest::newRow("large bar POS") << 1920 << true;
+        QTest::newRow("small bar cart") << 700 << false;
+    }
+    void posButtonsStartFreshOrReuse()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, fresh);
+        showAt(width);
+        QPointer<QObject> earlier = ControllerRegistry::put(u"PosV2Controller"_s);
+        QWidget *bar = width >= 1366
+                           ? static_cast<LargeScreen *>(layout()->arrangement())->topBar()
+                           : static_cast<SmallScreen *>(layout()->arrangement())->topBar();
+        if (auto *large = qobject_cast<AppBarLargeScreen *>(bar))
+            click(large->button(u"POS"_s));
+        else
+            click(static_cast<AppBarSmallScreen *>(bar)->button(u"cart"_s));
+        QCOMPARE(m_window->navigator()->currentRoute(), u"/pos-v2"_s);
+        QCOMPARE(earlier.isNull(), fresh);
+        QVERIFY(ControllerRegistry::find(u"PosV2Controller"_s));
+    }
+
+    void settingsButtonOpensSettingsInTheContentArea()
+    {
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->settingsButton());
+        QCOMPARE(nestedRoutes(), QStringList{u"/settings"_s});
+        QVERIFY(visibleMenu()->item(u"Settings"_s)->isSelected());
+    }
+
+    void searchBoxOnlyExplains()
+    {
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->searchBox());
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, AlertType::info);
+        QCOMPARE(m_toasts.first().second, u"Can't be used right now"_s);
+    }
+
+    void shortcutsOpenWindowSizedDialogs_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Alt+I") << QKeyCombination(Qt::AltModifier, Qt::Key_I) << u"/inventry"_s;
+        QTest::newRow("Alt+Space")
+            << QKeyCombination(Qt::AltModifier, Qt::Key_Space) << u"/search"_s;
+    }
+    void shortcutsOpenWindowSizedDialogs()
+    {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(QString, route);
+        m_window->activateWindow();
+        layout()->setFocus();
+        QTest::keyClick(layout(), keys.key(), keys.keyboardModifiers());
+        auto dialogs = m_window->findChildren<CustomDialogue *>();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first()->view()->size(), m_window->size());
+        auto *page = qobject_cast<PlaceholderPage *>(dialogs.first()->view());
+        QVERIFY(page);
+        QCOMPARE(page->route(), route);
+        // Ctrl+Alt+I is not Alt+I.
+        dialogs.first()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::keyClick(layout(), keys.key(), keys.keyboardModifiers() | Qt::ControlModifier);
+        QVERIFY(m_window->findChildren<CustomDialogue *>().isEmpty());
+    }
+
+    void escapeGoesBackOnlyWhenItCan()
+    {
+        layout()->goBack();
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+        m_session->scaffoldKey.openDrawer();
+        layout()->goBack();
+        QVERIFY(!layout()->drawer()->isOpen());
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("drawer");
+        QTest::newRow("layout_1920_light") << 1920 << 1080 << false << false;
+        QTest::newRow("layout_1920_dark") << 1920 << 1080 << true << false;
+        QTest::newRow("layout_1000_light") << 1000 << 760 << false << false;
+        QTest::newRow("layout_700_light") << 700 << 1000 << false << false;
+        QTest::newRow("layout_700_drawer") << 700 << 1000 << false << true;
+        QTest::newRow("layout_700_dark") << 700 << 1000 << true << false;
+    }
+    void screenshots()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, dark);
+        QFETCH(bool, drawer);
+        look_test::useTheme(1, dark);
+        m_session->business.update([](BusinessModel &b) {
+            b.name = u"Green Leaf Traders"_s;
+            LocationModel main;
+            main.id = u"l1"_s;
+            main.name = u"Main Store"_s;
+            b.locations = QList<LocationModel>{main};
+        });
+        m_session->selectedLocation = m_session->business().locations->first();
+        m_session->user.update([](UserModel &u) {
+            u.name = u"Asha Menon"_s;
+            u.admin = true;
+        });
+        m_session->salesMenuController = true;
+        // A fresh page takes the new theme from the start.
+        m_window->navigator()->replaceAllUntil(u"/layout"_s);
+        showAt(width, height);
+        Container::find<NavigationController>()->navigateTo(u"/sales"_s);
+        if (drawer)
+            m_session->scaffoldKey.openDrawer();
+        QTRY_VERIFY(!layout()->content()->navigator()->fade());
+        look_test::saveScreenshot(m_window, QString::fromLatin1(QTest::currentDataTag()));
+    }
+};
+
+QTEST_MAIN(TstLayoutView)
+#include "tst_layout_view.moc"
