@@ -1,5 +1,8 @@
 #include "app/shell/app_screens.h"
 
+#include "app/modules/auth/auth_screens.h"
+#include "app/modules/mpin/mpin_screens.h"
+
 #include "app/modules/layout/layout_screens.h"
 #include "app/modules/coming_soon/coming_soon_screens.h"
 #include "app/modules/home/home_screens.h"
@@ -12,6 +15,8 @@
 
 void installScreens()
 {
+    registerMpinScreens();
+    registerAuthScreens();
     registerLayoutScreens();
     registerMoreScreens();
     registerSplashScreenScreens();

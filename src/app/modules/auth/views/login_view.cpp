@@ -1,0 +1,298 @@
+#include "app/modules/auth/views/login_view.h"
+
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/auth/controllers/auth_controller.h"
+#include "app/modules/auth/widgets/auth_look.h"
+#include "app/modules/auth/widgets/country_picker.h"
+#include "app/modules/mpin/helpers/page_stack.h"
+#include "app/widgets/app_assets.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void openSitePage(const QString &page)
+{
+    QString site = AppConfig::current().webSiteUrl;
+    if (site.isEmpty())
+        return;
+    while (site.endsWith(u'/'))
+        site.chop(1);
+    QDesktopServices::openUrl(QUrl(site + page));
+}
+
+} // namespace
+
+QWidget *buildTermsLine(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    CustomText::Style muted = CustomText::style(12, 400);
+    muted.color = AuthLook::mutedText();
+    row->addWidget(new CustomText(u"By Continuing, you agree to our "_s, muted, line));
+    auto *terms = new QPushButton(u"Terms"_s, line);
+    auto *privacy = new QPushButton(u"Privacy Policy."_s, line);
+    for (QPushButton *link : {terms, privacy}) {
+        link->setStyleSheet(AuthLook::linkButton() + u" QPushButton { font-size: 12px; }"_s);
+        link->setCursor(Qt::PointingHandCursor);
+    }
+    row->addWidget(terms);
+    row->addWidget(new CustomText(u" & "_s, muted, line));
+    row->addWidget(privacy);
+    row->addStretch();
+    QObject::connect(terms, &QPushButton::clicked, line,
+                     [] { openSitePage(u"/terms-of-service"_s); });
+    QObject::connect(privacy, &QPushButton::clicked, line,
+                     [] { openSitePage(u"/privacy-policy"_s); });
+    return line;
+}
+
+QPushButton *buildBackButton(QWidget *parent)
+{
+    auto *back = new QPushButton(u"←"_s, parent);
+    back->setObjectName(u"backButton"_s);
+    back->setToolTip(u"Back"_s);
+    back->setFixedSize(38, 38);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setStyleSheet(AuthLook::secondaryButton() +
+                        u" QPushButton { font-size: 18px; padding: 0; min-height: 0; }"_s);
+    QObject::connect(back, &QPushButton::clicked, parent, [] { PageStack::back(); });
+    return back;
+}
+
+LoginWelcomePanel::LoginWelcomePanel(QWidget *parent)
+    : QFrame(parent)
+{
+    initAppAssets();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(48, 48, 48, 48);
+    column->addStretch();
+    auto *mark = new SvgPicture(u":/assets/svg/brand_logo.svg"_s, QSize(72, 72), this);
+    column->addWidget(mark, 0, Qt::AlignLeft);
+    column->addSpacing(20);
+    CustomText::Style heading = CustomText::style(32, 600);
+    heading.color = Qt::white;
+    column->addWidget(new CustomText(u"Welcome To Orvane"_s, heading, this));
+    CustomText::Style line = CustomText::style(16, 400, Qt::AlignLeft, 3);
+    line.color = QColor(255, 255, 255, 220);
+    column->addWidget(new CustomText(
+        u"Unlock Efficiency with Orvane: Your Ultimate Accounting Solution"_s, line, this));
+    column->addStretch(2);
+}
+
+void LoginWelcomePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor primary = ThemeHelper::primaryColor();
+    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    gradient.setColorAt(0, primary);
+    gradient.setColorAt(1, primary.darker(150));
+    painter.fillRect(rect(), gradient);
+    // Soft rings stand in for the background picture.
+    painter.setPen(QPen(QColor(255, 255, 255, 28), 40));
+    painter.drawEllipse(QPointF(width() * 0.85, height() * 0.15), width() * 0.3, width() * 0.3);
+    painter.drawEllipse(QPointF(width() * 0.1, height() * 0.95), width() * 0.25, width() * 0.25);
+}
+
+LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
+    : QFrame(parent)
+    , m_controller(controller)
+    , m_large(large)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    m_heading = new CustomText(QString(), CustomText::style(large ? 28 : 22, 600), this);
+    column->addWidget(m_heading);
+    CustomText::Style caption = CustomText::style(13, 400);
+    caption.color = AuthLook::mutedText();
+    column->addWidget(new CustomText(u"Enter Your Mobile Number"_s, caption, this));
+
+    auto *numberRow = new QHBoxLayout;
+    numberRow->setSpacing(10);
+    m_dialCode = new QPushButton(this);
+    m_dialCode->setObjectName(u"dialCode"_s);
+    m_dialCode->setStyleSheet(AuthLook::secondaryButton() +
+                              u" QPushButton { min-height: 40px; text-align: left; }"_s);
+    if (large)
+        m_dialCode->setFixedWidth(100);
+    else
+        m_dialCode->setMinimumWidth(80);
+    m_phone = new QLineEdit(this);
+    m_phone->setObjectName(u"phone"_s);
+    m_phone->setPlaceholderText(u"Enter Mobile Number"_s);
+    m_phone->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_phone));
+    m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_phone->setStyleSheet(AuthLook::field());
+    numberRow->addWidget(m_dialCode, large ? 0 : 27);
+    numberRow->addWidget(m_phone, large ? 1 : 73);
+    column->addLayout(numberRow);
+
+    m_continue = new QPushButton(u"Continue"_s, this);
+    m_continue->setObjectName(u"continue"_s);
+    m_continue->setStyleSheet(AuthLook::primaryButton());
+    m_continue->setCursor(Qt::PointingHandCursor);
+
+    QHBoxLayout *toggleRow = nullptr;
+    if (controller && controller->userType() == u"orvane_user"_s) {
+        toggleRow = new QHBoxLayout;
+        CustomText::Style question = CustomText::style(13, 400);
+        question.color = AuthLook::mutedText();
+        m_toggleQuestion = new CustomText(QString(), question, this);
+        m_toggle = new QPushButton(this);
+        m_toggle->setObjectName(u"signUpToggle"_s);
+        m_toggle->setStyleSheet(AuthLook::linkButton());
+        m_toggle->setCursor(Qt::PointingHandCursor);
+        toggleRow->addWidget(m_toggleQuestion);
+        toggleRow->addWidget(m_toggle);
+        toggleRow->addStretch();
+    }
+    if (large) {
+        column->addWidget(buildTermsLine(this));
+        column->addWidget(m_continue);
+        if (toggleRow)
+            column->addLayout(toggleRow);
+    } else {
+        if (toggleRow)
+            column->addLayout(toggleRow);
+        column->addStretch();
+        column->addWidget(buildTermsLine(this));
+        column->addWidget(m_continue);
+    }
+
+    if (!controller)
+        return;
+    m_phone->setText(controller->phoneController());
+    connect(m_phone, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_controller)
+            m_controller->phoneController = text;
+    });
+    const auto start = [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->getOtp(), this, [] {});
+    };
+    connect(m_phone, &QLineEdit::returnPressed, this, start);
+    connect(m_continue, &QPushButton::clicked, this, start);
+    connect(m_dialCode, &QPushButton::clicked, this, &LoginForm::pickCountry);
+    if (m_toggle)
+        connect(m_toggle, &QPushButton::clicked, this, [this] {
+            if (m_controller)
+                m_controller->switchSignUp(!m_controller->isSignUp());
+        });
+    for (RxBase *value : {static_cast<RxBase *>(&controller->isSignUp),
+                          static_cast<RxBase *>(&controller->isLoading),
+                          static_cast<RxBase *>(&controller->countryCodeController)})
+        connect(value, &RxBase::changed, this, &LoginForm::follow);
+    follow();
+    if (!large)
+        QMetaObject::invokeMethod(m_phone, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void LoginForm::follow()
+{
+    if (!m_controller)
+        return;
+    const bool signUp = m_controller->isSignUp();
+    m_heading->setText(signUp ? (m_large ? u"Get Started Now"_s : u"Get Started With Orvane"_s)
+                              : u"Hello, Welcome Back!"_s);
+    m_dialCode->setText(m_controller->countryCodeController() + u"  ▾"_s);
+    // The three dots stand in for the spinner while a request runs.
+    m_continue->setText(m_controller->isLoading() ? u"• • •"_s : u"Continue"_s);
+    if (m_toggle) {
+        m_toggleQuestion->setText(signUp ? u"Already have an account?"_s
+                                         : u"Don't have an account?"_s);
+        m_toggle->setText(signUp ? u"Sign In"_s : u"Sign Up"_s);
+    }
+}
+
+void LoginForm::pickCountry()
+{
+    auto *picker = new CountryPicker(window());
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::accepted, this, [this, picker] {
+        if (m_controller && !picker->chosenDialCode().isEmpty())
+            m_controller->countryCodeController = picker->chosenDialCode();
+    });
+    picker->open();
+}
+
+LoginLargeScreen::LoginLargeScreen(AuthController *controller, QWidget *parent)
+    : QFrame(parent)
+{
+    AuthLook::paint(this, AuthLook::surface());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new LoginWelcomePanel(this), 1);
+    auto *right = new QWidget(this);
+    auto *column = new QVBoxLayout(right);
+    const bool medium = ResponsiveWidget::isMediumScreen(this);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(buildBackButton(right), 0, Qt::AlignLeft);
+    column->addStretch();
+    m_form = new LoginForm(controller, true, right);
+    if (!medium)
+        m_form->setMaximumWidth(420);
+    column->addWidget(m_form, 0, Qt::AlignHCenter);
+    column->addStretch(2);
+    row->addWidget(right, 1);
+}
+
+LoginMobileView::LoginMobileView(AuthController *controller, QWidget *parent)
+    : QFrame(parent)
+{
+    AuthLook::paint(this, AuthLook::surface());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new CustomAppBar(true, QString(), this);
+    if (bar->backButton())
+        connect(bar->backButton(), &QToolButton::clicked, this, [] { PageStack::back(); });
+    column->addWidget(bar);
+    auto *body = new QWidget(this);
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(16, 16, 16, 16);
+    m_form = new LoginForm(controller, false, body);
+    inner->addWidget(m_form);
+    column->addWidget(body, 1);
+}
+
+LoginView::LoginView(QWidget *parent)
+    : QFrame(parent)
+{
+    AuthLook::initAssets();
+    setObjectName(u"LoginView"_s);
+    QPointer<AuthController> controller = Container::find<AuthController>();
+    if (!controller)
+        controller = Container::put(new AuthController);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget(
+        [controller] { return new LoginLargeScreen(controller); }, {},
+        [controller] { return new LoginMobileView(controller); }, this));
+}
+
+LoginForm *LoginView::form() const
+{
+    return findChild<LoginForm *>();
+}

@@ -1,0 +1,175 @@
+#include "app/modules/auth/views/verify_otp_view.h"
+
+#include "app/core/container.h"
+#include "app/modules/auth/controllers/auth_controller.h"
+#include "app/modules/auth/views/login_view.h"
+#include "app/modules/auth/widgets/auth_look.h"
+#include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/mpin/helpers/page_stack.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *parent)
+    : QFrame(parent)
+    , m_controller(controller)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(new CustomText(u"Confirm Your\nMobile Number"_s,
+                                     CustomText::style(large ? 28 : 22, 600), this));
+    auto *numberRow = new QHBoxLayout;
+    CustomText::Style muted = CustomText::style(14, 400);
+    muted.color = AuthLook::mutedText();
+    numberRow->addWidget(new CustomText(
+        controller ? controller->countryCodeController() + u' ' + controller->phoneController()
+                   : QString(),
+        muted, this));
+    m_edit = new QPushButton(u"✎"_s, this);
+    m_edit->setObjectName(u"editNumber"_s);
+    m_edit->setToolTip(u"Edit"_s);
+    m_edit->setStyleSheet(AuthLook::linkButton() + u" QPushButton { font-size: 16px; }"_s);
+    numberRow->addWidget(m_edit);
+    numberRow->addStretch();
+    column->addLayout(numberRow);
+
+    m_boxes = new CodeBoxes(AuthController::otpLength, this);
+    if (!large) {
+        const QSizeF window = windowSizeOf(parent);
+        if (window.width() == window.width())
+            m_boxes->setBoxWidth(int(window.width() * 0.12));
+    }
+    column->addWidget(m_boxes, 0, large ? Qt::AlignLeft : Qt::AlignHCenter);
+
+    auto *timerRow = new QHBoxLayout;
+    m_countdown = new CustomText(QString(), CustomText::style(13, 500), this);
+    m_resend = new QPushButton(u"⟳ Resend OTP"_s, this);
+    m_resend->setObjectName(u"resendOtp"_s);
+    m_resend->setStyleSheet(AuthLook::linkButton());
+    m_resend->setCursor(Qt::PointingHandCursor);
+    timerRow->addWidget(m_countdown);
+    timerRow->addStretch();
+    timerRow->addWidget(m_resend);
+    column->addLayout(timerRow);
+
+    m_continue = new QPushButton(u"Continue"_s, this);
+    m_continue->setObjectName(u"continue"_s);
+    m_continue->setStyleSheet(AuthLook::primaryButton());
+    m_continue->setCursor(Qt::PointingHandCursor);
+    if (!large)
+        column->addStretch();
+    column->addWidget(m_continue);
+
+    connect(m_edit, &QPushButton::clicked, this, [] { PageStack::back(); });
+    if (!controller)
+        return;
+    m_boxes->setText(controller->otpController());
+    const auto submit = [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->submitOtp(), this, [] {});
+    };
+    connect(m_boxes, &CodeBoxes::textEdited, this, [this](const QString &text) {
+        if (m_controller)
+            m_controller->otpController = text;
+    });
+    connect(m_boxes, &CodeBoxes::completed, this, submit);
+    connect(m_continue, &QPushButton::clicked, this, submit);
+    connect(m_resend, &QPushButton::clicked, this, [this] {
+        if (m_controller)
+            m_controller->resendOtp();
+    });
+    for (RxBase *value : {static_cast<RxBase *>(&controller->otpCountdown),
+                          static_cast<RxBase *>(&controller->isLoading),
+                          static_cast<RxBase *>(&controller->otpController)})
+        connect(value, &RxBase::changed, this, &VerifyOtpForm::follow);
+    follow();
+    QMetaObject::invokeMethod(m_boxes, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void VerifyOtpForm::follow()
+{
+    if (!m_controller)
+        return;
+    const int left = m_controller->otpCountdown();
+    m_countdown->setText(u"00:"_s + QString::number(left) + u" s"_s);
+    m_resend->setVisible(left == 0);
+    m_boxes->setText(m_controller->otpController());
+    m_continue->setText(m_controller->isLoading() ? u"• • •"_s : u"Continue"_s);
+}
+
+// A tap beside the boxes takes the focus away from them.
+void VerifyOtpForm::mousePressEvent(QMouseEvent *event)
+{
+    m_boxes->clearFocus();
+    QFrame::mousePressEvent(event);
+}
+
+VerifyOtpLargeView::VerifyOtpLargeView(AuthController *controller, QWidget *parent)
+    : QFrame(parent)
+{
+    AuthLook::paint(this, AuthLook::surface());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new LoginWelcomePanel(this), 1);
+    auto *right = new QWidget(this);
+    auto *column = new QVBoxLayout(right);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(buildBackButton(right), 0, Qt::AlignLeft);
+    column->addStretch();
+    auto *form = new VerifyOtpForm(controller, true, right);
+    form->setMaximumWidth(420);
+    column->addWidget(form, 0, Qt::AlignHCenter);
+    column->addStretch(2);
+    row->addWidget(right, 1);
+}
+
+VerifyOtpSmallScreenView::VerifyOtpSmallScreenView(AuthController *controller, QWidget *parent)
+    : QFrame(parent)
+{
+    AuthLook::paint(this, AuthLook::surface());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new CustomAppBar(true, QString(), this);
+    if (bar->backButton())
+        connect(bar->backButton(), &QToolButton::clicked, this, [] { PageStack::back(); });
+    column->addWidget(bar);
+    auto *body = new QWidget(this);
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(16, 16, 16, 16);
+    inner->addWidget(new VerifyOtpForm(controller, false, body));
+    column->addWidget(body, 1);
+}
+
+VerifyOtpView::VerifyOtpView(QWidget *parent)
+    : QFrame(parent)
+    , m_controller(Container::find<AuthController>())
+{
+    setObjectName(u"VerifyOtpView"_s);
+    QPointer<AuthController> controller = m_controller;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget(
+        [controller] { return new VerifyOtpLargeView(controller); }, {},
+        [controller] { return new VerifyOtpSmallScreenView(controller); }, this));
+}
+
+VerifyOtpForm *VerifyOtpView::form() const
+{
+    return findChild<VerifyOtpForm *>();
+}
+
+void VerifyOtpView::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_controller)
+        m_controller->startCountdown();
+}

@@ -1,0 +1,100 @@
+#include "app/modules/mpin/mpin_screens.h"
+
+#include "app/core/container.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/mpin/controllers/mpin_controller.h"
+#include "app/modules/mpin/helpers/page_stack.h"
+#include "app/modules/mpin/mpin_constants.h"
+#include "app/modules/mpin/views/mpin_view.h"
+#include "app/modules/mpin/views/mpin_view_wrapper.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initMpinResources()
+{
+    Q_INIT_RESOURCE(mpin_assets);
+}
+
+void MpinLook::initAssets()
+{
+    static const bool done = [] {
+        initMpinResources();
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+// A prompt that is not closable ignores Esc as well as clicks beside it.
+class MpinDialog : public QDialog
+{
+public:
+    using QDialog::QDialog;
+    bool closable = true;
+    void reject() override
+    {
+        if (closable)
+            QDialog::reject();
+    }
+};
+
+QWidget *activeWindow()
+{
+    if (QWidget *window = QApplication::activeWindow())
+        return window;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && !qobject_cast<QDialog *>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// The passcode guard: the pad in a dialog that a click beside it does not close, as large as
+// the window on small screens, else 450 × 675.
+void showMpinPrompt(std::function<void()> onSuccess, bool isClosable)
+{
+    auto *controller = Container::put(new MpinController);
+    controller->initData([onSuccess](const QString &) { onSuccess(); }, isClosable, false, {});
+    QWidget *parent = activeWindow();
+    auto *dialog = new MpinDialog(parent);
+    dialog->closable = isClosable;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(u"MPIN"_s);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MpinView(dialog));
+    if (parent && ResponsiveWidget::isSmallScreen(parent))
+        dialog->resize(parent->size());
+    else
+        dialog->setFixedSize(450, 675);
+    // Cancel closes the prompt; the guarded action does not run.
+    QPointer<QDialog> guard(dialog);
+    controller->onCancel = [guard] {
+        if (guard)
+            guard->done(QDialog::Rejected);
+    };
+    dialog->open();
+}
+
+} // namespace
+
+void registerMpinScreens()
+{
+    MpinLook::initAssets();
+    AppPages::provideScreen(u"/mpin", [] { return new MpinView; });
+    ControllerRegistry::provide(ControllerKind::of<MpinController>(u"MpinController"));
+    PageStack::provide(MpinViewWrapper::pageName,
+                       [](const QVariantList &) { return new MpinViewWrapper; });
+    if (auto *session = Container::find<UserstateController>())
+        session->setMpinPrompt(&showMpinPrompt);
+}
