@@ -1,6 +1,6 @@
 #include "app/helpers/no_internet_dialog.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/data/theme/theme_data.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
@@ -22,11 +22,7 @@ NoInternetDialog::NoInternetDialog(QWidget *parent)
 
     // The rounded box; the dialog around it is transparent.
     auto *box = new QFrame(this);
-    box->setObjectName(u"noInternetBox"_s);
-    const QColor surface =
-        ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
-    box->setStyleSheet(u"#noInternetBox { background: %1; border-radius: 20px; }"_s.arg(
-        surface.name(QColor::HexArgb)));
+    setSurface(box, 2, 20);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
@@ -47,12 +43,9 @@ NoInternetDialog::NoInternetDialog(QWidget *parent)
     column->addSpacing(20);
 
     m_retry = new QPushButton(u"Retry"_s, box);
-    m_retry->setObjectName(u"noInternetRetry"_s);
-    const QColor primary = ThemeHelper::primaryColor();
-    m_retry->setStyleSheet(
-        u"#noInternetRetry { color: white; background: %1; border: 1px solid %2;"
-        " border-radius: 8px; padding: 15px 24px; }"_s.arg(
-            primary.name(QColor::HexArgb), ThemeHelper::borderColor().name(QColor::HexArgb)));
+    setThemeRole(m_retry, u"primary"_s);
+    // 15 above and below the title.
+    m_retry->setMinimumHeight(m_retry->fontMetrics().height() + 2 * 15 + 2);
     column->addWidget(m_retry);
 }
 

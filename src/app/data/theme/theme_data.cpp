@@ -79,6 +79,7 @@ QFrame[surface="4"] { background-color: @surface4@; border: none; }
 QFrame[corners="5"] { border-radius: 5px; }
 QFrame[corners="10"] { border-radius: 10px; }
 QFrame[corners="15"] { border-radius: 15px; }
+QFrame[corners="20"] { border-radius: 20px; }
 )"_s;
 
 QString fillSheet(const QList<QPair<QString, QString>> &tokens)

@@ -45,7 +45,7 @@ void initLookAssets();
 //
 // A surface (QFrame and subclasses) is white in light mode and the theme's dark colour `level`
 // (1 page level, 2 panels and cards, 3 inputs and inner panels, 4 tinted rows) in dark mode,
-// with rounded corners when `corners` is 5, 10 or 15.
+// with rounded corners when `corners` is 5, 10, 15 or 20.
 void setSurface(QWidget *frame, int level, int corners = 0);
 // The page (scaffold) background of the mode.
 void setPageSurface(QWidget *frame);
