@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/controller_registry.h"
+#include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 #include "app/data/theme/screen_size.h"
 
@@ -49,6 +51,8 @@ AppNavigator *topNavigator()
 void endSessionForSwitch(UserstateController *session, const FinancialYearModel &year)
 {
     SocketService::instance()->closeSocket();
+    // The business page's controller holds the old year's lists.
+    ControllerRegistry::remove(u"SubscriptionController"_s, true);
     // Pending on the session controller: its module teardown (handleModulesActivation(true))
     // and the removal of the long-lived list controllers (handleRemoveAllControllers) belong
     // here, before the reset, once it offers them.
@@ -62,6 +66,15 @@ void endSessionForSwitch(UserstateController *session, const FinancialYearModel 
 }
 
 } // namespace
+
+// The dialog belongs to the business page's screen library; it is reached by name.
+void FinancialYearHelper::switchFY()
+{
+    QObject *subscription = ControllerRegistry::put(u"SubscriptionController"_s);
+    if (!subscription || !QMetaObject::invokeMethod(subscription, "switchFinancialYearDialog",
+                                                    Qt::DirectConnection))
+        writeLog(u"[WARNING] The financial-year switch is not available"_s);
+}
 
 QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel year,
                                                               bool isCarryForwardEnabled,

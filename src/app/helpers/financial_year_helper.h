@@ -19,6 +19,9 @@ public:
     // `closeDialog` closes the switch dialog; it runs before anything is sent. On success the
     // session ends and "/auth" signs in again in the chosen year; otherwise the session is left
     // as it was.
+    // Opens the switch dialog of the business page's controller (registering one when none is).
+    static void switchFY();
+
     static QCoro::Task<void> switchFYConfirmHandler(FinancialYearModel year,
                                                     bool isCarryForwardEnabled,
                                                     std::function<void()> closeDialog = {});

@@ -2,6 +2,9 @@
 
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/mpin/mpin_screens.h"
+#include "app/modules/business_registration/business_registration_screens.h"
+#include "app/modules/playground/playground_screens.h"
+#include "app/modules/subscription/subscription_screens.h"
 
 #include "app/modules/layout/layout_screens.h"
 #include "app/modules/coming_soon/coming_soon_screens.h"
@@ -17,6 +20,9 @@ void installScreens()
 {
     registerMpinScreens();
     registerAuthScreens();
+    registerBusinessRegistrationScreens();
+    registerPlaygroundScreens();
+    registerSubscriptionScreens();
     registerLayoutScreens();
     registerMoreScreens();
     registerSplashScreenScreens();

@@ -41,3 +41,15 @@ QCoro::Task<bool> BuisinessServices::updateBusinessData(QString body, QString fi
     }
     co_return true;
 }
+
+// The REST client has reported a transport or HTTP failure already; this adds the registration's
+// own word. A reply without a "data" object is no registration either, and the page says so.
+QCoro::Task<std::optional<boost::json::object>> BuisinessServices::registerBusiness(QByteArray body)
+{
+    const ApiReq::Result reply = co_await ApiReq::post(u"app/register"_s, std::move(body));
+    if (!reply) {
+        snackbarV2(AlertType::error, u"Registration Failed, Please Try Again"_s);
+        co_return std::nullopt;
+    }
+    co_return service_reply::dataObject(*reply);
+}

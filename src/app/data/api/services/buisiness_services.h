@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <QCoroTask>
+#include <boost/json/object.hpp>
 
 #include <optional>
 
@@ -19,4 +20,7 @@ public:
     // Multipart: the body in the form field "data", the file (when `filePath` is not empty)
     // under "theFile".
     static QCoro::Task<bool> updateBusinessData(QString body, QString filePath);
+    // Registers a new business for the signed-in user; the reply's "data" ("businessId",
+    // "isPlayground"), or nothing once the failure has been shown.
+    static QCoro::Task<std::optional<boost::json::object>> registerBusiness(QByteArray body);
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// The business registration page and its controller.
+void registerBusinessRegistrationScreens();

@@ -1,0 +1,346 @@
+#include "app/modules/business_registration/controllers/business_registration_controller.h"
+
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/api/services/admin_services.h"
+#include "app/data/api/services/buisiness_services.h"
+#include "app/data/api/url_encode.h"
+#include "app/data/json/codec.h"
+#include "app/data/models/constants.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/user_model.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/main_window.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/app_navigator.h"
+#include "app/utils/log.h"
+#include "app/widgets/snackbar.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AppNavigator *topNavigator()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *main = qobject_cast<MainWindow *>(window))
+            return main->navigator();
+    }
+    for (QWidget *window : windows) {
+        if (auto *navigator = qobject_cast<AppNavigator *>(window))
+            return navigator;
+    }
+    return nullptr;
+}
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+// The telephone number as the records hold it: an integer. Blanks, dashes and a leading "+"
+// are what people type around the digits.
+std::optional<qint64> phoneNumber(QString typed)
+{
+    typed.remove(QRegularExpression(u"[\\s\\-+()]"_s));
+    bool ok = false;
+    const qint64 number = typed.toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
+// Codes Qt knows that are not ISO 3166-1 countries (regions, unions, reserved codes).
+bool isCountryCode(const QString &code)
+{
+    static const QStringList notCountries{u"AC"_s, u"CP"_s, u"DG"_s, u"EA"_s, u"EU"_s,
+                                          u"EZ"_s, u"IC"_s, u"QO"_s, u"TA"_s, u"UN"_s,
+                                          u"XA"_s, u"XB"_s, u"XK"_s, u"ZZ"_s};
+    return code.size() == 2 && code.at(0).isUpper() && code.at(1).isUpper() &&
+           !notCountries.contains(code);
+}
+
+} // namespace
+
+const QList<CountryEntry> &countryList()
+{
+    static const QList<CountryEntry> list = [] {
+        QList<CountryEntry> out;
+        for (int t = QLocale::AnyTerritory + 1; t <= QLocale::LastTerritory; ++t) {
+            const auto territory = QLocale::Territory(t);
+            const QString code = QLocale::territoryToCode(territory);
+            if (!isCountryCode(code))
+                continue;
+            const bool seen = std::any_of(out.cbegin(), out.cend(), [&code](const CountryEntry &e) {
+                return e.code == code;
+            });
+            if (!seen)
+                out.append({code, QLocale::territoryToString(territory)});
+        }
+        std::sort(out.begin(), out.end(), [](const CountryEntry &a, const CountryEntry &b) {
+            return QString::localeAwareCompare(a.name, b.name) < 0;
+        });
+        return out;
+    }();
+    return list;
+}
+
+QStringList countryNames()
+{
+    QStringList names;
+    for (const CountryEntry &entry : countryList())
+        names.append(entry.name);
+    return names;
+}
+
+BusinessRegistrationController::BusinessRegistrationController(QObject *parent)
+    : BusinessRegistrationController(
+          topNavigator() ? topNavigator()->currentArguments() : QVariantList(), parent)
+{}
+
+BusinessRegistrationController::BusinessRegistrationController(const QVariantList &arguments,
+                                                               QObject *parent)
+    : QObject(parent)
+{
+    onInit(arguments);
+}
+
+QString BusinessRegistrationController::getPageTitle() const
+{
+    return playground().isForPlayground ? u"Playground"_s : u"Business"_s;
+}
+
+QString BusinessRegistrationController::taxTitle(const CurrencyModel &currency, bool smallScreen)
+{
+    if (currency.shortName == u"INR"_s)
+        return smallScreen ? u"GSTIN"_s : u"GST No"_s;
+    return u"VAT No"_s;
+}
+
+void BusinessRegistrationController::onInit(const QVariantList &arguments)
+{
+    QCoro::connect(getData(), this, [] {});
+
+    // The playground dialog passes a map; any element of the list may carry it.
+    for (const QVariant &argument : arguments) {
+        if (argument.typeId() != QMetaType::QVariantMap)
+            continue;
+        const QVariantMap map = argument.toMap();
+        const QVariant mode = map.value(u"playgroundMode"_s);
+        const QString name = map.value(u"playgroundName"_s).toString();
+        if (mode.typeId() == QMetaType::Bool && mode.toBool() && !name.isEmpty()) {
+            const UserstateController *session = Container::find<UserstateController>();
+            Playground p;
+            p.isForPlayground = true;
+            p.parentBusiness = session ? session->business().id : std::nullopt;
+            p.name = name;
+            playground = p;
+        }
+    }
+
+    if (const UserstateController *session = Container::find<UserstateController>()) {
+        const UserModel &user = session->user();
+        phoneController = user.phone ? QString::number(*user.phone) : QString();
+        emailController = text(user.mailId);
+        nameController = text(user.name);
+    }
+    prefillCountry(QLocale::territoryToCode(QLocale::system().territory()));
+}
+
+void BusinessRegistrationController::prefillCountry(const QString &regionCode)
+{
+    if (regionCode.isEmpty())
+        return;
+    for (const CountryEntry &entry : countryList()) {
+        if (entry.code == regionCode) {
+            countryController = entry.name;
+            return;
+        }
+    }
+}
+
+QCoro::Task<void> BusinessRegistrationController::getData()
+{
+    QPointer self(this);
+    std::optional<QList<CurrencyModel>> list = co_await AdminServices::getAllCurrencies();
+    if (!self)
+        co_return;
+    if (!list) {
+        snackbarV2(AlertType::error, u"ERCRLF:400, Please contact support"_s);
+        co_return;
+    }
+    currencyList.assign(std::move(*list));
+}
+
+bool BusinessRegistrationController::validationHandler(int step)
+{
+    if (step == 0) {
+        phoneError =
+            phoneController().trimmed().isEmpty() ? u"This Mobile No can't be empty"_s : QString();
+        nameError =
+            nameController().trimmed().isEmpty() ? u"This Full Name can't be empty"_s : QString();
+        return phoneError().isEmpty() && nameError().isEmpty();
+    }
+    if (step == 1) {
+        businessNameError = businessNameController().trimmed().isEmpty()
+                                ? u"This field can't be empty"_s
+                                : QString();
+        currencyError = selectedCurrency().id ? QString() : u"field required"_s;
+        if (!businessNameError().isEmpty() || !currencyError().isEmpty())
+            return false;
+        if (countryController().trimmed().isEmpty()) {
+            snackbarV2(AlertType::error, u"Please select your country to continue"_s);
+            return false;
+        }
+        QCoro::connect(selectPlanHandler(), this, [] {});
+        return true;
+    }
+    return true;
+}
+
+void BusinessRegistrationController::nextHandler()
+{
+    if (!validationHandler(currentStep()))
+        return;
+    if (currentStep() == 0)
+        currentStep = 1;
+}
+
+void BusinessRegistrationController::backHandler()
+{
+    if (currentStep() == 1) {
+        currentStep = 0;
+        return;
+    }
+    if (AppNavigator *navigator = topNavigator())
+        navigator->pop();
+}
+
+void BusinessRegistrationController::chooseCurrency(const QString &id)
+{
+    for (const CurrencyModel &currency : currencyList()) {
+        if (currency.id == id) {
+            selectedCurrency = currency;
+            currencyError = QString();
+            return;
+        }
+    }
+}
+
+void BusinessRegistrationController::chooseState(const QString &name)
+{
+    stateController = name;
+    QString code;
+    const QMap<QString, QString> &states = indianStateList();
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        if (it.value() == name) {
+            code = it.key();
+            break;
+        }
+    }
+    stateCodeController = code;
+}
+
+QByteArray BusinessRegistrationController::registrationBody() const
+{
+    CurrencyModel currency;
+    currency.id = selectedCurrency().id;
+    const std::optional<qint64> contactNo = phoneNumber(phoneController());
+
+    BusinessModel business;
+    business.name = businessNameController();
+    business.currency = currency;
+    business.contactNo = contactNo;
+    business.mailId = emailController();
+    business.country = countryController();
+    business.gstin = taxNoController();
+    business.logo = QString();
+
+    location_model::Address address;
+    address.address1 = addressController();
+    address.address2 = QString();
+    address.landmark = landmarkController();
+    address.state = stateController();
+    address.stateCode = stateCodeController();
+    address.country = countryController();
+    bool pinOk = false;
+    const qint64 pin = pinCodeController().trimmed().toLongLong(&pinOk);
+    if (pinOk)
+        address.pincode = pin;
+    LocationModel location;
+    location.address = address;
+    location.name = businessNameController();
+    location.contactNo = contactNo;
+    location.mailId = emailController();
+    location.currency = currency;
+    location.taxNo = taxNoController();
+
+    UserModel user;
+    user.name = nameController();
+    user.mailId = emailController();
+    user.password = QString();
+
+    codec::Writer body;
+    body.add("businessData", QString::fromStdString(businessModelToJson(business)))
+        .add("locationData", QString::fromStdString(locationModelToJson(location)))
+        .add("userData", QString::fromStdString(userModelToJson(user)))
+        .add("playgroundData", QString::fromStdString(codec::encode(playground().toJson())));
+    return codec::encodeBytes(body.take());
+}
+
+QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
+{
+    if (isLoading()) {
+        snackbarV2(AlertType::warning, u"Please wait!"_s);
+        co_return;
+    }
+    QPointer self(this);
+    isLoading = true;
+    bool registered = false;
+    try {
+        const QByteArray body = registrationBody();
+        const std::optional<boost::json::object> data =
+            co_await BuisinessServices::registerBusiness(body);
+        if (!self)
+            co_return;
+        if (!data) {
+            snackbarV2(AlertType::error, u"Something went wrong, Please try again"_s);
+        } else {
+            snackbarV2(AlertType::success, u"Your Registration Has Been Approved"_s);
+            const codec::Reader reader(*data);
+            BusinessModel created;
+            created.id = reader.text("businessId");
+            Playground marker;
+            marker.isForPlayground = reader.flag("isPlayground").value_or(false);
+            created.playground = marker;
+            registered = true;
+            QCoro::connect(BusinessSwitchHelper::switchToBusinessHandler(created), qApp,
+                           [](bool) {});
+        }
+    } catch (const std::exception &e) {
+        writeLog(u"[ERROR] Business registration: "_s + QString::fromUtf8(e.what()));
+    }
+    if (!self)
+        co_return;
+    isLoading = false;
+    Q_EMIT submitFinished(registered);
+}
+
+QCoro::Task<void> openWhatsAppNumber()
+{
+    const QString address = u"whatsapp://send?phone="_s +
+                            UrlEncode::component(AppConfig::current().supportPhone) + u"&text="_s +
+                            UrlEncode::component(u"Hi, I need help with Business Registration"_s);
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        snackbarV2(AlertType::error,
+                   u"Could Not Open WhatsApp, Please check WhatsApp App And Customer Number"_s);
+    co_return;
+}

@@ -1,0 +1,548 @@
+#include "app/modules/business_registration/views/business_registration_view.h"
+
+#include "app/data/models/constants.h"
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/business_registration/controllers/business_registration_controller.h"
+#include "app/modules/business_registration/widgets/form_fields.h"
+#include "app/routes/controller_registry.h"
+#include "app/widgets/app_assets.h"
+#include "app/widgets/circular_progress.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor purple(0x7C, 0x5E, 0xE9);
+const QColor green(0x3B, 0xCF, 0x88);
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    setThemeRole(line, u"divider"_s);
+    return line;
+}
+
+CustomText *coloured(const QString &text, int size, int weight, QColor colour, QWidget *parent)
+{
+    CustomText::Style style = CustomText::style(size, weight);
+    style.color = colour;
+    return new CustomText(text, style, parent);
+}
+
+// A picker over a fixed list of names: typing offers the names that contain the text, ignoring
+// case; choosing one runs `chosen`. Any typed text stays as it is.
+QCompleter *containsCompleter(const QStringList &names, QLineEdit *edit)
+{
+    auto *completer = new QCompleter(names, edit);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(10);
+    edit->setCompleter(completer);
+    return completer;
+}
+
+// Covers its parent with a veil and a ring while the flag is set.
+class LoadingCover : public QWidget
+{
+public:
+    LoadingCover(Rx<bool> &flag, QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(u"loadingCover"_s);
+        auto *column = new QVBoxLayout(this);
+        column->addWidget(new CircularProgress(48, 4, this), 0, Qt::AlignCenter);
+        parent->installEventFilter(this);
+        const auto follow = [this, &flag] {
+            setVisible(flag());
+            if (flag()) {
+                setGeometry(parentWidget()->rect());
+                raise();
+            }
+        };
+        follow();
+        connect(&flag, &RxBase::changed, this, follow);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QColor veil = ThemeHelper::isDark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
+        veil.setAlphaF(0.6);
+        p.fillRect(rect(), veil);
+    }
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+};
+
+// Two steps, the first marked done once the second is active.
+class Stepper : public QWidget
+{
+public:
+    Stepper(BusinessRegistrationController &controller, QWidget *parent)
+        : QWidget(parent)
+        , m_controller(&controller)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setFixedHeight(130);
+        connect(&controller.currentStep, &RxBase::changed, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_controller)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const int step = m_controller->currentStep();
+        const QStringList labels{u"Personal Information"_s,
+                                 m_controller->getPageTitle() + u" Information"_s};
+        const QColor primary = ThemeHelper::primaryColor();
+        const QColor grey(0xB0, 0xB4, 0xBD);
+        p.setPen(QPen(grey, 1.5));
+        p.drawLine(QPointF(16, 42), QPointF(16, 88));
+        for (int i = 0; i < 2; ++i) {
+            const QRectF dot(4, 12 + i * 76, 24, 24);
+            const bool done = i < step;
+            const bool active = i == step;
+            p.setPen(Qt::NoPen);
+            p.setBrush(done ? green : (active ? primary : grey));
+            p.drawEllipse(dot);
+            QFont f = appFont();
+            f.setPixelSize(12);
+            f.setWeight(QFont::Medium);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(dot, Qt::AlignCenter, done ? u"\u2713"_s : QString::number(i + 1));
+            f.setPixelSize(14);
+            f.setWeight(active && i == 1 ? QFont::Medium : QFont::Normal);
+            p.setFont(f);
+            p.setPen(ThemeHelper::textColor());
+            p.drawText(QRectF(40, dot.top(), width() - 40, 24), Qt::AlignVCenter | Qt::AlignLeft,
+                       labels[i]);
+        }
+    }
+
+private:
+    QPointer<BusinessRegistrationController> m_controller;
+};
+
+// "Back" and "Next" / "Submit".
+QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    if (!small)
+        row->addStretch();
+    auto *back = new QPushButton(u"Back"_s, box);
+    back->setObjectName(u"backButton"_s);
+    setThemeRole(back, u"secondary"_s);
+    auto *next = new QPushButton(u"Next"_s, box);
+    next->setObjectName(u"nextButton"_s);
+    setThemeRole(next, u"primary"_s);
+    for (QPushButton *b : {back, next}) {
+        if (small)
+            b->setMinimumHeight(45);
+        else
+            b->setFixedSize(200, 45);
+        row->addWidget(b, small ? 1 : 0);
+    }
+    QPointer<BusinessRegistrationController> guard(&controller);
+    QObject::connect(back, &QPushButton::clicked, box, [guard] {
+        if (guard)
+            guard->backHandler();
+    });
+    QObject::connect(next, &QPushButton::clicked, box, [guard] {
+        if (guard)
+            guard->nextHandler();
+    });
+    const auto follow = [guard, back, next, small] {
+        if (!guard)
+            return;
+        const bool second = guard->currentStep() == 1;
+        back->setVisible(small || second);
+        next->setText(second ? u"Submit"_s : u"Next"_s);
+    };
+    follow();
+    QObject::connect(&controller.currentStep, &RxBase::changed, box, follow);
+    return box;
+}
+
+// The form of the current step.
+QStackedWidget *stepForms(BusinessRegistrationController &controller, bool small, QWidget *parent)
+{
+    auto *stack = new QStackedWidget(parent);
+    stack->addWidget(new AddPersonalDataView(controller, small, stack));
+    stack->addWidget(new AddBusinessDataView(controller, small, stack));
+    QPointer<BusinessRegistrationController> guard(&controller);
+    const auto follow = [guard, stack] {
+        if (!guard)
+            return;
+        stack->setCurrentIndex(guard->currentStep());
+        if (QWidget *first = stack->currentWidget()->findChild<QLineEdit *>())
+            first->setFocus();
+    };
+    follow();
+    QObject::connect(&controller.currentStep, &RxBase::changed, stack, follow);
+    return stack;
+}
+
+} // namespace
+
+BusinessRegistrationView::BusinessRegistrationView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"businessRegistrationView"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *controller = qobject_cast<BusinessRegistrationController *>(
+        ControllerRegistry::find(u"BusinessRegistrationController"_s));
+    if (!controller)
+        controller = qobject_cast<BusinessRegistrationController *>(
+            ControllerRegistry::put(u"BusinessRegistrationController"_s));
+    if (!controller)
+        return;
+    QPointer<BusinessRegistrationController> guard(controller);
+    layout->addWidget(new ResponsiveWidget(
+        [guard]() -> QWidget * {
+            return guard ? new BusinessRegistarationLargeView(*guard) : new QWidget;
+        },
+        {},
+        [guard]() -> QWidget * {
+            return guard ? new BusinessRegistarationSmallView(*guard) : new QWidget;
+        },
+        this));
+}
+
+AddPersonalDataView::AddPersonalDataView(BusinessRegistrationController &controller,
+                                         bool smallScreen, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"personalForm"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(smallScreen ? 20 : 12);
+    if (!smallScreen) {
+        column->addWidget(coloured(u"Personal Information"_s, 16, 500, purple, this));
+        column->addWidget(divider(this));
+    }
+    auto *phone = boundLineEdit(controller.phoneController, {}, this);
+    phone->setObjectName(u"phoneField"_s);
+    phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    auto *name = boundLineEdit(controller.nameController, {}, this);
+    name->setObjectName(u"nameField"_s);
+    auto *email = boundLineEdit(controller.emailController, {}, this);
+    email->setObjectName(u"emailField"_s);
+    email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    const QList<QWidget *> fields{
+        new TitledField(u"Phone Number"_s, phone, true, &controller.phoneError, this),
+        new TitledField(u"Full Name"_s, name, true, &controller.nameError, this),
+        new TitledField(u"Email"_s, email, false, nullptr, this)};
+    if (smallScreen) {
+        for (QWidget *f : fields)
+            column->addWidget(f);
+    } else {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(10);
+        for (QWidget *f : fields)
+            row->addWidget(f, 1, Qt::AlignTop);
+        column->addLayout(row);
+    }
+    column->addStretch();
+    connect(phone, &QLineEdit::returnPressed, name, [name] { name->setFocus(); });
+    connect(name, &QLineEdit::returnPressed, email, [email] { email->setFocus(); });
+}
+
+AddBusinessDataView::AddBusinessDataView(BusinessRegistrationController &controller,
+                                         bool smallScreen, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"businessForm"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(smallScreen ? 20 : 12);
+    if (!smallScreen) {
+        column->addWidget(coloured(u"Business Information"_s, 16, 600, purple, this));
+        column->addWidget(divider(this));
+    }
+    const auto hint = [smallScreen](const QString &text) { return smallScreen ? text : QString(); };
+
+    auto *name =
+        boundLineEdit(controller.businessNameController, hint(u"Enter Your Business Name"_s), this);
+    name->setObjectName(u"businessNameField"_s);
+
+    m_currency = new QComboBox(this);
+    m_currency->setObjectName(u"currencyField"_s);
+    m_currency->setPlaceholderText(u"Select Your Currency"_s);
+    m_currency->setMinimumHeight(36);
+    fillCurrencies();
+    connect(&controller.currencyList, &RxBase::changed, this, &AddBusinessDataView::fillCurrencies);
+
+    auto *tax =
+        boundLineEdit(controller.taxNoController, hint(u"TAX Identification Number"_s), this);
+    tax->setObjectName(u"taxField"_s);
+    connect(m_currency, &QComboBox::activated, this, [this, tax](int index) {
+        if (m_controller && index >= 0)
+            m_controller->chooseCurrency(m_currency->itemData(index).toString());
+        tax->setFocus();
+    });
+
+    m_country = boundLineEdit(controller.countryController, u"Select Country"_s, this);
+    m_country->setObjectName(u"countryField"_s);
+    m_country->setAlignment(Qt::AlignCenter);
+    m_state = boundLineEdit(controller.stateController, u"Select Sate"_s, this);
+    m_state->setObjectName(u"stateField"_s);
+    QCompleter *countries = containsCompleter(countryNames(), m_country);
+    connect(countries, qOverload<const QString &>(&QCompleter::activated), this,
+            [this](const QString &chosen) {
+                if (m_controller)
+                    m_controller->countryController = chosen;
+                m_state->setFocus();
+            });
+
+    auto *stateCode = boundLineEdit(controller.stateCodeController, hint(u"(auto)"_s), this);
+    stateCode->setObjectName(u"stateCodeField"_s);
+    stateCode->setReadOnly(true);
+    stateCode->setFocusPolicy(Qt::NoFocus);
+    auto *address = boundLineEdit(controller.addressController, hint(u"Enter Address"_s), this);
+    address->setObjectName(u"addressField"_s);
+    QCompleter *states = containsCompleter(indianStateList().values(), m_state);
+    connect(states, qOverload<const QString &>(&QCompleter::activated), this,
+            [this, address](const QString &chosen) {
+                if (m_controller)
+                    m_controller->chooseState(chosen);
+                address->setFocus();
+            });
+    auto *landmark = boundLineEdit(controller.landmarkController, hint(u"Enter Land Mark"_s), this);
+    landmark->setObjectName(u"landmarkField"_s);
+    auto *pin = boundLineEdit(controller.pinCodeController, hint(u"Enter Pin Code"_s), this);
+    pin->setObjectName(u"pinCodeField"_s);
+    pin->setMaxLength(6);
+    pin->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,6}"_s), pin));
+    pin->setInputMethodHints(Qt::ImhDigitsOnly);
+
+    auto *nameField =
+        new TitledField(u"Business Name"_s, name, true, &controller.businessNameError, this);
+    auto *currencyField =
+        new TitledField(u"Currency"_s, m_currency, true, &controller.currencyError, this);
+    m_taxField = new TitledField(
+        BusinessRegistrationController::taxTitle(controller.selectedCurrency(), smallScreen), tax,
+        false, nullptr, this);
+    connect(&controller.selectedCurrency, &RxBase::changed, this, [this, smallScreen] {
+        if (m_controller)
+            m_taxField->setTitle(BusinessRegistrationController::taxTitle(
+                m_controller->selectedCurrency(), smallScreen));
+    });
+    auto *countryField = new TitledField(u"Country"_s, m_country, true, nullptr, this);
+    auto *stateField = new TitledField(u"State"_s, m_state, false, nullptr, this);
+    auto *addressField = new TitledField(u"Address"_s, address, false, nullptr, this);
+    auto *landmarkField = new TitledField(u"Land Mark"_s, landmark, false, nullptr, this);
+    auto *codeField = new TitledField(u"State Code"_s, stateCode, false, nullptr, this);
+    auto *pinField = new TitledField(u"Pin Code"_s, pin, false, nullptr, this);
+
+    if (smallScreen) {
+        for (QWidget *f :
+             {static_cast<QWidget *>(nameField), static_cast<QWidget *>(currencyField),
+              static_cast<QWidget *>(m_taxField), static_cast<QWidget *>(countryField)})
+            column->addWidget(f);
+        auto *stateRow = new QHBoxLayout;
+        stateRow->setSpacing(10);
+        stateRow->addWidget(stateField, 2, Qt::AlignTop);
+        stateRow->addWidget(codeField, 1, Qt::AlignTop);
+        column->addLayout(stateRow);
+        for (QWidget *f : {addressField, landmarkField, pinField})
+            column->addWidget(f);
+    } else {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(12);
+        const QList<QWidget *> order{nameField,     currencyField, m_taxField,
+                                     countryField,  stateField,    addressField,
+                                     landmarkField, codeField,     pinField};
+        for (int i = 0; i < order.size(); ++i)
+            grid->addWidget(order[i], i / 3, i % 3, Qt::AlignTop);
+        for (int c = 0; c < 3; ++c)
+            grid->setColumnStretch(c, 1);
+        column->addLayout(grid);
+    }
+    column->addStretch();
+    setTabOrder(name, m_currency);
+    setTabOrder(m_currency, tax);
+    setTabOrder(tax, m_country);
+    setTabOrder(m_country, m_state);
+    setTabOrder(m_state, address);
+    setTabOrder(address, landmark);
+    setTabOrder(landmark, pin);
+}
+
+// The drop-down follows the list; the chosen currency stays chosen when it is still offered.
+void AddBusinessDataView::fillCurrencies()
+{
+    if (!m_controller)
+        return;
+    const QString chosen = m_controller->selectedCurrency().id.value_or(QString());
+    m_currency->clear();
+    for (const CurrencyModel &currency : m_controller->currencyList())
+        m_currency->addItem(currency.name.value_or(QString()), currency.id.value_or(QString()));
+    m_currency->setCurrentIndex(chosen.isEmpty() ? -1 : m_currency->findData(chosen));
+}
+
+BusinessRegistarationLargeView::BusinessRegistarationLargeView(
+    BusinessRegistrationController &controller, QWidget *parent)
+    : QWidget(parent)
+{
+    initAppAssets();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *bar = new CustomAppBar(false, {}, this);
+    auto *barRow = static_cast<QHBoxLayout *>(bar->layout());
+    auto *title = getAppBarTitle(controller.getPageTitle() + u" Registration"_s, bar);
+    title->setObjectName(u"pageTitle"_s);
+    barRow->insertWidget(0, title, 0, Qt::AlignCenter);
+    barRow->insertStretch(0, 1);
+    outer->addWidget(bar);
+
+    auto *body = new QFrame(this);
+    setPageSurface(body);
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(8);
+
+    auto *left = new QWidget(body);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(16, 16, 16, 16);
+    leftColumn->setSpacing(8);
+    leftColumn->addWidget(
+        new CustomText(u"Get Started With Orvane"_s, CustomText::style(24, 500), left));
+    leftColumn->addWidget(new CustomText(u"Streamline Your Success: Quick and Easy Onboarding"_s,
+                                         CustomText::style(13, 400), left));
+    leftColumn->addWidget(divider(left));
+    leftColumn->addWidget(new Stepper(controller, left));
+    leftColumn->addStretch();
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(new SvgPicture(u":/assets/svg/brand_logo.svg"_s, QSize(), left));
+    footer->itemAt(0)->widget()->setProperty("height", 52);
+    static_cast<SvgPicture *>(footer->itemAt(0)->widget())->setHeight(52);
+    footer->addStretch();
+    auto *help = new QPushButton(u"How Can Help You"_s, left);
+    help->setObjectName(u"helpLink"_s);
+    help->setFlat(true);
+    help->setFocusPolicy(Qt::NoFocus);
+    help->setCursor(Qt::PointingHandCursor);
+    connect(help, &QPushButton::clicked, help,
+            [] { QCoro::connect(openWhatsAppNumber(), qApp, [] {}); });
+    footer->addWidget(help);
+    leftColumn->addLayout(footer);
+    row->addWidget(left, 2);
+
+    auto *card = new QFrame(body);
+    setSurface(card, 2, 15);
+    auto *cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(20, 20, 20, 20);
+    cardColumn->setSpacing(16);
+    cardColumn->addWidget(stepForms(controller, false, card), 1);
+    cardColumn->addWidget(stepButtons(controller, false, card));
+    row->addWidget(card, 3);
+    outer->addWidget(body, 1);
+    new LoadingCover(controller.isLoading, body);
+}
+
+BusinessRegistarationSmallView::BusinessRegistarationSmallView(
+    BusinessRegistrationController &controller, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *page = new QFrame(this);
+    setPageSurface(page);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QFrame(page);
+    header->setObjectName(u"registrationHeader"_s);
+    header->setFixedHeight(200);
+    header->setAutoFillBackground(true);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::Window, purple);
+    header->setPalette(palette);
+    auto *headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(20, 40, 20, 40);
+    headerColumn->addWidget(coloured(u"Get Started with Orvane"_s, 18, 600, Qt::white, header));
+    headerColumn->addWidget(
+        coloured(u"Set up your business in no time."_s, 12, 400, Qt::white, header));
+    headerColumn->addStretch();
+    column->addWidget(header);
+
+    auto *sheet = new QFrame(page);
+    setSurface(sheet, 2, 15);
+    auto *sheetColumn = new QVBoxLayout(sheet);
+    sheetColumn->setContentsMargins(16, 20, 16, 20);
+    sheetColumn->setSpacing(14);
+    auto *labels = new QHBoxLayout;
+    auto *personal = new CustomText(u"Personal"_s, CustomText::style(13, 500), sheet);
+    auto *businessLabel = new CustomText(u"Business"_s, CustomText::style(13, 500), sheet);
+    labels->addWidget(personal);
+    labels->addStretch();
+    labels->addWidget(businessLabel);
+    sheetColumn->addLayout(labels);
+    auto *progress = new QProgressBar(sheet);
+    progress->setObjectName(u"stepProgress"_s);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(3);
+    progress->setRange(0, 2);
+    sheetColumn->addWidget(progress);
+    sheetColumn->addWidget(stepForms(controller, true, sheet), 1);
+    sheetColumn->addWidget(stepButtons(controller, true, sheet));
+    QPointer<BusinessRegistrationController> guard(&controller);
+    const auto follow = [guard, progress, personal, businessLabel] {
+        if (!guard)
+            return;
+        const int step = guard->currentStep();
+        progress->setValue(step + 1);
+        personal->setText(step == 1 ? u"\u2713 Personal"_s : u"Personal"_s);
+        businessLabel->setVisible(true);
+    };
+    follow();
+    connect(&controller.currentStep, &RxBase::changed, this, follow);
+    column->addWidget(sheet, 1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    outer->addWidget(scroll);
+    new LoadingCover(controller.isLoading, this);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class BusinessRegistrationController;
+class QComboBox;
+class QLineEdit;
+class QStackedWidget;
+class TitledField;
+
+// "/business-registration": the two steps of registering a business, laid out by window width.
+class BusinessRegistrationView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusinessRegistrationView(QWidget *parent = nullptr);
+};
+
+// Phone number, full name and e-mail.
+class AddPersonalDataView : public QWidget
+{
+    Q_OBJECT
+public:
+    AddPersonalDataView(BusinessRegistrationController &controller, bool smallScreen,
+                        QWidget *parent = nullptr);
+};
+
+// Business name, currency, tax number, country, state with its code, address, land mark and
+// pin code.
+class AddBusinessDataView : public QWidget
+{
+    Q_OBJECT
+public:
+    AddBusinessDataView(BusinessRegistrationController &controller, bool smallScreen,
+                        QWidget *parent = nullptr);
+
+    QComboBox *currencyBox() const { return m_currency; }
+    QLineEdit *countryField() const { return m_country; }
+    QLineEdit *stateField() const { return m_state; }
+    TitledField *taxField() const { return m_taxField; }
+
+private:
+    void fillCurrencies();
+
+    QPointer<BusinessRegistrationController> m_controller;
+    QComboBox *m_currency;
+    QLineEdit *m_country;
+    QLineEdit *m_state;
+    TitledField *m_taxField;
+};
+
+// Large and medium windows: the introduction with the stepper beside a card with the form.
+class BusinessRegistarationLargeView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusinessRegistarationLargeView(BusinessRegistrationController &controller,
+                                            QWidget *parent = nullptr);
+};
+
+// Small windows: a header band and a sheet with the step labels, progress and form.
+class BusinessRegistarationSmallView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusinessRegistarationSmallView(BusinessRegistrationController &controller,
+                                            QWidget *parent = nullptr);
+};

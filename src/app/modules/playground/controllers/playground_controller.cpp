@@ -1,0 +1,98 @@
+#include "app/modules/playground/controllers/playground_controller.h"
+
+#include "app/data/json/codec.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/helpers/settings_services.h"
+#include "app/widgets/snackbar.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PlaygroundController::Ui &installedUi()
+{
+    static PlaygroundController::Ui ui;
+    return ui;
+}
+
+} // namespace
+
+void PlaygroundController::setUi(Ui ui)
+{
+    installedUi() = std::move(ui);
+}
+
+const PlaygroundController::Ui &PlaygroundController::ui()
+{
+    return installedUi();
+}
+
+PlaygroundController::PlaygroundController(QObject *parent)
+    : QObject(parent)
+{}
+
+void PlaygroundController::initHandler(QWidget *context)
+{
+    isSignUpRequired = false;
+    nameController = QString();
+    showDialog(context);
+}
+
+void PlaygroundController::showDialog(QWidget *context)
+{
+    if (ui().showDialog)
+        ui().showDialog(*this, context);
+}
+
+QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> closeDialog)
+{
+    // One lookup at a time.
+    if (isLoading())
+        co_return;
+    const QString name = nameController();
+    if (name.isEmpty()) {
+        snackbarV2(AlertType::warning, u"Please Enter Playground Name First"_s);
+        co_return;
+    }
+    QPointer self(this);
+    isLoading = true;
+    // The name goes as one query value, encoded by the service: "&" or "=" in it cannot add
+    // parameters of their own.
+    QList<QPair<QString, QString>> query;
+    query.append({u"name"_s, name});
+    const std::optional<boost::json::object> data =
+        co_await SettingsServices::getPlaygroudData(std::move(query));
+    if (!self)
+        co_return;
+    isLoading = false;
+    Q_EMIT lookupFinished();
+    if (!data)
+        co_return;
+    try {
+        const codec::Reader reader(*data);
+        if (reader.flag("isSignUpRequired") == true)
+            isSignUpRequired = true;
+        if (const std::optional<boost::json::object> doc = reader.object("businessDoc")) {
+            const codec::Reader document(*doc);
+            BusinessModel business;
+            business.id = document.text("_id");
+            business.name = document.text("name");
+            Playground marker;
+            marker.isForPlayground = true;
+            business.playground = marker;
+            QCoro::connect(
+                BusinessSwitchHelper::switchToBusinessHandler(business, std::move(closeDialog)),
+                qApp, [](bool) {});
+        }
+    } catch (const codec::ReadError &) {
+        // A reply of another shape offers nothing to do.
+    }
+}
+
+QVariantMap PlaygroundController::registrationArguments() const
+{
+    return {{u"playgroundName"_s, nameController()}, {u"playgroundMode"_s, true}};
+}

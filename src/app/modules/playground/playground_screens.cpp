@@ -1,0 +1,49 @@
+#include "app/modules/playground/playground_screens.h"
+
+#include "app/main_window.h"
+#include "app/modules/playground/controllers/playground_controller.h"
+#include "app/modules/playground/views/playground_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AppNavigator *topNavigator()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *main = qobject_cast<MainWindow *>(window))
+            return main->navigator();
+    }
+    for (QWidget *window : windows) {
+        if (auto *navigator = qobject_cast<AppNavigator *>(window))
+            return navigator;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void registerPlaygroundScreens()
+{
+    PlaygroundController::Ui ui;
+    ui.showDialog = [](PlaygroundController &controller, QWidget *context) {
+        QWidget *host = context ? context->window() : QApplication::activeWindow();
+        auto *dialog = new PlaygroundDialog(controller, host);
+        dialog->open();
+    };
+    // The route's first argument is its name, as every pushed route's; the map follows.
+    ui.openRegistration = [](const QVariantMap &arguments) {
+        if (AppNavigator *navigator = topNavigator())
+            navigator->push(u"/business-registration"_s,
+                            QVariantList{u"/business-registration"_s, arguments});
+    };
+    PlaygroundController::setUi(std::move(ui));
+    ControllerRegistry::provide(ControllerKind::of<PlaygroundController>(u"PlaygroundController"));
+    AppPages::provideScreen(u"/playground", [] { return new PlaygroundView; });
+}

@@ -1,0 +1,194 @@
+#include "app/modules/playground/views/playground_view.h"
+
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/playground/controllers/playground_controller.h"
+#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/snackbar.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    setThemeRole(line, u"divider"_s);
+    return line;
+}
+
+// A brush stroke over a palette: the dialog's picture.
+class BrushPicture : public QWidget
+{
+public:
+    explicit BrushPicture(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(200, 140);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor tint = ThemeHelper::primaryColor();
+        tint.setAlphaF(0.12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawEllipse(QRectF(40, 10, 120, 120));
+        const QList<QColor> dots{QColor(0xEB, 0x63, 0x63), QColor(0x3B, 0xCF, 0x88),
+                                 QColor(0xF6, 0x76, 0x1A), ThemeHelper::primaryColor()};
+        for (int i = 0; i < dots.size(); ++i) {
+            p.setBrush(dots[i]);
+            p.drawEllipse(QRectF(62 + i * 20, 58 + (i % 2) * 14, 14, 14));
+        }
+    }
+};
+
+} // namespace
+
+PlaygroundView::PlaygroundView(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new CustomAppBar(false, {}, this);
+    auto *row = static_cast<QHBoxLayout *>(bar->layout());
+    row->insertWidget(0, getAppBarTitle(u"PlaygroundView"_s, bar), 0, Qt::AlignCenter);
+    row->insertStretch(0, 1);
+    column->addWidget(bar);
+    column->addStretch();
+    column->addWidget(new CustomText(u"PlaygroundView is working"_s,
+                                     CustomText::style(20, 400, Qt::AlignHCenter), this));
+    column->addStretch();
+}
+
+PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *parent)
+    : QDialog(parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"playgroundDialog"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedWidth(500);
+    auto *frame = new QFrame(this);
+    setSurface(frame, 2, 10);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(24, 16, 24, 20);
+    column->setSpacing(10);
+    column->addWidget(new BrushPicture(frame), 0, Qt::AlignHCenter);
+    column->addWidget(new CustomText(u"Switch to Playground"_s, CustomText::style(20, 500), frame));
+    CustomText::Style primary = CustomText::style(12, 400, Qt::AlignLeft, 2);
+    primary.color = ThemeHelper::primaryColor();
+    column->addWidget(new CustomText(
+        u"Enter Your Existing Playground Name to Switch to Playground"_s, primary, frame));
+    m_name = new QLineEdit(frame);
+    m_name->setObjectName(u"playgroundName"_s);
+    m_name->setPlaceholderText(u"Enter Name"_s);
+    m_name->setMinimumHeight(38);
+    m_name->setText(controller.nameController());
+    column->addWidget(m_name);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_controller)
+            m_controller->nameController = text;
+    });
+    // Enter while a lookup runs does nothing.
+    connect(m_name, &QLineEdit::returnPressed, this, [this] {
+        if (m_controller && !m_controller->isLoading())
+            confirm();
+    });
+
+    m_offer = new QWidget(frame);
+    m_offer->setObjectName(u"signUpOffer"_s);
+    auto *offer = new QVBoxLayout(m_offer);
+    offer->setContentsMargins(0, 0, 0, 0);
+    offer->addWidget(divider(m_offer));
+    CustomText::Style oops = CustomText::style(16, 500);
+    oops.color = QColor(0xF6, 0x76, 0x1A);
+    offer->addWidget(new CustomText(u"Oops!"_s, oops, m_offer));
+    offer->addWidget(new CustomText(u"We could't find a Playground with this name."_s, m_offer));
+    auto *linkRow = new QHBoxLayout;
+    linkRow->setSpacing(0);
+    linkRow->addWidget(new CustomText(u"Do you want to "_s, m_offer));
+    m_create = new QPushButton(u"create a new one?"_s, m_offer);
+    m_create->setObjectName(u"createPlayground"_s);
+    m_create->setFlat(true);
+    m_create->setCursor(Qt::PointingHandCursor);
+    QPalette linkPalette = m_create->palette();
+    linkPalette.setColor(QPalette::ButtonText, ThemeHelper::primaryColor());
+    m_create->setPalette(linkPalette);
+    linkRow->addWidget(m_create);
+    linkRow->addStretch();
+    offer->addLayout(linkRow);
+    column->addWidget(m_offer);
+    connect(m_create, &QPushButton::clicked, this, [this] {
+        if (!m_controller)
+            return;
+        const QVariantMap arguments = m_controller->registrationArguments();
+        close();
+        if (PlaygroundController::ui().openRegistration)
+            PlaygroundController::ui().openRegistration(arguments);
+    });
+
+    column->addWidget(divider(frame));
+    CustomText::Style note = CustomText::style(11, 400, Qt::AlignLeft, 4);
+    note.color = QColor(0x8A, 0x8F, 0x99);
+    column->addWidget(new CustomText(
+        u"A playground is a separate test account under your business. Try the features of "
+        u"Orvane there without affecting your real business data."_s,
+        note, frame));
+    auto *buttons = new QHBoxLayout;
+    auto *cancel = new QPushButton(u"Cancel"_s, frame);
+    cancel->setObjectName(u"cancelButton"_s);
+    setThemeRole(cancel, u"secondary"_s);
+    m_confirm = new QPushButton(u"Confirm"_s, frame);
+    m_confirm->setObjectName(u"confirmButton"_s);
+    setThemeRole(m_confirm, u"primary"_s);
+    for (QPushButton *b : {cancel, m_confirm}) {
+        b->setFixedSize(200, 40);
+        buttons->addWidget(b);
+    }
+    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_confirm, &QPushButton::clicked, this, [this] {
+        if (m_controller && m_controller->isLoading()) {
+            snackbarV2(AlertType::warning, u"Please wait while we process your request"_s);
+            return;
+        }
+        confirm();
+    });
+
+    const auto follow = [this] {
+        if (!m_controller)
+            return;
+        m_offer->setVisible(m_controller->isSignUpRequired());
+        m_confirm->setText(m_controller->isLoading() ? u"Please wait\u2026"_s : u"Confirm"_s);
+        adjustSize();
+    };
+    follow();
+    connect(&controller.isSignUpRequired, &RxBase::changed, this, follow);
+    connect(&controller.isLoading, &RxBase::changed, this, follow);
+    connect(&controller, &QObject::destroyed, this, &QDialog::close);
+}
+
+void PlaygroundDialog::confirm()
+{
+    if (!m_controller)
+        return;
+    QPointer<PlaygroundDialog> self(this);
+    QCoro::connect(m_controller->switchHandler([self] {
+        if (self)
+            self->close();
+    }),
+                   this, [] {});
+}

@@ -1,0 +1,199 @@
+#include "app/modules/subscription/controllers/subscription_controller.h"
+
+#include "app/data/api/services/financial_year_services.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/helpers/financial_year_helper.h"
+#include "app/modules/subscription/services/subscription_services.h"
+#include "app/widgets/snackbar.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+SubscriptionController::Ui &installedUi()
+{
+    static SubscriptionController::Ui ui;
+    return ui;
+}
+
+} // namespace
+
+void SubscriptionController::setUi(Ui ui)
+{
+    installedUi() = std::move(ui);
+}
+
+const SubscriptionController::Ui &SubscriptionController::ui()
+{
+    return installedUi();
+}
+
+SubscriptionController::SubscriptionController(QObject *parent)
+    : QObject(parent)
+{
+    onInit();
+}
+
+SubscriptionController::~SubscriptionController() = default;
+
+void SubscriptionController::onInit()
+{
+    QCoro::connect(getUserDevices(), this, [] {});
+}
+
+QCoro::Task<void> SubscriptionController::getUserDevices()
+{
+    QPointer self(this);
+    const std::optional<QList<UserDeviceModel>> devices =
+        co_await SubscriptionServices::getUserDevices();
+    if (!self || !devices)
+        co_return;
+    setUserDevicesValues(*devices);
+}
+
+// The list is emptied and then grows card by card, as observers expect of it.
+void SubscriptionController::setUserDevicesValues(const QList<UserDeviceModel> &devices)
+{
+    userDevices.clear();
+    for (UserDevicesDataModel &card : groupUserDevices(devices))
+        userDevices.append(std::move(card));
+}
+
+void SubscriptionController::blockDeviceHandler(const QString &id)
+{
+    deviceActionHandler(DeviceAction::block, id);
+}
+
+void SubscriptionController::unBlockDeviceHandler(const QString &id)
+{
+    deviceActionHandler(DeviceAction::unblock, id);
+}
+
+void SubscriptionController::deleteDeviceHandler(const QString &id)
+{
+    deviceActionHandler(DeviceAction::remove, id);
+}
+
+void SubscriptionController::deviceActionHandler(DeviceAction action, const QString &id)
+{
+    QString title;
+    switch (action) {
+    case DeviceAction::block: title = u"Block Device"_s; break;
+    case DeviceAction::unblock: title = u"Unblock Device"_s; break;
+    case DeviceAction::remove: title = u"Delete Device"_s; break;
+    }
+    QPointer self(this);
+    auto onYes = [self, action, id] {
+        if (self)
+            QCoro::connect(self->runDeviceAction(action, id), self.data(), [] {});
+    };
+    if (ui().confirm)
+        ui().confirm(title, std::move(onYes));
+}
+
+QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, QString id)
+{
+    QPointer self(this);
+    isLoading = true;
+    bool ok = false;
+    QString success;
+    switch (action) {
+    case DeviceAction::block:
+        ok = co_await SubscriptionServices::blockUserDevices(id);
+        success = u"Device Blocked Successfully"_s;
+        break;
+    case DeviceAction::unblock:
+        ok = co_await SubscriptionServices::unBlockUserDevices(id);
+        success = u"Device Unblocked Successfully"_s;
+        break;
+    case DeviceAction::remove:
+        ok = co_await SubscriptionServices::deleteUserDevice(id);
+        success = u"Device Deleted Successfully"_s;
+        break;
+    }
+    if (!self)
+        co_return;
+    isLoading = false;
+    if (ok) {
+        snackbarV2(AlertType::success, success);
+        co_await getUserDevices();
+        if (!self)
+            co_return;
+    }
+    Q_EMIT deviceActionFinished(ok);
+}
+
+QCoro::Task<void> SubscriptionController::getAllBusinesses()
+{
+    QPointer self(this);
+    isLoading = true;
+    std::optional<QList<BusinessModel>> list = co_await SubscriptionServices::getAllBusinesses();
+    if (!self)
+        co_return;
+    if (list)
+        businessList.assign(std::move(*list));
+    isLoading = false;
+}
+
+QCoro::Task<void> SubscriptionController::getFyData()
+{
+    QPointer self(this);
+    isLoading = true;
+    std::optional<QList<FinancialYearModel>> list =
+        co_await FinancialYearServices::getFinantialYears();
+    if (!self)
+        co_return;
+    isLoading = false;
+    if (list)
+        financialYearList.assign(std::move(*list));
+}
+
+QCoro::Task<void> SubscriptionController::loadAndShowBusinessDialog()
+{
+    QPointer self(this);
+    co_await getAllBusinesses();
+    if (!self)
+        co_return;
+    if (ui().showBusinessDialog)
+        ui().showBusinessDialog(*this);
+}
+
+QCoro::Task<void> SubscriptionController::loadAndShowFinancialYearDialog()
+{
+    QPointer self(this);
+    co_await getFyData();
+    if (!self)
+        co_return;
+    if (ui().showFinancialYearDialog)
+        ui().showFinancialYearDialog(*this);
+}
+
+void SubscriptionController::switchToBusinessDialog()
+{
+    QCoro::connect(loadAndShowBusinessDialog(), this, [] {});
+}
+
+void SubscriptionController::switchFinancialYearDialog()
+{
+    QCoro::connect(loadAndShowFinancialYearDialog(), this, [] {});
+}
+
+// The switch ends the session and removes this controller, so nothing here waits for it.
+void SubscriptionController::chooseBusiness(const BusinessModel &business,
+                                            std::function<void()> closeDialog)
+{
+    QCoro::connect(BusinessSwitchHelper::switchToBusinessHandler(business, std::move(closeDialog)),
+                   qApp, [](bool) {});
+}
+
+// The carry-forward switch is read at the tap, not when the dialog opened.
+void SubscriptionController::chooseFinancialYear(const FinancialYearModel &year,
+                                                 std::function<void()> closeDialog)
+{
+    QCoro::connect(FinancialYearHelper::switchFYConfirmHandler(year, isCarryForwardEnabled(),
+                                                               std::move(closeDialog)),
+                   qApp, [] {});
+}

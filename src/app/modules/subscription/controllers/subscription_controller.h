@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/models/business_model.h"
+#include "app/data/models/financial_year_model.h"
+#include "app/modules/subscription/models/user_device_model.h"
+
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+
+// The business page's state: the login devices of the business with their actions, and the
+// lists of the business and financial-year switch dialogs, which any screen may open through
+// this controller. Created by the page's binding or by whoever opens a switch dialog first;
+// creating it loads the devices.
+//
+// The controller holds no widgets: the dialogs and the confirmation question are shown by the
+// functions the module installs (setUi), so tests may answer them directly.
+class SubscriptionController : public QObject
+{
+    Q_OBJECT
+public:
+    struct Ui
+    {
+        std::function<void(SubscriptionController &)> showBusinessDialog;
+        std::function<void(SubscriptionController &)> showFinancialYearDialog;
+        // Asks `title` with "Click Yes To Proceed"; runs onYes only for "Yes".
+        std::function<void(const QString &title, std::function<void()> onYes)> confirm;
+    };
+    static void setUi(Ui ui);
+    static const Ui &ui();
+
+    explicit SubscriptionController(QObject *parent = nullptr);
+    ~SubscriptionController() override;
+
+    Rx<bool> isLoading{false};
+    Rx<int> selectedTab{0}; // small screens: 0 the business, 1 the devices
+    RxList<BusinessModel> businessList;
+    RxList<UserDevicesDataModel> userDevices;
+    RxList<FinancialYearModel> financialYearList;
+    Rx<bool> isCarryForwardEnabled{false};
+
+    void onInit();
+
+    QCoro::Task<void> getUserDevices();
+    void setUserDevicesValues(const QList<UserDeviceModel> &devices);
+    void blockDeviceHandler(const QString &id);
+    void unBlockDeviceHandler(const QString &id);
+    void deleteDeviceHandler(const QString &id);
+
+    QCoro::Task<void> getAllBusinesses();
+    QCoro::Task<void> getFyData();
+    // Load the list, then show the dialog (also after a failed load, with the list as it was).
+    // Callers outside this module reach them by name through the controller registry.
+    Q_INVOKABLE void switchToBusinessDialog();
+    Q_INVOKABLE void switchFinancialYearDialog();
+    // The same, for callers that wait until the dialog is shown.
+    QCoro::Task<void> loadAndShowBusinessDialog();
+    QCoro::Task<void> loadAndShowFinancialYearDialog();
+
+    // A tap on an entry of the dialogs; `closeDialog` closes the dialog that offered it.
+    void chooseBusiness(const BusinessModel &business, std::function<void()> closeDialog);
+    void chooseFinancialYear(const FinancialYearModel &year, std::function<void()> closeDialog);
+
+Q_SIGNALS:
+    // A device action finished, whatever its outcome (tests and the page wait on it).
+    void deviceActionFinished(bool succeeded);
+
+private:
+    enum class DeviceAction { block, unblock, remove };
+    void deviceActionHandler(DeviceAction action, const QString &id);
+    QCoro::Task<void> runDeviceAction(DeviceAction action, QString id);
+};

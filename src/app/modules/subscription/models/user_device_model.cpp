@@ -1,0 +1,169 @@
+#include "app/modules/subscription/models/user_device_model.h"
+
+#include "app/data/json/codec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The employee record is not modelled here yet: it is kept as received, and the names the
+// device list shows are read from it.
+HrmUserModel hrmUserFromJson(const boost::json::object &json)
+{
+    HrmUserModel hrm;
+    hrm.id = codec::Reader(json).text("_id");
+    hrm.raw = json;
+    return hrm;
+}
+
+QString rawText(const boost::json::object &json, std::string_view key)
+{
+    const boost::json::value *value = json.if_contains(key);
+    return value && value->is_string() ? codec::toQString(value->get_string()) : QString();
+}
+
+} // namespace
+
+UserDeviceModel UserDeviceModel::fromJson(const boost::json::object &json)
+{
+    const codec::Reader r(json);
+    UserDeviceModel d;
+    d.id = r.text("_id");
+    d.business = r.text("business");
+    d.userId = r.text("userId");
+    d.user = r.record<UserModel>("user");
+    if (const std::optional<boost::json::object> hrm = r.object("hrmUser"))
+        d.hrmUser = hrmUserFromJson(*hrm);
+    d.status = r.text("status");
+    d.isWhitelisted = r.flag("isWhitelisted");
+    d.isBlacklisted = r.flag("isBlacklisted");
+    d.os = r.text("os");
+    d.deviceId = r.text("deviceId");
+    d.dateRequestedAt = r.localDate("dateRequestedAt");
+    return d;
+}
+
+boost::json::object UserDeviceModel::toJson() const
+{
+    codec::Writer w;
+    w.add("_id", id)
+        .add("business", business)
+        .add("userId", userId)
+        .add("user", user)
+        .add("status", status)
+        .add("isWhitelisted", isWhitelisted)
+        .add("isBlacklisted", isBlacklisted)
+        .add("os", os)
+        .add("deviceId", deviceId)
+        .add("dateRequestedAt", dateRequestedAt);
+    if (hrmUser)
+        w.add("hrmUser", hrmUser->raw);
+    else
+        w.addNull("hrmUser");
+    return w.take();
+}
+
+QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<UserDeviceModel>(text);
+}
+
+QList<UserDevicesDataModel> groupUserDevices(const QList<UserDeviceModel> &devices)
+{
+    QList<UserDevicesDataModel> cards;
+    for (const UserDeviceModel &device : devices) {
+        UserDevicesDataModel *card = nullptr;
+        if (device.userId) {
+            for (UserDevicesDataModel &existing : cards) {
+                if (existing.userId == *device.userId) {
+                    card = &existing;
+                    break;
+                }
+            }
+        }
+        if (card) {
+            card->devices.append(device);
+            continue;
+        }
+        UserDevicesDataModel fresh;
+        fresh.userId = device.userId.value_or(QString());
+        if (device.user && device.user->name)
+            fresh.userName = *device.user->name;
+        else if (device.hrmUser)
+            fresh.userName = rawText(device.hrmUser->raw, "firstName") + u' ' +
+                             rawText(device.hrmUser->raw, "lastName");
+        fresh.userKind = device.hrmUser ? u"HRM"_s : u"ERP"_s;
+        fresh.devices.append(device);
+        cards.append(std::move(fresh));
+    }
+    return cards;
+}
+
+namespace device_state {
+
+bool isApproved(const UserDeviceModel &device)
+{
+    return device.isWhitelisted == true;
+}
+
+bool isBlocked(const UserDeviceModel &device)
+{
+    return device.isBlacklisted == true && device.isWhitelisted == false;
+}
+
+bool isAwaitingApproval(const UserDeviceModel &device)
+{
+    return device.isBlacklisted == false && device.isWhitelisted == false;
+}
+
+QList<Action> actionsFor(const UserDeviceModel &device, bool smallScreen)
+{
+    const bool approvedOnly = device.isBlacklisted == false && device.isWhitelisted == true;
+    if (approvedOnly)
+        return smallScreen ? QList<Action>{Action::block}
+                           : QList<Action>{Action::block, Action::remove};
+    if (isBlocked(device))
+        return {Action::unblock, Action::remove};
+    if (isAwaitingApproval(device))
+        return smallScreen ? QList<Action>{Action::allow}
+                           : QList<Action>{Action::allow, Action::remove};
+    return smallScreen ? QList<Action>{} : QList<Action>{Action::remove};
+}
+
+QString statusLabel(const UserDeviceModel &device)
+{
+    if (device.isWhitelisted == true)
+        return u"Active"_s;
+    if (device.isBlacklisted == true)
+        return u"Blocked"_s;
+    return device.status.value_or(u"N/A"_s);
+}
+
+QColor statusColor(const UserDeviceModel &device)
+{
+    if (device.isWhitelisted != true && device.isBlacklisted == true)
+        return QColor(0xEB, 0x63, 0x63);
+    return QColor(0x3B, 0xCF, 0x88);
+}
+
+QColor statusFill(const UserDeviceModel &device)
+{
+    QColor fill =
+        device.isBlacklisted == true ? QColor(0xEB, 0x63, 0x63) : QColor(0x3B, 0xCF, 0x88);
+    fill.setAlpha(26);
+    return fill;
+}
+
+QString typeLabel(const UserDeviceModel &device)
+{
+    return device.os ? device.os->toUpper() : u"N/A"_s;
+}
+
+QString loginDateLabel(const UserDeviceModel &device)
+{
+    if (!device.dateRequestedAt || !device.dateRequestedAt->isValid())
+        return u"N/A"_s;
+    return device.dateRequestedAt->dateTime().toString(u"dd/MM/yyyy"_s);
+}
+
+} // namespace device_state

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/data/json/date_time_value.h"
+#include "app/data/models/user_model.h"
+#include "app/modules/dashboard/models/pending_session_records.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <boost/json/object.hpp>
+
+#include <optional>
+#include <string_view>
+
+// A device from which someone of the business signs in. The server decides whether it may be
+// used; an administrator approves, blocks or deletes it from the business page.
+struct UserDeviceModel
+{
+    std::optional<QString> id; // "_id": the device actions address the device by it
+    std::optional<QString> business;
+    std::optional<QString> userId; // the person; the device list groups by it
+    std::optional<UserModel> user;
+    std::optional<HrmUserModel> hrmUser; // an employee of the human-resources portal
+    std::optional<QString> status;       // the server's word for a device awaiting approval
+    std::optional<bool> isWhitelisted;   // approved
+    std::optional<bool> isBlacklisted;   // blocked
+    std::optional<QString> os;
+    std::optional<QString> deviceId;              // carried only
+    std::optional<DateTimeValue> dateRequestedAt; // local time
+
+    static UserDeviceModel fromJson(const boost::json::object &json);
+    boost::json::object toJson() const;
+
+    bool operator==(const UserDeviceModel &) const = default;
+};
+
+QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text);
+
+// The devices of one person: one card of the device list.
+struct UserDevicesDataModel
+{
+    QString userId;
+    QString userName;
+    QString userKind; // "HRM" or "ERP"
+    QList<UserDeviceModel> devices;
+
+    bool operator==(const UserDevicesDataModel &) const = default;
+};
+
+// Cards in the order of each person's first device; a device without a user id gets a card of
+// its own.
+QList<UserDevicesDataModel> groupUserDevices(const QList<UserDeviceModel> &devices);
+
+// What the flags make of a device. An absent flag is neither true nor false.
+namespace device_state {
+
+bool isApproved(const UserDeviceModel &device);
+bool isBlocked(const UserDeviceModel &device);
+bool isAwaitingApproval(const UserDeviceModel &device);
+
+enum class Action { block, unblock, allow, remove };
+// The actions offered for the device, in the order they are shown.
+QList<Action> actionsFor(const UserDeviceModel &device, bool smallScreen);
+
+// "Active", "Blocked", or the server's status ("N/A" without one).
+QString statusLabel(const UserDeviceModel &device);
+QColor statusColor(const UserDeviceModel &device);
+// The pill behind the label: red for a blocked device, green otherwise, at alpha 26.
+QColor statusFill(const UserDeviceModel &device);
+
+// The device type as shown: the system in capitals, "N/A" without one.
+QString typeLabel(const UserDeviceModel &device);
+// "dd/MM/yyyy", "N/A" without a date.
+QString loginDateLabel(const UserDeviceModel &device);
+
+} // namespace device_state

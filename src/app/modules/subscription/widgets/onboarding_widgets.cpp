@@ -1,0 +1,327 @@
+#include "app/modules/subscription/widgets/onboarding_widgets.h"
+
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/main_window.h"
+#include "app/widgets/custom_text.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+Badge::Badge(const QString &text, QColor textColor, QColor fill, int radius, int pointSize,
+             QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_textColor(textColor)
+    , m_fill(fill)
+    , m_radius(radius)
+    , m_pointSize(pointSize)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont Badge::badgeFont() const
+{
+    QFont f = appFont();
+    f.setPixelSize(m_pointSize);
+    f.setWeight(QFont::Medium);
+    return f;
+}
+
+QSize Badge::sizeHint() const
+{
+    const QFontMetrics metrics(badgeFont());
+    return {qMax(metrics.horizontalAdvance(m_text) + 16, 24), metrics.height() + 8};
+}
+
+void Badge::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_fill);
+    p.drawRoundedRect(rect(), m_radius, m_radius);
+    p.setPen(m_textColor);
+    p.setFont(badgeFont());
+    p.drawText(rect(), Qt::AlignCenter, m_text);
+}
+
+namespace {
+
+// The avatar colours; one is picked at random per avatar.
+constexpr std::array<QRgb, 6> avatarPalette{0xFF7C5EE9, 0xFF3BCF88, 0xFFF6761A,
+                                            0xFFEB6363, 0xFF2D9CDB, 0xFFE2B93B};
+
+} // namespace
+
+Avatar::Avatar(const QString &name, int diameter, QWidget *parent)
+    : QWidget(parent)
+    , m_initials(initials(name))
+    , m_color(QColor::fromRgb(avatarPalette[std::size_t(qHash(name)) % avatarPalette.size()]))
+    , m_diameter(diameter)
+{
+    setFixedSize(diameter, diameter);
+}
+
+QString Avatar::initials(const QString &name)
+{
+    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    QString out;
+    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
+        out += words[i].left(1).toUpper();
+    return out;
+}
+
+void Avatar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(rect());
+    QColor tint = m_color;
+    tint.setAlphaF(0.1);
+    p.setBrush(tint);
+    p.drawEllipse(rect());
+    QFont f = appFont();
+    f.setPixelSize(m_diameter * 2 / 5);
+    f.setWeight(QFont::Medium);
+    p.setFont(f);
+    p.setPen(m_color);
+    p.drawText(rect(), Qt::AlignCenter, m_initials);
+}
+
+ClickableRow::ClickableRow(QWidget *parent)
+    : QFrame(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickableRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+QWidget *dialogHost()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (qobject_cast<MainWindow *>(window) && window->isVisible())
+            return window;
+    }
+    return QApplication::activeWindow();
+}
+
+namespace {
+
+// A question mark in the primary colour: the popup's picture.
+class QuestionMark : public QWidget
+{
+public:
+    explicit QuestionMark(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(72, 72);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor tint = ThemeHelper::primaryColor();
+        tint.setAlphaF(0.12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawEllipse(rect());
+        QFont f = appFont();
+        f.setPixelSize(38);
+        f.setWeight(QFont::DemiBold);
+        p.setFont(f);
+        p.setPen(ThemeHelper::primaryColor());
+        p.drawText(rect(), Qt::AlignCenter, u"?"_s);
+    }
+};
+
+} // namespace
+
+ConfirmationPopup::ConfirmationPopup(const QString &title, std::function<void()> onYes,
+                                     QWidget *parent)
+    : QDialog(parent)
+    , m_title(title)
+{
+    setObjectName(u"confirmationPopup"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedWidth(400);
+    auto *frame = new QFrame(this);
+    setSurface(frame, 2, 15);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(10);
+    column->addWidget(new QuestionMark(frame), 0, Qt::AlignHCenter);
+    column->addWidget(
+        new CustomText(title, CustomText::style(20, 500, Qt::AlignHCenter, 2), frame));
+    column->addWidget(new CustomText(u"Click Yes To Proceed"_s,
+                                     CustomText::style(13, 400, Qt::AlignHCenter), frame));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    m_no = new QPushButton(u"No"_s, frame);
+    setThemeRole(m_no, u"secondary"_s);
+    m_yes = new QPushButton(u"Yes"_s, frame);
+    setThemeRole(m_yes, u"primary"_s);
+    buttons->addWidget(m_no);
+    buttons->addWidget(m_yes);
+    column->addSpacing(8);
+    column->addLayout(buttons);
+    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_yes, &QPushButton::clicked, this, [this, onYes = std::move(onYes)] {
+        accept();
+        if (onYes)
+            onYes();
+    });
+}
+
+QDialog *makeListDialog(QWidget *content, const QString &objectName)
+{
+    auto *dialog = new QDialog(dialogHost());
+    dialog->setObjectName(objectName);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFixedWidth(500);
+    auto *frame = new QFrame(dialog);
+    setSurface(frame, 2, 10);
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto *inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(0, 9, 0, 9);
+    auto *scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    inner->addWidget(scroll);
+    const int screenHeight =
+        dialog->screen() ? dialog->screen()->availableGeometry().height() : 800;
+    dialog->setMaximumHeight(qMax(300, screenHeight * 4 / 5));
+    return dialog;
+}
+
+ActionButton::ActionButton(Glyph glyph, QColor color, const QString &text, bool filled,
+                           QWidget *parent)
+    : QAbstractButton(parent)
+    , m_glyph(glyph)
+    , m_color(color)
+    , m_filled(filled)
+{
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ActionButton::sizeHint() const
+{
+    if (text().isEmpty())
+        return {30, 30};
+    QFont f = appFont();
+    f.setPixelSize(13);
+    f.setWeight(QFont::Medium);
+    return {QFontMetrics(f).horizontalAdvance(text()) + (m_filled ? 48 : 26), 30};
+}
+
+void ActionButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = m_filled ? QColor(Qt::white) : m_color;
+    if (m_filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(underMouse() ? m_color.darker(110) : m_color);
+        p.drawRoundedRect(rect(), 6, 6);
+    } else if (underMouse()) {
+        QColor hover = m_color;
+        hover.setAlphaF(0.12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(hover);
+        p.drawRoundedRect(rect(), 6, 6);
+    }
+    const int side = 16;
+    const int left = text().isEmpty() ? (width() - side) / 2 : (m_filled ? 12 : 4);
+    const QRectF box(left, (height() - side) / 2.0, side, side);
+    p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (m_glyph) {
+    case Glyph::block:
+        p.drawEllipse(box.adjusted(1, 1, -1, -1));
+        p.drawLine(box.topLeft() + QPointF(4, 4), box.bottomRight() - QPointF(4, 4));
+        break;
+    case Glyph::check:
+        p.drawEllipse(box.adjusted(1, 1, -1, -1));
+        p.drawPolyline(QPolygonF{box.topLeft() + QPointF(4.5, 8.5), box.topLeft() + QPointF(7, 11),
+                                 box.topLeft() + QPointF(11.5, 5.5)});
+        break;
+    case Glyph::trash:
+        p.drawLine(box.topLeft() + QPointF(2, 3.5), box.topRight() + QPointF(-2, 3.5));
+        p.drawLine(box.topLeft() + QPointF(6, 1.5), box.topRight() + QPointF(-6, 1.5));
+        p.drawRoundedRect(QRectF(box.left() + 3.5, box.top() + 5.5, side - 7, side - 7), 1.5, 1.5);
+        p.drawLine(QPointF(box.center().x(), box.top() + 8),
+                   QPointF(box.center().x(), box.bottom() - 3.5));
+        break;
+    }
+    if (!text().isEmpty()) {
+        QFont f = appFont();
+        f.setPixelSize(13);
+        f.setWeight(QFont::Medium);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(QRectF(box.right() + 6, 0, width() - box.right() - 6, height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+}
+
+PrimaryBand::PrimaryBand(int radius, QWidget *parent)
+    : QFrame(parent)
+    , m_radius(radius)
+{}
+
+void PrimaryBand::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ThemeHelper::primaryColor());
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+    // Square lower corners: the band sits on top of its card.
+    path.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
+    p.drawPath(path.simplified());
+}
+
+void centreAppBarTitle(QWidget *bar)
+{
+    auto *row = qobject_cast<QBoxLayout *>(bar->layout());
+    if (!row)
+        return;
+    for (int i = 0; i < row->count(); ++i) {
+        if (auto *title = qobject_cast<CustomText *>(row->itemAt(i)->widget()))
+            row->setAlignment(title, Qt::AlignVCenter);
+    }
+}

@@ -1,0 +1,326 @@
+#include "app/modules/subscription/widgets/switch_dialogs.h"
+
+#include "app/core/container.h"
+#include "app/data/api/base_api.h"
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/subscription/controllers/subscription_controller.h"
+#include "app/modules/subscription/widgets/onboarding_widgets.h"
+#include "app/widgets/custom_text.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor grey(0x8A, 0x8F, 0x99);
+const QColor red(0xEB, 0x63, 0x63);
+const QColor green(0x3B, 0xCF, 0x88);
+
+// Logos seen in this run, by address.
+QHash<QString, QImage> &logoCache()
+{
+    static QHash<QString, QImage> cache;
+    return cache;
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    setThemeRole(line, u"divider"_s);
+    return line;
+}
+
+CustomText *greyLine(const QString &text, QWidget *parent)
+{
+    CustomText::Style style = CustomText::style(12, 400);
+    style.color = grey;
+    return new CustomText(text, style, parent);
+}
+
+UserstateController *session()
+{
+    return Container::find<UserstateController>();
+}
+
+} // namespace
+
+BusinessLogo::BusinessLogo(const std::optional<QString> &url, int diameter, QWidget *parent)
+    : QWidget(parent)
+    , m_diameter(diameter)
+{
+    setFixedSize(diameter, diameter);
+    if (url && !url->isEmpty())
+        load(*url);
+}
+
+void BusinessLogo::load(const QString &url)
+{
+    if (const auto cached = logoCache().constFind(url); cached != logoCache().constEnd()) {
+        m_image = *cached;
+        return;
+    }
+    QPointer self(this);
+    QCoro::connect(ApiReq::getLogoBytes(QUrl(url)), this,
+                   [self, url](const std::optional<QByteArray> &bytes) {
+                       QImage image;
+                       if (!bytes || !image.loadFromData(*bytes))
+                           return;
+                       logoCache().insert(url, image);
+                       if (self) {
+                           self->m_image = image;
+                           self->update();
+                       }
+                   });
+}
+
+void BusinessLogo::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (!m_image.isNull()) {
+        p.setClipPath(circle);
+        p.drawImage(rect(),
+                    m_image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding,
+                                   Qt::SmoothTransformation));
+        return;
+    }
+    // The error mark: a red ring with an exclamation mark.
+    QColor fill = red;
+    fill.setAlphaF(0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(circle);
+    const QRectF mark =
+        QRectF(rect()).adjusted(width() * 0.3, height() * 0.3, -width() * 0.3, -height() * 0.3);
+    p.setPen(QPen(red, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(mark);
+    QFont f = appFont();
+    f.setPixelSize(int(mark.height() * 0.7));
+    f.setWeight(QFont::Bold);
+    p.setFont(f);
+    p.drawText(mark, Qt::AlignCenter, u"!"_s);
+}
+
+QStringList BusinessSwitchList::detailLines(const BusinessModel &business)
+{
+    return {u"Branches: "_s + QString::number(business.branches.value_or(0)),
+            u"Tax No: "_s + business.gstin.value_or(u"N/A"_s),
+            u"Phone No: "_s +
+                (business.contactNo ? QString::number(*business.contactNo) : u"N/A"_s)};
+}
+
+BusinessSwitchList::BusinessSwitchList(SubscriptionController &controller,
+                                       std::function<void()> closeDialog, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"businessSwitchList"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const QString currentId = session() ? session()->business().id.value_or(QString()) : QString();
+    QPointer<SubscriptionController> owner(&controller);
+    for (const BusinessModel &business : controller.businessList()) {
+        auto *row = new ClickableRow(this);
+        row->setObjectName(u"businessEntry"_s);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(16, 10, 16, 10);
+        line->setSpacing(14);
+        line->addWidget(new BusinessLogo(business.logo, 70, row));
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        CustomText::Style title = CustomText::style(15, 500, Qt::AlignLeft, 1);
+        texts->addWidget(new CustomText(business.name.value_or(QString()), title, row));
+        for (const QString &detail : detailLines(business))
+            texts->addWidget(greyLine(detail, row));
+        line->addLayout(texts, 1);
+        auto *radio = new QRadioButton(row);
+        radio->setAutoExclusive(false);
+        const bool isCurrent = !currentId.isEmpty() && business.id.value_or(QString()) == currentId;
+        radio->setChecked(isCurrent);
+        line->addWidget(radio);
+        const auto choose = [owner, business, closeDialog] {
+            if (owner)
+                owner->chooseBusiness(business, closeDialog);
+        };
+        connect(row, &ClickableRow::clicked, row, choose);
+        // The radio shows the session's business, not the tap.
+        connect(radio, &QRadioButton::clicked, row, [radio, isCurrent, choose] {
+            radio->setChecked(isCurrent);
+            choose();
+        });
+        column->addWidget(row);
+        column->addWidget(divider(this));
+    }
+    column->addStretch();
+}
+
+QColor FinancialYearSwitchList::statusColor(const std::optional<QString> &status)
+{
+    const QString s = status.value_or(QString());
+    if (s == u"Closed")
+        return red;
+    if (s == u"Open")
+        return green;
+    if (s == u"New")
+        return ThemeHelper::primaryColor();
+    return grey;
+}
+
+FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &controller,
+                                                 std::function<void()> closeDialog, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(&controller)
+    , m_close(std::move(closeDialog))
+{
+    setObjectName(u"financialYearSwitchList"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_carryForward = new QCheckBox(u"Carry Forward Closing Balance"_s, this);
+    m_carryForward->setLayoutDirection(Qt::RightToLeft);
+    m_carryForward->setChecked(controller.isCarryForwardEnabled());
+    column->addWidget(m_carryForward, 0, Qt::AlignHCenter);
+    connect(m_carryForward, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_controller)
+            m_controller->isCarryForwardEnabled = on;
+    });
+    connect(&controller.isCarryForwardEnabled, &RxBase::changed, this, [this] {
+        if (m_controller)
+            m_carryForward->setChecked(m_controller->isCarryForwardEnabled());
+    });
+    column->addSpacing(5);
+    column->addWidget(divider(this));
+    column->addSpacing(5);
+    m_entries = new QWidget(this);
+    new QVBoxLayout(m_entries);
+    m_entries->layout()->setContentsMargins(0, 0, 0, 0);
+    m_entries->layout()->setSpacing(0);
+    column->addWidget(m_entries);
+    column->addStretch();
+    rebuildEntries();
+    connect(&controller.financialYearList, &RxBase::changed, this,
+            &FinancialYearSwitchList::rebuildEntries);
+    if (UserstateController *s = session())
+        connect(&s->financialYear, &RxBase::changed, this,
+                &FinancialYearSwitchList::rebuildEntries);
+}
+
+void FinancialYearSwitchList::rebuildEntries()
+{
+    auto *column = static_cast<QVBoxLayout *>(m_entries->layout());
+    while (QLayoutItem *item = column->takeAt(0)) {
+        // Out of the tree at once, deleted later: the rebuild may run inside one of its
+        // handlers.
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    if (!m_controller)
+        return;
+    const QList<FinancialYearModel> &years = m_controller->financialYearList();
+    if (years.isEmpty()) {
+        column->addSpacing(20);
+        column->addWidget(new CustomText(u"No Financial Year Found"_s,
+                                         CustomText::style(15, 500, Qt::AlignHCenter), m_entries));
+        column->addSpacing(20);
+        return;
+    }
+    const QString currentId =
+        session() ? session()->financialYear().id.value_or(QString()) : QString();
+    QPointer<SubscriptionController> owner(m_controller);
+    for (const FinancialYearModel &year : years) {
+        auto *row = new ClickableRow(m_entries);
+        row->setObjectName(u"financialYearEntry"_s);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(16, 10, 16, 10);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(4);
+        texts->addWidget(new CustomText(year.name.value_or(QString()),
+                                        CustomText::style(15, 500, Qt::AlignLeft, 1), row));
+        auto *badges = new QHBoxLayout;
+        badges->setSpacing(10);
+        badges->addWidget(new Badge(year.status.value_or(QString()), Qt::white,
+                                    statusColor(year.status), 5, 11, row));
+        const bool frozen = year.isFreezed.value_or(false);
+        badges->addWidget(new Badge(frozen ? u"Altration Restricted"_s : u"Altration Allowed"_s,
+                                    Qt::white, frozen ? red : green, 5, 11, row));
+        badges->addStretch();
+        texts->addLayout(badges);
+        texts->addWidget(greyLine(year.description.value_or(QString()), row));
+        line->addLayout(texts, 1);
+        auto *radio = new QRadioButton(row);
+        radio->setAutoExclusive(false);
+        const bool isCurrent = !currentId.isEmpty() && year.id.value_or(QString()) == currentId;
+        radio->setChecked(isCurrent);
+        line->addWidget(radio);
+        const std::function<void()> close = m_close;
+        const auto choose = [owner, year, close] {
+            if (owner)
+                owner->chooseFinancialYear(year, close);
+        };
+        connect(row, &ClickableRow::clicked, row, choose);
+        connect(radio, &QRadioButton::clicked, row, [radio, isCurrent, choose] {
+            radio->setChecked(isCurrent);
+            choose();
+        });
+        column->addWidget(row);
+        column->addWidget(divider(m_entries));
+    }
+}
+
+namespace {
+
+// The dialog goes with its controller (a switch removes it with the session).
+void showListDialog(SubscriptionController &controller, QDialog *dialog)
+{
+    QObject::connect(&controller, &QObject::destroyed, dialog, &QDialog::close);
+    dialog->open();
+}
+
+} // namespace
+
+void showBusinessSwitchDialog(SubscriptionController &controller)
+{
+    // The switch may close the dialog after it is gone; the guard outlives it.
+    auto holder = std::make_shared<QPointer<QDialog>>();
+    auto close = [holder] {
+        if (*holder)
+            (*holder)->close();
+    };
+    auto *list = new BusinessSwitchList(controller, close);
+    QDialog *dialog = makeListDialog(list, u"businessSwitchDialog"_s);
+    *holder = dialog;
+    showListDialog(controller, dialog);
+}
+
+void showFinancialYearSwitchDialog(SubscriptionController &controller)
+{
+    // The switch may close the dialog after it is gone; the guard outlives it.
+    auto holder = std::make_shared<QPointer<QDialog>>();
+    auto close = [holder] {
+        if (*holder)
+            (*holder)->close();
+    };
+    auto *list = new FinancialYearSwitchList(controller, close);
+    QDialog *dialog = makeListDialog(list, u"financialYearSwitchDialog"_s);
+    *holder = dialog;
+    showListDialog(controller, dialog);
+}

@@ -1,0 +1,336 @@
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/modules/business_registration/controllers/business_registration_controller.h"
+#include "app/modules/business_registration/views/business_registration_view.h"
+#include "app/modules/business_registration/widgets/form_fields.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/app_navigator.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+#include "support/fake_server.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Toasts = QList<QPair<AlertType, QString>>;
+
+const QByteArray currencies =
+    R"({"success":true,"data":[{"_id":"c1","name":"Indian Rupee","shortName":"INR"},)"
+    R"({"_id":"c2","name":"UAE Dirham","shortName":"AED"}]})";
+
+boost::json::object member(const QByteArray &body, std::string_view key)
+{
+    const boost::json::object outer = codec::parseObject(body.toStdString());
+    const boost::json::value &text = outer.at(key);
+    if (!text.is_string())
+        throw std::runtime_error("member is not a JSON text");
+    return codec::parseObject(std::string_view(text.get_string()));
+}
+
+} // namespace
+
+class TstBusinessRegistration : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    UserstateController *m_session = nullptr;
+    std::unique_ptr<AppNavigator> m_navigator;
+    Toasts m_toasts;
+
+    // A controller whose currencies have arrived, with the two steps filled in.
+    std::unique_ptr<BusinessRegistrationController> filled(const QVariantList &arguments = {})
+    {
+        auto c = std::make_unique<BusinessRegistrationController>(arguments, nullptr);
+        QSignalSpy loaded(&c->currencyList, &RxBase::changed);
+        loaded.wait();
+        c->businessNameController = u"Green Mart"_s;
+        c->chooseCurrency(u"c1"_s);
+        c->countryController = u"India"_s;
+        c->chooseState(u"Kerala"_s);
+        c->addressController = u"MG Road"_s;
+        c->landmarkController = u"Near Park"_s;
+        c->taxNoController = u"32ABCDE1234F1Z5"_s;
+        return c;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType type, const QString &message) {
+                    m_toasts.append({type, message});
+                });
+    }
+
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, currencies);
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session->token = u"tok"_s;
+        BusinessModel current;
+        current.id = u"b1"_s;
+        m_session->business = current;
+        UserModel me;
+        me.id = u"u1"_s;
+        me.name = u"Asha Nair"_s;
+        me.phone = 9876543210;
+        me.mailId = u"asha@example.com"_s;
+        m_session->user = me;
+        look_test::useTheme(1, false);
+        m_navigator = std::make_unique<AppNavigator>();
+        m_navigator->push(u"/layout"_s);
+        m_toasts.clear();
+    }
+
+    void cleanup()
+    {
+        m_navigator.reset();
+        Container::reset();
+        delete m_server;
+    }
+
+    void personalStepIsPrefilledAndChecked()
+    {
+        BusinessRegistrationController c({}, nullptr);
+        QCOMPARE(c.phoneController(), u"9876543210"_s);
+        QCOMPARE(c.nameController(), u"Asha Nair"_s);
+        QCOMPARE(c.emailController(), u"asha@example.com"_s);
+        c.nameController = QString();
+        c.nextHandler();
+        QCOMPARE(c.currentStep(), 0);
+        QCOMPARE(c.nameError(), u"This Full Name can't be empty"_s);
+        c.nameController = u"Asha"_s;
+        c.nextHandler();
+        QCOMPARE(c.currentStep(), 1);
+    }
+
+    void bodyMembersAreJsonTexts_data()
+    {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QByteArray>("pincode");
+        QTest::newRow("no pin code") << QString() << QByteArray("null");
+        QTest::newRow("pin code") << u"123456"_s << QByteArray("123456");
+    }
+
+    void bodyMembersAreJsonTexts()
+    {
+        QFETCH(QString, pin);
+        QFETCH(QByteArray, pincode);
+        auto c = filled();
+        c->pinCodeController = pin;
+        const QByteArray body = c->registrationBody();
+        const boost::json::object outer = codec::parseObject(body.toStdString());
+        QCOMPARE(outer.size(), std::size_t(4));
+        for (const char *key : {"businessData", "locationData", "userData", "playgroundData"})
+            QVERIFY2(outer.at(key).is_string(), key);
+
+        const boost::json::object location = member(body, "locationData");
+        const boost::json::object &address = location.at("address").get_object();
+        QCOMPARE(QByteArray::fromStdString(codec::encode(address.at("pincode"))), pincode);
+        QCOMPARE(codec::encode(address.at("stateCode")), std::string(R"("32")"));
+        QCOMPARE(codec::encode(location.at("currency").at("_id")), std::string(R"("c1")"));
+        QCOMPARE(codec::encode(location.at("contactNo")), std::string("9876543210"));
+
+        const boost::json::object business = member(body, "businessData");
+        QCOMPARE(codec::encode(business.at("name")), std::string(R"("Green Mart")"));
+        QCOMPARE(codec::encode(business.at("gstin")), std::string(R"("32ABCDE1234F1Z5")"));
+        QCOMPARE(codec::encode(business.at("logo")), std::string(R"("")"));
+        QCOMPARE(codec::encode(business.at("contactNo")), std::string("9876543210"));
+
+        const boost::json::object user = member(body, "userData");
+        QCOMPARE(codec::encode(user.at("password")), std::string(R"("")"));
+        QCOMPARE(codec::encode(user.at("permissions")), std::string("[]"));
+        QCOMPARE(codec::encode(member(body, "playgroundData")),
+                 std::string(R"({"isForPlayground":false,"parentBusiness":null,"name":null})"));
+    }
+
+    void stateFillsItsCode_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Kerala") << u"Kerala"_s << u"32"_s;
+        QTest::newRow("unknown") << u"Atlantis"_s << QString();
+    }
+
+    void stateFillsItsCode()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, code);
+        BusinessRegistrationController c({}, nullptr);
+        c.chooseState(state);
+        QCOMPARE(c.stateController(), state);
+        QCOMPARE(c.stateCodeController(), code);
+    }
+
+    void taxTitleFollowsTheCurrency_data()
+    {
+        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("rupee large") << u"INR"_s << false << u"GST No"_s;
+        QTest::newRow("rupee small") << u"INR"_s << true << u"GSTIN"_s;
+        QTest::newRow("dirham") << u"AED"_s << false << u"VAT No"_s;
+        QTest::newRow("none") << QString() << true << u"VAT No"_s;
+    }
+
+    void taxTitleFollowsTheCurrency()
+    {
+        QFETCH(QString, shortName);
+        QFETCH(bool, small);
+        QFETCH(QString, title);
+        CurrencyModel currency;
+        if (!shortName.isEmpty())
+            currency.shortName = shortName;
+        QCOMPARE(BusinessRegistrationController::taxTitle(currency, small), title);
+    }
+
+    void countryIsGuessedFromTheRegion_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("India") << u"IN"_s << u"India"_s;
+        QTest::newRow("no region") << QString() << QString();
+        QTest::newRow("not a country") << u"ZZ"_s << QString();
+    }
+
+    void countryIsGuessedFromTheRegion()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, country);
+        BusinessRegistrationController c({}, nullptr);
+        c.countryController = QString();
+        c.prefillCountry(region);
+        QCOMPARE(c.countryController(), country);
+    }
+
+    void playgroundArgumentsMakeAPlaygroundRegistration_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<std::string>("playgroundData");
+        QTest::newRow("named")
+            << u"Test"_s << u"Playground Registration"_s
+            << std::string(R"({"isForPlayground":true,"parentBusiness":"b1","name":"Test"})");
+        QTest::newRow("empty name")
+            << QString() << u"Business Registration"_s
+            << std::string(R"({"isForPlayground":false,"parentBusiness":null,"name":null})");
+    }
+
+    void playgroundArgumentsMakeAPlaygroundRegistration()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(std::string, playgroundData);
+        const QVariantMap arguments{{u"playgroundMode"_s, true}, {u"playgroundName"_s, name}};
+        m_navigator->push(u"/business-registration"_s,
+                          QVariantList{u"/business-registration"_s, arguments});
+        BusinessRegistrationController c;
+        BusinessRegistarationLargeView view(c);
+        QCOMPARE(view.findChild<CustomText *>(u"pageTitle"_s)->text(), title);
+        QCOMPARE(codec::encode(member(c.registrationBody(), "playgroundData")), playgroundData);
+    }
+
+    void submittingRegistersAndSwitches()
+    {
+        auto c = filled();
+        m_server->onJson(u"POST"_s, u"app/register"_s, 200,
+                         R"({"success":true,"data":{"businessId":"b9"}})");
+        c->currentStep = 1;
+        QSignalSpy finished(c.get(), &BusinessRegistrationController::submitFinished);
+        c->nextHandler();
+        // A second submission while one runs sends nothing.
+        c->nextHandler();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), true);
+        int posts = 0;
+        for (const FakeServer::Request &r : m_server->requests())
+            posts += r.path == u"/api/v1/app/register"_s ? 1 : 0;
+        QCOMPARE(posts, 1);
+        QVERIFY(m_toasts.contains(qMakePair(AlertType::warning, u"Please wait!"_s)));
+        QVERIFY(m_toasts.contains(
+            qMakePair(AlertType::success, u"Your Registration Has Been Approved"_s)));
+        QVERIFY(!c->isLoading());
+    }
+
+    void failedSubmissionKeepsTheForm_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("registrationFailedShown");
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"No"})") << true;
+        QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})") << false;
+    }
+
+    void failedSubmissionKeepsTheForm()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, registrationFailedShown);
+        auto c = filled();
+        m_server->onJson(u"POST"_s, u"app/register"_s, status, reply);
+        c->currentStep = 1;
+        QSignalSpy finished(c.get(), &BusinessRegistrationController::submitFinished);
+        c->nextHandler();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(m_toasts.contains(
+                     qMakePair(AlertType::error, u"Registration Failed, Please Try Again"_s)),
+                 registrationFailedShown);
+        QVERIFY(m_toasts.contains(
+            qMakePair(AlertType::error, u"Something went wrong, Please try again"_s)));
+        QCOMPARE(c->currentStep(), 1);
+        QCOMPARE(c->businessNameController(), u"Green Mart"_s);
+        QVERIFY(!c->isLoading());
+    }
+
+    void emptyCountryStopsTheSubmission()
+    {
+        auto c = filled();
+        c->countryController = QString();
+        QVERIFY(!c->validationHandler(1));
+        QVERIFY(m_toasts.contains(
+            qMakePair(AlertType::error, u"Please select your country to continue"_s)));
+        QTest::qWait(0);
+        QVERIFY(!m_server->lastRequest(u"POST"_s, u"app/register"_s));
+    }
+
+    void screenshots()
+    {
+        auto c = filled();
+        c->pinCodeController = u"682001"_s;
+        c->currentStep = 1;
+        BusinessRegistarationLargeView large(*c);
+        large.resize(1400, 800);
+        large.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&large));
+        QCOMPARE(large.findChild<AddBusinessDataView *>()->taxField()->title(), u"GST No"_s);
+        look_test::saveScreenshot(&large, u"business_registration"_s);
+        c->currentStep = 0;
+        BusinessRegistarationSmallView small(*c);
+        small.resize(420, 860);
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
+        look_test::saveScreenshot(&small, u"business_registration_small"_s);
+    }
+};
+
+QTEST_MAIN(TstBusinessRegistration)
+#include "tst_business_registration.moc"

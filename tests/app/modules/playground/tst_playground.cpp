@@ -1,0 +1,178 @@
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/helpers/auth_storage.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/playground/controllers/playground_controller.h"
+#include "app/modules/playground/playground_screens.h"
+#include "app/modules/playground/views/playground_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+#include "support/fake_server.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Toasts = QList<QPair<AlertType, QString>>;
+
+const QString savedLogins =
+    uR"([{"userId":"u1","userType":"orvane_user","name":"Asha","sessionName":null,"locationName":"","businessName":"","businessId":"b1","authKey":"k1","isDefault":true}])"_s;
+
+} // namespace
+
+class TstPlayground : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    UserstateController *m_session = nullptr;
+    MemorySecureStore *m_store = nullptr;
+    std::unique_ptr<AppNavigator> m_navigator;
+    Toasts m_toasts;
+    QList<QVariantMap> m_registrations;
+
+    PlaygroundDialog *openDialog(PlaygroundController &c)
+    {
+        c.initHandler(m_navigator.get());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (auto *d = qobject_cast<PlaygroundDialog *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType type, const QString &message) {
+                    m_toasts.append({type, message});
+                });
+    }
+
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        auto store = std::make_unique<MemorySecureStore>();
+        m_store = store.get();
+        m_store->setEntry(AuthStorage::authDataKey, savedLogins);
+        m_session = UserstateController::registerPermanent(std::move(store));
+        m_session->token = u"tok"_s;
+        BusinessModel current;
+        current.id = u"b1"_s;
+        m_session->business = current;
+        look_test::useTheme(1, false);
+        registerPlaygroundScreens();
+        PlaygroundController::Ui ui = PlaygroundController::ui();
+        ui.openRegistration = [this](const QVariantMap &arguments) {
+            m_registrations.append(arguments);
+        };
+        PlaygroundController::setUi(ui);
+        m_navigator = std::make_unique<AppNavigator>();
+        m_navigator->push(u"/layout"_s);
+        m_navigator->show();
+        m_toasts.clear();
+        m_registrations.clear();
+    }
+
+    void cleanup()
+    {
+        m_navigator.reset();
+        Container::reset();
+        delete m_server;
+    }
+
+    void emptyNameSendsNothing()
+    {
+        PlaygroundController c;
+        QCoro::waitFor(c.switchHandler());
+        QCOMPARE(m_toasts, (Toasts{{AlertType::warning, u"Please Enter Playground Name First"_s}}));
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    // The typed name is one query value whatever it holds.
+    void nameTravelsAsOneEncodedValue_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("plain") << u"Test"_s << u"name=Test"_s;
+        QTest::newRow("ampersand and blank") << u"A & B=c"_s << u"name=A%20%26%20B%3Dc"_s;
+    }
+
+    void nameTravelsAsOneEncodedValue()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, query);
+        m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,
+                         R"({"success":true,"data":{}})");
+        PlaygroundController c;
+        c.nameController = name;
+        QCoro::waitFor(c.switchHandler());
+        const FakeServer::Request *sent =
+            m_server->lastRequest(u"GET"_s, u"settings/playground/get"_s);
+        QVERIFY(sent);
+        QCOMPARE(sent->rawQuery, query);
+        QCOMPARE(sent->query.queryItemValue(u"name"_s, QUrl::FullyDecoded), name);
+        QVERIFY(!c.isLoading());
+        QVERIFY(!c.isSignUpRequired());
+    }
+
+    void unknownNameOffersARegistration()
+    {
+        m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,
+                         R"({"success":true,"data":{"isSignUpRequired":true}})");
+        PlaygroundController c;
+        PlaygroundDialog *dialog = openDialog(c);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->signUpOffer()->isVisibleTo(dialog));
+        QTest::keyClicks(dialog->nameField(), u"Test"_s);
+        QSignalSpy looked(&c, &PlaygroundController::lookupFinished);
+        dialog->confirmButton()->click();
+        QVERIFY(looked.wait());
+        QVERIFY(c.isSignUpRequired());
+        QVERIFY(dialog->signUpOffer()->isVisibleTo(dialog));
+        look_test::saveScreenshot(dialog, u"playground_dialog"_s);
+        dialog->createLink()->click();
+        QCOMPARE(m_registrations.size(), 1);
+        QCOMPARE(m_registrations[0].value(u"playgroundName"_s).toString(), u"Test"_s);
+        QCOMPARE(m_registrations[0].value(u"playgroundMode"_s), QVariant(true));
+
+        // A new opening starts empty, without the offer.
+        PlaygroundDialog *again = openDialog(c);
+        QVERIFY(again);
+        QVERIFY(again->nameField()->text().isEmpty());
+        QVERIFY(!again->signUpOffer()->isVisibleTo(again));
+        again->close();
+    }
+
+    void foundPlaygroundSwitchesWithoutTouchingSavedLogins()
+    {
+        m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,
+                         R"({"success":true,"data":{"businessDoc":{"_id":"pg1","name":"Test"}}})");
+        const QString before = m_store->entries().value(AuthStorage::authDataKey);
+        PlaygroundController c;
+        c.nameController = u"Test"_s;
+        QCoro::waitFor(c.switchHandler());
+        QTRY_COMPARE(m_session->playgroundBusinessId(), u"pg1"_s);
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey), before);
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
+    }
+};
+
+QTEST_MAIN(TstPlayground)
+#include "tst_playground.moc"

@@ -1,0 +1,540 @@
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/subscription/controllers/subscription_controller.h"
+#include "app/modules/subscription/subscription_screens.h"
+#include "app/modules/subscription/views/device_unauthorised_view.h"
+#include "app/modules/subscription/views/subscription_view.h"
+#include "app/modules/subscription/widgets/onboarding_widgets.h"
+#include "app/modules/subscription/widgets/switch_dialogs.h"
+#include "app/routes/app_navigator.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+#include "support/fake_server.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Toasts = QList<QPair<AlertType, QString>>;
+
+// Two devices of Asha (one pending, one blocked) around an employee's approved device.
+const QByteArray devicesReply = R"({"success":true,"data":[
+ {"_id":"d1","userId":"u1","user":{"_id":"u1","name":"Asha Nair"},"isWhitelisted":false,
+  "isBlacklisted":false,"status":"Pending","os":"windows","dateRequestedAt":"2024-03-05T10:00:00.000Z"},
+ {"_id":"d2","userId":"e1","hrmUser":{"_id":"e1","firstName":"Ravi","lastName":"K"},
+  "isWhitelisted":true,"isBlacklisted":false,"os":"android"},
+ {"_id":"d3","userId":"u1","user":{"_id":"u1","name":"Asha Nair"},"isWhitelisted":false,
+  "isBlacklisted":true,"os":"windows"}]})";
+
+const QString savedLogins =
+    uR"([{"userId":"u1","userType":"orvane_user","name":"Asha","sessionName":null,"locationName":"","businessName":"","businessId":"b1","authKey":"k1","isDefault":true}])"_s;
+
+BusinessModel business(const QString &id, bool playground = false)
+{
+    BusinessModel b;
+    b.id = id;
+    b.name = u"Shop "_s + id;
+    if (playground) {
+        Playground p;
+        p.isForPlayground = true;
+        b.playground = p;
+    }
+    return b;
+}
+
+QWidget *topLevelNamed(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstSubscription : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    UserstateController *m_session = nullptr;
+    MemorySecureStore *m_store = nullptr;
+    std::unique_ptr<AppNavigator> m_navigator;
+    Toasts m_toasts;
+    QStringList m_confirmations;
+
+    int requestsTo(const QString &method, const QString &path) const
+    {
+        int n = 0;
+        for (const FakeServer::Request &r : m_server->requests())
+            n += r.method == method && r.path == u"/api/v1/"_s + path ? 1 : 0;
+        return n;
+    }
+
+    SubscriptionController *m_loaded = nullptr;
+
+    // A controller whose first device load has arrived, in m_loaded.
+    void loadDevices()
+    {
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, devicesReply);
+        m_loaded = Container::put(new SubscriptionController);
+        QTRY_COMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 1);
+        QTRY_COMPARE(m_loaded->userDevices.size(), 2);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType type, const QString &message) {
+                    m_toasts.append({type, message});
+                });
+    }
+
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        auto store = std::make_unique<MemorySecureStore>();
+        m_store = store.get();
+        m_store->setEntry(AuthStorage::authDataKey, savedLogins);
+        m_session = UserstateController::registerPermanent(std::move(store));
+        m_session->token = u"tok"_s;
+        m_session->business = business(u"b1"_s);
+        UserModel me;
+        me.id = u"u1"_s;
+        me.admin = true;
+        m_session->user = me;
+        look_test::useTheme(1, false);
+        registerSubscriptionScreens();
+        PermissionCheckerView::setDefaultChecker([](const QStringList &) { return true; });
+        // Tests answer the confirmation themselves: "Yes" at once.
+        SubscriptionController::Ui ui = SubscriptionController::ui();
+        ui.confirm = [this](const QString &title, std::function<void()> onYes) {
+            m_confirmations.append(title);
+            onYes();
+        };
+        SubscriptionController::setUi(ui);
+        m_navigator = std::make_unique<AppNavigator>();
+        m_navigator->push(u"/layout"_s);
+        m_navigator->show();
+        m_toasts.clear();
+        m_confirmations.clear();
+    }
+
+    void cleanup()
+    {
+        m_navigator.reset();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (qobject_cast<QDialog *>(w))
+                delete w;
+        Container::reset();
+        delete m_server;
+    }
+
+    void devicesAreGroupedByPerson()
+    {
+        loadDevices();
+        if (QTest::currentTestFailed())
+            return;
+        SubscriptionController *c = m_loaded;
+        const QList<UserDevicesDataModel> &cards = c->userDevices();
+        QCOMPARE(cards[0].userId, u"u1"_s);
+        QCOMPARE(cards[0].userName, u"Asha Nair"_s);
+        QCOMPARE(cards[0].userKind, u"ERP"_s);
+        QCOMPARE(cards[0].devices.size(), 2);
+        QCOMPARE(cards[0].devices[1].id, std::optional(u"d3"_s));
+        QCOMPARE(cards[1].userName, u"Ravi K"_s);
+        QCOMPARE(cards[1].userKind, u"HRM"_s);
+    }
+
+    void devicesWithoutUserIdEachGetACard()
+    {
+        UserDeviceModel a;
+        a.os = u"windows"_s;
+        const QList<UserDevicesDataModel> cards = groupUserDevices({a, a});
+        QCOMPARE(cards.size(), 2);
+        QCOMPARE(cards[0].userId, QString());
+    }
+
+    void deviceStateDecidesLabelAndActions_data()
+    {
+        using A = device_state::Action;
+        QTest::addColumn<std::optional<bool>>("white");
+        QTest::addColumn<std::optional<bool>>("black");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QList<A>>("large");
+        QTest::addColumn<QList<A>>("small");
+        QTest::newRow("approved") << std::optional(true) << std::optional(false) << u"Active"_s
+                                  << QList<A>{A::block, A::remove} << QList<A>{A::block};
+        QTest::newRow("blocked") << std::optional(false) << std::optional(true) << u"Blocked"_s
+                                 << QList<A>{A::unblock, A::remove}
+                                 << QList<A>{A::unblock, A::remove};
+        QTest::newRow("pending") << std::optional(false) << std::optional(false) << u"Pending"_s
+                                 << QList<A>{A::allow, A::remove} << QList<A>{A::allow};
+        QTest::newRow("flag absent") << std::optional<bool>() << std::optional(false)
+                                     << u"Pending"_s << QList<A>{A::remove} << QList<A>{};
+        QTest::newRow("both true") << std::optional(true) << std::optional(true) << u"Active"_s
+                                   << QList<A>{A::remove} << QList<A>{};
+    }
+
+    void deviceStateDecidesLabelAndActions()
+    {
+        QFETCH(std::optional<bool>, white);
+        QFETCH(std::optional<bool>, black);
+        QFETCH(QString, label);
+        QFETCH(QList<device_state::Action>, large);
+        QFETCH(QList<device_state::Action>, small);
+        UserDeviceModel d;
+        d.isWhitelisted = white;
+        d.isBlacklisted = black;
+        d.status = u"Pending"_s;
+        QCOMPARE(device_state::statusLabel(d), label);
+        QCOMPARE(device_state::actionsFor(d, false), large);
+        QCOMPARE(device_state::actionsFor(d, true), small);
+    }
+
+    // "Allow" on a pending device is the unblock call; success reloads the list.
+    void allowUnblocksAndReloads()
+    {
+        loadDevices();
+        if (QTest::currentTestFailed())
+            return;
+        SubscriptionController *c = m_loaded;
+        m_server->onJson(u"GET"_s, u"app/devices/unblock/*"_s, 200, R"({"success":true})");
+        SubscriptionDetailsLargeView view(*c);
+        view.resize(1400, 900);
+        view.show();
+        auto *allow = view.findChild<ActionButton *>(u"allowDevice"_s);
+        QVERIFY(allow);
+        QSignalSpy finished(c, &SubscriptionController::deviceActionFinished);
+        QSignalSpy loading(&c->isLoading, &RxBase::changed);
+        allow->click();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(m_confirmations, QStringList{u"Unblock Device"_s});
+        QCOMPARE(requestsTo(u"GET"_s, u"app/devices/unblock/d1"_s), 1);
+        QCOMPARE(loading.size(), 2); // on for the request, off after it
+        QCOMPARE(m_toasts, (Toasts{{AlertType::success, u"Device Unblocked Successfully"_s}}));
+        QCOMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 2);
+    }
+
+    void failedActionsReportOnceAndDoNotReload_data()
+    {
+        QTest::addColumn<int>("action"); // 0 block, 1 unblock, 2 delete
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("block") << 0 << u"GET"_s << u"app/devices/block/d%2F1"_s
+                               << u"Devices Blocking Failed"_s;
+        QTest::newRow("unblock") << 1 << u"GET"_s << u"app/devices/unblock/d%2F1"_s
+                                 << u"Devices UnBlocking Failed"_s;
+        QTest::newRow("delete") << 2 << u"DELETE"_s << u"app/devices/delete/d%2F1"_s
+                                << u"Devices Deletion Failed"_s;
+    }
+
+    // A refusal ("success": false) is sent once, never retried, and the list stays.
+    void failedActionsReportOnceAndDoNotReload()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        loadDevices();
+        if (QTest::currentTestFailed())
+            return;
+        SubscriptionController *c = m_loaded;
+        m_server->onJson(method, u"app/devices/*"_s, 200, R"({"success":false})");
+        m_server->clearRequests();
+        QSignalSpy finished(c, &SubscriptionController::deviceActionFinished);
+        const QString id = u"d/1"_s; // one path segment, whatever it holds
+        if (action == 0)
+            c->blockDeviceHandler(id);
+        else if (action == 1)
+            c->unBlockDeviceHandler(id);
+        else
+            c->deleteDeviceHandler(id);
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().method, method);
+        QCOMPARE(m_server->requests().first().rawPath, u"/api/v1/"_s + path);
+        QCOMPARE(m_toasts, (Toasts{{AlertType::error, message}}));
+        QVERIFY(!c->isLoading());
+        QCOMPARE(c->userDevices.size(), 2);
+    }
+
+    void switchingToTheCurrentBusinessOnlyWarns()
+    {
+        int closed = 0;
+        const bool switched = QCoro::waitFor(
+            BusinessSwitchHelper::switchToBusinessHandler(business(u"b1"_s), [&] { ++closed; }));
+        QVERIFY(!switched);
+        QCOMPARE(m_toasts, (Toasts{{AlertType::warning, u"You Are Already On This Business"_s}}));
+        QCOMPARE(closed, 1);
+        QCOMPARE(m_session->token(), u"tok"_s);
+    }
+
+    void switchingToAPlaygroundKeepsTheSavedLogins()
+    {
+        const QString before = m_store->entries().value(AuthStorage::authDataKey);
+        QVERIFY(QCoro::waitFor(
+            BusinessSwitchHelper::switchToBusinessHandler(business(u"pg1"_s, true))));
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey), before);
+        QCOMPARE(m_session->playgroundBusinessId(), u"pg1"_s);
+        QVERIFY(m_session->token().isEmpty());
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
+    }
+
+    void switchingPointsTheDefaultLoginAtTheBusiness()
+    {
+        QVERIFY(QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(business(u"b2"_s))));
+        const QList<SessionModel> saved =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0].businessId, std::optional(u"b2"_s));
+        QCOMPARE(m_session->playgroundBusinessId(), QString());
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
+    }
+
+    // Each failure stops before the session ends, and says why.
+    void failedSwitchKeepsTheSession_data()
+    {
+        QTest::addColumn<QString>("logins");
+        QTest::addColumn<bool>("failWrite");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no saved logins")
+            << QString() << false << u"Something went wrong, BID Not Found"_s;
+        QTest::newRow("no default login")
+            << QString(savedLogins).replace(u"\"isDefault\":true"_s, u"\"isDefault\":false"_s)
+            << false << u"Something went wrong, Default Login Not Found"_s;
+        QTest::newRow("write fails")
+            << savedLogins << true
+            << u"Something went wrong, The Business Choice Could Not Be Saved"_s;
+    }
+
+    void failedSwitchKeepsTheSession()
+    {
+        QFETCH(QString, logins);
+        QFETCH(bool, failWrite);
+        QFETCH(QString, message);
+        QMap<QString, QString> entries = m_store->entries();
+        if (logins.isEmpty())
+            QVERIFY(QCoro::waitFor(m_store->remove(AuthStorage::authDataKey)));
+        else
+            m_store->setEntry(AuthStorage::authDataKey, logins);
+        if (failWrite)
+            m_store->failOperation(MemorySecureStore::Operation::Write);
+        int closed = 0;
+        QVERIFY(!QCoro::waitFor(
+            BusinessSwitchHelper::switchToBusinessHandler(business(u"b2"_s), [&] { ++closed; })));
+        QVERIFY(m_toasts.contains(qMakePair(AlertType::error, message)));
+        QCOMPARE(closed, 0);
+        QCOMPARE(m_session->token(), u"tok"_s);
+        QCOMPARE(m_session->business().id, std::optional(u"b1"_s));
+        QCOMPARE(m_session->playgroundBusinessId(), QString());
+        QTest::qWait(0);
+        QCOMPARE(m_navigator->routes(), QStringList{u"/layout"_s});
+    }
+
+    void businessDialogShowsBareBusinessAndCurrentOne()
+    {
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        BusinessModel other = business(u"b2"_s);
+        other.gstin = u"32AAA"_s;
+        other.branches = 3;
+        other.contactNo = 9876543210;
+        m_server->onJson(
+            u"GET"_s, u"business/app/all"_s, 200,
+            R"({"success":true,"data":[{"_id":"b1","name":"Shop b1"},)"
+            R"({"_id":"b2","name":"Shop b2","gstin":"32AAA","branches":3,"contactNo":9876543210}]})");
+        auto *c = Container::put(new SubscriptionController);
+        QCoro::waitFor(c->loadAndShowBusinessDialog());
+        QWidget *dialog = topLevelNamed(u"businessSwitchDialog"_s);
+        QVERIFY(dialog);
+        const QList<ClickableRow *> rows = dialog->findChildren<ClickableRow *>(u"businessEntry"_s);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[0]->findChild<QRadioButton *>()->isChecked());
+        QVERIFY(!rows[1]->findChild<QRadioButton *>()->isChecked());
+        QVERIFY(rows[0]->findChild<BusinessLogo *>()->showsError());
+        QCOMPARE(BusinessSwitchList::detailLines(c->businessList.at(0)),
+                 (QStringList{u"Branches: 0"_s, u"Tax No: N/A"_s, u"Phone No: N/A"_s}));
+        QCOMPARE(BusinessSwitchList::detailLines(c->businessList.at(1)),
+                 (QStringList{u"Branches: 3"_s, u"Tax No: 32AAA"_s, u"Phone No: 9876543210"_s}));
+        QTest::mouseClick(rows[0], Qt::LeftButton);
+        QTRY_VERIFY(!topLevelNamed(u"businessSwitchDialog"_s));
+        QVERIFY(m_toasts.contains(
+            qMakePair(AlertType::warning, u"You Are Already On This Business"_s)));
+        QCOMPARE(requestsTo(u"GET"_s, u"business/app/all"_s), 1);
+    }
+
+    void businessDialogOpensEmptyAfterAFailedFetch()
+    {
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        m_server->onJson(u"GET"_s, u"business/app/all"_s, 200, R"({"success":false})");
+        auto *c = Container::put(new SubscriptionController);
+        QCoro::waitFor(c->loadAndShowBusinessDialog());
+        QVERIFY(m_toasts.contains(qMakePair(AlertType::error, u"Business Fetching Failed"_s)));
+        QWidget *dialog = topLevelNamed(u"businessSwitchDialog"_s);
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChildren<ClickableRow *>().isEmpty());
+        QVERIFY(!c->isLoading());
+    }
+
+    void yearBadgesFollowTheStatus_data()
+    {
+        QTest::addColumn<std::optional<QString>>("status");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("closed") << std::optional(u"Closed"_s) << QColor(0xEB, 0x63, 0x63);
+        QTest::newRow("open") << std::optional(u"Open"_s) << QColor(0x3B, 0xCF, 0x88);
+        // Invalid: the theme's primary colour, known once the theme is in force.
+        QTest::newRow("new") << std::optional(u"New"_s) << QColor();
+        QTest::newRow("none") << std::optional<QString>() << QColor(0x8A, 0x8F, 0x99);
+    }
+
+    void yearBadgesFollowTheStatus()
+    {
+        QFETCH(std::optional<QString>, status);
+        QFETCH(QColor, colour);
+        QCOMPARE(FinancialYearSwitchList::statusColor(status),
+                 colour.isValid() ? colour : ThemeHelper::primaryColor());
+    }
+
+    // The carry-forward switch is read at the tap; an empty list says so.
+    void yearDialogPassesTheSwitchAtTheTap()
+    {
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        m_server->onJson(
+            u"GET"_s, u"financialYear/all"_s, 200,
+            R"({"success":true,"data":[{"_id":"fy1","name":"2023-24","status":"Closed","isFreezed":true},)"
+            R"({"_id":"fy2","name":"2024-25","status":"Open"}]})");
+        m_server->onJson(u"POST"_s, u"settings/business-settings/switch-financial-year"_s, 200,
+                         R"({"success":false})");
+        FinancialYearModel current;
+        current.id = u"fy1"_s;
+        m_session->financialYear = current;
+        auto *c = Container::put(new SubscriptionController);
+        QCoro::waitFor(c->loadAndShowFinancialYearDialog());
+        QWidget *dialog = topLevelNamed(u"financialYearSwitchDialog"_s);
+        QVERIFY(dialog);
+        auto *list = dialog->findChild<FinancialYearSwitchList *>();
+        const QList<ClickableRow *> rows =
+            list->findChildren<ClickableRow *>(u"financialYearEntry"_s);
+        QCOMPARE(rows.size(), 2);
+        QStringList badges;
+        for (Badge *b : rows[0]->findChildren<Badge *>())
+            badges.append(b->text());
+        QCOMPARE(badges, (QStringList{u"Closed"_s, u"Altration Restricted"_s}));
+        QVERIFY(rows[0]->findChild<QRadioButton *>()->isChecked());
+        list->carryForwardSwitch()->setChecked(true);
+        QTest::mouseClick(rows[1], Qt::LeftButton);
+        QTRY_VERIFY(m_server->lastRequest(u"POST"_s,
+                                          u"settings/business-settings/switch-financial-year"_s));
+        QCOMPARE(
+            m_server->lastRequest(u"POST"_s, u"settings/business-settings/switch-financial-year"_s)
+                ->body,
+            QByteArray(R"({"id":"fy2","isCarryForwardEnabled":true})"));
+
+        // The dialog closed at the tap; a new one follows the list as it empties.
+        QTRY_VERIFY(!topLevelNamed(u"financialYearSwitchDialog"_s));
+        FinancialYearSwitchList again(*c, {});
+        c->financialYearList.clear();
+        QVERIFY(again.findChildren<ClickableRow *>().isEmpty());
+        bool saysEmpty = false;
+        for (CustomText *t : again.findChildren<CustomText *>())
+            saysEmpty = saysEmpty || t->text() == u"No Financial Year Found"_s;
+        QVERIFY(saysEmpty);
+    }
+
+    void deviceScreenExplainsTheRefusal_data()
+    {
+        QTest::addColumn<std::optional<bool>>("black");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("blocked") << std::optional(true) << u"Device Blocked"_s
+                                 << u"Your Device Is Blocked. Please Contact Admin"_s;
+        QTest::newRow("pending") << std::optional(false) << u"Device Unauthorised"_s
+                                 << u"Your Device Is Awaiting Approval. Please Contact Admin"_s;
+        QTest::newRow("flag absent")
+            << std::optional<bool>() << u"Device Unauthorised"_s << QString();
+    }
+
+    void deviceScreenExplainsTheRefusal()
+    {
+        QFETCH(std::optional<bool>, black);
+        QFETCH(QString, headline);
+        QFETCH(QString, line);
+        UserDeviceModel d;
+        d.isWhitelisted = false;
+        d.isBlacklisted = black;
+        DeviceUnauthorisedView view(d);
+        QCOMPARE(view.findChild<CustomText *>(u"deviceHeadline"_s)->text(), headline);
+        auto *explanation = view.findChild<CustomText *>(u"deviceExplanation"_s);
+        QCOMPARE(explanation ? explanation->text() : QString(), line);
+        QStringList entries;
+        view.accountMenu()->aboutToShow();
+        for (QAction *a : view.accountMenu()->actions())
+            entries.append(a->text());
+        QCOMPARE(entries, (QStringList{u"Dark Theme"_s, u"Switch Business"_s}));
+    }
+
+    void screenshots()
+    {
+        loadDevices();
+        if (QTest::currentTestFailed())
+            return;
+        SubscriptionController *c = m_loaded;
+        m_session->business.update([](BusinessModel &b) {
+            b.gstin = u"32ABCDE1234F1Z5"_s;
+            b.isActive = true;
+        });
+        SubscriptionDetailsLargeView page(*c);
+        page.resize(1400, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        look_test::saveScreenshot(&page, u"my_business_devices"_s);
+        SubscriptionDetailsSmallView small(*c);
+        small.resize(420, 800);
+        small.show();
+        c->selectedTab = 1;
+        for (QToolButton *row : small.findChildren<QToolButton *>(u"deviceRow"_s))
+            row->setChecked(true);
+        QVERIFY(small.findChild<Badge *>(u"youBadge"_s));
+        look_test::saveScreenshot(&small, u"my_business_devices_small"_s);
+        UserDeviceModel blocked;
+        blocked.isBlacklisted = true;
+        blocked.isWhitelisted = false;
+        DeviceUnauthorisedView device(blocked);
+        device.resize(1200, 800);
+        device.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&device));
+        look_test::saveScreenshot(&device, u"device_unauthorised"_s);
+    }
+};
+
+QTEST_MAIN(TstSubscription)
+#include "tst_subscription.moc"
