@@ -132,9 +132,13 @@ void SyncingOverlay::refresh()
         auto *row = new QHBoxLayout;
         auto *name = new QLabel(line.name, m_card);
         name->setObjectName(u"syncingStep"_s);
+        QWidget *mark = StartupHelper::getStatusWidget(line.status, m_card);
         row->addWidget(name, 1);
-        row->addWidget(StartupHelper::getStatusWidget(line.status, m_card));
+        row->addWidget(mark);
         m_steps->addLayout(row);
+        // At once, not at the layout's next pass: the rows are rebuilt while the card shows.
+        name->show();
+        mark->show();
     }
     m_retry->setVisible(model.isError.value_or(false));
 }

@@ -1,0 +1,223 @@
+#include "app/core/container.h"
+#include "app/data/models/session_model.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/startup_helper.h"
+#include "app/helpers/syncing_overlay.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "platform/memory_secure_store.h"
+
+#include <QDir>
+#include <QGraphicsBlurEffect>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+StartupControllerModel checklist(std::optional<bool> isCompleted, std::optional<bool> isError,
+                                 const QList<QString> &statuses)
+{
+    StartupControllerModel m;
+    m.isCompleted = isCompleted;
+    m.isError = isError;
+    m.isLoading = isError ? std::optional(!*isError) : std::nullopt;
+    for (qsizetype i = 0; i < statuses.size(); ++i)
+        m.itemLines.append(ItemLine{StartupHelper::stepNames().at(i), statuses.at(i)});
+    return m;
+}
+
+} // namespace
+
+class TstSyncingOverlay : public QObject
+{
+    Q_OBJECT
+
+    UserstateController *m_session = nullptr;
+    MemorySecureStore *m_store = nullptr;
+    std::unique_ptr<QWidget> m_host;
+    QWidget *m_content = nullptr;
+    SyncingOverlay *m_overlay = nullptr;
+
+    QStringList shownSteps() const
+    {
+        QStringList names;
+        for (QLabel *label : m_overlay->findChildren<QLabel *>(u"syncingStep"_s)) {
+            if (label->isVisible())
+                names << label->text();
+        }
+        return names;
+    }
+
+    QStringList shownMarks() const
+    {
+        QStringList marks;
+        for (QWidget *w : m_overlay->findChildren<QWidget *>()) {
+            if (w->objectName().startsWith(u"status"_s) && w->isVisible())
+                marks << w->objectName();
+        }
+        return marks;
+    }
+
+    QPushButton *button(const QString &name) const
+    {
+        return m_overlay->findChild<QPushButton *>(name);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        StartupHelper::setRoundInterval(10ms);
+    }
+
+    void init()
+    {
+        auto store = std::make_unique<MemorySecureStore>();
+        m_store = store.get();
+        m_session = UserstateController::registerPermanent(std::move(store));
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(900, 640);
+        m_content = new QLabel(u"Dashboard"_s, m_host.get());
+        m_content->resize(m_host->size());
+        m_overlay = new SyncingOverlay(m_host.get());
+        m_overlay->setBlurTarget(m_content);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    }
+
+    void cleanup()
+    {
+        m_host.reset();
+        Container::reset();
+    }
+
+    void covers_data()
+    {
+        QTest::addColumn<std::optional<bool>>("isCompleted");
+        QTest::addColumn<bool>("covering");
+        QTest::newRow("no checklist yet") << std::optional<bool>() << false;
+        QTest::newRow("running") << std::optional(false) << true;
+        QTest::newRow("completed") << std::optional(true) << false;
+    }
+
+    // The content is covered and blurred only while a checklist has not completed.
+    void covers()
+    {
+        QFETCH(std::optional<bool>, isCompleted);
+        QFETCH(bool, covering);
+
+        m_session->startupModel = checklist(isCompleted, false, {u"Pending"_s});
+        QCOMPARE(m_overlay->isCovering(), covering);
+        QCOMPARE(m_overlay->isVisible(), covering);
+        QCOMPARE(qobject_cast<QGraphicsBlurEffect *>(m_content->graphicsEffect()) != nullptr,
+                 covering);
+        QCOMPARE(m_overlay->geometry(), m_host->rect());
+        m_host->resize(700, 500);
+        QCOMPARE(m_overlay->geometry(), m_host->rect());
+        // A click on the covered content does not reach it.
+        if (covering)
+            QCOMPARE(m_host->childAt(20, 20), m_overlay);
+    }
+
+    // Steps not yet completed are listed with their marks; "Retry" only once it gave up.
+    void showsUnfinishedSteps()
+    {
+        m_session->startupModel =
+            checklist(false, false, {u"completed"_s, u"loading"_s, u"Pending"_s, u"error"_s});
+        QCOMPARE(shownSteps(),
+                 (QStringList{u"Users Master"_s, u"Variations"_s, u"Brands"_s}));
+        QCOMPARE(shownMarks(),
+                 (QStringList{u"statusLoading"_s, u"statusPending"_s, u"statusError"_s}));
+        QVERIFY(!button(u"syncingRetry"_s)->isVisible());
+        QVERIFY(button(u"syncingLogout"_s)->isVisible());
+
+        StartupHelper::setStatusHandler(u"variations"_s, u"completed"_s);
+        QCOMPARE(shownSteps(), (QStringList{u"Users Master"_s, u"Brands"_s}));
+
+        m_session->startupModel.update([](StartupControllerModel &m) { m.isError = true; });
+        QVERIFY(button(u"syncingRetry"_s)->isVisible());
+
+        if (const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !out.isEmpty()) {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(m_host->grab().save(out + u"/syncing_overlay.png"_s));
+        }
+    }
+
+    // "Retry" starts a new series in which every unfinished step is run again.
+    void retry()
+    {
+        m_session->startupModel =
+            checklist(false, true, {u"completed"_s, u"loading"_s, u"Pending"_s});
+        QTest::mouseClick(button(u"syncingRetry"_s), Qt::LeftButton);
+        QCOMPARE(m_session->startupModel().itemLines.at(1).status, u"error"_s);
+        QCOMPARE(m_session->startupModel().itemLines.at(2).status, u"error"_s);
+        QCOMPARE(m_session->startupModel().isError, std::optional(false));
+        QVERIFY(!button(u"syncingRetry"_s)->isVisible());
+        QCOMPARE(shownMarks(), (QStringList{u"statusError"_s, u"statusError"_s}));
+    }
+
+    void logout_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("authKey"); // of the saved login afterwards; "-": no logout
+        QTest::newRow("Yes keeps the key") << u"Yes"_s << u"key-1"_s;
+        QTest::newRow("No clears it") << u"No"_s << QString();
+        QTest::newRow("closed without answer") << QString() << u"-"_s;
+    }
+
+    // The way out of a checklist that cannot finish: the save-account question, then logout.
+    void logout()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, authKey);
+
+        SessionModel saved;
+        saved.userId = u"u1"_s;
+        saved.authKey = u"key-1"_s;
+        saved.isDefault = true;
+        m_store->setEntry(AuthStorage::authDataKey,
+                          QString::fromStdString(sessionModelsToJson({saved})));
+        m_store->setEntry(AuthStorage::isLoginKey, u"true"_s);
+        UserModel user;
+        user.id = u"u1"_s;
+        m_session->user = user;
+        m_session->token = u"tok"_s;
+        m_session->startupModel = checklist(false, true, {u"loading"_s});
+        QSignalSpy requested(m_overlay, &SyncingOverlay::logoutRequested);
+
+        QTest::mouseClick(button(u"syncingLogout"_s), Qt::LeftButton);
+        auto *question = m_host->findChild<LogoutQuestionDialog *>();
+        QVERIFY(question);
+        QVERIFY(question->isVisible());
+        QVERIFY(question->findChild<QLabel *>()->text() == u"Do you want to save this account?"_s);
+        if (answer.isEmpty()) {
+            question->reject();
+            QCOMPARE(requested.size(), 0);
+            QCOMPARE(m_session->token(), u"tok"_s);
+            QVERIFY(m_overlay->isVisible());
+            QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
+            return;
+        }
+        QTest::mouseClick(answer == u"Yes" ? question->yesButton() : question->noButton(),
+                          Qt::LeftButton);
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.at(0).at(0).toBool(), answer == u"Yes");
+        QTRY_COMPARE(m_session->token(), QString());
+        QTRY_VERIFY(!m_overlay->isVisible());
+        QTRY_VERIFY(!m_store->entries().contains(AuthStorage::isLoginKey));
+        const QList<SessionModel> after = sessionModelsFromJson(
+            m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after.first().authKey, authKey);
+        QVERIFY(!after.first().isDefault);
+    }
+};
+
+QTEST_MAIN(TstSyncingOverlay)
+#include "tst_syncing_overlay.moc"
