@@ -56,6 +56,13 @@ QRadioButton::indicator:checked { border-color: @primary@; background-color: qra
   stop: 0.6 transparent); }
 QProgressBar { background-color: @border@; border: none; border-radius: 3px; color: @text@; }
 QProgressBar::chunk { background-color: @primary@; border-radius: 3px; }
+QScrollBar:vertical { background: transparent; width: 8px; margin: 0px; border: none; }
+QScrollBar:horizontal { background: transparent; height: 8px; margin: 0px; border: none; }
+QScrollBar::handle { background-color: @scrollHandle@; border-radius: 4px; }
+QScrollBar::handle:vertical { min-height: 30px; }
+QScrollBar::handle:horizontal { min-width: 30px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; border: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 QFrame[themeRole="divider"] { background-color: @border@; border: none; min-height: 1px;
   max-height: 1px; }
 QFrame[themeRole="appBar"] { background-color: @appBar@; border: none;
@@ -148,6 +155,8 @@ ThemeData buildThemeData(const ThemePalette &colors, bool dark)
         {u"checkOff"_s, css(dark ? page.color4 : QColor::fromRgba(ThemeTone::checkBoxOff))},
         {u"radioOff"_s, css(QColor::fromRgba(ThemeTone::radioOff))},
         {u"appBar"_s, css(page.appbarBgColor)},
+        {u"scrollHandle"_s,
+         css(withAlpha(dark ? white : QColor::fromRgba(ThemeTone::ink), 0.3))},
         {u"backFill"_s, css(dark ? page.color3 : withAlpha(white, 0.2))},
         {u"backArrow"_s,
          dark ? u":/theme/back_arrow_dark.svg"_s : u":/theme/back_arrow_light.svg"_s},
