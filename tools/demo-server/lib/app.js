@@ -10,6 +10,7 @@ const { attachRealtime } = require('./realtime');
 const { bearerToken, findSession, sessionContext } = require('./session');
 const { fail, HttpError } = require('./reply');
 const { createControl } = require('./control');
+const { serveFile } = require('./files');
 
 const API_ROOT = '/api/v1/';
 const MAX_BODY_BYTES = 20 * 1024 * 1024;
@@ -114,6 +115,9 @@ function createDemoServer(options, { log = () => {} } = {}) {
             query: url.searchParams,
             headers,
             rawBody: raw.toString('utf8'),
+            rawBytes: raw,
+            // The address at which this server serves a stored file.
+            fileUrl: name => `http://${HOST}:${server.address().port}/files/${name}`,
             body: decodeBody(req, raw),
             store,
             session,
@@ -140,6 +144,13 @@ function createDemoServer(options, { log = () => {} } = {}) {
         }
         if (control && (url.pathname === '/__control' || url.pathname.startsWith('/__control/'))) {
             control.handle(req, res, url, readBody, send);
+            return;
+        }
+        if (req.method === 'GET' && url.pathname.startsWith('/files/')) {
+            req.resume();
+            if (!serveFile(store, url.pathname.slice('/files/'.length), res)) {
+                send(res, 404, { success: false, data: null, response: 'Not found' });
+            }
             return;
         }
         if (!url.pathname.startsWith(API_ROOT)) {

@@ -8,6 +8,7 @@
 // list of ids.
 const REFS = {
     accounts: {},
+    activityLogs: { addedBy: 'users' },
     businesses: { currency: 'currencies', financialYear: 'financialYears' },
     categories: { parentCategory: 'categories' },
     dayRegisters: { addedBy: 'users' },

@@ -1,9 +1,11 @@
 'use strict';
 
-// The business itself: its list for the business switch, its locations, currencies and
-// financial years.
+// The business itself: its list for the business switch, its own record, its locations,
+// currencies and financial years.
 
-const { ok, fail } = require('../lib/reply');
+const { ok, fail, badRequest } = require('../lib/reply');
+const { parseMultipart } = require('../lib/multipart');
+const { saveUpload } = require('../lib/files');
 const { expandAll } = require('../lib/records');
 const {
     businessOut, listOut, objectBody, bodyId, updateOwn, requirePermission, ownRow,
@@ -13,6 +15,40 @@ const {
 async function businesses(ctx) {
     const rows = usableBusinesses(ctx.store, ctx.user);
     return ok(rows.map(b => businessOut(ctx.store, b)), 'Businesses fetched');
+}
+
+// The business's own record, from the business settings screen: multipart with the record as
+// JSON text in "data" and the logo, when one is chosen, under "theFile".
+const OWN_KEYS = ['name', 'mailId', 'contactNo', 'contactNo2', 'website', 'gstin',
+                  'showLocationDataOnInvoice'];
+
+async function selfUpdate(ctx) {
+    requirePermission(ctx, 'Modify Settings');
+    const { fields, files } = parseMultipart(ctx.headers['content-type'], ctx.rawBytes);
+    let data;
+    try {
+        data = JSON.parse(fields.data || '{}');
+    } catch {
+        throw badRequest('data is not valid JSON');
+    }
+    if (!data || typeof data !== 'object' || Array.isArray(data)) {
+        throw badRequest('data must hold an object');
+    }
+    const changes = {};
+    for (const key of OWN_KEYS) {
+        if (key in data) changes[key] = data[key];
+    }
+    if ('name' in changes && (typeof changes.name !== 'string' || changes.name.trim() === '')) {
+        return fail(400, 'Business name is required');
+    }
+    const logo = files.find(f => f.field === 'theFile');
+    if (logo) {
+        const url = ctx.fileUrl(saveUpload(ctx.store, logo).name);
+        changes.logo = url;
+        changes.logoUrl = url;
+    }
+    const business = ctx.store.update('businesses', ctx.business._id, changes);
+    return ok(businessOut(ctx.store, business), 'Business updated');
 }
 
 async function updateLocation(ctx) {
@@ -36,6 +72,7 @@ async function switchFinancialYear(ctx) {
 
 module.exports = [
     { method: 'GET', path: 'business/app/all', handler: businesses },
+    { method: 'PATCH', path: 'business/self-update', handler: selfUpdate },
     {
         method: 'GET',
         path: 'location',

@@ -1,0 +1,53 @@
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+
+const { badRequest } = require('./reply');
+const { newId } = require('./store');
+
+// Uploaded files (logos, photos) are kept under <data-dir>/files and served back, without the
+// API key, at /files/<name>, as the client fetches logos with a plain GET of their address.
+const TYPES = {
+    '.png': 'image/png',
+    '.jpg': 'image/jpeg',
+    '.jpeg': 'image/jpeg',
+    '.gif': 'image/gif',
+    '.webp': 'image/webp',
+    '.bmp': 'image/bmp',
+    '.pdf': 'application/pdf',
+};
+const NAME = /^[0-9a-f]{24}\.[a-z]{3,4}$/;
+
+function folder(store) {
+    return path.join(store.dataDir, 'files');
+}
+
+// Stores one uploaded file part; returns { name, extension, size }.
+function saveUpload(store, file) {
+    const extension = path.extname(file.filename).toLowerCase();
+    if (!TYPES[extension]) {
+        throw badRequest(`Files of type "${extension || 'none'}" are not accepted`);
+    }
+    const name = `${newId()}${extension}`;
+    fs.mkdirSync(folder(store), { recursive: true });
+    fs.writeFileSync(path.join(folder(store), name), file.data, { mode: 0o600 });
+    return { name, extension: extension.slice(1), size: file.data.length };
+}
+
+// Answers GET /files/<name>; false when the name is not a stored file.
+function serveFile(store, name, res) {
+    if (!NAME.test(name)) return false;
+    const file = path.join(folder(store), name);
+    if (!fs.existsSync(file)) return false;
+    const data = fs.readFileSync(file);
+    res.writeHead(200, {
+        'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream',
+        'Content-Length': data.length,
+        'X-Content-Type-Options': 'nosniff',
+    });
+    res.end(data);
+    return true;
+}
+
+module.exports = { saveUpload, serveFile };
