@@ -7,6 +7,8 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/utils/log.h"
+#include "app/widgets/app_assets.h"
+#include "app/widgets/svg_picture.h"
 #include "app/widgets/snackbar.h"
 
 #include <QDebug>
@@ -162,7 +164,7 @@ protected:
             drawTick(p, Qt::white);
             break;
         case Kind::loading: drawSpinner(p, primary); break;
-        case Kind::error: drawError(p); break;
+        case Kind::error:
         case Kind::none: break;
         }
     }
@@ -205,16 +207,6 @@ private:
             p.drawEllipse(c + QPointF(radius * std::cos(angle), radius * std::sin(angle)), 3.0,
                           3.0);
         }
-    }
-
-    // A red disc with an exclamation mark: the load that failed.
-    void drawError(QPainter &p)
-    {
-        drawDisc(p, QColor(0xE5, 0x39, 0x35));
-        const QPointF c = QRectF(rect()).center();
-        p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(0, -6), c + QPointF(0, 2));
-        p.drawPoint(c + QPointF(0, 6));
     }
 
     Kind m_kind;
@@ -400,7 +392,12 @@ QWidget *StartupHelper::getStatusWidget(const QString &status, QWidget *parent)
         mark = StatusMark::Kind::loading;
     else if (kind == u"completed")
         mark = StatusMark::Kind::completed;
-    else if (kind == u"error")
-        mark = StatusMark::Kind::error;
+    else if (kind == u"error") {
+        initAppAssets();
+        auto *picture = new SvgPicture(u":/assets/svg/load_error.svg"_s, QSize(25, 25), parent);
+        picture->setObjectName(u"statusError"_s);
+        picture->setFixedSize(25, 25);
+        return picture;
+    }
     return new StatusMark(mark, parent);
 }

@@ -6,6 +6,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/widgets/snackbar.h"
+#include "app/widgets/svg_picture.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 
@@ -423,8 +424,11 @@ private Q_SLOTS:
         QCOMPARE(widget->parent(), &parent);
         QCOMPARE(widget->objectName(), mark);
         QCOMPARE(widget->size(), size);
-        // Drawn without trouble in either case.
+        // Drawn without trouble in either case; the failure mark is a picture of the assets.
         QVERIFY(!widget->grab().isNull());
+        if (auto *picture = qobject_cast<SvgPicture *>(widget))
+            QVERIFY(picture->isValid());
+        QCOMPARE(qobject_cast<SvgPicture *>(widget) != nullptr, mark == u"statusError");
     }
 };
 
