@@ -431,6 +431,8 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     title->setObjectName(u"pageTitle"_s);
     barRow->insertWidget(0, title, 0, Qt::AlignCenter);
     barRow->insertStretch(0, 1);
+    // The bar's own trailing stretch balances the leading one, so the title sits in the middle.
+    barRow->setStretch(barRow->count() - 1, 1);
     outer->addWidget(bar);
 
     auto *body = new QFrame(this);
@@ -451,9 +453,7 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     leftColumn->addWidget(new Stepper(controller, left));
     leftColumn->addStretch();
     auto *footer = new QHBoxLayout;
-    footer->addWidget(new SvgPicture(u":/assets/svg/brand_logo.svg"_s, QSize(), left));
-    footer->itemAt(0)->widget()->setProperty("height", 52);
-    static_cast<SvgPicture *>(footer->itemAt(0)->widget())->setHeight(52);
+    footer->addWidget(new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52), left));
     footer->addStretch();
     auto *help = new QPushButton(u"How Can Help You"_s, left);
     help->setObjectName(u"helpLink"_s);
@@ -524,7 +524,15 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     progress->setFixedHeight(3);
     progress->setRange(0, 2);
     sheetColumn->addWidget(progress);
-    sheetColumn->addWidget(stepForms(controller, true, sheet), 1);
+    // The form scrolls inside the sheet; the step buttons stay in view below it.
+    auto *formScroll = new QScrollArea(sheet);
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setWidgetResizable(true);
+    formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formScroll->setWidget(stepForms(controller, true, nullptr));
+    formScroll->viewport()->setAutoFillBackground(false);
+    formScroll->widget()->setAutoFillBackground(false);
+    sheetColumn->addWidget(formScroll, 1);
     sheetColumn->addWidget(stepButtons(controller, true, sheet));
     QPointer<BusinessRegistrationController> guard(&controller);
     const auto follow = [guard, progress, personal, businessLabel] {
@@ -538,11 +546,6 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     follow();
     connect(&controller.currentStep, &RxBase::changed, this, follow);
     column->addWidget(sheet, 1);
-
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(page);
-    outer->addWidget(scroll);
+    outer->addWidget(page);
     new LoadingCover(controller.isLoading, this);
 }

@@ -64,6 +64,7 @@ PlaygroundView::PlaygroundView(QWidget *parent)
     auto *row = static_cast<QHBoxLayout *>(bar->layout());
     row->insertWidget(0, getAppBarTitle(u"PlaygroundView"_s, bar), 0, Qt::AlignCenter);
     row->insertStretch(0, 1);
+    row->setStretch(row->count() - 1, 1);
     column->addWidget(bar);
     column->addStretch();
     column->addWidget(new CustomText(u"PlaygroundView is working"_s,
