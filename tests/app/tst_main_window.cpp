@@ -1,4 +1,8 @@
+#include "app/core/container.h"
 #include "app/main_window.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/dashboard/views/session_ui_host.h"
+#include "platform/memory_secure_store.h"
 #include "app/routes/app_navigator.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
@@ -26,6 +30,8 @@ private Q_SLOTS:
     void initTestCase();
     void toastsOverPages_data();
     void toastsOverPages();
+    void closing_data();
+    void closing();
 
 private:
     QString m_output;
@@ -98,6 +104,35 @@ void TestMainWindow::toastsOverPages()
     QCOMPARE(window.childAt(window.width() / 2, window.height() - 20)->window(), &window);
     QVERIFY(
         !isInside(window.childAt(window.width() / 2, window.height() - 20), window.toastOverlay()));
+}
+
+void TestMainWindow::closing_data()
+{
+    QTest::addColumn<bool>("withSession");
+    QTest::newRow("no session controller") << false;
+    QTest::newRow("session controller") << true;
+}
+
+// With a session the window closes only through the leave question; a window made without one
+// (a tool, a test) closes at once.
+void TestMainWindow::closing()
+{
+    QFETCH(bool, withSession);
+    if (withSession)
+        UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.sessionUi() != nullptr, withSession);
+    QCOMPARE(window.close(), !withSession);
+    QCOMPARE(window.isVisible(), withSession);
+    if (withSession) {
+        QTRY_VERIFY(window.sessionUi()->leaveDialog() &&
+                    window.sessionUi()->leaveDialog()->isVisible());
+        QTest::mouseClick(window.sessionUi()->leaveDialog()->yesButton(), Qt::LeftButton);
+        QTRY_VERIFY(!window.isVisible());
+    }
+    Container::reset();
 }
 
 QTEST_MAIN(TestMainWindow)

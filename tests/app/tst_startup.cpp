@@ -1,4 +1,17 @@
 #include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/models/theme_model.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/helpers/internet_checker.h"
+#include "app/helpers/network_connection_helper.h"
+#include "app/helpers/network_state_source.h"
+#include "app/helpers/no_internet_dialog.h"
+#include "app/helpers/notification_service.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/dashboard/views/session_ui_host.h"
+#include "app/routes/navigation_controller.h"
+#include "platform/memory_secure_store.h"
 #include "app/log_reader.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
@@ -8,6 +21,7 @@
 #include "app/widgets/toast_overlay.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +29,25 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reports one change of the network state when the watch starts.
+class OneReportSource : public NetworkStateSource
+{
+public:
+    void start() override { Q_EMIT networkStateChanged(); }
+};
+
+// The reachability check answers what the test says; the build machine may have no internet.
+class FixedChecker : public InternetChecker
+{
+public:
+    QCoro::Task<bool> hasInternetAccess() override { co_return online; }
+    bool online = true;
+};
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -26,13 +59,124 @@ public:
     {}
 
 private Q_SLOTS:
+    void initTestCase();
     void init() { clearLog(); }
     void startup_data();
     void startup();
+    void servicesBeforeTheWindow();
+    void noInternetDialog();
+    void closeAsksFirst_data();
+    void closeAsksFirst();
+    void themeModeFollowsTheSession();
 
 private:
     QString m_dataHome;
+    std::shared_ptr<FixedChecker> m_checker = std::make_shared<FixedChecker>();
+    UserstateController *m_session = nullptr;
 };
+
+// Start-up keeps what is registered already: the session gets a secure store in memory instead
+// of the desktop keyring, and the connectivity watch a check the test controls.
+void TestStartup::initTestCase()
+{
+    m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+    auto *network =
+        Container::put(new NetworkManager(std::make_unique<OneReportSource>(), m_checker),
+                       {.tag = {}, .permanent = true});
+    Q_UNUSED(network);
+}
+
+// What the window relies on exists before it is made: every application-wide controller, the
+// preference store, and the local settings with a built-in theme saved at once on a first run.
+void TestStartup::servicesBeforeTheWindow()
+{
+    std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
+    QCOMPARE(Container::find<UserstateController>(), m_session);
+    QVERIFY(Container::find<NetworkManager>());
+    QVERIFY(Container::find<NavigationController>());
+    QVERIFY(Container::find<NotificationService>());
+    QVERIFY(SharedPref::isOpen());
+
+    const std::optional<ThemeModel> &theme = m_session->settings().theme;
+    QVERIFY(theme);
+    QCOMPARE(theme->name, std::optional(u"Purple Theme"_s));
+    const std::optional<QString> stored =
+        QCoro::waitFor(SharedPref::readString(u"settingsData"_s));
+    QVERIFY(stored);
+    QVERIFY(stored->contains(u"Purple Theme"_s));
+
+    auto *themes = Container::find<ThemeConfigController>();
+    QVERIFY(themes);
+    QCOMPARE(themes->selectedTheme(), *theme);
+    QCOMPARE(themes->isDark(), m_session->isDarkThemeInForce());
+
+    QVERIFY(window->sessionUi());
+    QVERIFY(window->noInternetUi());
+    QCOMPARE(MainWindow::topNavigator(), window->navigator());
+}
+
+void TestStartup::noInternetDialog()
+{
+    m_checker->online = false;
+    std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
+    // The watch reports again on its own; here the test asks it to check.
+    Container::find<NetworkManager>()->retryHandler();
+    QTRY_VERIFY(window->noInternetUi()->dialog() && window->noInternetUi()->dialog()->isVisible());
+    m_checker->online = true;
+    QTest::mouseClick(window->noInternetUi()->dialog()->retryButton(), Qt::LeftButton);
+    QTRY_VERIFY(!window->noInternetUi()->dialog() ||
+                !window->noInternetUi()->dialog()->isVisible());
+}
+
+void TestStartup::closeAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("No") << u"No"_s << false;
+    QTest::newRow("Yes") << u"Yes"_s << true;
+}
+
+// Closing the window asks "Are you Sure You Want to Leave ?" first.
+void TestStartup::closeAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+
+    std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    LeaveAppDialog *question = window->sessionUi()->leaveDialog();
+    QVERIFY(question);
+    QTRY_VERIFY(question->isVisible());
+    const QList<QLabel *> texts = question->findChildren<QLabel *>();
+    QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QLabel *label) {
+        return label->text() == u"Are you Sure You Want to Leave ?"_s;
+    }));
+
+    QTest::mouseClick(answer == u"Yes" ? question->yesButton() : question->noButton(),
+                      Qt::LeftButton);
+    if (closed)
+        QTRY_VERIFY(!window->isVisible());
+    else
+        QTRY_VERIFY(!window->sessionUi()->leaveDialog());
+    QCOMPARE(window->isVisible(), !closed);
+}
+
+// The window starts in the desktop's mode; the session's toggle switches the whole window,
+// the toasts included.
+void TestStartup::themeModeFollowsTheSession()
+{
+    std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
+    auto *themes = Container::find<ThemeConfigController>();
+    const bool wasDark = themes->isDark();
+    QCOMPARE(window->toastOverlay()->isDark(), wasDark);
+    QVERIFY(QCoro::waitFor(m_session->toggleDarkMode()));
+    QCOMPARE(themes->isDark(), !wasDark);
+    QCOMPARE(window->toastOverlay()->isDark(), !wasDark);
+    QCOMPARE(QCoro::waitFor(SharedPref::readBool(u"isDarkMode"_s)), std::optional(!wasDark));
+    QVERIFY(QCoro::waitFor(m_session->toggleDarkMode()));
+}
 
 void TestStartup::startup_data()
 {
@@ -77,7 +221,9 @@ void TestStartup::startup()
     QCOMPARE(window->windowTitle(), u"Orvane"_s);
     QCOMPARE(window->locale().name(), u"en_US"_s);
     QCOMPARE(window->navigator()->routes(), QStringList{u"/auth"_s});
-    QCOMPARE(window->navigator()->currentWidget()->findChild<QLabel *>()->text(), u"/auth"_s);
+    // The sign-in screen itself decides where the user goes from there.
+    QCOMPARE(window->navigator()->currentRoute(), u"/auth"_s);
+    QVERIFY(window->navigator()->currentWidget()->isVisible());
 
     // Each problem is logged; the user is told once, on the window.
     QStringList errors;
