@@ -2,11 +2,11 @@
 #include "app/main_window.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/session_ui_host.h"
-#include "platform/memory_secure_store.h"
 #include "app/routes/app_navigator.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
+#include "platform/memory_secure_store.h"
 
 #include <QDir>
 #include <QTest>

@@ -8,17 +8,17 @@
 #include "app/helpers/no_internet_dialog.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/dashboard/views/session_ui_host.h"
-#include "app/routes/navigation_controller.h"
-#include "platform/memory_secure_store.h"
 #include "app/log_reader.h"
 #include "app/main_window.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/dashboard/views/session_ui_host.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/navigation_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
+#include "platform/memory_secure_store.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -100,8 +100,7 @@ void TestStartup::servicesBeforeTheWindow()
     const std::optional<ThemeModel> &theme = m_session->settings().theme;
     QVERIFY(theme);
     QCOMPARE(theme->name, std::optional(u"Purple Theme"_s));
-    const std::optional<QString> stored =
-        QCoro::waitFor(SharedPref::readString(u"settingsData"_s));
+    const std::optional<QString> stored = QCoro::waitFor(SharedPref::readString(u"settingsData"_s));
     QVERIFY(stored);
     QVERIFY(stored->contains(u"Purple Theme"_s));
 

@@ -8,8 +8,8 @@
 #include "app/routes/placeholder_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/app_assets.h"
-#include "app/widgets/svg_picture.h"
 #include "app/widgets/snackbar.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -288,8 +288,7 @@ QCoro::Task<void> StartupHelper::doHandler()
     for (int round = 1; round <= maxRounds; ++round) {
         co_await QCoro::sleepFor(interval());
         // The session ended or a new checklist replaced this one: nothing left to follow.
-        if (!controller || generation() != series ||
-            controller->startupModel().itemLines.isEmpty())
+        if (!controller || generation() != series || controller->startupModel().itemLines.isEmpty())
             co_return;
 
         bool done = false;

@@ -145,11 +145,10 @@ void SyncingOverlay::refresh()
 
 void SyncingOverlay::askLogout()
 {
-    LogoutQuestionDialog::askAndLogout(
-        window(), [self = QPointer(this)](bool keepAccount) {
-            if (self)
-                Q_EMIT self->logoutRequested(keepAccount);
-        });
+    LogoutQuestionDialog::askAndLogout(window(), [self = QPointer(this)](bool keepAccount) {
+        if (self)
+            Q_EMIT self->logoutRequested(keepAccount);
+    });
 }
 
 bool SyncingOverlay::eventFilter(QObject *watched, QEvent *event)

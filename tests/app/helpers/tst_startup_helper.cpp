@@ -91,8 +91,8 @@ class TstStartupHelper : public QObject
     PlaceholderController *standInFor(const QString &step)
     {
         const Loader loader = loaderOf(step);
-        auto *standIn = qobject_cast<PlaceholderController *>(
-            ControllerRegistry::put(loader.controller, true));
+        auto *standIn =
+            qobject_cast<PlaceholderController *>(ControllerRegistry::put(loader.controller, true));
         Q_ASSERT(standIn);
         return standIn;
     }
@@ -161,9 +161,10 @@ private Q_SLOTS:
         m.errors = {u"Brands"_s};
         m.itemLines = {ItemLine{u"Brands"_s, u"error"_s}};
         const std::string text = codec::encode(m.toJson());
-        QCOMPARE(QByteArray::fromStdString(text),
-                 QByteArray(R"({"isLoading":true,"isCompleted":false,"isError":null,)"
-                            R"("errors":["Brands"],"itemLines":[{"name":"Brands","status":"error"}]})"));
+        QCOMPARE(
+            QByteArray::fromStdString(text),
+            QByteArray(R"({"isLoading":true,"isCompleted":false,"isError":null,)"
+                       R"("errors":["Brands"],"itemLines":[{"name":"Brands","status":"error"}]})"));
         QCOMPARE(StartupControllerModel::fromJson(codec::parseObject(text)), m);
         // Unset flags and absent lists read as the empty checklist.
         QCOMPARE(StartupControllerModel::fromJson(codec::parseObject("{}")),

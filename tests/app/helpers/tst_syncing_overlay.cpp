@@ -130,8 +130,7 @@ private Q_SLOTS:
     {
         m_session->startupModel =
             checklist(false, false, {u"completed"_s, u"loading"_s, u"Pending"_s, u"error"_s});
-        QCOMPARE(shownSteps(),
-                 (QStringList{u"Users Master"_s, u"Variations"_s, u"Brands"_s}));
+        QCOMPARE(shownSteps(), (QStringList{u"Users Master"_s, u"Variations"_s, u"Brands"_s}));
         QCOMPARE(shownMarks(),
                  (QStringList{u"statusLoading"_s, u"statusPending"_s, u"statusError"_s}));
         QVERIFY(!button(u"syncingRetry"_s)->isVisible());
@@ -211,8 +210,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_session->token(), QString());
         QTRY_VERIFY(!m_overlay->isVisible());
         QTRY_VERIFY(!m_store->entries().contains(AuthStorage::isLoginKey));
-        const QList<SessionModel> after = sessionModelsFromJson(
-            m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        const QList<SessionModel> after =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
         QCOMPARE(after.size(), 1);
         QCOMPARE(after.first().authKey, authKey);
         QVERIFY(!after.first().isDefault);

@@ -30,10 +30,10 @@ const QString portalUser = u"orvane_hrm_user"_s;
 
 // What initialServices registers for a business user, in its order.
 const QStringList businessListControllers{
-    u"InventryController"_s,  u"ContactsController"_s,   u"AccountsController"_s,
-    u"PrintInvoiceControllerV2"_s, u"SalesController"_s, u"DashboardController"_s,
-    u"UsersController"_s,     u"VariationsController"_s, u"BrandsController"_s,
-    u"VoucherSeriesController"_s, u"CartController"_s};
+    u"InventryController"_s,       u"ContactsController"_s,   u"AccountsController"_s,
+    u"PrintInvoiceControllerV2"_s, u"SalesController"_s,      u"DashboardController"_s,
+    u"UsersController"_s,          u"VariationsController"_s, u"BrandsController"_s,
+    u"VoucherSeriesController"_s,  u"CartController"_s};
 const QStringList moduleControllers{u"HrmDepartmentsController"_s, u"HrmTeamsController"_s,
                                     u"RepairsController"_s, u"HrmLandingController"_s};
 
@@ -164,15 +164,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("registered");
         QTest::addColumn<bool>("socketOpen");
 
-        QTest::newRow("business user") << businessUser << false << false
-                                       << businessListControllers << true;
+        QTest::newRow("business user")
+            << businessUser << false << false << businessListControllers << true;
         QTest::newRow("business user, price and account groups")
             << businessUser << true << true
-            << businessListControllers + QStringList{u"PriceGroupsController"_s,
-                                                     u"AccountGroupsController"_s}
+            << businessListControllers +
+                   QStringList{u"PriceGroupsController"_s, u"AccountGroupsController"_s}
             << true;
-        QTest::newRow("portal employee") << portalUser << true << true
-                                         << QStringList{u"AccountsController"_s} << true;
+        QTest::newRow("portal employee")
+            << portalUser << true << true << QStringList{u"AccountsController"_s} << true;
         QTest::newRow("expired login") << u"other"_s << false << false << QStringList() << false;
     }
 
@@ -196,10 +196,10 @@ private Q_SLOTS:
 
         m_session->initialServices(m_session->token());
 
-        const QStringList all = businessListControllers +
-                                QStringList{u"PriceGroupsController"_s,
-                                            u"AccountGroupsController"_s} +
-                                moduleControllers;
+        const QStringList all =
+            businessListControllers +
+            QStringList{u"PriceGroupsController"_s, u"AccountGroupsController"_s} +
+            moduleControllers;
         QCOMPARE(registeredOf(all), registered);
         QCOMPARE(SocketService::instance()->socket() != nullptr, socketOpen);
         if (userType == businessUser) {
@@ -220,12 +220,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<std::optional<QString>>("registerId");
-        QTest::newRow("open register") << 200 << QByteArray("{\"data\":{\"_id\":\"dr7\"}}")
-                                       << std::optional(u"dr7"_s);
-        QTest::newRow("no register") << 200 << QByteArray("{\"success\":true}")
-                                     << std::optional(u"old"_s);
-        QTest::newRow("server error") << 500 << QByteArray("{\"response\":\"down\"}")
-                                      << std::optional(u"old"_s);
+        QTest::newRow("open register")
+            << 200 << QByteArray("{\"data\":{\"_id\":\"dr7\"}}") << std::optional(u"dr7"_s);
+        QTest::newRow("no register")
+            << 200 << QByteArray("{\"success\":true}") << std::optional(u"old"_s);
+        QTest::newRow("server error")
+            << 500 << QByteArray("{\"response\":\"down\"}") << std::optional(u"old"_s);
     }
 
     // The checklist step completes whatever came back; only a register replaces the old one.
@@ -291,12 +291,13 @@ private Q_SLOTS:
         QTest::newRow("default last")
             << templatesJson({{u"a"_s, false}, {u"b"_s, false}, {u"c"_s, true}})
             << QStringList{u"c"_s, u"a"_s, u"b"_s};
-        QTest::newRow("default first") << templatesJson({{u"a"_s, true}, {u"b"_s, false}})
-                                       << QStringList{u"a"_s, u"b"_s};
-        QTest::newRow("none flagged") << templatesJson({{u"a"_s, false}, {u"b"_s, false}})
-                                      << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("default first")
+            << templatesJson({{u"a"_s, true}, {u"b"_s, false}}) << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("none flagged")
+            << templatesJson({{u"a"_s, false}, {u"b"_s, false}}) << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("flagged without id")
-            << QByteArray("[{\"_id\":\"a\"},{\"isDefault\":true},{\"_id\":\"c\",\"isDefault\":true}]")
+            << QByteArray(
+                   "[{\"_id\":\"a\"},{\"isDefault\":true},{\"_id\":\"c\",\"isDefault\":true}]")
             << QStringList{u"a"_s, QString(), u"c"_s};
     }
 
@@ -370,9 +371,9 @@ private Q_SLOTS:
         ControllerRegistry::put(u"SubscriptionController"_s, true);
         SocketService::instance()->initializeSocket(m_session->token());
         m_session->handleModulesActivation(true);
-        QCOMPARE(registeredOf(moduleControllers +
-                              QStringList{u"WhatsappBotController"_s, u"RepairStatusController"_s,
-                                          u"SubscriptionController"_s}),
+        QCOMPARE(registeredOf(moduleControllers + QStringList{u"WhatsappBotController"_s,
+                                                              u"RepairStatusController"_s,
+                                                              u"SubscriptionController"_s}),
                  QStringList());
         QVERIFY(!SocketService::instance()->socket());
         QCOMPARE(m_session->financialYear(), FinancialYearModel{});

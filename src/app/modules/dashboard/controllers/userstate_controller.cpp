@@ -454,16 +454,16 @@ void UserstateController::handleModulesActivation(bool remove)
         for (const QString &name : names)
             ControllerRegistry::remove(name, true);
     };
-    removeGroupOf(u"ProjectLandingController"_s,
-                  {u"ProjectLandingController"_s, u"ProjectGroupsController"_s,
-                   u"ProjectsViewController"_s});
+    removeGroupOf(
+        u"ProjectLandingController"_s,
+        {u"ProjectLandingController"_s, u"ProjectGroupsController"_s, u"ProjectsViewController"_s});
     removeGroupOf(u"RepairsController"_s,
                   {u"RepairsController"_s, u"RepairStatusController"_s,
                    u"RepairCheckListController"_s, u"RepairComplaintsController"_s,
                    u"RepairConditionsController"_s});
-    removeGroupOf(u"HrmDepartmentsController"_s,
-                  {u"HrmDepartmentsController"_s, u"HrmTeamsController"_s,
-                   u"HrmLandingController"_s});
+    removeGroupOf(
+        u"HrmDepartmentsController"_s,
+        {u"HrmDepartmentsController"_s, u"HrmTeamsController"_s, u"HrmLandingController"_s});
     ControllerRegistry::remove(u"SubscriptionController"_s, true);
     ControllerRegistry::remove(u"WhatsappBotController"_s, true);
     financialYear = FinancialYearModel{};
