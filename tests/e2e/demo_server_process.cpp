@@ -1,0 +1,174 @@
+#include "e2e/demo_server_process.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Generous bounds on waiting for the child process; they only end a hung run, nothing is
+// measured against them.
+constexpr int startWaitMs = 60'000;
+constexpr int controlWaitMs = 30'000;
+
+QString randomKey()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          bytes.size() / int(sizeof(quint32)));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString serverScript()
+{
+    const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+    return QDir(source).filePath(u"tools/demo-server/server.js"_s);
+}
+
+} // namespace
+
+DemoServerProcess::DemoServerProcess()
+{
+    QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process,
+                     [this] { m_stderr += m_process.readAllStandardError(); });
+}
+
+DemoServerProcess::~DemoServerProcess()
+{
+    stop();
+}
+
+bool DemoServerProcess::start()
+{
+    const QString node = QStandardPaths::findExecutable(u"node"_s);
+    if (node.isEmpty()) {
+        m_error = u"Node.js (node) is not installed"_s;
+        return false;
+    }
+    const QString script = serverScript();
+    if (!QFileInfo::exists(script)) {
+        m_error = u"the demo server is not at "_s + script;
+        return false;
+    }
+    if (!m_dataDir.isValid()) {
+        m_error = u"no temporary folder for the demo data"_s;
+        return false;
+    }
+
+    // The key goes through the environment, which keeps it out of the process list.
+    m_apiKey = randomKey();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"ORVANE_API_KEY"_s, m_apiKey);
+    m_process.setProcessEnvironment(environment);
+    m_process.setProgram(node);
+    m_process.setArguments({script, u"--port"_s, u"0"_s, u"--data-dir"_s, m_dataDir.path(),
+                            u"--reset"_s, u"--control"_s});
+    m_process.start();
+    if (!m_process.waitForStarted(startWaitMs)) {
+        m_error = u"node did not start: "_s + m_process.errorString();
+        return false;
+    }
+
+    static const QRegularExpression ready(u"^DEMO_SERVER_READY port=(\\d+)$"_s);
+    QByteArray out;
+    const bool started = QTest::qWaitFor(
+        [&] {
+            out += m_process.readAllStandardOutput();
+            for (const QByteArray &line : out.split('\n')) {
+                const QRegularExpressionMatch m = ready.match(QString::fromUtf8(line).trimmed());
+                if (m.hasMatch()) {
+                    m_port = m.captured(1).toInt();
+                    return true;
+                }
+            }
+            return m_process.state() == QProcess::NotRunning;
+        },
+        startWaitMs);
+    if (!started || m_port == 0) {
+        m_error = u"the demo server did not get ready: "_s + console();
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void DemoServerProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(controlWaitMs)) {
+        m_process.kill();
+        m_process.waitForFinished(controlWaitMs);
+    }
+}
+
+QString DemoServerProcess::baseUrl() const
+{
+    return u"http://127.0.0.1:"_s + QString::number(m_port) + u"/api/v1"_s;
+}
+
+QString DemoServerProcess::console()
+{
+    m_stderr += m_process.readAllStandardError();
+    return QString::fromUtf8(m_stderr);
+}
+
+QJsonValue DemoServerProcess::control(const QByteArray &method, const QString &path,
+                                      const QByteArray &body)
+{
+    QNetworkRequest request(
+        QUrl(u"http://127.0.0.1:"_s + QString::number(m_port) + u"/__control/"_s + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+    QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
+    const bool finished =
+        QTest::qWaitFor([reply] { return reply->isFinished(); }, controlWaitMs);
+    QJsonValue data(QJsonValue::Undefined);
+    if (finished && reply->error() == QNetworkReply::NoError)
+        data = QJsonDocument::fromJson(reply->readAll()).object().value(u"data"_s);
+    reply->deleteLater();
+    return data;
+}
+
+QList<DemoServerProcess::Request> DemoServerProcess::requests()
+{
+    QList<Request> out;
+    const QJsonArray rows = control("GET", u"requests"_s).toArray();
+    for (const QJsonValue &row : rows) {
+        const QJsonObject o = row.toObject();
+        out.append(Request{o.value(u"method"_s).toString(), o.value(u"path"_s).toString(),
+                           o.value(u"query"_s).toString(), o.value(u"headers"_s).toObject(),
+                           o.value(u"body"_s), o.value(u"status"_s).toInt()});
+    }
+    return out;
+}
+
+void DemoServerProcess::clearRequests()
+{
+    control("DELETE", u"requests"_s);
+}
+
+QJsonArray DemoServerProcess::sockets()
+{
+    return control("GET", u"sockets"_s).toArray();
+}
+
+int DemoServerProcess::emitEvent(const QString &event, const QJsonValue &payload)
+{
+    QJsonObject body;
+    body.insert(u"event"_s, event);
+    body.insert(u"payload"_s, payload);
+    const QJsonValue data =
+        control("POST", u"emit"_s, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    return data.isObject() ? data.toObject().value(u"delivered"_s).toInt(-1) : -1;
+}

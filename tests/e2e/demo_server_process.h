@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// The demo server (tools/demo-server) as a child process on a free loopback port, with its test
+// control endpoints: the requests it received, the connected sockets, and socket events sent on
+// a test's behalf. Its data lives in a folder of its own that goes with this object.
+class DemoServerProcess
+{
+public:
+    // One API request as the server recorded it.
+    struct Request
+    {
+        QString method;
+        QString path;  // below /api/v1/, still percent-encoded
+        QString query; // without "?"
+        QJsonObject headers;
+        QJsonValue body;
+        int status = 0;
+    };
+
+    DemoServerProcess();
+    ~DemoServerProcess();
+    DemoServerProcess(const DemoServerProcess &) = delete;
+    DemoServerProcess &operator=(const DemoServerProcess &) = delete;
+
+    // Starts the server from the fixtures with a new random key and waits for its ready line.
+    // False with errorString() when Node.js or the server cannot be started.
+    bool start();
+    void stop();
+
+    QString errorString() const { return m_error; }
+    int port() const { return m_port; }
+    QString apiKey() const { return m_apiKey; }
+    QString baseUrl() const;
+    // What the server wrote to stderr so far (its request log), for failure messages.
+    QString console();
+
+    QList<Request> requests();
+    void clearRequests();
+    // The connected sockets: objects with "id", "user", "business", "transport".
+    QJsonArray sockets();
+    // Sends a socket event to every connected socket; returns how many received it, -1 on
+    // failure.
+    int emitEvent(const QString &event, const QJsonValue &payload);
+
+private:
+    // One control request, waited for; the reply's "data", or an undefined value on failure.
+    QJsonValue control(const QByteArray &method, const QString &path,
+                       const QByteArray &body = {});
+
+    QTemporaryDir m_dataDir;
+    QProcess m_process;
+    QNetworkAccessManager m_network;
+    QString m_apiKey;
+    QString m_error;
+    QByteArray m_stderr;
+    int m_port = 0;
+};

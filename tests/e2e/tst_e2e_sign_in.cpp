@@ -1,0 +1,518 @@
+// The whole client against the demo server: the start-up of the program, a one-time-password
+// login through the sign-in pages, the main layout with its start-up checklist, the live-update
+// socket and a notification pushed over it, and then a new start of the program that signs in
+// by itself with the login saved by the first.
+//
+// The test functions are steps of one run and depend on each other's order; each checks what
+// the user or the server would see.
+
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/notification_service.h"
+#include "app/helpers/startup_helper.h"
+#include "app/helpers/syncing_overlay.h"
+#include "app/main_window.h"
+#include "app/modules/auth/controllers/auth_controller.h"
+#include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/placeholder_controller.h"
+#include "app/shell/startup.h"
+#include "app/utils/error_handlers.h"
+#include "e2e/demo_server_process.h"
+#include "platform/dbus_desktop_notifier.h"
+#include "platform/memory_secure_store.h"
+#include "support/notification_service_double.h"
+#include "support/private_dbus.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The demo business and its administrator, as the demo server's fixtures define them.
+const QString demoPhone = u"9876543210"_s;
+const QString demoNumber = u"91"_s + demoPhone;
+const QString demoCode = u"123456"_s;
+const QString demoBusinessId = u"6650a1000000000000000001"_s;
+const QString demoBusinessName = u"Malabar Fresh Mart"_s;
+const QString demoUserId = u"6650a1000000000000000301"_s;
+const QString demoUserName = u"Anil Kumar"_s;
+const QString currentYearId = u"6650a1000000000000000402"_s;
+
+// Bounds on waiting for the program; they only end a hung run. The checklist polls every 2
+// seconds for up to 8 rounds, so its bound is above that.
+constexpr int stepWaitMs = 30'000;
+constexpr int checklistWaitMs = 60'000;
+
+// Every step of the checklist is served by its feature's controller; a stand-in never loads.
+QStringList stepsServedByStandIns()
+{
+    const QList<QPair<QString, QString>> loaders{
+        {u"Categories"_s, u"InventryController"_s},
+        {u"Users Master"_s, u"UsersController"_s},
+        {u"Variations"_s, u"VariationsController"_s},
+        {u"Brands"_s, u"BrandsController"_s},
+        {u"Repair Status Master"_s, u"RepairStatusController"_s},
+        {u"Repair Checklist Master"_s, u"RepairCheckListController"_s},
+    };
+    QStringList missing;
+    for (const auto &[step, controller] : loaders) {
+        if (!ControllerRegistry::kind(controller))
+            missing << step + u" ("_s + controller + u')';
+    }
+    return missing;
+}
+
+// The visible widget of that type and object name (any name when empty) below `root`.
+template<typename W>
+W *visibleNamed(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    const QList<W *> all = root->findChildren<W *>();
+    for (W *widget : all) {
+        if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name))
+            return widget;
+    }
+    return nullptr;
+}
+
+// A comparison inside a helper that reports failure through its result.
+#define QCOMPARE_OR_FAIL(actual, expected)                                                         \
+    do {                                                                                           \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))          \
+            return false;                                                                          \
+    } while (false)
+
+QString describe(const QList<DemoServerProcess::Request> &requests)
+{
+    QStringList lines;
+    for (const auto &r : requests)
+        lines << r.method + u' ' + r.path + (r.query.isEmpty() ? QString() : u'?' + r.query) +
+                     u" -> "_s + QString::number(r.status);
+    return lines.join(u"; "_s);
+}
+
+// The requests to one path, in the order they came.
+QList<DemoServerProcess::Request> requestsTo(const QList<DemoServerProcess::Request> &all,
+                                             const QString &method, const QString &path)
+{
+    QList<DemoServerProcess::Request> out;
+    for (const auto &r : all) {
+        if (r.method == method && r.path == path)
+            out << r;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestE2eSignIn : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void signInWithOneTimePassword();
+    void checklistCompletes();
+    void socketConnects();
+    void notificationReachesDesktop();
+    void windowAfterSignIn();
+    void newStartSignsInWithSavedLogin();
+
+private:
+    // Registers a session controller over `store` and runs the program's start-up.
+    void startProgram(std::unique_ptr<MemorySecureStore> store);
+    // What ends with the process: the window, the session's socket and controllers, the
+    // session controller. The secure store's entries are returned, as the keyring keeps them.
+    QMap<QString, QString> endProgram();
+    UserstateController *session() const { return Container::find<UserstateController>(); }
+    MemorySecureStore *store() const;
+    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
+    bool reachesRoute(const QString &route);
+    // Signs in on the pages of "/auth"; false (with `why`) when the pages are not there.
+    bool signInThroughPages(QString &why);
+    // Signs in through the handlers the pages call.
+    void signInThroughController();
+
+    DemoServerProcess m_server;
+    PrivateDBus m_bus;
+    NotificationServiceDouble m_desktop;
+    bool m_desktopReady = false;
+    std::unique_ptr<MainWindow> m_window;
+    bool m_signedIn = false;
+    QString m_savedKey;
+    // The sign-in pages were not there and the test stood in for them.
+    QString m_pagesMissing;
+};
+
+MemorySecureStore *TestE2eSignIn::store() const
+{
+    UserstateController *s = session();
+    return s ? qobject_cast<MemorySecureStore *>(s->storage().secureStore()) : nullptr;
+}
+
+void TestE2eSignIn::startProgram(std::unique_ptr<MemorySecureStore> store)
+{
+    UserstateController::registerPermanent(std::move(store));
+    m_window.reset(QCoro::waitFor(runStartup()));
+    QVERIFY(m_window);
+}
+
+QMap<QString, QString> TestE2eSignIn::endProgram()
+{
+    const QMap<QString, QString> entries = store() ? store()->entries() : QMap<QString, QString>();
+    m_window.reset();
+    if (UserstateController *s = session()) {
+        s->handleModulesActivation(true);
+        s->handleRemoveAllControllers();
+    }
+    Container::remove<UserstateController>(QString(), true);
+    return entries;
+}
+
+bool TestE2eSignIn::reachesRoute(const QString &route)
+{
+    return QTest::qWaitFor([&] { return navigator() && navigator()->currentRoute() == route; },
+                           stepWaitMs);
+}
+
+void TestE2eSignIn::initTestCase()
+{
+    if (!m_server.start())
+        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+
+    // The desktop's notification service is a double on a bus of the test's own, reached by
+    // the program's real D-Bus notifier.
+    if (m_bus.start() && m_desktop.registerOn(m_bus.connect())) {
+        NotificationService::registerPermanent(
+            std::make_unique<DBusDesktopNotifier>(m_bus.connect()));
+        m_desktopReady = true;
+    }
+
+    AppConfig config;
+    config.baseUrl = m_server.baseUrl();
+    config.apiKey = m_server.apiKey();
+    AppConfig::setCurrent(config);
+
+    startProgram(std::make_unique<MemorySecureStore>());
+    QCOMPARE(navigator()->currentRoute(), u"/auth"_s);
+}
+
+void TestE2eSignIn::cleanupTestCase()
+{
+    endProgram();
+    m_server.stop();
+}
+
+bool TestE2eSignIn::signInThroughPages(QString &why)
+{
+    // The saved-sessions page: nothing is saved yet, so the check uncovers the page.
+    QAbstractButton *addAccount = nullptr;
+    const bool sessionsShown = QTest::qWaitFor(
+        [&] {
+            addAccount = visibleNamed<QAbstractButton>(currentPage(), u"addAccount"_s);
+            return addAccount && !visibleNamed<QWidget>(currentPage(), u"busyOverlay"_s);
+        },
+        stepWaitMs);
+    if (!sessionsShown) {
+        why = u"\"/auth\" shows no saved-sessions page with \"Add Account\" (page "_s +
+              (currentPage() ? currentPage()->objectName() : QString()) + u')';
+        return false;
+    }
+    QCOMPARE_OR_FAIL(addAccount->text(), u"Add Account"_s);
+    QTest::mouseClick(addAccount, Qt::LeftButton);
+
+    // The login form.
+    QLineEdit *phone = nullptr;
+    const bool formShown = QTest::qWaitFor(
+        [&] {
+            phone = visibleNamed<QLineEdit>(currentPage(), u"phone"_s);
+            return phone != nullptr;
+        },
+        stepWaitMs);
+    if (!formShown) {
+        why = u"the login form with its \"phone\" field did not open"_s;
+        return false;
+    }
+    QTest::keyClicks(phone, demoPhone);
+    QAbstractButton *proceed = visibleNamed<QAbstractButton>(currentPage(), u"continue"_s);
+    if (!proceed) {
+        why = u"the login form shows no \"Continue\" button"_s;
+        return false;
+    }
+    QCOMPARE_OR_FAIL(proceed->text(), u"Continue"_s);
+    QTest::mouseClick(proceed, Qt::LeftButton);
+
+    // The code page: the sixth digit submits the code by itself.
+    CodeBoxes *boxes = nullptr;
+    const bool codePageShown = QTest::qWaitFor(
+        [&] {
+            boxes = visibleNamed<CodeBoxes>(currentPage(), QString());
+            return boxes != nullptr;
+        },
+        stepWaitMs);
+    if (!codePageShown) {
+        why = u"the code page with its code boxes did not open"_s;
+        return false;
+    }
+    boxes->setFocus();
+    QTest::keyClicks(boxes, demoCode);
+    return true;
+}
+
+void TestE2eSignIn::signInThroughController()
+{
+    auto *auth = new AuthController;
+    QPointer<AuthController> guard(auth);
+    QCoro::waitFor(auth->onReady());
+    auth->openLoginForm(u"orvane_user"_s);
+    auth->phoneController = demoPhone;
+    QCoro::waitFor(auth->getOtp());
+    auth->otpController = demoCode;
+    QCoro::waitFor(auth->submitOtp());
+    delete guard.data();
+}
+
+void TestE2eSignIn::signInWithOneTimePassword()
+{
+    QVERIFY(m_window);
+    m_server.clearRequests();
+
+    QString why;
+    const bool throughPages = signInThroughPages(why);
+    if (QTest::currentTestFailed())
+        return;
+    if (!throughPages) {
+        // Still drives the whole sign-in against the server, through the handlers the pages
+        // would call; the step is reported as skipped below.
+        m_pagesMissing = why;
+        signInThroughController();
+    }
+    QVERIFY2(reachesRoute(u"/layout"_s),
+             qPrintable(u"at "_s + navigator()->routes().join(u" > "_s) + u"; requests: "_s +
+                        describe(m_server.requests())));
+    m_signedIn = true;
+
+    const QList<DemoServerProcess::Request> requests = m_server.requests();
+    const auto codeRequests = requestsTo(requests, u"GET"_s, u"auth/otp/get/"_s + demoNumber);
+    QCOMPARE(codeRequests.size(), 1);
+    QCOMPARE(codeRequests.first().query, u"isSignUp=false"_s);
+    QCOMPARE(codeRequests.first().status, 200);
+
+    const auto verifications = requestsTo(requests, u"POST"_s, u"auth/otp/get/"_s + demoNumber);
+    QCOMPARE(verifications.size(), 1);
+    QCOMPARE(verifications.first().body.toObject().value(u"password"_s).toString(), demoCode);
+    QCOMPARE(verifications.first().status, 200);
+
+    // The sign-in check with the new key, for the login's business; the financial year is not
+    // known yet on a first sign-in.
+    const auto checks = requestsTo(requests, u"POST"_s, u"app/verifyLogin"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().query,
+             u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
+    QCOMPARE(checks.first().status, 200);
+    const QJsonObject device = checks.first().body.toObject();
+    QCOMPARE(device.value(u"app_version"_s).toString(), u"2.4.1"_s);
+    QCOMPARE(device.value(u"app_build_number"_s), QJsonValue(1000));
+    QVERIFY(!device.value(u"info"_s).toString().isEmpty());
+
+    // The saved login holds the key the sign-in check was authorised with.
+    const QString authorization = checks.first().headers.value(u"authorization"_s).toString();
+    QVERIFY(authorization.startsWith(u"Bearer "_s));
+    m_savedKey = authorization.mid(7);
+    QVERIFY(!m_savedKey.isEmpty());
+    QVERIFY(store());
+    QVERIFY(store()->entries().contains(AuthStorage::isLoginKey));
+    const QJsonArray saved =
+        QJsonDocument::fromJson(store()->entries().value(AuthStorage::authDataKey).toUtf8())
+            .array();
+    QCOMPARE(saved.size(), 1);
+    const QJsonObject login = saved.first().toObject();
+    QCOMPARE(login.value(u"authKey"_s).toString(), m_savedKey);
+    QCOMPARE(login.value(u"userId"_s).toString(), demoUserId);
+    QCOMPARE(login.value(u"businessId"_s).toString(), demoBusinessId);
+    QCOMPARE(login.value(u"userType"_s).toString(), u"orvane_user"_s);
+    QCOMPARE(login.value(u"isDefault"_s).toBool(), true);
+
+    // The session holds what the server answered.
+    UserstateController *s = session();
+    QCOMPARE(s->token(), m_savedKey);
+    QCOMPARE(s->userType(), u"orvane_user"_s);
+    QCOMPARE(s->business().name, std::optional(demoBusinessName));
+    QCOMPARE(s->locations().size(), 2);
+    QCOMPARE(s->financialYear().id, std::optional(currentYearId));
+    QCOMPARE(s->user().name, std::optional(demoUserName));
+    QVERIFY(s->selectedLocation().id.has_value());
+
+    if (!m_pagesMissing.isEmpty())
+        QSKIP(qPrintable(u"Signed in through AuthController's handlers, because "_s +
+                         m_pagesMissing));
+}
+
+void TestE2eSignIn::checklistCompletes()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    UserstateController *s = session();
+    QCOMPARE(s->startupModel().itemLines.size(), StartupHelper::stepNames().size());
+
+    // The day register is the session's own step and is answered by the server.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const ItemLine &line : s->startupModel().itemLines) {
+                if (line.name == u"Day Register"_s)
+                    return line.status == u"completed"_s;
+            }
+            return false;
+        },
+        stepWaitMs));
+    QVERIFY(s->dayRegister().id.has_value());
+
+    const QStringList standIns = stepsServedByStandIns();
+    if (!standIns.isEmpty())
+        QSKIP(qPrintable(u"The checklist cannot complete while its loaders are stand-ins: "_s +
+                         standIns.join(u", "_s)));
+
+    QVERIFY2(QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; },
+                             checklistWaitMs),
+             qPrintable(describe(m_server.requests())));
+    QCOMPARE(s->startupModel().isError, std::optional(false));
+    auto *overlay = m_window->findChild<SyncingOverlay *>();
+    QVERIFY(overlay);
+    QVERIFY(QTest::qWaitFor([&] { return !overlay->isVisible(); }, stepWaitMs));
+}
+
+void TestE2eSignIn::socketConnects()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    QJsonArray sockets;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            sockets = m_server.sockets();
+            return sockets.size() == 1;
+        },
+        stepWaitMs));
+    const QJsonObject socket = sockets.first().toObject();
+    QCOMPARE(socket.value(u"user"_s).toString(), demoUserId);
+    QCOMPARE(socket.value(u"business"_s).toString(), demoBusinessId);
+}
+
+void TestE2eSignIn::notificationReachesDesktop()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    if (!m_desktopReady)
+        QSKIP("No private D-Bus for the desktop notification service double");
+    if (m_server.sockets().isEmpty())
+        QSKIP("No socket is connected");
+
+    QJsonObject payload;
+    payload.insert(u"title"_s, u"Low stock"_s);
+    payload.insert(u"body"_s, u"Basmati Rice 5 kg: 3 left at Kozhikode Main"_s);
+    m_desktop.clear();
+    QCOMPARE(m_server.emitEvent(u"newNotification"_s, payload), 1);
+    QVERIFY(QTest::qWaitFor([&] { return !m_desktop.received().isEmpty(); }, stepWaitMs));
+    QCOMPARE(m_desktop.received().size(), 1);
+    QCOMPARE(m_desktop.received().first().summary, u"Low stock"_s);
+    QCOMPARE(m_desktop.received().first().body,
+             u"Basmati Rice 5 kg: 3 left at Kozhikode Main"_s);
+}
+
+void TestE2eSignIn::windowAfterSignIn()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QTest::qWait(0);
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty())
+        QSKIP("ORVANE_TEST_OUTPUT is not set");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(m_window->grab().save(QDir(folder).filePath(u"e2e_sign_in_layout.png"_s)));
+}
+
+void TestE2eSignIn::newStartSignsInWithSavedLogin()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+
+    // The program ends; the keyring keeps the saved logins for the next start.
+    const QMap<QString, QString> kept = endProgram();
+    QVERIFY(kept.contains(AuthStorage::authDataKey));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.sockets().isEmpty(), stepWaitMs);
+    m_server.clearRequests();
+
+    auto nextStore = std::make_unique<MemorySecureStore>();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        nextStore->setEntry(it.key(), it.value());
+    startProgram(std::move(nextStore));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Without the saved-sessions page nothing runs the check on "/auth"; the test runs it as
+    // the page would.
+    bool pageMissing = !m_pagesMissing.isEmpty();
+    std::unique_ptr<AuthController> standIn;
+    if (pageMissing) {
+        standIn = std::make_unique<AuthController>();
+        QCoro::waitFor(standIn->onReady());
+    }
+    QVERIFY2(reachesRoute(u"/layout"_s),
+             qPrintable(u"at "_s + navigator()->routes().join(u" > "_s) + u"; requests: "_s +
+                        describe(m_server.requests())));
+
+    // No new code: one sign-in check, authorised by the saved key, for the saved business.
+    const QList<DemoServerProcess::Request> requests = m_server.requests();
+    for (const auto &r : requests)
+        QVERIFY2(!r.path.startsWith(u"auth/"_s), qPrintable(describe(requests)));
+    const auto checks = requestsTo(requests, u"POST"_s, u"app/verifyLogin"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().headers.value(u"authorization"_s).toString(),
+             u"Bearer "_s + m_savedKey);
+    QCOMPARE(checks.first().query,
+             u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
+    QCOMPARE(checks.first().status, 200);
+    QCOMPARE(session()->business().name, std::optional(demoBusinessName));
+    QCOMPARE(session()->user().id, std::optional(demoUserId));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    if (pageMissing)
+        QSKIP(qPrintable(u"Signed in by AuthController::onReady run by the test, because "_s +
+                         m_pagesMissing));
+}
+
+int main(int argc, char *argv[])
+{
+    // A profile of its own: no configuration file, settings or log of the user's.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
+    for (const char *name : {"ORVANE_CONFIG", "ORVANE_BASE_URL", "ORVANE_API_KEY"})
+        qunsetenv(name);
+    OrvaneApplication app(argc, argv);
+    TestE2eSignIn test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_sign_in.moc"
