@@ -1,5 +1,6 @@
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/logout_question_dialog.h"
 #include "app/main_window.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/controllers/layout_controller.h"
@@ -7,6 +8,7 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
+#include "app/modules/layout/widgets/account_button.h"
 #include "app/modules/layout/widgets/custom_dialogue.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
@@ -19,6 +21,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -486,6 +489,23 @@ private Q_SLOTS:
         m_session->scaffoldKey.openDrawer();
         layout()->goBack();
         QVERIFY(!layout()->drawer()->isOpen());
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // The account menu's way out asks first; nothing ends before the answer.
+    void logoutEntryAsksTheQuestion()
+    {
+        AccountButton button(false, {}, 40, m_window);
+        std::unique_ptr<QMenu> menu(button.buildMenu(m_window));
+        QAction *logout = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == u"Logout"_s)
+                logout = action;
+        }
+        QVERIFY(logout);
+        QVERIFY(logout->isEnabled());
+        logout->trigger();
+        QTRY_VERIFY(m_window->findChild<LogoutQuestionDialog *>());
         QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
     }
 

@@ -2,6 +2,8 @@
 
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/financial_year_helper.h"
+#include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
@@ -153,11 +155,7 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         });
     }
     const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;
-    // The year switch and the logout question belong to the session's end, which is not part
-    // of this build yet: their entries are shown but cannot be chosen.
-    QAction *switchYear = add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7, [] {});
-    switchYear->setEnabled(false);
-    QAction *logout = add(u"logout"_s, u"Logout"_s, 2, 2, [] {});
-    logout->setEnabled(false);
+    add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7, [] { FinancialYearHelper::switchFY(); });
+    add(u"logout"_s, u"Logout"_s, 2, 2, [this] { LogoutQuestionDialog::askAndLogout(window()); });
     return menu;
 }
