@@ -12,12 +12,15 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/routes/app_navigator.h"
+#include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/look_test_support.h"
 #include "app/widgets/snackbar.h"
 #include "platform/linux_device_info.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,7 +64,8 @@ QJsonObject defaultBusinessSettings()
 QByteArray verifiedReply(const ReplyShape &shape)
 {
     QJsonObject location{{u"_id"_s, u"l1"_s}, {u"name"_s, u"Main Shop"_s}};
-    QJsonObject user{{u"_id"_s, u"u1"_s}, {u"name"_s, u"Asha"_s},
+    QJsonObject user{{u"_id"_s, u"u1"_s},
+                     {u"name"_s, u"Asha"_s},
                      {u"isProfileCompleted"_s, shape.profileCompleted},
                      {u"locations"_s, QJsonArray{location}}};
     if (shape.hasBusiness)
@@ -79,6 +83,16 @@ QByteArray verifiedReply(const ReplyShape &shape)
         {u"financialYear"_s, QJsonObject{{u"_id"_s, u"fy1"_s}, {u"name"_s, u"2024-25"_s}}},
         {u"user"_s, user}};
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+// Writes the page's picture to $ORVANE_TEST_OUTPUT when the folder is named.
+void look_save(QWidget *page, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QVERIFY(page->window()->grab().save(QDir(folder).filePath(name + u".png"_s)));
 }
 
 QStringList shownTexts(QWidget *page)
@@ -146,6 +160,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // As the start-up does: Rubik for every text.
+        QFont font = QApplication::font();
+        font.setFamily(loadAppFonts());
+        QApplication::setFont(font);
         QFile id(m_dir.filePath(u"machine-id"_s));
         QVERIFY(id.open(QIODevice::WriteOnly));
         id.write("machine-42\n");
@@ -175,6 +193,8 @@ private Q_SLOTS:
         auto store = std::make_unique<MemorySecureStore>();
         m_store = store.get();
         m_session = UserstateController::registerPermanent(std::move(store));
+        // The theme a first start chooses.
+        look_test::useTheme(1, false);
         AuthController::useDeviceInfo(m_device);
         registerMpinScreens();
         registerAuthScreens();
@@ -199,19 +219,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasBusiness");
         QTest::addColumn<QStringList>("stack");
 
-        QTest::newRow("business user") << u"orvane_user"_s << false << true << true
-                                       << QStringList{u"/layout"_s};
-        QTest::newRow("business user with MPIN")
-            << u"orvane_user"_s << true << true << true
-            << QStringList{u"/layout"_s, u"MpinViewWrapper"_s};
+        QTest::newRow("business user")
+            << u"orvane_user"_s << false << true << true << QStringList{u"/layout"_s};
+        QTest::newRow("business user with MPIN") << u"orvane_user"_s << true << true << true
+                                                 << QStringList{u"/layout"_s, u"MpinViewWrapper"_s};
         QTest::newRow("portal employee, MPIN on") << u"orvane_hrm_user"_s << true << true << true
                                                   << QStringList{u"/hrm-myportal-landing"_s};
         QTest::newRow("no profile, no business") << u"orvane_user"_s << false << false << false
                                                  << QStringList{u"/business-registration"_s};
-        QTest::newRow("no profile but a business") << u"orvane_user"_s << false << false << true
-                                                   << QStringList{u"/layout"_s};
-        QTest::newRow("profile without business") << u"orvane_user"_s << false << true << false
-                                                  << QStringList{u"/layout"_s};
+        QTest::newRow("no profile but a business")
+            << u"orvane_user"_s << false << false << true << QStringList{u"/layout"_s};
+        QTest::newRow("profile without business")
+            << u"orvane_user"_s << false << true << false << QStringList{u"/layout"_s};
     }
 
     void coldStartSignsIn()
@@ -235,8 +254,7 @@ private Q_SLOTS:
         start();
         QTRY_COMPARE(m_window->navigator()->routes(), stack);
 
-        const FakeServer::Request *request =
-            m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s);
+        const FakeServer::Request *request = m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s);
         QVERIFY(request);
         QCOMPARE(request->rawQuery, u"businessId=b1&financialYear=null"_s);
         QCOMPARE(request->header("Authorization"), QByteArray("Bearer key-1"));
@@ -284,8 +302,8 @@ private Q_SLOTS:
             << 200 << QByteArray(R"({"success":false,"response":"Subscription expired"})")
             << u"Subscription expired"_s << u"/auth"_s << QStringList();
         QTest::newRow("refused without a message")
-            << 200 << QByteArray(R"({"success":false})") << u"Something went wrong"_s
-            << u"/auth"_s << QStringList();
+            << 200 << QByteArray(R"({"success":false})") << u"Something went wrong"_s << u"/auth"_s
+            << QStringList();
         QTest::newRow("blocked device")
             << 200
             << QByteArray(R"({"success":false,"response":"Device blocked",)"
@@ -302,7 +320,8 @@ private Q_SLOTS:
                            u"Your Device Is Awaiting Approval. Please Contact Admin"_s};
         QTest::newRow("not approved, block flag absent")
             << 200
-            << QByteArray(R"({"success":false,"response":"Ask admin","data":{"isWhitelisted":false}})")
+            << QByteArray(
+                   R"({"success":false,"response":"Ask admin","data":{"isWhitelisted":false}})")
             << u"Ask admin"_s << u"DeviceUnauthorisedView"_s
             << QStringList{u"Device Unauthorised"_s};
         QTest::newRow("approved device, other refusal")
@@ -316,11 +335,10 @@ private Q_SLOTS:
             << 200 << QByteArray(R"({"success":true,"token":"t","business":{"_id":"b2"}})")
             << u"Error! (ECACCL2)"_s << u"/auth"_s << QStringList();
         QTest::newRow("malformed settings")
-            << 200
-            << QByteArray(R"({"token":"t","financialYear":"fy","user":{"_id":"u1"}})")
+            << 200 << QByteArray(R"({"token":"t","financialYear":"fy","user":{"_id":"u1"}})")
             << u"Error! (ECACCL2)"_s << u"/auth"_s << QStringList();
-        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})")
-                                      << u"Down"_s << u"/auth"_s << QStringList();
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})") << u"Down"_s
+                                      << u"/auth"_s << QStringList();
     }
 
     void failedSignInLeavesNoSession()
@@ -394,6 +412,253 @@ private Q_SLOTS:
         QVERIFY(!controller->isLoading());
         QVERIFY(m_server->requests().isEmpty());
         QCOMPARE(controller->sessions.size(), sessions.size());
+    }
+
+    void otpLoginSignsIn_data()
+    {
+        QTest::addColumn<QString>("userType");
+        QTest::addColumn<QString>("codePath");
+        QTest::addColumn<QString>("codeQuery");
+        QTest::addColumn<QString>("verifyPath");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("route");
+
+        QTest::newRow("business user")
+            << u"orvane_user"_s << u"auth/otp/get/919876543210"_s << u"isSignUp=false"_s
+            << u"auth/otp/get/919876543210"_s << u"asha"_s << u"/layout"_s;
+        QTest::newRow("portal employee")
+            << u"orvane_hrm_user"_s << u"auth/hrm/otp/get/919876543210"_s << QString()
+            << u"auth/hrm/otp/verify/919876543210"_s << u"919876543210"_s
+            << u"/hrm-myportal-landing"_s;
+    }
+
+    void otpLoginSignsIn()
+    {
+        QFETCH(QString, userType);
+        QFETCH(QString, codePath);
+        QFETCH(QString, codeQuery);
+        QFETCH(QString, verifyPath);
+        QFETCH(QString, label);
+        QFETCH(QString, route);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        QCOMPARE(top(), u"/auth"_s);
+
+        controller->openLoginForm(userType);
+        QCOMPARE(top(), u"LoginView"_s);
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(u"GET"_s, codePath, 200, R"({"success":true})");
+        QCoro::waitFor(controller->getOtp());
+        const FakeServer::Request *codeRequest = m_server->lastRequest(u"GET"_s, codePath);
+        QVERIFY(codeRequest);
+        QCOMPARE(codeRequest->rawQuery, codeQuery);
+        QVERIFY(toasted(AlertType::success, u"OTP Has been sent via WhatsApp"_s));
+        QCOMPARE(top(), u"VerifyOtpView"_s);
+        QVERIFY(!controller->isLoading());
+        // Showing the code page starts the countdown from 30 in one-second steps.
+        QVERIFY(controller->isCountdownRunning());
+        QTRY_COMPARE(controller->otpCountdown(), AuthController::otpCountdownStart - 1);
+
+        controller->otpController = u"12345"_s;
+        QCoro::waitFor(controller->submitOtp());
+        QVERIFY(toasted(AlertType::error, u"Please enter a valid OTP"_s));
+        QVERIFY(!m_server->lastRequest(u"POST"_s, verifyPath));
+
+        const QJsonObject otpUser{
+            {u"_id"_s, u"u9"_s}, {u"userName"_s, u"asha"_s}, {u"phone"_s, 919876543210.0}};
+        const QByteArray otpReply =
+            QJsonDocument(QJsonObject{{u"userType"_s, userType},
+                                      {u"token"_s, u"otp-token"_s},
+                                      {u"user"_s, otpUser},
+                                      {u"business"_s, QJsonObject{{u"_id"_s, u"b9"_s}}}})
+                .toJson(QJsonDocument::Compact);
+        m_server->onJson(u"POST"_s, verifyPath, 200, otpReply);
+        ReplyShape shape;
+        shape.userType = userType;
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply(shape));
+        controller->otpController = u"123456"_s;
+        QCoro::waitFor(controller->submitOtp());
+        QCOMPARE(m_server->lastRequest(u"POST"_s, verifyPath)->body,
+                 QByteArray(R"({"password":"123456"})"));
+        QVERIFY(toasted(AlertType::success, u"OTP Has been verified"_s));
+        QTRY_COMPARE(top(), route);
+        const FakeServer::Request *check = m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s);
+        QCOMPARE(check->header("Authorization"), QByteArray("Bearer otp-token"));
+        QCOMPARE(check->rawQuery, u"businessId=b9&financialYear=null"_s);
+
+        const QList<SessionModel> saved =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).authKey, u"otp-token"_s);
+        QCOMPARE(saved.at(0).sessionName, std::optional(u"Account 1"_s));
+        QCOMPARE(saved.at(0).name, label);
+        QCOMPARE(saved.at(0).userType, std::optional(userType));
+        QVERIFY(saved.at(0).isDefault);
+        QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
+    }
+
+    // A user already saved keeps the session's name and becomes the only default one.
+    void otpLoginUpdatesKnownUser()
+    {
+        SessionModel known = savedSession(u"u9"_s, u"stale"_s, false);
+        known.sessionName = u"Front desk"_s;
+        // As after a verified one-time password: the flag is stored, no login is usable yet.
+        seed({savedSession(u"u1"_s, u"key-1"_s, false), known}, true);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        QCOMPARE(top(), u"LoginView"_s);
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply({}));
+        QCoro::waitFor(controller->sessionHandler(
+            UserModel::fromJson(boost::json::parse(R"({"_id":"u9"})").as_object()), u"otp-token"_s,
+            BusinessModel{}, u"orvane_user"_s, u"User 1"_s));
+        QTRY_COMPARE(top(), u"/layout"_s);
+        const QList<SessionModel> saved =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QCOMPARE(saved.size(), 2);
+        QVERIFY(!saved.at(0).isDefault);
+        QVERIFY(saved.at(1).isDefault);
+        QCOMPARE(saved.at(1).sessionName, std::optional(u"Front desk"_s));
+        QCOMPARE(saved.at(1).authKey, u"otp-token"_s);
+    }
+
+    void otpLoginFailures_data()
+    {
+        QTest::addColumn<QByteArray>("otpReply");
+        QTest::addColumn<QByteArray>("checkReply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("saved");
+
+        const QByteArray good =
+            R"({"userType":"orvane_user","token":"otp-token","user":{"_id":"u9"},"business":{"_id":"b9"}})";
+        QTest::newRow("no user type")
+            << QByteArray(R"({"token":"t","user":{"_id":"u9"},"business":{}})") << QByteArray()
+            << u"Login Failed, Please try again"_s << false;
+        QTest::newRow("no token")
+            << QByteArray(R"({"userType":"orvane_user","user":{"_id":"u9"},"business":{}})")
+            << QByteArray() << u"Login Failed, Please try again"_s << false;
+        QTest::newRow("no user") << QByteArray(
+                                        R"({"userType":"orvane_user","token":"t","business":{}})")
+                                 << QByteArray() << u"Login Failed, Please try again"_s << false;
+        QTest::newRow("sign-in refused")
+            << good << QByteArray(R"({"success":false,"response":"Expired plan"})")
+            << u"Expired plan"_s << true;
+    }
+
+    void otpLoginFailures()
+    {
+        QFETCH(QByteArray, otpReply);
+        QFETCH(QByteArray, checkReply);
+        QFETCH(QString, message);
+        QFETCH(bool, saved);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        controller->openLoginForm(u"orvane_user"_s);
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(u"POST"_s, u"auth/otp/get/919876543210"_s, 200, otpReply);
+        if (!checkReply.isEmpty())
+            m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, checkReply);
+        controller->otpController = u"654321"_s;
+        QCoro::waitFor(controller->submitOtp());
+        QVERIFY(controller);
+        QTRY_VERIFY(toasted(AlertType::error, message));
+        QVERIFY(!toasted(AlertType::success, u"OTP Has been verified"_s));
+        QVERIFY(!controller->isLoading());
+        QCOMPARE(m_session->token(), QString());
+        QCOMPARE(m_store->entries().contains(AuthStorage::authDataKey), saved);
+        // The login flag follows a verified one-time password only.
+        QCOMPARE(m_store->entries().contains(AuthStorage::isLoginKey), saved);
+    }
+
+    void busyAndEmptyInputs()
+    {
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        controller->openLoginForm(u"orvane_user"_s);
+        QCoro::waitFor(controller->getOtp());
+        QVERIFY(toasted(AlertType::error, u"Please enter a valid Phone Number"_s));
+        controller->isLoading = true;
+        QCoro::waitFor(controller->getOtp());
+        QCoro::waitFor(controller->submitOtp());
+        QCOMPARE(m_toasts.count(qMakePair(AlertType::error, u"Please wait while loading"_s)), 2);
+        QVERIFY(controller->isLoading());
+        QVERIFY(m_server->requests().isEmpty());
+        controller->countryCodeController = u"+971"_s;
+        controller->phoneController = u"501234567"_s;
+        QCOMPARE(controller->phoneNumber(), u"971501234567"_s);
+    }
+
+    void savedSessionsPage()
+    {
+        seed({savedSession(u"u1"_s, u"k1"_s, false),
+              savedSession(u"u2"_s, u"k2"_s, false, u"orvane_hrm_user"_s),
+              savedSession(u"u3"_s, QString(), false, std::nullopt)},
+             false);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        auto *page = qobject_cast<UsersSessionView *>(m_window->navigator()->currentWidget());
+        QTRY_VERIFY(page->findChild<UsersSessionCard *>());
+        auto *card = page->findChild<UsersSessionCard *>();
+        QVERIFY(qobject_cast<UsersSessionLargeScreenView *>(card));
+        QAbstractItemModel *rows = card->list()->model();
+        QCOMPARE(rows->rowCount(), 3);
+        QStringList kinds;
+        for (int i = 0; i < 3; ++i)
+            kinds << rows->index(i, 0).data(Qt::UserRole + 1).toString();
+        QCOMPARE(kinds, (QStringList{u"ERP"_s, u"HRM"_s, u"Expired"_s}));
+        QCOMPARE(rows->index(1, 0).data().toString(), u"Account u2"_s);
+        QCOMPARE(card->height(), 450);
+        look_save(page, u"auth_saved_sessions"_s);
+
+        controller->sessionNameController = u"Front desk"_s;
+        QCoro::waitFor(controller->sessionNameEditingHandler(1));
+        QCOMPARE(rows->index(1, 0).data().toString(), u"Front desk"_s);
+        QCoro::waitFor(controller->sessionDeleteHandler(0));
+        QCOMPARE(rows->rowCount(), 2);
+        QList<SessionModel> stored =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(0).sessionName, std::optional(u"Front desk"_s));
+        QVERIFY(!controller->isLoading());
+
+        // A session without a user type is not signed in; the login form opens instead.
+        QCoro::waitFor(controller->sessionLoginHandler(controller->sessions.at(1)));
+        QCOMPARE(top(), u"LoginView"_s);
+        QVERIFY(m_server->requests().isEmpty());
+        QVERIFY(!m_store->entries().contains(AuthStorage::isLoginKey));
+        stored =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QVERIFY(!stored.at(0).isDefault);
+        QVERIFY(stored.at(1).isDefault);
+        look_save(m_window->navigator()->currentWidget(), u"auth_login"_s);
+
+        QCoro::waitFor(controller->sessionDeleteHandler(1));
+        QCoro::waitFor(controller->sessionDeleteHandler(0));
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey), u"[]"_s);
+    }
+
+    void pickingSavedSessionSignsIn()
+    {
+        seed({savedSession(u"u1"_s, u"k1"_s, false), savedSession(u"u2"_s, u"k2"_s, true)}, false);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply({}));
+        QCoro::waitFor(controller->sessionLoginHandler(controller->sessions.at(0)));
+        QTRY_COMPARE(top(), u"/layout"_s);
+        QCOMPARE(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s)->header("Authorization"),
+                 QByteArray("Bearer k1"));
+        QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
+    }
+
+    void testModeToggle()
+    {
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        controller->eneableTestMode();
+        QVERIFY(m_session->isTestMode());
+        controller->eneableTestMode();
+        QVERIFY(!m_session->isTestMode());
+        QVERIFY(toasted(AlertType::success, u"TestMode true"_s));
+        QVERIFY(toasted(AlertType::success, u"TestMode false"_s));
     }
 
     // Without a device identifier the server could not tell this computer from others.

@@ -344,13 +344,16 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
     co_return CheckResult::stayed;
 }
 
-QCoro::Task<bool> AuthController::storeSessions(QList<SessionModel> updated)
+QCoro::Task<bool> AuthController::storeSessions(const QList<SessionModel> &updated)
 {
     QPointer self(this);
     if (!userState)
         co_return false;
-    const bool stored = co_await userState->storage().updateSessions(
-        [updated](QList<SessionModel> &list) { list = updated; });
+    // The change captures only a pointer to this frame's list, which outlives the wait: GCC 12
+    // may destroy a coroutine's by-value argument twice, harmless only for trivial captures.
+    const QList<SessionModel> *wanted = &updated;
+    AuthStorage::Change change = [wanted](QList<SessionModel> &list) { list = *wanted; };
+    const bool stored = co_await userState->storage().updateSessions(std::move(change));
     if (!self)
         co_return stored;
     if (!stored)
@@ -358,7 +361,8 @@ QCoro::Task<bool> AuthController::storeSessions(QList<SessionModel> updated)
     co_return stored;
 }
 
-QCoro::Task<AuthController::CheckResult> AuthController::sessionLoginHandler(SessionModel session)
+QCoro::Task<AuthController::CheckResult>
+AuthController::sessionLoginHandler(const SessionModel &session)
 {
     QPointer self(this);
     const qsizetype position = sessions().indexOf(session);
@@ -525,9 +529,8 @@ QCoro::Task<void> AuthController::submitOtp()
     }
 
     const QString phone = user.phone ? QString::number(*user.phone) : QString();
-    const QString label = type == Services::hrmUserType
-                              ? phone
-                              : user.userName.value_or(u"User "_s + phone);
+    const QString label =
+        type == Services::hrmUserType ? phone : user.userName.value_or(u"User "_s + phone);
     if (userState) {
         const bool flagged = co_await userState->storage().setLoginFlag();
         if (!self)
@@ -546,8 +549,9 @@ QCoro::Task<void> AuthController::submitOtp()
 }
 
 QCoro::Task<AuthController::CheckResult>
-AuthController::sessionHandler(UserModel user, QString token, BusinessModel business, QString type,
-                               QString label)
+AuthController::sessionHandler(const UserModel &user, const QString &token,
+                               const BusinessModel &business, const QString &type,
+                               const QString &label)
 {
     QPointer self(this);
     if (!userState)
@@ -559,26 +563,29 @@ AuthController::sessionHandler(UserModel user, QString token, BusinessModel busi
     fresh.businessId = business.id.value_or(QString());
     fresh.authKey = token;
     fresh.isDefault = true;
-    const bool stored =
-        co_await userState->storage().updateSessions([fresh](QList<SessionModel> &list) {
-            SessionModel added = fresh;
-            added.sessionName = u"Account "_s + QString::number(list.size() + 1);
-            qsizetype position = -1;
-            for (qsizetype i = 0; i < list.size(); ++i) {
-                if (list.at(i).userId == fresh.userId) {
-                    position = i;
-                    break;
-                }
+    // Only a pointer into this frame is captured (see storeSessions).
+    const SessionModel *made = &fresh;
+    AuthStorage::Change change = [made](QList<SessionModel> &list) {
+        const SessionModel &fresh = *made;
+        SessionModel added = fresh;
+        added.sessionName = u"Account "_s + QString::number(list.size() + 1);
+        qsizetype position = -1;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (list.at(i).userId == fresh.userId) {
+                position = i;
+                break;
             }
-            if (position < 0) {
-                list.append(added);
-                position = list.size() - 1;
-            } else {
-                list[position].authKey = fresh.authKey;
-                list[position].userType = fresh.userType;
-            }
-            AuthStorage::makeOnlyDefault(list, position);
-        });
+        }
+        if (position < 0) {
+            list.append(added);
+            position = list.size() - 1;
+        } else {
+            list[position].authKey = fresh.authKey;
+            list[position].userType = fresh.userType;
+        }
+        AuthStorage::makeOnlyDefault(list, position);
+    };
+    const bool stored = co_await userState->storage().updateSessions(std::move(change));
     if (!self)
         co_return CheckResult::stayed;
     if (!stored) {

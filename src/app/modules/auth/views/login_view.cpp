@@ -287,9 +287,9 @@ LoginView::LoginView(QWidget *parent)
         controller = Container::put(new AuthController);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget(
-        [controller] { return new LoginLargeScreen(controller); }, {},
-        [controller] { return new LoginMobileView(controller); }, this));
+    column->addWidget(
+        new ResponsiveWidget([controller] { return new LoginLargeScreen(controller); }, {},
+                             [controller] { return new LoginMobileView(controller); }, this));
 }
 
 LoginForm *LoginView::form() const

@@ -110,8 +110,7 @@ public:
         painter->setPen(ThemeHelper::textColor());
         const int titleRoom = textRight - textLeft - (m_large ? chipWidth + 8 : 0);
         const QString shownTitle = titleMetrics.elidedText(title, Qt::ElideRight, titleRoom);
-        painter->drawText(QRect(textLeft, y, titleRoom, lineHeight), Qt::AlignVCenter,
-                          shownTitle);
+        painter->drawText(QRect(textLeft, y, titleRoom, lineHeight), Qt::AlignVCenter, shownTitle);
         QRect chip;
         if (m_large)
             chip = QRect(textLeft + titleMetrics.horizontalAdvance(shownTitle) + 8, y + 1,
@@ -119,9 +118,9 @@ public:
         y += lineHeight;
         painter->setFont(labelFont);
         painter->setPen(AuthLook::mutedText());
-        painter->drawText(QRect(textLeft, y, textRight - textLeft, lineHeight), Qt::AlignVCenter,
-                          QFontMetrics(labelFont).elidedText(label, Qt::ElideRight,
-                                                             textRight - textLeft));
+        painter->drawText(
+            QRect(textLeft, y, textRight - textLeft, lineHeight), Qt::AlignVCenter,
+            QFontMetrics(labelFont).elidedText(label, Qt::ElideRight, textRight - textLeft));
         y += lineHeight;
         if (!m_large)
             chip = QRect(textLeft, y + 1, chipWidth, lineHeight - 2);
@@ -137,8 +136,7 @@ public:
         painter->drawText(chip, Qt::AlignCenter, kind);
 
         painter->drawImage(QRectF(more).adjusted(8, 8, -8, -8),
-                           SvgPicture::render(m_more, QSizeF(20, 20), dpr,
-                                              AuthLook::mutedText()));
+                           SvgPicture::render(m_more, QSizeF(20, 20), dpr, AuthLook::mutedText()));
         painter->restore();
     }
 
@@ -215,8 +213,9 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
             return;
         }
         if (index.row() < m_controller->sessions.size())
-            QCoro::connect(m_controller->sessionLoginHandler(m_controller->sessions.at(index.row())),
-                           this, [](AuthController::CheckResult) {});
+            QCoro::connect(
+                m_controller->sessionLoginHandler(m_controller->sessions.at(index.row())), this,
+                [](AuthController::CheckResult) {});
     });
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (m_controller)
@@ -252,9 +251,8 @@ void UsersSessionCard::fitHeight()
     const int rows = m_model->rowCount();
     if (m_large) {
         const QSizeF window = windowSizeOf(this);
-        const int height = rows >= 4 && window.height() == window.height()
-                               ? int(window.height() * 0.75)
-                               : 450;
+        const int height =
+            rows >= 4 && window.height() == window.height() ? int(window.height() * 0.75) : 450;
         setFixedHeight(height);
     } else {
         m_list->setFixedHeight(qMin(rows, 5) * smallRowHeight + 4);
@@ -280,8 +278,7 @@ void UsersSessionCard::openRename(int position)
     dialog->open();
 }
 
-SessionRenameDialog::SessionRenameDialog(AuthController *controller, int position,
-                                         QWidget *parent)
+SessionRenameDialog::SessionRenameDialog(AuthController *controller, int position, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(u"Account"_s);

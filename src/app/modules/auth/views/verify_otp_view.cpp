@@ -29,10 +29,10 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     auto *numberRow = new QHBoxLayout;
     CustomText::Style muted = CustomText::style(14, 400);
     muted.color = AuthLook::mutedText();
-    numberRow->addWidget(new CustomText(
-        controller ? controller->countryCodeController() + u' ' + controller->phoneController()
-                   : QString(),
-        muted, this));
+    numberRow->addWidget(new CustomText(controller ? controller->countryCodeController() + u' ' +
+                                                         controller->phoneController()
+                                                   : QString(),
+                                        muted, this));
     m_edit = new QPushButton(u"✎"_s, this);
     m_edit->setObjectName(u"editNumber"_s);
     m_edit->setToolTip(u"Edit"_s);

@@ -64,25 +64,24 @@ QString primaryButton()
     return u"QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
            " font-size: 14px; font-weight: 500; padding: 0 16px; min-height: 42px; }"
            " QPushButton:hover { background: %2; }"
-           " QPushButton:disabled { background: %3; }"_s
-        .arg(hex(primary), hex(primary.darker(110)), hex(primary.lighter(130)));
+           " QPushButton:disabled { background: %3; }"_s.arg(hex(primary), hex(primary.darker(110)),
+                                                             hex(primary.lighter(130)));
 }
 
 QString secondaryButton()
 {
     return u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
-           " font-size: 13px; padding: 0 14px; min-height: 38px; }"_s
-        .arg(hex(inputFill()), hex(ThemeHelper::textColor()),
-             hex(ThemeHelper::borderColor()));
+           " font-size: 13px; padding: 0 14px; min-height: 38px; }"_s.arg(
+               hex(inputFill()), hex(ThemeHelper::textColor()), hex(ThemeHelper::borderColor()));
 }
 
 QString field()
 {
     return u"QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
            " padding: 0 10px; min-height: 40px; font-size: 14px; }"
-           " QLineEdit:focus { border: 1px solid %4; }"_s
-        .arg(hex(inputFill()), hex(ThemeHelper::textColor()), hex(ThemeHelper::borderColor()),
-             hex(ThemeHelper::primaryColor()));
+           " QLineEdit:focus { border: 1px solid %4; }"_s.arg(
+               hex(inputFill()), hex(ThemeHelper::textColor()), hex(ThemeHelper::borderColor()),
+               hex(ThemeHelper::primaryColor()));
 }
 
 QString card(const QString &objectName)
@@ -94,8 +93,7 @@ QString card(const QString &objectName)
 QString linkButton()
 {
     return u"QPushButton { border: none; background: transparent; color: %1; font-weight: 500;"
-           " text-decoration: underline; padding: 0; }"_s
-        .arg(hex(ThemeHelper::primaryColor()));
+           " text-decoration: underline; padding: 0; }"_s.arg(hex(ThemeHelper::primaryColor()));
 }
 
 void paint(QWidget *widget, const QColor &colour)

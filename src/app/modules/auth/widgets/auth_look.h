@@ -9,10 +9,10 @@ class QWidget;
 // of its own.
 namespace AuthLook {
 
-QColor surface();     // cards and panels: white, or dark colour 2
-QColor inputFill();   // fields: white, or dark colour 3
-QColor pageTint();    // page background: the primary colour faintly over the page colour
-QColor mutedText();   // labels under titles
+QColor surface();   // cards and panels: white, or dark colour 2
+QColor inputFill(); // fields: white, or dark colour 3
+QColor pageTint();  // page background: the primary colour faintly over the page colour
+QColor mutedText(); // labels under titles
 
 QString primaryButton();
 QString secondaryButton();

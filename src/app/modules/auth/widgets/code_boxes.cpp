@@ -61,8 +61,8 @@ void CodeBoxes::paintEvent(QPaintEvent *)
         QPainterPath path;
         path.addRoundedRect(box, 8, 8);
         painter.fillPath(path, fill);
-        painter.setPen(QPen(current || filled ? primary : ThemeHelper::borderColor(),
-                            current ? 2 : 1));
+        painter.setPen(
+            QPen(current || filled ? primary : ThemeHelper::borderColor(), current ? 2 : 1));
         painter.drawPath(path);
         if (filled) {
             painter.setPen(ThemeHelper::textColor());

@@ -27,16 +27,16 @@ QString keyStyle(bool submit)
     const bool dark = ThemeHelper::isDark();
     QColor hover = ThemeHelper::primaryColor();
     hover.setAlphaF(0.2);
-    const QColor background = submit ? ThemeHelper::primaryColor()
-                                     : (dark ? ThemeHelper::getDarkThemeColor(3)
-                                             : MpinLook::lightKey());
+    const QColor background =
+        submit ? ThemeHelper::primaryColor()
+               : (dark ? ThemeHelper::getDarkThemeColor(3) : MpinLook::lightKey());
     const QColor text = submit || dark ? QColor(Qt::white) : MpinLook::darkText();
     return u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
            " font-size: 20px; font-weight: 700; padding: 5px 3px; }"
-           " QPushButton:hover, QPushButton:focus, QPushButton:pressed { background: %4; }"_s
-        .arg(background.name(QColor::HexArgb), text.name(QColor::HexArgb),
-             ThemeHelper::borderColor().name(QColor::HexArgb),
-             submit ? background.darker(110).name(QColor::HexArgb) : hover.name(QColor::HexArgb));
+           " QPushButton:hover, QPushButton:focus, QPushButton:pressed { background: %4; }"_s.arg(
+               background.name(QColor::HexArgb), text.name(QColor::HexArgb),
+               ThemeHelper::borderColor().name(QColor::HexArgb),
+               submit ? background.darker(110).name(QColor::HexArgb) : hover.name(QColor::HexArgb));
 }
 
 } // namespace
@@ -78,8 +78,8 @@ MpinView::MpinView(QWidget *parent)
         auto *logo = new QLabel(this);
         logo->setFixedSize(150, 80);
         logo->setAlignment(Qt::AlignCenter);
-        logo->setPixmap(QPixmap(*logoPath).scaled(150, 80, Qt::KeepAspectRatio,
-                                                   Qt::SmoothTransformation));
+        logo->setPixmap(
+            QPixmap(*logoPath).scaled(150, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         column->addWidget(logo, 0, Qt::AlignHCenter);
     } else {
         auto *lock = new SvgPicture(u":/mpin/images/lock_otp.svg"_s, QSize(52, 52), this);
@@ -99,9 +99,9 @@ MpinView::MpinView(QWidget *parent)
     titleStyle.color = ThemeHelper::primaryColor();
     m_title = new CustomText(u"Enter MPIN"_s, titleStyle, this);
     column->addWidget(m_title);
-    column->addWidget(new CustomText(
-        u"Enter Your 4 digit MPIN for security purpose. Do not share with anyone."_s,
-        CustomText::style(12, 300, Qt::AlignHCenter, 3), this));
+    column->addWidget(
+        new CustomText(u"Enter Your 4 digit MPIN for security purpose. Do not share with anyone."_s,
+                       CustomText::style(12, 300, Qt::AlignHCenter, 3), this));
 
     m_pin = new PinField(MpinController::pinLength, this);
     column->addWidget(m_pin, 0, Qt::AlignHCenter);
@@ -109,8 +109,8 @@ MpinView::MpinView(QWidget *parent)
 
     auto *pad = new QGridLayout;
     pad->setSpacing(6);
-    const QStringList labels{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
-                             u"7"_s, u"8"_s, u"9"_s};
+    const QStringList labels{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s,
+                             u"6"_s, u"7"_s, u"8"_s, u"9"_s};
     for (int i = 0; i < labels.size(); ++i)
         pad->addWidget(buildNumber(labels.at(i)), i / 3, i % 3);
     pad->addWidget(buildNumber(u"clear"_s, true), 3, 0);

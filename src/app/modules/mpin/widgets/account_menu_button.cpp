@@ -64,11 +64,11 @@ AccountMenuButton::AccountMenuButton(QWidget *parent)
     setIcon(QIcon(u":/mpin/images/user.svg"_s));
     setIconSize(QSize(20, 20));
     setToolTip(u"Account"_s);
-    setStyleSheet(u"QToolButton { border: 1px solid %1; border-radius: 10px; background: %2; }"_s
-                      .arg(ThemeHelper::borderColor().name(QColor::HexArgb),
-                           (ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3)
-                                                  : QColor(Qt::white))
-                               .name()));
+    setStyleSheet(
+        u"QToolButton { border: 1px solid %1; border-radius: 10px; background: %2; }"_s.arg(
+            ThemeHelper::borderColor().name(QColor::HexArgb),
+            (ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white))
+                .name()));
     connect(this, &QToolButton::clicked, this, &AccountMenuButton::openMenu);
     refreshEntries();
 }
