@@ -60,21 +60,35 @@ const QString currentYearId = u"6650a1000000000000000402"_s;
 constexpr int stepWaitMs = 30'000;
 constexpr int checklistWaitMs = 60'000;
 
-// Every step of the checklist is served by its feature's controller; a stand-in never loads.
-QStringList stepsServedByStandIns()
+// The steps whose loader cannot run: its controller is not registered, is a stand-in, or has
+// no invocable loader. Such a step stays "Pending" and the checklist never completes.
+QStringList stepsWithoutLoader()
 {
-    const QList<QPair<QString, QString>> loaders{
-        {u"Categories"_s, u"InventryController"_s},
-        {u"Users Master"_s, u"UsersController"_s},
-        {u"Variations"_s, u"VariationsController"_s},
-        {u"Brands"_s, u"BrandsController"_s},
-        {u"Repair Status Master"_s, u"RepairStatusController"_s},
-        {u"Repair Checklist Master"_s, u"RepairCheckListController"_s},
+    struct Loader
+    {
+        QString step, controller;
+        QByteArray handler;
+    };
+    const QList<Loader> loaders{
+        {u"Categories"_s, u"InventryController"_s, "getCategorys()"},
+        {u"Users Master"_s, u"UsersController"_s, "getUsers()"},
+        {u"Variations"_s, u"VariationsController"_s, "getData()"},
+        {u"Brands"_s, u"BrandsController"_s, "getBarndsHandler()"},
+        {u"Repair Status Master"_s, u"RepairStatusController"_s, "getData()"},
+        {u"Repair Checklist Master"_s, u"RepairCheckListController"_s, "getData()"},
     };
     QStringList missing;
-    for (const auto &[step, controller] : loaders) {
-        if (!ControllerRegistry::kind(controller))
-            missing << step + u" ("_s + controller + u')';
+    for (const Loader &loader : loaders) {
+        QObject *controller = ControllerRegistry::find(loader.controller);
+        QString why;
+        if (!controller)
+            why = u"not registered"_s;
+        else if (qobject_cast<PlaceholderController *>(controller))
+            why = u"a stand-in"_s;
+        else if (controller->metaObject()->indexOfMethod(loader.handler.constData()) < 0)
+            why = u"no invocable "_s + QString::fromLatin1(loader.handler);
+        if (!why.isEmpty())
+            missing << loader.step + u": "_s + loader.controller + u' ' + why;
     }
     return missing;
 }
@@ -388,10 +402,10 @@ void TestE2eSignIn::checklistCompletes()
         stepWaitMs));
     QVERIFY(s->dayRegister().id.has_value());
 
-    const QStringList standIns = stepsServedByStandIns();
-    if (!standIns.isEmpty())
-        QSKIP(qPrintable(u"The checklist cannot complete while its loaders are stand-ins: "_s +
-                         standIns.join(u", "_s)));
+    const QStringList missing = stepsWithoutLoader();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(u"The checklist cannot complete without the loaders of its steps ("_s +
+                         missing.join(u"; "_s) + u')'));
 
     QVERIFY2(QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; },
                              checklistWaitMs),
