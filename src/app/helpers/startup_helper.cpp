@@ -215,6 +215,38 @@ private:
 
 } // namespace
 
+namespace {
+
+bool &stepsWithoutLoaderComplete()
+{
+    static bool enabled = false;
+    return enabled;
+}
+
+} // namespace
+
+void StartupHelper::setStepsWithoutLoaderComplete(bool enabled)
+{
+    stepsWithoutLoaderComplete() = enabled;
+}
+
+bool StartupHelper::hasLoader(const QString &stepName)
+{
+    for (const StepLoader &loader : stepLoaders()) {
+        if (loader.step.compare(stepName, Qt::CaseInsensitive) != 0)
+            continue;
+        if (loader.controller.isEmpty())
+            return true;
+        QObject *controller = ControllerRegistry::find(loader.controller);
+        if (!controller || qobject_cast<PlaceholderController *>(controller))
+            return false;
+        const QByteArray signature =
+            QMetaObject::normalizedSignature((loader.handler + u"()"_s).toLatin1().constData());
+        return controller->metaObject()->indexOfMethod(signature.constData()) >= 0;
+    }
+    return false;
+}
+
 const QList<QString> &StartupHelper::stepNames()
 {
     static const QList<QString> names = [] {
@@ -290,6 +322,16 @@ QCoro::Task<void> StartupHelper::doHandler()
         // The session ended or a new checklist replaced this one: nothing left to follow.
         if (!controller || generation() != series || controller->startupModel().itemLines.isEmpty())
             co_return;
+
+        if (stepsWithoutLoaderComplete()) {
+            for (const ItemLine &line : QList<ItemLine>(controller->startupModel().itemLines)) {
+                if (line.status != completedStatus && !hasLoader(line.name)) {
+                    writeLog(u"[INFO] Start-up step \""_s + line.name +
+                             u"\" has nothing to load in this build"_s);
+                    setStatusHandler(line.name, completedStatus);
+                }
+            }
+        }
 
         bool done = false;
         bool rerun = false;

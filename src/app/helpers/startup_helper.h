@@ -77,4 +77,12 @@ public:
 
     // Starts the loader of one step on its registered controller; false when none is found.
     static bool runLoader(const QString &stepName);
+
+    // The program counts a step whose controller exists only as a stand-in (its feature is not
+    // part of this build, so there is nothing of it to load) as completed, instead of keeping
+    // the user behind "Syncing Data" for a list that can never arrive. Off unless set, so tests
+    // can drive the stand-ins as the real controllers.
+    static void setStepsWithoutLoaderComplete(bool enabled);
+    // Whether the step's controller, as registered now, has its loader.
+    static bool hasLoader(const QString &stepName);
 };

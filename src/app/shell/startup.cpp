@@ -6,6 +6,7 @@
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/helpers/startup_helper.h"
 #include "app/main_window.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
@@ -83,6 +84,7 @@ QCoro::Task<MainWindow *> runStartup()
     NotificationService::registerPermanent()->init();
 
     installScreens();
+    StartupHelper::setStepsWithoutLoaderComplete(true);
 
     writeLog(u"[INFO] App started"_s);
     installErrorHandlers();

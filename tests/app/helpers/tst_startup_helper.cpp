@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -169,6 +170,32 @@ private Q_SLOTS:
         // Unset flags and absent lists read as the empty checklist.
         QCOMPARE(StartupControllerModel::fromJson(codec::parseObject("{}")),
                  StartupControllerModel{});
+    }
+
+    // In the program a step served only by a stand-in completes by itself, while a step whose
+    // controller really has the loader (users here) is still waited for.
+    void stepsWithoutALoaderCompleteInTheProgram()
+    {
+        StartupHelper::setStepsWithoutLoaderComplete(true);
+        const auto restore = qScopeGuard([] { StartupHelper::setStepsWithoutLoaderComplete(false); });
+        ControllerRegistry::put(u"UsersController"_s, true);
+        for (const QString &step : StartupHelper::stepNames()) {
+            if (step != u"Users Master" && step != u"Day Register")
+                standInFor(step);
+        }
+        QVERIFY(!StartupHelper::hasLoader(u"Brands"_s));
+        QVERIFY(StartupHelper::hasLoader(u"Users Master"_s));
+
+        StartupHelper::handleLoading(u"orvane_user"_s);
+        QTRY_COMPARE(statusOf(u"Brands"_s), u"completed"_s);
+        QCOMPARE(statusOf(u"Categories"_s), u"completed"_s);
+        QCOMPARE(statusOf(u"Repair Checklist Master"_s), u"completed"_s);
+        QCOMPARE(statusOf(u"Users Master"_s), u"Pending"_s);
+        QVERIFY(!model().isCompleted.value_or(false));
+
+        StartupHelper::setStatusHandler(u"Users Master"_s, u"completed"_s);
+        StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);
+        QTRY_VERIFY(model().isCompleted.value_or(false));
     }
 
     void handleLoading_data()
