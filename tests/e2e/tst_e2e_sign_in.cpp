@@ -21,6 +21,7 @@
 #include "app/routes/placeholder_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
+#include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -163,6 +165,8 @@ private:
     AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
     QWidget *currentPage() const { return navigator() ? navigator()->currentWidget() : nullptr; }
     bool reachesRoute(const QString &route);
+    // Where the window is, what the server was asked and what the user was told, for a failure.
+    QString trail();
     // Signs in on the pages of "/auth"; false (with `why`) when the pages are not there.
     bool signInThroughPages(QString &why);
     // Signs in through the handlers the pages call.
@@ -177,6 +181,7 @@ private:
     QString m_savedKey;
     // The sign-in pages were not there and the test stood in for them.
     QString m_pagesMissing;
+    std::unique_ptr<QSignalSpy> m_toasts;
 };
 
 MemorySecureStore *TestE2eSignIn::store() const
@@ -204,6 +209,18 @@ QMap<QString, QString> TestE2eSignIn::endProgram()
     return entries;
 }
 
+QString TestE2eSignIn::trail()
+{
+    QStringList toasts;
+    if (m_toasts) {
+        for (const QList<QVariant> &toast : std::as_const(*m_toasts))
+            toasts << toast.at(1).toString();
+    }
+    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
+           u"; requests: "_s + describe(m_server.requests()) + u"; messages: "_s +
+           toasts.join(u" | "_s);
+}
+
 bool TestE2eSignIn::reachesRoute(const QString &route)
 {
     return QTest::qWaitFor([&] { return navigator() && navigator()->currentRoute() == route; },
@@ -214,6 +231,7 @@ void TestE2eSignIn::initTestCase()
 {
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+    m_toasts = std::make_unique<QSignalSpy>(ToastCenter::instance(), &ToastCenter::toastRequested);
 
     // The desktop's notification service is a double on a bus of the test's own, reached by
     // the program's real D-Bus notifier.
@@ -322,9 +340,7 @@ void TestE2eSignIn::signInWithOneTimePassword()
         m_pagesMissing = why;
         signInThroughController();
     }
-    QVERIFY2(reachesRoute(u"/layout"_s),
-             qPrintable(u"at "_s + navigator()->routes().join(u" > "_s) + u"; requests: "_s +
-                        describe(m_server.requests())));
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_signedIn = true;
 
     const QList<DemoServerProcess::Request> requests = m_server.requests();
@@ -409,7 +425,7 @@ void TestE2eSignIn::checklistCompletes()
 
     QVERIFY2(QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; },
                              checklistWaitMs),
-             qPrintable(describe(m_server.requests())));
+             qPrintable(trail()));
     QCOMPARE(s->startupModel().isError, std::optional(false));
     auto *overlay = m_window->findChild<SyncingOverlay *>();
     QVERIFY(overlay);
@@ -492,9 +508,7 @@ void TestE2eSignIn::newStartSignsInWithSavedLogin()
         standIn = std::make_unique<AuthController>();
         QCoro::waitFor(standIn->onReady());
     }
-    QVERIFY2(reachesRoute(u"/layout"_s),
-             qPrintable(u"at "_s + navigator()->routes().join(u" > "_s) + u"; requests: "_s +
-                        describe(m_server.requests())));
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // No new code: one sign-in check, authorised by the saved key, for the saved business.
     const QList<DemoServerProcess::Request> requests = m_server.requests();
