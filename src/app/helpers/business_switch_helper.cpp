@@ -63,8 +63,10 @@ void endSessionForSwitch(UserstateController *session, const QString &playground
     SocketService::instance()->closeSocket();
     // The business page's controller belongs to the old business (its lists, its devices).
     ControllerRegistry::remove(u"SubscriptionController"_s, true);
-    // Pending on the session controller, as for the financial-year switch: the module teardown
-    // and the removal of the long-lived list controllers belong here once it offers them.
+    // What belongs to the old login goes before the reset: the feature controllers and the
+    // long-lived lists would otherwise show the old business's or year's records.
+    session->handleModulesActivation(true);
+    session->handleRemoveAllControllers();
     session->resetSession();
     session->playgroundBusinessId = playgroundBusinessId;
 

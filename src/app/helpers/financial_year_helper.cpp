@@ -53,9 +53,10 @@ void endSessionForSwitch(UserstateController *session, const FinancialYearModel 
     SocketService::instance()->closeSocket();
     // The business page's controller holds the old year's lists.
     ControllerRegistry::remove(u"SubscriptionController"_s, true);
-    // Pending on the session controller: its module teardown (handleModulesActivation(true))
-    // and the removal of the long-lived list controllers (handleRemoveAllControllers) belong
-    // here, before the reset, once it offers them.
+    // What belongs to the old login goes before the reset: the feature controllers and the
+    // long-lived lists would otherwise show the old business's or year's records.
+    session->handleModulesActivation(true);
+    session->handleRemoveAllControllers();
     session->resetSession();
     session->financialYear = year;
 
