@@ -1,0 +1,195 @@
+#include "app/core/container.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/mpin/controllers/mpin_controller.h"
+#include "app/modules/mpin/mpin_screens.h"
+#include "app/modules/mpin/views/mpin_view.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TstMpinController : public QObject
+{
+    Q_OBJECT
+
+    UserstateController *m_session = nullptr;
+    MpinController *m_pad = nullptr;
+    QStringList m_successes;
+    QList<QPair<AlertType, QString>> m_toasts;
+
+    void setMpin(std::optional<QString> mpin, bool enabled = true)
+    {
+        m_session->userSettings.update([&](UserSettingsModel &settings) {
+            settings.security.isMPINEnabled = enabled;
+            settings.security.mpin = std::move(mpin);
+        });
+    }
+
+    void enter(const QString &digits)
+    {
+        for (const QChar digit : digits)
+            m_pad->onTapNumber(QString(digit));
+    }
+
+    int toastCount(const QString &text) const
+    {
+        return int(std::count_if(m_toasts.cbegin(), m_toasts.cend(),
+                                 [&](const auto &toast) { return toast.second == text; }));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType type, const QString &message) {
+                    m_toasts.append({type, message});
+                });
+    }
+
+    void init()
+    {
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_pad = Container::put(new MpinController);
+        m_successes.clear();
+        m_toasts.clear();
+        MpinController::resetWrongAttempts();
+        m_pad->initData([this](const QString &pin) { m_successes.append(pin); }, true, false, {});
+    }
+
+    void cleanup() { Container::reset(); }
+
+    void padKeepsFourDigits()
+    {
+        m_pad->isCreateMode = true;
+        m_pad->onTapClear();
+        QCOMPARE(m_pad->pinController(), QString());
+        enter(u"12"_s);
+        m_pad->onTapClear();
+        QCOMPARE(m_pad->pinController(), u"1"_s);
+        enter(u"2345"_s);
+        QCOMPARE(m_pad->pinController(), u"1234"_s);
+        // The fourth digit submitted once; set-up mode takes any four digits.
+        QTRY_COMPARE(m_successes, QStringList{u"1234"_s});
+    }
+
+    void submitNeedsFourDigits()
+    {
+        setMpin(u"4321"_s);
+        enter(u"43"_s);
+        QCoro::waitFor(m_pad->onTapSubmit());
+        QCOMPARE(toastCount(u"Please enter 4 digits pin"_s), 1);
+        QCOMPARE(m_pad->pinController(), u"43"_s);
+        QVERIFY(m_successes.isEmpty());
+    }
+
+    void checkAgainstStoredMpin_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("right") << std::optional(u"4321"_s) << u"4321"_s << true;
+        QTest::newRow("wrong") << std::optional(u"4321"_s) << u"1234"_s << false;
+        QTest::newRow("none stored") << std::optional<QString>() << u"0000"_s << false;
+        QTest::newRow("empty stored") << std::optional(QString()) << u"0000"_s << false;
+    }
+
+    void checkAgainstStoredMpin()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, entered);
+        QFETCH(bool, accepted);
+        setMpin(stored);
+        QSignalSpy closes(m_pad, &MpinController::closeRequested);
+        QSignalSpy refocus(m_pad, &MpinController::focusRequested);
+        QPointer<MpinController> pad(m_pad);
+        enter(entered);
+        if (accepted) {
+            QTRY_COMPARE(m_successes, QStringList{entered});
+            QCOMPARE(closes.count(), 1);
+            // The pad leaves the registry once it is done.
+            QTRY_VERIFY(!pad);
+            QVERIFY(!Container::isPrepared<MpinController>());
+        } else {
+            QVERIFY(toastCount(u"Incorrect MPIN"_s) == 1);
+            QCOMPARE(m_pad->pinController(), QString());
+            QTRY_COMPARE(refocus.count(), 1);
+            QVERIFY(!m_pad->isBusy());
+            QVERIFY(m_successes.isEmpty());
+            QCOMPARE(closes.count(), 0);
+        }
+    }
+
+    // Five wrong MPINs in a row end the session; a right one in between starts the count anew.
+    void wrongAttemptsInARow()
+    {
+        setMpin(u"4321"_s);
+        m_session->token = u"tok"_s;
+        for (int i = 0; i < MpinController::maxWrongAttempts - 1; ++i) {
+            enter(u"1111"_s);
+            QTRY_VERIFY(!m_pad->isBusy());
+        }
+        QCOMPARE(MpinController::wrongAttempts(), MpinController::maxWrongAttempts - 1);
+        enter(u"4321"_s);
+        QTRY_COMPARE(m_successes.size(), 1);
+        QCOMPARE(MpinController::wrongAttempts(), 0);
+
+        QPointer<MpinController> done(m_pad);
+        QTRY_VERIFY(!done);
+        m_pad = Container::put(new MpinController);
+        // The logout that the last attempt starts removes the pad with the session's screens.
+        QPointer<MpinController> pad(m_pad);
+        for (int i = 0; i < MpinController::maxWrongAttempts; ++i) {
+            QVERIFY(pad);
+            enter(u"9999"_s);
+            QTRY_VERIFY(!pad || !pad->isBusy());
+        }
+        QCOMPARE(toastCount(u"Incorrect MPIN"_s), 2 * (MpinController::maxWrongAttempts - 1));
+        QCOMPARE(toastCount(u"Too many incorrect MPIN attempts. Please sign in again"_s), 1);
+        QTRY_COMPARE(m_session->token(), QString());
+        QCOMPARE(MpinController::wrongAttempts(), 0);
+    }
+
+    void closeButtonRunsCancel()
+    {
+        bool cancelled = false;
+        m_pad->initData({}, true, false, [&cancelled] { cancelled = true; });
+        QPointer<MpinController> pad(m_pad);
+        QCoro::waitFor(m_pad->onTapClose());
+        QVERIFY(cancelled);
+        QVERIFY(!pad);
+    }
+
+    // The session's guard shows the pad in a dialog and runs the action after the right MPIN.
+    void passcodeGuard()
+    {
+        Container::remove<MpinController>();
+        registerMpinScreens();
+        setMpin(u"2468"_s);
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        int ran = 0;
+        m_session->passcodeAuth([&ran] { ++ran; });
+        QDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = window.findChild<QDialog *>()) != nullptr);
+        auto *view = dialog->findChild<MpinView *>();
+        QVERIFY(view);
+        QCOMPARE(dialog->size(), QSize(450, 675));
+        for (const QString &digit : {u"2"_s, u"4"_s, u"6"_s, u"8"_s})
+            QTest::mouseClick(view->key(digit), Qt::LeftButton);
+        QTRY_COMPARE(ran, 1);
+        QVERIFY(!dialog->isVisible());
+    }
+};
+
+QTEST_MAIN(TstMpinController)
+#include "tst_mpin_controller.moc"
