@@ -8,14 +8,22 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/data/api/services/activity_logervices.h"
+#include "app/data/api/services/admin_services.h"
+#include "app/data/api/services/buisiness_services.h"
+#include "app/data/api/services/financial_year_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/notification_service.h"
+#include "app/helpers/settings_services.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
+#include "app/helpers/tax_services.h"
 #include "app/main_window.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/dashboard/stubs/pos_services_stub.h"
+#include "app/modules/subscription/services/subscription_services.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
@@ -95,6 +103,52 @@ QStringList stepsWithoutLoader()
     return missing;
 }
 
+// The shared lists the signed-in screens load, each fetched from the server and read by the
+// client's own service call; a record the client's reader refuses makes the call give nothing.
+template<typename T>
+std::optional<qsizetype> countOf(QCoro::Task<std::optional<QList<T>>> task)
+{
+    const std::optional<QList<T>> rows = QCoro::waitFor(std::move(task));
+    return rows ? std::optional(rows->size()) : std::nullopt;
+}
+
+struct SharedList
+{
+    const char *name;
+    std::function<std::optional<qsizetype>()> fetch;
+    qsizetype minimumRows;
+};
+
+const QList<SharedList> &sharedLists()
+{
+    static const QList<SharedList> lists{
+        {"currencies", [] { return countOf(AdminServices::getAllCurrencies()); }, 1},
+        {"user roles", [] { return countOf(AdminServices::getAllUserRoles()); }, 2},
+        {"users", [] { return countOf(AdminServices::getAllUsers()); }, 2},
+        {"locations", [] { return countOf(BuisinessServices::getLocations()); }, 2},
+        {"financial years", [] { return countOf(FinancialYearServices::getFinantialYears()); }, 2},
+        {"tax schemes", [] { return countOf(TaxServices::getTaxSchemes()); }, 1},
+        {"custom fields",
+         [] { return countOf(SettingsServices::getAllCustomField(u"jobSheet"_s)); }, 0},
+        {"voucher series", [] { return countOf(SettingsServices::getVoucherSeries()); }, 0},
+        {"businesses", [] { return countOf(SubscriptionServices::getAllBusinesses()); }, 1},
+        {"login devices", [] { return countOf(SubscriptionServices::getUserDevices()); }, 1},
+        {"activity log",
+         []() -> std::optional<qsizetype> {
+             const auto page = QCoro::waitFor(ActivityLogervices::getActiviteis(0, 10));
+             return page ? std::optional(page->docs.size()) : std::nullopt;
+         },
+         1},
+        {"day register",
+         []() -> std::optional<qsizetype> {
+             const auto day = QCoro::waitFor(PosServices::getDayRegister());
+             return day ? std::optional<qsizetype>(1) : std::nullopt;
+         },
+         1},
+    };
+    return lists;
+}
+
 // The visible widget of that type and object name (any name when empty) below `root`.
 template<typename W>
 W *visibleNamed(QWidget *root, const QString &name)
@@ -151,6 +205,8 @@ private Q_SLOTS:
     void checklistCompletes();
     void socketConnects();
     void notificationReachesDesktop();
+    void sharedListsAreReadable_data();
+    void sharedListsAreReadable();
     void windowAfterSignIn();
     void newStartSignsInWithSavedLogin();
 
@@ -467,6 +523,27 @@ void TestE2eSignIn::notificationReachesDesktop()
     QCOMPARE(m_desktop.received().first().summary, u"Low stock"_s);
     QCOMPARE(m_desktop.received().first().body,
              u"Basmati Rice 5 kg: 3 left at Kozhikode Main"_s);
+}
+
+void TestE2eSignIn::sharedListsAreReadable_data()
+{
+    QTest::addColumn<int>("index");
+    for (qsizetype i = 0; i < sharedLists().size(); ++i)
+        QTest::newRow(sharedLists()[i].name) << int(i);
+}
+
+void TestE2eSignIn::sharedListsAreReadable()
+{
+    QFETCH(int, index);
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    const SharedList &list = sharedLists()[index];
+    m_server.clearRequests();
+    const std::optional<qsizetype> rows = list.fetch();
+    QVERIFY2(rows.has_value(), qPrintable(trail()));
+    QVERIFY2(*rows >= list.minimumRows, qPrintable(QString::number(*rows)));
+    for (const auto &r : m_server.requests())
+        QCOMPARE(r.status, 200);
 }
 
 void TestE2eSignIn::windowAfterSignIn()
