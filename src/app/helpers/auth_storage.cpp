@@ -90,8 +90,11 @@ QCoro::Task<AuthStorage::Sessions> AuthStorage::readSessions()
     co_return co_await readUnqueued();
 }
 
-QCoro::Task<bool> AuthStorage::updateSessions(Change change)
+QCoro::Task<bool> AuthStorage::updateSessions(const Change &changeArgument)
 {
+    // Copied while the caller's argument is certainly alive: the body runs up to its first
+    // suspension inside the call.
+    const Change change = changeArgument;
     QPointer self(this);
     SerialQueue::Turn turn = co_await m_queue.acquire();
     if (!self)

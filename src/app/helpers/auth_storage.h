@@ -57,7 +57,9 @@ public:
     // Reads the stored list (empty when nothing or nothing readable is stored), applies
     // `change` and stores the result. False when the list could not be read from a reachable
     // store or the write failed; the stored list is then unchanged.
-    QCoro::Task<bool> updateSessions(Change change);
+    // `change` is copied before anything is awaited, so a temporary may be passed. (A
+    // by-value std::function parameter of a coroutine is destroyed twice by GCC 12.)
+    QCoro::Task<bool> updateSessions(const Change &change);
 
     QCoro::Task<bool> setLoginFlag();
     QCoro::Task<bool> hasLoginFlag();
