@@ -131,8 +131,7 @@ QJsonValue DemoServerProcess::control(const QByteArray &method, const QString &p
         QUrl(u"http://127.0.0.1:"_s + QString::number(m_port) + u"/__control/"_s + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
-    const bool finished =
-        QTest::qWaitFor([reply] { return reply->isFinished(); }, controlWaitMs);
+    const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, controlWaitMs);
     QJsonValue data(QJsonValue::Undefined);
     if (finished && reply->error() == QNetworkReply::NoError)
         data = QJsonDocument::fromJson(reply->readAll()).object().value(u"data"_s);

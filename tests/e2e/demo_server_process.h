@@ -52,8 +52,7 @@ public:
 
 private:
     // One control request, waited for; the reply's "data", or an undefined value on failure.
-    QJsonValue control(const QByteArray &method, const QString &path,
-                       const QByteArray &body = {});
+    QJsonValue control(const QByteArray &method, const QString &path, const QByteArray &body = {});
 
     QTemporaryDir m_dataDir;
     QProcess m_process;

@@ -19,7 +19,6 @@
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
-#include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/stubs/pos_services_stub.h"
@@ -42,7 +41,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,7 +164,7 @@ W *visibleNamed(QWidget *root, const QString &name)
 // A comparison inside a helper that reports failure through its result.
 #define QCOMPARE_OR_FAIL(actual, expected)                                                         \
     do {                                                                                           \
-        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))          \
+        if (!QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))            \
             return false;                                                                          \
     } while (false)
 
@@ -223,10 +221,8 @@ private:
     bool reachesRoute(const QString &route);
     // Where the window is, what the server was asked and what the user was told, for a failure.
     QString trail();
-    // Signs in on the pages of "/auth"; false (with `why`) when the pages are not there.
+    // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
     bool signInThroughPages(QString &why);
-    // Signs in through the handlers the pages call.
-    void signInThroughController();
 
     DemoServerProcess m_server;
     PrivateDBus m_bus;
@@ -235,8 +231,6 @@ private:
     std::unique_ptr<MainWindow> m_window;
     bool m_signedIn = false;
     QString m_savedKey;
-    // The sign-in pages were not there and the test stood in for them.
-    QString m_pagesMissing;
     std::unique_ptr<QSignalSpy> m_toasts;
 };
 
@@ -368,19 +362,6 @@ bool TestE2eSignIn::signInThroughPages(QString &why)
     return true;
 }
 
-void TestE2eSignIn::signInThroughController()
-{
-    auto *auth = new AuthController;
-    QPointer<AuthController> guard(auth);
-    QCoro::waitFor(auth->onReady());
-    auth->openLoginForm(u"orvane_user"_s);
-    auth->phoneController = demoPhone;
-    QCoro::waitFor(auth->getOtp());
-    auth->otpController = demoCode;
-    QCoro::waitFor(auth->submitOtp());
-    delete guard.data();
-}
-
 void TestE2eSignIn::signInWithOneTimePassword()
 {
     QVERIFY(m_window);
@@ -390,12 +371,7 @@ void TestE2eSignIn::signInWithOneTimePassword()
     const bool throughPages = signInThroughPages(why);
     if (QTest::currentTestFailed())
         return;
-    if (!throughPages) {
-        // Still drives the whole sign-in against the server, through the handlers the pages
-        // would call; the step is reported as skipped below.
-        m_pagesMissing = why;
-        signInThroughController();
-    }
+    QVERIFY2(throughPages, qPrintable(why + u"; "_s + trail()));
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_signedIn = true;
 
@@ -414,8 +390,7 @@ void TestE2eSignIn::signInWithOneTimePassword()
     // known yet on a first sign-in.
     const auto checks = requestsTo(requests, u"POST"_s, u"app/verifyLogin"_s);
     QCOMPARE(checks.size(), 1);
-    QCOMPARE(checks.first().query,
-             u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
+    QCOMPARE(checks.first().query, u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
     QCOMPARE(checks.first().status, 200);
     const QJsonObject device = checks.first().body.toObject();
     QCOMPARE(device.value(u"app_version"_s).toString(), u"2.4.1"_s);
@@ -449,10 +424,6 @@ void TestE2eSignIn::signInWithOneTimePassword()
     QCOMPARE(s->financialYear().id, std::optional(currentYearId));
     QCOMPARE(s->user().name, std::optional(demoUserName));
     QVERIFY(s->selectedLocation().id.has_value());
-
-    if (!m_pagesMissing.isEmpty())
-        QSKIP(qPrintable(u"Signed in through AuthController's handlers, because "_s +
-                         m_pagesMissing));
 }
 
 void TestE2eSignIn::checklistCompletes()
@@ -479,9 +450,9 @@ void TestE2eSignIn::checklistCompletes()
         QSKIP(qPrintable(u"The checklist cannot complete without the loaders of its steps ("_s +
                          missing.join(u"; "_s) + u')'));
 
-    QVERIFY2(QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; },
-                             checklistWaitMs),
-             qPrintable(trail()));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; }, checklistWaitMs),
+        qPrintable(trail()));
     QCOMPARE(s->startupModel().isError, std::optional(false));
     auto *overlay = m_window->findChild<SyncingOverlay *>();
     QVERIFY(overlay);
@@ -521,8 +492,7 @@ void TestE2eSignIn::notificationReachesDesktop()
     QVERIFY(QTest::qWaitFor([&] { return !m_desktop.received().isEmpty(); }, stepWaitMs));
     QCOMPARE(m_desktop.received().size(), 1);
     QCOMPARE(m_desktop.received().first().summary, u"Low stock"_s);
-    QCOMPARE(m_desktop.received().first().body,
-             u"Basmati Rice 5 kg: 3 left at Kozhikode Main"_s);
+    QCOMPARE(m_desktop.received().first().body, u"Basmati Rice 5 kg: 3 left at Kozhikode Main"_s);
 }
 
 void TestE2eSignIn::sharedListsAreReadable_data()
@@ -577,14 +547,7 @@ void TestE2eSignIn::newStartSignsInWithSavedLogin()
     if (QTest::currentTestFailed())
         return;
 
-    // Without the saved-sessions page nothing runs the check on "/auth"; the test runs it as
-    // the page would.
-    bool pageMissing = !m_pagesMissing.isEmpty();
-    std::unique_ptr<AuthController> standIn;
-    if (pageMissing) {
-        standIn = std::make_unique<AuthController>();
-        QCoro::waitFor(standIn->onReady());
-    }
+    // The saved-sessions page runs the sign-in check when it is first shown.
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // No new code: one sign-in check, authorised by the saved key, for the saved business.
@@ -595,16 +558,12 @@ void TestE2eSignIn::newStartSignsInWithSavedLogin()
     QCOMPARE(checks.size(), 1);
     QCOMPARE(checks.first().headers.value(u"authorization"_s).toString(),
              u"Bearer "_s + m_savedKey);
-    QCOMPARE(checks.first().query,
-             u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
+    QCOMPARE(checks.first().query, u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
     QCOMPARE(checks.first().status, 200);
     QCOMPARE(session()->business().name, std::optional(demoBusinessName));
     QCOMPARE(session()->user().id, std::optional(demoUserId));
 
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
-    if (pageMissing)
-        QSKIP(qPrintable(u"Signed in by AuthController::onReady run by the test, because "_s +
-                         m_pagesMissing));
 }
 
 int main(int argc, char *argv[])
