@@ -445,6 +445,28 @@ void TestE2eSignIn::checklistCompletes()
         stepWaitMs));
     QVERIFY(s->dayRegister().id.has_value());
 
+    // Until the checklist completes, the layout is covered by "Syncing Data" listing the steps
+    // that have not completed.
+    auto *overlay = m_window->findChild<SyncingOverlay *>();
+    QVERIFY(overlay);
+    if (s->startupModel().isCompleted == false) {
+        QVERIFY(overlay->isVisible());
+        auto *title = overlay->findChild<QLabel *>(u"syncingTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->text(), u"Syncing Data"_s);
+        QStringList expected;
+        for (const ItemLine &line : s->startupModel().itemLines) {
+            if (line.status != u"completed"_s)
+                expected << line.name;
+        }
+        QStringList shown;
+        const QList<QLabel *> steps = overlay->findChildren<QLabel *>(u"syncingStep"_s);
+        for (const QLabel *step : steps)
+            shown << step->text();
+        QCOMPARE(shown, expected);
+        QVERIFY(!shown.contains(u"Day Register"_s));
+    }
+
     const QStringList missing = stepsWithoutLoader();
     if (!missing.isEmpty())
         QSKIP(qPrintable(u"The checklist cannot complete without the loaders of its steps ("_s +
@@ -454,8 +476,6 @@ void TestE2eSignIn::checklistCompletes()
         QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; }, checklistWaitMs),
         qPrintable(trail()));
     QCOMPARE(s->startupModel().isError, std::optional(false));
-    auto *overlay = m_window->findChild<SyncingOverlay *>();
-    QVERIFY(overlay);
     QVERIFY(QTest::qWaitFor([&] { return !overlay->isVisible(); }, stepWaitMs));
 }
 
