@@ -207,6 +207,7 @@ private Q_SLOTS:
     void sharedListsAreReadable();
     void windowAfterSignIn();
     void newStartSignsInWithSavedLogin();
+    void blockedDeviceIsRefusedAtNextStart();
 
 private:
     // Registers a session controller over `store` and runs the program's start-up.
@@ -584,6 +585,51 @@ void TestE2eSignIn::newStartSignsInWithSavedLogin()
     QCOMPARE(session()->user().id, std::optional(demoUserId));
 
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+}
+
+void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+
+    // The administrator blocks this computer on the devices screen.
+    const std::optional<QList<UserDeviceModel>> devices =
+        QCoro::waitFor(SubscriptionServices::getUserDevices());
+    QVERIFY(devices);
+    QCOMPARE(devices->size(), 1);
+    QVERIFY(devices->first().id.has_value());
+    QVERIFY(QCoro::waitFor(SubscriptionServices::blockUserDevices(*devices->first().id)));
+
+    const QMap<QString, QString> kept = endProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.sockets().isEmpty(), stepWaitMs);
+    m_server.clearRequests();
+    m_toasts->clear();
+    auto nextStore = std::make_unique<MemorySecureStore>();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        nextStore->setEntry(it.key(), it.value());
+    startProgram(std::move(nextStore));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The sign-in check is refused with the device's record: the device page replaces the
+    // application, and the session is not signed in.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return currentPage() &&
+                            currentPage()->objectName() == u"deviceUnauthorisedView"_s;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(navigator()->routes().size(), 1);
+    const auto checks = requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().status, 200);
+    QStringList messages;
+    for (const QList<QVariant> &toast : std::as_const(*m_toasts))
+        messages << toast.at(1).toString();
+    QVERIFY2(messages.contains(u"This device is blocked"_s), qPrintable(messages.join(u" | "_s)));
+    QVERIFY(session()->token().isEmpty());
+    QVERIFY(m_server.sockets().isEmpty());
 }
 
 int main(int argc, char *argv[])
