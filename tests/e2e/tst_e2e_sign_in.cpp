@@ -1,7 +1,8 @@
 // The whole client against the demo server: the start-up of the program, a one-time-password
 // login through the sign-in pages, the main layout with its start-up checklist, the live-update
-// socket and a notification pushed over it, and then a new start of the program that signs in
-// by itself with the login saved by the first.
+// socket and a notification pushed over it, the shared lists read by the client's own service
+// calls, a new start of the program that signs in by itself with the login saved by the first,
+// and a last start after the administrator blocked this computer.
 //
 // The test functions are steps of one run and depend on each other's order; each checks what
 // the user or the server would see.
