@@ -57,8 +57,8 @@ public:
     // Reads the stored list (empty when nothing or nothing readable is stored), applies
     // `change` and stores the result. False when the list could not be read from a reachable
     // store or the write failed; the stored list is then unchanged.
-    // `change` is copied before anything is awaited, so a temporary may be passed. (A
-    // by-value std::function parameter of a coroutine is destroyed twice by GCC 12.)
+    // `change` is copied before anything is awaited. Pass a named function, never a lambda
+    // written inside the await expression: GCC 12 destroys such a temporary twice.
     QCoro::Task<bool> updateSessions(const Change &change);
 
     QCoro::Task<bool> setLoginFlag();

@@ -121,12 +121,14 @@ QCoro::Task<bool> BusinessSwitchHelper::switchToBusinessHandler(BusinessModel bu
                 snackbarV2(AlertType::error, u"Something went wrong, Default Login Not Found"_s);
                 co_return false;
             }
-            const bool written =
-                co_await storage.updateSessions([currentId, chosenId](QList<SessionModel> &all) {
-                    const qsizetype index = loginToRepoint(all, currentId);
-                    if (index >= 0)
-                        all[index].businessId = chosenId;
-                });
+            // Named, not a temporary of the await expression: GCC 12 destroys such a lambda
+            // twice.
+            const AuthStorage::Change repoint = [currentId, chosenId](QList<SessionModel> &all) {
+                const qsizetype index = loginToRepoint(all, currentId);
+                if (index >= 0)
+                    all[index].businessId = chosenId;
+            };
+            const bool written = co_await storage.updateSessions(repoint);
             if (!session)
                 co_return false;
             if (!written) {

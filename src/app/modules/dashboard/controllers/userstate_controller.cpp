@@ -587,7 +587,9 @@ QCoro::Task<bool> UserstateController::logoutV2(bool keepAccountKey)
         if (saved.status == AuthStorage::ReadStatus::Unavailable) {
             ok = false;
         } else if (found) {
-            ok = co_await storage().updateSessions(
+            // Named, not a temporary of the await expression: GCC 12 destroys such a lambda
+            // twice.
+            const AuthStorage::Change markNotDefault =
                 [userId, keepAccountKey](QList<SessionModel> &sessions) {
                     for (SessionModel &session : sessions) {
                         if (session.userId != userId)
@@ -597,7 +599,8 @@ QCoro::Task<bool> UserstateController::logoutV2(bool keepAccountKey)
                             session.authKey.clear();
                         return;
                     }
-                });
+                };
+            ok = co_await storage().updateSessions(markNotDefault);
             if (!self)
                 co_return false;
         }
