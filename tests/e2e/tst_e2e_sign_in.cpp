@@ -69,39 +69,6 @@ const QString currentYearId = u"6650a1000000000000000402"_s;
 constexpr int stepWaitMs = 30'000;
 constexpr int checklistWaitMs = 60'000;
 
-// The steps whose loader cannot run: its controller is not registered, is a stand-in, or has
-// no invocable loader. Such a step stays "Pending" and the checklist never completes.
-QStringList stepsWithoutLoader()
-{
-    struct Loader
-    {
-        QString step, controller;
-        QByteArray handler;
-    };
-    const QList<Loader> loaders{
-        {u"Categories"_s, u"InventryController"_s, "getCategorys()"},
-        {u"Users Master"_s, u"UsersController"_s, "getUsers()"},
-        {u"Variations"_s, u"VariationsController"_s, "getData()"},
-        {u"Brands"_s, u"BrandsController"_s, "getBarndsHandler()"},
-        {u"Repair Status Master"_s, u"RepairStatusController"_s, "getData()"},
-        {u"Repair Checklist Master"_s, u"RepairCheckListController"_s, "getData()"},
-    };
-    QStringList missing;
-    for (const Loader &loader : loaders) {
-        QObject *controller = ControllerRegistry::find(loader.controller);
-        QString why;
-        if (!controller)
-            why = u"not registered"_s;
-        else if (qobject_cast<PlaceholderController *>(controller))
-            why = u"a stand-in"_s;
-        else if (controller->metaObject()->indexOfMethod(loader.handler.constData()) < 0)
-            why = u"no invocable "_s + QString::fromLatin1(loader.handler);
-        if (!why.isEmpty())
-            missing << loader.step + u": "_s + loader.controller + u' ' + why;
-    }
-    return missing;
-}
-
 // The shared lists the signed-in screens load, each fetched from the server and read by the
 // client's own service call; a record the client's reader refuses makes the call give nothing.
 template<typename T>
@@ -469,11 +436,8 @@ void TestE2eSignIn::checklistCompletes()
         QVERIFY(!shown.contains(u"Day Register"_s));
     }
 
-    const QStringList missing = stepsWithoutLoader();
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(u"The checklist cannot complete without the loaders of its steps ("_s +
-                         missing.join(u"; "_s) + u')'));
-
+    // Steps of features not in this build count as completed in the program, so the whole
+    // checklist ends and the cover goes.
     QVERIFY2(
         QTest::qWaitFor([&] { return s->startupModel().isCompleted == true; }, checklistWaitMs),
         qPrintable(trail()));
