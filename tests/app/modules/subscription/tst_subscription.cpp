@@ -3,11 +3,14 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
+#include "app/helpers/logout_question_dialog.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/layout/widgets/account_button.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/subscription_screens.h"
 #include "app/modules/subscription/views/device_unauthorised_view.h"
 #include "app/modules/subscription/views/subscription_view.h"
+#include "app/modules/subscription/widgets/bottom_sheet_mobile.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/modules/subscription/widgets/switch_dialogs.h"
 #include "app/routes/app_navigator.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -470,6 +474,134 @@ private Q_SLOTS:
         QVERIFY(saysEmpty);
     }
 
+    // On a small window both switches come up as the bottom sheet; a tap beside it or a swipe
+    // down closes it without a switch, a short pull lets it settle back.
+    void smallWindowsGetTheSwitchSheets_data()
+    {
+        QTest::addColumn<bool>("years");
+        QTest::addColumn<QString>("close"); // "outside", "swipe" or "pull"
+        QTest::newRow("business, tap outside") << false << u"outside"_s;
+        QTest::newRow("business, swipe") << false << u"swipe"_s;
+        QTest::newRow("years, tap outside") << true << u"outside"_s;
+        QTest::newRow("years, short pull") << true << u"pull"_s;
+    }
+
+    void smallWindowsGetTheSwitchSheets()
+    {
+        QFETCH(bool, years);
+        QFETCH(QString, close);
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        m_server->onJson(u"GET"_s, u"business/app/all"_s, 200,
+                         R"({"success":true,"data":[{"_id":"b1","name":"Shop b1"}]})");
+        m_server->onJson(u"GET"_s, u"financialYear/all"_s, 200,
+                         R"({"success":true,"data":[{"_id":"fy1","name":"2024-25"}]})");
+        m_navigator->resize(420, 800);
+        QApplication::setActiveWindow(m_navigator.get());
+        auto *c = Container::put(new SubscriptionController);
+        const QString name = years ? u"financialYearSwitchDialog"_s : u"businessSwitchDialog"_s;
+        QCoro::waitFor(years ? c->loadAndShowFinancialYearDialog()
+                             : c->loadAndShowBusinessDialog());
+        auto *sheet = qobject_cast<BottomSheetMobile *>(topLevelNamed(name));
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QCOMPARE(sheet->findChildren<ClickableRow *>().size(), 1);
+        // The sheet sits at the bottom of the window, as wide as it.
+        QCOMPARE(sheet->sheet()->geometry().bottom(), sheet->rect().bottom());
+        QCOMPARE(sheet->sheet()->width(), sheet->width());
+        QWidget *handle = sheet->findChild<QWidget *>(u"dragHandle"_s);
+        QVERIFY(handle);
+        const QPoint grip = handle->rect().center();
+        if (close == u"outside") {
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(10, 5));
+        } else {
+            const int distance = close == u"swipe" ? BottomSheetMobile::swipeDistance + 20 : 20;
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, distance)),
+                             QPointF(handle->mapToGlobal(grip + QPoint(0, distance))), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(handle, &move);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, distance));
+        }
+        if (close == u"pull") {
+            QTest::qWait(0);
+            QVERIFY(topLevelNamed(name));
+            QCOMPARE(sheet->sheet()->geometry().bottom(), sheet->rect().bottom());
+        } else {
+            QTRY_VERIFY(!topLevelNamed(name));
+        }
+        QCOMPARE(m_session->token(), u"tok"_s);
+        QVERIFY(!m_server->lastRequest(u"POST"_s,
+                                       u"settings/business-settings/switch-financial-year"_s));
+    }
+
+    // The sheet's year list is built once: later list changes do not reach it and an empty
+    // list shows neither entries nor a text; the switch still follows its flag.
+    void smallYearListIsBuiltOnce()
+    {
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        auto *c = Container::put(new SubscriptionController);
+        FinancialYearModel year;
+        year.id = u"fy1"_s;
+        year.name = u"2024-25"_s;
+        c->financialYearList.assign({year});
+        FinancialYearSwitchList fixed(*c, {}, true);
+        FinancialYearSwitchList live(*c, {}, false);
+        c->financialYearList.clear();
+        QCOMPARE(fixed.findChildren<ClickableRow *>(u"financialYearEntry"_s).size(), 1);
+        QTRY_VERIFY(live.findChildren<ClickableRow *>(u"financialYearEntry"_s).isEmpty());
+        FinancialYearSwitchList empty(*c, {}, true);
+        QVERIFY(empty.findChildren<ClickableRow *>().isEmpty());
+        for (CustomText *t : empty.findChildren<CustomText *>())
+            QVERIFY2(t->text() != u"No Financial Year Found"_s, "the sheet says nothing");
+        c->isCarryForwardEnabled = true;
+        QVERIFY(fixed.carryForwardSwitch()->isChecked());
+        QVERIFY(empty.carryForwardSwitch()->isChecked());
+    }
+
+    // The page's account menu logs out through the question: "Yes" keeps the saved login's key,
+    // "No" drops it; both end the session and return to "/auth".
+    void myBusinessAccountMenuLogsOut_data()
+    {
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("large, yes") << false << true;
+        QTest::newRow("small, no") << true << false;
+    }
+
+    void myBusinessAccountMenuLogsOut()
+    {
+        QFETCH(bool, small);
+        QFETCH(bool, keep);
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        auto *c = Container::put(new SubscriptionController);
+        std::unique_ptr<QWidget> page;
+        if (small)
+            page = std::make_unique<SubscriptionDetailsSmallView>(*c);
+        else
+            page = std::make_unique<SubscriptionDetailsLargeView>(*c);
+        auto *button = page->findChild<AccountButton *>(u"accountButton"_s);
+        QVERIFY(button);
+        QCOMPARE(button->size(), QSize(32, 32));
+        std::unique_ptr<QMenu> menu(button->buildMenu());
+        QAction *logout = nullptr;
+        for (QAction *a : menu->actions())
+            logout = a->text() == u"Logout"_s ? a : logout;
+        QVERIFY(logout);
+        QVERIFY(logout->isEnabled());
+        logout->trigger();
+        LogoutQuestionDialog *question = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            question = question ? question : qobject_cast<LogoutQuestionDialog *>(w);
+        QVERIFY(question);
+        (keep ? question->yesButton() : question->noButton())->click();
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
+        QVERIFY(m_session->token().isEmpty());
+        const QList<SessionModel> saved =
+            sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0].authKey, keep ? u"k1"_s : QString());
+    }
+
     void deviceScreenExplainsTheRefusal_data()
     {
         QTest::addColumn<std::optional<bool>>("black");
@@ -533,6 +665,34 @@ private Q_SLOTS:
         device.show();
         QVERIFY(QTest::qWaitForWindowExposed(&device));
         look_test::saveScreenshot(&device, u"device_unauthorised"_s);
+
+        // The switch sheets of a small window.
+        m_server->onJson(
+            u"GET"_s, u"business/app/all"_s, 200,
+            R"({"success":true,"data":[{"_id":"b1","name":"Shop b1","gstin":"32ABCDE1234F1Z5",)"
+            R"("branches":2,"contactNo":9876543210},{"_id":"b2","name":"Green Mart"}]})");
+        m_server->onJson(
+            u"GET"_s, u"financialYear/all"_s, 200,
+            R"({"success":true,"data":[{"_id":"fy1","name":"2023-24","status":"Closed",)"
+            R"("isFreezed":true,"description":"Last year"},{"_id":"fy2","name":"2024-25",)"
+            R"("status":"Open","description":"This year"}]})");
+        m_navigator->resize(420, 800);
+        QApplication::setActiveWindow(m_navigator.get());
+        QCoro::waitFor(c->loadAndShowBusinessDialog());
+        auto *businessSheet =
+            qobject_cast<BottomSheetMobile *>(topLevelNamed(u"businessSwitchDialog"_s));
+        QVERIFY(businessSheet);
+        QVERIFY(QTest::qWaitForWindowExposed(businessSheet));
+        look_test::saveScreenshot(businessSheet, u"business_switch_sheet"_s);
+        businessSheet->close();
+        QApplication::setActiveWindow(m_navigator.get());
+        QCoro::waitFor(c->loadAndShowFinancialYearDialog());
+        auto *yearSheet =
+            qobject_cast<BottomSheetMobile *>(topLevelNamed(u"financialYearSwitchDialog"_s));
+        QVERIFY(yearSheet);
+        QVERIFY(QTest::qWaitForWindowExposed(yearSheet));
+        look_test::saveScreenshot(yearSheet, u"year_switch_sheet"_s);
+        yearSheet->close();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/data/theme/theme_data.h"
 #include "app/main_window.h"
+#include "app/modules/layout/widgets/account_button.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/views/business_info.h"
 #include "app/modules/subscription/views/login_information.h"
@@ -126,6 +127,9 @@ SubscriptionDetailsLargeView::SubscriptionDetailsLargeView(SubscriptionControlle
     auto *switchButton = appBarButton(u"\u21C4  Switch Business"_s, u"switchBusiness"_s, bar);
     barRow->addWidget(registerButton);
     barRow->addWidget(switchButton);
+    auto *account = new AccountButtonLarge({}, 32, bar);
+    account->setObjectName(u"accountButton"_s);
+    barRow->addWidget(account);
     centreAppBarTitle(bar);
     column->addWidget(bar);
     connect(registerButton, &QPushButton::clicked, this, [this] { openRegistration(this); });
@@ -183,6 +187,9 @@ SubscriptionDetailsSmallView::SubscriptionDetailsSmallView(SubscriptionControlle
     registerButton->setToolTip(u"Register New Business"_s);
     barRow->addWidget(switchButton);
     barRow->addWidget(registerButton);
+    auto *account = new AccountButtonMobile({}, 32, bar);
+    account->setObjectName(u"accountButton"_s);
+    barRow->addWidget(account);
     m_switchButton = switchButton;
     m_registerButton = registerButton;
     centreAppBarTitle(bar);

@@ -6,8 +6,10 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
+#include "app/modules/subscription/widgets/bottom_sheet_mobile.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/responsive_widget.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -182,10 +184,12 @@ QColor FinancialYearSwitchList::statusColor(const std::optional<QString> &status
 }
 
 FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &controller,
-                                                 std::function<void()> closeDialog, QWidget *parent)
+                                                 std::function<void()> closeDialog,
+                                                 bool fixedEntries, QWidget *parent)
     : QWidget(parent)
     , m_controller(&controller)
     , m_close(std::move(closeDialog))
+    , m_fixedEntries(fixedEntries)
 {
     setObjectName(u"financialYearSwitchList"_s);
     auto *column = new QVBoxLayout(this);
@@ -213,6 +217,8 @@ FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &control
     column->addWidget(m_entries);
     column->addStretch();
     rebuildEntries();
+    if (m_fixedEntries)
+        return;
     connect(&controller.financialYearList, &RxBase::changed, this,
             &FinancialYearSwitchList::rebuildEntries);
     if (UserstateController *s = session())
@@ -237,6 +243,8 @@ void FinancialYearSwitchList::rebuildEntries()
         return;
     const QList<FinancialYearModel> &years = m_controller->financialYearList();
     if (years.isEmpty()) {
+        if (m_fixedEntries)
+            return;
         column->addSpacing(20);
         column->addWidget(new CustomText(u"No Financial Year Found"_s,
                                          CustomText::style(15, 500, Qt::AlignHCenter), m_entries));
@@ -288,39 +296,54 @@ void FinancialYearSwitchList::rebuildEntries()
 
 namespace {
 
-// The dialog goes with its controller (a switch removes it with the session).
-void showListDialog(SubscriptionController &controller, QDialog *dialog)
+// The sheet or the dialog that holds `content`; it goes with its controller (a switch removes it
+// with the session).
+QDialog *presentList(SubscriptionController &controller, QWidget *content, const QString &name,
+                     bool small)
 {
+    QDialog *dialog = nullptr;
+    if (small) {
+        dialog = BottomSheetMobile::customBottomSheetMobile(dialogHost(), {content});
+    } else {
+        dialog = makeListDialog(content, name);
+        dialog->open();
+    }
+    dialog->setObjectName(name);
     QObject::connect(&controller, &QObject::destroyed, dialog, &QDialog::close);
-    dialog->open();
+    return dialog;
 }
+
+// The switch may close the dialog after it is gone; the guard outlives it.
+struct DialogCloser
+{
+    std::shared_ptr<QPointer<QDialog>> holder = std::make_shared<QPointer<QDialog>>();
+    std::function<void()> close() const
+    {
+        return [holder = holder] {
+            if (*holder)
+                (*holder)->close();
+        };
+    }
+};
 
 } // namespace
 
-void showBusinessSwitchDialog(SubscriptionController &controller)
+QDialog *showBusinessSwitchDialog(SubscriptionController &controller)
 {
-    // The switch may close the dialog after it is gone; the guard outlives it.
-    auto holder = std::make_shared<QPointer<QDialog>>();
-    auto close = [holder] {
-        if (*holder)
-            (*holder)->close();
-    };
-    auto *list = new BusinessSwitchList(controller, close);
-    QDialog *dialog = makeListDialog(list, u"businessSwitchDialog"_s);
-    *holder = dialog;
-    showListDialog(controller, dialog);
+    DialogCloser closer;
+    auto *list = new BusinessSwitchList(controller, closer.close());
+    const bool small = ResponsiveWidget::isSmallScreen(dialogHost());
+    QDialog *dialog = presentList(controller, list, u"businessSwitchDialog"_s, small);
+    *closer.holder = dialog;
+    return dialog;
 }
 
-void showFinancialYearSwitchDialog(SubscriptionController &controller)
+QDialog *showFinancialYearSwitchDialog(SubscriptionController &controller)
 {
-    // The switch may close the dialog after it is gone; the guard outlives it.
-    auto holder = std::make_shared<QPointer<QDialog>>();
-    auto close = [holder] {
-        if (*holder)
-            (*holder)->close();
-    };
-    auto *list = new FinancialYearSwitchList(controller, close);
-    QDialog *dialog = makeListDialog(list, u"financialYearSwitchDialog"_s);
-    *holder = dialog;
-    showListDialog(controller, dialog);
+    DialogCloser closer;
+    const bool small = ResponsiveWidget::isSmallScreen(dialogHost());
+    auto *list = new FinancialYearSwitchList(controller, closer.close(), small);
+    QDialog *dialog = presentList(controller, list, u"financialYearSwitchDialog"_s, small);
+    *closer.holder = dialog;
+    return dialog;
 }

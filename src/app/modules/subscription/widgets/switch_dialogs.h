@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDialog;
 class QVBoxLayout;
 class SubscriptionController;
 
@@ -48,13 +49,16 @@ public:
 };
 
 // The financial-year dialog's content: the carry-forward switch, then one entry per year with
-// its status and alteration badges, rebuilt when the list or the session's year changes.
+// its status and alteration badges. In the dialog of larger windows the entries are rebuilt when
+// the list or the session's year changes and an empty list says "No Financial Year Found"; in
+// the small-screen sheet (`fixedEntries`) they are built once and an empty list shows nothing.
+// The switch follows its flag in both.
 class FinancialYearSwitchList : public QWidget
 {
     Q_OBJECT
 public:
     FinancialYearSwitchList(SubscriptionController &controller, std::function<void()> closeDialog,
-                            QWidget *parent = nullptr);
+                            bool fixedEntries = false, QWidget *parent = nullptr);
 
     QCheckBox *carryForwardSwitch() const { return m_carryForward; }
     // Red "Closed", green "Open", the primary colour for "New", grey otherwise.
@@ -65,9 +69,13 @@ private:
 
     QPointer<SubscriptionController> m_controller;
     std::function<void()> m_close;
+    bool m_fixedEntries;
     QCheckBox *m_carryForward;
     QWidget *m_entries;
 };
 
-void showBusinessSwitchDialog(SubscriptionController &controller);
-void showFinancialYearSwitchDialog(SubscriptionController &controller);
+// The dialogs: a bottom sheet on small windows, a dialog 500 wide otherwise. Both carry the
+// object name "businessSwitchDialog" or "financialYearSwitchDialog" and close with the
+// controller.
+QDialog *showBusinessSwitchDialog(SubscriptionController &controller);
+QDialog *showFinancialYearSwitchDialog(SubscriptionController &controller);
