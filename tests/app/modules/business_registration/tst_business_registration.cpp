@@ -5,6 +5,7 @@
 #include "app/modules/business_registration/views/business_registration_view.h"
 #include "app/modules/business_registration/widgets/form_fields.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/app_navigator.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -14,6 +15,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -310,6 +313,79 @@ private Q_SLOTS:
             qMakePair(AlertType::error, u"Please select your country to continue"_s)));
         QTest::qWait(0);
         QVERIFY(!m_server->lastRequest(u"POST"_s, u"app/register"_s));
+    }
+
+    // The account button of each layout leaves only what a registering user can use.
+    void accountButtonDisablesWhatNeedsABusiness_data()
+    {
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::newRow("large") << false << 32 << QStringList{u"Dark Theme"_s, u"Logout"_s}
+                               << QStringList{u"Notifications"_s, u"My Business"_s,
+                                              u"Switch Business"_s, u"Switch F.Y (N/A)"_s};
+        QTest::newRow("small") << true << 28 << QStringList{u"Dark Theme"_s, u"Logout"_s}
+                               << QStringList{u"Notifications"_s, u"My Business"_s, u"Settings"_s,
+                                              u"Switch Business"_s, u"Switch F.Y (N/A)"_s};
+    }
+
+    void accountButtonDisablesWhatNeedsABusiness()
+    {
+        QFETCH(bool, small);
+        QFETCH(int, size);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        BusinessRegistrationController c({}, nullptr);
+        std::unique_ptr<QWidget> view;
+        AccountButton *button = nullptr;
+        if (small) {
+            auto *v = new BusinessRegistarationSmallView(c);
+            button = v->accountButton();
+            view.reset(v);
+        } else {
+            auto *v = new BusinessRegistarationLargeView(c);
+            button = v->accountButton();
+            view.reset(v);
+        }
+        QVERIFY(button);
+        QCOMPARE(button->size(), QSize(size, size));
+        std::unique_ptr<QMenu> menu(button->buildMenu());
+        QStringList on;
+        QStringList off;
+        for (QAction *a : menu->actions()) {
+            if (a->text().isEmpty())
+                continue; // the header and the separator
+            (a->isEnabled() ? on : off).append(a->text());
+        }
+        QCOMPARE(on, enabled);
+        QCOMPARE(off, disabled);
+    }
+
+    // Small windows: the sheet takes 80 % of the height at the bottom; the step labels and the
+    // progress bar follow the step.
+    void smallLayoutFollowsTheStep()
+    {
+        BusinessRegistrationController c({}, nullptr);
+        BusinessRegistarationSmallView view(c);
+        view.resize(420, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.sheet()->geometry(), QRect(0, 160, 420, 640));
+        QCOMPARE(view.accountButton()->geometry(), QRect(420 - 15 - 28, 15, 28, 28));
+        auto *progress = view.findChild<QProgressBar *>(u"stepProgress"_s);
+        const auto shown = [&view](const QString &name) {
+            return view.findChild<CustomText *>(name)->isVisible();
+        };
+        QCOMPARE(progress->value() * 2, progress->maximum());
+        QVERIFY(shown(u"personalStepActive"_s) && shown(u"businessStepWaiting"_s));
+        QVERIFY(!shown(u"personalStepDone"_s) && !shown(u"businessStepActive"_s));
+        c.currentStep = 1;
+        QCOMPARE(progress->value(), progress->maximum());
+        QVERIFY(shown(u"personalStepDone"_s) && shown(u"businessStepActive"_s));
+        QVERIFY(!shown(u"personalStepActive"_s) && !shown(u"businessStepWaiting"_s));
+        QCOMPARE(view.findChild<CustomText *>(u"personalStepDone"_s)->textColor(),
+                 QColor(0x3B, 0xCF, 0x88, 204));
     }
 
     void screenshots()

@@ -5,6 +5,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/business_registration/widgets/form_fields.h"
+#include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/controller_registry.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/circular_progress.h"
@@ -20,9 +21,11 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStringListModel>
@@ -34,6 +37,34 @@ namespace {
 
 const QColor purple(0x7C, 0x5E, 0xE9);
 const QColor green(0x3B, 0xCF, 0x88);
+const QColor stepDark(0x11, 0x11, 0x11);
+const QColor stepGrey(0x9E, 0x9E, 0x9E);
+
+// The account menu entries a user who is still registering cannot use: notifications, My
+// Business, the business switch and the year switch (and, on small windows, the settings and
+// the playground switch).
+const QList<int> largeDisabledEntries{4, 3, 5, 6};
+const QList<int> smallDisabledEntries{4, 3, 5, 6, 7, 8};
+
+// The small window's sheet: white (#252525 in the dark theme) with the top corners rounded.
+class RoundedTopSheet : public QWidget
+{
+public:
+    explicit RoundedTopSheet(QWidget *parent)
+        : QWidget(parent)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int radius = 23;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, radius), radius, radius);
+        p.fillPath(shape, ThemeHelper::isDark() ? QColor(0x25, 0x25, 0x25) : QColor(Qt::white));
+    }
+};
 
 QFrame *divider(QWidget *parent)
 {
@@ -431,8 +462,13 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     title->setObjectName(u"pageTitle"_s);
     barRow->insertWidget(0, title, 0, Qt::AlignCenter);
     barRow->insertStretch(0, 1);
-    // The bar's own trailing stretch balances the leading one, so the title sits in the middle.
+    // The bar's own trailing stretch balances the leading one, so the title sits in the middle;
+    // a blank as wide as the account button balances the button.
     barRow->setStretch(barRow->count() - 1, 1);
+    m_account = new AccountButtonLarge(largeDisabledEntries, 32, bar);
+    m_account->setObjectName(u"accountButton"_s);
+    barRow->addWidget(m_account);
+    barRow->insertSpacing(0, 32);
     outer->addWidget(bar);
 
     auto *body = new QFrame(this);
@@ -482,50 +518,63 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     BusinessRegistrationController &controller, QWidget *parent)
     : QWidget(parent)
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    // Header, sheet and account button are placed by hand (resizeEvent): the sheet overlaps the
+    // band's lower edge and the button sits over the band's corner.
     auto *page = new QFrame(this);
+    page->setObjectName(u"registrationPage"_s);
     setPageSurface(page);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(page);
 
-    auto *header = new QFrame(page);
-    header->setObjectName(u"registrationHeader"_s);
-    header->setFixedHeight(200);
-    header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
+    m_header = new QFrame(page);
+    m_header->setObjectName(u"registrationHeader"_s);
+    m_header->setAutoFillBackground(true);
+    QPalette palette = m_header->palette();
     palette.setColor(QPalette::Window, purple);
-    header->setPalette(palette);
-    auto *headerColumn = new QVBoxLayout(header);
+    m_header->setPalette(palette);
+    auto *headerColumn = new QVBoxLayout(m_header);
     headerColumn->setContentsMargins(20, 40, 20, 40);
-    headerColumn->addWidget(coloured(u"Get Started with Orvane"_s, 18, 600, Qt::white, header));
+    headerColumn->addWidget(coloured(u"Get Started with Orvane"_s, 18, 600, Qt::white, m_header));
     headerColumn->addWidget(
-        coloured(u"Set up your business in no time."_s, 12, 400, Qt::white, header));
+        coloured(u"Set up your business in no time."_s, 12, 400, Qt::white, m_header));
     headerColumn->addStretch();
-    column->addWidget(header);
 
-    auto *sheet = new QFrame(page);
-    setSurface(sheet, 2, 15);
-    auto *sheetColumn = new QVBoxLayout(sheet);
+    m_sheet = new RoundedTopSheet(page);
+    m_sheet->setObjectName(u"registrationSheet"_s);
+    auto *sheetColumn = new QVBoxLayout(m_sheet);
     sheetColumn->setContentsMargins(16, 20, 16, 20);
     sheetColumn->setSpacing(14);
+    // Each label has its look for either step; the step shows one of each pair.
+    CustomText::Style done = CustomText::style(13, 500);
+    done.color = QColor(0x3B, 0xCF, 0x88, 204);
+    CustomText::Style dark = CustomText::style(13, 500);
+    dark.color = stepDark;
+    CustomText::Style grey = CustomText::style(13, 500);
+    grey.color = stepGrey;
+    auto *personalDone = new CustomText(u"\u2713 Personal"_s, done, m_sheet);
+    personalDone->setObjectName(u"personalStepDone"_s);
+    auto *personalActive = new CustomText(u"Personal"_s, dark, m_sheet);
+    personalActive->setObjectName(u"personalStepActive"_s);
+    auto *businessActive = new CustomText(u"Business"_s, dark, m_sheet);
+    businessActive->setObjectName(u"businessStepActive"_s);
+    auto *businessWaiting = new CustomText(u"Business"_s, grey, m_sheet);
+    businessWaiting->setObjectName(u"businessStepWaiting"_s);
     auto *labels = new QHBoxLayout;
-    auto *personal = new CustomText(u"Personal"_s, CustomText::style(13, 500), sheet);
-    auto *businessLabel = new CustomText(u"Business"_s, CustomText::style(13, 500), sheet);
-    labels->addWidget(personal);
+    labels->addWidget(personalDone);
+    labels->addWidget(personalActive);
     labels->addStretch();
-    labels->addWidget(businessLabel);
+    labels->addWidget(businessActive);
+    labels->addWidget(businessWaiting);
     sheetColumn->addLayout(labels);
-    auto *progress = new QProgressBar(sheet);
+    auto *progress = new QProgressBar(m_sheet);
     progress->setObjectName(u"stepProgress"_s);
     progress->setTextVisible(false);
     progress->setFixedHeight(3);
     progress->setRange(0, 2);
     sheetColumn->addWidget(progress);
     // The form scrolls inside the sheet; the step buttons stay in view below it.
-    auto *formScroll = new QScrollArea(sheet);
+    auto *formScroll = new QScrollArea(m_sheet);
     formScroll->setFrameShape(QFrame::NoFrame);
     formScroll->setWidgetResizable(true);
     formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -533,19 +582,35 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     formScroll->viewport()->setAutoFillBackground(false);
     formScroll->widget()->setAutoFillBackground(false);
     sheetColumn->addWidget(formScroll, 1);
-    sheetColumn->addWidget(stepButtons(controller, true, sheet));
+    sheetColumn->addWidget(stepButtons(controller, true, m_sheet));
     QPointer<BusinessRegistrationController> guard(&controller);
-    const auto follow = [guard, progress, personal, businessLabel] {
+    const auto follow = [guard, progress, personalDone, personalActive, businessActive,
+                         businessWaiting] {
         if (!guard)
             return;
-        const int step = guard->currentStep();
-        progress->setValue(step + 1);
-        personal->setText(step == 1 ? u"\u2713 Personal"_s : u"Personal"_s);
-        businessLabel->setVisible(true);
+        const bool second = guard->currentStep() == 1;
+        progress->setValue(second ? 2 : 1);
+        personalDone->setVisible(second);
+        personalActive->setVisible(!second);
+        businessActive->setVisible(second);
+        businessWaiting->setVisible(!second);
     };
     follow();
     connect(&controller.currentStep, &RxBase::changed, this, follow);
-    column->addWidget(sheet, 1);
-    outer->addWidget(page);
+
+    m_account = new AccountButtonMobile(smallDisabledEntries, 28, page);
+    m_account->setObjectName(u"accountButton"_s);
     new LoadingCover(controller.isLoading, this);
+}
+
+void BusinessRegistarationSmallView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_header->setGeometry(0, 0, w, 200);
+    const int sheetHeight = h * 4 / 5;
+    m_sheet->setGeometry(0, h - sheetHeight, w, sheetHeight);
+    m_account->move(w - 15 - m_account->width(), 15);
+    m_account->raise();
 }

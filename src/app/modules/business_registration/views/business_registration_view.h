@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class AccountButton;
 class BusinessRegistrationController;
 class QComboBox;
 class QLineEdit;
@@ -57,13 +58,30 @@ class BusinessRegistarationLargeView : public QWidget
 public:
     explicit BusinessRegistarationLargeView(BusinessRegistrationController &controller,
                                             QWidget *parent = nullptr);
+
+    AccountButton *accountButton() const { return m_account; }
+
+private:
+    AccountButton *m_account;
 };
 
-// Small windows: a header band and a sheet with the step labels, progress and form.
+// Small windows: a header band, the account button in its top corner, and a sheet rising over
+// the band's lower edge with the step labels, progress, form and step buttons.
 class BusinessRegistarationSmallView : public QWidget
 {
     Q_OBJECT
 public:
     explicit BusinessRegistarationSmallView(BusinessRegistrationController &controller,
                                             QWidget *parent = nullptr);
+
+    AccountButton *accountButton() const { return m_account; }
+    QWidget *sheet() const { return m_sheet; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_header;
+    QWidget *m_sheet;
+    AccountButton *m_account;
 };
