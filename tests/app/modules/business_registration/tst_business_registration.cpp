@@ -1,6 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
+#include "app/modules/business_registration/business_registration_screens.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/business_registration/views/business_registration_view.h"
 #include "app/modules/business_registration/widgets/form_fields.h"
@@ -13,6 +14,7 @@
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -386,6 +388,36 @@ private Q_SLOTS:
         QVERIFY(!shown(u"personalStepActive"_s) && !shown(u"businessStepWaiting"_s));
         QCOMPARE(view.findChild<CustomText *>(u"personalStepDone"_s)->textColor(),
                  QColor(0x3B, 0xCF, 0x88, 204));
+    }
+
+    // Medium windows stack the logo and the help link; large ones put them in one row. The link
+    // never takes the keyboard focus.
+    void helpLinkPlacementFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("medium") << 1000 << true;
+        QTest::newRow("large") << 1400 << false;
+    }
+
+    void helpLinkPlacementFollowsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, stacked);
+        registerBusinessRegistrationScreens();
+        BusinessRegistrationView view;
+        view.resize(width, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *logo = view.findChild<QWidget *>(u"productLogo"_s);
+        auto *help = view.findChild<QAbstractButton *>(u"helpLink"_s);
+        QVERIFY(logo && help);
+        QCOMPARE(help->text(), u"How Can Help You"_s);
+        QCOMPARE(help->focusPolicy(), Qt::NoFocus);
+        const QRect logoBox(logo->mapTo(&view, QPoint()), logo->size());
+        const QRect helpBox(help->mapTo(&view, QPoint()), help->size());
+        QCOMPARE(helpBox.top() > logoBox.bottom(), stacked);
+        QVERIFY(helpBox.left() > logoBox.right());
     }
 
     void screenshots()

@@ -185,6 +185,53 @@ private:
     QPointer<BusinessRegistrationController> m_controller;
 };
 
+// "How Can Help You" beside a question mark on a purple disc of 36; never takes the focus.
+class HelpLink : public QAbstractButton
+{
+public:
+    explicit HelpLink(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setObjectName(u"helpLink"_s);
+        setText(u"How Can Help You"_s);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {QFontMetrics(textFont()).horizontalAdvance(text()) + 10 + 36, 36};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(textFont());
+        p.setPen(ThemeHelper::textColor());
+        p.drawText(QRect(0, 0, width() - 46, height()), Qt::AlignVCenter | Qt::AlignRight, text());
+        const QRectF disc(width() - 36, (height() - 36) / 2.0, 36, 36);
+        p.setPen(Qt::NoPen);
+        p.setBrush(purple);
+        p.drawEllipse(disc);
+        QFont mark = textFont();
+        mark.setPixelSize(18);
+        mark.setWeight(QFont::DemiBold);
+        p.setFont(mark);
+        p.setPen(Qt::white);
+        p.drawText(disc, Qt::AlignCenter, u"?"_s);
+    }
+
+private:
+    QFont textFont() const
+    {
+        QFont f = appFont();
+        f.setPixelSize(13);
+        return f;
+    }
+};
+
 // "Back" and "Next" / "Submit".
 QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWidget *parent)
 {
@@ -267,7 +314,9 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget *parent)
         [guard]() -> QWidget * {
             return guard ? new BusinessRegistarationLargeView(*guard) : new QWidget;
         },
-        {},
+        [guard]() -> QWidget * {
+            return guard ? new BusinessRegistarationLargeView(*guard, nullptr, true) : new QWidget;
+        },
         [guard]() -> QWidget * {
             return guard ? new BusinessRegistarationSmallView(*guard) : new QWidget;
         },
@@ -449,7 +498,7 @@ void AddBusinessDataView::fillCurrencies()
 }
 
 BusinessRegistarationLargeView::BusinessRegistarationLargeView(
-    BusinessRegistrationController &controller, QWidget *parent)
+    BusinessRegistrationController &controller, QWidget *parent, bool medium)
     : QWidget(parent)
 {
     initAppAssets();
@@ -488,18 +537,22 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     leftColumn->addWidget(divider(left));
     leftColumn->addWidget(new Stepper(controller, left));
     leftColumn->addStretch();
-    auto *footer = new QHBoxLayout;
-    footer->addWidget(new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52), left));
-    footer->addStretch();
-    auto *help = new QPushButton(u"How Can Help You"_s, left);
-    help->setObjectName(u"helpLink"_s);
-    help->setFlat(true);
-    help->setFocusPolicy(Qt::NoFocus);
-    help->setCursor(Qt::PointingHandCursor);
-    connect(help, &QPushButton::clicked, help,
+    auto *logo = new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52), left);
+    logo->setObjectName(u"productLogo"_s);
+    auto *help = new HelpLink(left);
+    connect(help, &QAbstractButton::clicked, help,
             [] { QCoro::connect(openWhatsAppNumber(), qApp, [] {}); });
-    footer->addWidget(help);
-    leftColumn->addLayout(footer);
+    if (medium) {
+        leftColumn->addWidget(logo, 0, Qt::AlignLeft);
+        leftColumn->addWidget(divider(left));
+        leftColumn->addWidget(help, 0, Qt::AlignRight);
+    } else {
+        auto *footer = new QHBoxLayout;
+        footer->addWidget(logo);
+        footer->addStretch();
+        footer->addWidget(help);
+        leftColumn->addLayout(footer);
+    }
     row->addWidget(left, 2);
 
     auto *card = new QFrame(body);

@@ -56,8 +56,10 @@ class BusinessRegistarationLargeView : public QWidget
 {
     Q_OBJECT
 public:
+    // On medium windows (`medium`) the logo and the help link are stacked, with a divider
+    // between them; on large ones they share a row.
     explicit BusinessRegistarationLargeView(BusinessRegistrationController &controller,
-                                            QWidget *parent = nullptr);
+                                            QWidget *parent = nullptr, bool medium = false);
 
     AccountButton *accountButton() const { return m_account; }
 
