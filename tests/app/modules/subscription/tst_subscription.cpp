@@ -508,6 +508,10 @@ private Q_SLOTS:
         // The sheet sits at the bottom of the window, as wide as it.
         QCOMPARE(sheet->sheet()->geometry().bottom(), sheet->rect().bottom());
         QCOMPARE(sheet->sheet()->width(), sheet->width());
+        // It follows the window.
+        m_navigator->resize(400, 700);
+        QTRY_COMPARE(sheet->size(), QSize(400, 700));
+        QCOMPARE(sheet->sheet()->geometry().bottom(), sheet->rect().bottom());
         QWidget *handle = sheet->findChild<QWidget *>(u"dragHandle"_s);
         QVERIFY(handle);
         const QPoint grip = handle->rect().center();

@@ -113,11 +113,14 @@ BottomSheetMobile *BottomSheetMobile::customBottomSheetMobile(QWidget *context,
 {
     QWidget *window = context ? context->window() : nullptr;
     auto *sheet = new BottomSheetMobile(window, elements, isDismissible, topSpace);
-    // The barrier covers the window, so that a tap beside the sheet lands on it.
-    if (window)
+    // The barrier covers the window, so that a tap beside the sheet lands on it, and follows
+    // the window when it is moved or resized.
+    if (window) {
         sheet->setGeometry(window->geometry());
-    else
+        window->installEventFilter(sheet);
+    } else {
         sheet->resize(400, 700);
+    }
     sheet->show();
     return sheet;
 }
@@ -168,6 +171,11 @@ void BottomSheetMobile::showEvent(QShowEvent *event)
 
 bool BottomSheetMobile::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            setGeometry(parentWidget()->geometry());
+        return QDialog::eventFilter(watched, event);
+    }
     if (watched == m_scroll->widget()) {
         if (event->type() == QEvent::LayoutRequest)
             placeSheet();
