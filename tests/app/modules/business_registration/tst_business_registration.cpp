@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -388,6 +390,13 @@ private Q_SLOTS:
         QVERIFY(!shown(u"personalStepActive"_s) && !shown(u"businessStepWaiting"_s));
         QCOMPARE(view.findChild<CustomText *>(u"personalStepDone"_s)->textColor(),
                  QColor(0x3B, 0xCF, 0x88, 204));
+
+        // The form scrolls by the height of the step shown: the three personal fields fit,
+        // the nine business fields do not.
+        auto *scroll = view.findChild<QScrollArea *>(u"formScroll"_s);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        c.currentStep = 0;
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
     }
 
     // Medium windows stack the logo and the help link; large ones put them in one row. The link

@@ -27,7 +27,6 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -276,22 +275,31 @@ QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWi
 }
 
 // The form of the current step.
-QStackedWidget *stepForms(BusinessRegistrationController &controller, bool small, QWidget *parent)
+// The form of the current step. Only the step shown is laid out (a hidden one takes no room), so
+// the short personal step does not scroll over the blank height of the business step.
+QWidget *stepForms(BusinessRegistrationController &controller, bool small, QWidget *parent)
 {
-    auto *stack = new QStackedWidget(parent);
-    stack->addWidget(new AddPersonalDataView(controller, small, stack));
-    stack->addWidget(new AddBusinessDataView(controller, small, stack));
+    auto *forms = new QWidget(parent);
+    auto *column = new QVBoxLayout(forms);
+    column->setContentsMargins(0, 0, 0, 0);
+    const QList<QWidget *> steps{new AddPersonalDataView(controller, small, forms),
+                                 new AddBusinessDataView(controller, small, forms)};
+    for (QWidget *step : steps)
+        column->addWidget(step);
     QPointer<BusinessRegistrationController> guard(&controller);
-    const auto follow = [guard, stack] {
+    const auto follow = [guard, steps] {
         if (!guard)
             return;
-        stack->setCurrentIndex(guard->currentStep());
-        if (QWidget *first = stack->currentWidget()->findChild<QLineEdit *>())
+        const int current = guard->currentStep();
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            steps[i]->setVisible(i == current);
+        if (QWidget *first =
+                steps.value(current) ? steps[current]->findChild<QLineEdit *>() : nullptr)
             first->setFocus();
     };
     follow();
-    QObject::connect(&controller.currentStep, &RxBase::changed, stack, follow);
-    return stack;
+    QObject::connect(&controller.currentStep, &RxBase::changed, forms, follow);
+    return forms;
 }
 
 } // namespace
@@ -631,6 +639,7 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     formScroll->setFrameShape(QFrame::NoFrame);
     formScroll->setWidgetResizable(true);
     formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formScroll->setObjectName(u"formScroll"_s);
     formScroll->setWidget(stepForms(controller, true, nullptr));
     formScroll->viewport()->setAutoFillBackground(false);
     formScroll->widget()->setAutoFillBackground(false);

@@ -7,7 +7,6 @@ class AccountButton;
 class BusinessRegistrationController;
 class QComboBox;
 class QLineEdit;
-class QStackedWidget;
 class TitledField;
 
 // "/business-registration": the two steps of registering a business, laid out by window width.
