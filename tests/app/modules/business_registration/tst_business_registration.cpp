@@ -446,6 +446,15 @@ private Q_SLOTS:
         small.show();
         QVERIFY(QTest::qWaitForWindowExposed(&small));
         look_test::saveScreenshot(&small, u"business_registration_small"_s);
+        // A running submission covers the page.
+        auto *cover = small.findChild<QWidget *>(u"loadingCover"_s);
+        QVERIFY(cover && !cover->isVisible());
+        c->isLoading = true;
+        QVERIFY(cover->isVisible());
+        QCOMPARE(cover->geometry(), small.rect());
+        look_test::saveScreenshot(&small, u"business_registration_loading"_s);
+        c->isLoading = false;
+        QVERIFY(!cover->isVisible());
     }
 };
 

@@ -92,7 +92,7 @@ QCompleter *containsCompleter(const QStringList &names, QLineEdit *edit)
     return completer;
 }
 
-// Covers its parent with a veil and a ring while the flag is set.
+// Covers its parent with a veil and the application icon in a ring while the flag is set.
 class LoadingCover : public QWidget
 {
 public:
@@ -101,7 +101,7 @@ public:
     {
         setObjectName(u"loadingCover"_s);
         auto *column = new QVBoxLayout(this);
-        column->addWidget(new CircularProgress(48, 4, this), 0, Qt::AlignCenter);
+        column->addWidget(new CircularProgress(64, 4, this), 0, Qt::AlignCenter);
         parent->installEventFilter(this);
         const auto follow = [this, &flag] {
             setVisible(flag());
@@ -127,6 +127,14 @@ protected:
         QColor veil = ThemeHelper::isDark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
         veil.setAlphaF(0.6);
         p.fillRect(rect(), veil);
+        // The application icon inside the ring.
+        static const QImage icon(u":/assets/icons/icon.png"_s);
+        if (!icon.isNull()) {
+            const QSize side(36, 36);
+            const QRect box(rect().center() - QPoint(side.width() / 2, side.height() / 2), side);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(box, icon);
+        }
     }
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
 };
