@@ -560,6 +560,12 @@ private Q_SLOTS:
         c->isCarryForwardEnabled = true;
         QVERIFY(fixed.carryForwardSwitch()->isChecked());
         QVERIFY(empty.carryForwardSwitch()->isChecked());
+        // A tap anywhere on the switch, its label included, turns the flag over.
+        QCheckBox *toggle = fixed.carryForwardSwitch();
+        toggle->resize(toggle->sizeHint());
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(4, toggle->height() / 2));
+        QVERIFY(!c->isCarryForwardEnabled());
+        QVERIFY(!empty.carryForwardSwitch()->isChecked());
     }
 
     // The page's account menu logs out through the question: "Yes" keeps the saved login's key,

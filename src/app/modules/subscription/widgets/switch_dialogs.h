@@ -3,12 +3,12 @@
 #include "app/data/models/business_model.h"
 #include "app/data/models/financial_year_model.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
-class QCheckBox;
 class QDialog;
 class QVBoxLayout;
 class SubscriptionController;
@@ -46,6 +46,25 @@ public:
 
     // The three grey lines of an entry.
     static QStringList detailLines(const BusinessModel &business);
+};
+
+// A label (13 px) followed by an on/off switch, green when on; it keeps no state beyond the
+// check box's own, which the dialog binds to the controller's flag.
+class ToggleSwitch : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit ToggleSwitch(const QString &label, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+private:
+    QFont labelFont() const;
 };
 
 // The financial-year dialog's content: the carry-forward switch, then one entry per year with
