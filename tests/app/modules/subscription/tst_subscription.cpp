@@ -21,6 +21,7 @@
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
@@ -610,6 +611,44 @@ private Q_SLOTS:
             sessionModelsFromJson(m_store->entries().value(AuthStorage::authDataKey).toStdString());
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].authKey, keep ? u"k1"_s : QString());
+    }
+
+    // The app bar's register button opens the registration on top of the page; on small
+    // windows the devices tab hides both buttons and renames the page.
+    void appBarLeadsToRegistration_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("large") << 1400;
+        QTest::newRow("small") << 420;
+    }
+
+    void appBarLeadsToRegistration()
+    {
+        QFETCH(int, width);
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        auto *c = Container::put(new SubscriptionController);
+        // The page inside the navigator's current page, as the route shows it.
+        QWidget *host = m_navigator->currentWidget();
+        QWidget *page = width < 768
+                            ? static_cast<QWidget *>(new SubscriptionDetailsSmallView(*c, host))
+                            : new SubscriptionDetailsLargeView(*c, host);
+        std::unique_ptr<QWidget> owner(page);
+        auto *registerButton = page->findChild<QAbstractButton *>(u"registerBusiness"_s);
+        auto *switchButton = page->findChild<QAbstractButton *>(u"switchBusiness"_s);
+        QVERIFY(registerButton && switchButton);
+        QVERIFY(page->findChild<AccountButton *>(u"accountButton"_s));
+        if (width < 768) {
+            c->selectedTab = 1;
+            QVERIFY(registerButton->isHidden() && switchButton->isHidden());
+            bool devicesTitle = false;
+            for (CustomText *t : page->findChildren<CustomText *>())
+                devicesTitle = devicesTitle || t->text() == u"User Devices"_s;
+            QVERIFY(devicesTitle);
+            c->selectedTab = 0;
+            QVERIFY(!registerButton->isHidden() && !switchButton->isHidden());
+        }
+        registerButton->click();
+        QCOMPARE(m_navigator->routes(), (QStringList{u"/layout"_s, u"/business-registration"_s}));
     }
 
     void deviceScreenExplainsTheRefusal_data()

@@ -3,6 +3,7 @@
 #include "app/data/theme/theme_data.h"
 #include "app/main_window.h"
 #include "app/modules/layout/widgets/account_button.h"
+#include "app/modules/layout/widgets/app_bar_buttons.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/views/business_info.h"
 #include "app/modules/subscription/views/login_information.h"
@@ -17,7 +18,6 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -63,15 +63,6 @@ QWidget *framedBusinessInfo(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new BusinessInfo(frame));
     return frame;
-}
-
-QPushButton *appBarButton(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    setThemeRole(button, u"primary"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
 }
 
 } // namespace
@@ -123,8 +114,17 @@ SubscriptionDetailsLargeView::SubscriptionDetailsLargeView(SubscriptionControlle
     column->setSpacing(0);
     auto *bar = new CustomAppBar(true, u"My Business"_s, page);
     auto *barRow = static_cast<QHBoxLayout *>(bar->layout());
-    auto *registerButton = appBarButton(u"+  Register New Business"_s, u"registerBusiness"_s, bar);
-    auto *switchButton = appBarButton(u"\u21C4  Switch Business"_s, u"switchBusiness"_s, bar);
+    auto *registerButton = new AppBarButton(
+        u"Register New Business"_s, u"plus"_s, [this] { openRegistration(this); }, {}, bar);
+    registerButton->setObjectName(u"registerBusiness"_s);
+    auto *switchButton = new AppBarButton(
+        u"Switch Business"_s, u"switch"_s,
+        [this] {
+            if (m_controller)
+                m_controller->switchToBusinessDialog();
+        },
+        {}, bar);
+    switchButton->setObjectName(u"switchBusiness"_s);
     barRow->addWidget(registerButton);
     barRow->addWidget(switchButton);
     auto *account = new AccountButtonLarge({}, 32, bar);
@@ -132,11 +132,6 @@ SubscriptionDetailsLargeView::SubscriptionDetailsLargeView(SubscriptionControlle
     barRow->addWidget(account);
     centreAppBarTitle(bar);
     column->addWidget(bar);
-    connect(registerButton, &QPushButton::clicked, this, [this] { openRegistration(this); });
-    connect(switchButton, &QPushButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->switchToBusinessDialog();
-    });
 
     QPointer<SubscriptionController> guard(&controller);
     auto *body = new PermissionCheckerView(
@@ -177,13 +172,18 @@ SubscriptionDetailsSmallView::SubscriptionDetailsSmallView(SubscriptionControlle
     auto *barRow = static_cast<QHBoxLayout *>(bar->layout());
     m_title = new CustomText({}, CustomText::style(16, 500), bar);
     barRow->insertWidget(barRow->count() - 1, m_title, 1, Qt::AlignVCenter);
-    auto *switchButton = new QToolButton(bar);
+    auto *switchButton = new AppBarButtonMobile(
+        u"switch"_s,
+        [this] {
+            if (m_controller)
+                m_controller->switchToBusinessDialog();
+        },
+        bar);
     switchButton->setObjectName(u"switchBusiness"_s);
-    switchButton->setText(u"\u21C4"_s);
     switchButton->setToolTip(u"Switch Business"_s);
-    auto *registerButton = new QToolButton(bar);
+    auto *registerButton = new AppBarButtonMobile(
+        u"plus"_s, [this] { openRegistration(this); }, bar);
     registerButton->setObjectName(u"registerBusiness"_s);
-    registerButton->setText(u"+"_s);
     registerButton->setToolTip(u"Register New Business"_s);
     barRow->addWidget(switchButton);
     barRow->addWidget(registerButton);
@@ -194,11 +194,6 @@ SubscriptionDetailsSmallView::SubscriptionDetailsSmallView(SubscriptionControlle
     m_registerButton = registerButton;
     centreAppBarTitle(bar);
     column->addWidget(bar);
-    connect(registerButton, &QToolButton::clicked, this, [this] { openRegistration(this); });
-    connect(switchButton, &QToolButton::clicked, this, [this] {
-        if (m_controller)
-            m_controller->switchToBusinessDialog();
-    });
 
     QPointer<SubscriptionController> guard(&controller);
     QStackedWidget **bodySlot = &m_body;
