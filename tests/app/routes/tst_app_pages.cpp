@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void controllersReadTheirRoutesArguments();
 
     void placeholderPageInTheWindow();
+    void providedScreensAndControllersTakeOver();
 
 private:
     QString m_output;
@@ -292,6 +294,44 @@ void TestAppPages::placeholderPageInTheWindow()
     QCOMPARE(page->size(), window.size());
     if (!m_output.isEmpty())
         QVERIFY(window.grab().save(m_output + u"/placeholder_page_1366x768.png"_s));
+}
+
+namespace {
+
+class ProvidedController : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
+} // namespace
+
+// A screen library's page and controller replace the placeholder and the stand-in of their
+// names, even after the navigator's routes were installed.
+void TestAppPages::providedScreensAndControllersTakeOver()
+{
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+
+    AppPages::provideScreen(u"/add-cost-category", [] {
+        auto *page = new QWidget;
+        page->setObjectName(u"providedPage"_s);
+        return page;
+    });
+    ControllerRegistry::provide(
+        ControllerKind::of<ProvidedController>(u"AddCostCategoryController"));
+    const auto restore = qScopeGuard([] {
+        AppPages::provideScreen(u"/add-cost-category",
+                                [] { return new PlaceholderPage(u"/add-cost-category"_s); });
+    });
+
+    QWidget *page = navigator.push(u"/add-cost-category"_s);
+    QCOMPARE(page->objectName(), u"providedPage"_s);
+    QVERIFY(qobject_cast<ProvidedController *>(controller(u"AddCostCategoryController"_s)));
+    QVERIFY(navigator.pop());
+    QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
 }
 
 QTEST_MAIN(TestAppPages)
