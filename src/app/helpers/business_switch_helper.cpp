@@ -21,20 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppNavigator *topNavigator()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
-}
-
 bool isPlaygroundBusiness(const BusinessModel &business)
 {
     return business.playground && business.playground->isForPlayground;
@@ -71,7 +57,7 @@ void endSessionForSwitch(UserstateController *session, const QString &playground
     session->playgroundBusinessId = playgroundBusinessId;
 
     QTimer::singleShot(FinancialYearHelper::returnToAuthDelayMs, qApp, [] {
-        if (AppNavigator *navigator = topNavigator())
+        if (AppNavigator *navigator = MainWindow::topNavigator())
             navigator->replaceAllUntil(u"/auth"_s);
     });
 }

@@ -31,21 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The application window's page stack (or, in a window of its own, a bare one).
-AppNavigator *topNavigator()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
-}
-
 // What belongs to the login goes; the login itself stays, so that "/auth" signs in again at
 // once. The chosen year is set after the teardown, which clears it.
 void endSessionForSwitch(UserstateController *session, const FinancialYearModel &year)
@@ -61,7 +46,7 @@ void endSessionForSwitch(UserstateController *session, const FinancialYearModel 
     session->financialYear = year;
 
     QTimer::singleShot(FinancialYearHelper::returnToAuthDelayMs, qApp, [] {
-        if (AppNavigator *navigator = topNavigator())
+        if (AppNavigator *navigator = MainWindow::topNavigator())
             navigator->replaceAllUntil(u"/auth"_s);
     });
 }

@@ -11,24 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-AppNavigator *topNavigator()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void registerPlaygroundScreens()
 {
     PlaygroundController::Ui ui;
@@ -39,7 +21,7 @@ void registerPlaygroundScreens()
     };
     // The route's first argument is its name, as every pushed route's; the map follows.
     ui.openRegistration = [](const QVariantMap &arguments) {
-        if (AppNavigator *navigator = topNavigator())
+        if (AppNavigator *navigator = MainWindow::topNavigator())
             navigator->push(u"/business-registration"_s,
                             QVariantList{u"/business-registration"_s, arguments});
     };

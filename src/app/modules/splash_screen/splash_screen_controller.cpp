@@ -8,28 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-AppNavigator *topNavigator()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void SplashScreenController::onReady()
 {
     QTimer::singleShot(forwardDelayMs, qApp, [] {
-        if (AppNavigator *navigator = topNavigator())
+        if (AppNavigator *navigator = MainWindow::topNavigator())
             navigator->replaceAllUntil(u"/auth"_s);
     });
 }

@@ -29,20 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppNavigator *topNavigator()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
-}
-
 QString text(const std::optional<QString> &value)
 {
     return value.value_or(QString());
@@ -103,7 +89,7 @@ QStringList countryNames()
 
 BusinessRegistrationController::BusinessRegistrationController(QObject *parent)
     : BusinessRegistrationController(
-          topNavigator() ? topNavigator()->currentArguments() : QVariantList(), parent)
+          MainWindow::topNavigator() ? MainWindow::topNavigator()->currentArguments() : QVariantList(), parent)
 {}
 
 BusinessRegistrationController::BusinessRegistrationController(const QVariantList &arguments,
@@ -220,7 +206,7 @@ void BusinessRegistrationController::backHandler()
         currentStep = 0;
         return;
     }
-    if (AppNavigator *navigator = topNavigator())
+    if (AppNavigator *navigator = MainWindow::topNavigator())
         navigator->pop();
 }
 

@@ -26,16 +26,7 @@ namespace layout_support {
 
 AppNavigator *topNavigator()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
+    return MainWindow::topNavigator();
 }
 
 bool pushPage(const QString &name, const QVariantList &arguments)

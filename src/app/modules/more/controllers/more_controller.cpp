@@ -25,20 +25,6 @@ MoreListModel section(const QString &title, QList<MoreListModel> items)
     return {title, std::nullopt, std::move(items), std::nullopt, std::nullopt};
 }
 
-AppNavigator *topNavigator()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *navigator = qobject_cast<AppNavigator *>(window))
-            return navigator;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 MoreController::MoreController(QObject *parent)
@@ -87,7 +73,7 @@ MoreController::MoreController(QObject *parent)
 // the navigator shows the name.
 void MoreController::open(const MoreListModel &entry)
 {
-    AppNavigator *navigator = topNavigator();
+    AppNavigator *navigator = MainWindow::topNavigator();
     if (!navigator)
         return;
     if (entry.route)
