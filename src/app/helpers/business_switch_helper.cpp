@@ -42,26 +42,6 @@ qsizetype loginToRepoint(const QList<SessionModel> &sessions, const QString &cur
     return firstDefault;
 }
 
-// Everything of the old business goes; the login stays. The choice for the next sign-in is
-// set after the reset, which clears it.
-void endSessionForSwitch(UserstateController *session, const QString &playgroundBusinessId)
-{
-    SocketService::instance()->closeSocket();
-    // The business page's controller belongs to the old business (its lists, its devices).
-    ControllerRegistry::remove(u"SubscriptionController"_s, true);
-    // What belongs to the old login goes before the reset: the feature controllers and the
-    // long-lived lists would otherwise show the old business's or year's records.
-    session->handleModulesActivation(true);
-    session->handleRemoveAllControllers();
-    session->resetSession();
-    session->playgroundBusinessId = playgroundBusinessId;
-
-    QTimer::singleShot(FinancialYearHelper::returnToAuthDelayMs, qApp, [] {
-        if (AppNavigator *navigator = MainWindow::topNavigator())
-            navigator->replaceAllUntil(u"/auth"_s);
-    });
-}
-
 } // namespace
 
 QCoro::Task<bool> BusinessSwitchHelper::switchToBusinessHandler(BusinessModel business,
@@ -124,7 +104,11 @@ QCoro::Task<bool> BusinessSwitchHelper::switchToBusinessHandler(BusinessModel bu
             }
         }
         close();
-        endSessionForSwitch(session, playground ? chosenId : QString());
+        const QString nextPlayground = playground ? chosenId : QString();
+        FinancialYearHelper::endSessionForSwitch(
+            *session, [nextPlayground](UserstateController &s) {
+                s.playgroundBusinessId = nextPlayground;
+            });
         co_return true;
     } catch (const std::exception &e) {
         writeLog(u"[ERROR] Business switch: "_s + QString::fromUtf8(e.what()));

@@ -29,29 +29,25 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What belongs to the login goes; the login itself stays, so that "/auth" signs in again at
-// once. The chosen year is set after the teardown, which clears it.
-void endSessionForSwitch(UserstateController *session, const FinancialYearModel &year)
+void FinancialYearHelper::endSessionForSwitch(
+    UserstateController &session, const std::function<void(UserstateController &)> &choose)
 {
     SocketService::instance()->closeSocket();
-    // The business page's controller holds the old year's lists.
+    // The business page's controller holds the old business's and year's lists and devices.
     ControllerRegistry::remove(u"SubscriptionController"_s, true);
-    // What belongs to the old login goes before the reset: the feature controllers and the
-    // long-lived lists would otherwise show the old business's or year's records.
-    session->handleModulesActivation(true);
-    session->handleRemoveAllControllers();
-    session->resetSession();
-    session->financialYear = year;
+    // Before the reset: the feature controllers and the long-lived lists would otherwise show
+    // the old business's or year's records.
+    session.handleModulesActivation(true);
+    session.handleRemoveAllControllers();
+    session.resetSession();
+    if (choose)
+        choose(session);
 
-    QTimer::singleShot(FinancialYearHelper::returnToAuthDelayMs, qApp, [] {
+    QTimer::singleShot(returnToAuthDelayMs, qApp, [] {
         if (AppNavigator *navigator = MainWindow::topNavigator())
             navigator->replaceAllUntil(u"/auth"_s);
     });
 }
-
-} // namespace
 
 // The dialog belongs to the business page's screen library; it is reached by name.
 void FinancialYearHelper::switchFY()
@@ -91,7 +87,7 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
             co_return;
         session->isLoading = false;
         if (switched)
-            endSessionForSwitch(session, year);
+            endSessionForSwitch(*session, [year](UserstateController &s) { s.financialYear = year; });
     } catch (const std::exception &) {
         if (session)
             session->isLoading = false;

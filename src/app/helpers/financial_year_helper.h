@@ -10,9 +10,18 @@
 
 // Switching the session to another financial year once the user has picked one in the switch
 // dialog.
+class UserstateController;
+
 class FinancialYearHelper
 {
 public:
+    // Ends the session for a business or year switch and returns to "/auth" after
+    // returnToAuthDelayMs, where the kept login signs in again. Everything of the old login
+    // goes (socket, feature and list controllers, the business page's controller); the login
+    // itself stays. `choose` then sets the choice for the next sign-in, since the reset clears it.
+    static void endSessionForSwitch(UserstateController &session,
+                                    const std::function<void(UserstateController &)> &choose);
+
     // Milliseconds between the end of the session and the return to "/auth".
     static constexpr int returnToAuthDelayMs = 300;
 
