@@ -1,10 +1,10 @@
 #pragma once
 // Heavy, stable headers only: anything here that changes rebuilds the world.
+#include <QCoroTask>
 #include <QtCore/QtCore>
 #include <QtGui/QtGui>
 #include <QtNetwork/QtNetwork>
 #include <QtWidgets/QtWidgets>
-#include <QCoroTask>
 #include <boost/json.hpp>
 
 #include <functional>

@@ -67,9 +67,10 @@ FakeServer::FakeServer(QObject *parent)
         if (relative.startsWith(apiPrefix))
             relative = relative.mid(apiPrefix.size());
         const Reply *reply = match(seen.method, relative);
-        Reply answer = reply ? *reply
-                             : Reply{404, R"({"success":false,"response":"No fake reply declared"})",
-                                     "application/json", 0};
+        Reply answer = reply
+                           ? *reply
+                           : Reply{404, R"({"success":false,"response":"No fake reply declared"})",
+                                   "application/json", 0};
         auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
         auto send = [shared, answer] {
             shared->write(answer.body, answer.contentType,
@@ -99,8 +100,8 @@ bool FakeServer::startTls(const QSslCertificate &certificate, const QSslKey &key
 
 QString FakeServer::baseUrl() const
 {
-    return (m_tls ? u"https"_s : u"http"_s) + u"://127.0.0.1:"_s + QString::number(m_port)
-           + u"/api/v1"_s;
+    return (m_tls ? u"https"_s : u"http"_s) + u"://127.0.0.1:"_s + QString::number(m_port) +
+           u"/api/v1"_s;
 }
 
 void FakeServer::on(const QString &method, const QString &path, Reply reply)

@@ -31,9 +31,9 @@ public:
     struct Request
     {
         QString method;
-        QString path;      // without the query, e.g. "/api/v1/app/verifyLogin"
-        QString rawPath;   // as sent, still percent-encoded ("crm%2Flead" stays one segment)
-        QString rawQuery;  // as sent, still percent-encoded
+        QString path;     // without the query, e.g. "/api/v1/app/verifyLogin"
+        QString rawPath;  // as sent, still percent-encoded ("crm%2Flead" stays one segment)
+        QString rawQuery; // as sent, still percent-encoded
         QUrlQuery query;
         QList<QPair<QByteArray, QByteArray>> headers; // in the order received
         QByteArray body;

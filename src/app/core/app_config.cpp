@@ -32,8 +32,8 @@ QString AppConfig::configFilePath()
     const QString explicitPath = fromEnv("ORVANE_CONFIG");
     if (!explicitPath.isEmpty())
         return explicitPath;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + u"/Orvane/orvane.conf"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/Orvane/orvane.conf"_s;
 }
 
 AppConfig AppConfig::load()
@@ -67,8 +67,8 @@ AppConfig AppConfig::load()
     while (config.baseUrl.endsWith(u'/'))
         config.baseUrl.chop(1);
     const QUrl url(config.baseUrl);
-    if (!url.isValid() || (url.scheme() != u"https"_s && url.scheme() != u"http"_s)
-        || url.host().isEmpty() || !config.baseUrl.endsWith(u"/api/v1"_s)) {
+    if (!url.isValid() || (url.scheme() != u"https"_s && url.scheme() != u"http"_s) ||
+        url.host().isEmpty() || !config.baseUrl.endsWith(u"/api/v1"_s)) {
         config.problems << u"The server address \"%1\" is not an http(s) URL ending in /api/v1."_s
                                .arg(config.baseUrl);
     }

@@ -38,7 +38,8 @@ public:
         Entry &entry = instanceOf().slot(key<T>(options.tag));
         if (entry.object || entry.factory)
             return entry.object ? static_cast<T *>(entry.object.get()) : find<T>(options.tag);
-        entry.object = std::shared_ptr<void>(owned.release(), [](void *p) { delete static_cast<T *>(p); });
+        entry.object =
+            std::shared_ptr<void>(owned.release(), [](void *p) { delete static_cast<T *>(p); });
         instanceOf().stamp(entry, options);
         return instance;
     }

@@ -106,9 +106,8 @@ QCoro::Task<bool> BusinessSwitchHelper::switchToBusinessHandler(BusinessModel bu
         close();
         const QString nextPlayground = playground ? chosenId : QString();
         FinancialYearHelper::endSessionForSwitch(
-            *session, [nextPlayground](UserstateController &s) {
-                s.playgroundBusinessId = nextPlayground;
-            });
+            *session,
+            [nextPlayground](UserstateController &s) { s.playgroundBusinessId = nextPlayground; });
         co_return true;
     } catch (const std::exception &e) {
         writeLog(u"[ERROR] Business switch: "_s + QString::fromUtf8(e.what()));

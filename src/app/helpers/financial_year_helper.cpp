@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
+#include "app/data/theme/screen_size.h"
 #include "app/helpers/socket_service.h"
 #include "app/main_window.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -10,7 +11,6 @@
 #include "app/routes/controller_registry.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
-#include "app/data/theme/screen_size.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,8 +53,8 @@ void FinancialYearHelper::endSessionForSwitch(
 void FinancialYearHelper::switchFY()
 {
     QObject *subscription = ControllerRegistry::put(u"SubscriptionController"_s);
-    if (!subscription || !QMetaObject::invokeMethod(subscription, "switchFinancialYearDialog",
-                                                    Qt::DirectConnection))
+    if (!subscription ||
+        !QMetaObject::invokeMethod(subscription, "switchFinancialYearDialog", Qt::DirectConnection))
         writeLog(u"[WARNING] The financial-year switch is not available"_s);
 }
 
@@ -87,7 +87,8 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
             co_return;
         session->isLoading = false;
         if (switched)
-            endSessionForSwitch(*session, [year](UserstateController &s) { s.financialYear = year; });
+            endSessionForSwitch(*session,
+                                [year](UserstateController &s) { s.financialYear = year; });
     } catch (const std::exception &) {
         if (session)
             session->isLoading = false;

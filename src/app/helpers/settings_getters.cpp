@@ -113,14 +113,14 @@ bool isArabicEnabled()
 
 bool isPlaygroundEnabled()
 {
-    return business(
-        [](const BusinessSettings &b) { return b.generalSettings.isPlaygroundEnabled; }, false);
+    return business([](const BusinessSettings &b) { return b.generalSettings.isPlaygroundEnabled; },
+                    false);
 }
 
 bool isPOSLineWiseStaffEnabled()
 {
-    return business(
-        [](const BusinessSettings &b) { return b.posSettings.isLineWiseStaffEnabled; }, false);
+    return business([](const BusinessSettings &b) { return b.posSettings.isLineWiseStaffEnabled; },
+                    false);
 }
 
 QString barcodeLabelSecretCode()
@@ -135,9 +135,7 @@ QString barcodeLabelSecretCode()
 bool isLocalWhatsappEnabled()
 {
     return business(
-        [](const BusinessSettings &b) {
-            return b.notificationSettings.whatsApp.isLocalAppEnabled;
-        },
+        [](const BusinessSettings &b) { return b.notificationSettings.whatsApp.isLocalAppEnabled; },
         false);
 }
 
@@ -153,9 +151,7 @@ QString localWhatsAppTemplate()
 bool isLocalWhatsappBotInvoiceAutoAttachmentEnabled()
 {
     return business(
-        [](const BusinessSettings &b) {
-            return b.notificationSettings.whatsApp.autoAttachInvoice;
-        },
+        [](const BusinessSettings &b) { return b.notificationSettings.whatsApp.autoAttachInvoice; },
         false);
 }
 
@@ -172,15 +168,14 @@ bool isLocalWhatsappBotEnabled()
     if (!s)
         return false;
     const auto &notification = s->settings().notification;
-    return notification && notification->whatsApp
-           && notification->whatsApp->isBotActive.value_or(false);
+    return notification && notification->whatsApp &&
+           notification->whatsApp->isBotActive.value_or(false);
 }
 
 bool isMPINEnabled()
 {
-    return user(
-        [](const UserSettingsModel &u) { return u.security.isMPINEnabled.value_or(false); },
-        false);
+    return user([](const UserSettingsModel &u) { return u.security.isMPINEnabled.value_or(false); },
+                false);
 }
 
 QString defaultPOSTaxTreatmentMode()

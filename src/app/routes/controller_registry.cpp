@@ -4,10 +4,10 @@
 #include "app/modules/crm/stubs/crm_landing_controller_stub.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
-#include "app/routes/navigation_controller.h"
 #include "app/modules/orders/stubs/orders_controller_stub.h"
 #include "app/modules/tables/stubs/tables_controller_stub.h"
 #include "app/modules/users/stubs/users_controller_stub.h"
+#include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
 
 #include <QDebug>

@@ -3,8 +3,8 @@
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <qcorofuture.h>
 #include <QCoroTask>
+#include <qcorofuture.h>
 
 #include <exception>
 #include <optional>

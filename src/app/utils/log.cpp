@@ -76,7 +76,6 @@ QFuture<bool> writeLog(const QString &message)
     // The time and folder are taken at the call, not when the writer gets to the entry.
     const QDateTime now = QDateTime::currentDateTime();
     const QString folder = logDirectory();
-    return QtConcurrent::run(&writerPool(), [folder, now, message] {
-        return appendEntry(folder, now, message);
-    });
+    return QtConcurrent::run(&writerPool(),
+                             [folder, now, message] { return appendEntry(folder, now, message); });
 }

@@ -56,10 +56,10 @@ private Q_SLOTS:
         QTest::newRow("no key") << QByteArray("baseUrl=https://a.in/api/v1\n") << u"No API key"_s;
         QTest::newRow("url without api root") << QByteArray("baseUrl=https://a.in\napiKey=k\n")
                                               << u"not an http(s) URL ending in /api/v1"_s;
-        QTest::newRow("not a url") << QByteArray("baseUrl=ftp//nowhere/api/v1\napiKey=k\n")
-                                   << u"not an http(s) URL"_s;
-        QTest::newRow("malformed file") << QByteArray("[General\nbaseUrl\x01=\n\xff\xfe")
-                                        << QString();
+        QTest::newRow("not a url")
+            << QByteArray("baseUrl=ftp//nowhere/api/v1\napiKey=k\n") << u"not an http(s) URL"_s;
+        QTest::newRow("malformed file")
+            << QByteArray("[General\nbaseUrl\x01=\n\xff\xfe") << QString();
     }
     void problemsAreReportedNotFatal()
     {

@@ -18,8 +18,14 @@ struct Tracked
     ~Tracked() { g_destroyed.append(name); }
     QString name;
 };
-struct First : Tracked { using Tracked::Tracked; };
-struct Second : Tracked { using Tracked::Tracked; };
+struct First : Tracked
+{
+    using Tracked::Tracked;
+};
+struct Second : Tracked
+{
+    using Tracked::Tracked;
+};
 
 } // namespace
 
@@ -54,14 +60,20 @@ private Q_SLOTS:
     void lazyFactoryRunsOnFirstFindOnly()
     {
         int made = 0;
-        Container::lazyPut<First>([&made] { ++made; return new First(u"lazy"_s); });
+        Container::lazyPut<First>([&made] {
+            ++made;
+            return new First(u"lazy"_s);
+        });
         QVERIFY(Container::isRegistered<First>());
         QVERIFY(!Container::isPrepared<First>());
         QCOMPARE(made, 0);
         First *one = Container::find<First>();
         QCOMPARE(Container::find<First>(), one);
         QCOMPARE(made, 1);
-        Container::lazyPut<First>([&made] { ++made; return new First(u"again"_s); });
+        Container::lazyPut<First>([&made] {
+            ++made;
+            return new First(u"again"_s);
+        });
         QCOMPARE(Container::find<First>()->name, u"lazy"_s);
     }
 

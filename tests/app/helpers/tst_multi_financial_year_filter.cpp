@@ -36,11 +36,11 @@ class TstMultiFinancialYearFilter : public QObject
     int m_closedCalls = 0;
     std::optional<QCoro::Task<void>> m_task;
 
-    QDialog *picker() const { return m_window->findChild<QDialog *>(u"multiFinancialYearFilter"_s); }
-    QList<QCheckBox *> rows() const
+    QDialog *picker() const
     {
-        return picker()->findChildren<QCheckBox *>(u"yearRow"_s);
+        return m_window->findChild<QDialog *>(u"multiFinancialYearFilter"_s);
     }
+    QList<QCheckBox *> rows() const { return picker()->findChildren<QCheckBox *>(u"yearRow"_s); }
 
     void open()
     {
@@ -93,8 +93,8 @@ private Q_SLOTS:
         QVERIFY(m_selected.isEmpty());
 
         // Duplicates of one year all go when it is unticked.
-        m_selected.assign({{u"a"_s, idValue("fy1")}, {u"x"_s, idValue("other")},
-                           {u"b"_s, idValue("fy1")}});
+        m_selected.assign(
+            {{u"a"_s, idValue("fy1")}, {u"x"_s, idValue("other")}, {u"b"_s, idValue("fy1")}});
         QVERIFY(rows()[0]->isChecked()); // the row follows the caller's list
         rows()[0]->click();
         QCOMPARE(m_selected.size(), 1);

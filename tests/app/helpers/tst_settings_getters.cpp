@@ -43,10 +43,7 @@ class TstSettingsGetters : public QObject
         m_session->user = admin;
     }
 
-    boost::json::object sentBody() const
-    {
-        return parseObject(m_server->requests().last().body);
-    }
+    boost::json::object sentBody() const { return parseObject(m_server->requests().last().body); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -124,8 +121,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QByteArray>("sent");
         QTest::newRow("tax: GST before VAT")
-            << u"taxSettings"_s
-            << QByteArray(R"("isGSTEnabled":true,"isVATEnabled":false)");
+            << u"taxSettings"_s << QByteArray(R"("isGSTEnabled":true,"isVATEnabled":false)");
         QTest::newRow("unknown section") << u"voucherSettings"_s << QByteArray("{}");
     }
     void savingABusinessSectionSendsOnlyThatSection()
@@ -133,7 +129,8 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QByteArray, sent);
         signInAdmin();
-        m_session->businessSettings.update([](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
+        m_session->businessSettings.update(
+            [](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
         m_server->onJson(u"PATCH"_s, u"settings/business-settings/update"_s, 200,
                          R"({"success":true,"data":)" + bareBusinessSettings + '}');
 
@@ -143,7 +140,8 @@ private Q_SLOTS:
         if (sent == "{}")
             QCOMPARE(body, sent);
         else
-            QVERIFY2(body.startsWith(QByteArray("{\"" + section.toUtf8() + "\":{")) && body.contains(sent),
+            QVERIFY2(body.startsWith(QByteArray("{\"" + section.toUtf8() + "\":{")) &&
+                         body.contains(sent),
                      body.constData());
         // The server's record replaces the session's, even for a section it did not name.
         QCOMPARE(m_session->businessSettings().taxSettings.isGSTEnabled, false);
@@ -163,8 +161,10 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
         signInAdmin();
-        m_session->businessSettings.update([](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
-        m_session->userSettings.update([](UserSettingsModel &u) { u.security.isMPINEnabled = true; });
+        m_session->businessSettings.update(
+            [](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
+        m_session->userSettings.update(
+            [](UserSettingsModel &u) { u.security.isMPINEnabled = true; });
         m_server->onJson(u"PATCH"_s, u"*"_s, status, reply);
 
         QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s)));

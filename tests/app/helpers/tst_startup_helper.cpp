@@ -10,9 +10,9 @@
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -177,7 +177,8 @@ private Q_SLOTS:
     void stepsWithoutALoaderCompleteInTheProgram()
     {
         StartupHelper::setStepsWithoutLoaderComplete(true);
-        const auto restore = qScopeGuard([] { StartupHelper::setStepsWithoutLoaderComplete(false); });
+        const auto restore =
+            qScopeGuard([] { StartupHelper::setStepsWithoutLoaderComplete(false); });
         ControllerRegistry::put(u"UsersController"_s, true);
         for (const QString &step : StartupHelper::stepNames()) {
             if (step != u"Users Master" && step != u"Day Register")

@@ -1,10 +1,10 @@
 #include "app/core/container.h"
 #include "app/modules/accounts/stubs/accounts_controller_stub.h"
-#include "app/routes/navigation_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/local_navigator.h"
+#include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
 

@@ -15,8 +15,8 @@ private Q_SLOTS:
     void runsAwayFromTheCallingThread()
     {
         QThread *caller = QThread::currentThread();
-        const auto ranOn = QCoro::waitFor(BackgroundProcessHandler::run(
-            [](int) { return QThread::currentThread(); }, 0));
+        const auto ranOn = QCoro::waitFor(
+            BackgroundProcessHandler::run([](int) { return QThread::currentThread(); }, 0));
         QVERIFY(ranOn != caller);
     }
 
@@ -27,7 +27,9 @@ private Q_SLOTS:
         QCoro::waitFor([&]() -> QCoro::Task<> {
             try {
                 co_await BackgroundProcessHandler::run(
-                    [](QString text) -> int { throw std::runtime_error("bad report: " + text.toStdString()); },
+                    [](QString text) -> int {
+                        throw std::runtime_error("bad report: " + text.toStdString());
+                    },
                     u"abc"_s);
             } catch (const std::runtime_error &e) {
                 caught = true;

@@ -61,8 +61,8 @@ Decoded decodeObject(const QByteArray &body)
     boost::json::value value = boost::json::parse(
         boost::json::string_view(body.constData(), std::size_t(body.size())), ec);
     if (ec) {
-        return {std::nullopt, u"FormatException: the reply is not JSON ("_s
-                                  + QString::fromStdString(ec.message()) + u')'};
+        return {std::nullopt, u"FormatException: the reply is not JSON ("_s +
+                                  QString::fromStdString(ec.message()) + u')'};
     }
     if (!value.is_object())
         return {std::nullopt, u"FormatException: the reply is not a JSON object"_s};
@@ -218,7 +218,8 @@ QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField
     multipart->append(dataPart);
 
     QNetworkAccessManager client;
-    QNetworkReply *reply = client.sendCustomRequest(request, reqType.toUpper().toLatin1(), multipart);
+    QNetworkReply *reply =
+        client.sendCustomRequest(request, reqType.toUpper().toLatin1(), multipart);
     std::unique_ptr<QNetworkReply> owner(reply);
     co_await reply;
 

@@ -116,8 +116,8 @@ boost::json::object BundleEntry::toJson() const
     return w.take();
 }
 
-RepairModuleSettings::Feature RepairModuleSettings::Feature::fromJson(
-    const boost::json::object &json)
+RepairModuleSettings::Feature
+RepairModuleSettings::Feature::fromJson(const boost::json::object &json)
 {
     const codec::Reader r(json);
     Feature m;
@@ -392,8 +392,8 @@ boost::json::object NotificationSettings::toJson() const
     return w.take();
 }
 
-BusinessSettings::PosSettings BusinessSettings::PosSettings::fromJson(
-    const boost::json::object &json)
+BusinessSettings::PosSettings
+BusinessSettings::PosSettings::fromJson(const boost::json::object &json)
 {
     const codec::Reader r(json);
     PosSettings m;

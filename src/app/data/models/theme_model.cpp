@@ -203,8 +203,7 @@ NavBarTheme whiteNavPalette(const QString &accent, const QString &selectedTitle,
                             const QString &selectedTitleBg)
 {
     return navPalette({u"0xffffffff"_s, u"0xffffffff"_s, accent, selectedTitle, u"0xff3c3333"_s,
-                       accent, u"0x00043B87"_s, selectedTitleBg, u"0xFFEBECF1"_s,
-                       u"0xff3c3333"_s});
+                       accent, u"0x00043B87"_s, selectedTitleBg, u"0xFFEBECF1"_s, u"0xff3c3333"_s});
 }
 
 ThemeModel theme(const QString &id, const QString &name, ThemeColorModel light,
@@ -229,8 +228,7 @@ QList<ThemeModel> buildThemeList()
     const QString softBorder = u"0x1A1F1D2C"_s;
     const QString darkBorder = u"0xFF313236"_s;
     const QString glass = u"0x1AFFFFFF"_s;
-    const std::optional<Gradients> purpleGradient =
-        gradient(u"0xFF7b53e0"_s, u"0xFF523797"_s);
+    const std::optional<Gradients> purpleGradient = gradient(u"0xFF7b53e0"_s, u"0xFF523797"_s);
     const std::optional<Gradients> blackGradient = gradient(u"0xFF0c0c0e"_s, u"0xFF242432"_s);
 
     return {

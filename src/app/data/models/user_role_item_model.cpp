@@ -19,11 +19,10 @@ QList<UserRoleItemModel> buildPermissionsList()
 
     // "Sales Discount Alteration" shares its description with the price alteration, and
     // "Add New Product" ends in a space: both are the texts the role editor has always shown.
-    add(u"DASHBOARD"_s,
-        {
-            {u"View Dashboard"_s, u"Allow View Dashboard"_s},
-            {u"View My Business"_s, u"Allow View My Business Dashboard"_s},
-        });
+    add(u"DASHBOARD"_s, {
+                            {u"View Dashboard"_s, u"Allow View Dashboard"_s},
+                            {u"View My Business"_s, u"Allow View My Business Dashboard"_s},
+                        });
     add(u"REPORTS"_s,
         {
             {u"View All Reports"_s, u"Allow View All Reports Pages"_s},
@@ -57,36 +56,33 @@ QList<UserRoleItemModel> buildPermissionsList()
             {u"Manage Account Groups"_s, u"Allow View/Add/Edit Account Groups"_s},
             {u"View All Account Ledgers"_s, u"Allow View Account Ledger"_s},
         });
-    add(u"SALES"_s,
-        {
-            {u"Add Sale"_s, u"Allow Adding Sale"_s},
-            {u"Edit Sale"_s, u"Allow Editing Sale"_s},
-            {u"View All Sales"_s, u"Allow View All Sales"_s},
-            {u"View Own Sales"_s, u"Allow View Own Sales Only"_s},
-            {u"Delete Sales"_s, u"Allow Delete Sales"_s},
-            {u"View All Drafts"_s, u"Allow View All Drafts"_s},
-            {u"Sales Backward Entry"_s, u"Allow Changing Sales Date"_s},
-            {u"Sales Item Price Alteration"_s, u"Allow Changing Item Sales Price"_s},
-            {u"Sales Discount Alteration"_s, u"Allow Changing Item Sales Price"_s},
-            {u"Add Due Sale"_s, u"Allow Adding Due Sales"_s},
-            {u"Price Group Wise Sales"_s, u"Allow Changing Price Groups"_s},
-        });
-    add(u"SALES RETURN"_s,
-        {
-            {u"Add Sales Return"_s, u"Allow Adding Sales Return"_s},
-            {u"View All Sales Return"_s, u"Allow View All Sales Return"_s},
-            {u"Delete Sales Return"_s, u"Allow Delete Sales Return"_s},
-        });
-    add(u"ORDERS / TABLES"_s,
-        {
-            {u"Add Order"_s, u"Allow Adding Orders"_s},
-            {u"Edit Order"_s, u"Allow Editing Orders"_s},
-            {u"View Orders"_s, u"Allow View All Orders"_s},
-            {u"View All Orders"_s, u"Allow View All Orders"_s},
-            {u"View Own Orders"_s, u"Allow View Orders Added By Them"_s},
-            {u"View Kot"_s, u"Allow View All Kot"_s},
-            {u"View Tables"_s, u"Allow View All Tables"_s},
-        });
+    add(u"SALES"_s, {
+                        {u"Add Sale"_s, u"Allow Adding Sale"_s},
+                        {u"Edit Sale"_s, u"Allow Editing Sale"_s},
+                        {u"View All Sales"_s, u"Allow View All Sales"_s},
+                        {u"View Own Sales"_s, u"Allow View Own Sales Only"_s},
+                        {u"Delete Sales"_s, u"Allow Delete Sales"_s},
+                        {u"View All Drafts"_s, u"Allow View All Drafts"_s},
+                        {u"Sales Backward Entry"_s, u"Allow Changing Sales Date"_s},
+                        {u"Sales Item Price Alteration"_s, u"Allow Changing Item Sales Price"_s},
+                        {u"Sales Discount Alteration"_s, u"Allow Changing Item Sales Price"_s},
+                        {u"Add Due Sale"_s, u"Allow Adding Due Sales"_s},
+                        {u"Price Group Wise Sales"_s, u"Allow Changing Price Groups"_s},
+                    });
+    add(u"SALES RETURN"_s, {
+                               {u"Add Sales Return"_s, u"Allow Adding Sales Return"_s},
+                               {u"View All Sales Return"_s, u"Allow View All Sales Return"_s},
+                               {u"Delete Sales Return"_s, u"Allow Delete Sales Return"_s},
+                           });
+    add(u"ORDERS / TABLES"_s, {
+                                  {u"Add Order"_s, u"Allow Adding Orders"_s},
+                                  {u"Edit Order"_s, u"Allow Editing Orders"_s},
+                                  {u"View Orders"_s, u"Allow View All Orders"_s},
+                                  {u"View All Orders"_s, u"Allow View All Orders"_s},
+                                  {u"View Own Orders"_s, u"Allow View Orders Added By Them"_s},
+                                  {u"View Kot"_s, u"Allow View All Kot"_s},
+                                  {u"View Tables"_s, u"Allow View All Tables"_s},
+                              });
     add(u"REPAIR"_s,
         {
             {u"View Repair Dashboard"_s, u"Allow View Repair / JobSheet Dashboard"_s},
@@ -103,14 +99,13 @@ QList<UserRoleItemModel> buildPermissionsList()
             {u"SpareParts Validation"_s, u"Allow Repair / JobSheet SpareParts Validation"_s},
             {u"Modify Completed JobSheet"_s, u"Allow Alter / Modify Completed JobSheet"_s},
         });
-    add(u"PURCHASE"_s,
-        {
-            {u"Add Purchase"_s, u"Allow Adding Purchase"_s},
-            {u"Edit Purchase"_s, u"Allow Editing Purchase"_s},
-            {u"Delete Purchase"_s, u"Allow Delete Purchase"_s},
-            {u"View All Purchases"_s, u"Allow View All Purchases"_s},
-            {u"Purchase Backward Entry"_s, u"Allow Purchase Backward Entry"_s},
-        });
+    add(u"PURCHASE"_s, {
+                           {u"Add Purchase"_s, u"Allow Adding Purchase"_s},
+                           {u"Edit Purchase"_s, u"Allow Editing Purchase"_s},
+                           {u"Delete Purchase"_s, u"Allow Delete Purchase"_s},
+                           {u"View All Purchases"_s, u"Allow View All Purchases"_s},
+                           {u"Purchase Backward Entry"_s, u"Allow Purchase Backward Entry"_s},
+                       });
     add(u"PURCHASE RETURN"_s,
         {
             {u"Add Purchase Return"_s, u"Allow Adding Purchase Return"_s},
@@ -132,13 +127,12 @@ QList<UserRoleItemModel> buildPermissionsList()
             {u"Delete Expense Purchase Return"_s, u"Allow Delete Expense Purchase Return"_s},
             {u"View All Expense Purchase Returns"_s, u"Allow View All Expense Purchase Return"_s},
         });
-    add(u"STOCK TRANSFER"_s,
-        {
-            {u"Add Stock Transfer"_s, u"Allow Adding Stock Transfer"_s},
-            {u"Edit Stock Transfer"_s, u"Allow Editing Stock Transfer"_s},
-            {u"Delete Stock Transfer"_s, u"Allow Delete Stock Transfer"_s},
-            {u"View All Stock Transfers"_s, u"Allow View All Transfer"_s},
-        });
+    add(u"STOCK TRANSFER"_s, {
+                                 {u"Add Stock Transfer"_s, u"Allow Adding Stock Transfer"_s},
+                                 {u"Edit Stock Transfer"_s, u"Allow Editing Stock Transfer"_s},
+                                 {u"Delete Stock Transfer"_s, u"Allow Delete Stock Transfer"_s},
+                                 {u"View All Stock Transfers"_s, u"Allow View All Transfer"_s},
+                             });
     add(u"INVENTORY"_s,
         {
             {u"View All Products"_s, u"Allow View All Products"_s},
@@ -180,14 +174,13 @@ QList<UserRoleItemModel> buildPermissionsList()
             {u"Edit Receipt Vouchers"_s, u"Edit View Receipt Vouchers"_s},
             {u"Delete Receipt Vouchers"_s, u"Allow Delete Receipt Vouchers"_s},
         });
-    add(u"JOURNAL"_s,
-        {
-            {u"View All Journals"_s, u"Allow View All Journals"_s},
-            {u"View All Own Journals"_s, u"Allow Only View Journals"_s},
-            {u"Edit Journals"_s, u"Allow Edit Journals"_s},
-            {u"Add Journals"_s, u"Allow Add Journals"_s},
-            {u"Delete Journals"_s, u"Allow Delete Journals"_s},
-        });
+    add(u"JOURNAL"_s, {
+                          {u"View All Journals"_s, u"Allow View All Journals"_s},
+                          {u"View All Own Journals"_s, u"Allow Only View Journals"_s},
+                          {u"Edit Journals"_s, u"Allow Edit Journals"_s},
+                          {u"Add Journals"_s, u"Allow Add Journals"_s},
+                          {u"Delete Journals"_s, u"Allow Delete Journals"_s},
+                      });
     add(u"STOCK JOURNAL"_s,
         {
             {u"View All Stock Journals"_s, u"Allow View All Stock Journals"_s},
@@ -196,11 +189,10 @@ QList<UserRoleItemModel> buildPermissionsList()
             {u"Add Stock Journals"_s, u"Allow Add Stock Journals"_s},
             {u"Delete Stock Journals"_s, u"Allow Delete Stock Journals"_s},
         });
-    add(u"HRM"_s,
-        {
-            {u"Manage HRM Module"_s, u"Allow Managing All HRM Module Settings"_s},
-            {u"Generate HRM QR"_s, u"Allow Generate Attendance QR"_s},
-        });
+    add(u"HRM"_s, {
+                      {u"Manage HRM Module"_s, u"Allow Managing All HRM Module Settings"_s},
+                      {u"Generate HRM QR"_s, u"Allow Generate Attendance QR"_s},
+                  });
     add(u"CRM"_s,
         {
             {u"Manage CRM Module Settings"_s, u"Allow Managing All CRM Module Settings"_s},

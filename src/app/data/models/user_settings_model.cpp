@@ -26,8 +26,8 @@ boost::json::object SecuritySettings::toJson() const
     return w.take();
 }
 
-UserSettingsModel::PosSettings UserSettingsModel::PosSettings::fromJson(
-    const boost::json::object &json)
+UserSettingsModel::PosSettings
+UserSettingsModel::PosSettings::fromJson(const boost::json::object &json)
 {
     const codec::Reader r(json);
     PosSettings m;

@@ -1,8 +1,8 @@
 #include "app/core/app_config.h"
 #include "app/data/api/base_api.h"
+#include "app/log_reader.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
-#include "app/log_reader.h"
 #include "support/fake_server.h"
 
 #include <QCoroTask>
@@ -65,7 +65,9 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(u"OrvaneApiTest"_s);
         QDir(logDirectory()).removeRecursively();
         connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) { m_toasts.append({type, message}); });
+                [this](AlertType type, const QString &message) {
+                    m_toasts.append({type, message});
+                });
         ApiReq::setSessionAccessors([this] { return m_token; }, [this] { return m_testMode; });
     }
 
@@ -94,8 +96,8 @@ private Q_SLOTS:
         QVERIFY(request);
         QList<QByteArray> ours;
         for (const QByteArray &name : request->headerNames()) {
-            if (name == "content-type" || name == "accept" || name == "authorization"
-                || name == "x-api-key")
+            if (name == "content-type" || name == "accept" || name == "authorization" ||
+                name == "x-api-key")
                 ours.append(name);
         }
         QCOMPARE(ours, (QList<QByteArray>{"content-type", "accept", "authorization", "x-api-key"}));
@@ -131,16 +133,20 @@ private Q_SLOTS:
         const QByteArray withResponse = R"({"success":false,"response":"Not allowed"})";
         const QByteArray plain = R"({"success":true,"data":[1,2]})";
         QTest::newRow("GET 200") << u"GET"_s << 200 << plain << true << QString();
-        QTest::newRow("GET 201 is a failure") << u"GET"_s << 201 << withResponse << false << u"Not allowed"_s;
-        QTest::newRow("GET 201 without response") << u"GET"_s << 201 << plain << false << u"Something is wrong"_s;
+        QTest::newRow("GET 201 is a failure")
+            << u"GET"_s << 201 << withResponse << false << u"Not allowed"_s;
+        QTest::newRow("GET 201 without response")
+            << u"GET"_s << 201 << plain << false << u"Something is wrong"_s;
         QTest::newRow("POST 201") << u"POST"_s << 201 << plain << true << QString();
         QTest::newRow("PATCH 200") << u"PATCH"_s << 200 << plain << true << QString();
         QTest::newRow("DELETE 201") << u"DELETE"_s << 201 << plain << true << QString();
-        QTest::newRow("POST 401 response") << u"POST"_s << 401 << withResponse << false << u"Not allowed"_s;
-        QTest::newRow("POST 400 null response") << u"POST"_s << 400
-                                                << QByteArray(R"({"response":null})") << false
-                                                << u"Something is wrong"_s;
-        QTest::newRow("POST 500 no response") << u"POST"_s << 500 << plain << false << u"Something is wrong"_s;
+        QTest::newRow("POST 401 response")
+            << u"POST"_s << 401 << withResponse << false << u"Not allowed"_s;
+        QTest::newRow("POST 400 null response")
+            << u"POST"_s << 400 << QByteArray(R"({"response":null})") << false
+            << u"Something is wrong"_s;
+        QTest::newRow("POST 500 no response")
+            << u"POST"_s << 500 << plain << false << u"Something is wrong"_s;
     }
     void replyConvention()
     {
@@ -164,7 +170,9 @@ private Q_SLOTS:
         QCOMPARE(result.has_value(), returnsObject);
         if (returnsObject) {
             QVERIFY(m_toasts.isEmpty());
-            QCOMPARE(*result, boost::json::parse(std::string_view(body.constData(), body.size())).as_object());
+            QCOMPARE(
+                *result,
+                boost::json::parse(std::string_view(body.constData(), body.size())).as_object());
         } else {
             QCOMPARE(m_toasts.size(), 1);
             QCOMPARE(m_toasts[0].type, AlertType::error);
@@ -174,7 +182,7 @@ private Q_SLOTS:
             const FakeServer::Request *request = m_server->lastRequest(method, u"thing"_s);
             QVERIFY(request);
             QCOMPARE(request->body, method == u"DELETE"_s ? QByteArray(R"({"id":"x"})")
-                                                         : QByteArray(R"({"a":1})"));
+                                                          : QByteArray(R"({"a":1})"));
         }
     }
 
@@ -184,10 +192,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("502 html") << u"POST"_s << 502 << QByteArray("<html><body>Bad Gateway</body></html>");
+        QTest::newRow("502 html") << u"POST"_s << 502
+                                  << QByteArray("<html><body>Bad Gateway</body></html>");
         QTest::newRow("200 json list") << u"GET"_s << 200 << QByteArray("[1,2,3]");
         QTest::newRow("200 empty") << u"GET"_s << 200 << QByteArray();
-        QTest::newRow("400 response not text") << u"PATCH"_s << 400 << QByteArray(R"({"response":42})");
+        QTest::newRow("400 response not text")
+            << u"PATCH"_s << 400 << QByteArray(R"({"response":42})");
     }
     void undecodableRepliesTakeTheExceptionPath()
     {
@@ -195,11 +205,10 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         m_server->on(method, u"odd"_s, {status, body, "text/html", 0});
-        const ApiReq::Result result = method == u"GET"_s
-                                          ? QCoro::waitFor(ApiReq::get(u"odd"_s))
-                                          : method == u"POST"_s
-                                                ? QCoro::waitFor(ApiReq::post(u"odd"_s, "{}"))
-                                                : QCoro::waitFor(ApiReq::patch(u"odd"_s, "{}"));
+        const ApiReq::Result result = method == u"GET"_s ? QCoro::waitFor(ApiReq::get(u"odd"_s))
+                                      : method == u"POST"_s
+                                          ? QCoro::waitFor(ApiReq::post(u"odd"_s, "{}"))
+                                          : QCoro::waitFor(ApiReq::patch(u"odd"_s, "{}"));
         QVERIFY(!result);
         QCOMPARE(m_toasts.size(), 1);
         QCOMPARE(m_toasts[0].message, u"Failed, Please try again"_s);
@@ -256,8 +265,9 @@ private Q_SLOTS:
     {
         m_server->onJson(u"PATCH"_s, u"business/self-update"_s, 200, R"({"success":true})");
         QVERIFY(QCoro::waitFor(ApiReq::postFormData(u"business/self-update"_s, u"theFile"_s,
-                                                   QString(), u"{\"name\":\"A\"}"_s, u"PATCH"_s)));
-        const FakeServer::Request *request = m_server->lastRequest(u"PATCH"_s, u"business/self-update"_s);
+                                                    QString(), u"{\"name\":\"A\"}"_s, u"PATCH"_s)));
+        const FakeServer::Request *request =
+            m_server->lastRequest(u"PATCH"_s, u"business/self-update"_s);
         QVERIFY(request);
         QVERIFY(request->header("Content-Type").startsWith("multipart/form-data; boundary="));
         QVERIFY(request->header("Accept").isEmpty());
@@ -283,9 +293,10 @@ private Q_SLOTS:
     void uploadFailuresAreToastedNotLogged()
     {
         m_server->onJson(u"POST"_s, u"product/import"_s, 400, R"({"response":"Bad sheet"})");
-        QVERIFY(!QCoro::waitFor(ApiReq::postFormData(u"product/import"_s, u"theCsv"_s, QString(), QString())));
+        QVERIFY(!QCoro::waitFor(
+            ApiReq::postFormData(u"product/import"_s, u"theCsv"_s, QString(), QString())));
         QVERIFY(!QCoro::waitFor(ApiReq::postFormData(u"product/import"_s, u"theCsv"_s,
-                                                    u"/nonexistent/file.csv"_s, QString())));
+                                                     u"/nonexistent/file.csv"_s, QString())));
         QCOMPARE(m_toasts.size(), 2);
         QCOMPARE(m_toasts[0].message, u"Bad sheet"_s);
         QCOMPARE(m_toasts[1].message, u"Failed, Please try again"_s);
@@ -300,7 +311,8 @@ private Q_SLOTS:
         const FakeServer::Request *request = m_server->lastRequest(u"GET"_s, u"logo.png"_s);
         QVERIFY(request->header("x-api-key").isEmpty());
         QVERIFY(request->header("Authorization").isEmpty());
-        QVERIFY(!QCoro::waitFor(ApiReq::getLogoBytes(QUrl(m_server->baseUrl() + u"/missing.png"_s))));
+        QVERIFY(
+            !QCoro::waitFor(ApiReq::getLogoBytes(QUrl(m_server->baseUrl() + u"/missing.png"_s))));
         QVERIFY(m_toasts.isEmpty());
     }
 
@@ -310,10 +322,10 @@ private Q_SLOTS:
         const QString keyPath = dir.filePath(u"key.pem"_s);
         const QString certPath = dir.filePath(u"cert.pem"_s);
         QProcess openssl;
-        openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s,
-                                     u"-keyout"_s, keyPath, u"-out"_s, certPath, u"-days"_s, u"1"_s,
-                                     u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
-                                     u"subjectAltName=IP:127.0.0.1"_s});
+        openssl.start(u"openssl"_s,
+                      {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s,
+                       keyPath, u"-out"_s, certPath, u"-days"_s, u"1"_s, u"-subj"_s,
+                       u"/CN=127.0.0.1"_s, u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s});
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
             QSKIP("openssl is not available to make a throwaway certificate");
         QFile certFile(certPath), keyFile(keyPath);

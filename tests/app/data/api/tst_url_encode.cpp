@@ -28,9 +28,11 @@ private Q_SLOTS:
 
     void withQueryKeepsOrderAndEncodesEachValue()
     {
-        QCOMPARE(UrlEncode::withQuery(u"tax/schemes"_s, {{u"country"_s, u"United Arab Emirates"_s}}),
-                 u"tax/schemes?country=United%20Arab%20Emirates"_s);
-        QCOMPARE(UrlEncode::withQuery(u"activitylog?pageNo=1"_s, {{u"q"_s, u"a&b=c"_s}, {u"limit"_s, u"20"_s}}),
+        QCOMPARE(
+            UrlEncode::withQuery(u"tax/schemes"_s, {{u"country"_s, u"United Arab Emirates"_s}}),
+            u"tax/schemes?country=United%20Arab%20Emirates"_s);
+        QCOMPARE(UrlEncode::withQuery(u"activitylog?pageNo=1"_s,
+                                      {{u"q"_s, u"a&b=c"_s}, {u"limit"_s, u"20"_s}}),
                  u"activitylog?pageNo=1&q=a%26b%3Dc&limit=20"_s);
     }
 };

@@ -10,7 +10,9 @@ namespace {
 
 const QList<record_test::RecordCase> cases{
     // The voucher and purchase sections are ignored whatever they hold.
-    {u"business settings"_s, codecOf<BusinessSettings>(), u"settings/business_settings.json"_s,
+    {u"business settings"_s,
+     codecOf<BusinessSettings>(),
+     u"settings/business_settings.json"_s,
      {u"voucherSettings"_s, u"purchaseSettings"_s}},
     {u"repair"_s, codecOf<RepairModuleSettings>(), u"settings/repair_module_settings.json"_s},
     {u"labels"_s, codecOf<RepairLabels>(), u"settings/repair_labels.json"_s},
@@ -31,8 +33,7 @@ const QList<record_test::RecordCase> cases{
     {u"whatsapp"_s, codecOf<WhatsAppSettings>(), u"settings/whatsapp_settings.json"_s},
 };
 
-const char minimalRepair[] =
-    R"({"formFieldLines":{"additional":[],"general":[]},"features":{}})";
+const char minimalRepair[] = R"({"formFieldLines":{"additional":[],"general":[]},"features":{}})";
 
 BusinessSettings read(std::string_view json)
 {
@@ -111,10 +112,9 @@ private Q_SLOTS:
         QTest::newRow("no form fields")
             << QByteArray::fromStdString(withRepair(R"({"features":{}})"))
             << u"repairModuleSettings.formFieldLines"_s;
-        QTest::newRow("no features")
-            << QByteArray::fromStdString(
-                   withRepair(R"({"formFieldLines":{"additional":[],"general":[]}})"))
-            << u"repairModuleSettings.features"_s;
+        QTest::newRow("no features") << QByteArray::fromStdString(withRepair(
+                                            R"({"formFieldLines":{"additional":[],"general":[]}})"))
+                                     << u"repairModuleSettings.features"_s;
         QTest::newRow("form fields without general")
             << QByteArray::fromStdString(
                    withRepair(R"({"formFieldLines":{"additional":[]},"features":{}})"))
@@ -124,19 +124,19 @@ private Q_SLOTS:
                    minimalRepair, R"(,"crmModuleSettings":{"contactFormLines":{"general":[]}})"))
             << u"crmModuleSettings.contactFormLines.additional"_s;
         QTest::newRow("labels missing a caption")
-            << QByteArray::fromStdString(withRepair(
-                   R"({"formFieldLines":{"additional":[],"general":[]},"features":{},)"
-                   R"("labels":{"repair":"Repair"}})"))
+            << QByteArray::fromStdString(
+                   withRepair(R"({"formFieldLines":{"additional":[],"general":[]},"features":{},)"
+                              R"("labels":{"repair":"Repair"}})"))
             << u"repairModuleSettings.labels.jobSheet"_s;
         QTest::newRow("feature that is not an object")
-            << QByteArray::fromStdString(withRepair(
-                   R"({"formFieldLines":{"additional":[],"general":[]},)"
-                   R"("features":{"advisor":true}})"))
+            << QByteArray::fromStdString(
+                   withRepair(R"({"formFieldLines":{"additional":[],"general":[]},)"
+                              R"("features":{"advisor":true}})"))
             << u"repairModuleSettings.features.advisor"_s;
         QTest::newRow("feature flag of another type")
-            << QByteArray::fromStdString(withRepair(
-                   R"({"formFieldLines":{"additional":[],"general":[]},)"
-                   R"("features":{"advisor":{"isEnabled":"yes"}}})"))
+            << QByteArray::fromStdString(
+                   withRepair(R"({"formFieldLines":{"additional":[],"general":[]},)"
+                              R"("features":{"advisor":{"isEnabled":"yes"}}})"))
             << u"repairModuleSettings.features.advisor.isEnabled"_s;
         QTest::newRow("decimal places with a fraction")
             << QByteArray::fromStdString(
@@ -166,10 +166,10 @@ private Q_SLOTS:
 
     void featuresKeepTheServersOrder()
     {
-        const RepairModuleSettings r = RepairModuleSettings::fromJson(codec::parseObject(
-            R"({"formFieldLines":{"additional":[],"general":[]},"features":)"
-            R"({"technician":{"isEnabled":true},"advisor":{},)"
-            R"("attachments":{"isEnabled":false}}})"));
+        const RepairModuleSettings r = RepairModuleSettings::fromJson(
+            codec::parseObject(R"({"formFieldLines":{"additional":[],"general":[]},"features":)"
+                               R"({"technician":{"isEnabled":true},"advisor":{},)"
+                               R"("attachments":{"isEnabled":false}}})"));
         QStringList keys;
         for (const auto &entry : r.features.entries())
             keys << entry.first;

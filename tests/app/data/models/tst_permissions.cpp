@@ -38,14 +38,28 @@ private Q_SLOTS:
             names.insert(item.name);
             QVERIFY(!item.description.isEmpty());
         }
-        QCOMPARE(groups,
-                 (QStringList{u"DASHBOARD"_s, u"REPORTS"_s, u"USERS AND SETTINGS"_s,
-                              u"ACCOUNTS"_s, u"SALES"_s, u"SALES RETURN"_s, u"ORDERS / TABLES"_s,
-                              u"REPAIR"_s, u"PURCHASE"_s, u"PURCHASE RETURN"_s,
-                              u"EXPENSE PURCHASE"_s, u"EXPENSE PURCHASE RETURN"_s,
-                              u"STOCK TRANSFER"_s, u"INVENTORY"_s, u"PROJECT"_s, u"VOUCHERS"_s,
-                              u"PAYMENTS"_s, u"RECEIPTS"_s, u"JOURNAL"_s, u"STOCK JOURNAL"_s,
-                              u"HRM"_s, u"CRM"_s}));
+        QCOMPARE(groups, (QStringList{u"DASHBOARD"_s,
+                                      u"REPORTS"_s,
+                                      u"USERS AND SETTINGS"_s,
+                                      u"ACCOUNTS"_s,
+                                      u"SALES"_s,
+                                      u"SALES RETURN"_s,
+                                      u"ORDERS / TABLES"_s,
+                                      u"REPAIR"_s,
+                                      u"PURCHASE"_s,
+                                      u"PURCHASE RETURN"_s,
+                                      u"EXPENSE PURCHASE"_s,
+                                      u"EXPENSE PURCHASE RETURN"_s,
+                                      u"STOCK TRANSFER"_s,
+                                      u"INVENTORY"_s,
+                                      u"PROJECT"_s,
+                                      u"VOUCHERS"_s,
+                                      u"PAYMENTS"_s,
+                                      u"RECEIPTS"_s,
+                                      u"JOURNAL"_s,
+                                      u"STOCK JOURNAL"_s,
+                                      u"HRM"_s,
+                                      u"CRM"_s}));
     }
 
     // Entries at the group boundaries, and texts that look like slips but are the system's own.
@@ -65,8 +79,8 @@ private Q_SLOTS:
                                   << u"Allow Changing Item Sales Price"_s << u"SALES"_s;
         QTest::newRow("orders") << 43 << u"View All Orders"_s << u"Allow View All Orders"_s
                                 << u"ORDERS / TABLES"_s;
-        QTest::newRow("trailing space") << 84 << u"Add New Product"_s
-                                        << u"Allow Add New Products "_s << u"INVENTORY"_s;
+        QTest::newRow("trailing space")
+            << 84 << u"Add New Product"_s << u"Allow Add New Products "_s << u"INVENTORY"_s;
         QTest::newRow("payments") << 98 << u"Add Payment Vouchers"_s
                                   << u"Add View Payment Vouchers"_s << u"PAYMENTS"_s;
         QTest::newRow("last") << 121 << u"Manage CRM Own Leads"_s
@@ -79,8 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, description);
         QFETCH(QString, group);
-        QCOMPARE(permissionsList().at(position),
-                 (UserRoleItemModel{name, description, group}));
+        QCOMPARE(permissionsList().at(position), (UserRoleItemModel{name, description, group}));
     }
 
     void permissionCheck_data()
@@ -97,11 +110,10 @@ private Q_SLOTS:
         QTest::newRow("other case") << roleHolding({u"view all sales"_s}) << sales << false;
         QTest::newRow("extra space") << roleHolding({u"View All  Sales"_s}) << sales << false;
         QTest::newRow("role holds none") << roleHolding({u"Add Sale"_s}) << sales << false;
-        QTest::newRow("nothing asked") << roleHolding({u"Add Sale"_s}) << QList<QString>()
-                                       << false;
+        QTest::newRow("nothing asked") << roleHolding({u"Add Sale"_s}) << QList<QString>() << false;
         QTest::newRow("role with empty list") << roleHolding({}) << sales << false;
-        QTest::newRow("no role") << Holder(PermissionHolder{u"u1"_s, false, std::nullopt})
-                                 << sales << false;
+        QTest::newRow("no role") << Holder(PermissionHolder{u"u1"_s, false, std::nullopt}) << sales
+                                 << false;
         QTest::newRow("nobody signed in") << Holder() << sales << false;
     }
 
@@ -124,12 +136,12 @@ private Q_SLOTS:
         QTest::newRow("own: served by me") << own << u"u2"_s << u"me"_s << true;
         QTest::newRow("own: added by me") << own << u"me"_s << QString() << true;
         QTest::newRow("own: ids differ in case") << own << u"ME"_s << QString() << false;
-        QTest::newRow("all orders") << roleHolding({u"View All Orders"_s}, u"me"_s) << u"u2"_s
-                                    << u"u3"_s << true;
-        QTest::newRow("neither name") << roleHolding({u"View Orders"_s}, u"me"_s) << u"me"_s
-                                      << u"me"_s << false;
-        QTest::newRow("admin") << Holder(PermissionHolder{u"me"_s, true, std::nullopt})
-                               << u"u2"_s << u"u3"_s << true;
+        QTest::newRow("all orders")
+            << roleHolding({u"View All Orders"_s}, u"me"_s) << u"u2"_s << u"u3"_s << true;
+        QTest::newRow("neither name")
+            << roleHolding({u"View Orders"_s}, u"me"_s) << u"me"_s << u"me"_s << false;
+        QTest::newRow("admin") << Holder(PermissionHolder{u"me"_s, true, std::nullopt}) << u"u2"_s
+                               << u"u3"_s << true;
         QTest::newRow("no role") << Holder(PermissionHolder{u"me"_s, false, std::nullopt})
                                  << u"me"_s << u"me"_s << false;
         QTest::newRow("nobody signed in") << Holder() << u"u2"_s << u"u3"_s << false;

@@ -49,9 +49,8 @@ private Q_SLOTS:
         const QString text = written(s);
         const QString theme = QString::fromStdString(codec::encode(themeList().at(1).toJson()));
         QCOMPARE(text, uR"({"logoPath":null,"posSettings":null,"defaultPosPrinterDesign":null,)"
-                       uR"("repair":null,"theme":)"_s
-                           + theme
-                           + uR"(,"production":null,"printer":null,"notification":null})"_s);
+                       uR"("repair":null,"theme":)"_s +
+                           theme + uR"(,"production":null,"printer":null,"notification":null})"_s);
         QCOMPARE(settingsModelFromJson(text.toStdString()).theme, s.theme);
     }
 
@@ -96,8 +95,7 @@ private Q_SLOTS:
                uR"("isAddJobSheetLocal":false,"localTemplateAddJobSheet":null,)"
                uR"("isStatusChangeApi":false,"isAddJobSheetApi":false}})"_s;
         QTest::newRow("repair without notification")
-            << QByteArray(R"({"repair":{}})") << u"repair"_s
-            << uR"({"repairNotification":null})"_s;
+            << QByteArray(R"({"repair":{}})") << u"repair"_s << uR"({"repairNotification":null})"_s;
     }
 
     void nestedDefaults()

@@ -80,8 +80,8 @@ private Q_SLOTS:
         const QList<ThemeModel> &themes = themeList();
         const ThemeColorModel &defaultLight = *themes[0].lightTheme;
         QVERIFY(!defaultLight.gradients);
-        QVERIFY(!defaultLight.color1 && !defaultLight.color2 && !defaultLight.color3
-                && !defaultLight.color4);
+        QVERIFY(!defaultLight.color1 && !defaultLight.color2 && !defaultLight.color3 &&
+                !defaultLight.color4);
         QVERIFY(!themes[0].darkTheme->gradients);
         QVERIFY(!themes[2].darkTheme->gradients);
         QCOMPARE(themes[2].lightTheme->gradients->gradient1->color1,
@@ -116,9 +116,9 @@ private Q_SLOTS:
         QTest::newRow("missing") << QByteArray("{}") << false << false;
         QTest::newRow("null") << QByteArray(R"({"gradients":null})") << false << false;
         QTest::newRow("empty") << QByteArray(R"({"gradients":{}})") << true << false;
-        QTest::newRow("given")
-            << QByteArray(R"({"gradients":{"gradient1":{"color1":"0xFF000000"}}})") << true
-            << true;
+        QTest::newRow("given") << QByteArray(
+                                      R"({"gradients":{"gradient1":{"color1":"0xFF000000"}}})")
+                               << true << true;
     }
 
     void gradients()

@@ -88,8 +88,10 @@ QStringList countryNames()
 }
 
 BusinessRegistrationController::BusinessRegistrationController(QObject *parent)
-    : BusinessRegistrationController(
-          MainWindow::topNavigator() ? MainWindow::topNavigator()->currentArguments() : QVariantList(), parent)
+    : BusinessRegistrationController(MainWindow::topNavigator()
+                                         ? MainWindow::topNavigator()->currentArguments()
+                                         : QVariantList(),
+                                     parent)
 {}
 
 BusinessRegistrationController::BusinessRegistrationController(const QVariantList &arguments,

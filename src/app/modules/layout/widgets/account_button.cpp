@@ -155,7 +155,8 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         });
     }
     const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;
-    add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7, [] { FinancialYearHelper::switchFY(); });
+    add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7,
+        [] { FinancialYearHelper::switchFY(); });
     add(u"logout"_s, u"Logout"_s, 2, 2, [this] { LogoutQuestionDialog::askAndLogout(window()); });
     return menu;
 }
