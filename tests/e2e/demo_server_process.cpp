@@ -65,14 +65,27 @@ bool DemoServerProcess::start()
         return false;
     }
 
-    // The key goes through the environment, which keeps it out of the process list.
     m_apiKey = randomKey();
+    return launch({script, u"--port"_s, u"0"_s, u"--data-dir"_s, m_dataDir.path(), u"--reset"_s,
+                   u"--control"_s});
+}
+
+bool DemoServerProcess::restart()
+{
+    stop();
+    return launch({serverScript(), u"--port"_s, QString::number(m_port), u"--data-dir"_s,
+                   m_dataDir.path(), u"--control"_s});
+}
+
+bool DemoServerProcess::launch(const QStringList &arguments)
+{
+    const QString node = QStandardPaths::findExecutable(u"node"_s);
+    // The key goes through the environment, which keeps it out of the process list.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"ORVANE_API_KEY"_s, m_apiKey);
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(node);
-    m_process.setArguments({script, u"--port"_s, u"0"_s, u"--data-dir"_s, m_dataDir.path(),
-                            u"--reset"_s, u"--control"_s});
+    m_process.setArguments(arguments);
     m_process.start();
     if (!m_process.waitForStarted(startWaitMs)) {
         m_error = u"node did not start: "_s + m_process.errorString();

@@ -33,6 +33,9 @@ public:
     // Starts the server from the fixtures with a new random key and waits for its ready line.
     // False with errorString() when Node.js or the server cannot be started.
     bool start();
+    // Starts the stopped server again on the same port with the same key and its kept data
+    // (no reset), as a server that went down and came back.
+    bool restart();
     void stop();
 
     QString errorString() const { return m_error; }
@@ -51,6 +54,7 @@ public:
     int emitEvent(const QString &event, const QJsonValue &payload);
 
 private:
+    bool launch(const QStringList &arguments);
     // One control request, waited for; the reply's "data", or an undefined value on failure.
     QJsonValue control(const QByteArray &method, const QString &path, const QByteArray &body = {});
 

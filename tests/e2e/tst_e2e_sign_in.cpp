@@ -14,6 +14,7 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/startup_helper.h"
@@ -42,6 +43,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,7 +177,10 @@ private Q_SLOTS:
     void sharedListsAreReadable_data();
     void sharedListsAreReadable();
     void windowAfterSignIn();
+    void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
+    void refusedRequestsShowTheServersText();
+    void serverGoesDownAndComesBack();
     void blockedDeviceIsRefusedAtNextStart();
 
 private:
@@ -192,6 +198,9 @@ private:
     QString trail();
     // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
     bool signInThroughPages(QString &why);
+    // Saves the window into the test output folder, when there is one.
+    void screenshot(const QString &name);
+    QStringList messages() const;
 
     DemoServerProcess m_server;
     PrivateDBus m_bus;
@@ -326,6 +335,7 @@ bool TestE2eSignIn::signInThroughPages(QString &why)
         why = u"the code page with its code boxes did not open"_s;
         return false;
     }
+    screenshot(u"e2e_otp_form_1366x768.png"_s);
     boxes->setFocus();
     QTest::keyClicks(boxes, demoCode);
     return true;
@@ -502,17 +512,66 @@ void TestE2eSignIn::sharedListsAreReadable()
         QCOMPARE(r.status, 200);
 }
 
+void TestE2eSignIn::screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty() || !m_window)
+        return;
+    QDir().mkpath(folder);
+    QTest::qWait(0);
+    m_window->grab().save(QDir(folder).filePath(name));
+}
+
+QStringList TestE2eSignIn::messages() const
+{
+    QStringList texts;
+    for (const QList<QVariant> &toast : std::as_const(*m_toasts))
+        texts << toast.at(1).toString();
+    return texts;
+}
+
 void TestE2eSignIn::windowAfterSignIn()
 {
     if (!m_signedIn)
         QSKIP("not signed in");
     m_window->resize(1366, 768);
-    QTest::qWait(0);
-    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
-    if (folder.isEmpty())
-        QSKIP("ORVANE_TEST_OUTPUT is not set");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(m_window->grab().save(QDir(folder).filePath(u"e2e_sign_in_layout.png"_s)));
+    screenshot(u"e2e_layout_1366x768_light.png"_s);
+    QVERIFY(QCoro::waitFor(session()->toggleDarkMode()));
+    screenshot(u"e2e_layout_1366x768_dark.png"_s);
+    QVERIFY(QCoro::waitFor(session()->toggleDarkMode()));
+}
+
+// "Yes" to "Do you want to save this account?": the session ends, "/auth" lists the kept
+// login, and choosing it signs in again without a new code.
+void TestE2eSignIn::logoutKeepsTheSavedLogin()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    LogoutQuestionDialog *question = LogoutQuestionDialog::askAndLogout(m_window.get());
+    QVERIFY(question);
+    QTest::mouseClick(question->yesButton(), Qt::LeftButton);
+    QVERIFY2(reachesRoute(u"/auth"_s), qPrintable(trail()));
+    QVERIFY(session()->token().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.sockets().isEmpty(), stepWaitMs);
+
+    QListView *list = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<QListView>(currentPage(), u"sessionsList"_s);
+                     return list && list->model() && list->model()->rowCount() == 1;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    screenshot(u"e2e_saved_sessions_1366x768.png"_s);
+
+    m_server.clearRequests();
+    const QModelIndex row = list->model()->index(0, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    for (const auto &r : m_server.requests())
+        QVERIFY2(!r.path.startsWith(u"auth/"_s), qPrintable(describe(m_server.requests())));
+    QCOMPARE(session()->token(), m_savedKey);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
 }
 
 void TestE2eSignIn::newStartSignsInWithSavedLogin()
@@ -550,6 +609,52 @@ void TestE2eSignIn::newStartSignsInWithSavedLogin()
     QCOMPARE(session()->user().id, std::optional(demoUserId));
 
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+}
+
+// The server's own refusals reach the user as its "response" text.
+void TestE2eSignIn::refusedRequestsShowTheServersText()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const QString token = session()->token();
+    const AppConfig config = AppConfig::current();
+    const auto restore = qScopeGuard([&] {
+        session()->token = token;
+        AppConfig::setCurrent(config);
+    });
+
+    m_toasts->clear();
+    session()->token = u"not-a-key"_s;
+    QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
+    QVERIFY2(messages().contains(u"Unauthorized, please login again"_s),
+             qPrintable(messages().join(u" | "_s)));
+
+    m_toasts->clear();
+    session()->token = token;
+    AppConfig withoutKey = config;
+    withoutKey.apiKey.clear();
+    AppConfig::setCurrent(withoutKey);
+    QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
+    QVERIFY2(messages().contains(u"API key is missing"_s), qPrintable(messages().join(u" | "_s)));
+}
+
+// While the server is away requests fail with the client's failure text; when it is back the
+// live connection returns by itself, without a new start.
+void TestE2eSignIn::serverGoesDownAndComesBack()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+
+    m_server.stop();
+    m_toasts->clear();
+    QVERIFY(!QCoro::waitFor(FinancialYearServices::getFinantialYears()));
+    QVERIFY2(messages().contains(u"Failed, Please try again"_s),
+             qPrintable(messages().join(u" | "_s)));
+
+    QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    QVERIFY(QCoro::waitFor(FinancialYearServices::getFinantialYears()).has_value());
 }
 
 void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
