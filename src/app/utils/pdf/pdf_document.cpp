@@ -1,0 +1,470 @@
+#include "pdf_document.h"
+
+#include "pdf_table.h"
+
+#include "app/utils/log.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QHash>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace pdf {
+
+PageFormat PageFormat::a4()
+{
+    return {210 * mm, 297 * mm, QMarginsF(20 * mm, 20 * mm, 20 * mm, 20 * mm)};
+}
+
+PageFormat PageFormat::a5()
+{
+    return {148 * mm, 210 * mm, QMarginsF(20 * mm, 20 * mm, 20 * mm, 20 * mm)};
+}
+
+PageFormat PageFormat::a6()
+{
+    return {105 * mm, 148 * mm, QMarginsF(10 * mm, 10 * mm, 10 * mm, 10 * mm)};
+}
+
+PageFormat PageFormat::roll57()
+{
+    return {57 * mm, infinity, QMarginsF(5 * mm, 5 * mm, 5 * mm, 5 * mm)};
+}
+
+PageFormat PageFormat::roll80()
+{
+    return {80 * mm, infinity, QMarginsF(5 * mm, 5 * mm, 5 * mm, 5 * mm)};
+}
+
+void Document::addPage(PageFormat format, PageBuilder content)
+{
+    m_sections.push_back({format, std::move(content), std::nullopt});
+}
+
+void Document::addMultiPage(MultiPage pages)
+{
+    PageFormat format = pages.format;
+    m_sections.push_back({format, {}, std::move(pages)});
+}
+
+namespace {
+
+void warn(const QString &message)
+{
+    qWarning().noquote() << message;
+    writeLog(u"[WARNING] "_s + message);
+}
+
+// One element placed on a page; for a table, the rows that go there.
+struct Placement
+{
+    ElementPtr element;
+    QPointF position;
+    std::vector<int> tableRows;
+};
+
+struct Page
+{
+    QSizeF size;
+    QMarginsF margins;
+    std::vector<Placement> placements;
+};
+
+double heightOf(const ElementPtr &e)
+{
+    return e ? e->size().height() : 0;
+}
+
+ElementPtr buildAndLayout(const PageBuilder &builder, int index, int count, double width)
+{
+    if (!builder)
+        return {};
+    ElementPtr e = builder(index, count);
+    if (e)
+        e->layout(Constraints{0, width, 0, infinity});
+    return e;
+}
+
+QSizeF contentArea(const PageFormat &f)
+{
+    return {std::max(0.0, f.width - f.margins.left() - f.margins.right()),
+            f.isRoll() ? infinity : std::max(0.0, f.height - f.margins.top() - f.margins.bottom())};
+}
+
+Page singlePage(const PageFormat &format, const PageBuilder &build, int index, int count)
+{
+    const QSizeF area = contentArea(format);
+    Page page{{format.width, format.height}, format.margins, {}};
+    ElementPtr content = build ? build(index, count) : ElementPtr();
+    double height = 0;
+    resetOverflow();
+    if (content) {
+        height = content->layout(Constraints::loose(area)).height();
+        page.placements.push_back({content, {}, {}});
+    }
+    if (format.isRoll())
+        page.size.setHeight(height + format.margins.top() + format.margins.bottom());
+    if (overflow() > 0.01)
+        warn(u"PDF page %1: the content is %2 pt larger than the page and is cut off"_s
+                 .arg(index + 1)
+                 .arg(overflow()));
+    return page;
+}
+
+// Flows a multi-page body from page `firstIndex` on, with headers and footers built for a
+// document of `count` pages. Every pass consumes at least one element or table row, so the run
+// of pages ends whatever the content.
+std::vector<Page> flowPages(const MultiPage &flow, int firstIndex, int count)
+{
+    const PageFormat &format = flow.format;
+    const QSizeF area = contentArea(format);
+    std::vector<Page> pages;
+    size_t next = 0;
+    int nextRow = -1; // within a table being broken: the first row not yet placed
+
+    if (format.isRoll()) {
+        Page page{{format.width, 0}, format.margins, {}};
+        double y = 0;
+        auto place = [&](const ElementPtr &e) {
+            if (!e)
+                return;
+            page.placements.push_back({e, {0, y}, {}});
+            y += heightOf(e);
+        };
+        place(buildAndLayout(flow.header, firstIndex, count, area.width()));
+        for (const ElementPtr &e : flow.body)
+            place(e);
+        place(buildAndLayout(flow.footer, firstIndex, count, area.width()));
+        page.size.setHeight(y + format.margins.top() + format.margins.bottom());
+        pages.push_back(std::move(page));
+        return pages;
+    }
+
+    do {
+        const int index = firstIndex + static_cast<int>(pages.size());
+        Page page{{format.width, format.height}, format.margins, {}};
+        const ElementPtr header = buildAndLayout(flow.header, index, count, area.width());
+        const ElementPtr footer = buildAndLayout(flow.footer, index, count, area.width());
+        const double top = heightOf(header);
+        const double bottom = std::max(top, area.height() - heightOf(footer));
+        if (header)
+            page.placements.push_back({header, {0, 0}, {}});
+        if (footer)
+            page.placements.push_back({footer, {0, bottom}, {}});
+        double y = top;
+        auto overflow = [&](double height) {
+            warn(u"PDF page %1: an element of %2 pt does not fit the page's %3 pt and is cut off"_s
+                     .arg(index + 1)
+                     .arg(height)
+                     .arg(bottom - top));
+        };
+        while (next < flow.body.size()) {
+            const ElementPtr &e = flow.body[next];
+            if (!e) {
+                ++next;
+                continue;
+            }
+            auto *table = dynamic_cast<Table *>(e.get());
+            const int rowCount = table ? static_cast<int>(table->rowHeights().size()) : 0;
+            const int headerRows = table ? std::clamp(table->headerRows, 0, rowCount) : 0;
+            if (table && rowCount > headerRows) {
+                const std::vector<double> &heights = table->rowHeights();
+                const double headerHeight =
+                    std::accumulate(heights.begin(), heights.begin() + headerRows, 0.0);
+                if (nextRow < 0)
+                    nextRow = headerRows;
+                Placement slice{e, {0, y}, {}};
+                for (int r = 0; r < headerRows; ++r)
+                    slice.tableRows.push_back(r);
+                double used = headerHeight;
+                while (nextRow < rowCount && y + used + heights[size_t(nextRow)] <= bottom + 0.01) {
+                    used += heights[size_t(nextRow)];
+                    slice.tableRows.push_back(nextRow++);
+                }
+                if (static_cast<int>(slice.tableRows.size()) == headerRows) {
+                    if (y > top)
+                        break; // a fresh page has more room
+                    // Not even one row fits an empty page: it goes alone, cut off.
+                    used += heights[size_t(nextRow)];
+                    overflow(used);
+                    slice.tableRows.push_back(nextRow++);
+                }
+                page.placements.push_back(std::move(slice));
+                y += used;
+                if (nextRow < rowCount)
+                    break;
+                nextRow = -1;
+                ++next;
+                continue;
+            }
+            const double height = heightOf(e);
+            if (y + height <= bottom + 0.01) {
+                page.placements.push_back({e, {0, y}, {}});
+                y += height;
+                ++next;
+            } else if (y > top) {
+                break;
+            } else {
+                overflow(height);
+                page.placements.push_back({e, {0, y}, {}});
+                ++next;
+                break;
+            }
+        }
+        pages.push_back(std::move(page));
+    } while (next < flow.body.size());
+    return pages;
+}
+
+QSizeF ceilSize(QSizeF s)
+{
+    // Whole points, never below the exact size; 1e-6 absorbs the noise of mm conversions.
+    return {std::max(1.0, std::ceil(s.width() - 1e-6)),
+            std::max(1.0, std::ceil(s.height() - 1e-6))};
+}
+
+} // namespace
+
+QByteArray Document::write()
+{
+    // Body elements are laid out once: their width depends on the format only.
+    for (Section &section : m_sections)
+        if (section.flow)
+            for (const ElementPtr &e : section.flow->body)
+                if (e)
+                    e->layout(Constraints{0, contentArea(section.format).width(), 0, infinity});
+
+    // Headers and footers may change height with the page count ("Page 10 of 10"), which may
+    // change the count: settle it in a few passes.
+    int count = static_cast<int>(m_sections.size());
+    std::vector<Page> pages;
+    for (int pass = 0; pass < 4; ++pass) {
+        pages.clear();
+        for (const Section &section : m_sections) {
+            const int index = static_cast<int>(pages.size());
+            if (section.flow) {
+                for (Page &p : flowPages(*section.flow, index, count))
+                    pages.push_back(std::move(p));
+            } else {
+                pages.push_back(singlePage(section.format, section.content, index, count));
+            }
+        }
+        if (static_cast<int>(pages.size()) == count)
+            break;
+        count = static_cast<int>(pages.size());
+    }
+
+    m_pageSizes.clear();
+    QByteArray bytes;
+    if (pages.empty())
+        return bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(u"Orvane"_s);
+        writer.setTitle(title);
+        QPainter painter;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const Page &page = pages[i];
+            const QSizeF whole = ceilSize(page.size);
+            writer.setPageLayout(
+                QPageLayout(QPageSize(whole, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                            QPageLayout::Portrait, QMarginsF()));
+            if (i == 0)
+                painter.begin(&writer);
+            else
+                writer.newPage();
+            m_pageSizes.push_back(page.size);
+            painter.save();
+            // The page is drawn against the top of the exact MediaBox set afterwards.
+            painter.translate(0, whole.height() - page.size.height());
+            const QRectF content(page.margins.left(), page.margins.top(),
+                                 page.size.width() - page.margins.left() - page.margins.right(),
+                                 page.size.height() - page.margins.top() - page.margins.bottom());
+            painter.setClipRect(content);
+            for (const Placement &placement : page.placements) {
+                const QPointF at = content.topLeft() + placement.position;
+                if (auto *table = dynamic_cast<Table *>(placement.element.get());
+                    table && !placement.tableRows.empty())
+                    table->paintRows(painter, at, placement.tableRows);
+                else
+                    placement.element->paint(painter, at);
+            }
+            painter.restore();
+        }
+        painter.end();
+    }
+    if (!detail::finishPdf(bytes, m_pageSizes))
+        warn(u"PDF page sizes were left in whole points"_s);
+    return bytes;
+}
+
+QFuture<QByteArray> Document::writeInBackground(Document document)
+{
+    return QtConcurrent::run(
+        [document = std::move(document)]() mutable { return document.write(); });
+}
+
+namespace {
+
+struct Edit
+{
+    qsizetype position;
+    qsizetype length;
+    QByteArray text;
+};
+
+// The cross-reference table Qt writes: one classic table, entries of 20 bytes.
+struct Xref
+{
+    qsizetype tablePosition = -1;
+    qsizetype startxrefValue = -1;         // where the number after "startxref" begins
+    std::vector<qsizetype> entryPositions; // in-use entries only
+};
+
+std::optional<Xref> readXref(const QByteArray &pdf)
+{
+    Xref xref;
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    if (start < 0)
+        return std::nullopt;
+    qsizetype at = start + 9;
+    while (at < pdf.size() && std::isspace(static_cast<unsigned char>(pdf[at])))
+        ++at;
+    xref.startxrefValue = at;
+    bool ok = false;
+    qsizetype end = at;
+    while (end < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[end])))
+        ++end;
+    xref.tablePosition = pdf.mid(at, end - at).toLongLong(&ok);
+    if (!ok || !pdf.mid(xref.tablePosition).startsWith("xref"))
+        return std::nullopt;
+    at = pdf.indexOf('\n', xref.tablePosition) + 1;
+    while (at > 0 && at < pdf.size() && !pdf.mid(at).startsWith("trailer")) {
+        const qsizetype lineEnd = pdf.indexOf('\n', at);
+        const QList<QByteArray> header = pdf.mid(at, lineEnd - at).trimmed().split(' ');
+        if (header.size() != 2 || lineEnd < 0)
+            return std::nullopt;
+        const int count = header[1].toInt();
+        at = lineEnd + 1;
+        for (int i = 0; i < count; ++i, at += 20) {
+            if (at + 20 > pdf.size())
+                return std::nullopt;
+            if (pdf[at + 17] == 'n')
+                xref.entryPositions.push_back(at);
+        }
+    }
+    return xref;
+}
+
+// Applies the edits (all inside object dictionaries, before the table) and moves every offset
+// of the cross-reference table with them.
+QByteArray applyEdits(const QByteArray &pdf, std::vector<Edit> edits, const Xref &xref)
+{
+    std::sort(edits.begin(), edits.end(),
+              [](const Edit &a, const Edit &b) { return a.position < b.position; });
+    auto moved = [&](qsizetype offset) {
+        qsizetype shift = 0;
+        for (const Edit &e : edits)
+            if (e.position < offset)
+                shift += e.text.size() - e.length;
+        return offset + shift;
+    };
+    QByteArray out;
+    out.reserve(pdf.size() + 256);
+    qsizetype from = 0;
+    for (const Edit &e : edits) {
+        out += pdf.mid(from, e.position - from);
+        out += e.text;
+        from = e.position + e.length;
+    }
+    out += pdf.mid(from, xref.startxrefValue - from);
+    for (qsizetype entry : xref.entryPositions) {
+        const qsizetype offset = pdf.mid(entry, 10).toLongLong();
+        out.replace(moved(entry), 10, QByteArray::number(moved(offset)).rightJustified(10, '0'));
+    }
+    out += QByteArray::number(moved(xref.tablePosition)) + "\n%%EOF\n";
+    return out;
+}
+
+QByteArray nameAt(const QByteArray &pdf, qsizetype at)
+{
+    qsizetype end = at;
+    while (end < pdf.size() && !std::isspace(static_cast<unsigned char>(pdf[end])) &&
+           !QByteArrayView("/[]<>()").contains(pdf[end]))
+        ++end;
+    return pdf.mid(at, end - at);
+}
+
+} // namespace
+
+bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes)
+{
+    const std::optional<Xref> xref = readXref(pdf);
+    if (!xref)
+        return false;
+    // Object dictionaries only: never look inside a (compressed) stream.
+    std::vector<std::pair<qsizetype, qsizetype>> dictionaries;
+    for (qsizetype entry : xref->entryPositions) {
+        const qsizetype start = pdf.mid(entry, 10).toLongLong();
+        qsizetype end = pdf.indexOf("endobj", start);
+        const qsizetype stream = pdf.indexOf("stream", start);
+        if (stream >= 0 && (end < 0 || stream < end))
+            end = stream;
+        if (end > start)
+            dictionaries.emplace_back(start, end);
+    }
+    std::sort(dictionaries.begin(), dictionaries.end());
+    auto find = [&](const QByteArray &key) {
+        std::vector<qsizetype> found;
+        for (const auto &[start, end] : dictionaries)
+            for (qsizetype at = pdf.indexOf(key, start); at >= 0 && at < end;
+                 at = pdf.indexOf(key, at + 1))
+                found.push_back(at + key.size());
+        return found;
+    };
+
+    std::vector<Edit> edits;
+    // Qt writes each MediaBox in whole points ("/MediaBox [0 0 595.000000 842.000000]"); the
+    // page objects come in page order.
+    const std::vector<qsizetype> boxes = find("/MediaBox [0 0 "_ba);
+    if (boxes.size() != pageSizes.size())
+        return false;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const qsizetype close = pdf.indexOf(']', boxes[i]);
+        const QByteArray exact = QByteArray::number(pageSizes[i].width(), 'f', 4) + ' ' +
+                                 QByteArray::number(pageSizes[i].height(), 'f', 4);
+        edits.push_back({boxes[i], close - boxes[i], exact});
+    }
+    // Qt embeds subsets and tags the descriptor's FontName ("QPAAAA+Rubik-Regular") but not the
+    // fonts' BaseFont, so readers take the subsets for whole fonts. The tag goes there too.
+    QHash<QByteArray, QByteArray> tags;
+    for (qsizetype at : find("/FontName /"_ba)) {
+        const QByteArray name = nameAt(pdf, at);
+        if (name.size() > 7 && name[6] == '+')
+            tags.insert(name.mid(7), name.left(7));
+    }
+    for (qsizetype at : find("/BaseFont /"_ba)) {
+        const QByteArray name = nameAt(pdf, at);
+        if (const auto tag = tags.constFind(name); tag != tags.constEnd())
+            edits.push_back({at, 0, *tag});
+    }
+    pdf = applyEdits(pdf, std::move(edits), *xref);
+    return true;
+}
+
+} // namespace pdf

@@ -1,0 +1,128 @@
+#include "pdf_text.h"
+
+#include <QCryptographicHash>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QStringList>
+#include <QTextOption>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+// Qt's private default resolution: the one a font without a paint device is measured at.
+Q_GUI_EXPORT int qt_defaultDpiY();
+
+namespace pdf {
+
+QString Fonts::add(const QByteArray &trueType)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, QString> families;
+    const QByteArray key = QCryptographicHash::hash(trueType, QCryptographicHash::Sha1);
+    QMutexLocker lock(&mutex);
+    if (auto found = families.constFind(key); found != families.constEnd())
+        return *found;
+    const int id = QFontDatabase::addApplicationFontFromData(trueType);
+    const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QString family = names.value(0);
+    families.insert(key, family);
+    return family;
+}
+
+QFont TextStyle::font() const
+{
+    QFont f;
+    if (!family.isEmpty())
+        f.setFamilies({family});
+    // Text is measured without a paint device (a device font loses its letter spacing in Qt
+    // 6.4), so the size is set such that one pixel of the measure is one point on the page.
+    f.setPointSizeF((size > 0 ? size : 12) * 72.0 / qt_defaultDpiY());
+    f.setBold(bold);
+    f.setItalic(italic);
+    if (letterSpacing != 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    // Outlines as designed: hinting would snap advances to whole points on a 72-dpi layout.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
+
+double Text::layoutLines(double width)
+{
+    m_layout = std::make_unique<QTextLayout>(text, style.font());
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setTextDirection(direction);
+    option.setWrapMode(softWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // QTextLayout takes visual alignments: the start of a right-to-left paragraph is its right.
+    Qt::Alignment alignment = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    switch (align) {
+    case TextAlign::none: break;
+    case TextAlign::left: alignment = Qt::AlignLeft; break;
+    case TextAlign::center: alignment = Qt::AlignHCenter; break;
+    case TextAlign::right: alignment = Qt::AlignRight; break;
+    case TextAlign::justify: alignment = Qt::AlignJustify; break;
+    }
+    option.setAlignment(alignment);
+    m_layout->setTextOption(option);
+    // Line breaks written into the text are honoured as such.
+    m_layout->setText(QString(text).replace(u'\n', QChar::LineSeparator));
+
+    double y = 0;
+    double widest = 0;
+    m_layout->beginLayout();
+    for (;;) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        // Unbounded: one line per paragraph, as wide as it needs.
+        line.setLineWidth(std::isfinite(width) ? width : 1e7);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    m_layout->endLayout();
+    if (m_layout->lineCount() == 0) {
+        // An empty paragraph still takes one line, as a blank line in a document does.
+        QFontMetricsF metrics(style.font());
+        y = metrics.height();
+    }
+    m_lineHeightSum = y;
+    return widest;
+}
+
+QSizeF Text::performLayout(const Constraints &constraints)
+{
+    const double widest = layoutLines(constraints.maxWidth);
+    // The paragraph is as wide as its widest line; alignment then acts within that width (or
+    // within a wider one the parent insists on), so lines are broken again at the final width.
+    const double width =
+        std::clamp(std::ceil(widest * 1000) / 1000, constraints.minWidth, constraints.maxWidth);
+    if (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth)
+        layoutLines(width);
+    return {width, m_lineHeightSum};
+}
+
+void Text::paint(QPainter &painter, QPointF topLeft) const
+{
+    if (!m_layout || text.isEmpty())
+        return;
+    painter.save();
+    painter.setPen(style.color);
+    m_layout->draw(&painter, topLeft);
+    painter.restore();
+}
+
+std::shared_ptr<Text> text(QString content, TextStyle style, TextAlign align)
+{
+    auto t = std::make_shared<Text>(std::move(content), std::move(style));
+    t->align = align;
+    return t;
+}
+
+} // namespace pdf

@@ -1,0 +1,677 @@
+#include "app/log_reader.h"
+#include "app/utils/pdf/pdf_barcode.h"
+#include "app/utils/pdf/pdf_document.h"
+#include "app/utils/pdf/pdf_image.h"
+#include "app/utils/pdf/pdf_layout.h"
+#include "app/utils/pdf/pdf_table.h"
+#include "app/utils/pdf/pdf_text.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ZXing/ReadBarcode.h>
+#include <ZXing/TextUtfEncoding.h>
+
+using namespace Qt::StringLiterals;
+using namespace pdf;
+
+Q_DECLARE_METATYPE(pdf::MainAxisAlignment)
+Q_DECLARE_METATYPE(pdf::BarcodeKind)
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a tool to its end (or a generous deadline) and gives its standard output; a tool that
+// did not start or failed gives a null result and its error text.
+struct ToolRun
+{
+    bool ok = false;
+    QByteArray out;
+    QString error;
+};
+
+ToolRun runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun run;
+    if (!process.waitForStarted(30'000) || !process.waitForFinished(120'000)) {
+        run.error = program + u" did not run: "_s + process.errorString();
+        return run;
+    }
+    run.out = process.readAllStandardOutput();
+    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!run.ok)
+        run.error = program + u": "_s + QString::fromUtf8(process.readAllStandardError() + run.out);
+    return run;
+}
+
+bool hasTool(const QString &program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+#define REQUIRE_TOOL(program)                                                                      \
+    if (!hasTool(program))                                                                         \
+    QSKIP(qPrintable(program + u" is not installed"_s))
+
+TextStyle style(const QString &family, double size = 10, bool bold = false)
+{
+    TextStyle s;
+    s.family = family;
+    s.size = size;
+    s.bold = bold;
+    return s;
+}
+
+ElementPtr box(double width, double height)
+{
+    return sizedBox(width, height);
+}
+
+} // namespace
+
+class TestPdfLayout : public QObject
+{
+    Q_OBJECT
+
+    QString m_rubik;
+    QString m_arabic;
+    QString m_malayalam;
+    QString m_outputDir;
+    QTemporaryDir m_temp;
+
+    // Keeps the file for a look after the run, checks its structure with qpdf and returns its
+    // path.
+    QString keep(const QByteArray &pdf, const QString &name)
+    {
+        const QString path = m_outputDir + u'/' + name + u".pdf"_s;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pdf);
+        file.close();
+        if (hasTool(u"qpdf"_s)) {
+            const ToolRun check = runTool(u"qpdf"_s, {u"--check"_s, path});
+            if (!check.ok)
+                qWarning().noquote() << check.error;
+            m_qpdfFailures += check.ok ? 0 : 1;
+        }
+        return path;
+    }
+    int m_qpdfFailures = 0;
+
+    // Page i (from 1) of a file as a grey image at the given resolution.
+    // With an area (points), only that part of the page.
+    QImage rasterise(const QString &pdfPath, int page, int dpi, QRectF area = {})
+    {
+        const QString prefix = m_temp.filePath(u"page"_s);
+        QStringList args{u"-r"_s,
+                         QString::number(dpi),
+                         u"-gray"_s,
+                         u"-png"_s,
+                         u"-singlefile"_s,
+                         u"-f"_s,
+                         QString::number(page),
+                         u"-l"_s,
+                         QString::number(page)};
+        if (!area.isEmpty()) {
+            const QRect pixels(qRound(area.x() * dpi / 72), qRound(area.y() * dpi / 72),
+                               qRound(area.width() * dpi / 72), qRound(area.height() * dpi / 72));
+            args << u"-x"_s << QString::number(pixels.x()) << u"-y"_s << QString::number(pixels.y())
+                 << u"-W"_s << QString::number(pixels.width()) << u"-H"_s
+                 << QString::number(pixels.height());
+        }
+        const ToolRun run = runTool(u"pdftoppm"_s, args << pdfPath << prefix);
+        if (!run.ok)
+            qWarning().noquote() << run.error;
+        return QImage(prefix + u".png"_s).convertToFormat(QImage::Format_Grayscale8);
+    }
+
+    static QString decode(const QImage &image)
+    {
+        const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                    ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
+        ZXing::DecodeHints hints;
+        hints.setTryHarder(true);
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        if (!result.isValid())
+            return u"(nothing decoded)"_s;
+        return QString::fromStdString(ZXing::TextUtfEncoding::ToUtf8(result.text()));
+    }
+
+    static QString pdfText(const QString &path, int page = 0)
+    {
+        QStringList args{u"-layout"_s};
+        if (page > 0)
+            args << u"-f"_s << QString::number(page) << u"-l"_s << QString::number(page);
+        args << path << u"-"_s;
+        return QString::fromUtf8(runTool(u"pdftotext"_s, args).out);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(u"OrvanePdfTest"_s);
+        QVERIFY(m_temp.isValid());
+        const QString output = qEnvironmentVariable("ORVANE_TEST_OUTPUT", m_temp.path());
+        m_outputDir = output + u"/pdf"_s;
+        QVERIFY(QDir().mkpath(m_outputDir));
+
+        const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+        m_rubik = Fonts::add(readFile(source + u"/assets/fonts/Rubik-Regular.ttf"_s));
+        QCOMPARE(Fonts::add(readFile(source + u"/assets/fonts/Rubik-Bold.ttf"_s)), m_rubik);
+        QCOMPARE(m_rubik, u"Rubik"_s);
+        const QString noto = u"/usr/share/fonts/truetype/noto/"_s;
+        m_arabic = Fonts::add(readFile(noto + u"NotoSansArabic-Regular.ttf"_s));
+        m_malayalam = Fonts::add(readFile(noto + u"NotoSansMalayalam-Regular.ttf"_s));
+        QVERIFY2(!m_arabic.isEmpty() && !m_malayalam.isEmpty(), "fonts-noto-core is missing");
+        // The same bytes again are the same family, not a second registration.
+        QCOMPARE(Fonts::add(readFile(noto + u"NotoSansArabic-Regular.ttf"_s)), m_arabic);
+        QVERIFY(Fonts::add("not a font"_ba).isEmpty());
+    }
+
+    void cleanupTestCase() { QCOMPARE(m_qpdfFailures, 0); }
+
+    void rowPlacesChildrenByMainAxisMode_data()
+    {
+        QTest::addColumn<MainAxisAlignment>("mode");
+        QTest::addColumn<QList<double>>("xs");
+        QTest::newRow("start") << MainAxisAlignment::start << QList<double>{0, 50, 100};
+        QTest::newRow("end") << MainAxisAlignment::end << QList<double>{150, 200, 250};
+        QTest::newRow("center") << MainAxisAlignment::center << QList<double>{75, 125, 175};
+        QTest::newRow("spaceBetween")
+            << MainAxisAlignment::spaceBetween << QList<double>{0, 125, 250};
+        QTest::newRow("spaceAround")
+            << MainAxisAlignment::spaceAround << QList<double>{25, 125, 225};
+        QTest::newRow("spaceEvenly")
+            << MainAxisAlignment::spaceEvenly << QList<double>{37.5, 125, 212.5};
+    }
+
+    void rowPlacesChildrenByMainAxisMode()
+    {
+        QFETCH(MainAxisAlignment, mode);
+        QFETCH(QList<double>, xs);
+        auto r = row({box(50, 10), box(50, 20), box(50, 30)}, mode, CrossAxisAlignment::end);
+        QCOMPARE(r->layout(Constraints::loose({300, 500})), QSizeF(300, 30));
+        // The same placements down a column.
+        auto c = column({box(10, 50), box(20, 50), box(30, 50)}, mode, CrossAxisAlignment::start);
+        QCOMPARE(c->layout(Constraints::loose({500, 300})), QSizeF(30, 300));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r->children[size_t(i)]->offset(), QPointF(xs[i], 30 - 10 * (i + 1)));
+            QCOMPARE(c->children[size_t(i)]->offset(), QPointF(0, xs[i]));
+        }
+    }
+
+    void flexibleChildrenShareTheRoomLeft()
+    {
+        // Flex 1 and 2 in 300: 100 and 200.
+        auto r = row({expanded(box(0, 10), 1), expanded(box(0, 10), 2)});
+        r->layout(Constraints::loose({300, 100}));
+        QCOMPARE(r->children[0]->size().width(), 100.0);
+        QCOMPARE(r->children[1]->size().width(), 200.0);
+        QCOMPARE(r->children[1]->offset().x(), 100.0);
+
+        // Fixed children first; a loose flexible may stay smaller than its share.
+        auto mixed = row({box(60, 10), flexible(box(30, 10), 1), expanded(box(0, 10), 1)});
+        mixed->layout(Constraints::loose({300, 100}));
+        QCOMPARE(mixed->children[1]->size().width(), 30.0);
+        QCOMPARE(mixed->children[2]->size().width(), 120.0);
+        QCOMPARE(mixed->children[2]->offset().x(), 90.0);
+
+        // With no bound on the main axis there is nothing to share: children keep their size,
+        // and the smallest main size hugs them.
+        auto unbounded = row({expanded(box(40, 10), 1), box(20, 10)});
+        unbounded->mainAxisSize = MainAxisSize::min;
+        QCOMPARE(unbounded->layout(Constraints{}), QSizeF(60, 10));
+
+        // Stretch gives every child the full cross extent.
+        auto stretched = column({box(40, 10), sizedBox({}, 10)}, MainAxisAlignment::start,
+                                CrossAxisAlignment::stretch);
+        QCOMPARE(stretched->layout(Constraints::loose({200, 400})), QSizeF(200, 400));
+        QCOMPARE(stretched->children[1]->size(), QSizeF(200, 10));
+    }
+
+    void rotationBoundingBoxTakesPartInLayout_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QSizeF>("expected");
+        QTest::newRow("90") << 90.0 << QSizeF(20, 100);
+        QTest::newRow("-90") << -90.0 << QSizeF(20, 100);
+        QTest::newRow("180") << 180.0 << QSizeF(100, 20);
+        QTest::newRow("45") << 45.0 << QSizeF(84.852814, 84.852814);
+    }
+
+    void rotationBoundingBoxTakesPartInLayout()
+    {
+        QFETCH(double, degrees);
+        QFETCH(QSizeF, expected);
+        auto turned = std::make_shared<Rotated>(box(100, 20), degrees);
+        auto r = row({turned, box(10, 10)}, MainAxisAlignment::start, CrossAxisAlignment::start);
+        r->mainAxisSize = MainAxisSize::min;
+        r->layout(Constraints::loose({500, 500}));
+        QCOMPARE(turned->size(), expected);
+        QCOMPARE(r->children[1]->offset().x(), expected.width());
+    }
+
+    void boxesAndStacks()
+    {
+        // Margin outside, padding inside, a fixed size between them.
+        auto b = std::make_shared<Box>();
+        b->width = 100;
+        b->height = 40;
+        b->margin = QMarginsF(5, 6, 7, 8);
+        b->padding = QMarginsF(10, 10, 10, 10);
+        b->child = box(20, 10);
+        QCOMPARE(b->layout(Constraints::loose({500, 500})), QSizeF(112, 54));
+        QCOMPARE(b->child->offset(), QPointF(10, 10));
+        QCOMPARE(b->child->size(), QSizeF(80, 20)); // a plain child is held to the box
+
+        // An aligned child keeps its size; y = 1 is the top.
+        b->alignment = Alignment{1, -1};
+        b->layout(Constraints::loose({500, 500}));
+        QCOMPARE(b->child->size(), QSizeF(20, 10));
+        QCOMPARE(b->child->offset(), QPointF(70, 20));
+
+        // Fill takes what the parent offers; an empty box takes all the room it is given.
+        auto fill = sizedBox(infinity, 30);
+        QCOMPARE(fill->layout(Constraints::loose({250, 500})), QSizeF(250, 30));
+        QCOMPARE(std::make_shared<Box>()->layout(Constraints::loose({70, 80})), QSizeF(70, 80));
+        QCOMPARE(std::make_shared<Box>()->layout(Constraints{}), QSizeF(0, 0));
+
+        auto stack = std::make_shared<Stack>();
+        stack->alignment = Alignment::center();
+        auto pinned = std::make_shared<Positioned>(box(10, 10));
+        pinned->right = 5;
+        pinned->bottom = 0;
+        auto spread = std::make_shared<Positioned>(box(1, 1));
+        spread->left = spread->right = spread->top = spread->bottom = 10;
+        stack->children = {box(100, 60), box(40, 20), pinned, spread};
+        QCOMPARE(stack->layout(Constraints::loose({300, 300})), QSizeF(100, 60));
+        QCOMPARE(stack->children[1]->offset(), QPointF(30, 20));
+        QCOMPARE(pinned->offset(), QPointF(85, 50));
+        QCOMPARE(spread->size(), QSizeF(80, 40));
+        QCOMPARE(spread->offset(), QPointF(10, 10));
+    }
+
+    void textWrapsAndAligns()
+    {
+        const QString sentence = u"The quick brown fox jumps over the lazy dog again and again"_s;
+        auto one = text(sentence, style(m_rubik, 10));
+        const QSizeF natural = one->layout(Constraints{});
+        auto wrapped = text(sentence, style(m_rubik, 10), TextAlign::justify);
+        const QSizeF narrow = wrapped->layout(Constraints::loose({natural.width() / 2.5, 1000}));
+        QVERIFY(narrow.width() <= natural.width() / 2.5);
+        QVERIFY2(narrow.height() >= 3 * natural.height(), "wraps to at least three lines");
+
+        auto spaced = text(sentence, style(m_rubik, 10));
+        spaced->style.letterSpacing = 1;
+        const double spacedWidth = spaced->layout(Constraints{}).width();
+        QVERIFY2(spacedWidth > natural.width() + 50,
+                 qPrintable(u"%1 %2"_s.arg(spacedWidth).arg(natural.width())));
+
+        // A right-aligned text held to a width paints at its right edge (checked in the PDF).
+        Document doc;
+        doc.addPage(PageFormat::a6(), [&](int, int) {
+            auto right = text(u"RIGHTEDGE"_s, style(m_rubik, 10), TextAlign::right);
+            return column({right}, MainAxisAlignment::start, CrossAxisAlignment::stretch);
+        });
+        const QString path = keep(doc.write(), u"text-right"_s);
+        REQUIRE_TOOL(u"pdftotext"_s);
+        const QString boxes =
+            QString::fromUtf8(runTool(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
+        const QRegularExpression word(u"xMax=\"([0-9.]+)\"[^>]*>RIGHTEDGE<"_s);
+        const auto match = word.match(boxes);
+        QVERIFY2(match.hasMatch(), qPrintable(boxes));
+        QVERIFY(std::abs(match.captured(1).toDouble() - (PageFormat::a6().width - 10 * mm)) < 1.5);
+    }
+
+    void pageFormatsGiveExactMediaBoxes_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("A4") << u"A4"_s << u"595.28"_s << u"841.89"_s;
+        QTest::newRow("A5") << u"A5"_s << u"419.53"_s << u"595.28"_s;
+        QTest::newRow("A6") << u"A6"_s << u"297.64"_s << u"419.53"_s;
+        // 100.25 pt of content and 5 mm above and below.
+        QTest::newRow("Roll57") << u"Roll57"_s << u"161.57"_s << u"128.60"_s;
+        QTest::newRow("Roll80") << u"Roll80"_s << u"226.77"_s << u"128.60"_s;
+    }
+
+    void pageFormatsGiveExactMediaBoxes()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        const PageFormat f = format == u"A4"_s       ? PageFormat::a4()
+                             : format == u"A5"_s     ? PageFormat::a5()
+                             : format == u"A6"_s     ? PageFormat::a6()
+                             : format == u"Roll57"_s ? PageFormat::roll57()
+                                                     : PageFormat::roll80();
+        Document doc;
+        for (int i = 0; i < 2; ++i)
+            doc.addPage(f, [](int page, int count) {
+                return column({text(u"Page %1 of %2"_s.arg(page + 1).arg(count)), box(40, 80)},
+                              MainAxisAlignment::start, CrossAxisAlignment::start);
+            });
+        // A roll page is as long as its content: fix the content height for the figure above.
+        Document roll;
+        roll.addPage(f, [](int, int) { return box(40, 100.25); });
+        const QString path = keep(f.isRoll() ? roll.write() : doc.write(), u"format-"_s + format);
+        REQUIRE_TOOL(u"pdfinfo"_s);
+        const ToolRun info =
+            runTool(u"pdfinfo"_s, {u"-box"_s, u"-f"_s, u"1"_s, u"-l"_s, u"2"_s, path});
+        QVERIFY2(info.ok, qPrintable(info.error));
+        const QRegularExpression media(
+            u"MediaBox:\\s+0\\.00\\s+0\\.00\\s+([0-9.]+)\\s+([0-9.]+)"_s);
+        auto matches = media.globalMatch(QString::fromUtf8(info.out));
+        int pages = 0;
+        while (matches.hasNext()) {
+            const auto m = matches.next();
+            QCOMPARE(m.captured(1), width);
+            QCOMPARE(m.captured(2), height);
+            ++pages;
+        }
+        QCOMPARE(pages, f.isRoll() ? 1 : 2);
+        if (!f.isRoll()) {
+            REQUIRE_TOOL(u"pdftotext"_s);
+            QVERIFY(pdfText(path, 1).contains(u"Page 1 of 2"_s));
+            QVERIFY(pdfText(path, 2).contains(u"Page 2 of 2"_s));
+        }
+    }
+
+    void tableFlowsOverPagesWithRepeatedHeader()
+    {
+        auto table = std::make_shared<Table>();
+        table->headerRows = 1;
+        table->columnWidths = {ColumnWidth::relative(3), ColumnWidth::relative(1)};
+        table->lines = BorderSide{0.5, Qt::black};
+        const QMarginsF padding(4, 3, 4, 3);
+        TableRow header;
+        header.decoration.fill = QColor(0xe0, 0xe0, 0xe0);
+        header.cells = {{text(u"Item name"_s, style(m_rubik, 10, true)), padding},
+                        {text(u"Quantity"_s, style(m_rubik, 10, true), TextAlign::right), padding}};
+        table->rows.push_back(header);
+        for (int i = 1; i <= 70; ++i) {
+            TableRow r;
+            if (i % 2 == 0)
+                r.decoration.fill = QColor(0xf4, 0xf4, 0xf4);
+            auto name = column({text(u"Item %1"_s.arg(i), style(m_rubik, 10)),
+                                text(u"detail of item %1"_s.arg(i), style(m_rubik, 8))},
+                               MainAxisAlignment::start, CrossAxisAlignment::start);
+            r.cells = {
+                {name, padding},
+                {text(QString::number(i * 3), style(m_rubik, 10), TextAlign::right), padding}};
+            table->rows.push_back(r);
+        }
+        Document doc;
+        MultiPage flow;
+        flow.format = PageFormat::a5();
+        flow.body = {text(u"Stock list"_s, style(m_rubik, 14, true)), box(0, 8), table};
+        flow.footer = [this](int page, int count) {
+            return row({text(u"Page %1 of %2"_s.arg(page + 1).arg(count), style(m_rubik, 8))},
+                       MainAxisAlignment::end);
+        };
+        doc.addMultiPage(flow);
+        const QString path = keep(doc.write(), u"table-70-rows"_s);
+        const int pages = int(doc.pageSizes().size());
+        QVERIFY2(pages >= 3, "70 two-line rows do not fit on two A5 pages");
+
+        REQUIRE_TOOL(u"pdftotext"_s);
+        const QRegularExpression itemLine(u"^\\s*Item (\\d+)\\s"_s);
+        int expected = 1;
+        for (int page = 1; page <= pages; ++page) {
+            const QString content = pdfText(path, page);
+            QStringList lines = content.split(u'\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString &l) { return l.trimmed().isEmpty(); });
+            QVERIFY(!lines.isEmpty());
+            int first = page == 1 ? 1 : 0; // the title comes before the table on page 1
+            QVERIFY2(lines.value(first).contains(u"Item name"_s) &&
+                         lines.value(first).contains(u"Quantity"_s),
+                     qPrintable(u"page %1 starts with: %2"_s.arg(page).arg(lines.value(first))));
+            QCOMPARE(lines.last().trimmed(), u"Page %1 of %2"_s.arg(page).arg(pages));
+            for (const QString &line : lines) {
+                const auto m = itemLine.match(line);
+                if (!m.hasMatch())
+                    continue;
+                const int item = m.captured(1).toInt();
+                QCOMPARE(item, expected++);
+                // No row is split: its second line is on the same page.
+                QVERIFY(content.contains(u"detail of item %1\n"_s.arg(item)) ||
+                        content.contains(u"detail of item %1 "_s.arg(item)));
+            }
+        }
+        QCOMPARE(expected, 71);
+
+        // The footer sits at the right margin.
+        const QString boxes = QString::fromUtf8(
+            runTool(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, path, u"-"_s})
+                .out);
+        const QRegularExpression lastWord(u"xMax=\"([0-9.]+)\"[^>]*>%1<"_s.arg(pages));
+        auto words = lastWord.globalMatch(boxes);
+        double xMax = 0;
+        while (words.hasNext())
+            xMax = std::max(xMax, words.next().captured(1).toDouble());
+        QVERIFY2(std::abs(xMax - (PageFormat::a5().width - 20 * mm)) < 1.5,
+                 qPrintable(QString::number(xMax)));
+    }
+
+    void contentTallerThanAPageIsCutOffNotRepeated()
+    {
+        // A single page: the content is cut at the bottom margin.
+        Document single;
+        single.addPage(PageFormat::a6(), [](int, int) {
+            std::vector<ElementPtr> lines;
+            for (int i = 0; i < 50; ++i)
+                lines.push_back(text(u"Line %1"_s.arg(i)));
+            return column(lines);
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"larger than the page"_s));
+        keep(single.write(), u"clip-single"_s);
+        QCOMPARE(single.pageSizes().size(), size_t(1));
+
+        // A flow: an element that fits no page goes alone on one page, cut off; the rest flows
+        // on. A table row taller than a page likewise.
+        auto table = std::make_shared<Table>();
+        table->headerRows = 1;
+        table->rows = {TableRow{{TableCell(box(10, 20))}, {}, CellAlignment::middle},
+                       TableRow{{TableCell(box(10, 3000))}, {}, CellAlignment::middle},
+                       TableRow{{TableCell(box(10, 20))}, {}, CellAlignment::middle}};
+        MultiPage flow;
+        flow.format = PageFormat::a6();
+        flow.body = {box(50, 100), box(50, 4000), box(50, 100), table};
+        Document doc;
+        doc.addMultiPage(flow);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"page 2: an element of 4000"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"page 4: an element of 3020"_s));
+        keep(doc.write(), u"clip-flow"_s);
+        // 100 | 4000 cut | 100, header + row 1 | header + tall row cut | header + row 3
+        QCOMPARE(doc.pageSizes().size(), size_t(5));
+        QVERIFY(loggedMessages().filter(u"does not fit the page"_s).size() >= 2);
+    }
+
+    void imagesKeepTheirAspectAndBrokenBytesLeaveAnEmptyBox()
+    {
+        QImage picture(200, 100, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+
+        auto byWidth = image(png, 80);
+        QCOMPARE(byWidth->layout(Constraints::loose({300, 300})), QSizeF(80, 40));
+        auto squeezed = image(png);
+        QCOMPARE(squeezed->layout(Constraints::loose({50, 300})), QSizeF(50, 25));
+        auto broken = image("\x89PNG broken"_ba, 60, 30);
+        QVERIFY(broken->isNull());
+        QCOMPARE(broken->layout(Constraints::loose({300, 300})), QSizeF(60, 30));
+        QVERIFY(loggedMessages().filter(u"could not be decoded"_s).size() >= 1);
+
+        Document doc;
+        doc.addPage(PageFormat::a6(), [png](int, int) {
+            auto cover = image(png, 60, 60, ImageFit::cover);
+            auto faded = std::make_shared<Opacity>(image(png, 60, 60), 0.4);
+            return row({cover, faded, image("junk"_ba, 40, 40)});
+        });
+        const QString path = keep(doc.write(), u"images"_s);
+        REQUIRE_TOOL(u"pdftoppm"_s);
+        const QImage page = rasterise(path, 1, 72);
+        QVERIFY(!page.isNull());
+        // Cover fills its square; the faded copy is lighter than the opaque one.
+        const int margin = int(10 * mm);
+        const int y = margin + 30;
+        const int opaque = qGray(page.pixel(margin + 30, y));
+        const int faded = qGray(page.pixel(margin + 90, y));
+        QVERIFY2(opaque < faded && faded < 250, qPrintable(u"%1 %2"_s.arg(opaque).arg(faded)));
+    }
+
+    void fontsAreEmbeddedAsSubsets()
+    {
+        Document doc;
+        doc.addPage(PageFormat::a5(), [this](int, int) {
+            auto arabic = text(u"مرحبا بالعالم"_s, style(m_arabic, 14));
+            arabic->direction = Qt::RightToLeft;
+            return column({text(u"Rubik invoice"_s, style(m_rubik, 12)),
+                           text(u"Rubik bold total"_s, style(m_rubik, 12, true)), arabic,
+                           text(u"മലയാളം ക്ഷ"_s, style(m_malayalam, 14))});
+        });
+        const QString path = keep(doc.write(), u"fonts"_s);
+        REQUIRE_TOOL(u"pdffonts"_s);
+        const ToolRun fonts = runTool(u"pdffonts"_s, {path});
+        QVERIFY2(fonts.ok, qPrintable(fonts.error));
+        const QString listing = QString::fromUtf8(fonts.out);
+        for (const QString &name :
+             {u"Rubik-Regular"_s, u"Rubik-Bold"_s, u"NotoSansArabic"_s, u"NotoSansMalayalam"_s}) {
+            // "ABCDEF+Name ... emb yes sub yes"
+            const QRegularExpression line(u"[A-Z]{6}\\+"_s + name + u"\\S*\\s.*\\byes\\s+yes\\b"_s);
+            QVERIFY2(line.match(listing).hasMatch(), qPrintable(name + u"\n"_s + listing));
+        }
+    }
+
+    void complexScriptsMatchTheirReference_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("rightToLeft");
+        // Joined letters and a lam-alef ligature; Malayalam conjuncts and vowel signs.
+        QTest::newRow("arabic") << u"arabic"_s << u"فاتورة ضريبية رقم ٢٤ لا"_s << true;
+        QTest::newRow("malayalam") << u"malayalam"_s << u"ക്ഷേത്രം സ്വാഗതം ന്ത"_s << false;
+    }
+
+    void complexScriptsMatchTheirReference()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, content);
+        QFETCH(bool, rightToLeft);
+        Document doc;
+        const QString family = rightToLeft ? m_arabic : m_malayalam;
+        // Written on a worker thread, as the client does.
+        doc.addPage(PageFormat{300, 80, QMarginsF(10, 10, 10, 10)}, [=](int, int) {
+            auto line = text(content, style(family, 20), TextAlign::none);
+            line->direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+            return column({line}, MainAxisAlignment::start, CrossAxisAlignment::stretch);
+        });
+        QFuture<QByteArray> written = Document::writeInBackground(std::move(doc));
+        written.waitForFinished();
+        const QString path = keep(written.result(), u"script-"_s + name);
+        REQUIRE_TOOL(u"pdftoppm"_s);
+        const QImage actual = rasterise(path, 1, 96);
+        QVERIFY(!actual.isNull());
+        actual.save(m_outputDir + u"/script-"_s + name + u".png"_s);
+        const QString source = qEnvironmentVariable("ORVANE_SOURCE_DIR");
+        const QString referencePath =
+            source + u"/tests/app/utils/pdf/data/script-"_s + name + u".png"_s;
+        const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY2(!reference.isNull(), qPrintable(u"no reference "_s + referencePath));
+        QCOMPARE(actual.size(), reference.size());
+        int differing = 0;
+        int ink = 0;
+        for (int y = 0; y < actual.height(); ++y) {
+            const uchar *a = actual.constScanLine(y);
+            const uchar *r = reference.constScanLine(y);
+            for (int x = 0; x < actual.width(); ++x) {
+                differing += std::abs(int(a[x]) - int(r[x])) > 64 ? 1 : 0;
+                ink += r[x] < 128 ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink > 200, "the reference shows the line");
+        QVERIFY2(differing <= ink / 50,
+                 qPrintable(u"%1 of %2 ink pixels differ"_s.arg(differing).arg(ink)));
+    }
+
+    void barcodesDecodeToTheirInput_data()
+    {
+        QTest::addColumn<BarcodeKind>("kind");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("decoded");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("Code 39") << BarcodeKind::code39 << u"INV-2024-17"_s << u"INV-2024-17"_s
+                                 << QSizeF(200, 50);
+        QTest::newRow("Code 128") << BarcodeKind::code128 << u"Sku-00042/b"_s << u"Sku-00042/b"_s
+                                  << QSizeF(160, 50);
+        QTest::newRow("GS1-128") << BarcodeKind::gs1_128 << u"[01]09501101530003[10]AB12"_s
+                                 << u"010950110153000310AB12"_s << QSizeF(220, 50);
+        QTest::newRow("GS1-128 parentheses") << BarcodeKind::gs1_128 << u"(01)09501101530003"_s
+                                             << u"0109501101530003"_s << QSizeF(180, 50);
+        QTest::newRow("Data Matrix") << BarcodeKind::dataMatrix << u"JOB/2024/0917 ₹450"_s
+                                     << u"JOB/2024/0917 ₹450"_s << QSizeF(60, 60);
+        const QString upi = u"upi://pay?pa=u@x&pn=B&am=6800.0&tr=INV_24_7&tn=Payment against "
+                            u"Invoice No INV_24_7&cu=INR"_s;
+        QTest::newRow("QR level L") << BarcodeKind::qrCode << upi << upi << QSizeF(100, 100);
+    }
+
+    void barcodesDecodeToTheirInput()
+    {
+        QFETCH(BarcodeKind, kind);
+        QFETCH(QString, data);
+        QFETCH(QString, decoded);
+        QFETCH(QSizeF, size);
+        auto code = barcode(kind, data, size.width(), size.height(), true);
+        QCOMPARE(code->layout(Constraints::loose({500, 500})), size);
+        QVERIFY2(code->error().isEmpty(), qPrintable(code->error()));
+        QVERIFY(!code->modules().empty());
+        Document doc;
+        doc.addPage(PageFormat::a6(), [code](int, int) { return code; });
+        const QString path =
+            keep(doc.write(), u"barcode-"_s + QString::fromLatin1(QTest::currentDataTag()));
+        REQUIRE_TOOL(u"pdftoppm"_s);
+        // The symbol with a quiet zone around it (ZXing misses a small Data Matrix on a page).
+        const QRectF area(10 * mm - 20, 10 * mm - 20, size.width() + 40, size.height() + 40);
+        const QImage symbol = rasterise(path, 1, 300, area);
+        QVERIFY(!symbol.isNull());
+        QCOMPARE(decode(symbol), decoded);
+        if (kind != BarcodeKind::qrCode && kind != BarcodeKind::dataMatrix) {
+            REQUIRE_TOOL(u"pdftotext"_s);
+            const QString readable = pdfText(path).simplified();
+            QVERIFY2(
+                readable.contains(kind == BarcodeKind::gs1_128 ? u"(01)09501101530003"_s : data),
+                qPrintable(readable));
+        }
+    }
+
+    void undrawableBarcodeLeavesAnEmptyBox()
+    {
+        // GS1-128 data must start with an application identifier.
+        auto code = barcode(BarcodeKind::gs1_128, u"not gs1"_s, 100, 30);
+        QCOMPARE(code->layout(Constraints::loose({500, 500})), QSizeF(100, 30));
+        QVERIFY(!code->error().isEmpty());
+        QVERIFY(code->modules().empty());
+    }
+};
+
+QTEST_MAIN(TestPdfLayout)
+#include "tst_pdf_layout.moc"
