@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMarginsF>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <limits>
