@@ -52,8 +52,8 @@ public:
     void addPage(PageFormat format, PageBuilder content);
     void addMultiPage(MultiPage pages);
 
-    // Lays out every page and returns the PDF file. Runs on any thread; fonts must have been
-    // added through Fonts first.
+    // Lays out every page and returns the PDF file; a document without pages gives no bytes.
+    // Runs on any thread; fonts must have been added through Fonts first.
     QByteArray write();
     // The same on a worker thread.
     static QFuture<QByteArray> writeInBackground(Document document);

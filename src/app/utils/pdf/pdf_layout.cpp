@@ -444,7 +444,8 @@ void Rotated::paint(QPainter &painter, QPointF topLeft) const
     const QSizeF s = child->size();
     painter.save();
     painter.translate(topLeft + QPointF(size().width() / 2, size().height() / 2));
-    painter.rotate(degrees);
+    // Positive angles turn counterclockwise on the page, as PDF's own rotation does.
+    painter.rotate(-degrees);
     child->paint(painter, QPointF(-s.width() / 2, -s.height() / 2));
     painter.restore();
 }

@@ -41,6 +41,8 @@ struct Constraints
     QSizeF constrain(QSizeF size) const;
 };
 
+// An element keeps the result of its last layout, so one element object stands in one place of
+// one tree; build a new element for each place (and each page) it appears in.
 class Element
 {
 public:
@@ -188,8 +190,8 @@ protected:
     QSizeF performLayout(const Constraints &constraints) override;
 };
 
-// A child turned about its centre (degrees, clockwise on the page); the turned child's
-// bounding box is what the parent lays out.
+// A child turned about its centre (degrees, counterclockwise on the page, PDF's positive sense);
+// the turned child's bounding box is what the parent lays out.
 class Rotated : public Element
 {
 public:

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <ZXing/ReadBarcode.h>
 #include <ZXing/TextUtfEncoding.h>
@@ -266,6 +267,24 @@ private Q_SLOTS:
         QCOMPARE(r->children[1]->offset().x(), expected.width());
     }
 
+    void rotationTurnsCounterclockwise()
+    {
+        // A bar black at its left end, turned by 90: the black end is at the bottom.
+        auto dark = sizedBox(20, 20);
+        dark->decoration.fill = Qt::black;
+        auto bar = row({dark, box(80, 20)});
+        bar->mainAxisSize = MainAxisSize::min;
+        Document doc;
+        doc.addPage(PageFormat{100, 140, QMarginsF(20, 20, 20, 20)},
+                    [bar](int, int) { return std::make_shared<Rotated>(bar, 90); });
+        const QString path = keep(doc.write(), u"rotation"_s);
+        REQUIRE_TOOL(u"pdftoppm"_s);
+        const QImage page = rasterise(path, 1, 72);
+        QCOMPARE(page.size(), QSize(100, 140));
+        QCOMPARE(qGray(page.pixel(30, 110)), 0);
+        QCOMPARE(qGray(page.pixel(30, 30)), 255);
+    }
+
     void boxesAndStacks()
     {
         // Margin outside, padding inside, a fixed size between them.
@@ -467,6 +486,75 @@ private Q_SLOTS:
             xMax = std::max(xMax, words.next().captured(1).toDouble());
         QVERIFY2(std::abs(xMax - (PageFormat::a5().width - 20 * mm)) < 1.5,
                  qPrintable(QString::number(xMax)));
+    }
+
+    void tableColumnsRowsAndCells()
+    {
+        Table table;
+        table.columnWidths = {ColumnWidth::points(40), ColumnWidth::relative(1),
+                              ColumnWidth::relative(3)};
+        // Each row its own elements: an element is laid out in one place.
+        auto cells = [](double middle) {
+            return std::vector<TableCell>{TableCell(box(10, 10), QMarginsF(2, 3, 2, 5)),
+                                          TableCell(box(10, middle)), TableCell(box(10, 20))};
+        };
+        TableRow tall{cells(50), {}, CellAlignment::middle};
+        TableRow bottom{cells(30), {}, CellAlignment::bottom};
+        TableRow top{cells(30), {}, CellAlignment::top};
+        // A row with fewer cells than columns leaves the rest empty.
+        TableRow shortRow;
+        shortRow.cells = {TableCell(box(10, 12))};
+        table.rows = {tall, bottom, top, shortRow};
+        QCOMPARE(table.layout(Constraints::loose({440, 1000})), QSizeF(440, 50 + 30 + 30 + 12));
+        QCOMPARE(table.columnLefts(), (std::vector<double>{0, 40, 140}));
+        QCOMPARE(table.rowHeights(), (std::vector<double>{50, 30, 30, 12}));
+        const auto &rows = table.rows;
+        // Middle by default, within the cell's padding; the cell's content is held to its column.
+        QCOMPARE(rows[0].cells[0].child->offset(), QPointF(2, 3 + (50 - 8 - 10) / 2.0));
+        QCOMPARE(rows[0].cells[0].child->size(), QSizeF(36, 10));
+        QCOMPARE(rows[0].cells[2].child->offset(), QPointF(140, 15));
+        QCOMPARE(rows[1].cells[2].child->offset(), QPointF(140, 10));
+        QCOMPARE(rows[2].cells[2].child->offset(), QPointF(140, 0));
+    }
+
+    void rollFlowIsOnePageAsLongAsItsContent()
+    {
+        MultiPage flow;
+        flow.format = PageFormat::roll80().withMargins(QMarginsF(5, 10, 30, 10));
+        flow.header = [](int page, int count) {
+            return sizedBox(infinity, 30, text(u"Receipt %1/%2"_s.arg(page + 1).arg(count)));
+        };
+        for (int i = 0; i < 60; ++i)
+            flow.body.push_back(sizedBox({}, 20, text(u"Line %1"_s.arg(i))));
+        flow.footer = [](int, int) { return sizedBox({}, 15); };
+        Document doc;
+        doc.addMultiPage(flow);
+        const QString path = keep(doc.write(), u"roll-flow"_s);
+        QCOMPARE(doc.pageSizes().size(), size_t(1));
+        QCOMPARE(doc.pageSizes()[0], QSizeF(80 * mm, 10 + 30 + 60 * 20 + 15 + 10));
+        REQUIRE_TOOL(u"pdftotext"_s);
+        const QString content = pdfText(path);
+        QVERIFY(content.contains(u"Receipt 1/1"_s));
+        QVERIFY(content.contains(u"Line 59"_s));
+    }
+
+    void fontsAddedOnAWorkerAreUsable()
+    {
+        const QByteArray bytes =
+            readFile(u"/usr/share/fonts/truetype/noto/NotoSansMalayalam-Bold.ttf"_s);
+        QFuture<QString> added = QtConcurrent::run([bytes] { return Fonts::add(bytes); });
+        added.waitForFinished();
+        const QString family = added.result();
+        QCOMPARE(family, m_malayalam);
+        Document doc;
+        doc.addPage(PageFormat::a6(),
+                    [family](int, int) { return text(u"ബിൽ"_s, style(family, 12, true)); });
+        QFuture<QByteArray> written = Document::writeInBackground(std::move(doc));
+        written.waitForFinished();
+        const QString path = keep(written.result(), u"font-from-worker"_s);
+        REQUIRE_TOOL(u"pdffonts"_s);
+        QVERIFY(QString::fromUtf8(runTool(u"pdffonts"_s, {path}).out)
+                    .contains(u"+NotoSansMalayalam-Bold"_s));
     }
 
     void contentTallerThanAPageIsCutOffNotRepeated()
