@@ -285,6 +285,31 @@ private Q_SLOTS:
         QCOMPARE(qGray(page.pixel(30, 30)), 255);
     }
 
+    void boxDecorationsDrawOnlyTheirSides()
+    {
+        // Left: a top border only. Right: a rounded filled box, its corners left blank.
+        auto topOnly = sizedBox(60, 40);
+        topOnly->decoration.top = BorderSide{4, Qt::black};
+        auto rounded = sizedBox(60, 40);
+        rounded->decoration.fill = Qt::black;
+        rounded->decoration.radius = 15;
+        rounded->margin = QMarginsF(20, 0, 0, 0);
+        Document doc;
+        doc.addPage(PageFormat{200, 80, QMarginsF(20, 20, 20, 20)}, [=](int, int) {
+            return row({topOnly, rounded});
+        });
+        const QString path = keep(doc.write(), u"decorations"_s);
+        REQUIRE_TOOL(u"pdftoppm"_s);
+        const QImage page = rasterise(path, 1, 72);
+        QCOMPARE(page.size(), QSize(200, 80));
+        QCOMPARE(qGray(page.pixel(50, 21)), 0);    // top side
+        QCOMPARE(qGray(page.pixel(21, 40)), 255);  // no left side
+        QCOMPARE(qGray(page.pixel(50, 58)), 255);  // no bottom side
+        QCOMPARE(qGray(page.pixel(130, 40)), 0);   // inside the rounded box
+        QCOMPARE(qGray(page.pixel(101, 21)), 255); // its top-left corner is cut
+        QCOMPARE(qGray(page.pixel(115, 21)), 0);   // its straight top edge is not
+    }
+
     void boxesAndStacks()
     {
         // Margin outside, padding inside, a fixed size between them.
