@@ -3,7 +3,6 @@
 #include "platform/printing/printer_connection.h"
 
 #include <chrono>
-#include <memory>
 
 class QBluetoothSocket;
 
