@@ -60,9 +60,13 @@ QCoro::Task<PrintResult> BluetoothPrinterConnection::open()
         connect(m_socket, &QBluetoothSocket::errorOccurred, this, notify);
         connect(m_socket, &QIODevice::bytesWritten, this, notify);
     }
-    m_socket->abort();
-    m_socket->connectToService(address,
-                               QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort));
+    // A job started while another is still connecting waits for the same attempt.
+    if (m_socket->state() != QBluetoothSocket::SocketState::ServiceLookupState &&
+        m_socket->state() != QBluetoothSocket::SocketState::ConnectingState) {
+        m_socket->abort();
+        m_socket->connectToService(address,
+                                   QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort));
+    }
     const QDeadlineTimer deadline(m_timeout);
     while (m_socket->state() != QBluetoothSocket::SocketState::ConnectedState) {
         if (m_socket->state() == QBluetoothSocket::SocketState::UnconnectedState)

@@ -27,6 +27,10 @@ PrintResult SystemPrinterService::printPdf(const QByteArray &pdf, const QString 
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
     if (printerName.isEmpty() || info.isNull())
         return PrintResult::failure(u"No printer named \"%1\" is installed"_s.arg(printerName));
+    // The print system queues jobs for a stopped printer without a word (and stops a printer
+    // whose device failed), so the job would look printed while nothing comes out.
+    if (info.state() == QPrinter::Error)
+        return PrintResult::failure(u"The printer \"%1\" is stopped"_s.arg(printerName));
 
     // QtPdf reads a file synchronously; from a device it would load on later event-loop turns.
     QTemporaryFile file;

@@ -43,8 +43,12 @@ QCoro::Task<PrintResult> TcpPrinterConnection::open()
         co_return PrintResult::failure(u"The network printer has no address"_s);
 
     QPointer self(this);
-    m_socket.abort();
-    m_socket.connectToHost(m_host, m_port);
+    // A job started while another is still connecting waits for the same attempt.
+    if (m_socket.state() != QAbstractSocket::HostLookupState &&
+        m_socket.state() != QAbstractSocket::ConnectingState) {
+        m_socket.abort();
+        m_socket.connectToHost(m_host, m_port);
+    }
     const QDeadlineTimer deadline(m_timeout);
     while (m_socket.state() != QAbstractSocket::ConnectedState) {
         if (m_socket.state() == QAbstractSocket::UnconnectedState)

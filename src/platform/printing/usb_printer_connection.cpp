@@ -123,15 +123,22 @@ QCoro::Task<PrintResult> UsbPrinterConnection::open()
 {
     PrintResult found = locate();
     if (found && ::access(QFile::encodeName(m_devicePath).constData(), W_OK) != 0) {
-        const int error = errno;
-        found = PrintResult::failure(
-            error == EACCES
-                ? u"No permission to write to %1 (the user needs to be in the lp group)"_s.arg(
-                      m_devicePath)
-                : u"Cannot use %1: %2"_s.arg(m_devicePath, errnoText(error)));
+        found = deviceFailure(errno);
         m_devicePath.clear();
     }
     co_return found;
+}
+
+PrintResult UsbPrinterConnection::deviceFailure(int error) const
+{
+    if (error == ENXIO || error == ENODEV || error == ENOENT)
+        return PrintResult::failure(
+            u"The USB printer \"%1\" is not ready (%2)"_s.arg(m_name, errnoText(error)));
+    if (error == EACCES)
+        return PrintResult::failure(
+            u"No permission to write to %1 (the user needs to be in the lp group)"_s.arg(
+                m_devicePath));
+    return PrintResult::failure(u"Cannot use %1: %2"_s.arg(m_devicePath, errnoText(error)));
 }
 
 void UsbPrinterConnection::close()
@@ -144,23 +151,15 @@ void UsbPrinterConnection::close()
 QCoro::Task<PrintResult> UsbPrinterConnection::send(QByteArray bytes)
 {
     QPointer self(this);
-    if (!isOpen()) {
-        const PrintResult opened = co_await open();
-        if (!opened)
-            co_return opened;
-    }
-    const QString path = m_devicePath;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENXIO || error == ENODEV || error == ENOENT) {
-            m_devicePath.clear();
-            co_return PrintResult::failure(
-                u"The USB printer \"%1\" is not ready (%2)"_s.arg(m_name, errnoText(error)));
-        }
-        co_return PrintResult::failure(u"Cannot open %1: %2"_s.arg(path, errnoText(error)));
-    }
+    // Found again for every job: a printer unplugged and plugged in again may come back under
+    // another device number.
+    const PrintResult found = locate();
+    if (!found)
+        co_return found;
+    const int fd = ::open(QFile::encodeName(m_devicePath).constData(),
+                          O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        co_return deviceFailure(errno);
     const auto closeDevice = qScopeGuard([fd] { ::close(fd); });
     QSocketNotifier writable(fd, QSocketNotifier::Write);
     writable.setEnabled(false);

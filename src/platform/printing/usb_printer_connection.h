@@ -42,6 +42,7 @@ public:
 
 private:
     PrintResult locate();
+    PrintResult deviceFailure(int error) const;
 
     QString m_name;
     QString m_sysfsRoot;

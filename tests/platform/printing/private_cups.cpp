@@ -215,6 +215,16 @@ bool PrivateCups::addFileQueue(const QString &queue, const QString &outputFile)
                               m_dir.filePath(u"capture.ppd"_s)});
 }
 
+bool PrivateCups::stopQueue(const QString &queue)
+{
+    return run(u"cupsdisable"_s, {queue});
+}
+
+bool PrivateCups::resumeQueue(const QString &queue)
+{
+    return run(u"cupsenable"_s, {queue});
+}
+
 QString PrivateCups::completedJobs(const QString &queue)
 {
     QString output;

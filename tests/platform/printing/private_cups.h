@@ -27,6 +27,9 @@ public:
     bool addFileQueue(const QString &queue, const QString &outputFile);
     QString outputDir() const { return m_dir.filePath(QStringLiteral("out")); }
 
+    // Stops the queue as CUPS does when the printer's device fails.
+    bool stopQueue(const QString &queue);
+    bool resumeQueue(const QString &queue);
     // Titles of the queue's completed jobs, in the scheduler's order.
     QStringList completedJobTitles(const QString &queue);
     // `lpstat -W completed -o queue`.

@@ -104,6 +104,15 @@ private Q_SLOTS:
         QCOMPARE(SystemPrinterService().printPdf(pdf, printer, u"Orvane Labels"_s).error, error);
     }
 
+    void stoppedPrinterFails()
+    {
+        QVERIFY2(m_cups->stopQueue(u"Labels"_s), qPrintable(m_cups->errorString()));
+        const PrintResult result =
+            SystemPrinterService().printPdf(labelsPdf(1), u"Labels"_s, u"Orvane Labels"_s);
+        QVERIFY2(m_cups->resumeQueue(u"Labels"_s), qPrintable(m_cups->errorString()));
+        QCOMPARE(result.error, u"The printer \"Labels\" is stopped"_s);
+    }
+
 private:
     std::unique_ptr<PrivateCups> m_cups;
     QString m_capture;

@@ -60,6 +60,24 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(printer.received.value(1), QByteArray("third\n"), 10000);
     }
 
+    // Two jobs started together (a receipt and its kitchen ticket) share one connection
+    // attempt and arrive one after the other, whole.
+    void jobsStartedTogetherArriveInOrder()
+    {
+        CaptureListener printer;
+        QVERIFY(printer.listen());
+        TcpPrinterConnection connection(u"127.0.0.1"_s, printer.port());
+        auto first = connection.send("receipt\n");
+        auto second = connection.send("kitchen ticket\n");
+        const PrintResult firstResult = waitForResult(std::move(first));
+        const PrintResult secondResult = waitForResult(std::move(second));
+        QVERIFY2(firstResult.ok, qPrintable(firstResult.error));
+        QVERIFY2(secondResult.ok, qPrintable(secondResult.error));
+        QTRY_COMPARE_WITH_TIMEOUT(printer.received.value(0),
+                                  QByteArray("receipt\nkitchen ticket\n"), 10000);
+        QCOMPARE(printer.received.size(), 1);
+    }
+
     void refusedPeerFails()
     {
         TcpPrinterConnection connection(u"127.0.0.1"_s, closedPort());

@@ -167,6 +167,27 @@ private Q_SLOTS:
         QCOMPARE(printer.received, job);
     }
 
+    // Unplugged and plugged in again, the printer may come back as another device.
+    void followsThePrinterToItsNewDevice()
+    {
+        FakeSysfs sysfs;
+        UsbPrinterConnection connection(u"TM-T82"_s, sysfs.sysRoot(), sysfs.devRoot());
+        QVERIFY(waitForResult(connection.open()).ok);
+
+        const QString usbmisc = sysfs.sysRoot() + u"/class/usbmisc/"_s;
+        QVERIFY(QDir(usbmisc + u"lp0"_s).removeRecursively());
+        QDir().mkpath(usbmisc + u"lp5"_s);
+        QVERIFY(QFile::link(u"../../../devices/pci0000:00/usb1/1-1/1-1:1.0"_s,
+                            usbmisc + u"lp5/device"_s));
+        const QString moved = sysfs.devRoot() + u"/usb/lp5"_s;
+        QCOMPARE(::mkfifo(QFile::encodeName(moved).constData(), 0600), 0);
+        FifoReader printer(moved);
+
+        QVERIFY(waitForResult(connection.send("after replug")).ok);
+        QCOMPARE(connection.devicePath(), moved);
+        QTRY_COMPARE_WITH_TIMEOUT(printer.received, QByteArray("after replug"), 10000);
+    }
+
     void printerThatIsNotThereFails()
     {
         FakeSysfs sysfs; // nobody has the device open for reading
