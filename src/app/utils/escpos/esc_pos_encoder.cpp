@@ -1,0 +1,335 @@
+#include "app/utils/escpos/esc_pos_encoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char ESC = 0x1B;
+constexpr char GS = 0x1D;
+constexpr char FS = 0x1C;
+
+// A column's text stops this many dots short of the next column, so neighbours never touch.
+constexpr double columnGap = 5;
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    out.reserve(int(values.size()));
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+QByteArray qrFunction(char function, QByteArray parameters)
+{
+    const int length = int(parameters.size()) + 2;
+    QByteArray out = bytes({GS, '(', 'k', length & 0xFF, length >> 8, '1', function});
+    return out + parameters;
+}
+
+PosTextStyle normalised(PosTextStyle style)
+{
+    style.height = std::clamp(style.height, 1, 8);
+    style.width = std::clamp(style.width, 1, 8);
+    return style;
+}
+
+} // namespace
+
+EscPosError::EscPosError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{}
+
+EscPosEncoder::EscPosEncoder(PosPaperSize paper)
+    : m_paper(paper)
+{}
+
+int EscPosEncoder::dotsPerLine() const
+{
+    return m_paper == PosPaperSize::Mm58 ? 384 : 576;
+}
+
+int EscPosEncoder::charsPerLine(PosFont font) const
+{
+    if (m_paper == PosPaperSize::Mm58)
+        return font == PosFont::B ? 42 : 32;
+    return font == PosFont::B ? 64 : 48;
+}
+
+double EscPosEncoder::charWidth(const PosTextStyle &style) const
+{
+    return double(dotsPerLine()) / charsPerLine(style.font) * std::clamp(style.width, 1, 8);
+}
+
+// Column boundaries sit one dot before each twelfth of the line (none before the first).
+double EscPosEncoder::columnBoundary(int twelfths) const
+{
+    return twelfths == 0 ? 0 : double(dotsPerLine()) * twelfths / 12 - 1;
+}
+
+QByteArray EscPosEncoder::encodeText(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
+        case U'\u2019':
+        case U'\u00B4': out.append('\''); break;
+        case U'\u00BB': out.append('"'); break;
+        case U'\u00A0': out.append(' '); break;
+        case U'\u2022': out.append('.'); break;
+        case U'\u20B9': out.append("Rs."); break;
+        default:
+            // C0 and C1 controls are printer commands or nothing printable in Latin-1.
+            if (c == U'\n' || (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF))
+                out.append(char(c));
+            else
+                out.append('?');
+        }
+    }
+    return out;
+}
+
+QByteArray EscPosEncoder::setStyles(const PosTextStyle &wanted)
+{
+    const PosTextStyle style = normalised(wanted);
+    QByteArray out;
+    if (style.align != m_style.align) {
+        const char digit = style.align == PosAlign::Center  ? '1'
+                           : style.align == PosAlign::Right ? '2'
+                                                            : '0';
+        out += bytes({ESC, 'a', digit});
+    }
+    if (style.bold != m_style.bold)
+        out += bytes({ESC, 'E', style.bold ? 1 : 0});
+    if (style.turn90 != m_style.turn90)
+        out += bytes({ESC, 'V', style.turn90 ? 1 : 0});
+    if (style.reverse != m_style.reverse)
+        out += bytes({GS, 'B', style.reverse ? 1 : 0});
+    if (style.underline != m_style.underline)
+        out += bytes({ESC, '-', style.underline ? 1 : 0});
+    if (style.font != m_style.font)
+        out += bytes({ESC, 'M', style.font == PosFont::B ? 1 : 0});
+    if (style.height != m_style.height || style.width != m_style.width)
+        out += bytes({GS, '!', (style.height - 1) | ((style.width - 1) << 4)});
+    m_style = style;
+    return out;
+}
+
+QByteArray EscPosEncoder::absolutePosition(int dot) const
+{
+    dot = std::clamp(dot, 0, 0xFFFF);
+    return bytes({ESC, '$', dot & 0xFF, dot >> 8});
+}
+
+// Position, style and text of one column. A text narrower than its column is placed by the
+// style's alignment inside the column; a full-width column leaves that to the printer's own
+// alignment command.
+QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTextStyle &style,
+                                         int start, int width)
+{
+    double from = columnBoundary(start);
+    if (width != 12) {
+        const double to = columnBoundary(start + width) - columnGap;
+        const double length = double(encoded.size()) * charWidth(style);
+        if (style.align == PosAlign::Right)
+            from = to - length;
+        else if (style.align == PosAlign::Center)
+            from = from + (to - from) / 2 - length / 2;
+        from = std::max(from, 0.0);
+    }
+    QByteArray out = absolutePosition(int(std::lround(from)));
+    out += setStyles(style);
+    out += bytes({FS, '.'}); // Kanji mode off, so every byte is one Latin-1 character
+    out += encoded;
+    return out;
+}
+
+QByteArray EscPosEncoder::text(const QString &text, const PosTextStyle &style, int linesAfter)
+{
+    QByteArray out = positionedText(encodeText(text), style, 0, 12);
+    out += QByteArray(std::max(linesAfter, 0) + 1, '\n');
+    return out;
+}
+
+// A text longer than its column goes on in the same column on the following lines; the other
+// columns of those lines stay empty.
+QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
+{
+    int total = 0;
+    for (const PosColumn &column : columns) {
+        if (column.width < 1 || column.width > 12)
+            throw EscPosError(u"Column width must be between 1..12"_s);
+        total += column.width;
+    }
+    if (total != 12)
+        throw EscPosError(u"Total columns width must be equal to 12"_s);
+
+    QList<QByteArray> rest;
+    rest.reserve(columns.size());
+    for (const PosColumn &column : columns)
+        rest.append(encodeText(column.text).replace('\n', ' '));
+
+    QByteArray out;
+    for (bool more = true; more;) {
+        more = false;
+        int start = 0;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const PosColumn &column = columns[i];
+            const double room =
+                columnBoundary(start + column.width) - columnGap - columnBoundary(start);
+            // At least one character a line, or a column too narrow for its size never ends.
+            const int capacity = std::max(1, int(std::floor(room / charWidth(column.style))));
+            const QByteArray line = rest[i].left(capacity);
+            rest[i].remove(0, line.size());
+            more = more || !rest[i].isEmpty();
+            out += positionedText(line, column.style, start, column.width);
+            start += column.width;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+QByteArray EscPosEncoder::rule(const QString &character, std::optional<int> length, int linesAfter)
+{
+    const QString ch = character.isEmpty() ? u"-"_s : character.left(1);
+    const int count = std::max(length.value_or(charsPerLine(m_style.font)), 0);
+    PosTextStyle plain;
+    plain.font = m_style.font;
+    return text(ch.repeated(count), plain, linesAfter);
+}
+
+QByteArray EscPosEncoder::feed(int lines) const
+{
+    if (lines < 0 || lines > 255)
+        return {};
+    return bytes({ESC, 'd', lines});
+}
+
+QByteArray EscPosEncoder::cut() const
+{
+    return QByteArray(5, '\n') + bytes({GS, 'V', '0'});
+}
+
+QByteArray EscPosEncoder::openCashDrawer(PosDrawerPin pin) const
+{
+    // Pulse on for 102 ms, off for 96 ms: long enough for common drawer solenoids.
+    return bytes({ESC, 'p', pin == PosDrawerPin::Pin5 ? '1' : '0', '3', '0'});
+}
+
+QByteArray EscPosEncoder::barcodeCode128(const QString &data, PosCode128Set set,
+                                         const PosBarcodeOptions &options)
+{
+    if (data.isEmpty())
+        throw EscPosError(u"Barcode data is empty"_s);
+    const auto refuse = [&](QChar c) {
+        const QString setName = set == PosCode128Set::A ? u"A"_s : u"B"_s;
+        return EscPosError(u"Code 128 code set %1 cannot encode \"%2\""_s.arg(setName, c));
+    };
+
+    QByteArray payload;
+    switch (set) {
+    case PosCode128Set::A:
+        payload = "{A";
+        for (QChar c : data) {
+            if (c.unicode() > 0x5F)
+                throw refuse(c);
+            payload.append(char(c.unicode()));
+        }
+        break;
+    case PosCode128Set::B:
+        payload = "{B";
+        for (QChar c : data) {
+            if (c.unicode() < 0x20 || c.unicode() > 0x7F)
+                throw refuse(c);
+            // A brace opens a code-set change for the printer; a literal one is doubled.
+            payload.append(c == u'{' ? "{{" : QByteArray(1, char(c.unicode())));
+        }
+        break;
+    case PosCode128Set::C:
+        // Set C packs two digits into one symbol, sent as one byte of value 0..99.
+        if (data.size() % 2 != 0)
+            throw EscPosError(u"Code 128 code set C needs an even number of digits"_s);
+        payload = "{C";
+        for (qsizetype i = 0; i < data.size(); i += 2) {
+            if (!data[i].isDigit() || !data[i + 1].isDigit() || data[i].unicode() > u'9' ||
+                data[i + 1].unicode() > u'9')
+                throw EscPosError(u"Code 128 code set C can encode only digits"_s);
+            payload.append(char((data[i].unicode() - u'0') * 10 + (data[i + 1].unicode() - u'0')));
+        }
+        break;
+    }
+    if (payload.size() > 255)
+        throw EscPosError(u"Barcode data is too long"_s);
+
+    PosTextStyle aligned = m_style;
+    aligned.align = options.align;
+    QByteArray out = setStyles(aligned);
+    out += bytes({GS, 'H', int(options.textPosition)});
+    out += bytes({GS, 'f', int(options.font)});
+    if (options.moduleWidth >= 0 && options.moduleWidth <= 255)
+        out += bytes({GS, 'w', options.moduleWidth});
+    if (options.height >= 1 && options.height <= 255)
+        out += bytes({GS, 'h', options.height});
+    out += bytes({GS, 'k', 73, int(payload.size())});
+    out += payload;
+    return out;
+}
+
+QByteArray EscPosEncoder::qrCode(const QString &data, PosAlign align, PosQrCorrection correction,
+                                 int moduleSize)
+{
+    if (moduleSize < 1 || moduleSize > 16)
+        throw EscPosError(u"QR module size must be between 1..16"_s);
+    const QByteArray encoded = encodeText(data);
+    // The largest QR code (version 40, level L) holds 2953 bytes.
+    if (encoded.size() > 2953)
+        throw EscPosError(u"QR code data is too long"_s);
+
+    PosTextStyle aligned = m_style;
+    aligned.align = align;
+    QByteArray out = setStyles(aligned);
+    out += qrFunction('A', bytes({'2', 0}));              // model 2
+    out += qrFunction('C', bytes({moduleSize}));          // module size in dots
+    out += qrFunction('E', bytes({int(correction)}));     // error correction
+    out += qrFunction('P', QByteArray(1, '0') + encoded); // store the data
+    out += qrFunction('Q', QByteArray(1, '0'));           // print what is stored
+    return out;
+}
+
+QByteArray EscPosEncoder::imageRaster(const QImage &image, PosAlign align)
+{
+    if (image.isNull())
+        throw EscPosError(u"The image is empty"_s);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int width = argb.width();
+    const int height = argb.height();
+    const int rowBytes = (width + 7) / 8;
+    if (rowBytes > 0xFFFF || height > 0xFFFF)
+        throw EscPosError(u"The image is too large to print"_s);
+
+    QByteArray raster(qsizetype(rowBytes) * height, '\0');
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        char *target = raster.data() + qsizetype(y) * rowBytes;
+        for (int x = 0; x < width; ++x) {
+            // Composite over white paper, then print whatever is darker than mid-grey.
+            const int alpha = qAlpha(line[x]);
+            const int grey = (qGray(line[x]) * alpha + 255 * (255 - alpha)) / 255;
+            if (grey < 128)
+                target[x / 8] = char(target[x / 8] | (0x80 >> (x % 8)));
+        }
+    }
+
+    PosTextStyle aligned = m_style;
+    aligned.align = align;
+    QByteArray out = setStyles(aligned);
+    out += bytes({GS, 'v', '0', 0, rowBytes & 0xFF, rowBytes >> 8, height & 0xFF, height >> 8});
+    out += raster;
+    return out;
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// ESC/POS byte streams for thermal roll printers (Epson TM-compatible command set).
+//
+// The encoder remembers the text style it last sent, so consecutive operations emit only the
+// style commands that change; one encoder serves one receipt, from its first line to the cut.
+// Nothing is emitted at creation: no initialisation and no code-page command, the stream starts
+// with the first operation's bytes.
+
+enum class PosPaperSize { Mm58, Mm80 };
+enum class PosAlign { Left, Center, Right };
+enum class PosFont { A, B };
+
+// Values are the GS f argument.
+enum class PosBarcodeFont : quint8 {
+    A = 0,
+    B = 1,
+    C = 2,
+    D = 3,
+    E = 4,
+    SpecialA = 97,
+    SpecialB = 98,
+};
+
+// Where the human-readable text of a barcode goes; values are the GS H argument.
+enum class PosBarcodeTextPosition : quint8 { None = 0, Above = 1, Below = 2, Both = 3 };
+
+// QR error-correction level; values are the GS ( k function 169 argument.
+enum class PosQrCorrection : quint8 { L = 48, M = 49, Q = 50, H = 51 };
+
+enum class PosCode128Set { A, B, C };
+
+enum class PosDrawerPin { Pin2, Pin5 };
+
+struct PosTextStyle
+{
+    bool bold = false;
+    bool reverse = false; // white on black
+    bool underline = false;
+    bool turn90 = false;
+    PosAlign align = PosAlign::Left;
+    int height = 1; // character height multiplier, 1..8
+    int width = 1;  // character width multiplier, 1..8
+    PosFont font = PosFont::A;
+
+    bool operator==(const PosTextStyle &) const = default;
+};
+
+// One column of a row: width in twelfths of the paper width.
+struct PosColumn
+{
+    int width = 1;
+    QString text;
+    PosTextStyle style;
+};
+
+struct PosBarcodeOptions
+{
+    PosAlign align = PosAlign::Left;
+    PosBarcodeFont font = PosBarcodeFont::A;
+    PosBarcodeTextPosition textPosition = PosBarcodeTextPosition::Below;
+    int height = 20;      // dots; sent only when 1..255
+    int moduleWidth = -1; // GS w argument; sent only when 0..255
+};
+
+// An operation whose bytes would print something other than what was asked (a row whose widths
+// do not make a line, barcode data its code set cannot carry). Nothing of it has been emitted.
+class EscPosError : public std::runtime_error
+{
+public:
+    explicit EscPosError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class EscPosEncoder
+{
+public:
+    explicit EscPosEncoder(PosPaperSize paper = PosPaperSize::Mm80);
+
+    PosPaperSize paperSize() const { return m_paper; }
+    int dotsPerLine() const;
+    int charsPerLine(PosFont font) const;
+    // The style the printer is in after the bytes produced so far.
+    const PosTextStyle &currentStyle() const { return m_style; }
+
+    QByteArray text(const QString &text, const PosTextStyle &style = {}, int linesAfter = 0);
+    QByteArray row(const QList<PosColumn> &columns);
+    QByteArray rule(const QString &character = QStringLiteral("-"),
+                    std::optional<int> length = std::nullopt, int linesAfter = 0);
+    QByteArray feed(int lines) const;
+    QByteArray cut() const;
+    QByteArray openCashDrawer(PosDrawerPin pin = PosDrawerPin::Pin2) const;
+
+    // The commands that take the printer from the current style to `style`, and nothing else.
+    QByteArray setStyles(const PosTextStyle &style);
+    QByteArray absolutePosition(int dot) const;
+
+    QByteArray barcodeCode128(const QString &data, PosCode128Set set,
+                              const PosBarcodeOptions &options = {});
+    QByteArray qrCode(const QString &data, PosAlign align = PosAlign::Center,
+                      PosQrCorrection correction = PosQrCorrection::L, int moduleSize = 4);
+    // Any image: transparent parts count as white, pixels darker than mid-grey are printed.
+    QByteArray imageRaster(const QImage &image, PosAlign align = PosAlign::Center);
+
+    // Text as the printer's Latin-1 bytes. Typographic marks become their plain forms, "₹"
+    // becomes "Rs." and any other character outside Latin-1 (or a control character other than
+    // the line feed, which could smuggle printer commands in through a name) becomes "?".
+    static QByteArray encodeText(const QString &text);
+
+private:
+    double charWidth(const PosTextStyle &style) const;
+    double columnBoundary(int twelfths) const;
+    QByteArray positionedText(const QByteArray &encoded, const PosTextStyle &style, int start,
+                              int width);
+
+    PosPaperSize m_paper;
+    PosTextStyle m_style;
+};

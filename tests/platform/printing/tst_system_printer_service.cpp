@@ -1,0 +1,122 @@
+#include "platform/printing/system_printer_service.h"
+
+#include "private_cups.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray labelsPdf(int pages)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(u"Labels"_s);
+    QPainter painter(&writer);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawText(QPointF(400, 400), u"Label sheet %1"_s.arg(page));
+        painter.fillRect(QRectF(400, 800, 2000, 600), Qt::black);
+    }
+    painter.end();
+    return buffer.data();
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(u"pdfinfo"_s, {path});
+    if (!pdfinfo.waitForFinished(30000))
+        return -1;
+    const auto match =
+        QRegularExpression(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption)
+            .match(QString::fromLocal8Bit(pdfinfo.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+// Printing through a CUPS scheduler of the test's own, whose queue writes the job to a file.
+class TestSystemPrinterService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString missing = PrivateCups::missingTool();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing + u" is not installed"_s));
+        m_cups = std::make_unique<PrivateCups>();
+        QVERIFY2(m_cups->start(), qPrintable(m_cups->errorString()));
+        m_capture = m_cups->outputDir() + u"/labels.pdf"_s;
+        QVERIFY2(m_cups->addFileQueue(u"Labels"_s, m_capture), qPrintable(m_cups->errorString()));
+    }
+
+    void cleanupTestCase() { m_cups.reset(); }
+
+    void printsEveryPageUnderTheJobTitle()
+    {
+        QVERIFY(SystemPrinterService::printerNames().contains(u"Labels"_s));
+        const QByteArray pdf = labelsPdf(3);
+        const PrintResult result =
+            SystemPrinterService().printPdf(pdf, u"Labels"_s, u"Orvane Labels"_s);
+        QVERIFY2(result.ok, qPrintable(result.error));
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(u"Labels"_s).startsWith(u"Labels-"_s),
+                                 30000);
+        QCOMPARE(m_cups->completedJobTitles(u"Labels"_s), QStringList{u"Orvane Labels"_s});
+        QVERIFY(QFile::exists(m_capture));
+        QCOMPARE(pdfPages(m_capture), 3);
+    }
+
+    void refusesWhatCannotBePrinted_data()
+    {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown printer")
+            << labelsPdf(1) << u"Kitchen"_s << u"No printer named \"Kitchen\" is installed"_s;
+        QTest::newRow("no printer name")
+            << labelsPdf(1) << QString() << u"No printer named \"\" is installed"_s;
+        QTest::newRow("not a PDF") << QByteArray("\x1b@receipt") << u"Labels"_s
+                                   << u"The document to print is not a readable PDF"_s;
+        QTest::newRow("empty") << QByteArray() << u"Labels"_s
+                               << u"The document to print is not a readable PDF"_s;
+    }
+
+    void refusesWhatCannotBePrinted()
+    {
+        QFETCH(QByteArray, pdf);
+        QFETCH(QString, printer);
+        QFETCH(QString, error);
+        QCOMPARE(SystemPrinterService().printPdf(pdf, printer, u"Orvane Labels"_s).error, error);
+    }
+
+    void stoppedPrinterFails()
+    {
+        QVERIFY2(m_cups->stopQueue(u"Labels"_s), qPrintable(m_cups->errorString()));
+        const PrintResult result =
+            SystemPrinterService().printPdf(labelsPdf(1), u"Labels"_s, u"Orvane Labels"_s);
+        QVERIFY2(m_cups->resumeQueue(u"Labels"_s), qPrintable(m_cups->errorString()));
+        QCOMPARE(result.error, u"The printer \"Labels\" is stopped"_s);
+    }
+
+private:
+    std::unique_ptr<PrivateCups> m_cups;
+    QString m_capture;
+};
+
+QTEST_MAIN(TestSystemPrinterService)
+#include "tst_system_printer_service.moc"
