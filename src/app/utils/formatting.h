@@ -42,10 +42,12 @@ std::optional<QDateTime> parseDate(QStringView text);
 class DecimalFormatter
 {
 public:
-    DecimalFormatter();
     QString format(double value) const;
 
 private:
+    friend class NumberFormatter;
+    DecimalFormatter();
+
     QChar m_groupSeparator;
     QChar m_decimalPoint;
     int m_groupSize;
