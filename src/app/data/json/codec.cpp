@@ -1,5 +1,7 @@
 #include "app/data/json/codec.h"
 
+#include "app/utils/formatting.h"
+
 #include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
@@ -367,65 +369,14 @@ private:
         m_out.push_back('"');
     }
 
-    // The shortest digits that read back to the same double, laid out as the server's own
-    // number printing does: plain digits with ".0" for whole values, exponent form from 1e21
-    // upward and below 1e-6 ("1e+21", "1.5e-7").
+    // The number text shared with the rest of the client: shortest round-trip digits, ".0" on
+    // whole values, exponent form from 1e21 upward and below 1e-6.
     void decimal(double d)
     {
         if (!std::isfinite(d))
             throw WriteError("cannot write a number that is not finite");
-        if (d == 0) {
-            raw(std::signbit(d) ? "-0.0" : "0.0");
-            return;
-        }
-        // Scientific form gives the shortest round-trip digits and the decimal exponent:
-        // "-d.ddde+XX".
-        std::array<char, 40> sci;
-        const auto r =
-            std::to_chars(sci.data(), sci.data() + sci.size(), d, std::chars_format::scientific);
-        const char *p = sci.data();
-        const char *const end = r.ptr;
-        if (*p == '-') {
-            m_out.push_back('-');
-            ++p;
-        }
-        std::array<char, 20> digits;
-        int count = 0;
-        for (; p != end && *p != 'e'; ++p) {
-            if (*p != '.')
-                digits[std::size_t(count++)] = *p;
-        }
-        int exponent = 0;
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-        const std::string_view all(digits.data(), std::size_t(count));
-
-        if (exponent >= 21 || exponent < -6) {
-            m_out.push_back(all[0]);
-            if (count > 1) {
-                m_out.push_back('.');
-                raw(all.substr(1));
-            }
-            m_out.push_back('e');
-            m_out.push_back(exponent < 0 ? '-' : '+');
-            integer(exponent < 0 ? -exponent : exponent);
-        } else if (exponent >= 0) {
-            const int whole = exponent + 1;
-            if (count <= whole) {
-                raw(all);
-                for (int i = count; i < whole; ++i)
-                    m_out.push_back('0');
-                raw(".0");
-            } else {
-                raw(all.substr(0, std::size_t(whole)));
-                m_out.push_back('.');
-                raw(all.substr(std::size_t(whole)));
-            }
-        } else {
-            raw("0.");
-            for (int i = -1; i > exponent; --i)
-                m_out.push_back('0');
-            raw(all);
-        }
+        formatting::NumberBuffer buffer;
+        raw(formatting::shortestNumber(d, buffer));
     }
 
     Out &m_out;

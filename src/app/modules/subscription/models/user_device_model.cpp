@@ -1,6 +1,7 @@
 #include "app/modules/subscription/models/user_device_model.h"
 
 #include "app/data/json/codec.h"
+#include "app/utils/formatting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -163,7 +164,7 @@ QString loginDateLabel(const UserDeviceModel &device)
 {
     if (!device.dateRequestedAt || !device.dateRequestedAt->isValid())
         return u"N/A"_s;
-    return device.dateRequestedAt->dateTime().toString(u"dd/MM/yyyy"_s);
+    return formatting::date(device.dateRequestedAt->dateTime(), u"dd/MM/yyyy");
 }
 
 } // namespace device_state

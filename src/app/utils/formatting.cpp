@@ -1,0 +1,379 @@
+#include "app/utils/formatting.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace formatting {
+
+namespace {
+
+// Not-a-number and the infinities as the server's own number printing writes them.
+std::string_view nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-Infinity" : "Infinity";
+}
+
+// A fixed-point double with two decimals has at most 309 integer digits.
+using FixedBuffer = std::array<char, 320>;
+
+// `value` (finite) rounded to two decimals, a half away from zero judged on the exact binary
+// value, so 1.005 (really 1.00499999999999989...) gives "1.00" and 0.125 gives "0.13". A value
+// that rounds to zero has no sign.
+std::string_view fixedTwo(double value, FixedBuffer &buffer)
+{
+    char *const begin = buffer.data();
+    char *end = nullptr;
+    // A double lies exactly halfway between two hundredths only when it is an odd multiple of
+    // 1/8 (k/200 is a binary fraction only when 25 divides k), which also needs |value| < 2^50.
+    // to_chars breaks those ties to even, as printf does.
+    const double eighths = value * 8;
+    const bool tie =
+        std::fabs(value) < 0x1p50 && std::trunc(eighths) == eighths && std::fmod(eighths, 2) != 0;
+    if (!tie) {
+        end = std::to_chars(begin, begin + buffer.size(), value, std::chars_format::fixed, 2).ptr;
+    } else {
+        // The exact text ends in .125, .375, .625 or .875: drop the 5 and raise the hundredth
+        // (2 or 7, so nothing carries).
+        end = std::to_chars(begin, begin + buffer.size(), value, std::chars_format::fixed, 3).ptr;
+        --end;
+        ++end[-1];
+    }
+    std::string_view text(begin, std::size_t(end - begin));
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos)
+        text.remove_prefix(1);
+    return text;
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+void appendExponent(char *&out, int exponent)
+{
+    char digits[4];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent > 0);
+    while (count > 0)
+        *out++ = digits[--count];
+}
+
+constexpr std::array<const char16_t *, 12> MonthNames = {
+    u"January", u"February", u"March",     u"April",   u"May",      u"June",
+    u"July",    u"August",   u"September", u"October", u"November", u"December"};
+constexpr std::array<const char16_t *, 7> DayNames = {
+    u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"};
+
+void appendPadded(QString &out, qint64 number, qsizetype width)
+{
+    const QString digits = QString::number(number < 0 ? -number : number);
+    if (number < 0)
+        out += u'-';
+    for (qsizetype i = digits.size(); i < width; ++i)
+        out += u'0';
+    out += digits;
+}
+
+// English names: three letters up to "MMM"/"EEE", the whole name for four, the first letter
+// for five (the narrow form), the whole name beyond.
+void appendName(QString &out, const char16_t *name, qsizetype count)
+{
+    const QStringView full(name);
+    if (count <= 3)
+        out += full.left(3);
+    else if (count == 5)
+        out += full.left(1);
+    else
+        out += full;
+}
+
+void appendField(QString &out, QChar letter, qsizetype count, QDate day, QTime time)
+{
+    switch (letter.unicode()) {
+    case u'y':
+        // "yy" is the year modulo 100; any other count pads the full year.
+        if (count == 2)
+            appendPadded(out, std::abs(day.year()) % 100, 2);
+        else
+            appendPadded(out, day.year(), count);
+        break;
+    case u'M':
+    case u'L':
+        if (count <= 2)
+            appendPadded(out, day.month(), count);
+        else
+            appendName(out, MonthNames[std::size_t(day.month() - 1)], count);
+        break;
+    case u'd': appendPadded(out, day.day(), count); break;
+    case u'E': appendName(out, DayNames[std::size_t(day.dayOfWeek() - 1)], count); break;
+    case u'a': out += time.hour() < 12 ? u"AM"_s : u"PM"_s; break;
+    case u'h': appendPadded(out, (time.hour() + 11) % 12 + 1, count); break;
+    case u'H': appendPadded(out, time.hour(), count); break;
+    case u'k': appendPadded(out, time.hour() == 0 ? 24 : time.hour(), count); break;
+    case u'K': appendPadded(out, time.hour() % 12, count); break;
+    case u'm': appendPadded(out, time.minute(), count); break;
+    case u's': appendPadded(out, time.second(), count); break;
+    case u'S': {
+        // Fractions of a second: the milliseconds cut or padded to the count.
+        QString fraction = QString::number(time.msec()).rightJustified(3, u'0');
+        out += fraction.leftJustified(count, u'0', true);
+        break;
+    }
+    default:
+        // A field this client never writes stays as it was written.
+        out += QString(count, letter);
+    }
+}
+
+QString formatPattern(QDate day, QTime time, QStringView pattern)
+{
+    QString out;
+    out.reserve(pattern.size() + 16);
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        if (c == u'\'') {
+            // Quoted text is literal; '' is one quote, inside quotes or out.
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
+                out += u'\'';
+                i += 2;
+                continue;
+            }
+            ++i;
+            while (i < pattern.size()) {
+                if (pattern[i] == u'\'') {
+                    if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
+                        out += u'\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                out += pattern[i++];
+            }
+            continue;
+        }
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
+            qsizetype run = 1;
+            while (i + run < pattern.size() && pattern[i + run] == c)
+                ++run;
+            appendField(out, c, run, day, time);
+            i += run;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+// Exactly `count` ASCII digits (other scripts' digits are not accepted).
+std::optional<int> digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+// The shortest digits that read back to the same double, laid out as the server's own number
+// printing does: plain digits with ".0" for whole values, exponent form from 1e21 upward and
+// below 1e-6 ("1e+21", "1.5e-7"); "NaN", "Infinity" and "-Infinity" for the rest.
+std::string_view shortestNumber(double value, NumberBuffer &buffer)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return std::signbit(value) ? "-0.0" : "0.0";
+
+    char *out = buffer.data();
+    const auto put = [&out](std::string_view s) {
+        std::memcpy(out, s.data(), s.size());
+        out += s.size();
+    };
+    // Scientific form gives the shortest round-trip digits and the decimal exponent:
+    // "-d.ddde+XX".
+    std::array<char, 40> sci;
+    const auto r =
+        std::to_chars(sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific);
+    const char *p = sci.data();
+    const char *const end = r.ptr;
+    if (*p == '-') {
+        *out++ = '-';
+        ++p;
+    }
+    std::array<char, 20> digits;
+    int count = 0;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[std::size_t(count++)] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    const std::string_view all(digits.data(), std::size_t(count));
+
+    if (exponent >= 21 || exponent < -6) {
+        *out++ = all[0];
+        if (count > 1) {
+            *out++ = '.';
+            put(all.substr(1));
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        appendExponent(out, exponent < 0 ? -exponent : exponent);
+    } else if (exponent >= 0) {
+        const int whole = exponent + 1;
+        if (count <= whole) {
+            put(all);
+            for (int i = count; i < whole; ++i)
+                *out++ = '0';
+            put(".0");
+        } else {
+            put(all.substr(0, std::size_t(whole)));
+            *out++ = '.';
+            put(all.substr(std::size_t(whole)));
+        }
+    } else {
+        put("0.");
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        put(all);
+    }
+    return std::string_view(buffer.data(), std::size_t(out - buffer.data()));
+}
+
+QString money(double value)
+{
+    return NumberFormatter::format(value);
+}
+
+QString twoDecimals(double value)
+{
+    if (!std::isfinite(value))
+        return latin1(nonFiniteText(value));
+    FixedBuffer buffer;
+    return latin1(fixedTwo(value, buffer));
+}
+
+QString plainNumber(double value)
+{
+    NumberBuffer buffer;
+    return latin1(shortestNumber(value, buffer));
+}
+
+QString plainNumber(std::optional<double> value)
+{
+    return value ? plainNumber(*value) : QString();
+}
+
+// The wall-clock date and time of `dateTime` in its own time spec: convert with toLocalTime()
+// first to show a UTC instant as local time. An invalid date gives the empty text.
+QString date(const QDateTime &dateTime, QStringView pattern)
+{
+    if (!dateTime.isValid())
+        return QString();
+    return formatPattern(dateTime.date(), dateTime.time(), pattern);
+}
+
+QString date(QDate day, QStringView pattern)
+{
+    if (!day.isValid())
+        return QString();
+    return formatPattern(day, QTime(0, 0), pattern);
+}
+
+// Strict: two-digit day and month, four-digit year, and for a time two-digit 24-hour hour and
+// minute after one blank; no blanks around, no other separator. A day that does not exist in the
+// calendar (29-02-2023) or a time that does not exist in the local zone gives no value.
+std::optional<QDateTime> parseDate(QStringView text)
+{
+    if (text.size() != 10 && text.size() != 16)
+        return std::nullopt;
+    if (text[2] != u'-' || text[5] != u'-')
+        return std::nullopt;
+    const auto day = digitsAt(text, 0, 2);
+    const auto month = digitsAt(text, 3, 2);
+    const auto year = digitsAt(text, 6, 4);
+    if (!day || !month || !year)
+        return std::nullopt;
+    const QDate calendarDay(*year, *month, *day);
+    if (!calendarDay.isValid())
+        return std::nullopt;
+    QTime time(0, 0);
+    if (text.size() == 16) {
+        if (text[10] != u' ' || text[13] != u':')
+            return std::nullopt;
+        const auto hour = digitsAt(text, 11, 2);
+        const auto minute = digitsAt(text, 14, 2);
+        if (!hour || !minute || *hour > 23 || *minute > 59)
+            return std::nullopt;
+        time = QTime(*hour, *minute);
+    }
+    QDateTime result(calendarDay, time, Qt::LocalTime);
+    if (!result.isValid() || result.time() != time)
+        return std::nullopt;
+    return result;
+}
+
+} // namespace formatting
+
+DecimalFormatter::DecimalFormatter()
+    : m_groupSeparator(u',')
+    , m_decimalPoint(u'.')
+    , m_groupSize(3)
+{}
+
+QString DecimalFormatter::format(double value) const
+{
+    if (!std::isfinite(value))
+        return formatting::latin1(formatting::nonFiniteText(value));
+    formatting::FixedBuffer buffer;
+    const std::string_view fixed = formatting::fixedTwo(value, buffer);
+    const bool negative = fixed.front() == '-';
+    const auto point = qsizetype(fixed.find('.'));
+    const qsizetype integerDigits = point - (negative ? 1 : 0);
+    const qsizetype separators = (integerDigits - 1) / m_groupSize;
+
+    QString out(qsizetype(fixed.size()) + separators, Qt::Uninitialized);
+    QChar *o = out.data();
+    const char *p = fixed.data();
+    if (negative)
+        *o++ = QLatin1Char(*p++);
+    for (qsizetype i = 0; i < integerDigits; ++i) {
+        if (i > 0 && (integerDigits - i) % m_groupSize == 0)
+            *o++ = m_groupSeparator;
+        *o++ = QLatin1Char(*p++);
+    }
+    *o++ = m_decimalPoint;
+    ++p;
+    for (; p != fixed.data() + fixed.size(); ++p)
+        *o++ = QLatin1Char(*p);
+    return out;
+}
+
+QString NumberFormatter::format(double value)
+{
+    return decimalFormatter().format(value);
+}
+
+// Made on first use; never changed afterwards, so it needs no lock.
+const DecimalFormatter &NumberFormatter::decimalFormatter()
+{
+    static const DecimalFormatter formatter;
+    return formatter;
+}

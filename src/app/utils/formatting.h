@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// Every amount, number and date the client shows, prints or exports goes through here, so the
+// texts follow one fixed set of en_US rules whatever the process locale, the operating system's
+// regional settings or the business's country.
+namespace formatting {
+
+// Room for the longest text of shortestNumber ("-0.000001" followed by 17 digits).
+using NumberBuffer = std::array<char, 32>;
+
+// The record encoder's number text; the returned view points into `buffer`.
+std::string_view shortestNumber(double value, NumberBuffer &buffer);
+
+// "#,##0.00" in en_US: 1234567.891 gives "1,234,567.89".
+QString money(double value);
+// Exactly two decimals, no grouping: 1234.5 gives "1234.50".
+QString twoDecimals(double value);
+// The shortest text that reads back as the same number, whole numbers with ".0": 18 gives
+// "18.0"; the empty text for an absent value.
+QString plainNumber(double value);
+QString plainNumber(std::optional<double> value);
+
+// A date in a Unicode (UTS #35) date pattern such as "dd-MM-yyyy h:mm a", with English names.
+QString date(const QDateTime &dateTime, QStringView pattern);
+QString date(QDate day, QStringView pattern);
+
+// "dd-MM-yyyy" or "dd-MM-yyyy HH:mm", as typed on the entry screens, as local time.
+std::optional<QDateTime> parseDate(QStringView text);
+
+} // namespace formatting
+
+// The one amount formatter: the en_US decimal pattern "#,##0.###" with exactly two fraction
+// digits. It is made once and never changed, so every list and document shares it.
+class DecimalFormatter
+{
+public:
+    QString format(double value) const;
+
+private:
+    friend class NumberFormatter;
+    DecimalFormatter();
+
+    QChar m_groupSeparator;
+    QChar m_decimalPoint;
+    int m_groupSize;
+};
+
+class NumberFormatter
+{
+public:
+    static QString format(double value);
+    static const DecimalFormatter &decimalFormatter();
+};

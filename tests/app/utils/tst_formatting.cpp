@@ -1,0 +1,334 @@
+#include "app/utils/formatting.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+QDateTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+}
+
+// The reference for two-decimal rounding: the exact decimal expansion of the double (60
+// fraction digits are exact for |v| >= 2^-8), its magnitude rounded up when the third decimal
+// is 5 or more.
+QString exactTwoDecimals(double v)
+{
+    std::array<char, 400> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(v),
+                                   std::chars_format::fixed, 60)
+                         .ptr;
+    std::string text(buffer.data(), end);
+    const std::size_t point = text.find('.');
+    const bool up = text[point + 3] >= '5';
+    text.resize(point + 3);
+    if (up) {
+        std::size_t i = text.size();
+        while (i-- > 0) {
+            if (text[i] == '.')
+                continue;
+            if (text[i] == '9') {
+                text[i] = '0';
+                continue;
+            }
+            ++text[i];
+            break;
+        }
+        if (i == std::size_t(-1))
+            text.insert(text.begin(), '1');
+    }
+    if (v < 0 && text.find_first_not_of("0.") != std::string::npos)
+        text.insert(text.begin(), '-');
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+class TestFormatting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every test runs once per locale: the texts never follow the process or default locale.
+    // main() starts the process with LANG=de_DE.UTF-8, so "system" is German too.
+    void initTestCase_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("system LANG=de_DE.UTF-8") << QLocale::system();
+    }
+    void init()
+    {
+        QFETCH_GLOBAL(QLocale, locale);
+        QLocale::setDefault(locale);
+        if (locale.language() == QLocale::German)
+            QCOMPARE(QLocale().toString(1234.5, 'f', 2), u"1.234,50"_s);
+    }
+    void cleanupTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void money_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("grouped, rounded down") << 1234567.891 << u"1,234,567.89"_s;
+        QTest::newRow("negative") << -1234.5 << u"-1,234.50"_s;
+        QTest::newRow("carries into a new group") << 999.999 << u"1,000.00"_s;
+        QTest::newRow("zero") << 0.0 << u"0.00"_s;
+        QTest::newRow("whole") << 12.0 << u"12.00"_s;
+        QTest::newRow("million") << 1000000.0 << u"1,000,000.00"_s;
+        QTest::newRow("negative below one") << -0.5 << u"-0.50"_s;
+        QTest::newRow("three digits, no separator") << 999.0 << u"999.00"_s;
+        QTest::newRow("exact half away from zero") << 1234.125 << u"1,234.13"_s;
+        QTest::newRow("negative exact half") << -1234.125 << u"-1,234.13"_s;
+        QTest::newRow("binary value below the half") << 1.005 << u"1.00"_s;
+        QTest::newRow("negative rounding to zero has no sign") << -0.001 << u"0.00"_s;
+        QTest::newRow("negative zero") << -0.0 << u"0.00"_s;
+        QTest::newRow("beyond 64 bits") << 1e21 << u"1,000,000,000,000,000,000,000.00"_s;
+        QTest::newRow("not a number") << NaN << u"NaN"_s;
+        QTest::newRow("infinity") << Inf << u"Infinity"_s;
+        QTest::newRow("minus infinity") << -Inf << u"-Infinity"_s;
+    }
+    void money()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(formatting::money(value), expected);
+        QCOMPARE(NumberFormatter::format(value), expected);
+        QCOMPARE(NumberFormatter::decimalFormatter().format(value), expected);
+    }
+
+    void twoDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exact half up") << 0.125 << u"0.13"_s;
+        QTest::newRow("negative exact half") << -0.125 << u"-0.13"_s;
+        QTest::newRow("1.005 is below the half") << 1.005 << u"1.00"_s;
+        QTest::newRow("2.675 is below the half") << 2.675 << u"2.67"_s;
+        QTest::newRow("exact halves of every kind") << 0.375 << u"0.38"_s;
+        QTest::newRow("5/8") << 2.625 << u"2.63"_s;
+        QTest::newRow("7/8") << -0.875 << u"-0.88"_s;
+        QTest::newRow("large exact half") << 1e15 + 0.125 << u"1000000000000000.13"_s;
+        QTest::newRow("no grouping") << 1234.5 << u"1234.50"_s;
+        QTest::newRow("carry") << 9.999 << u"10.00"_s;
+        QTest::newRow("zero") << 0.0 << u"0.00"_s;
+        QTest::newRow("negative zero") << -0.0 << u"0.00"_s;
+        QTest::newRow("tiny negative") << -1e-9 << u"0.00"_s;
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << u"0.30"_s;
+        QTest::newRow("not a number") << NaN << u"NaN"_s;
+        QTest::newRow("infinity") << Inf << u"Infinity"_s;
+        QTest::newRow("minus infinity") << -Inf << u"-Infinity"_s;
+    }
+    void twoDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(formatting::twoDecimals(value), expected);
+    }
+
+    // Thousandths and eighths around zero against the exact decimal expansion.
+    void twoDecimalsAgreesWithTheExactValue()
+    {
+        for (int k = -30000; k <= 30000; ++k) {
+            for (const double v : {k / 1000.0, k / 8.0, k * 1.0001}) {
+                if (std::fabs(v) < 0.004)
+                    continue;
+                const QString expected = exactTwoDecimals(v);
+                if (formatting::twoDecimals(v) != expected)
+                    QFAIL(qPrintable(QString::number(v, 'g', 17) + u" gave "_s +
+                                     formatting::twoDecimals(v) + u", not "_s + expected));
+            }
+        }
+    }
+
+    void plainNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole with .0") << 18.0 << u"18.0"_s;
+        QTest::newRow("no grouping") << 6800.0 << u"6800.0"_s;
+        QTest::newRow("fraction") << 2.5 << u"2.5"_s;
+        QTest::newRow("exponent from 1e21") << 1e21 << u"1e+21"_s;
+        QTest::newRow("plain below 1e21")
+            << 123456789012345680000.0 << u"123456789012345680000.0"_s;
+        QTest::newRow("exponent below 1e-6") << 1e-7 << u"1e-7"_s;
+        QTest::newRow("exponent with digits") << -1.5e-7 << u"-1.5e-7"_s;
+        QTest::newRow("plain at 1e-6") << 0.000001 << u"0.000001"_s;
+        QTest::newRow("shortest round trip") << 0.1 + 0.2 << u"0.30000000000000004"_s;
+        QTest::newRow("largest") << std::numeric_limits<double>::max()
+                                 << u"1.7976931348623157e+308"_s;
+        QTest::newRow("smallest") << -std::numeric_limits<double>::denorm_min() << u"-5e-324"_s;
+        QTest::newRow("negative zero") << -0.0 << u"-0.0"_s;
+        QTest::newRow("not a number") << NaN << u"NaN"_s;
+        QTest::newRow("infinity") << Inf << u"Infinity"_s;
+        QTest::newRow("minus infinity") << -Inf << u"-Infinity"_s;
+    }
+    void plainNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(formatting::plainNumber(value), expected);
+        QCOMPARE(formatting::plainNumber(std::optional<double>(value)), expected);
+    }
+    void plainNumberOfNothingIsEmpty()
+    {
+        QCOMPARE(formatting::plainNumber(std::optional<double>()), QString());
+    }
+
+    void date_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("just after midnight is 12 AM")
+            << at(2023, 7, 10, 0, 2) << u"dd-MM-yyyy h:mm a"_s << u"10-07-2023 12:02 AM"_s;
+        QTest::newRow("h:mm a") << at(2023, 7, 10, 18, 5) << u"h:mm a"_s << u"6:05 PM"_s;
+        QTest::newRow("hh:mm a") << at(2023, 7, 10, 18, 5) << u"hh:mm a"_s << u"06:05 PM"_s;
+        QTest::newRow("noon is 12 PM") << at(2023, 7, 10, 12, 0) << u"h:mm a"_s << u"12:00 PM"_s;
+        QTest::newRow("full month") << at(2024, 3, 5) << u"dd MMMM yyyy"_s << u"05 March 2024"_s;
+        QTest::newRow("short month") << at(2024, 3, 5) << u"dd MMM yyyy"_s << u"05 Mar 2024"_s;
+        QTest::newRow("weekday and bare fields")
+            << at(2026, 5, 5, 15, 7) << u"d EEEE MMMM y - hh:mm a"_s
+            << u"5 Tuesday May 2026 - 03:07 PM"_s;
+        QTest::newRow("short weekday") << at(2026, 5, 5) << u"EEE, d MMM"_s << u"Tue, 5 May"_s;
+        QTest::newRow("two blanks kept")
+            << at(2023, 7, 10, 18, 5) << u"dd-MM-yyyy  hh:mm a"_s << u"10-07-2023  06:05 PM"_s;
+        QTest::newRow("screen date and time")
+            << at(2024, 3, 5, 9, 5, 7) << u"dd-MM-yyyy HH:mm:ss"_s << u"05-03-2024 09:05:07"_s;
+        QTest::newRow("time without leading zeros") << at(2024, 3, 5, 9, 5) << u"H:m"_s << u"9:5"_s;
+        QTest::newRow("month numbers") << at(2024, 3, 5) << u"M/MM"_s << u"3/03"_s;
+        QTest::newRow("two-digit year") << at(2009, 3, 5) << u"yy"_s << u"09"_s;
+        QTest::newRow("quoted letters and a quote")
+            << at(2024, 3, 5, 14, 30) << u"'at' h 'o''clock', ''HH''"_s << u"at 2 o'clock, '14'"_s;
+        QTest::newRow("other characters literal")
+            << at(2024, 12, 31, 23, 59) << u"[yyyy/MM/dd] HH.mm"_s << u"[2024/12/31] 23.59"_s;
+        QTest::newRow("UTC wall clock") << QDateTime(QDate(2024, 1, 5), QTime(10, 0), Qt::UTC)
+                                        << u"dd-MM-yyyy HH:mm"_s << u"05-01-2024 10:00"_s;
+        QTest::newRow("invalid date is empty") << QDateTime() << u"dd-MM-yyyy"_s << QString();
+    }
+    void date()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(formatting::date(when, pattern), expected);
+        if (when.isValid() && when.time() == QTime(0, 0))
+            QCOMPARE(formatting::date(when.date(), pattern), expected);
+    }
+
+    // GNU date, in the C locale, writes the same texts for the patterns the screens use.
+    void dateAgreesWithGnuDate_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("gnuFormat");
+        const QList<QDateTime> instants = {at(2023, 7, 10, 0, 2),       at(2023, 7, 10, 18, 5, 9),
+                                           at(2024, 3, 5, 12, 0),       at(2026, 5, 5, 15, 7),
+                                           at(2024, 2, 29, 23, 59, 59), at(2000, 1, 1, 11, 1)};
+        const QList<std::pair<QString, QString>> patterns = {
+            {u"dd-MM-yyyy h:mm a"_s, u"%d-%m-%Y %-I:%M %p"_s},
+            {u"dd-MM-yyyy  hh:mm a"_s, u"%d-%m-%Y  %I:%M %p"_s},
+            {u"dd MMMM yyyy"_s, u"%d %B %Y"_s},
+            {u"dd MMM yyyy"_s, u"%d %b %Y"_s},
+            {u"d EEEE MMMM y - hh:mm a"_s, u"%-d %A %B %Y - %I:%M %p"_s},
+            {u"EEE d/M/yyyy H:m:s"_s, u"%a %-d/%-m/%Y %-H:%-M:%-S"_s},
+            {u"dd-MM-yyyy HH:mm:ss"_s, u"%d-%m-%Y %H:%M:%S"_s},
+        };
+        for (const QDateTime &when : instants) {
+            for (const auto &[pattern, gnu] : patterns) {
+                QTest::addRow("%s %s", qPrintable(when.toString(Qt::ISODate)), qPrintable(pattern))
+                    << when << pattern << gnu;
+            }
+        }
+    }
+    void dateAgreesWithGnuDate()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, pattern);
+        QFETCH(QString, gnuFormat);
+        const QString program = QStandardPaths::findExecutable(u"date"_s);
+        if (program.isEmpty())
+            QSKIP("GNU date is not installed");
+        QProcess date;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LC_ALL"_s, u"C"_s);
+        environment.insert(u"TZ"_s, u"UTC"_s);
+        date.setProcessEnvironment(environment);
+        date.start(program, {u"-d"_s, when.toString(u"yyyy-MM-dd HH:mm:ss"_s), u"+"_s + gnuFormat});
+        QVERIFY(date.waitForFinished(30000));
+        QCOMPARE(date.exitCode(), 0);
+        const QString gnu = QString::fromUtf8(date.readAllStandardOutput()).chopped(1);
+        QCOMPARE(formatting::date(when, pattern), gnu);
+    }
+
+    void parseDate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("leap day at local midnight") << u"29-02-2024"_s << at(2024, 2, 29);
+        QTest::newRow("date and time") << u"05-03-2024 14:30"_s << at(2024, 3, 5, 14, 30);
+        QTest::newRow("last minute of the year")
+            << u"31-12-2024 23:59"_s << at(2024, 12, 31, 23, 59);
+        QTest::newRow("no leap day in 2023") << u"29-02-2023"_s << QDateTime();
+        QTest::newRow("nonsense digits") << u"99-99-9999"_s << QDateTime();
+        QTest::newRow("digits not padded") << u"1-3-2024 9:5"_s << QDateTime();
+        QTest::newRow("empty") << QString() << QDateTime();
+        QTest::newRow("hour 24") << u"05-03-2024 24:00"_s << QDateTime();
+        QTest::newRow("minute 60") << u"05-03-2024 12:60"_s << QDateTime();
+        QTest::newRow("day zero") << u"00-03-2024"_s << QDateTime();
+        QTest::newRow("month 13") << u"05-13-2024"_s << QDateTime();
+        QTest::newRow("year zero") << u"05-03-0000"_s << QDateTime();
+        QTest::newRow("trailing blank") << u"05-03-2024 "_s << QDateTime();
+        QTest::newRow("leading blank") << u" 05-03-2024"_s << QDateTime();
+        QTest::newRow("slashes") << u"05/03/2024"_s << QDateTime();
+        QTest::newRow("T between") << u"05-03-2024T14:30"_s << QDateTime();
+        QTest::newRow("seconds") << u"05-03-2024 14:30:00"_s << QDateTime();
+        QTest::newRow("signed day") << u"+5-03-2024"_s << QDateTime();
+        QTest::newRow("other digits") << u"٠٥-03-2024"_s << QDateTime();
+        QTest::newRow("ISO order") << u"2024-03-05"_s << QDateTime();
+    }
+    void parseDate()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const std::optional<QDateTime> parsed = formatting::parseDate(text);
+        if (!expected.isValid()) {
+            QVERIFY2(!parsed, qPrintable(parsed ? parsed->toString(Qt::ISODate) : QString()));
+            return;
+        }
+        QVERIFY(parsed);
+        QCOMPARE(*parsed, expected);
+        QCOMPARE(parsed->timeSpec(), Qt::LocalTime);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The whole process runs under a German locale, to show that nothing follows it.
+    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    std::setlocale(LC_ALL, "");
+    QCoreApplication app(argc, argv);
+    TestFormatting test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_formatting.moc"
