@@ -1,8 +1,8 @@
 #include "app/core/app_config.h"
+#include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
 #include "app/log_reader.h"
 #include "app/utils/log.h"
-#include "app/widgets/snackbar.h"
 #include "support/fake_server.h"
 
 #include <QCoroTask>
