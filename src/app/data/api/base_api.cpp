@@ -7,17 +7,20 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <QCoroNetworkReply>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,83 @@ void applyHeaders(QNetworkRequest &request, bool json)
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 }
 
+// A request body that can be read once. Qt resends a request whose connection closes before the
+// reply starts, and it can do so only by rewinding the body; this body refuses to rewind, so a
+// sale the server may already have saved is never posted twice (the resend fails instead, and
+// the caller hears of a lost connection). Pieces are byte arrays or open devices (a file),
+// read in order, so an upload is streamed rather than held in memory.
+class OneShotBody : public QIODevice
+{
+public:
+    void append(QByteArray bytes)
+    {
+        m_total += bytes.size();
+        m_pieces.push_back({std::move(bytes), nullptr});
+    }
+    // Takes the device; `size` is how much of it is sent.
+    void append(std::unique_ptr<QIODevice> device, qint64 size)
+    {
+        m_total += size;
+        m_pieces.push_back({QByteArray(), std::move(device)});
+    }
+    qint64 total() const { return m_total; }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_total - m_sent; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        qint64 done = 0;
+        while (done < maxSize && m_index < m_pieces.size()) {
+            Piece &piece = m_pieces[m_index];
+            qint64 got = 0;
+            if (piece.device) {
+                got = piece.device->read(data + done, maxSize - done);
+                if (got < 0) {
+                    setErrorString(piece.device->errorString());
+                    return -1;
+                }
+            } else {
+                got = std::min<qint64>(maxSize - done, piece.bytes.size() - m_offset);
+                std::memcpy(data + done, piece.bytes.constData() + m_offset, std::size_t(got));
+                m_offset += got;
+            }
+            done += got;
+            if (got == 0 || (!piece.device && m_offset >= piece.bytes.size())) {
+                ++m_index;
+                m_offset = 0;
+            }
+        }
+        m_sent += done;
+        // A sequential device says "no more" with -1; 0 would mean "wait for readyRead".
+        return done == 0 && maxSize > 0 ? -1 : done;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    struct Piece
+    {
+        QByteArray bytes;
+        std::unique_ptr<QIODevice> device;
+    };
+    std::vector<Piece> m_pieces;
+    std::size_t m_index = 0;
+    qint64 m_offset = 0;
+    qint64 m_total = 0;
+    qint64 m_sent = 0;
+};
+
+std::shared_ptr<OneShotBody> oneShot(QNetworkRequest &request, std::shared_ptr<OneShotBody> body)
+{
+    body->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->total());
+    // Streamed as read, not copied first into a buffer Qt could rewind.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    return body;
+}
+
 // Network and proxy failures leave no usable status; a finished HTTP exchange with a status
 // other than 2xx is reported by Qt as a content, protocol or server error and is read by the
 // reply convention instead.
@@ -69,19 +149,16 @@ bool isTransportFailure(QNetworkReply::NetworkError error)
 // Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
 // is read to the end before it is deleted.
 QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest request,
-                                            QByteArray body, QHttpMultiPart *multipart,
+                                            std::shared_ptr<OneShotBody> body,
                                             std::chrono::milliseconds deadline)
 {
     api::detail::Transfer out;
     out.method = method;
     QNetworkAccessManager *manager = api::network();
-    QNetworkReply *raw = nullptr;
-    if (multipart)
-        raw = manager->sendCustomRequest(request, method.toLatin1(), multipart);
-    else if (method == u"GET"_s)
-        raw = manager->get(request);
-    else
-        raw = manager->sendCustomRequest(request, method.toLatin1(), body);
+    // Only the logo download has no body: an image GET may be resent.
+    QNetworkReply *raw =
+        body ? manager->sendCustomRequest(request, method.toLatin1(), oneShot(request, body).get())
+             : manager->get(request);
     std::unique_ptr<QNetworkReply> reply(raw);
 
     bool timedOut = false;
@@ -103,7 +180,8 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         out.failure =
             api::Error{api::ErrorKind::cancelled, 0, method, std::nullopt, reply->errorString()};
-    } else if (!status.isValid() || isTransportFailure(reply->error())) {
+    } else if (!status.isValid() || isTransportFailure(reply->error()) ||
+               reply->error() == QNetworkReply::ContentReSendError) {
         out.failure = api::Error{api::ErrorKind::noNetwork, status.toInt(), method, std::nullopt,
                                  reply->errorString()};
     } else {
@@ -182,7 +260,10 @@ QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString
 {
     QNetworkRequest request(ApiReq::urlFor(path));
     applyHeaders(request, true);
-    co_return co_await exchange(std::move(method), std::move(request), std::move(body), nullptr,
+    // A GET goes out with an empty one-shot body too, so that it is never resent either.
+    auto sent = std::make_shared<OneShotBody>();
+    sent->append(std::move(body));
+    co_return co_await exchange(std::move(method), std::move(request), std::move(sent),
                                 ApiReq::timeoutDuration);
 }
 
@@ -287,42 +368,42 @@ QCoro::Task<ApiReq::Result> ApiReq::del(QString path, QByteArray body)
     return api::send(u"DELETE"_s, std::move(path), std::move(body));
 }
 
-// Upload failures are not written to the log; their replies are small and decoded here.
+// The multipart body is written here rather than by QHttpMultiPart, whose device Qt may rewind
+// and send again. Upload failures are not written to the log; their replies are small and
+// decoded here.
 QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField, QString filePath,
                                                  QString data, QString reqType)
 {
     const QString method = reqType.toUpper();
+    const QByteArray boundary = "boundary_.oOo._" +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     QNetworkRequest request(urlFor(path));
+    request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     applyHeaders(request, false);
 
-    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    std::unique_ptr<QHttpMultiPart> multipartOwner(multipart);
-    const QByteArray dataBytes = data.toUtf8();
-    qint64 bytes = dataBytes.size();
+    auto body = std::make_shared<OneShotBody>();
     if (!filePath.isEmpty()) {
-        auto *file = new QFile(filePath, multipart);
+        auto file = std::make_unique<QFile>(filePath);
         if (!file->open(QIODevice::ReadOnly)) {
             co_return api::Error{api::ErrorKind::unreadable, 0, method, std::nullopt,
                                  u"FileSystemException: cannot open "_s + filePath + u": "_s +
                                      file->errorString()};
         }
-        bytes += file->size();
-        QHttpPart filePart;
         const QString fileName = QFileInfo(filePath).fileName();
-        filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                           QMimeDatabase().mimeTypeForFile(filePath).name());
-        filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           u"form-data; name=\"%1\"; filename=\"%2\""_s.arg(fileField, fileName));
-        filePart.setBodyDevice(file);
-        multipart->append(filePart);
+        body->append("--" + boundary + "\r\nContent-Type: " +
+                     QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8() +
+                     "\r\nContent-Disposition: form-data; name=\"" + fileField.toUtf8() +
+                     "\"; filename=\"" + fileName.toUtf8() + "\"\r\n\r\n");
+        const qint64 size = file->size();
+        body->append(std::move(file), size);
+        body->append("\r\n");
     }
-    QHttpPart dataPart;
-    dataPart.setHeader(QNetworkRequest::ContentDispositionHeader, u"form-data; name=\"data\""_s);
-    dataPart.setBody(dataBytes);
-    multipart->append(dataPart);
+    body->append("--" + boundary + "\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n" +
+                 data.toUtf8() + "\r\n--" + boundary + "--\r\n");
 
-    api::detail::Transfer wire =
-        co_await exchange(method, request, QByteArray(), multipart, uploadDeadline(bytes));
+    const std::chrono::milliseconds deadline = uploadDeadline(body->total());
+    api::detail::Transfer wire = co_await exchange(method, request, std::move(body), deadline);
     co_return api::detail::convention(std::move(wire));
 }
 
@@ -331,8 +412,7 @@ QCoro::Task<api::Result<QByteArray>> ApiReq::getLogoBytes(QUrl url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    api::detail::Transfer wire =
-        co_await exchange(u"GET"_s, request, QByteArray(), nullptr, timeoutDuration);
+    api::detail::Transfer wire = co_await exchange(u"GET"_s, request, nullptr, timeoutDuration);
     if (wire.failure)
         co_return *wire.failure;
     if (wire.status != 200) {
