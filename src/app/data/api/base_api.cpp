@@ -263,8 +263,10 @@ QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString
     // A GET goes out with an empty one-shot body too, so that it is never resent either.
     auto sent = std::make_shared<OneShotBody>();
     sent->append(std::move(body));
-    co_return co_await exchange(std::move(method), std::move(request), std::move(sent),
-                                ApiReq::timeoutDuration);
+    Transfer wire = co_await exchange(std::move(method), std::move(request), std::move(sent),
+                                      ApiReq::timeoutDuration);
+    wire.path = std::move(path);
+    co_return wire;
 }
 
 // The body is decoded before the status is looked at, whatever the status: a status the method
@@ -305,11 +307,13 @@ api::Result<boost::json::object> api::detail::convention(Transfer transfer)
                  u"HTTP %1"_s.arg(status) + (response ? u": "_s + *response : QString())};
 }
 
-api::Error api::detail::unreadableData(const QString &method, const codec::ReadError &error)
+// The path without its query, which may hold a name or a number a user typed.
+api::Error api::detail::unreadableData(const QString &method, const QString &path,
+                                       const codec::ReadError &error)
 {
     return Error{ErrorKind::unreadable, 200, method, std::nullopt,
-                 u"the reply's data is unreadable at \""_s + error.key() + u"\": "_s +
-                     error.reason()};
+                 path.section(u'?', 0, 0) + u": the reply's data is unreadable at \""_s +
+                     error.key() + u"\": "_s + error.reason()};
 }
 
 // A text that carries the token stays out of the log: the log file is handed to support staff.

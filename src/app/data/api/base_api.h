@@ -45,8 +45,8 @@ public:
     // The deadline of every JSON call and download, and the floor of an upload's: 120 s in
     // production; tests shorten it.
     static std::chrono::milliseconds timeoutDuration;
-    // Uploads get this much time per byte on top of nothing, but never less than
-    // timeoutDuration: a 20 MB spreadsheet over a slow uplink must not be cut at 120 s.
+    // An upload's deadline is its size at this rate, but never less than timeoutDuration: a
+    // 20 MB spreadsheet over a slow uplink must not be cut at 120 s.
     static qint64 uploadBytesPerSecond;
     static std::chrono::milliseconds uploadDeadline(qint64 bytes);
 
@@ -78,6 +78,7 @@ namespace detail {
 struct Transfer
 {
     QString method;
+    QString path;
     int status = 0;
     QByteArray body;
     std::optional<Error> failure; // no usable reply (network, deadline, cancel)
@@ -87,7 +88,7 @@ QCoro::Task<Transfer> transfer(QString method, QString path, QByteArray body);
 // The reply convention on a finished transfer: the object on a success status of the method,
 // otherwise the error. Pure; runs on a worker.
 Result<boost::json::object> convention(Transfer transfer);
-Error unreadableData(const QString &method, const codec::ReadError &error);
+Error unreadableData(const QString &method, const QString &path, const codec::ReadError &error);
 // Writes the failure to the log when it is one the log keeps (transport, deadline, unreadable).
 void logFailure(const Error &error);
 
@@ -103,13 +104,14 @@ QCoro::Task<Result<T>> call(QString method, QString path, QByteArray body, Read 
     // Decoding and reading the records run off the UI thread: list replies can be megabytes.
     const auto decode = [read](Transfer t) -> Result<T> {
         const QString verb = t.method;
+        const QString path = t.path;
         Result<boost::json::object> reply = convention(std::move(t));
         if (!reply)
             return reply.error();
         try {
             return read(*reply);
         } catch (const codec::ReadError &e) {
-            return unreadableData(verb, e);
+            return unreadableData(verb, path, e);
         }
     };
     Result<T> result = co_await BackgroundProcessHandler::run(decode, std::move(wire));

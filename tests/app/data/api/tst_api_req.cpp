@@ -353,7 +353,8 @@ private Q_SLOTS:
         const auto bad = QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s));
         QCOMPARE(bad.kind(), ErrorKind::unreadable);
         QVERIFY2(bad.error().detail.contains(u"data[1]"_s), qPrintable(bad.error().detail));
-        QVERIFY(readLog().contains(u"[WARNING] API GET ERROR: the reply's data is unreadable"_s));
+        QVERIFY(readLog().contains(
+            u"[WARNING] API GET ERROR: currency/all: the reply's data is unreadable at \"data[1]._id\""_s));
 
         m_server->onJson(u"GET"_s, u"currency/all"_s, 200, R"({"data":{"_id":"c1"}})");
         QCOMPARE(QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s)).kind(),

@@ -23,7 +23,7 @@ QCoro::Task<api::Result<MediaModel>> MediaFilervices::imageUpload(QString body, 
         try {
             media = api::detail::readData<MediaModel>(*reply);
         } catch (const codec::ReadError &e) {
-            media = api::detail::unreadableData(u"POST"_s, e);
+            media = api::detail::unreadableData(u"POST"_s, u"files"_s, e);
             api::detail::logFailure(media.error());
         }
     }
