@@ -129,13 +129,12 @@ private:
     qint64 m_sent = 0;
 };
 
-std::shared_ptr<OneShotBody> oneShot(QNetworkRequest &request, std::shared_ptr<OneShotBody> body)
+void prepareOneShot(QNetworkRequest &request, OneShotBody &body)
 {
-    body->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body->total());
+    body.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.total());
     // Streamed as read, not copied first into a buffer Qt could rewind.
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    return body;
 }
 
 // Network and proxy failures leave no usable status; a finished HTTP exchange with a status
@@ -156,9 +155,13 @@ QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest requ
     out.method = method;
     QNetworkAccessManager *manager = api::network();
     // Only the logo download has no body: an image GET may be resent.
-    QNetworkReply *raw =
-        body ? manager->sendCustomRequest(request, method.toLatin1(), oneShot(request, body).get())
-             : manager->get(request);
+    QNetworkReply *raw = nullptr;
+    if (body) {
+        prepareOneShot(request, *body);
+        raw = manager->sendCustomRequest(request, method.toLatin1(), body.get());
+    } else {
+        raw = manager->get(request);
+    }
     std::unique_ptr<QNetworkReply> reply(raw);
 
     bool timedOut = false;
