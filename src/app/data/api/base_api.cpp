@@ -129,6 +129,16 @@ private:
     qint64 m_sent = 0;
 };
 
+// A file name goes into a quoted header value: a quotation mark or a line break in it (both
+// allowed in Linux file names) must not end the value or start a header of its own, so they
+// are percent-encoded as browsers do.
+QByteArray quotedFileName(const QString &name)
+{
+    QByteArray out = name.toUtf8();
+    out.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return out;
+}
+
 void prepareOneShot(QNetworkRequest &request, OneShotBody &body)
 {
     body.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -397,11 +407,11 @@ QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField
                                  u"FileSystemException: cannot open "_s + filePath + u": "_s +
                                      file->errorString()};
         }
-        const QString fileName = QFileInfo(filePath).fileName();
-        body->append("--" + boundary + "\r\nContent-Type: " +
-                     QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8() +
-                     "\r\nContent-Disposition: form-data; name=\"" + fileField.toUtf8() +
-                     "\"; filename=\"" + fileName.toUtf8() + "\"\r\n\r\n");
+        body->append(
+            "--" + boundary +
+            "\r\nContent-Type: " + QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8() +
+            "\r\nContent-Disposition: form-data; name=\"" + fileField.toUtf8() + "\"; filename=\"" +
+            quotedFileName(QFileInfo(filePath).fileName()) + "\"\r\n\r\n");
         const qint64 size = file->size();
         body->append(std::move(file), size);
         body->append("\r\n");

@@ -408,6 +408,14 @@ private Q_SLOTS:
         QVERIFY(request->body.contains("name=\"theFile\"; filename=\"logo.png\""));
         QVERIFY(request->body.contains("PNGDATA"));
         QVERIFY(request->body.contains("name=\"data\""));
+
+        // A quotation mark or line break in the file name cannot end the header value.
+        const QString odd = writeFile(dir, u"a\"b\nContent-Type: x.png"_s, "ODD");
+        QVERIFY(
+            QCoro::waitFor(ApiReq::postFormData(u"files"_s, u"theFile"_s, odd, QString())).ok());
+        request = m_server->lastRequest(u"POST"_s, u"files"_s);
+        QVERIFY(request->body.contains("filename=\"a%22b%0AContent-Type: x.png\"\r\n"));
+        QVERIFY(!request->body.contains("\nContent-Type: x.png"));
     }
 
     void uploadFailuresAreNotLogged()
