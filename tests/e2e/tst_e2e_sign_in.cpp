@@ -74,10 +74,10 @@ constexpr int checklistWaitMs = 60'000;
 
 // The shared lists the signed-in screens load, each fetched from the server and read by the
 // client's own service call; a record the client's reader refuses makes the call give nothing.
-template<typename T>
-std::optional<qsizetype> countOf(QCoro::Task<std::optional<QList<T>>> task)
+template<typename Rows>
+std::optional<qsizetype> countOf(QCoro::Task<Rows> task)
 {
-    const std::optional<QList<T>> rows = QCoro::waitFor(std::move(task));
+    const Rows rows = QCoro::waitFor(std::move(task));
     return rows ? std::optional(rows->size()) : std::nullopt;
 }
 

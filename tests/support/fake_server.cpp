@@ -1,10 +1,12 @@
 #include "support/fake_server.h"
 
+#include <QFile>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QSslCertificate>
-#include <QSslKey>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -88,7 +90,35 @@ FakeServer::~FakeServer() = default;
 bool FakeServer::start()
 {
     m_port = m_server->listen(QHostAddress::LocalHost, 0);
+    for (QTcpServer *listener : m_server->servers())
+        connect(listener, &QTcpServer::newConnection, this, [this] { ++m_accepted; });
     return m_port != 0;
+}
+
+std::optional<FakeServer::TlsIdentity> FakeServer::makeTlsIdentity()
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString keyPath = dir.filePath(u"key.pem"_s);
+    const QString certPath = dir.filePath(u"cert.pem"_s);
+    QProcess openssl;
+    openssl.start(u"openssl"_s,
+                  {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s,
+                   keyPath, u"-out"_s, certPath, u"-days"_s, u"1"_s, u"-subj"_s, u"/CN=127.0.0.1"_s,
+                   u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s});
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0)
+        return std::nullopt;
+    QFile certFile(certPath);
+    QFile keyFile(keyPath);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    TlsIdentity identity{QSslCertificate(&certFile, QSsl::Pem),
+                         QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem)};
+    if (identity.certificate.isNull() || identity.key.isNull())
+        return std::nullopt;
+    return identity;
 }
 
 bool FakeServer::startTls(const QSslCertificate &certificate, const QSslKey &key)

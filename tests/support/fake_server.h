@@ -5,14 +5,15 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <QUrlQuery>
 
 #include <memory>
+#include <optional>
 
 class QHttpServer;
-class QSslCertificate;
-class QSslKey;
 
 // A REST server on loopback for tests: a test declares the replies it needs by method and path,
 // then reads back what the client really sent. The client's own network code runs unchanged.
@@ -43,12 +44,25 @@ public:
         QList<QByteArray> headerNames() const;
     };
 
+    // A throwaway self-signed certificate for 127.0.0.1 and its key, made by openssl for this
+    // run only (nothing is kept on disk); nullopt when openssl is missing.
+    struct TlsIdentity
+    {
+        QSslCertificate certificate;
+        QSslKey key;
+    };
+    static std::optional<TlsIdentity> makeTlsIdentity();
+
     explicit FakeServer(QObject *parent = nullptr);
     ~FakeServer() override;
 
     // Listens on 127.0.0.1 on a free port. With a certificate, speaks HTTPS.
     bool start();
     bool startTls(const QSslCertificate &certificate, const QSslKey &key);
+    bool startTls(const TlsIdentity &identity)
+    {
+        return startTls(identity.certificate, identity.key);
+    }
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>/api/v1"
     QString baseUrl() const;
@@ -63,6 +77,8 @@ public:
     // The last request to a path relative to /api/v1, or nullptr.
     const Request *lastRequest(const QString &method, const QString &path) const;
     void clearRequests() { m_requests.clear(); }
+    // TCP connections accepted so far; over TLS each one is a handshake.
+    int acceptedConnections() const { return m_accepted; }
 
 Q_SIGNALS:
     void requestReceived(const FakeServer::Request &request);
@@ -73,6 +89,7 @@ private:
     std::unique_ptr<QHttpServer> m_server;
     quint16 m_port = 0;
     bool m_tls = false;
+    int m_accepted = 0;
     QList<QPair<QPair<QString, QString>, Reply>> m_replies;
     QList<Request> m_requests;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/json/codec.h"
 #include "app/data/models/settings_model.h"
 #include "app/data/models/theme_model.h"
@@ -139,9 +140,13 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced)
     if (!logoPath.isEmpty() && !forced && !changed)
         co_return true;
 
-    const std::optional<QByteArray> bytes = co_await ApiReq::getLogoBytes(QUrl(url));
-    if (!bytes)
+    const api::Result<QByteArray> bytes = co_await ApiReq::getLogoBytes(QUrl(url));
+    if (!bytes) {
+        // A missing logo is no news; only the test mode hears why the download failed.
+        if (api::isTestMode() && bytes.error().status == 0)
+            api::failureToast(bytes.error(), api::FailureToast::text(bytes.error().detail));
         co_return true;
+    }
 
     QDir().mkpath(logoCacheFolder());
     QSaveFile file(*target);

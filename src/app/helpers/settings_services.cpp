@@ -2,23 +2,28 @@
 
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
+using api::failureToast;
+using api::FailureToast;
 
 namespace {
 
 const QString customFieldPath = u"settings/custom-field/"_s;
 const QString voucherSeriesPath = u"settings/voucherSeries/"_s;
 
-// True when "success" is true; otherwise the failure is shown.
+// True when "success" is true; otherwise the failure is shown (a failed call first as itself).
 bool succeeded(const ApiReq::Result &reply, const QString &failure)
 {
     if (reply && service_reply::isSuccess(*reply))
         return true;
+    if (!reply)
+        failureToast(reply.error());
     snackbarV2(AlertType::error, failure);
     return false;
 }
@@ -27,8 +32,10 @@ bool succeeded(const ApiReq::Result &reply, const QString &failure)
 // and as the error otherwise (a refusal comes with status 200).
 bool voucherSeriesSaved(const ApiReq::Result &reply, const QString &success, const QString &failure)
 {
-    if (!reply)
+    if (!reply) {
+        failureToast(reply.error());
         return false;
+    }
     if (service_reply::isSuccess(*reply)) {
         snackbarV2(AlertType::success, service_reply::response(*reply).value_or(success));
         return true;
@@ -43,17 +50,18 @@ std::optional<R> settingsRecord(const ApiReq::Result &reply, const QString &what
 {
     if (!reply || !reply->contains("data") || !service_reply::isNotFalse(*reply))
         return std::nullopt;
-    return service_reply::readRecord<R>(reply, what);
+    return service_reply::readRecord<R>(*reply, what);
 }
 
 } // namespace
 
-QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>>
+QCoro::Task<api::Result<QList<CustomFieldWidgetModel>>>
 SettingsServices::getAllCustomField(QString ref)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::get(UrlEncode::withQuery(customFieldPath + u"get"_s, u"ref"_s, ref));
-    co_return service_reply::readList(reply, &customFieldWidgetModelsFromJson, u"Custom fields"_s);
+    api::Query query;
+    query.append({u"ref"_s, ref});
+    co_return failureToast(
+        co_await api::list<CustomFieldWidgetModel>(customFieldPath + u"get"_s, query));
 }
 
 QCoro::Task<bool> SettingsServices::addCustomField(QString ref, QByteArray body)
@@ -85,8 +93,8 @@ SettingsServices::updateBusinessSettings(QByteArray body)
         snackbarV2(AlertType::error, u"You Are Not Authorized For This"_s);
         co_return std::nullopt;
     }
-    const ApiReq::Result reply =
-        co_await ApiReq::patch(u"settings/business-settings/update"_s, std::move(body));
+    const ApiReq::Result reply = failureToast(
+        co_await ApiReq::patch(u"settings/business-settings/update"_s, std::move(body)));
     if (!reply) {
         snackbarV2(AlertType::error, u"Business Settings Update Failed"_s);
         co_return std::nullopt;
@@ -97,7 +105,7 @@ SettingsServices::updateBusinessSettings(QByteArray body)
 QCoro::Task<std::optional<UserSettingsModel>> SettingsServices::updateUserSettings(QByteArray body)
 {
     const ApiReq::Result reply =
-        co_await ApiReq::patch(u"settings/user-settings/update"_s, std::move(body));
+        failureToast(co_await ApiReq::patch(u"settings/user-settings/update"_s, std::move(body)));
     if (!reply) {
         snackbarV2(AlertType::error, u"User Settings Update Failed"_s);
         co_return std::nullopt;
@@ -105,14 +113,14 @@ QCoro::Task<std::optional<UserSettingsModel>> SettingsServices::updateUserSettin
     co_return settingsRecord<UserSettingsModel>(reply, u"User settings"_s);
 }
 
-QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries()
+QCoro::Task<api::Result<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries()
 {
     const auto *session = Container::find<UserstateController>();
-    const QString location =
-        session ? session->selectedLocation().id.value_or(QString()) : QString();
-    const ApiReq::Result reply = co_await ApiReq::get(
-        UrlEncode::withQuery(voucherSeriesPath + u"get/all"_s, u"location"_s, location));
-    co_return service_reply::readList(reply, &voucherSeriesModelFromJson, u"Voucher series"_s);
+    api::Query query;
+    query.append(
+        {u"location"_s, session ? session->selectedLocation().id.value_or(QString()) : QString()});
+    co_return failureToast(
+        co_await api::list<VoucherSeriesModel>(voucherSeriesPath + u"get/all"_s, query));
 }
 
 QCoro::Task<bool> SettingsServices::createVoucherSeries(QByteArray body)
@@ -142,8 +150,8 @@ QCoro::Task<bool> SettingsServices::applyDefualtVoucherSeries(QString id)
 QCoro::Task<std::optional<boost::json::object>>
 SettingsServices::getPlaygroudData(QList<QPair<QString, QString>> query)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::get(UrlEncode::withQuery(u"settings/playground/get"_s, query));
+    const ApiReq::Result reply = failureToast(
+        co_await ApiReq::get(UrlEncode::withQuery(u"settings/playground/get"_s, query)));
     if (!reply || !service_reply::isNotFalse(*reply))
         co_return std::nullopt;
     co_return service_reply::dataObject(*reply);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/business_settings.h"
 #include "app/data/models/custom_field_widget_model.h"
 #include "app/data/models/pending_business_records.h"
@@ -21,7 +22,7 @@
 class SettingsServices
 {
 public:
-    static QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> getAllCustomField(QString ref);
+    static QCoro::Task<api::Result<QList<CustomFieldWidgetModel>>> getAllCustomField(QString ref);
     static QCoro::Task<bool> addCustomField(QString ref, QByteArray body);
     static QCoro::Task<bool> updateCustomField(QString id, QByteArray body);
     static QCoro::Task<bool> deleteCustomField(QString id);
@@ -31,7 +32,7 @@ public:
     static QCoro::Task<std::optional<UserSettingsModel>> updateUserSettings(QByteArray body);
 
     // The series of the selected location.
-    static QCoro::Task<std::optional<QList<VoucherSeriesModel>>> getVoucherSeries();
+    static QCoro::Task<api::Result<QList<VoucherSeriesModel>>> getVoucherSeries();
     static QCoro::Task<bool> createVoucherSeries(QByteArray body);
     static QCoro::Task<bool> updateVoucherSeries(QByteArray body, QString id);
     static QCoro::Task<bool> applyDefualtVoucherSeries(QString id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/tax_scheme_model.h"
 
 #include <QList>
@@ -12,5 +13,5 @@
 class TaxServices
 {
 public:
-    static QCoro::Task<std::optional<QList<TaxSchemeModel>>> getTaxSchemes();
+    static QCoro::Task<api::Result<QList<TaxSchemeModel>>> getTaxSchemes();
 };

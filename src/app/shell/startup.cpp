@@ -80,6 +80,8 @@ QCoro::Task<MainWindow *> runStartup()
     ThemeConfigController::registerPermanent(session->settings().theme,
                                              session->isDarkThemeInForce());
 
+    // Toasts and notifications ask the core's hub for the sound; the widget layer plays it.
+    installNotificationSound();
     // Not awaited: a desktop without a notification service must not hold up the window.
     NotificationService::registerPermanent()->init();
 

@@ -16,50 +16,12 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-// A loading toast announces work whose end nobody reports to it, so it has a fixed life.
-constexpr int loadingSeconds = 30;
-} // namespace
-
-QString alertTypeName(AlertType type)
-{
-    switch (type) {
-    case AlertType::success: return u"AlertType.success"_s;
-    case AlertType::error: return u"AlertType.error"_s;
-    case AlertType::warning: return u"AlertType.warning"_s;
-    case AlertType::info: return u"AlertType.info"_s;
-    case AlertType::loading: return u"AlertType.loading"_s;
-    }
-    return {};
-}
-
-ToastCenter *ToastCenter::instance()
-{
-    // Never deleted: callers may report from destructors that run while the process ends.
-    static ToastCenter *center = new ToastCenter;
-    return center;
-}
-
-// The signal carries the time the toast will really stay, so a listener never has to know the
-// loading rule; a negative duration counts as none.
-void snackbarV2(AlertType type, const QString &message, int duration, bool isPlaySound)
-{
-    const int seconds = type == AlertType::loading ? loadingSeconds : qMax(0, duration);
-    Q_EMIT ToastCenter::instance()->toastRequested(type, message, seconds, isPlaySound);
-    if (isPlaySound)
-        playNotificationSound();
-}
-
-void snackbar(bool ok, const QString &message)
-{
-    snackbarV2(ok ? AlertType::success : AlertType::error, message);
-}
 
 // Each sound gets its own player, so two sounds close together overlap instead of cutting each
 // other off. The player deletes itself when the sound ends or fails; a machine without an audio
 // output plays nothing and says nothing.
-void playNotificationSound()
+void playSoundNow()
 {
-    Q_EMIT ToastCenter::instance()->soundRequested();
     if (!QCoreApplication::instance() || QMediaDevices::defaultAudioOutput().isNull())
         return;
     initAppAssets();
@@ -76,4 +38,22 @@ void playNotificationSound()
     QTimer::singleShot(10s, player, &QObject::deleteLater);
     player->setSource(QUrl(u"qrc:/assets/audio/notification.mp3"_s));
     player->play();
+}
+
+} // namespace
+
+void installNotificationSound()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QObject::connect(ToastCenter::instance(), &ToastCenter::soundRequested, ToastCenter::instance(),
+                     &playSoundNow);
+}
+
+void playNotificationSound()
+{
+    installNotificationSound();
+    ToastCenter::instance()->requestSound();
 }

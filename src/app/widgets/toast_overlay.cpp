@@ -524,6 +524,7 @@ ToastOverlay::ToastOverlay(QWidget *window)
     : QWidget(window)
 {
     Q_ASSERT(window);
+    installNotificationSound();
     setAttribute(Qt::WA_NoSystemBackground);
     window->installEventFilter(this);
     setGeometry(window->rect());

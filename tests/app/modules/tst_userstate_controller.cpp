@@ -136,6 +136,25 @@ private Q_SLOTS:
                  QByteArray("Bearer"));
     }
 
+    // Logout and the business and year switches end the session through resetSession; the
+    // next login must not ride on the previous one's connection.
+    void sessionEndDropsTheServerConnection()
+    {
+        FakeServer server;
+        QVERIFY(server.start());
+        AppConfig config;
+        config.baseUrl = server.baseUrl();
+        AppConfig::setCurrent(config);
+        server.onJson(u"GET"_s, u"ping"_s, 200, R"({"success":true})");
+
+        QVERIFY(QCoro::waitFor(ApiReq::get(u"ping"_s)).ok());
+        QVERIFY(QCoro::waitFor(ApiReq::get(u"ping"_s)).ok());
+        QCOMPARE(server.acceptedConnections(), 1);
+        m_controller->resetSession();
+        QVERIFY(QCoro::waitFor(ApiReq::get(u"ping"_s)).ok());
+        QCOMPARE(server.acceptedConnections(), 2);
+    }
+
     void currency_data()
     {
         QTest::addColumn<std::optional<LocationModel>>("selected");

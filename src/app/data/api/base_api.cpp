@@ -1,25 +1,31 @@
 #include "app/data/api/base_api.h"
 
 #include "app/core/app_config.h"
-#include "app/utils/background_process_handler.h"
+#include "app/data/api/url_encode.h"
 #include "app/utils/log.h"
-#include "app/widgets/snackbar.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <QCoroNetworkReply>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 std::chrono::milliseconds ApiReq::timeoutDuration = std::chrono::seconds(120);
+qint64 ApiReq::uploadBytesPerSecond = 32 * 1024;
 
 namespace {
 
@@ -35,49 +41,8 @@ SessionAccessors &accessors()
     return instance;
 }
 
-QString currentToken()
+QString fromJson(const boost::json::string &text)
 {
-    return accessors().token ? accessors().token() : QString();
-}
-
-bool testMode()
-{
-    return accessors().isTestMode && accessors().isTestMode();
-}
-
-const QString genericFailure = u"Failed, Please try again"_s;
-const QString missingResponse = u"Something is wrong"_s;
-
-// What the background decoder hands back: the object, or why there is none.
-struct Decoded
-{
-    std::optional<boost::json::object> object;
-    QString error;
-};
-
-Decoded decodeObject(const QByteArray &body)
-{
-    boost::system::error_code ec;
-    boost::json::value value = boost::json::parse(
-        boost::json::string_view(body.constData(), std::size_t(body.size())), ec);
-    if (ec) {
-        return {std::nullopt, u"FormatException: the reply is not JSON ("_s +
-                                  QString::fromStdString(ec.message()) + u')'};
-    }
-    if (!value.is_object())
-        return {std::nullopt, u"FormatException: the reply is not a JSON object"_s};
-    return {std::move(value.get_object()), {}};
-}
-
-// The "response" text of a failed reply; nullopt when it is there but not text.
-std::optional<QString> responseText(const boost::json::object &object)
-{
-    const auto it = object.find("response");
-    if (it == object.end() || it->value().is_null())
-        return missingResponse;
-    if (!it->value().is_string())
-        return std::nullopt;
-    const boost::json::string &text = it->value().get_string();
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
@@ -87,73 +52,301 @@ void applyHeaders(QNetworkRequest &request, bool json)
         request.setRawHeader("Content-Type", "application/json");
         request.setRawHeader("Accept", "application/json");
     }
-    request.setRawHeader("Authorization", "Bearer " + currentToken().toUtf8());
+    request.setRawHeader("Authorization", "Bearer " + api::currentToken().toUtf8());
     request.setRawHeader("x-api-key", AppConfig::current().apiKey.toUtf8());
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
+    // The manager outlives logins: a cookie a server sets must not ride along with the next
+    // user's requests, so none is stored or sent.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 }
 
-// Logs and reports a transport or decoding failure. A text that carries the token stays out of
-// the log: the log file is handed to support staff.
-void reportException(const QString &method, const QString &failure)
+// A request body that can be read once. Qt resends a request whose connection closes before the
+// reply starts, and it can do so only by rewinding the body; this body refuses to rewind, so a
+// sale the server may already have saved is never posted twice (the resend fails instead, and
+// the caller hears of a lost connection). Pieces are byte arrays or open devices (a file),
+// read in order, so an upload is streamed rather than held in memory.
+class OneShotBody : public QIODevice
 {
-    const QString token = currentToken();
-    if (token.isEmpty() || !failure.contains(token))
-        writeLog(u"[WARNING] API "_s + method + u" ERROR: "_s + failure);
-    const bool showText = testMode() && method != u"DELETE"_s;
-    snackbarV2(AlertType::error, showText ? failure : genericFailure);
+public:
+    void append(QByteArray bytes)
+    {
+        m_total += bytes.size();
+        m_pieces.push_back({std::move(bytes), nullptr});
+    }
+    // Takes the device; `size` is how much of it is sent.
+    void append(std::unique_ptr<QIODevice> device, qint64 size)
+    {
+        m_total += size;
+        m_pieces.push_back({QByteArray(), std::move(device)});
+    }
+    qint64 total() const { return m_total; }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_total - m_sent; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        qint64 done = 0;
+        while (done < maxSize && m_index < m_pieces.size()) {
+            Piece &piece = m_pieces[m_index];
+            qint64 got = 0;
+            if (piece.device) {
+                got = piece.device->read(data + done, maxSize - done);
+                if (got < 0) {
+                    setErrorString(piece.device->errorString());
+                    return -1;
+                }
+            } else {
+                got = std::min<qint64>(maxSize - done, piece.bytes.size() - m_offset);
+                std::memcpy(data + done, piece.bytes.constData() + m_offset, std::size_t(got));
+                m_offset += got;
+            }
+            done += got;
+            if (got == 0 || (!piece.device && m_offset >= piece.bytes.size())) {
+                ++m_index;
+                m_offset = 0;
+            }
+        }
+        m_sent += done;
+        // A sequential device says "no more" with -1; 0 would mean "wait for readyRead".
+        return done == 0 && maxSize > 0 ? -1 : done;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    struct Piece
+    {
+        QByteArray bytes;
+        std::unique_ptr<QIODevice> device;
+    };
+    std::vector<Piece> m_pieces;
+    std::size_t m_index = 0;
+    qint64 m_offset = 0;
+    qint64 m_total = 0;
+    qint64 m_sent = 0;
+};
+
+// A file name goes into a quoted header value: a quotation mark or a line break in it (both
+// allowed in Linux file names) must not end the value or start a header of its own, so they
+// are percent-encoded as browsers do.
+QByteArray quotedFileName(const QString &name)
+{
+    QByteArray out = name.toUtf8();
+    out.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return out;
 }
 
-QCoro::Task<ApiReq::Result> sendJson(QString method, QString path, QByteArray body)
+void prepareOneShot(QNetworkRequest &request, OneShotBody &body)
 {
-    QNetworkRequest request(ApiReq::urlFor(path));
-    applyHeaders(request, true);
+    body.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.total());
+    // Streamed as read, not copied first into a buffer Qt could rewind.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+}
 
-    // One client per request, so no connection outlives the request that opened it.
-    QNetworkAccessManager client;
-    QNetworkReply *reply = method == u"GET"_s
-                               ? client.get(request)
-                               : client.sendCustomRequest(request, method.toLatin1(), body);
-    std::unique_ptr<QNetworkReply> owner(reply);
+// Network and proxy failures leave no usable status; a finished HTTP exchange with a status
+// other than 2xx is reported by Qt as a content, protocol or server error and is read by the
+// reply convention instead.
+bool isTransportFailure(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && int(error) < 200;
+}
+
+// Sends one request, bounded by `deadline`; the transfer is aborted when it passes. The reply
+// is read to the end before it is deleted.
+QCoro::Task<api::detail::Transfer> exchange(QString method, QNetworkRequest request,
+                                            std::shared_ptr<OneShotBody> body,
+                                            std::chrono::milliseconds deadline)
+{
+    api::detail::Transfer out;
+    out.method = method;
+    QNetworkAccessManager *manager = api::network();
+    // Only the logo download has no body: an image GET may be resent.
+    QNetworkReply *raw = nullptr;
+    if (body) {
+        prepareOneShot(request, *body);
+        raw = manager->sendCustomRequest(request, method.toLatin1(), body.get());
+    } else {
+        raw = manager->get(request);
+    }
+    std::unique_ptr<QNetworkReply> reply(raw);
 
     bool timedOut = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&timedOut, reply] {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, raw, [&timedOut, raw] {
         timedOut = true;
-        reply->abort();
+        raw->abort();
     });
-    deadline.start(ApiReq::timeoutDuration);
+    timer.start(deadline);
+    co_await raw;
+    timer.stop();
 
-    co_await reply;
-    deadline.stop();
-
-    QString failure;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut) {
-        failure = u"TimeoutException: no complete reply within %1 ms"_s.arg(
-            ApiReq::timeoutDuration.count());
-    } else if (!status.isValid()) {
-        failure = reply->errorString();
+        out.failure =
+            api::Error{api::ErrorKind::timeout, 0, method, std::nullopt,
+                       u"TimeoutException: no complete reply within %1 ms"_s.arg(deadline.count())};
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+        out.failure =
+            api::Error{api::ErrorKind::cancelled, 0, method, std::nullopt, reply->errorString()};
+    } else if (!status.isValid() || isTransportFailure(reply->error()) ||
+               reply->error() == QNetworkReply::ContentReSendError) {
+        out.failure = api::Error{api::ErrorKind::noNetwork, status.toInt(), method, std::nullopt,
+                                 reply->errorString()};
     } else {
-        // The body is decoded before the status is looked at, whatever the status.
-        Decoded decoded = co_await BackgroundProcessHandler::run(&decodeObject, reply->readAll());
-        if (!decoded.object) {
-            failure = decoded.error;
-        } else {
-            const int code = status.toInt();
-            if (code == 200 || (code == 201 && method != u"GET"_s))
-                co_return std::move(decoded.object);
-            if (const std::optional<QString> text = responseText(*decoded.object)) {
-                snackbarV2(AlertType::error, *text);
-                co_return std::nullopt;
-            }
-            failure = u"TypeError: the reply's \"response\" is not a text"_s;
-        }
+        out.status = status.toInt();
+        out.body = reply->readAll();
     }
-    reportException(method, failure);
-    co_return std::nullopt;
+    co_return out;
+}
+
+bool acceptsStatus(const QString &method, int status)
+{
+    return status == 200 || (status == 201 && method != u"GET"_s);
+}
+
+api::ErrorKind statusKind(int status)
+{
+    switch (status) {
+    case 401: return api::ErrorKind::unauthorised;
+    case 403: return api::ErrorKind::forbidden;
+    case 404: return api::ErrorKind::notFound;
+    default: return status >= 500 ? api::ErrorKind::serverError : api::ErrorKind::refused;
+    }
 }
 
 } // namespace
+
+QString api::kindName(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::noNetwork: return u"noNetwork"_s;
+    case ErrorKind::timeout: return u"timeout"_s;
+    case ErrorKind::unauthorised: return u"unauthorised"_s;
+    case ErrorKind::forbidden: return u"forbidden"_s;
+    case ErrorKind::notFound: return u"notFound"_s;
+    case ErrorKind::refused: return u"refused"_s;
+    case ErrorKind::serverError: return u"serverError"_s;
+    case ErrorKind::unreadable: return u"unreadable"_s;
+    case ErrorKind::cancelled: return u"cancelled"_s;
+    }
+    return {};
+}
+
+QNetworkAccessManager *api::network()
+{
+    // Owned by the application object, so it goes before the event dispatcher it needs; a test
+    // that makes a new application gets a new manager.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
+
+void api::clearConnections()
+{
+    network()->clearConnectionCache();
+    network()->clearAccessCache();
+}
+
+QString api::currentToken()
+{
+    return accessors().token ? accessors().token() : QString();
+}
+
+bool api::isTestMode()
+{
+    return accessors().isTestMode && accessors().isTestMode();
+}
+
+QString api::detail::withQuery(const QString &path, const Query &query)
+{
+    return query.isEmpty() ? path : UrlEncode::withQuery(path, query);
+}
+
+QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString path,
+                                                         QByteArray body)
+{
+    QNetworkRequest request(ApiReq::urlFor(path));
+    applyHeaders(request, true);
+    // A GET goes out with an empty one-shot body too, so that it is never resent either.
+    auto sent = std::make_shared<OneShotBody>();
+    sent->append(std::move(body));
+    Transfer wire = co_await exchange(std::move(method), std::move(request), std::move(sent),
+                                      ApiReq::timeoutDuration);
+    wire.path = std::move(path);
+    co_return wire;
+}
+
+// The body is decoded before the status is looked at, whatever the status: a status the method
+// does not accept is read for the server's "response" text, and a body that is not one JSON
+// object (an HTML error page, a list) is unreadable whatever its status.
+api::Result<boost::json::object> api::detail::convention(Transfer transfer)
+{
+    if (transfer.failure)
+        return *transfer.failure;
+    const QString &method = transfer.method;
+    const int status = transfer.status;
+    boost::system::error_code ec;
+    boost::json::value value = boost::json::parse(
+        boost::json::string_view(transfer.body.constData(), std::size_t(transfer.body.size())), ec);
+    if (ec) {
+        return Error{ErrorKind::unreadable, status, method, std::nullopt,
+                     u"FormatException: the reply is not JSON ("_s +
+                         QString::fromStdString(ec.message()) + u')'};
+    }
+    if (!value.is_object()) {
+        return Error{ErrorKind::unreadable, status, method, std::nullopt,
+                     u"FormatException: the reply is not a JSON object"_s};
+    }
+    boost::json::object &object = value.get_object();
+    if (acceptsStatus(method, status))
+        return std::move(object);
+
+    std::optional<QString> response;
+    const boost::json::value *text = object.if_contains("response");
+    if (text && !text->is_null()) {
+        if (!text->is_string()) {
+            return Error{ErrorKind::unreadable, status, method, std::nullopt,
+                         u"TypeError: the reply's \"response\" is not a text"_s};
+        }
+        response = fromJson(text->get_string());
+    }
+    return Error{statusKind(status), status, method, response,
+                 u"HTTP %1"_s.arg(status) + (response ? u": "_s + *response : QString())};
+}
+
+// The path without its query, which may hold a name or a number a user typed.
+api::Error api::detail::unreadableData(const QString &method, const QString &path,
+                                       const codec::ReadError &error)
+{
+    return Error{ErrorKind::unreadable, 200, method, std::nullopt,
+                 path.section(u'?', 0, 0) + u": the reply's data is unreadable at \""_s +
+                     error.key() + u"\": "_s + error.reason()};
+}
+
+// A text that carries the token stays out of the log: the log file is handed to support staff.
+void api::detail::logFailure(const Error &error)
+{
+    if (error.kind != ErrorKind::noNetwork && error.kind != ErrorKind::timeout &&
+        error.kind != ErrorKind::unreadable)
+        return;
+    const QString token = currentToken();
+    if (!token.isEmpty() && error.detail.contains(token))
+        return;
+    writeLog(u"[WARNING] API "_s + error.method + u" ERROR: "_s + error.detail);
+}
+
+QCoro::Task<api::Result<boost::json::object>> api::send(QString method, QString path,
+                                                        QByteArray body)
+{
+    return call<boost::json::object>(std::move(method), std::move(path), std::move(body),
+                                     [](const boost::json::object &reply) { return reply; });
+}
 
 void ApiReq::setSessionAccessors(std::function<QString()> token, std::function<bool()> isTestMode)
 {
@@ -165,97 +358,83 @@ QUrl ApiReq::urlFor(const QString &path)
     return QUrl(AppConfig::current().baseUrl + u'/' + path, QUrl::TolerantMode);
 }
 
+std::chrono::milliseconds ApiReq::uploadDeadline(qint64 bytes)
+{
+    const qint64 perSecond = std::max<qint64>(1, uploadBytesPerSecond);
+    const std::chrono::milliseconds scaled(bytes * 1000 / perSecond);
+    return std::max(timeoutDuration, scaled);
+}
+
 QCoro::Task<ApiReq::Result> ApiReq::get(QString path)
 {
-    return sendJson(u"GET"_s, std::move(path), {});
+    return api::send(u"GET"_s, std::move(path), {});
 }
 
 QCoro::Task<ApiReq::Result> ApiReq::post(QString path, QByteArray body)
 {
-    return sendJson(u"POST"_s, std::move(path), std::move(body));
+    return api::send(u"POST"_s, std::move(path), std::move(body));
 }
 
 QCoro::Task<ApiReq::Result> ApiReq::patch(QString path, QByteArray body)
 {
-    return sendJson(u"PATCH"_s, std::move(path), std::move(body));
+    return api::send(u"PATCH"_s, std::move(path), std::move(body));
 }
 
 QCoro::Task<ApiReq::Result> ApiReq::del(QString path, QByteArray body)
 {
-    return sendJson(u"DELETE"_s, std::move(path), std::move(body));
+    return api::send(u"DELETE"_s, std::move(path), std::move(body));
 }
 
+// The multipart body is written here rather than by QHttpMultiPart, whose device Qt may rewind
+// and send again. Upload failures are not written to the log; their replies are small and
+// decoded here.
 QCoro::Task<ApiReq::Result> ApiReq::postFormData(QString path, QString fileField, QString filePath,
                                                  QString data, QString reqType)
 {
-    const auto fail = [](const QString &text) {
-        snackbarV2(AlertType::error, testMode() ? text : genericFailure);
-    };
-
+    const QString method = reqType.toUpper();
+    const QByteArray boundary = "boundary_.oOo._" +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
+                                QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     QNetworkRequest request(urlFor(path));
+    request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     applyHeaders(request, false);
 
-    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    std::unique_ptr<QHttpMultiPart> multipartOwner(multipart);
+    auto body = std::make_shared<OneShotBody>();
     if (!filePath.isEmpty()) {
-        auto *file = new QFile(filePath, multipart);
+        auto file = std::make_unique<QFile>(filePath);
         if (!file->open(QIODevice::ReadOnly)) {
-            fail(u"FileSystemException: cannot open "_s + filePath + u": "_s + file->errorString());
-            co_return std::nullopt;
+            co_return api::Error{api::ErrorKind::unreadable, 0, method, std::nullopt,
+                                 u"FileSystemException: cannot open "_s + filePath + u": "_s +
+                                     file->errorString()};
         }
-        QHttpPart filePart;
-        const QString fileName = QFileInfo(filePath).fileName();
-        filePart.setHeader(QNetworkRequest::ContentTypeHeader,
-                           QMimeDatabase().mimeTypeForFile(filePath).name());
-        filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           u"form-data; name=\"%1\"; filename=\"%2\""_s.arg(fileField, fileName));
-        filePart.setBodyDevice(file);
-        multipart->append(filePart);
+        body->append(
+            "--" + boundary +
+            "\r\nContent-Type: " + QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8() +
+            "\r\nContent-Disposition: form-data; name=\"" + fileField.toUtf8() + "\"; filename=\"" +
+            quotedFileName(QFileInfo(filePath).fileName()) + "\"\r\n\r\n");
+        const qint64 size = file->size();
+        body->append(std::move(file), size);
+        body->append("\r\n");
     }
-    QHttpPart dataPart;
-    dataPart.setHeader(QNetworkRequest::ContentDispositionHeader, u"form-data; name=\"data\""_s);
-    dataPart.setBody(data.toUtf8());
-    multipart->append(dataPart);
+    body->append("--" + boundary + "\r\nContent-Disposition: form-data; name=\"data\"\r\n\r\n" +
+                 data.toUtf8() + "\r\n--" + boundary + "--\r\n");
 
-    QNetworkAccessManager client;
-    QNetworkReply *reply =
-        client.sendCustomRequest(request, reqType.toUpper().toLatin1(), multipart);
-    std::unique_ptr<QNetworkReply> owner(reply);
-    co_await reply;
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        fail(reply->errorString());
-        co_return std::nullopt;
-    }
-    // Upload replies are small; they are decoded here rather than on a worker.
-    Decoded decoded = decodeObject(reply->readAll());
-    if (!decoded.object) {
-        fail(decoded.error);
-        co_return std::nullopt;
-    }
-    const int code = status.toInt();
-    if (code == 200 || code == 201)
-        co_return std::move(decoded.object);
-    if (const std::optional<QString> text = responseText(*decoded.object))
-        snackbarV2(AlertType::error, *text);
-    else
-        fail(u"TypeError: the reply's \"response\" is not a text"_s);
-    co_return std::nullopt;
+    const std::chrono::milliseconds deadline = uploadDeadline(body->total());
+    api::detail::Transfer wire = co_await exchange(method, request, std::move(body), deadline);
+    co_return api::detail::convention(std::move(wire));
 }
 
-QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QUrl url)
+QCoro::Task<api::Result<QByteArray>> ApiReq::getLogoBytes(QUrl url)
 {
-    QNetworkAccessManager client;
-    std::unique_ptr<QNetworkReply> reply(client.get(QNetworkRequest(url)));
-    co_await reply.get();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (testMode())
-            snackbarV2(AlertType::error, reply->errorString());
-        co_return std::nullopt;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    api::detail::Transfer wire = co_await exchange(u"GET"_s, request, nullptr, timeoutDuration);
+    if (wire.failure)
+        co_return *wire.failure;
+    if (wire.status != 200) {
+        co_return api::Error{statusKind(wire.status), wire.status, u"GET"_s, std::nullopt,
+                             u"HTTP %1"_s.arg(wire.status)};
     }
-    if (status.toInt() != 200)
-        co_return std::nullopt;
-    co_return reply->readAll();
+    co_return std::move(wire.body);
 }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
+#include "app/data/json/codec.h"
+#include "app/utils/background_process_handler.h"
+
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 
@@ -9,18 +15,19 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
+
+class QNetworkAccessManager;
 
 // The one door to the REST server. Callers pass a path relative to the API root (already
 // percent-encoded where it holds user or record data: see url_encode.h) and, where there is
 // one, a JSON text body. ApiReq adds the common headers, bounds the wait, decodes the reply off
-// the UI thread and applies the reply convention: on success the caller gets the decoded
-// object; on failure ApiReq has already told the user and the caller gets nothing. It never
-// throws to its callers.
+// the UI thread and applies the reply convention. It hands back the decoded object or an error
+// with its kind, logs transport and decoding failures, and draws nothing: the caller shows the
+// failure through api::failureToast (failure_toast.h). It never throws to its callers.
 class ApiReq
 {
 public:
-    using Result = std::optional<boost::json::object>;
+    using Result = api::Result<boost::json::object>;
 
     static QCoro::Task<Result> get(QString path);
     static QCoro::Task<Result> post(QString path, QByteArray body);
@@ -31,11 +38,17 @@ public:
     // the text field "data". `reqType` is the HTTP method ("POST" or "PATCH").
     static QCoro::Task<Result> postFormData(QString path, QString fileField, QString filePath,
                                             QString data, QString reqType = QStringLiteral("POST"));
-    // A plain GET of an absolute image URL (not under the API root), without our headers.
-    static QCoro::Task<std::optional<QByteArray>> getLogoBytes(QUrl url);
+    // A plain GET of an absolute image URL (not under the API root), without our headers; only
+    // status 200 gives bytes.
+    static QCoro::Task<api::Result<QByteArray>> getLogoBytes(QUrl url);
 
-    // 120 s in production; tests shorten it.
+    // The deadline of every JSON call and download, and the floor of an upload's: 120 s in
+    // production; tests shorten it.
     static std::chrono::milliseconds timeoutDuration;
+    // An upload's deadline is its size at this rate, but never less than timeoutDuration: a
+    // 20 MB spreadsheet over a slow uplink must not be cut at 120 s.
+    static qint64 uploadBytesPerSecond;
+    static std::chrono::milliseconds uploadDeadline(qint64 bytes);
 
     // The session supplies the bearer token and the test-mode flag when it starts; until then
     // requests go out with "Bearer " and failures show the plain texts.
@@ -44,3 +57,130 @@ public:
 
     static QUrl urlFor(const QString &path);
 };
+
+namespace api {
+
+using Query = QList<QPair<QString, QString>>;
+
+// The session's one network manager: connections (and TLS sessions) are kept alive between
+// calls and HTTP/2 is used where the server offers it. Lives until the application goes.
+QNetworkAccessManager *network();
+// Drops the kept connections, so nothing of one login is reused by the next: called when the
+// session ends (logout, business or year switch).
+void clearConnections();
+
+QString currentToken();
+bool isTestMode();
+
+namespace detail {
+
+// What came back from the wire, before decoding.
+struct Transfer
+{
+    QString method;
+    QString path;
+    int status = 0;
+    QByteArray body;
+    std::optional<Error> failure; // no usable reply (network, deadline, cancel)
+};
+
+QCoro::Task<Transfer> transfer(QString method, QString path, QByteArray body);
+// The reply convention on a finished transfer: the object on a success status of the method,
+// otherwise the error. Pure; runs on a worker.
+Result<boost::json::object> convention(Transfer transfer);
+Error unreadableData(const QString &method, const QString &path, const codec::ReadError &error);
+// Writes the failure to the log when it is one the log keeps (transport, deadline, unreadable).
+void logFailure(const Error &error);
+
+} // namespace detail
+
+// Any method; `read` turns the reply object into T on a worker (it may throw codec::ReadError,
+// which makes the call unreadable). The typed calls below are this with the record readers.
+template<typename T, typename Read>
+QCoro::Task<Result<T>> call(QString method, QString path, QByteArray body, Read read)
+{
+    using namespace detail;
+    Transfer wire = co_await transfer(std::move(method), std::move(path), std::move(body));
+    // Decoding and reading the records run off the UI thread: list replies can be megabytes.
+    const auto decode = [read](Transfer t) -> Result<T> {
+        const QString verb = t.method;
+        const QString path = t.path;
+        Result<boost::json::object> reply = convention(std::move(t));
+        if (!reply)
+            return reply.error();
+        try {
+            return read(*reply);
+        } catch (const codec::ReadError &e) {
+            return unreadableData(verb, path, e);
+        }
+    };
+    Result<T> result = co_await BackgroundProcessHandler::run(decode, std::move(wire));
+    if (!result)
+        logFailure(result.error());
+    co_return result;
+}
+
+namespace detail {
+
+template<typename R>
+R readData(const boost::json::object &reply)
+{
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || !data->is_object())
+        throw codec::ReadError(QStringLiteral("data"), QStringLiteral("expected an object"));
+    return R::fromJson(data->get_object());
+}
+
+template<typename R>
+QList<R> readDataList(const boost::json::object &reply)
+{
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || !data->is_array())
+        throw codec::ReadError(QStringLiteral("data"), QStringLiteral("expected a JSON list"));
+    const boost::json::array &items = data->get_array();
+    QList<R> out;
+    out.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString at = QStringLiteral("data[") + QString::number(i) + u']';
+        if (!items[i].is_object())
+            throw codec::ReadError(at, QStringLiteral("expected an object"));
+        try {
+            out.append(R::fromJson(items[i].get_object()));
+        } catch (const codec::ReadError &e) {
+            throw e.nestedIn(at);
+        }
+    }
+    return out;
+}
+
+QString withQuery(const QString &path, const Query &query);
+
+} // namespace detail
+
+// The whole reply object of any method ("GET", "POST", "PATCH", "DELETE").
+QCoro::Task<Result<boost::json::object>> send(QString method, QString path, QByteArray body);
+
+// GET path?query and read the reply's "data" object with the record's reader.
+template<typename R>
+QCoro::Task<Result<R>> get(QString path, Query query = Query())
+{
+    return call<R>(QStringLiteral("GET"), detail::withQuery(path, query), QByteArray(),
+                   &detail::readData<R>);
+}
+
+// GET path?query and read the reply's "data" list with the record's reader.
+template<typename R>
+QCoro::Task<Result<QList<R>>> list(QString path, Query query = Query())
+{
+    return call<QList<R>>(QStringLiteral("GET"), detail::withQuery(path, query), QByteArray(),
+                          &detail::readDataList<R>);
+}
+
+// Any method, the reply's "data" object read as R.
+template<typename R>
+QCoro::Task<Result<R>> sendFor(QString method, QString path, QByteArray body)
+{
+    return call<R>(std::move(method), std::move(path), std::move(body), &detail::readData<R>);
+}
+
+} // namespace api

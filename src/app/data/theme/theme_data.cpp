@@ -1,6 +1,6 @@
 #include "app/data/theme/theme_data.h"
 
-#include "app/widgets/app_assets.h"
+#include "app/core/app_assets.h"
 
 #include <QWidget>
 

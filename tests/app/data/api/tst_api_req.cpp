@@ -1,22 +1,25 @@
 #include "app/core/app_config.h"
+#include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/models/currency_model.h"
 #include "app/log_reader.h"
 #include "app/utils/log.h"
-#include "app/widgets/snackbar.h"
 #include "support/fake_server.h"
+#include "support/raw_server.h"
 
 #include <QCoroTask>
 #include <QFile>
-#include <QProcess>
-#include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+using api::ErrorKind;
+
+Q_DECLARE_METATYPE(api::ErrorKind)
 
 namespace {
 
@@ -26,11 +29,24 @@ struct Toast
     QString message;
 };
 
-QString text(const boost::json::object &o, std::string_view key)
+const QString generic = u"Failed, Please try again"_s;
+
+// Trusts one certificate for as long as it lives, as a deployment with its own CA would.
+class TrustedCertificate
 {
-    const auto *v = o.if_contains(key);
-    return v && v->is_string() ? QString::fromUtf8(v->get_string().c_str()) : QString();
-}
+public:
+    explicit TrustedCertificate(const QSslCertificate &certificate)
+        : m_original(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = m_original;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(m_original); }
+
+private:
+    QSslConfiguration m_original;
+};
 
 } // namespace
 
@@ -42,6 +58,7 @@ class TestApiReq : public QObject
     QList<Toast> m_toasts;
     QString m_token;
     bool m_testMode = false;
+    std::optional<FakeServer::TlsIdentity> m_tls;
 
     QString readLog()
     {
@@ -50,12 +67,34 @@ class TestApiReq : public QObject
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    void clearLog() { QFile::remove(logDirectory() + u"/app_log.txt"_s); }
+
     void useServer(const QString &baseUrl)
     {
         AppConfig config;
         config.baseUrl = baseUrl;
         config.apiKey = u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s;
         AppConfig::setCurrent(config);
+    }
+
+    ApiReq::Result call(const QString &method, const QString &path, const QByteArray &body = {})
+    {
+        if (method == u"GET"_s)
+            return QCoro::waitFor(ApiReq::get(path));
+        if (method == u"POST"_s)
+            return QCoro::waitFor(ApiReq::post(path, body));
+        if (method == u"PATCH"_s)
+            return QCoro::waitFor(ApiReq::patch(path, body));
+        return QCoro::waitFor(ApiReq::del(path, body));
+    }
+
+    QString writeFile(QTemporaryDir &dir, const QString &name, const QByteArray &content)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        return path;
     }
 
 private Q_SLOTS:
@@ -69,6 +108,7 @@ private Q_SLOTS:
                     m_toasts.append({type, message});
                 });
         ApiReq::setSessionAccessors([this] { return m_token; }, [this] { return m_testMode; });
+        m_tls = FakeServer::makeTlsIdentity();
     }
 
     void init()
@@ -80,6 +120,8 @@ private Q_SLOTS:
         m_token.clear();
         m_testMode = false;
         ApiReq::timeoutDuration = 120s;
+        api::clearConnections();
+        clearLog();
     }
 
     void cleanup()
@@ -91,7 +133,7 @@ private Q_SLOTS:
     void sendsTheFourHeadersInOrder()
     {
         m_server->onJson(u"GET"_s, u"ping"_s, 200, R"({"success":true})");
-        QVERIFY(QCoro::waitFor(ApiReq::get(u"ping"_s)).has_value());
+        QVERIFY(call(u"GET"_s, u"ping"_s).ok());
         const FakeServer::Request *request = m_server->lastRequest(u"GET"_s, u"ping"_s);
         QVERIFY(request);
         QList<QByteArray> ours;
@@ -107,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(request->header("x-api-key"), AppConfig::current().apiKey.toUtf8());
 
         m_token = u"tok-123"_s;
-        QVERIFY(QCoro::waitFor(ApiReq::get(u"ping"_s)).has_value());
+        QVERIFY(call(u"GET"_s, u"ping"_s).ok());
         QCOMPARE(m_server->lastRequest(u"GET"_s, u"ping"_s)->header("Authorization"),
                  QByteArray("Bearer tok-123"));
     }
@@ -115,114 +157,137 @@ private Q_SLOTS:
     void passesPathAndQueryUnchanged()
     {
         m_server->onJson(u"GET"_s, u"app/verifyLogin"_s, 200, R"({"success":true})");
-        QCoro::waitFor(ApiReq::get(u"app/verifyLogin?businessId=b%261&financialYear=fy1"_s));
+        QVERIFY(call(u"GET"_s, u"app/verifyLogin?businessId=b%261&financialYear=fy1"_s).ok());
         const FakeServer::Request *request = m_server->lastRequest(u"GET"_s, u"app/verifyLogin"_s);
         QVERIFY(request);
         QCOMPARE(request->rawQuery, u"businessId=b%261&financialYear=fy1"_s);
     }
 
-    // Status table: which method/status pairs succeed, and what the user is told otherwise.
-    void replyConvention_data()
+    // Every way a call can end: the value or the failure's kind, the toast the caller's
+    // failureToast shows, whether the log keeps it, and exactly one request on the wire (no
+    // retry of a request the server may already have acted on).
+    void outcomes_data()
     {
+        QTest::addColumn<QString>("server"); // "fake", "drop", "slow", "tls"
         QTest::addColumn<QString>("method");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("returnsObject");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<ErrorKind>("kind");
         QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("logged");
 
-        const QByteArray withResponse = R"({"success":false,"response":"Not allowed"})";
+        const QByteArray refusal = R"({"success":false,"response":"Not allowed"})";
         const QByteArray plain = R"({"success":true,"data":[1,2]})";
-        QTest::newRow("GET 200") << u"GET"_s << 200 << plain << true << QString();
-        QTest::newRow("GET 201 is a failure")
-            << u"GET"_s << 201 << withResponse << false << u"Not allowed"_s;
-        QTest::newRow("GET 201 without response")
-            << u"GET"_s << 201 << plain << false << u"Something is wrong"_s;
-        QTest::newRow("POST 201") << u"POST"_s << 201 << plain << true << QString();
-        QTest::newRow("PATCH 200") << u"PATCH"_s << 200 << plain << true << QString();
-        QTest::newRow("DELETE 201") << u"DELETE"_s << 201 << plain << true << QString();
-        QTest::newRow("POST 401 response")
-            << u"POST"_s << 401 << withResponse << false << u"Not allowed"_s;
-        QTest::newRow("POST 400 null response")
-            << u"POST"_s << 400 << QByteArray(R"({"response":null})") << false
-            << u"Something is wrong"_s;
-        QTest::newRow("POST 500 no response")
-            << u"POST"_s << 500 << plain << false << u"Something is wrong"_s;
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        const ErrorKind none = ErrorKind::cancelled;
+
+        row("GET 200") << u"fake"_s << u"GET"_s << 200 << plain << true << none << QString()
+                       << false;
+        row("POST 201") << u"fake"_s << u"POST"_s << 201 << plain << true << none << QString()
+                        << false;
+        row("PATCH 200") << u"fake"_s << u"PATCH"_s << 200 << plain << true << none << QString()
+                         << false;
+        row("DELETE 201") << u"fake"_s << u"DELETE"_s << 201 << plain << true << none << QString()
+                          << false;
+        row("GET 201 is refused") << u"fake"_s << u"GET"_s << 201 << refusal << false
+                                  << ErrorKind::refused << u"Not allowed"_s << false;
+        row("400 response") << u"fake"_s << u"POST"_s << 400 << refusal << false
+                            << ErrorKind::refused << u"Not allowed"_s << false;
+        row("400 null response") << u"fake"_s << u"POST"_s << 400
+                                 << QByteArray(R"({"response":null})") << false
+                                 << ErrorKind::refused << u"Something is wrong"_s << false;
+        row("401") << u"fake"_s << u"GET"_s << 401
+                   << QByteArray(R"({"success":false,"response":"Session expired"})") << false
+                   << ErrorKind::unauthorised << u"Session expired"_s << false;
+        row("403") << u"fake"_s << u"PATCH"_s << 403 << refusal << false << ErrorKind::forbidden
+                   << u"Not allowed"_s << false;
+        row("404") << u"fake"_s << u"GET"_s << 404 << QByteArray(R"({"response":"No such sale"})")
+                   << false << ErrorKind::notFound << u"No such sale"_s << false;
+        row("500 without response") << u"fake"_s << u"POST"_s << 500 << plain << false
+                                    << ErrorKind::serverError << u"Something is wrong"_s << false;
+        row("502 HTML body") << u"fake"_s << u"POST"_s << 502
+                             << QByteArray("<html><body>Bad Gateway</body></html>") << false
+                             << ErrorKind::unreadable << generic << true;
+        row("200 JSON list") << u"fake"_s << u"GET"_s << 200 << QByteArray("[1,2,3]") << false
+                             << ErrorKind::unreadable << generic << true;
+        row("200 empty body") << u"fake"_s << u"GET"_s << 200 << QByteArray() << false
+                              << ErrorKind::unreadable << generic << true;
+        row("400 response not text")
+            << u"fake"_s << u"PATCH"_s << 400 << QByteArray(R"({"response":42})") << false
+            << ErrorKind::unreadable << generic << true;
+        row("dropped connection, POST") << u"drop"_s << u"POST"_s << 0 << QByteArray() << false
+                                        << ErrorKind::noNetwork << generic << true;
+        row("dropped connection, GET") << u"drop"_s << u"GET"_s << 0 << QByteArray() << false
+                                       << ErrorKind::noNetwork << generic << true;
+        row("time-out") << u"slow"_s << u"GET"_s << 200 << plain << false << ErrorKind::timeout
+                        << generic << true;
+        row("TLS refused") << u"tls"_s << u"GET"_s << 200 << plain << false << ErrorKind::noNetwork
+                           << generic << true;
     }
-    void replyConvention()
+    void outcomes()
     {
+        QFETCH(QString, server);
         QFETCH(QString, method);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, returnsObject);
+        QFETCH(bool, ok);
+        QFETCH(ErrorKind, kind);
         QFETCH(QString, toast);
+        QFETCH(bool, logged);
 
-        m_server->onJson(method, u"thing"_s, status, body);
-        ApiReq::Result result;
-        if (method == u"GET"_s)
-            result = QCoro::waitFor(ApiReq::get(u"thing"_s));
-        else if (method == u"POST"_s)
-            result = QCoro::waitFor(ApiReq::post(u"thing"_s, R"({"a":1})"));
-        else if (method == u"PATCH"_s)
-            result = QCoro::waitFor(ApiReq::patch(u"thing"_s, R"({"a":1})"));
-        else
-            result = QCoro::waitFor(ApiReq::del(u"thing"_s, R"({"id":"x"})"));
+        std::unique_ptr<RawServer> raw;
+        std::unique_ptr<FakeServer> tls;
+        if (server == u"drop"_s) {
+            raw = std::make_unique<RawServer>(RawServer::Behaviour::dropAfterRequest);
+            QVERIFY(raw->start());
+            useServer(raw->baseUrl());
+        } else if (server == u"tls"_s) {
+            if (!m_tls)
+                QSKIP("openssl is not available to make a throwaway certificate");
+            tls = std::make_unique<FakeServer>();
+            QVERIFY(tls->startTls(*m_tls));
+            tls->on(method, u"thing"_s, {status, body, "application/json", 0});
+            useServer(tls->baseUrl());
+        } else {
+            if (server == u"slow"_s)
+                ApiReq::timeoutDuration = 300ms;
+            m_server->on(method, u"thing"_s,
+                         {status, body, "application/json", server == u"slow"_s ? 5000 : 0});
+        }
 
-        QCOMPARE(result.has_value(), returnsObject);
-        if (returnsObject) {
+        const QByteArray sent = method == u"GET"_s ? QByteArray() : QByteArray(R"({"a":1})");
+        const ApiReq::Result result = call(method, u"thing"_s, sent);
+        if (!result)
+            api::failureToast(result.error());
+
+        QCOMPARE(result.ok(), ok);
+        if (ok) {
             QVERIFY(m_toasts.isEmpty());
             QCOMPARE(
                 *result,
                 boost::json::parse(std::string_view(body.constData(), body.size())).as_object());
         } else {
+            QCOMPARE(result.kind(), kind);
+            QCOMPARE(result.error().method, method);
+            QCOMPARE(result.error().status, server == u"fake"_s ? status : 0);
             QCOMPARE(m_toasts.size(), 1);
             QCOMPARE(m_toasts[0].type, AlertType::error);
             QCOMPARE(m_toasts[0].message, toast);
         }
-        if (method != u"GET"_s) {
-            const FakeServer::Request *request = m_server->lastRequest(method, u"thing"_s);
-            QVERIFY(request);
-            QCOMPARE(request->body, method == u"DELETE"_s ? QByteArray(R"({"id":"x"})")
-                                                          : QByteArray(R"({"a":1})"));
+        QCOMPARE(readLog().contains(u"[WARNING] API "_s + method + u" ERROR: "_s), logged);
+
+        if (raw) {
+            QCOMPARE(raw->requestsSeen(), 1);
+        } else if (tls) {
+            // Refused in the handshake: one connection, no request and no second try.
+            QCOMPARE(tls->acceptedConnections(), 1);
+            QCOMPARE(tls->requests().size(), 0);
+        } else {
+            QCOMPARE(m_server->requests().size(), 1);
+            if (method != u"GET"_s)
+                QCOMPARE(m_server->requests()[0].body, sent);
         }
-    }
-
-    // Bodies that are not one JSON object fail through the exception path, whatever the status.
-    void undecodableRepliesTakeTheExceptionPath_data()
-    {
-        QTest::addColumn<QString>("method");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("502 html") << u"POST"_s << 502
-                                  << QByteArray("<html><body>Bad Gateway</body></html>");
-        QTest::newRow("200 json list") << u"GET"_s << 200 << QByteArray("[1,2,3]");
-        QTest::newRow("200 empty") << u"GET"_s << 200 << QByteArray();
-        QTest::newRow("400 response not text")
-            << u"PATCH"_s << 400 << QByteArray(R"({"response":42})");
-    }
-    void undecodableRepliesTakeTheExceptionPath()
-    {
-        QFETCH(QString, method);
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        m_server->on(method, u"odd"_s, {status, body, "text/html", 0});
-        const ApiReq::Result result = method == u"GET"_s ? QCoro::waitFor(ApiReq::get(u"odd"_s))
-                                      : method == u"POST"_s
-                                          ? QCoro::waitFor(ApiReq::post(u"odd"_s, "{}"))
-                                          : QCoro::waitFor(ApiReq::patch(u"odd"_s, "{}"));
-        QVERIFY(!result);
-        QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts[0].message, u"Failed, Please try again"_s);
-        QVERIFY(readLog().contains(u"[WARNING] API "_s + method + u" ERROR: "_s));
-    }
-
-    void timesOutAndReportsIt()
-    {
-        ApiReq::timeoutDuration = 300ms;
-        m_server->onJson(u"GET"_s, u"slow"_s, 200, R"({"success":true})", 3000);
-        QVERIFY(!QCoro::waitFor(ApiReq::get(u"slow"_s)));
-        QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts[0].message, u"Failed, Please try again"_s);
-        QVERIFY(readLog().contains(u"[WARNING] API GET ERROR: TimeoutException"_s));
     }
 
     void testModeShowsTheFailureTextExceptForDelete()
@@ -230,23 +295,27 @@ private Q_SLOTS:
         m_testMode = true;
         m_server->on(u"GET"_s, u"x"_s, {200, "not json", "text/plain", 0});
         m_server->on(u"DELETE"_s, u"x"_s, {200, "not json", "text/plain", 0});
-        QVERIFY(!QCoro::waitFor(ApiReq::get(u"x"_s)));
-        QVERIFY(!QCoro::waitFor(ApiReq::del(u"x"_s, R"({"id":"1"})")));
-        QCOMPARE(m_toasts.size(), 2);
+        m_server->onJson(u"POST"_s, u"x"_s, 400, R"({"response":"Bad"})");
+        api::failureToast(call(u"GET"_s, u"x"_s).error());
+        api::failureToast(call(u"DELETE"_s, u"x"_s, R"({"id":"1"})").error());
+        api::failureToast(call(u"POST"_s, u"x"_s, "{}").error());
+        QCOMPARE(m_toasts.size(), 3);
         QVERIFY(m_toasts[0].message.startsWith(u"FormatException"_s));
-        QCOMPARE(m_toasts[1].message, u"Failed, Please try again"_s);
+        QCOMPARE(m_toasts[1].message, generic);
+        QCOMPARE(m_toasts[2].message, u"Bad"_s);
     }
 
-    void unreachableServerFailsCleanly()
+    // On, off, or the caller's own text; a cancelled call is shown by none of them.
+    void failureToastModes()
     {
-        const quint16 port = m_server->port();
-        delete m_server;
-        m_server = nullptr;
-        useServer(u"http://127.0.0.1:%1/api/v1"_s.arg(port));
-        QVERIFY(!QCoro::waitFor(ApiReq::post(u"sale"_s, "{}")));
-        QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts[0].message, u"Failed, Please try again"_s);
-        QVERIFY(readLog().contains(u"[WARNING] API POST ERROR: "_s));
+        const api::Error refused{ErrorKind::refused, 400, u"POST"_s, u"Bad"_s, u"HTTP 400"_s};
+        api::failureToast(refused);
+        api::failureToast(refused, api::FailureToast::off());
+        api::failureToast(refused, api::FailureToast::text(u"Update Failed"_s));
+        api::failureToast(api::Error{}, api::FailureToast::text(u"Update Failed"_s));
+        QCOMPARE(m_toasts.size(), 2);
+        QCOMPARE(m_toasts[0].message, u"Bad"_s);
+        QCOMPARE(m_toasts[1].message, u"Update Failed"_s);
     }
 
     void failureTextsCarryingTheTokenStayOutOfTheLog()
@@ -257,15 +326,69 @@ private Q_SLOTS:
         m_server = nullptr;
         // A host name that holds the token ends up in the error text.
         useServer(u"http://secret-token-value.invalid:%1/api/v1"_s.arg(port));
-        QVERIFY(!QCoro::waitFor(ApiReq::get(u"x"_s)));
+        QCOMPARE(call(u"GET"_s, u"x"_s).kind(), ErrorKind::noNetwork);
         QVERIFY(!readLog().contains(u"secret-token-value"_s));
+    }
+
+    // The typed calls read "data" with the record readers; a "data" that does not read is an
+    // unreadable reply naming the key, not an empty list.
+    void typedCallsReadData()
+    {
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200,
+                         R"({"success":true,"data":[{"_id":"c1","shortName":"INR"}]})");
+        api::Query query;
+        query.append({u"q"_s, u"a&b"_s});
+        const auto list = QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s, query));
+        QVERIFY(list.ok());
+        QCOMPARE(list->size(), 1);
+        QCOMPARE(list->at(0).shortName, std::optional<QString>(u"INR"_s));
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"currency/all"_s)->rawQuery, u"q=a%26b"_s);
+
+        m_server->onJson(u"GET"_s, u"currency/one"_s, 200, R"({"data":{"_id":"c2"}})");
+        const auto one = QCoro::waitFor(api::get<CurrencyModel>(u"currency/one"_s));
+        QVERIFY(one.ok());
+        QCOMPARE(one->id, std::optional<QString>(u"c2"_s));
+
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, R"({"data":[{"_id":"c1"},{"_id":5}]})");
+        const auto bad = QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s));
+        QCOMPARE(bad.kind(), ErrorKind::unreadable);
+        QVERIFY2(bad.error().detail.contains(u"data[1]"_s), qPrintable(bad.error().detail));
+        QVERIFY(readLog().contains(
+            u"[WARNING] API GET ERROR: currency/all: the reply's data is unreadable at \"data[1]._id\""_s));
+
+        m_server->onJson(u"GET"_s, u"currency/all"_s, 200, R"({"data":{"_id":"c1"}})");
+        QCOMPARE(QCoro::waitFor(api::list<CurrencyModel>(u"currency/all"_s)).kind(),
+                 ErrorKind::unreadable);
+    }
+
+    // Ten calls in a row share one connection: one TLS handshake, not ten. Logging out drops
+    // it, so the next call opens a new one.
+    void keepsOneTlsConnection()
+    {
+        if (!m_tls)
+            QSKIP("openssl is not available to make a throwaway certificate");
+        FakeServer tls;
+        QVERIFY(tls.startTls(*m_tls));
+        tls.onJson(u"GET"_s, u"ping"_s, 200, R"({"success":true})");
+        useServer(tls.baseUrl());
+        const TrustedCertificate trusted(m_tls->certificate);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(call(u"GET"_s, u"ping"_s).ok());
+        QCOMPARE(tls.requests().size(), 10);
+        QCOMPARE(tls.acceptedConnections(), 1);
+
+        api::clearConnections();
+        QVERIFY(call(u"GET"_s, u"ping"_s).ok());
+        QCOMPARE(tls.acceptedConnections(), 2);
+        QVERIFY(m_toasts.isEmpty());
     }
 
     void uploadSendsDataAndOptionalFile()
     {
         m_server->onJson(u"PATCH"_s, u"business/self-update"_s, 200, R"({"success":true})");
         QVERIFY(QCoro::waitFor(ApiReq::postFormData(u"business/self-update"_s, u"theFile"_s,
-                                                    QString(), u"{\"name\":\"A\"}"_s, u"PATCH"_s)));
+                                                    QString(), u"{\"name\":\"A\"}"_s, u"PATCH"_s))
+                    .ok());
         const FakeServer::Request *request =
             m_server->lastRequest(u"PATCH"_s, u"business/self-update"_s);
         QVERIFY(request);
@@ -277,80 +400,102 @@ private Q_SLOTS:
         QVERIFY(request->body.contains("{\"name\":\"A\"}"));
 
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"logo.png"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("PNGDATA");
-        file.close();
+        const QString path = writeFile(dir, u"logo.png"_s, "PNGDATA");
         m_server->onJson(u"POST"_s, u"files"_s, 201, R"({"success":true,"data":"url"})");
-        QVERIFY(QCoro::waitFor(ApiReq::postFormData(u"files"_s, u"theFile"_s, path, QString())));
+        QVERIFY(
+            QCoro::waitFor(ApiReq::postFormData(u"files"_s, u"theFile"_s, path, QString())).ok());
         request = m_server->lastRequest(u"POST"_s, u"files"_s);
         QVERIFY(request->body.contains("name=\"theFile\"; filename=\"logo.png\""));
         QVERIFY(request->body.contains("PNGDATA"));
         QVERIFY(request->body.contains("name=\"data\""));
+
+        // A quotation mark or line break in the file name cannot end the header value.
+        const QString odd = writeFile(dir, u"a\"b\nContent-Type: x.png"_s, "ODD");
+        QVERIFY(
+            QCoro::waitFor(ApiReq::postFormData(u"files"_s, u"theFile"_s, odd, QString())).ok());
+        request = m_server->lastRequest(u"POST"_s, u"files"_s);
+        QVERIFY(request->body.contains("filename=\"a%22b%0AContent-Type: x.png\"\r\n"));
+        QVERIFY(!request->body.contains("\nContent-Type: x.png"));
     }
 
-    void uploadFailuresAreToastedNotLogged()
+    void uploadFailuresAreNotLogged()
     {
         m_server->onJson(u"POST"_s, u"product/import"_s, 400, R"({"response":"Bad sheet"})");
-        QVERIFY(!QCoro::waitFor(
-            ApiReq::postFormData(u"product/import"_s, u"theCsv"_s, QString(), QString())));
-        QVERIFY(!QCoro::waitFor(ApiReq::postFormData(u"product/import"_s, u"theCsv"_s,
-                                                     u"/nonexistent/file.csv"_s, QString())));
+        const ApiReq::Result refused = QCoro::waitFor(
+            ApiReq::postFormData(u"product/import"_s, u"theCsv"_s, QString(), QString()));
+        QCOMPARE(refused.kind(), ErrorKind::refused);
+        const ApiReq::Result missing = QCoro::waitFor(ApiReq::postFormData(
+            u"product/import"_s, u"theCsv"_s, u"/nonexistent/file.csv"_s, QString()));
+        QCOMPARE(missing.kind(), ErrorKind::unreadable);
+        api::failureToast(refused.error());
+        api::failureToast(missing.error());
         QCOMPARE(m_toasts.size(), 2);
         QCOMPARE(m_toasts[0].message, u"Bad sheet"_s);
-        QCOMPARE(m_toasts[1].message, u"Failed, Please try again"_s);
+        QCOMPARE(m_toasts[1].message, generic);
         QVERIFY(!readLog().contains(u"ERROR: "_s + u"FileSystemException"_s));
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+
+    // A server that stops reading mid-upload: the deadline aborts the transfer.
+    void uploadToAServerThatStopsReadingTimesOut()
+    {
+        RawServer stalled(RawServer::Behaviour::stopReading);
+        QVERIFY(stalled.start());
+        useServer(stalled.baseUrl());
+        ApiReq::timeoutDuration = 500ms;
+        QTemporaryDir dir;
+        // Far more than the socket buffers hold, so the upload cannot finish on its own.
+        const QString path = writeFile(dir, u"sheet.csv"_s, QByteArray(8 * 1024 * 1024, 'x'));
+        const qint64 savedRate = ApiReq::uploadBytesPerSecond;
+        ApiReq::uploadBytesPerSecond = 1024 * 1024 * 1024; // the floor decides here
+        const ApiReq::Result result =
+            QCoro::waitFor(ApiReq::postFormData(u"product/import"_s, u"theCsv"_s, path, QString()));
+        ApiReq::uploadBytesPerSecond = savedRate;
+        QCOMPARE(result.kind(), ErrorKind::timeout);
+        api::failureToast(result.error());
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts[0].message, generic);
+        QCOMPARE(stalled.acceptedConnections(), 1);
+    }
+
+    void uploadDeadlineScalesWithSize_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("empty") << qint64(0) << qint64(120);
+        QTest::newRow("1 MB") << qint64(1024 * 1024) << qint64(120);
+        QTest::newRow("3.75 MB, the floor") << qint64(120 * 32 * 1024) << qint64(120);
+        QTest::newRow("20 MB") << qint64(20 * 1024 * 1024) << qint64(640);
+    }
+    void uploadDeadlineScalesWithSize()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, seconds);
+        QCOMPARE(
+            std::chrono::duration_cast<std::chrono::seconds>(ApiReq::uploadDeadline(bytes)).count(),
+            seconds);
     }
 
     void logoBytes()
     {
         m_server->on(u"GET"_s, u"logo.png"_s, {200, "IMG", "image/png", 0});
         const QUrl url(m_server->baseUrl() + u"/logo.png"_s);
-        QCOMPARE(QCoro::waitFor(ApiReq::getLogoBytes(url)), std::optional<QByteArray>("IMG"));
+        const api::Result<QByteArray> logo = QCoro::waitFor(ApiReq::getLogoBytes(url));
+        QVERIFY(logo.ok());
+        QCOMPARE(*logo, QByteArray("IMG"));
         const FakeServer::Request *request = m_server->lastRequest(u"GET"_s, u"logo.png"_s);
         QVERIFY(request->header("x-api-key").isEmpty());
         QVERIFY(request->header("Authorization").isEmpty());
-        QVERIFY(
-            !QCoro::waitFor(ApiReq::getLogoBytes(QUrl(m_server->baseUrl() + u"/missing.png"_s))));
+        QCOMPARE(QCoro::waitFor(ApiReq::getLogoBytes(QUrl(m_server->baseUrl() + u"/missing.png"_s)))
+                     .kind(),
+                 ErrorKind::notFound);
+
+        ApiReq::timeoutDuration = 300ms;
+        m_server->on(u"GET"_s, u"slow.png"_s, {200, "IMG", "image/png", 5000});
+        QCOMPARE(
+            QCoro::waitFor(ApiReq::getLogoBytes(QUrl(m_server->baseUrl() + u"/slow.png"_s))).kind(),
+            ErrorKind::timeout);
         QVERIFY(m_toasts.isEmpty());
-    }
-
-    void selfSignedServerIsRefused()
-    {
-        QTemporaryDir dir;
-        const QString keyPath = dir.filePath(u"key.pem"_s);
-        const QString certPath = dir.filePath(u"cert.pem"_s);
-        QProcess openssl;
-        openssl.start(u"openssl"_s,
-                      {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s, u"-keyout"_s,
-                       keyPath, u"-out"_s, certPath, u"-days"_s, u"1"_s, u"-subj"_s,
-                       u"/CN=127.0.0.1"_s, u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-            QSKIP("openssl is not available to make a throwaway certificate");
-        QFile certFile(certPath), keyFile(keyPath);
-        QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
-        const QSslCertificate certificate(&certFile, QSsl::Pem);
-        const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
-
-        FakeServer tls;
-        QVERIFY(tls.startTls(certificate, key));
-        tls.onJson(u"GET"_s, u"ping"_s, 200, R"({"success":true})");
-        useServer(tls.baseUrl());
-        QVERIFY(!QCoro::waitFor(ApiReq::get(u"ping"_s)));
-        QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts[0].message, u"Failed, Please try again"_s);
-
-        // The same server is accepted once its certificate is trusted: the refusal above was
-        // certificate validation, not a broken server.
-        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = original;
-        trusting.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(trusting);
-        const auto accepted = QCoro::waitFor(ApiReq::get(u"ping"_s));
-        QSslConfiguration::setDefaultConfiguration(original);
-        QVERIFY(accepted.has_value());
-        QCOMPARE(text(*accepted, "response"), QString());
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/pagination_model.h"
 
 #include <QCoroTask>
@@ -11,5 +12,5 @@ class ActivityLogervices
 {
 public:
     // The page's documents are activity-log entries (ActivityLogModel::fromJson).
-    static QCoro::Task<std::optional<PaginationModel>> getActiviteis(int pageNo, int limit);
+    static QCoro::Task<api::Result<PaginationModel>> getActiviteis(int pageNo, int limit);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/currency_model.h"
 #include "app/data/models/user_model.h"
 #include "app/data/models/user_role_model.h"
@@ -12,13 +13,14 @@
 
 #include <optional>
 
-// Currencies, users and user roles. Bodies are JSON text.
+// Currencies, users and user roles. Bodies are JSON text. Failures are shown here (the
+// REST failure, then the call's own text where it has one); results still say what failed.
 class AdminServices
 {
 public:
-    static QCoro::Task<std::optional<QList<CurrencyModel>>> getAllCurrencies();
-    static QCoro::Task<std::optional<QList<UserRoleModel>>> getAllUserRoles();
-    static QCoro::Task<std::optional<QList<UserModel>>> getAllUsers();
+    static QCoro::Task<api::Result<QList<CurrencyModel>>> getAllCurrencies();
+    static QCoro::Task<api::Result<QList<UserRoleModel>>> getAllUserRoles();
+    static QCoro::Task<api::Result<QList<UserModel>>> getAllUsers();
     static QCoro::Task<bool> createUserRole(QByteArray body);
     static QCoro::Task<bool> updateUserRole(QByteArray body);
     static QCoro::Task<bool> deleteUserRole(QString id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/location_model.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@
 class BuisinessServices
 {
 public:
-    static QCoro::Task<std::optional<QList<LocationModel>>> getLocations();
+    static QCoro::Task<api::Result<QList<LocationModel>>> getLocations();
     static QCoro::Task<bool> updateLocation(QByteArray body);
     // Multipart: the body in the form field "data", the file (when `filePath` is not empty)
     // under "theFile".

@@ -1,12 +1,12 @@
 #include "app/data/api/services/customer_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/services/service_reply.h"
+#include "app/data/api/failure_toast.h"
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<AccountModel>> CustomerServices::patchCustomer(QByteArray body)
+QCoro::Task<api::Result<AccountModel>> CustomerServices::patchCustomer(QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::patch(u"customer"_s, std::move(body));
-    co_return service_reply::readRecord<AccountModel>(reply, u"Updated customer"_s);
+    co_return api::failureToast(
+        co_await api::sendFor<AccountModel>(u"PATCH"_s, u"customer"_s, std::move(body)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/pending_business_records.h"
 
 #include <QByteArray>
@@ -13,5 +14,5 @@ class CustomerServices
 {
 public:
     // The updated customer, or nothing.
-    static QCoro::Task<std::optional<AccountModel>> patchCustomer(QByteArray body);
+    static QCoro::Task<api::Result<AccountModel>> patchCustomer(QByteArray body);
 };

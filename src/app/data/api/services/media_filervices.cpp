@@ -1,19 +1,31 @@
 #include "app/data/api/services/media_filervices.h"
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
-#include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
+using api::failureToast;
+using api::FailureToast;
 
-QCoro::Task<std::optional<MediaModel>> MediaFilervices::imageUpload(QString body, QString filePath)
+// "Update Failed" follows every failure, also the upload's own.
+QCoro::Task<api::Result<MediaModel>> MediaFilervices::imageUpload(QString body, QString filePath)
 {
-    const ApiReq::Result reply = co_await ApiReq::postFormData(
-        u"files"_s, u"theFile"_s, std::move(filePath), std::move(body), u"POST"_s);
-    std::optional<MediaModel> media;
-    if (reply && service_reply::isSuccess(*reply))
-        media = service_reply::readRecord<MediaModel>(reply, u"Uploaded file"_s);
-    if (!media)
-        snackbarV2(AlertType::error, u"Update Failed"_s);
-    co_return media;
+    const ApiReq::Result reply = failureToast(co_await ApiReq::postFormData(
+        u"files"_s, u"theFile"_s, std::move(filePath), std::move(body), u"POST"_s));
+    api::Result<MediaModel> media;
+    if (!reply) {
+        media = reply.error();
+    } else if (!service_reply::isSuccess(*reply)) {
+        media = api::Error{api::ErrorKind::refused, 200, u"POST"_s, service_reply::response(*reply),
+                           u"\"success\" is not true"_s};
+    } else {
+        try {
+            media = api::detail::readData<MediaModel>(*reply);
+        } catch (const codec::ReadError &e) {
+            media = api::detail::unreadableData(u"POST"_s, u"files"_s, e);
+            api::detail::logFailure(media.error());
+        }
+    }
+    co_return failureToast(std::move(media), FailureToast::text(u"Update Failed"_s));
 }

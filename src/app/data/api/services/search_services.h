@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
 #include "app/data/models/pending_business_records.h"
 
 #include <QByteArray>
@@ -12,5 +13,5 @@
 class SearchServices
 {
 public:
-    static QCoro::Task<std::optional<LedgerAioItemModel>> getSearchResult(QByteArray body);
+    static QCoro::Task<api::Result<LedgerAioItemModel>> getSearchResult(QByteArray body);
 };

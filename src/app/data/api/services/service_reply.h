@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/data/api/base_api.h"
-
 #include <QList>
 #include <QString>
 
@@ -28,12 +26,12 @@ void logUnreadable(const QString &what, const QString &key, const QString &reaso
 
 // Reads "data" with a list codec (JSON text of a list -> records).
 template<typename R>
-std::optional<QList<R>> readList(const ApiReq::Result &reply, QList<R> (*reader)(std::string_view),
-                                 const QString &what);
+std::optional<QList<R>> readList(const boost::json::object &reply,
+                                 QList<R> (*reader)(std::string_view), const QString &what);
 
 // Reads "data" with a record's reader.
 template<typename R>
-std::optional<R> readRecord(const ApiReq::Result &reply, const QString &what);
+std::optional<R> readRecord(const boost::json::object &reply, const QString &what);
 
 } // namespace service_reply
 

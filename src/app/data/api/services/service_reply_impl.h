@@ -7,13 +7,11 @@
 namespace service_reply {
 
 template<typename R>
-std::optional<QList<R>> readList(const ApiReq::Result &reply, QList<R> (*reader)(std::string_view),
-                                 const QString &what)
+std::optional<QList<R>> readList(const boost::json::object &reply,
+                                 QList<R> (*reader)(std::string_view), const QString &what)
 {
-    if (!reply)
-        return std::nullopt;
     // The list codecs read text; an absent "data" encodes as null, which they refuse.
-    const boost::json::value *data = reply->if_contains("data");
+    const boost::json::value *data = reply.if_contains("data");
     const std::string text = data ? codec::encode(*data) : std::string("null");
     try {
         return reader(text);
@@ -24,11 +22,9 @@ std::optional<QList<R>> readList(const ApiReq::Result &reply, QList<R> (*reader)
 }
 
 template<typename R>
-std::optional<R> readRecord(const ApiReq::Result &reply, const QString &what)
+std::optional<R> readRecord(const boost::json::object &reply, const QString &what)
 {
-    if (!reply)
-        return std::nullopt;
-    const std::optional<boost::json::object> data = dataObject(*reply);
+    const std::optional<boost::json::object> data = dataObject(reply);
     if (!data) {
         logUnreadable(what, QStringLiteral("data"), QStringLiteral("expected an object"));
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/modules/auth/controllers/auth_controller.h"
 
 #include "app/core/container.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/json/codec.h"
 #include "app/data/models/business_settings.h"
 #include "app/data/models/financial_year_model.h"
@@ -270,6 +271,7 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         if (!self)
             co_return CheckResult::stayed;
         if (!reply) {
+            api::failureToast(reply.error());
             dropUnverified();
             isLoading = false;
             co_return CheckResult::stayed;
@@ -501,6 +503,7 @@ QCoro::Task<void> AuthController::submitOtp()
     if (!self)
         co_return;
     if (!reply) {
+        api::failureToast(reply.error());
         isLoading = false;
         co_return;
     }

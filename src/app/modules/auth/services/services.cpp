@@ -1,5 +1,6 @@
 #include "app/modules/auth/services/services.h"
 
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/url_encode.h"
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ QCoro::Task<bool> Services::loginGetOtp(bool isSignUp, QString number, QString u
                              ? QString(u"auth/hrm/otp/get/"_s + encoded)
                              : QString(u"auth/otp/get/"_s + encoded + u"?isSignUp="_s +
                                        (isSignUp ? u"true"_s : u"false"_s));
-    const ApiReq::Result reply = co_await ApiReq::get(path);
+    const ApiReq::Result reply = api::failureToast(co_await ApiReq::get(path));
     co_return reply.has_value();
 }
 

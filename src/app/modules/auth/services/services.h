@@ -8,8 +8,8 @@
 #include <QCoroTask>
 
 // The sign-in calls of the REST server. Every call goes through ApiReq, which adds the headers
-// (the bearer token among them), bounds the wait and reports failures to the user; a result
-// of nothing means ApiReq has already told the user why.
+// (the bearer token among them) and bounds the wait. The results of verifyLogin and
+// loginSubmitOtp carry the failure for the controller to show; loginGetOtp shows its own.
 class Services
 {
 public:

@@ -259,6 +259,8 @@ bool UserstateController::handlePermissionCheck(const QList<QString> &permission
 // read (playgroundBusinessId, financialYear) after calling this.
 void UserstateController::resetSession()
 {
+    // The next sign-in may be another user's: no connection of this one is reused.
+    api::clearConnections();
     token = QString();
     userType = QString();
     user = UserModel{};

@@ -1,6 +1,7 @@
 #include "app/modules/dashboard/stubs/pos_services_stub.h"
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/json/codec.h"
 
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<DayRegisterModel>> PosServices::getDayRegister()
 {
-    const ApiReq::Result reply = co_await ApiReq::get(u"dayRegister/get"_s);
+    const ApiReq::Result reply = api::failureToast(co_await ApiReq::get(u"dayRegister/get"_s));
     if (!reply)
         co_return std::nullopt;
     std::optional<boost::json::object> data = service_reply::dataObject(*reply);

@@ -1,11 +1,13 @@
 #include "app/modules/subscription/services/subscription_services.h"
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
+using api::failureToast;
 
 namespace {
 
@@ -14,16 +16,22 @@ template<typename R>
 std::optional<QList<R>> readSuccessList(const ApiReq::Result &reply,
                                         QList<R> (*reader)(std::string_view), const QString &what)
 {
-    if (!reply || !service_reply::isSuccess(*reply))
+    if (!reply) {
+        failureToast(reply.error());
+        return std::nullopt;
+    }
+    if (!service_reply::isSuccess(*reply))
         return std::nullopt;
     const boost::json::value *data = reply->if_contains("data");
     if (!data || !data->is_array())
         return std::nullopt;
-    return service_reply::readList(reply, reader, what);
+    return service_reply::readList(*reply, reader, what);
 }
 
 bool succeeded(const ApiReq::Result &reply)
 {
+    if (!reply)
+        failureToast(reply.error());
     return reply && service_reply::isSuccess(*reply);
 }
 

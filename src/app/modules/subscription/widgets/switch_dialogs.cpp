@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -74,17 +75,22 @@ void BusinessLogo::load(const QString &url)
         return;
     }
     QPointer self(this);
-    QCoro::connect(ApiReq::getLogoBytes(QUrl(url)), this,
-                   [self, url](const std::optional<QByteArray> &bytes) {
-                       QImage image;
-                       if (!bytes || !image.loadFromData(*bytes))
-                           return;
-                       logoCache().insert(url, image);
-                       if (self) {
-                           self->m_image = image;
-                           self->update();
-                       }
-                   });
+    QCoro::connect(
+        ApiReq::getLogoBytes(QUrl(url)), this, [self, url](const api::Result<QByteArray> &bytes) {
+            QImage image;
+            if (!bytes) {
+                if (api::isTestMode() && bytes.error().status == 0)
+                    api::failureToast(bytes.error(), api::FailureToast::text(bytes.error().detail));
+                return;
+            }
+            if (!image.loadFromData(*bytes))
+                return;
+            logoCache().insert(url, image);
+            if (self) {
+                self->m_image = image;
+                self->update();
+            }
+        });
 }
 
 void BusinessLogo::paintEvent(QPaintEvent *)

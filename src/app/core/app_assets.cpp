@@ -1,4 +1,4 @@
-#include "app/widgets/app_assets.h"
+#include "app/core/app_assets.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,0 +1,31 @@
+#include "app/data/api/failure_toast.h"
+
+#include "app/core/toast_center.h"
+#include "app/data/api/base_api.h"
+
+using namespace Qt::StringLiterals;
+
+QString api::failureText(const Error &error)
+{
+    switch (error.kind) {
+    case ErrorKind::cancelled: return {};
+    case ErrorKind::unauthorised:
+    case ErrorKind::forbidden:
+    case ErrorKind::notFound:
+    case ErrorKind::refused:
+    case ErrorKind::serverError: return error.response.value_or(u"Something is wrong"_s);
+    case ErrorKind::noNetwork:
+    case ErrorKind::timeout:
+    case ErrorKind::unreadable: break;
+    }
+    if (isTestMode() && error.method != u"DELETE"_s && !error.detail.isEmpty())
+        return error.detail;
+    return u"Failed, Please try again"_s;
+}
+
+void api::failureToast(const Error &error, const FailureToast &how)
+{
+    if (how.isOff() || error.kind == ErrorKind::cancelled)
+        return;
+    snackbarV2(AlertType::error, how.ownText() ? *how.ownText() : failureText(error));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/data/api/api_result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace api {
+
+// How a caller wants a failed call shown: the standard text of its kind (on), nothing (off),
+// or a text of its own. A cancelled call is never shown.
+class FailureToast
+{
+public:
+    static FailureToast on() { return FailureToast(Mode::on, {}); }
+    static FailureToast off() { return FailureToast(Mode::off, {}); }
+    static FailureToast text(QString own) { return FailureToast(Mode::own, std::move(own)); }
+
+    bool isOff() const { return m_mode == Mode::off; }
+    const std::optional<QString> &ownText() const { return m_own; }
+
+private:
+    enum class Mode { on, off, own };
+    FailureToast(Mode mode, QString own)
+        : m_mode(mode)
+    {
+        if (mode == Mode::own)
+            m_own = std::move(own);
+    }
+    Mode m_mode;
+    std::optional<QString> m_own;
+};
+
+// The one table from a failure to what the user is told: the server's "response" (or
+// "Something is wrong") for a status the call does not accept; "Failed, Please try again" when
+// no readable reply came (in test mode the failure's own text, except for DELETE); nothing for
+// a cancelled call. Empty when nothing is to be shown.
+QString failureText(const Error &error);
+
+// Shows the failure as an error toast through the toast hub, as `how` asks.
+void failureToast(const Error &error, const FailureToast &how = FailureToast::on());
+
+// Shows the result's failure, if it is one, and hands the result on: for service methods that
+// report and return in one line.
+template<typename T>
+Result<T> failureToast(Result<T> result, const FailureToast &how = FailureToast::on())
+{
+    if (!result)
+        failureToast(result.error(), how);
+    return result;
+}
+
+} // namespace api
