@@ -785,7 +785,8 @@ constexpr auto fieldInfo()
 
 } // namespace codec
 
-// Gives a record with a field table the `fromJson` and `toJson` that callers know records by.
+// Gives a record with a field table the `fromJson` and `toJson` that callers know records by,
+// and equality of every member.
 #define CODEC_RECORD(R)                                                                            \
     static R fromJson(const boost::json::object &json)                                             \
     {                                                                                              \
@@ -795,4 +796,4 @@ constexpr auto fieldInfo()
     {                                                                                              \
         return ::codec::write(*this);                                                              \
     }                                                                                              \
-    static_assert(true)
+    friend bool operator==(const R &, const R &) = default

@@ -33,7 +33,6 @@ struct ActivityLogModel
                              field("updatedAt", &M::updatedAt, codec::localDate));
     }
     CODEC_RECORD(ActivityLogModel);
-    bool operator==(const ActivityLogModel &) const = default;
 };
 
 inline QList<ActivityLogModel> activityLogModelsFromJson(std::string_view text)

@@ -22,7 +22,6 @@ struct Playground
                              field("parentBusiness", &M::parentBusiness), field("name", &M::name));
     }
     CODEC_RECORD(Playground);
-    bool operator==(const Playground &) const = default;
 };
 
 namespace business_model {
@@ -49,7 +48,6 @@ struct Address
                              field("pinCode", &M::pinCode));
     }
     CODEC_RECORD(Address);
-    bool operator==(const Address &) const = default;
 };
 
 } // namespace business_model
@@ -83,7 +81,6 @@ struct OrvanePartnerModel
                              field("logoLight", &M::logoLight), field("logoDark", &M::logoDark));
     }
     CODEC_RECORD(OrvanePartnerModel);
-    bool operator==(const OrvanePartnerModel &) const = default;
 };
 
 // A business (company) that uses the system. Time stamps keep the zone their text names.
@@ -132,7 +129,6 @@ struct BusinessModel
             field("playground", &M::playground));
     }
     CODEC_RECORD(BusinessModel);
-    bool operator==(const BusinessModel &) const = default;
 };
 
 // The list of the user's businesses; every element must be an object.

@@ -55,7 +55,6 @@ public:
             field("technician", &M::technician), field("attachments", &M::attachments));
     }
     CODEC_RECORD(RepairLabels);
-    friend bool operator==(const RepairLabels &, const RepairLabels &) = default;
 };
 
 // Custom fields of a form: `general` in its general part, `additional` in its additional part.
@@ -72,7 +71,6 @@ public:
                              codec::field("general", &M::general));
     }
     CODEC_RECORD(FormFieldLines);
-    friend bool operator==(const FormFieldLines &, const FormFieldLines &) = default;
 };
 
 class SpareParts
@@ -88,7 +86,6 @@ public:
                              codec::field("defaultStatus", &M::defaultStatus));
     }
     CODEC_RECORD(SpareParts);
-    friend bool operator==(const SpareParts &, const SpareParts &) = default;
 };
 
 // The status a spare part starts in when it is added to a job sheet.
@@ -104,7 +101,6 @@ public:
         return codec::fields(codec::field("isEnabled", &BundleEntry::isEnabled));
     }
     CODEC_RECORD(BundleEntry);
-    friend bool operator==(const BundleEntry &, const BundleEntry &) = default;
 };
 
 class RepairModuleSettings
@@ -125,7 +121,6 @@ public:
                                  codec::field("isRequired", &M::isRequired));
         }
         CODEC_RECORD(Feature);
-        friend bool operator==(const Feature &, const Feature &) = default;
     };
 
     // Job-sheet field key -> Feature, kept in the order the server sent it, because the
@@ -171,7 +166,6 @@ public:
             field("bundleEntry", &M::bundleEntry), field("features", &M::features));
     }
     CODEC_RECORD(RepairModuleSettings);
-    friend bool operator==(const RepairModuleSettings &, const RepairModuleSettings &) = default;
 };
 
 class CRMModuleSettings
@@ -190,7 +184,6 @@ public:
                              field("leadSources", &M::leadSources, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(CRMModuleSettings);
-    friend bool operator==(const CRMModuleSettings &, const CRMModuleSettings &) = default;
 };
 
 class InventorySettings
@@ -214,7 +207,6 @@ public:
                              field("isStockTransferEnabled", &M::isStockTransferEnabled, no));
     }
     CODEC_RECORD(InventorySettings);
-    friend bool operator==(const InventorySettings &, const InventorySettings &) = default;
 };
 
 // No fields: the server's voucher settings are not used by this client and are sent back as {}.
@@ -223,7 +215,6 @@ class VoucherSettings
 public:
     static constexpr auto fields() { return codec::fields(); }
     CODEC_RECORD(VoucherSettings);
-    friend bool operator==(const VoucherSettings &, const VoucherSettings &) = default;
 };
 
 class GeneralSettings
@@ -250,7 +241,6 @@ public:
             field("isPlaygroundEnabled", &M::isPlaygroundEnabled, no));
     }
     CODEC_RECORD(GeneralSettings);
-    friend bool operator==(const GeneralSettings &, const GeneralSettings &) = default;
 };
 
 // The "barcodeLableSettings" section (the server's spelling).
@@ -265,7 +255,6 @@ public:
             codec::field("itemCostSecretCode", &BarcodeLabelSettings::itemCostSecretCode));
     }
     CODEC_RECORD(BarcodeLabelSettings);
-    friend bool operator==(const BarcodeLabelSettings &, const BarcodeLabelSettings &) = default;
 };
 
 // No fields, like VoucherSettings.
@@ -274,7 +263,6 @@ class PurchaseSettings
 public:
     static constexpr auto fields() { return codec::fields(); }
     CODEC_RECORD(PurchaseSettings);
-    friend bool operator==(const PurchaseSettings &, const PurchaseSettings &) = default;
 };
 
 class TaxSettings
@@ -295,7 +283,6 @@ public:
                              field("isVATEnabled", &M::isVATEnabled, no));
     }
     CODEC_RECORD(TaxSettings);
-    friend bool operator==(const TaxSettings &, const TaxSettings &) = default;
 };
 
 class AccountingSettings
@@ -315,7 +302,6 @@ public:
                              field("isAccountGroupEnabled", &M::isAccountGroupEnabled, no));
     }
     CODEC_RECORD(AccountingSettings);
-    friend bool operator==(const AccountingSettings &, const AccountingSettings &) = default;
 };
 
 class WhatsAppSettings
@@ -343,7 +329,6 @@ public:
                              field("template", &M::template_));
     }
     CODEC_RECORD(WhatsAppSettings);
-    friend bool operator==(const WhatsAppSettings &, const WhatsAppSettings &) = default;
 };
 
 class NotificationSettings
@@ -357,7 +342,6 @@ public:
             codec::field("whatsApp", &NotificationSettings::whatsApp, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(NotificationSettings);
-    friend bool operator==(const NotificationSettings &, const NotificationSettings &) = default;
 };
 
 class BusinessSettings
@@ -384,7 +368,6 @@ public:
                                  field("isLineWiseStaffEnabled", &M::isLineWiseStaffEnabled, no));
         }
         CODEC_RECORD(PosSettings);
-        friend bool operator==(const PosSettings &, const PosSettings &) = default;
     };
 
     RepairModuleSettings repairModuleSettings;
@@ -419,5 +402,4 @@ public:
                              field("notificationSettings", &M::notificationSettings, section));
     }
     CODEC_RECORD(BusinessSettings);
-    friend bool operator==(const BusinessSettings &, const BusinessSettings &) = default;
 };

@@ -31,7 +31,6 @@ struct CurrencyModel
                              field("isDecimalsAllowed", &M::isDecimalsAllowed));
     }
     CODEC_RECORD(CurrencyModel);
-    bool operator==(const CurrencyModel &) const = default;
 };
 
 // The list of all currencies; every element must be an object.

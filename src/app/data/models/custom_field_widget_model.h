@@ -14,7 +14,6 @@ struct OptionModel
         return codec::fields(codec::field("label", &M::label), codec::field("value", &M::value));
     }
     CODEC_RECORD(OptionModel);
-    bool operator==(const OptionModel &) const = default;
 };
 
 // A form field the business defines for job sheets, CRM pipelines, CRM contacts or sales
@@ -58,7 +57,6 @@ struct CustomFieldWidgetModel
             field("options", &M::options, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(CustomFieldWidgetModel);
-    bool operator==(const CustomFieldWidgetModel &) const = default;
 };
 
 // Fails on anything but a JSON array, the text "null" included.

@@ -37,7 +37,6 @@ struct FinancialYearModel
             field("auditDate", &M::auditDate), field("auditUser", &M::auditUser));
     }
     CODEC_RECORD(FinancialYearModel);
-    bool operator==(const FinancialYearModel &) const = default;
 };
 
 inline QList<FinancialYearModel> financialYearsModelFromJson(std::string_view text)

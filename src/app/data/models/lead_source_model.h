@@ -19,5 +19,4 @@ public:
                              field("description", &M::description), field("logo", &M::logo));
     }
     CODEC_RECORD(LeadSourceModel);
-    friend bool operator==(const LeadSourceModel &, const LeadSourceModel &) = default;
 };

@@ -30,7 +30,6 @@ struct Address
                              field("pincode", &M::pincode), field("stateCode", &M::stateCode));
     }
     CODEC_RECORD(Address);
-    bool operator==(const Address &) const = default;
 };
 
 } // namespace location_model
@@ -85,7 +84,6 @@ struct LocationModel
             field("__v", &M::v), field("currency", &M::currency), field("uId", &M::uId));
     }
     CODEC_RECORD(LocationModel);
-    bool operator==(const LocationModel &) const = default;
 };
 
 inline QList<LocationModel> locationModelsFromJson(std::string_view text)

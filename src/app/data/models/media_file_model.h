@@ -22,5 +22,4 @@ struct MediaFileModel
                              field("_id", &M::id), field("createdAt", &M::createdAt));
     }
     CODEC_RECORD(MediaFileModel);
-    bool operator==(const MediaFileModel &) const = default;
 };

@@ -32,5 +32,4 @@ struct MediaModel
                              field("__v", &M::v), field("duration", &M::duration));
     }
     CODEC_RECORD(MediaModel);
-    bool operator==(const MediaModel &) const = default;
 };

@@ -40,7 +40,6 @@ struct PrinterModel
                              field("billType", &M::billType, codec::byDefault(0)));
     }
     CODEC_RECORD(PrinterModel);
-    bool operator==(const PrinterModel &) const = default;
 };
 
 // The codec of the "printers" preference value.

@@ -33,7 +33,6 @@ struct SessionModel
             field("isDefault", &M::isDefault), field("businessId", &M::businessId));
     }
     CODEC_RECORD(SessionModel);
-    bool operator==(const SessionModel &) const = default;
 };
 
 inline QList<SessionModel> sessionModelsFromJson(std::string_view text)

@@ -30,7 +30,6 @@ public:
                                               codec::byDefault(u"modern")));
         }
         CODEC_RECORD(PosSettings);
-        friend bool operator==(const PosSettings &, const PosSettings &) = default;
     };
 
     // Which invoice print engines run on this device ("Printer V1" / "Printer V2"); absent
@@ -48,7 +47,6 @@ public:
                                  codec::field("isPdfPrinterActive", &M::isPdfPrinterActive));
         }
         CODEC_RECORD(Printer);
-        friend bool operator==(const Printer &, const Printer &) = default;
     };
 
     class Production
@@ -62,7 +60,6 @@ public:
                                               codec::byDefault(false)));
         }
         CODEC_RECORD(Production);
-        friend bool operator==(const Production &, const Production &) = default;
     };
 
     // The local WhatsApp bot; a change takes effect after a restart.
@@ -77,7 +74,6 @@ public:
                 codec::field("isBotActive", &WhatsApp::isBotActive, codec::byDefault(false)));
         }
         CODEC_RECORD(WhatsApp);
-        friend bool operator==(const WhatsApp &, const WhatsApp &) = default;
     };
 
     // Carried only; no behaviour depends on it.
@@ -97,7 +93,6 @@ public:
                                  field("customTemplate", &M::customTemplate));
         }
         CODEC_RECORD(Sms);
-        friend bool operator==(const Sms &, const Sms &) = default;
     };
 
     class Notification
@@ -113,7 +108,6 @@ public:
                                  codec::field("sms", &M::sms));
         }
         CODEC_RECORD(Notification);
-        friend bool operator==(const Notification &, const Notification &) = default;
     };
 
     // Job-sheet messages: "Local" through the local bot, "Api" through the server.
@@ -138,7 +132,6 @@ public:
                                  field("isAddJobSheetApi", &M::isAddJobSheetApi, no));
         }
         CODEC_RECORD(RepairNotification);
-        friend bool operator==(const RepairNotification &, const RepairNotification &) = default;
     };
 
     class Repair
@@ -151,7 +144,6 @@ public:
             return codec::fields(codec::field("repairNotification", &Repair::repairNotification));
         }
         CODEC_RECORD(Repair);
-        friend bool operator==(const Repair &, const Repair &) = default;
     };
 
     std::optional<QString> logoPath;
@@ -181,7 +173,6 @@ public:
                   })));
     }
     CODEC_RECORD(SettingsModel);
-    friend bool operator==(const SettingsModel &, const SettingsModel &) = default;
 };
 
 // The "settingsData" text. Reading throws codec::ReadError on text that is not a JSON object

@@ -26,7 +26,6 @@ struct TaxSchemeModel
                              field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt));
     }
     CODEC_RECORD(TaxSchemeModel);
-    bool operator==(const TaxSchemeModel &) const = default;
 };
 
 inline QList<TaxSchemeModel> taxSchemeModelsFromJson(std::string_view text)

@@ -18,7 +18,6 @@ public:
                              codec::field("color2", &M::color2));
     }
     CODEC_RECORD(GradientThemeModel);
-    friend bool operator==(const GradientThemeModel &, const GradientThemeModel &) = default;
 };
 
 class Gradients
@@ -31,7 +30,6 @@ public:
         return codec::fields(codec::field("gradient1", &Gradients::gradient1));
     }
     CODEC_RECORD(Gradients);
-    friend bool operator==(const Gradients &, const Gradients &) = default;
 };
 
 // One page palette. color1..color4 are the dark-mode surfaces; light palettes leave them absent.
@@ -60,7 +58,6 @@ public:
             field("color4", &M::color4), field("gradients", &M::gradients));
     }
     CODEC_RECORD(ThemeColorModel);
-    friend bool operator==(const ThemeColorModel &, const ThemeColorModel &) = default;
 };
 
 // Navigation-bar palette. The mixed capitals (unSelected... / unselected...) are the stored keys.
@@ -98,7 +95,6 @@ public:
                              field("subTitleColor", &M::subTitleColor));
     }
     CODEC_RECORD(NavBarTheme);
-    friend bool operator==(const NavBarTheme &, const NavBarTheme &) = default;
 };
 
 class ThemeModel
@@ -121,7 +117,6 @@ public:
                              field("navBarDarkTheme", &M::navBarDarkTheme));
     }
     CODEC_RECORD(ThemeModel);
-    friend bool operator==(const ThemeModel &, const ThemeModel &) = default;
 };
 
 // The four built-in themes, in their fixed order: "Default Theme" (the fallback of a lookup by

@@ -59,7 +59,6 @@ struct UserModel
             field("permissions", &M::permissions, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(UserModel);
-    bool operator==(const UserModel &) const = default;
 };
 
 inline QList<UserModel> userModelsFromJson(std::string_view text)

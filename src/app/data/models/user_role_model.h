@@ -27,7 +27,6 @@ struct UserRoleModel
                              field("voucherSeries", &M::voucherSeries, list));
     }
     CODEC_RECORD(UserRoleModel);
-    bool operator==(const UserRoleModel &) const = default;
 };
 
 // Reads a list of roles, despite the singular name.

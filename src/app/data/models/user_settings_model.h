@@ -25,7 +25,6 @@ public:
                              field("mpin", &M::mpin));
     }
     CODEC_RECORD(SecuritySettings);
-    friend bool operator==(const SecuritySettings &, const SecuritySettings &) = default;
 };
 
 class UserSettingsModel
@@ -60,7 +59,6 @@ public:
                 field("defaultCashAcc", &M::defaultCashAcc));
         }
         CODEC_RECORD(PosSettings);
-        friend bool operator==(const PosSettings &, const PosSettings &) = default;
     };
 
     PosSettings posSettings;
@@ -77,5 +75,4 @@ public:
                              field("security", &M::security, codec::emptyWhenAbsent));
     }
     CODEC_RECORD(UserSettingsModel);
-    friend bool operator==(const UserSettingsModel &, const UserSettingsModel &) = default;
 };
