@@ -353,6 +353,8 @@ private Q_SLOTS:
         row("written only, not read", with(R"("secret":7)"), "secret", "null");
         row("read only, read", with(R"("note":5)"), "note", "error");
         row("whole list", with(R"("counts":[1,2])"), "counts", "[1,2]");
+        row("keys in another order", R"({"counts":[3],"copies":2,"day":"2023-07-10T05:30:00Z"})",
+            "copies", "2");
         row("whole list with 2.0", with(R"("counts":[1,2.0])"), "counts[1]", "error");
     }
 
