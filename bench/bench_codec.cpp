@@ -2,7 +2,9 @@
 //   RawParse        boost::json::parse of the text (the floor)
 //   CodecParse      codec::parse (the same parser with correctly rounded decimals)
 //   ParseForReading codec::parseForReading (the same into an arena, as the list codecs parse)
-//   ListFromJson    codec::listFromJson<SaleLike>: parse and read every record
+//   ListFromJson    codec::listFromJson<SaleLike>: parse and read every record through the
+//                   records' field tables
+//   ListFromJsonHandWritten  the same with hand-written readers, for comparison
 //   Encode          codec::encode of the parsed list back to text
 //   BoostSerialize  boost::json::serialize of the same list, for comparison
 #include "app/data/json/codec.h"
@@ -15,6 +17,92 @@ using namespace Qt::StringLiterals;
 namespace json = boost::json;
 
 namespace {
+
+// The records as field tables, the way every record of the system is declared.
+struct Customer
+{
+    std::optional<QString> id;
+    std::optional<QString> name;
+    std::optional<QString> phone;
+    std::optional<QString> gstin;
+    std::optional<double> balance;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Customer;
+        return codec::fields(field("_id", &M::id), field("name", &M::name),
+                             field("phone", &M::phone), field("gstin", &M::gstin),
+                             field("balance", &M::balance));
+    }
+};
+
+struct Line
+{
+    std::optional<QString> id;
+    QString name;
+    std::optional<QString> hsn;
+    double quantity = 0;
+    double price = 0;
+    std::optional<double> discount;
+    std::optional<double> taxRate;
+    std::optional<double> taxAmount;
+    double total = 0;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Line;
+        return codec::fields(field("_id", &M::id), field("name", &M::name), field("hsn", &M::hsn),
+                             field("quantity", &M::quantity), field("price", &M::price),
+                             field("discount", &M::discount), field("taxRate", &M::taxRate),
+                             field("taxAmount", &M::taxAmount), field("total", &M::total));
+    }
+};
+
+struct SaleLike
+{
+    std::optional<QString> id;
+    std::optional<QString> invoiceNo;
+    std::optional<QString> business;
+    std::optional<QString> location;
+    QString status;
+    bool isPaid = false;
+    std::optional<qint64> itemCount;
+    DateTimeValue saleDate;
+    std::optional<DateTimeValue> createdAt;
+    std::optional<DateTimeValue> updatedAt;
+    std::optional<Customer> customer;
+    QList<Line> itemLines;
+    double taxableValue = 0;
+    double taxValue = 0;
+    double discount = 0;
+    double finalTotal = 0;
+    std::optional<double> dueAmount;
+    std::optional<double> roundOffAmount;
+    std::optional<QString> staffNote;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = SaleLike;
+        return codec::fields(
+            field("_id", &M::id), field("invoiceNo", &M::invoiceNo),
+            field("business", &M::business), field("location", &M::location),
+            field("status", &M::status), field("isPaid", &M::isPaid),
+            field("itemCount", &M::itemCount), field("saleDate", &M::saleDate, codec::localDate),
+            field("createdAt", &M::createdAt, codec::localDate),
+            field("updatedAt", &M::updatedAt, codec::localDate), field("customer", &M::customer),
+            field("itemLines", &M::itemLines, codec::emptyWhenAbsent),
+            field("taxableValue", &M::taxableValue), field("taxValue", &M::taxValue),
+            field("discount", &M::discount), field("finalTotal", &M::finalTotal),
+            field("dueAmount", &M::dueAmount), field("roundOffAmount", &M::roundOffAmount),
+            field("staffNote", &M::staffNote));
+    }
+};
+
+// The same records with hand-written readers, as every record was before the tables.
+namespace hand {
 
 struct Customer
 {
@@ -109,6 +197,8 @@ struct SaleLike
         return s;
     }
 };
+
+} // namespace hand
 
 std::string objectId(std::mt19937_64 &rng)
 {
@@ -244,6 +334,19 @@ void ListFromJson(benchmark::State &state)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(count));
 }
 
+void ListFromJsonHandWritten(benchmark::State &state)
+{
+    const std::string &text = saleListText();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const QList<hand::SaleLike> sales = codec::listFromJson<hand::SaleLike>(text);
+        count = std::size_t(sales.size());
+        benchmark::DoNotOptimize(sales.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(count));
+}
+
 void Encode(benchmark::State &state)
 {
     const json::value parsed = codec::parse(saleListText());
@@ -274,6 +377,7 @@ BENCHMARK(RawParse)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(CodecParse)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ParseForReading)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ListFromJson)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ListFromJsonHandWritten)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BoostSerialize)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -24,48 +24,6 @@
 
 using namespace Qt::StringLiterals;
 
-ItemLine ItemLine::fromJson(const boost::json::object &json)
-{
-    const codec::Reader r(json);
-    ItemLine line;
-    line.name = r.text("name").value_or(QString());
-    line.status = r.text("status").value_or(QString());
-    return line;
-}
-
-boost::json::object ItemLine::toJson() const
-{
-    codec::Writer w;
-    w.add("name", name).add("status", status);
-    return w.take();
-}
-
-StartupControllerModel StartupControllerModel::fromJson(const boost::json::object &json)
-{
-    const codec::Reader r(json);
-    StartupControllerModel m;
-    m.isLoading = r.flag("isLoading");
-    m.isCompleted = r.flag("isCompleted");
-    m.isError = r.flag("isError");
-    m.errors = r.textList("errors").value_or(QList<QString>{});
-    m.itemLines = r.listOrEmpty<ItemLine>("itemLines");
-    return m;
-}
-
-boost::json::object StartupControllerModel::toJson() const
-{
-    boost::json::array lines;
-    for (const ItemLine &line : itemLines)
-        lines.push_back(line.toJson());
-    codec::Writer w;
-    w.add("isLoading", isLoading)
-        .add("isCompleted", isCompleted)
-        .add("isError", isError)
-        .add("errors", std::optional(errors))
-        .add("itemLines", lines);
-    return w.take();
-}
-
 namespace {
 
 const QString pendingStatus = u"Pending"_s;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/data/json/codec.h"
+
 #include <QList>
 #include <QString>
 
 #include <QCoroTask>
-
-#include <boost/json/object.hpp>
 
 #include <chrono>
 #include <optional>
@@ -19,10 +19,13 @@ struct ItemLine
     QString name;
     QString status;
 
-    static ItemLine fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const ItemLine &) const = default;
+    static constexpr auto fields()
+    {
+        using M = ItemLine;
+        return codec::fields(codec::field("name", &M::name, codec::byDefault(u"")),
+                             codec::field("status", &M::status, codec::byDefault(u"")));
+    }
+    CODEC_RECORD(ItemLine);
 };
 
 // The start-up checklist as the session controller holds it (`startupModel`). The flags start
@@ -36,10 +39,16 @@ struct StartupControllerModel
     QList<QString> errors;
     QList<ItemLine> itemLines;
 
-    static StartupControllerModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const StartupControllerModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = StartupControllerModel;
+        return codec::fields(field("isLoading", &M::isLoading),
+                             field("isCompleted", &M::isCompleted), field("isError", &M::isError),
+                             field("errors", &M::errors, codec::emptyWhenAbsent),
+                             field("itemLines", &M::itemLines, codec::emptyWhenAbsent));
+    }
+    CODEC_RECORD(StartupControllerModel);
 };
 
 // The start-up checklist: the loaders started at sign-in report their status here by step

@@ -223,60 +223,6 @@ QString describe(const QString &key, const QString &reason)
     return key.isEmpty() ? reason : key + u": "_s + reason;
 }
 
-ReadError typeErrorAt(std::string_view key, const char *expected)
-{
-    return ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
-                     u"expected "_s + QLatin1StringView(expected));
-}
-
-QString textAt(const json::value &v, std::string_view key)
-{
-    if (!v.is_string())
-        throw typeErrorAt(key, "a text");
-    return toQString(v.get_string());
-}
-
-// Only a number written without fraction or exponent: Boost.JSON reads those as int64 (or
-// uint64 above the int64 range), and anything with "." or "e" as a double, so 5.0 fails here.
-qint64 wholeAt(const json::value &v, std::string_view key)
-{
-    if (v.is_int64())
-        return v.get_int64();
-    if (v.is_uint64()) {
-        if (v.get_uint64() > std::uint64_t(std::numeric_limits<qint64>::max()))
-            throw ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
-                            u"whole number out of the 64-bit range"_s);
-        return qint64(v.get_uint64());
-    }
-    throw typeErrorAt(key, "a whole number");
-}
-
-double decimalAt(const json::value &v, std::string_view key)
-{
-    switch (v.kind()) {
-    case json::kind::double_: return v.get_double();
-    case json::kind::int64: return double(v.get_int64());
-    case json::kind::uint64: return double(v.get_uint64());
-    default: throw typeErrorAt(key, "a number");
-    }
-}
-
-DateTimeValue dateAt(const json::value &v, std::string_view key)
-{
-    if (!v.is_string())
-        throw typeErrorAt(key, "a date text");
-    const json::string &s = v.get_string();
-    std::optional<DateTimeValue> date = DateTimeValue::parse(std::string_view(s.data(), s.size()));
-    if (!date) {
-        QString shown = toQString(s);
-        if (shown.size() > 40)
-            shown = shown.left(40) + u"..."_s;
-        throw ReadError(QString::fromUtf8(key.data(), qsizetype(key.size())),
-                        u"not a valid date: \""_s + shown + u'"');
-    }
-    return *date;
-}
-
 // ---- Encoder ----------------------------------------------------------------------------
 
 constexpr char HexDigits[] = "0123456789abcdef";
@@ -469,9 +415,83 @@ json::string toJsonString(const QString &s)
     return json::string(json::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
+// ---- Single-value rules -------------------------------------------------------------------
+
+namespace rules {
+
+QString keyName(std::string_view key)
+{
+    return QString::fromUtf8(key.data(), qsizetype(key.size()));
+}
+
+ReadError missing(std::string_view key)
+{
+    return ReadError(keyName(key), u"required but absent or null"_s);
+}
+
+ReadError typeError(std::string_view key, const char *expected)
+{
+    return ReadError(keyName(key), u"expected "_s + QLatin1StringView(expected));
+}
+
+QString text(const json::value &v, std::string_view key)
+{
+    if (!v.is_string())
+        throw typeError(key, "a text");
+    return toQString(v.get_string());
+}
+
+// Only a number written without fraction or exponent: Boost.JSON reads those as int64 (or
+// uint64 above the int64 range), and anything with "." or "e" as a double, so 5.0 fails here.
+qint64 whole(const json::value &v, std::string_view key)
+{
+    if (v.is_int64())
+        return v.get_int64();
+    if (v.is_uint64()) {
+        if (v.get_uint64() > std::uint64_t(std::numeric_limits<qint64>::max()))
+            throw ReadError(keyName(key), u"whole number out of the 64-bit range"_s);
+        return qint64(v.get_uint64());
+    }
+    throw typeError(key, "a whole number");
+}
+
+double decimal(const json::value &v, std::string_view key)
+{
+    switch (v.kind()) {
+    case json::kind::double_: return v.get_double();
+    case json::kind::int64: return double(v.get_int64());
+    case json::kind::uint64: return double(v.get_uint64());
+    default: throw typeError(key, "a number");
+    }
+}
+
+DateTimeValue date(const json::value &v, std::string_view key)
+{
+    if (!v.is_string())
+        throw typeError(key, "a date text");
+    const json::string &s = v.get_string();
+    std::optional<DateTimeValue> date = DateTimeValue::parse(std::string_view(s.data(), s.size()));
+    if (!date) {
+        QString shown = toQString(s);
+        if (shown.size() > 40)
+            shown = shown.left(40) + u"..."_s;
+        throw ReadError(keyName(key), u"not a valid date: \""_s + shown + u'"');
+    }
+    return *date;
+}
+
+bool flag(const json::value &v, std::string_view key)
+{
+    if (!v.is_bool())
+        throw typeError(key, "true or false");
+    return v.get_bool();
+}
+
+} // namespace rules
+
 // ---- Reader -----------------------------------------------------------------------------
 
-const json::value *Reader::value(std::string_view key) const
+const json::value *Reader::lookup(std::string_view key) const
 {
     const json::string_view k(key.data(), key.size());
     const json::key_value_pair *found = nullptr;
@@ -489,80 +509,63 @@ const json::value *Reader::value(std::string_view key) const
 
 bool Reader::has(std::string_view key) const
 {
-    return value(key) != nullptr;
-}
-
-QString Reader::keyName(std::string_view key)
-{
-    return QString::fromUtf8(key.data(), qsizetype(key.size()));
-}
-
-ReadError Reader::typeError(std::string_view key, const char *expected)
-{
-    return typeErrorAt(key, expected);
-}
-
-ReadError Reader::missing(std::string_view key)
-{
-    return ReadError(keyName(key), u"required but absent or null"_s);
+    return lookup(key) != nullptr;
 }
 
 std::optional<QString> Reader::text(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
-    return textAt(*v, key);
+    return rules::text(*v, key);
 }
 
 QString Reader::requiredText(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         throw missing(key);
-    return textAt(*v, key);
+    return rules::text(*v, key);
 }
 
 std::optional<qint64> Reader::whole(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
-    return wholeAt(*v, key);
+    return rules::whole(*v, key);
 }
 
 qint64 Reader::requiredWhole(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         throw missing(key);
-    return wholeAt(*v, key);
+    return rules::whole(*v, key);
 }
 
 std::optional<double> Reader::decimal(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
-    return decimalAt(*v, key);
+    return rules::decimal(*v, key);
 }
 
 double Reader::requiredDecimal(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         throw missing(key);
-    return decimalAt(*v, key);
+    return rules::decimal(*v, key);
 }
 
 std::optional<bool> Reader::flag(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
-    if (!v->is_bool())
-        throw typeError(key, "true or false");
-    return v->get_bool();
+    return rules::flag(*v, key);
 }
 
 bool Reader::requiredFlag(std::string_view key) const
@@ -576,42 +579,42 @@ bool Reader::requiredFlag(std::string_view key) const
 // Kept in the zone it was written in: UTC when the text names a zone, local otherwise.
 std::optional<DateTimeValue> Reader::date(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
-    return dateAt(*v, key);
+    return rules::date(*v, key);
 }
 
 DateTimeValue Reader::requiredDate(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         throw missing(key);
-    return dateAt(*v, key);
+    return rules::date(*v, key);
 }
 
 // The same instant in local time, so it is shown and written back without a zone.
 std::optional<DateTimeValue> Reader::localDate(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
-    return dateAt(*v, key).toLocal();
+    return rules::date(*v, key).toLocal();
 }
 
 DateTimeValue Reader::requiredLocalDate(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         throw missing(key);
-    return dateAt(*v, key).toLocal();
+    return rules::date(*v, key).toLocal();
 }
 
 // Values held as they are are copied onto the default heap: the object being read may live in
 // a parse arena that is gone once the read returns.
 std::optional<json::value> Reader::asIs(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
     return json::value(*v, json::storage_ptr());
@@ -619,7 +622,7 @@ std::optional<json::value> Reader::asIs(std::string_view key) const
 
 std::optional<json::object> Reader::object(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
     if (!v->is_object())
@@ -629,7 +632,7 @@ std::optional<json::object> Reader::object(std::string_view key) const
 
 std::optional<json::array> Reader::array(std::string_view key) const
 {
-    const json::value *v = value(key);
+    const json::value *v = lookup(key);
     if (!v)
         return std::nullopt;
     if (!v->is_array())
@@ -657,17 +660,17 @@ std::optional<QList<qint64>> Reader::wholeList(std::string_view key) const
 
 QString Reader::textValue(const json::value &v)
 {
-    return textAt(v, {});
+    return rules::text(v, {});
 }
 
 double Reader::decimalValue(const json::value &v)
 {
-    return decimalAt(v, {});
+    return rules::decimal(v, {});
 }
 
 qint64 Reader::wholeValue(const json::value &v)
 {
-    return wholeAt(v, {});
+    return rules::whole(v, {});
 }
 
 // ---- Writer -----------------------------------------------------------------------------

@@ -11,13 +11,16 @@
 
 #include <boost/json.hpp>
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace codec {
 
@@ -61,6 +64,46 @@ QByteArray encodeBytes(const boost::json::value &value);
 QString toQString(const boost::json::string &s);
 boost::json::string toJsonString(const QString &s);
 
+// The two kinds of record: one that declares a field table (`static constexpr auto fields()`,
+// read and written by the generic code below) and one with a hand-written `fromJson` and
+// `toJson`. Everything that reads or writes a nested record accepts both.
+template<typename R>
+concept HasFieldTable = requires
+{
+    R::fields();
+};
+template<typename R>
+concept ReadableRecord = HasFieldTable<R> || requires(const boost::json::object &o)
+{
+    {
+        R::fromJson(o)
+        } -> std::convertible_to<R>;
+};
+template<typename R>
+concept WritableRecord = HasFieldTable<R> || requires(const R &r)
+{
+    {
+        r.toJson()
+        } -> std::convertible_to<boost::json::object>;
+};
+
+template<ReadableRecord R>
+R read(const boost::json::object &object);
+template<WritableRecord R>
+boost::json::object write(const R &record);
+
+// The single-value rules, for the generic readers; `key` only names the value in the error.
+namespace rules {
+QString keyName(std::string_view key);
+ReadError typeError(std::string_view key, const char *expected);
+ReadError missing(std::string_view key);
+QString text(const boost::json::value &v, std::string_view key);
+qint64 whole(const boost::json::value &v, std::string_view key);
+double decimal(const boost::json::value &v, std::string_view key);
+bool flag(const boost::json::value &v, std::string_view key);
+DateTimeValue date(const boost::json::value &v, std::string_view key);
+} // namespace rules
+
 // Reads the keys of one object under the named rules. Absent and null are the same to every
 // rule. A value of the wrong JSON type throws ReadError naming the key.
 class Reader
@@ -72,6 +115,8 @@ public:
 
     const boost::json::object &object() const { return m_object; }
     bool has(std::string_view key) const; // present and not null
+    // The key's value when present and not null.
+    const boost::json::value *lookup(std::string_view key) const;
 
     std::optional<QString> text(std::string_view key) const;
     QString requiredText(std::string_view key) const;
@@ -92,7 +137,7 @@ public:
     template<typename R>
     std::optional<R> record(std::string_view key) const
     {
-        const boost::json::value *v = value(key);
+        const boost::json::value *v = lookup(key);
         if (!v)
             return std::nullopt;
         if (!v->is_object())
@@ -113,7 +158,7 @@ public:
     template<typename R>
     std::optional<R> recordOrId(std::string_view key) const
     {
-        const boost::json::value *v = value(key);
+        const boost::json::value *v = lookup(key);
         if (!v || v->is_string())
             return std::nullopt;
         if (!v->is_object())
@@ -128,7 +173,7 @@ public:
         return listWith<R>(key, [](const Reader &, const boost::json::value &element) {
             if (!element.is_object())
                 throw ReadError(QString(), QStringLiteral("expected an object in the list"));
-            return R::fromJson(element.get_object());
+            return codec::read<R>(element.get_object());
         });
     }
 
@@ -146,7 +191,7 @@ public:
     template<typename T, typename F>
     std::optional<QList<T>> listWith(std::string_view key, F element) const
     {
-        const boost::json::value *v = value(key);
+        const boost::json::value *v = lookup(key);
         if (!v)
             return std::nullopt;
         if (!v->is_array())
@@ -170,16 +215,18 @@ public:
     static qint64 wholeValue(const boost::json::value &v);
 
 private:
-    const boost::json::value *value(std::string_view key) const;
-    static QString keyName(std::string_view key);
-    static ReadError typeError(std::string_view key, const char *expected);
-    static ReadError missing(std::string_view key);
+    static QString keyName(std::string_view key) { return rules::keyName(key); }
+    static ReadError typeError(std::string_view key, const char *expected)
+    {
+        return rules::typeError(key, expected);
+    }
+    static ReadError missing(std::string_view key) { return rules::missing(key); }
 
     template<typename R>
     static R nested(std::string_view key, const boost::json::object &o)
     {
         try {
-            return R::fromJson(o);
+            return codec::read<R>(o);
         } catch (const ReadError &e) {
             throw e.nestedIn(keyName(key));
         }
@@ -241,27 +288,24 @@ public:
     // A narrow literal would otherwise become the flag `true`; texts are u"..."_s.
     Writer &add(std::string_view key, const char *v) = delete;
 
-    template<typename R>
-    requires requires(const R &r) { r.toJson(); }
+    // A nested record of either kind; std::nullopt writes null.
+    template<WritableRecord R>
     Writer &add(std::string_view key, const R &r)
     {
-        m_object[key] = r.toJson();
+        m_object[key] = codec::write(r);
         return *this;
     }
 
-    // A nested record (anything with toJson()); std::nullopt writes null.
-    template<typename R>
-    requires requires(const R &r) { r.toJson(); }
+    template<WritableRecord R>
     Writer &add(std::string_view key, const std::optional<R> &r)
     {
         if (!r)
             return addNull(key);
-        m_object[key] = r->toJson();
+        m_object[key] = codec::write(*r);
         return *this;
     }
 
-    template<typename R>
-    requires requires(const R &r) { r.toJson(); }
+    template<WritableRecord R>
     Writer &add(std::string_view key, const std::optional<QList<R>> &list)
     {
         if (!list)
@@ -269,13 +313,12 @@ public:
         boost::json::array out;
         out.reserve(std::size_t(list->size()));
         for (const R &r : *list)
-            out.emplace_back(r.toJson());
+            out.emplace_back(codec::write(r));
         m_object[key] = std::move(out);
         return *this;
     }
 
-    template<typename R>
-    requires requires(const R &r) { r.toJson(); }
+    template<WritableRecord R>
     Writer &add(std::string_view key, const QList<R> &list)
     {
         return add(key, std::optional<QList<R>>(list));
@@ -287,8 +330,8 @@ private:
     boost::json::object m_object;
 };
 
-// List codecs: JSON text holding a list of objects <-> records.
-template<typename R>
+// List codecs: JSON text holding a list of objects <-> records of either kind.
+template<ReadableRecord R>
 QList<R> listFromJson(std::string_view text)
 {
     const boost::json::value tree = parseForReading(text);
@@ -301,7 +344,7 @@ QList<R> listFromJson(std::string_view text)
         if (!items[i].is_object())
             throw ReadError(u'[' + QString::number(i) + u']', QStringLiteral("expected an object"));
         try {
-            out.append(R::fromJson(items[i].get_object()));
+            out.append(codec::read<R>(items[i].get_object()));
         } catch (const ReadError &e) {
             throw e.nestedIn(u'[' + QString::number(i) + u']');
         }
@@ -309,14 +352,448 @@ QList<R> listFromJson(std::string_view text)
     return out;
 }
 
-template<typename R>
+template<WritableRecord R>
 std::string listToJson(const QList<R> &records)
 {
     boost::json::array out;
     out.reserve(std::size_t(records.size()));
     for (const R &r : records)
-        out.emplace_back(r.toJson());
+        out.emplace_back(codec::write(r));
     return encode(out);
 }
 
+// ---- Field tables -------------------------------------------------------------------------
+//
+// A record names each key once, in a table of key, member and the exceptions to its rule:
+//
+//     static constexpr auto fields()
+//     {
+//         using codec::field;
+//         using M = TaxSchemeModel;
+//         return codec::fields(field("_id", &M::id), field("value", &M::value),
+//                              field("createdAt", &M::createdAt, codec::localDate));
+//     }
+//
+// The member's type picks the rule; a plain type is required, an optional one may be absent:
+//   QString / std::optional<QString>               text
+//   qint64 / std::optional<qint64>                 whole number: 5.0 and 5e0 are refused
+//   double / std::optional<double>                 decimal: any JSON number
+//   bool / std::optional<bool>                     flag
+//   DateTimeValue / std::optional<DateTimeValue>   date, kept in the zone its text names
+//   R / std::optional<R>                           nested record, of either kind
+//   QList<E> / std::optional<QList<E>>             list, each element under E's rule
+//   boost::json::value, std::optional of it        as is: any JSON value, held unchanged
+//   std::optional<boost::json::object / array>     a JSON object / list held unchanged
+// Absent and null are the same to every rule; an empty optional is written as null.
+//
+// The table's order is the order keys are written in. Reading looks each key up, trying first
+// where the previous one was found, so the order the server sends them in only costs time;
+// a record whose keys are written in another order than its members are listed keeps its
+// members in their order and its table in the writing order.
+
+// The exceptions, as tags after the member.
+namespace tag {
+struct WriteOnly
+{};
+struct ReadOnly
+{};
+struct EmptyWhenAbsent
+{};
+struct RecordOrId
+{};
+struct LocalDate
+{};
+template<typename V>
+struct Default
+{
+    V value;
+};
+} // namespace tag
+
+// Written but never read: the record keeps what the caller put there.
+inline constexpr tag::WriteOnly writeOnly{};
+// Read but never written.
+inline constexpr tag::ReadOnly readOnly{};
+// A list that reads absent or null as the empty list (and is always written as a list), or a
+// record read from an empty object when absent or null, so that its own defaults apply.
+inline constexpr tag::EmptyWhenAbsent emptyWhenAbsent{};
+// An optional record that the server may send as its bare id instead; the id reads as empty.
+inline constexpr tag::RecordOrId recordOrId{};
+// A date converted to local time, so it is shown and written back without a zone.
+inline constexpr tag::LocalDate localDate{};
+// What an absent or null key reads as: a value, a u"..." text, or a function making the value
+// (for values that cannot be constants, such as records).
+template<typename V>
+constexpr tag::Default<V> byDefault(V value)
+{
+    return {value};
+}
+
+// The read rule a field ends up with, for tests and tools that walk a table.
+enum class Rule { Text, Whole, Decimal, Flag, Date, Record, RecordOrId, List, AsIs, Object, Array };
+
+namespace detail {
+
+template<typename T>
+struct Optional : std::false_type
+{
+    using Value = T;
+};
+template<typename T>
+struct Optional<std::optional<T>> : std::true_type
+{
+    using Value = T;
+};
+
+template<typename T>
+struct List : std::false_type
+{};
+template<typename E>
+struct List<QList<E>> : std::true_type
+{
+    using Element = E;
+};
+
+template<typename T>
+struct IsDefault : std::false_type
+{};
+template<typename V>
+struct IsDefault<tag::Default<V>> : std::true_type
+{};
+
+template<typename T>
+inline constexpr bool noRuleFor = false;
+
+template<typename T>
+constexpr Rule ruleOf()
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return Rule::Text;
+    else if constexpr (std::is_same_v<T, qint64>)
+        return Rule::Whole;
+    else if constexpr (std::is_same_v<T, double>)
+        return Rule::Decimal;
+    else if constexpr (std::is_same_v<T, bool>)
+        return Rule::Flag;
+    else if constexpr (std::is_same_v<T, DateTimeValue>)
+        return Rule::Date;
+    else if constexpr (std::is_same_v<T, boost::json::value>)
+        return Rule::AsIs;
+    else if constexpr (std::is_same_v<T, boost::json::object>)
+        return Rule::Object;
+    else if constexpr (std::is_same_v<T, boost::json::array>)
+        return Rule::Array;
+    else if constexpr (List<T>::value)
+        return Rule::List;
+    else if constexpr (ReadableRecord<T> || WritableRecord<T>)
+        return Rule::Record;
+    else
+        static_assert(noRuleFor<T>, "no read rule for this member type");
+}
+
+template<typename... Tags>
+constexpr std::size_t defaultIndex()
+{
+    constexpr bool isDefault[] = {IsDefault<Tags>::value..., false};
+    std::size_t i = 0;
+    while (i < sizeof...(Tags) && !isDefault[i])
+        ++i;
+    return i;
+}
+
+} // namespace detail
+
+template<typename R, typename M, typename... Tags>
+struct Field
+{
+    using Record = R;
+    using Member = M;
+    using Value = typename detail::Optional<M>::Value;
+
+    static constexpr bool optional = detail::Optional<M>::value;
+    static constexpr bool read = !(std::is_same_v<Tags, tag::WriteOnly> || ...);
+    static constexpr bool written = !(std::is_same_v<Tags, tag::ReadOnly> || ...);
+    static constexpr bool emptyWhenAbsent = (std::is_same_v<Tags, tag::EmptyWhenAbsent> || ...);
+    static constexpr bool orId = (std::is_same_v<Tags, tag::RecordOrId> || ...);
+    static constexpr bool local = (std::is_same_v<Tags, tag::LocalDate> || ...);
+    static constexpr std::size_t defaultAt = detail::defaultIndex<Tags...>();
+    static constexpr bool hasDefault = defaultAt < sizeof...(Tags);
+    static constexpr Rule rule = orId ? Rule::RecordOrId : detail::ruleOf<Value>();
+    static constexpr bool required =
+        !optional && !hasDefault && !emptyWhenAbsent && rule != Rule::AsIs;
+
+    static_assert(read || written, "a field that is neither read nor written");
+    static_assert(!orId || (optional && detail::ruleOf<Value>() == Rule::Record),
+                  "record-or-id needs an optional record");
+    static_assert(!local || std::is_same_v<Value, DateTimeValue> ||
+                      std::is_same_v<Value, QList<DateTimeValue>>,
+                  "local date needs a date");
+    static_assert(!emptyWhenAbsent || (!optional && (rule == Rule::List || rule == Rule::Record)),
+                  "empty-when-absent needs a plain list or record");
+
+    std::string_view key;
+    M R::*member;
+    std::tuple<Tags...> tags;
+};
+
+template<std::size_t N, typename R, typename M, typename... Tags>
+constexpr Field<R, M, Tags...> field(const char (&key)[N], M R::*member, Tags... tags)
+{
+    return {std::string_view(key, N - 1), member, std::tuple<Tags...>(tags...)};
+}
+
+template<typename... F>
+constexpr std::tuple<F...> fields(F... f)
+{
+    return std::tuple<F...>(f...);
+}
+
+// One field of a table as plain data.
+struct FieldInfo
+{
+    std::string_view key;
+    Rule rule;
+    bool read;
+    bool written;
+    bool required;
+};
+
+namespace detail {
+
+template<HasFieldTable R>
+struct Table
+{
+    static constexpr auto value = R::fields();
+    static constexpr std::size_t size = std::tuple_size_v<std::remove_const_t<decltype(value)>>;
+};
+
+template<HasFieldTable R, std::size_t... I>
+constexpr bool keysUnique(std::index_sequence<I...>)
+{
+    const std::array<std::string_view, sizeof...(I)> keys{std::get<I>(Table<R>::value).key...};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            if (keys[i] == keys[j])
+                return false;
+        }
+    }
+    return true;
+}
+
+template<typename T, typename V>
+T fromDefault(const V &v)
+{
+    if constexpr (std::is_invocable_v<const V &>)
+        return T(v());
+    else if constexpr (std::is_same_v<T, QString>)
+        return QString::fromUtf16(v);
+    else
+        return T(v);
+}
+
+// A value that is present and not null, under the rule of type T.
+template<typename T, bool Local>
+T readPresent(const boost::json::value &v, std::string_view key)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        return rules::text(v, key);
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        return rules::whole(v, key);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return rules::decimal(v, key);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return rules::flag(v, key);
+    } else if constexpr (std::is_same_v<T, DateTimeValue>) {
+        if constexpr (Local)
+            return rules::date(v, key).toLocal();
+        else
+            return rules::date(v, key);
+    } else if constexpr (std::is_same_v<T, boost::json::value>) {
+        // Copied onto the default heap: the object read may live in a parse arena that goes
+        // when the read returns.
+        return boost::json::value(v, boost::json::storage_ptr());
+    } else if constexpr (std::is_same_v<T, boost::json::object>) {
+        if (!v.is_object())
+            throw rules::typeError(key, "an object");
+        return boost::json::object(v.get_object(), boost::json::storage_ptr());
+    } else if constexpr (std::is_same_v<T, boost::json::array>) {
+        if (!v.is_array())
+            throw rules::typeError(key, "a list");
+        return boost::json::array(v.get_array(), boost::json::storage_ptr());
+    } else if constexpr (List<T>::value) {
+        using E = typename List<T>::Element;
+        if (!v.is_array())
+            throw rules::typeError(key, "a list");
+        const boost::json::array &items = v.get_array();
+        T out;
+        out.reserve(qsizetype(items.size()));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            try {
+                if constexpr (ruleOf<E>() == Rule::Record) {
+                    if (!items[i].is_object())
+                        throw ReadError(QString(),
+                                        QStringLiteral("expected an object in the list"));
+                }
+                out.append(readPresent<E, Local>(items[i], {}));
+            } catch (const ReadError &e) {
+                throw e.nestedIn(rules::keyName(key) + u'[' + QString::number(i) + u']');
+            }
+        }
+        return out;
+    } else {
+        if (!v.is_object())
+            throw rules::typeError(key, "an object");
+        try {
+            return codec::read<T>(v.get_object());
+        } catch (const ReadError &e) {
+            throw e.nestedIn(rules::keyName(key));
+        }
+    }
+}
+
+template<typename F>
+typename F::Member readMember(const Reader &r, const F &f)
+{
+    using M = typename F::Member;
+    using T = typename F::Value;
+    const boost::json::value *v = r.lookup(f.key);
+    if (!v) {
+        if constexpr (F::hasDefault)
+            return M(fromDefault<T>(std::get<F::defaultAt>(f.tags).value));
+        else if constexpr (F::optional)
+            return std::nullopt;
+        else if constexpr (F::emptyWhenAbsent && F::rule == Rule::List)
+            return M();
+        else if constexpr (F::emptyWhenAbsent)
+            return codec::read<M>(boost::json::object());
+        else if constexpr (F::rule == Rule::AsIs)
+            return M();
+        else
+            throw rules::missing(f.key);
+    }
+    if constexpr (F::orId) {
+        if (v->is_string())
+            return std::nullopt;
+        if (!v->is_object())
+            throw rules::typeError(f.key, "an object or an id");
+    }
+    return readPresent<T, F::local>(*v, f.key);
+}
+
+template<typename T>
+boost::json::value writeValue(const T &v)
+{
+    if constexpr (Optional<T>::value) {
+        if (!v)
+            return nullptr;
+        return writeValue(*v);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return toJsonString(v);
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        return std::int64_t(v);
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, bool>) {
+        return v; // a non-finite decimal fails later, in encode()
+    } else if constexpr (std::is_same_v<T, DateTimeValue>) {
+        // An invalid (default-constructed) date holds no instant.
+        if (!v.isValid())
+            return nullptr;
+        return toJsonString(v.toIsoString());
+    } else if constexpr (std::is_same_v<T, boost::json::value> ||
+                         std::is_same_v<T, boost::json::object> ||
+                         std::is_same_v<T, boost::json::array>) {
+        return boost::json::value(v, boost::json::storage_ptr());
+    } else if constexpr (List<T>::value) {
+        boost::json::array out;
+        out.reserve(std::size_t(v.size()));
+        for (const auto &element : v)
+            out.push_back(writeValue(element));
+        return out;
+    } else {
+        return codec::write(v);
+    }
+}
+
+template<HasFieldTable R>
+constexpr void checkTable()
+{
+    static_assert(keysUnique<R>(std::make_index_sequence<Table<R>::size>()),
+                  "a key appears twice in the field table");
+}
+
+} // namespace detail
+
+template<ReadableRecord R>
+R read(const boost::json::object &object)
+{
+    if constexpr (HasFieldTable<R>) {
+        detail::checkTable<R>();
+        const Reader reader(object);
+        R out;
+        const auto readField = [&](const auto &f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if constexpr (F::read)
+                out.*(f.member) = detail::readMember(reader, f);
+        };
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            (readField(std::get<I>(detail::Table<R>::value)), ...);
+        }
+        (std::make_index_sequence<detail::Table<R>::size>());
+        return out;
+    } else {
+        return R::fromJson(object);
+    }
+}
+
+template<WritableRecord R>
+boost::json::object write(const R &record)
+{
+    if constexpr (HasFieldTable<R>) {
+        detail::checkTable<R>();
+        boost::json::object out;
+        out.reserve(detail::Table<R>::size);
+        const auto writeField = [&](const auto &f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            if constexpr (F::written)
+                out.emplace(f.key, detail::writeValue(record.*(f.member)));
+        };
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            (writeField(std::get<I>(detail::Table<R>::value)), ...);
+        }
+        (std::make_index_sequence<detail::Table<R>::size>());
+        return out;
+    } else {
+        return record.toJson();
+    }
+}
+
+// The table of a record as plain data, in its order.
+template<HasFieldTable R>
+constexpr auto fieldInfo()
+{
+    return []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        const auto info = [](const auto &f) {
+            using F = std::remove_cvref_t<decltype(f)>;
+            return FieldInfo{f.key, F::rule, F::read, F::written, F::required};
+        };
+        return std::array<FieldInfo, sizeof...(I)>{info(std::get<I>(detail::Table<R>::value))...};
+    }
+    (std::make_index_sequence<detail::Table<R>::size>());
+}
+
 } // namespace codec
+
+// Gives a record with a field table the `fromJson` and `toJson` that callers know records by,
+// and equality of every member.
+#define CODEC_RECORD(R)                                                                            \
+    static R fromJson(const boost::json::object &json)                                             \
+    {                                                                                              \
+        return ::codec::read<R>(json);                                                             \
+    }                                                                                              \
+    boost::json::object toJson() const                                                             \
+    {                                                                                              \
+        return ::codec::write(*this);                                                              \
+    }                                                                                              \
+    friend bool operator==(const R &, const R &) = default

@@ -1,19 +1,9 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
+#include "app/data/json/codec.h"
 #include "app/data/models/currency_model.h"
 #include "app/data/models/financial_year_model.h"
 #include "app/data/models/location_model.h"
-
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-#include <boost/json/value.hpp>
-
-#include <optional>
-#include <string>
-#include <string_view>
 
 // Marks a playground business: a second business a user creates under a real one to try
 // things out. The business switch treats such a business specially.
@@ -24,10 +14,14 @@ struct Playground
     std::optional<QString> parentBusiness; // id of the real business
     std::optional<QString> name;
 
-    static Playground fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const Playground &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Playground;
+        return codec::fields(field("isForPlayground", &M::isForPlayground),
+                             field("parentBusiness", &M::parentBusiness), field("name", &M::name));
+    }
+    CODEC_RECORD(Playground);
 };
 
 namespace business_model {
@@ -44,10 +38,16 @@ struct Address
     std::optional<QString> stateCode;
     std::optional<QString> pinCode;
 
-    static Address fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const Address &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Address;
+        return codec::fields(field("address1", &M::address1), field("address2", &M::address2),
+                             field("city", &M::city), field("country", &M::country),
+                             field("state", &M::state), field("stateCode", &M::stateCode),
+                             field("pinCode", &M::pinCode));
+    }
+    CODEC_RECORD(Address);
 };
 
 } // namespace business_model
@@ -69,13 +69,21 @@ struct OrvanePartnerModel
     std::optional<QString> logoLight; // logo for light backgrounds
     std::optional<QString> logoDark;  // logo for dark backgrounds
 
-    static OrvanePartnerModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const OrvanePartnerModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = OrvanePartnerModel;
+        return codec::fields(field("_id", &M::id), field("name", &M::name),
+                             field("isActive", &M::isActive), field("companyName", &M::companyName),
+                             field("contactNo", &M::contactNo), field("contactNo2", &M::contactNo2),
+                             field("mailId", &M::mailId), field("website", &M::website),
+                             field("gstin", &M::gstin), field("address", &M::address),
+                             field("logoLight", &M::logoLight), field("logoDark", &M::logoDark));
+    }
+    CODEC_RECORD(OrvanePartnerModel);
 };
 
-// A business (company) that uses the system.
+// A business (company) that uses the system. Time stamps keep the zone their text names.
 struct BusinessModel
 {
     std::optional<QString> id;
@@ -98,14 +106,39 @@ struct BusinessModel
     // False after reading when the server sent none; a record made in code may leave it empty.
     std::optional<bool> isActive;
     std::optional<OrvanePartnerModel> parentResellerPartner;
+    // The server sometimes sends only the currency's id; that reads as no currency.
     std::optional<CurrencyModel> currency;
     std::optional<Playground> playground; // absent for an ordinary business
 
-    static BusinessModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const BusinessModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = BusinessModel;
+        return codec::fields(
+            field("_id", &M::id), field("logo", &M::logo),
+            field("showLocationDataOnInvoice", &M::showLocationDataOnInvoice),
+            field("name", &M::name), field("gstin", &M::gstin), field("locations", &M::locations),
+            field("contactNo", &M::contactNo), field("branches", &M::branches),
+            field("country", &M::country), field("contactNo2", &M::contactNo2),
+            field("mailId", &M::mailId), field("website", &M::website),
+            field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt),
+            field("financialYear", &M::financialYear), field("logoUrl", &M::logoUrl),
+            field("parentResellerPartner", &M::parentResellerPartner),
+            field("isActive", &M::isActive, codec::byDefault(false)),
+            field("currency", &M::currency, codec::recordOrId),
+            field("playground", &M::playground));
+    }
+    CODEC_RECORD(BusinessModel);
 };
 
-QList<BusinessModel> businessModelsFromJson(std::string_view text);
-std::string businessModelToJson(const BusinessModel &business);
+// The list of the user's businesses; every element must be an object.
+inline QList<BusinessModel> businessModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<BusinessModel>(text);
+}
+
+// The body of a business registration.
+inline std::string businessModelToJson(const BusinessModel &business)
+{
+    return codec::encode(codec::write(business));
+}

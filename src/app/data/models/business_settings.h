@@ -3,17 +3,13 @@
 // Server-side settings of the current business, one record per section. A default-constructed
 // BusinessSettings is the record the session holds before the first sign-in reply: every
 // switch at its default, empty CRM form-field sets, and a repair section with an empty
-// form-field set and nothing else.
+// form-field set and nothing else. Sections are never absent after a read: an absent or null
+// section is read from an empty object so that its defaults apply.
 
+#include "app/data/json/codec.h"
 #include "app/data/models/custom_field_widget_model.h"
 #include "app/data/models/lead_source_model.h"
 
-#include <QList>
-#include <QString>
-
-#include <boost/json.hpp>
-
-#include <optional>
 #include <utility>
 
 // The business's own captions for the job-sheet fields; every caption must be present.
@@ -40,9 +36,25 @@ public:
     QString technician;
     QString attachments;
 
-    static RepairLabels fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const RepairLabels &, const RepairLabels &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = RepairLabels;
+        return codec::fields(
+            field("repair", &M::repair), field("jobSheet", &M::jobSheet),
+            field("problemReportedByCustomer", &M::problemReportedByCustomer),
+            field("status", &M::status), field("serviceType", &M::serviceType),
+            field("device", &M::device), field("deviceModel", &M::deviceModel),
+            field("serialNumber", &M::serialNumber), field("password", &M::password),
+            field("conditionOfTheProduct", &M::conditionOfTheProduct),
+            field("commentByTechnician", &M::commentByTechnician),
+            field("estimatedCost", &M::estimatedCost),
+            field("expectedDeliveryDate", &M::expectedDeliveryDate), field("advisor", &M::advisor),
+            field("remarks", &M::remarks), field("preRepairCheckList", &M::preRepairCheckList),
+            field("postRepairCheckList", &M::postRepairCheckList),
+            field("technician", &M::technician), field("attachments", &M::attachments));
+    }
+    CODEC_RECORD(RepairLabels);
 };
 
 // Custom fields of a form: `general` in its general part, `additional` in its additional part.
@@ -52,9 +64,13 @@ public:
     QList<CustomFieldWidgetModel> additional;
     QList<CustomFieldWidgetModel> general;
 
-    static FormFieldLines fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const FormFieldLines &, const FormFieldLines &) = default;
+    static constexpr auto fields()
+    {
+        using M = FormFieldLines;
+        return codec::fields(codec::field("additional", &M::additional),
+                             codec::field("general", &M::general));
+    }
+    CODEC_RECORD(FormFieldLines);
 };
 
 class SpareParts
@@ -63,9 +79,13 @@ public:
     std::optional<bool> isApprovalRequired;
     std::optional<QString> defaultStatus;
 
-    static SpareParts fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const SpareParts &, const SpareParts &) = default;
+    static constexpr auto fields()
+    {
+        using M = SpareParts;
+        return codec::fields(codec::field("isApprovalRequired", &M::isApprovalRequired),
+                             codec::field("defaultStatus", &M::defaultStatus));
+    }
+    CODEC_RECORD(SpareParts);
 };
 
 // The status a spare part starts in when it is added to a job sheet.
@@ -76,9 +96,11 @@ class BundleEntry
 public:
     std::optional<bool> isEnabled;
 
-    static BundleEntry fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const BundleEntry &, const BundleEntry &) = default;
+    static constexpr auto fields()
+    {
+        return codec::fields(codec::field("isEnabled", &BundleEntry::isEnabled));
+    }
+    CODEC_RECORD(BundleEntry);
 };
 
 class RepairModuleSettings
@@ -92,13 +114,18 @@ public:
         std::optional<bool> isEnabled;
         std::optional<bool> isRequired;
 
-        static Feature fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const Feature &, const Feature &) = default;
+        static constexpr auto fields()
+        {
+            using M = Feature;
+            return codec::fields(codec::field("isEnabled", &M::isEnabled),
+                                 codec::field("isRequired", &M::isRequired));
+        }
+        CODEC_RECORD(Feature);
     };
 
     // Job-sheet field key -> Feature, kept in the order the server sent it, because the
-    // section is written back in that order.
+    // section is written back in that order. Its keys are data, not names a table can list,
+    // so it reads and writes itself.
     class FeatureMap
     {
     public:
@@ -109,6 +136,9 @@ public:
         Feature &operator[](const QString &key);
         const QList<Entry> &entries() const { return m_entries; }
         qsizetype size() const { return m_entries.size(); }
+
+        static FeatureMap fromJson(const boost::json::object &json);
+        boost::json::object toJson() const;
         friend bool operator==(const FeatureMap &, const FeatureMap &) = default;
 
     private:
@@ -126,9 +156,16 @@ public:
     // A key missing from `features`, or whose isEnabled is not true, counts as switched off.
     bool isFeatureEnabled(QStringView key) const;
 
-    static RepairModuleSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const RepairModuleSettings &, const RepairModuleSettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = RepairModuleSettings;
+        return codec::fields(
+            field("defaultStatus", &M::defaultStatus), field("labels", &M::labels),
+            field("formFieldLines", &M::formFieldLines), field("spareParts", &M::spareParts),
+            field("bundleEntry", &M::bundleEntry), field("features", &M::features));
+    }
+    CODEC_RECORD(RepairModuleSettings);
 };
 
 class CRMModuleSettings
@@ -138,9 +175,15 @@ public:
     std::optional<FormFieldLines> companyFormLines = FormFieldLines();
     QList<LeadSourceModel> leadSources;
 
-    static CRMModuleSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const CRMModuleSettings &, const CRMModuleSettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = CRMModuleSettings;
+        return codec::fields(field("contactFormLines", &M::contactFormLines),
+                             field("companyFormLines", &M::companyFormLines),
+                             field("leadSources", &M::leadSources, codec::emptyWhenAbsent));
+    }
+    CODEC_RECORD(CRMModuleSettings);
 };
 
 class InventorySettings
@@ -152,18 +195,26 @@ public:
     bool isMrpDisabled = false;
     bool isStockTransferEnabled = false;
 
-    static InventorySettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const InventorySettings &, const InventorySettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = InventorySettings;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(field("isPriceGroupEnabled", &M::isPriceGroupEnabled, no),
+                             field("isStrictBatchingEnabled", &M::isStrictBatchingEnabled, no),
+                             field("isProductImageEnabled", &M::isProductImageEnabled, no),
+                             field("isMrpDisabled", &M::isMrpDisabled, no),
+                             field("isStockTransferEnabled", &M::isStockTransferEnabled, no));
+    }
+    CODEC_RECORD(InventorySettings);
 };
 
 // No fields: the server's voucher settings are not used by this client and are sent back as {}.
 class VoucherSettings
 {
 public:
-    static VoucherSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const VoucherSettings &, const VoucherSettings &) = default;
+    static constexpr auto fields() { return codec::fields(); }
+    CODEC_RECORD(VoucherSettings);
 };
 
 class GeneralSettings
@@ -177,9 +228,19 @@ public:
     bool isMPINEnabled = false;
     bool isPlaygroundEnabled = false;
 
-    static GeneralSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const GeneralSettings &, const GeneralSettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = GeneralSettings;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(
+            field("isArabicEnabled", &M::isArabicEnabled, no), field("upiId", &M::upiId),
+            field("decimalPoints", &M::decimalPoints, codec::byDefault(2)),
+            field("defaultCountryCode", &M::defaultCountryCode, codec::byDefault(u"91")),
+            field("isMPINEnabled", &M::isMPINEnabled, no),
+            field("isPlaygroundEnabled", &M::isPlaygroundEnabled, no));
+    }
+    CODEC_RECORD(GeneralSettings);
 };
 
 // The "barcodeLableSettings" section (the server's spelling).
@@ -188,18 +249,20 @@ class BarcodeLabelSettings
 public:
     std::optional<QString> itemCostSecretCode;
 
-    static BarcodeLabelSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const BarcodeLabelSettings &, const BarcodeLabelSettings &) = default;
+    static constexpr auto fields()
+    {
+        return codec::fields(
+            codec::field("itemCostSecretCode", &BarcodeLabelSettings::itemCostSecretCode));
+    }
+    CODEC_RECORD(BarcodeLabelSettings);
 };
 
 // No fields, like VoucherSettings.
 class PurchaseSettings
 {
 public:
-    static PurchaseSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const PurchaseSettings &, const PurchaseSettings &) = default;
+    static constexpr auto fields() { return codec::fields(); }
+    CODEC_RECORD(PurchaseSettings);
 };
 
 class TaxSettings
@@ -209,9 +272,17 @@ public:
     bool isVATEnabled = false;
     bool isGSTEnabled = false;
 
-    static TaxSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const TaxSettings &, const TaxSettings &) = default;
+    // GST goes out before VAT although the record declares VAT first.
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = TaxSettings;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(field("isTaxFirstEnabled", &M::isTaxFirstEnabled, no),
+                             field("isGSTEnabled", &M::isGSTEnabled, no),
+                             field("isVATEnabled", &M::isVATEnabled, no));
+    }
+    CODEC_RECORD(TaxSettings);
 };
 
 class AccountingSettings
@@ -221,9 +292,16 @@ public:
     bool isZOZEnabled = true;
     bool isAccountGroupEnabled = false;
 
-    static AccountingSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const AccountingSettings &, const AccountingSettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = AccountingSettings;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(field("isCostCenterEnabled", &M::isCostCenterEnabled, no),
+                             field("isZOZEnabled", &M::isZOZEnabled, codec::byDefault(true)),
+                             field("isAccountGroupEnabled", &M::isAccountGroupEnabled, no));
+    }
+    CODEC_RECORD(AccountingSettings);
 };
 
 class WhatsAppSettings
@@ -238,9 +316,19 @@ public:
     // The invoice message text (key "template"; `template` is reserved in C++).
     std::optional<QString> template_;
 
-    static WhatsAppSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const WhatsAppSettings &, const WhatsAppSettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = WhatsAppSettings;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(field("isLocalAppEnabled", &M::isLocalAppEnabled, no),
+                             field("isCloudApiEnabled", &M::isCloudApiEnabled, no),
+                             field("isBotEnabled", &M::isBotEnabled, no),
+                             field("autoAttachInvoice", &M::autoAttachInvoice, no),
+                             field("invoiceDocType", &M::invoiceDocType, codec::byDefault(u"pdf")),
+                             field("template", &M::template_));
+    }
+    CODEC_RECORD(WhatsAppSettings);
 };
 
 class NotificationSettings
@@ -248,9 +336,12 @@ class NotificationSettings
 public:
     WhatsAppSettings whatsApp;
 
-    static NotificationSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const NotificationSettings &, const NotificationSettings &) = default;
+    static constexpr auto fields()
+    {
+        return codec::fields(
+            codec::field("whatsApp", &NotificationSettings::whatsApp, codec::emptyWhenAbsent));
+    }
+    CODEC_RECORD(NotificationSettings);
 };
 
 class BusinessSettings
@@ -267,14 +358,23 @@ public:
         bool isSalePersonEnabled = false;
         bool isLineWiseStaffEnabled = false;
 
-        static PosSettings fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const PosSettings &, const PosSettings &) = default;
+        static constexpr auto fields()
+        {
+            using codec::field;
+            using M = PosSettings;
+            constexpr auto no = codec::byDefault(false);
+            return codec::fields(field("setMrpAsMainPrice", &M::setMrpAsMainPrice, no),
+                                 field("isSalePersonEnabled", &M::isSalePersonEnabled, no),
+                                 field("isLineWiseStaffEnabled", &M::isLineWiseStaffEnabled, no));
+        }
+        CODEC_RECORD(PosSettings);
     };
 
     RepairModuleSettings repairModuleSettings;
     CRMModuleSettings crmModuleSettings;
     InventorySettings inventorySettings;
+    // The voucher and purchase sections are not used by this client: whatever the server holds
+    // there is ignored and sent back as {}.
     VoucherSettings voucherSettings;
     GeneralSettings generalSettings;
     BarcodeLabelSettings barcodeLableSettings;
@@ -284,7 +384,22 @@ public:
     AccountingSettings accountingSettings;
     NotificationSettings notificationSettings;
 
-    static BusinessSettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const BusinessSettings &, const BusinessSettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = BusinessSettings;
+        constexpr auto section = codec::emptyWhenAbsent;
+        return codec::fields(field("repairModuleSettings", &M::repairModuleSettings),
+                             field("crmModuleSettings", &M::crmModuleSettings, section),
+                             field("inventorySettings", &M::inventorySettings, section),
+                             field("voucherSettings", &M::voucherSettings, codec::writeOnly),
+                             field("generalSettings", &M::generalSettings, section),
+                             field("barcodeLableSettings", &M::barcodeLableSettings, section),
+                             field("posSettings", &M::posSettings, section),
+                             field("purchaseSettings", &M::purchaseSettings, codec::writeOnly),
+                             field("taxSettings", &M::taxSettings, section),
+                             field("accountingSettings", &M::accountingSettings, section),
+                             field("notificationSettings", &M::notificationSettings, section));
+    }
+    CODEC_RECORD(BusinessSettings);
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/data/json/codec.h"
+
 #include <QList>
 #include <QString>
-
-#include <boost/json/object.hpp>
 
 #include <optional>
 #include <string_view>
@@ -21,10 +21,20 @@ struct CurrencyModel
     // Used when amounts are written in words.
     std::optional<QString> smallestUnitName;
 
-    static CurrencyModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const CurrencyModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = CurrencyModel;
+        return codec::fields(field("_id", &M::id), field("smallestUnitName", &M::smallestUnitName),
+                             field("name", &M::name), field("shortName", &M::shortName),
+                             field("symbol", &M::symbol),
+                             field("isDecimalsAllowed", &M::isDecimalsAllowed));
+    }
+    CODEC_RECORD(CurrencyModel);
 };
 
-QList<CurrencyModel> currencyModelsFromJson(std::string_view text);
+// The list of all currencies; every element must be an object.
+inline QList<CurrencyModel> currencyModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<CurrencyModel>(text);
+}

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string_view>
+#include "app/data/json/codec.h"
 
 // One choice of a "select" custom field.
 struct OptionModel
@@ -14,14 +8,17 @@ struct OptionModel
     std::optional<QString> label; // the caption shown
     std::optional<QString> value; // the value stored
 
-    static OptionModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const OptionModel &) const = default;
+    static constexpr auto fields()
+    {
+        using M = OptionModel;
+        return codec::fields(codec::field("label", &M::label), codec::field("value", &M::value));
+    }
+    CODEC_RECORD(OptionModel);
 };
 
 // A form field the business defines for job sheets, CRM pipelines, CRM contacts or sales
-// quotations; the form screens build their inputs from it.
+// quotations; the form screens build their inputs from it. Absent flags read as false and
+// absent options as none, so no caller meets a null one.
 struct CustomFieldWidgetModel
 {
     std::optional<QString> id;
@@ -44,10 +41,26 @@ struct CustomFieldWidgetModel
     bool enabledInFilterMenu = false;
     bool showInListView = false;
 
-    static CustomFieldWidgetModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const CustomFieldWidgetModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = CustomFieldWidgetModel;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(
+            field("_id", &M::id), field("title", &M::title), field("sortIndex", &M::sortIndex),
+            field("type", &M::type), field("ref", &M::ref), field("template", &M::template_),
+            field("subType", &M::subType), field("isRequired", &M::isRequired, no),
+            field("isUnique", &M::isUnique, no), field("isEncrypted", &M::isEncrypted, no),
+            field("defaultValue", &M::defaultValue), field("fixedLength", &M::fixedLength),
+            field("enabledInFilterMenu", &M::enabledInFilterMenu, no),
+            field("showInListView", &M::showInListView, no),
+            field("options", &M::options, codec::emptyWhenAbsent));
+    }
+    CODEC_RECORD(CustomFieldWidgetModel);
 };
 
-QList<CustomFieldWidgetModel> customFieldWidgetModelsFromJson(std::string_view text);
+// Fails on anything but a JSON array, the text "null" included.
+inline QList<CustomFieldWidgetModel> customFieldWidgetModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<CustomFieldWidgetModel>(text);
+}

@@ -1,14 +1,6 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
-
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string_view>
+#include "app/data/json/codec.h"
 
 // A financial year of the business. The empty record (every member empty) stands for "no
 // financial year chosen".
@@ -21,8 +13,10 @@ struct FinancialYearModel
     std::optional<QString> description;
     // Alteration of the year's records is restricted.
     std::optional<bool> isFreezed;
-    std::optional<DateTimeValue> startDate; // local time
-    std::optional<DateTimeValue> endDate;   // local time
+    // The year's bounds are days of the business's calendar, so they are held in local time
+    // whatever zone the server wrote them in.
+    std::optional<DateTimeValue> startDate;
+    std::optional<DateTimeValue> endDate;
     std::optional<bool> isActive;
     // "Open", "Closed" or "New" as the server names it.
     std::optional<QString> status;
@@ -30,10 +24,22 @@ struct FinancialYearModel
     std::optional<QString> auditDate; // kept as text, never parsed
     std::optional<QString> auditUser;
 
-    static FinancialYearModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const FinancialYearModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = FinancialYearModel;
+        return codec::fields(
+            field("name", &M::name), field("_id", &M::id), field("uId", &M::uId),
+            field("sortIndex", &M::sortIndex), field("description", &M::description),
+            field("isFreezed", &M::isFreezed), field("startDate", &M::startDate, codec::localDate),
+            field("endDate", &M::endDate, codec::localDate), field("isActive", &M::isActive),
+            field("status", &M::status), field("auditStatus", &M::auditStatus),
+            field("auditDate", &M::auditDate), field("auditUser", &M::auditUser));
+    }
+    CODEC_RECORD(FinancialYearModel);
 };
 
-QList<FinancialYearModel> financialYearsModelFromJson(std::string_view text);
+inline QList<FinancialYearModel> financialYearsModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<FinancialYearModel>(text);
+}

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <boost/json.hpp>
-
-#include <optional>
+#include "app/data/json/codec.h"
 
 // A lead source of the CRM, carried whole in the CRM settings section.
 class LeadSourceModel
@@ -15,7 +11,12 @@ public:
     std::optional<QString> description;
     std::optional<QString> logo;
 
-    static LeadSourceModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const LeadSourceModel &, const LeadSourceModel &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = LeadSourceModel;
+        return codec::fields(field("_id", &M::id), field("title", &M::title),
+                             field("description", &M::description), field("logo", &M::logo));
+    }
+    CODEC_RECORD(LeadSourceModel);
 };

@@ -1,17 +1,7 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
+#include "app/data/json/codec.h"
 #include "app/data/models/currency_model.h"
-
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-#include <boost/json/value.hpp>
-
-#include <optional>
-#include <string>
-#include <string_view>
 
 // Several record files declare their own `Address` (the location's, the reseller partner's,
 // the account's), each with different keys; the file's namespace tells them apart.
@@ -30,15 +20,22 @@ struct Address
     std::optional<QString> country;   // "Country"
     std::optional<qint64> pincode;
 
-    static Address fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const Address &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Address;
+        return codec::fields(field("buildingNo", &M::buildingNo), field("address1", &M::address1),
+                             field("address2", &M::address2), field("landmark", &M::landmark),
+                             field("State", &M::state), field("Country", &M::country),
+                             field("pincode", &M::pincode), field("stateCode", &M::stateCode));
+    }
+    CODEC_RECORD(Address);
 };
 
 } // namespace location_model
 
-// A location (branch) of the business with its document numbering counters.
+// A location (branch) of the business with its document numbering counters. Time stamps keep
+// the zone their text names (UTC with a designator, local without).
 struct LocationModel
 {
     std::optional<location_model::Address> address;
@@ -68,11 +65,33 @@ struct LocationModel
     // Shown as the location's "ID: " on location cards.
     std::optional<QString> uId;
 
-    static LocationModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const LocationModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = LocationModel;
+        return codec::fields(
+            field("address", &M::address), field("invoiceNoSeq", &M::invoiceNoSeq),
+            field("skuSeq", &M::skuSeq), field("rInvoiceNoSeq", &M::rInvoiceNoSeq),
+            field("purchaseNoSeq", &M::purchaseNoSeq), field("journalNoSeq", &M::journalNoSeq),
+            field("rPurchaseNoSeq", &M::rPurchaseNoSeq),
+            field("transactionNoSeq", &M::transactionNoSeq),
+            field("paymentNoSeq", &M::paymentNoSeq), field("jobSheetSeq", &M::jobSheetSeq),
+            field("receiptNoSeq", &M::receiptNoSeq), field("taxNo", &M::taxNo),
+            field("_id", &M::id), field("name", &M::name), field("business", &M::business),
+            field("contactNo", &M::contactNo), field("contactNo2", &M::contactNo2),
+            field("mailId", &M::mailId), field("website", &M::website),
+            field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt),
+            field("__v", &M::v), field("currency", &M::currency), field("uId", &M::uId));
+    }
+    CODEC_RECORD(LocationModel);
 };
 
-QList<LocationModel> locationModelsFromJson(std::string_view text);
-std::string locationModelToJson(const LocationModel &location);
+inline QList<LocationModel> locationModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<LocationModel>(text);
+}
+
+inline std::string locationModelToJson(const LocationModel &location)
+{
+    return codec::encode(codec::write(location));
+}

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
+#include "app/data/json/codec.h"
 
 // A stored file as the server lists it (the attachments of an employee, for one). Unlike
 // MediaModel, `createdAt` stays the text the server sent.
@@ -17,8 +13,13 @@ struct MediaFileModel
     std::optional<QString> id;
     std::optional<QString> createdAt;
 
-    static MediaFileModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const MediaFileModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = MediaFileModel;
+        return codec::fields(field("name", &M::name), field("path", &M::path),
+                             field("memeType", &M::memeType), field("business", &M::business),
+                             field("_id", &M::id), field("createdAt", &M::createdAt));
+    }
+    CODEC_RECORD(MediaFileModel);
 };

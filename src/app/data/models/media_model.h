@@ -1,12 +1,6 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
-
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
+#include "app/data/json/codec.h"
 
 // A file uploaded to the server: pictures, attachments, voice notes.
 struct MediaModel
@@ -25,8 +19,17 @@ struct MediaModel
     std::optional<DateTimeValue> updatedAt;
     std::optional<qint64> v; // "__v"
 
-    static MediaModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const MediaModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = MediaModel;
+        return codec::fields(field("name", &M::name), field("path", &M::path),
+                             field("memeType", &M::memeType), field("business", &M::business),
+                             field("extension", &M::extension),
+                             field("originalName", &M::originalName),
+                             field("fileSize", &M::fileSize), field("_id", &M::id),
+                             field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt),
+                             field("__v", &M::v), field("duration", &M::duration));
+    }
+    CODEC_RECORD(MediaModel);
 };

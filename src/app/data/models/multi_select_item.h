@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <boost/json/object.hpp>
-#include <boost/json/value.hpp>
+#include "app/data/json/codec.h"
 
 // One choice of a multi-select picker or filter. Items are made in code, never read.
 struct MultiSelectItem
@@ -11,7 +8,11 @@ struct MultiSelectItem
     QString key;              // the label shown
     boost::json::value value; // what the choice stands for, as a rule a record id
 
-    boost::json::object toJson() const;
-
+    static constexpr auto fields()
+    {
+        using M = MultiSelectItem;
+        return codec::fields(codec::field("key", &M::key), codec::field("value", &M::value));
+    }
+    boost::json::object toJson() const { return codec::write(*this); }
     bool operator==(const MultiSelectItem &) const = default;
 };

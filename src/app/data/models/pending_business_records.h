@@ -4,8 +4,9 @@
 // updates and the shared service calls already read and hand on these records under their
 // final names. Each stand-in reads only the members its present callers use and keeps the
 // whole object it was read from, so nothing is lost on the way through; toJson() gives that
-// object back. The feature replaces each stand-in with the real record (and removes it from
-// here) when it lands.
+// object back. Keeping the whole object, and ids that arrive either populated or bare, are
+// beyond what a field table says, so these keep hand-written readers. The feature replaces each
+// stand-in with the real record (and removes it from here) when it lands.
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string>
-#include <string_view>
+#include "app/data/json/codec.h"
 
 // A printer configured on this device. The list lives in the preference store as JSON text,
 // written only by this program.
@@ -20,7 +13,9 @@ struct PrinterModel
     bool isForInvoice = false;
     bool isForBarcode = false;
     bool isForReports = false;
-    bool isForKot = false; // kitchen order tickets; absent in entries saved before it existed
+    // Kitchen order tickets. It and `billType` came later than the other keys, so entries saved
+    // before them read with their defaults instead of failing.
+    bool isForKot = false;
     // How a USB printer takes a job: 0 an ESC/POS byte stream, 1 a PDF print job to the
     // system printer `name`; any other value gets nothing.
     qint64 method = 0;
@@ -31,11 +26,29 @@ struct PrinterModel
     std::optional<QString> vendorId;
     std::optional<QString> productId;
 
-    static PrinterModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const PrinterModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = PrinterModel;
+        return codec::fields(field("name", &M::name), field("type", &M::type),
+                             field("isForInvoice", &M::isForInvoice),
+                             field("isForKot", &M::isForKot, codec::byDefault(false)),
+                             field("isForBarcode", &M::isForBarcode),
+                             field("isForReports", &M::isForReports), field("method", &M::method),
+                             field("address", &M::address), field("port", &M::port),
+                             field("vendorId", &M::vendorId), field("productId", &M::productId),
+                             field("billType", &M::billType, codec::byDefault(0)));
+    }
+    CODEC_RECORD(PrinterModel);
 };
 
-QList<PrinterModel> printerModelsFromJson(std::string_view text);
-std::string printerModelsToJson(const QList<PrinterModel> &printers);
+// The codec of the "printers" preference value.
+inline QList<PrinterModel> printerModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<PrinterModel>(text);
+}
+
+inline std::string printerModelsToJson(const QList<PrinterModel> &printers)
+{
+    return codec::listToJson(printers);
+}

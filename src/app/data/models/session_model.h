@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string>
-#include <string_view>
+#include "app/data/json/codec.h"
 
 // One saved login on this computer. The list of them is kept as JSON text in the secure
-// store, so that a user can come back to any of them without a new one-time password.
+// store, so that a user can come back to any of them without a new one-time password. Every
+// key this system always writes is required, so a damaged entry fails the whole list rather
+// than yielding a login with holes in it.
 struct SessionModel
 {
     QString userId; // the user's "_id"; empty when the server sent none
@@ -27,11 +22,25 @@ struct SessionModel
     // The session the sign-in check uses; at most one after any sign-in step.
     bool isDefault = false;
 
-    static SessionModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const SessionModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = SessionModel;
+        return codec::fields(
+            field("userId", &M::userId), field("userType", &M::userType), field("name", &M::name),
+            field("sessionName", &M::sessionName), field("locationName", &M::locationName),
+            field("businessName", &M::businessName), field("authKey", &M::authKey),
+            field("isDefault", &M::isDefault), field("businessId", &M::businessId));
+    }
+    CODEC_RECORD(SessionModel);
 };
 
-QList<SessionModel> sessionModelsFromJson(std::string_view text);
-std::string sessionModelsToJson(const QList<SessionModel> &sessions);
+inline QList<SessionModel> sessionModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<SessionModel>(text);
+}
+
+inline std::string sessionModelsToJson(const QList<SessionModel> &sessions)
+{
+    return codec::listToJson(sessions);
+}

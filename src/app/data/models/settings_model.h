@@ -4,15 +4,8 @@
 // device, not to a user or a business. A default-constructed SettingsModel is the empty record
 // the session starts with (every field absent).
 
+#include "app/data/json/codec.h"
 #include "app/data/models/theme_model.h"
-
-#include <QString>
-
-#include <boost/json.hpp>
-
-#include <optional>
-#include <string>
-#include <string_view>
 
 class SettingsModel
 {
@@ -28,9 +21,15 @@ public:
         std::optional<qint64> posLayout;
         std::optional<QString> productDropdownSearchDesign;
 
-        static PosSettings fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const PosSettings &, const PosSettings &) = default;
+        static constexpr auto fields()
+        {
+            using M = PosSettings;
+            return codec::fields(codec::field("posLayout", &M::posLayout),
+                                 codec::field("productDropdownSearchDesign",
+                                              &M::productDropdownSearchDesign,
+                                              codec::byDefault(u"modern")));
+        }
+        CODEC_RECORD(PosSettings);
     };
 
     // Which invoice print engines run on this device ("Printer V1" / "Printer V2"); absent
@@ -41,9 +40,13 @@ public:
         std::optional<bool> isPosPrinterActive;
         std::optional<bool> isPdfPrinterActive;
 
-        static Printer fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const Printer &, const Printer &) = default;
+        static constexpr auto fields()
+        {
+            using M = Printer;
+            return codec::fields(codec::field("isPosPrinterActive", &M::isPosPrinterActive),
+                                 codec::field("isPdfPrinterActive", &M::isPdfPrinterActive));
+        }
+        CODEC_RECORD(Printer);
     };
 
     class Production
@@ -51,9 +54,12 @@ public:
     public:
         std::optional<bool> isNegativeStock;
 
-        static Production fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const Production &, const Production &) = default;
+        static constexpr auto fields()
+        {
+            return codec::fields(codec::field("isNegativeStock", &Production::isNegativeStock,
+                                              codec::byDefault(false)));
+        }
+        CODEC_RECORD(Production);
     };
 
     // The local WhatsApp bot; a change takes effect after a restart.
@@ -62,9 +68,12 @@ public:
     public:
         std::optional<bool> isBotActive;
 
-        static WhatsApp fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const WhatsApp &, const WhatsApp &) = default;
+        static constexpr auto fields()
+        {
+            return codec::fields(
+                codec::field("isBotActive", &WhatsApp::isBotActive, codec::byDefault(false)));
+        }
+        CODEC_RECORD(WhatsApp);
     };
 
     // Carried only; no behaviour depends on it.
@@ -75,9 +84,15 @@ public:
         std::optional<bool> isApiActive;
         std::optional<QString> customTemplate;
 
-        static Sms fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const Sms &, const Sms &) = default;
+        static constexpr auto fields()
+        {
+            using codec::field;
+            using M = Sms;
+            return codec::fields(field("isCustomActive", &M::isCustomActive),
+                                 field("isApiActive", &M::isApiActive),
+                                 field("customTemplate", &M::customTemplate));
+        }
+        CODEC_RECORD(Sms);
     };
 
     class Notification
@@ -86,9 +101,13 @@ public:
         std::optional<WhatsApp> whatsApp;
         std::optional<Sms> sms;
 
-        static Notification fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const Notification &, const Notification &) = default;
+        static constexpr auto fields()
+        {
+            using M = Notification;
+            return codec::fields(codec::field("whatsApp", &M::whatsApp),
+                                 codec::field("sms", &M::sms));
+        }
+        CODEC_RECORD(Notification);
     };
 
     // Job-sheet messages: "Local" through the local bot, "Api" through the server.
@@ -101,9 +120,18 @@ public:
         std::optional<bool> isAddJobSheetApi;
         std::optional<QString> localTemplateAddJobSheet;
 
-        static RepairNotification fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const RepairNotification &, const RepairNotification &) = default;
+        static constexpr auto fields()
+        {
+            using codec::field;
+            using M = RepairNotification;
+            constexpr auto no = codec::byDefault(false);
+            return codec::fields(field("isStatusChangeLocal", &M::isStatusChangeLocal, no),
+                                 field("isAddJobSheetLocal", &M::isAddJobSheetLocal, no),
+                                 field("localTemplateAddJobSheet", &M::localTemplateAddJobSheet),
+                                 field("isStatusChangeApi", &M::isStatusChangeApi, no),
+                                 field("isAddJobSheetApi", &M::isAddJobSheetApi, no));
+        }
+        CODEC_RECORD(RepairNotification);
     };
 
     class Repair
@@ -111,27 +139,50 @@ public:
     public:
         std::optional<RepairNotification> repairNotification;
 
-        static Repair fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const Repair &, const Repair &) = default;
+        static constexpr auto fields()
+        {
+            return codec::fields(codec::field("repairNotification", &Repair::repairNotification));
+        }
+        CODEC_RECORD(Repair);
     };
 
     std::optional<QString> logoPath;
     // Carried only; no behaviour depends on it.
     std::optional<QString> defaultPosPrinterDesign;
     std::optional<Printer> printer;
+    // A device that never stored these two sections still gets them, so the next save writes
+    // them.
     std::optional<Notification> notification;
     std::optional<Repair> repair;
     std::optional<ThemeModel> theme;
     std::optional<Production> production;
     std::optional<PosSettings> posSettings;
 
-    static SettingsModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const SettingsModel &, const SettingsModel &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = SettingsModel;
+        return codec::fields(
+            field("logoPath", &M::logoPath), field("posSettings", &M::posSettings),
+            field("defaultPosPrinterDesign", &M::defaultPosPrinterDesign),
+            field("repair", &M::repair), field("theme", &M::theme),
+            field("production", &M::production, codec::byDefault([] { return Production{false}; })),
+            field("printer", &M::printer),
+            field("notification", &M::notification, codec::byDefault([] {
+                      return Notification{WhatsApp{false}, std::nullopt};
+                  })));
+    }
+    CODEC_RECORD(SettingsModel);
 };
 
 // The "settingsData" text. Reading throws codec::ReadError on text that is not a JSON object
 // or holds a value of another type than the record's.
-SettingsModel settingsModelFromJson(std::string_view text);
-std::string settingsModelToJson(const SettingsModel &settings);
+inline SettingsModel settingsModelFromJson(std::string_view text)
+{
+    return codec::read<SettingsModel>(codec::parseObject(text));
+}
+
+inline std::string settingsModelToJson(const SettingsModel &settings)
+{
+    return codec::encode(codec::write(settings));
+}

@@ -1,14 +1,6 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
-
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string_view>
+#include "app/data/json/codec.h"
 
 // A tax scheme (rate) of the business's country.
 struct TaxSchemeModel
@@ -23,10 +15,20 @@ struct TaxSchemeModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
 
-    static TaxSchemeModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const TaxSchemeModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = TaxSchemeModel;
+        return codec::fields(field("_id", &M::id), field("name", &M::name),
+                             field("value", &M::value), field("isGeneral", &M::isGeneral),
+                             field("isMargin", &M::isMargin),
+                             field("isComposition", &M::isComposition),
+                             field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt));
+    }
+    CODEC_RECORD(TaxSchemeModel);
 };
 
-QList<TaxSchemeModel> taxSchemeModelsFromJson(std::string_view text);
+inline QList<TaxSchemeModel> taxSchemeModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<TaxSchemeModel>(text);
+}

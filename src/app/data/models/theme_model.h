@@ -3,12 +3,7 @@
 // Colour themes as the device stores them: every colour is kept as its text ("0xAARRGGBB") and
 // turned into a colour only where it is drawn (theme_colors.h), so a theme round-trips exactly.
 
-#include <QList>
-#include <QString>
-
-#include <boost/json.hpp>
-
-#include <optional>
+#include "app/data/json/codec.h"
 
 class GradientThemeModel
 {
@@ -16,9 +11,13 @@ public:
     std::optional<QString> color1;
     std::optional<QString> color2;
 
-    static GradientThemeModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const GradientThemeModel &, const GradientThemeModel &) = default;
+    static constexpr auto fields()
+    {
+        using M = GradientThemeModel;
+        return codec::fields(codec::field("color1", &M::color1),
+                             codec::field("color2", &M::color2));
+    }
+    CODEC_RECORD(GradientThemeModel);
 };
 
 class Gradients
@@ -26,9 +25,11 @@ class Gradients
 public:
     std::optional<GradientThemeModel> gradient1;
 
-    static Gradients fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const Gradients &, const Gradients &) = default;
+    static constexpr auto fields()
+    {
+        return codec::fields(codec::field("gradient1", &Gradients::gradient1));
+    }
+    CODEC_RECORD(Gradients);
 };
 
 // One page palette. color1..color4 are the dark-mode surfaces; light palettes leave them absent.
@@ -45,9 +46,18 @@ public:
     std::optional<QString> borderColor;
     std::optional<Gradients> gradients;
 
-    static ThemeColorModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const ThemeColorModel &, const ThemeColorModel &) = default;
+    // The border colour is stored ahead of the dark surfaces, unlike the field order.
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = ThemeColorModel;
+        return codec::fields(
+            field("primaryColor", &M::primaryColor), field("appbarBgColor", &M::appbarBgColor),
+            field("bgColor", &M::bgColor), field("borderColor", &M::borderColor),
+            field("color1", &M::color1), field("color2", &M::color2), field("color3", &M::color3),
+            field("color4", &M::color4), field("gradients", &M::gradients));
+    }
+    CODEC_RECORD(ThemeColorModel);
 };
 
 // Navigation-bar palette. The mixed capitals (unSelected... / unselected...) are the stored keys.
@@ -67,9 +77,24 @@ public:
     std::optional<QString> otherWidgetBgColor;
     std::optional<QString> subTitleColor;
 
-    static NavBarTheme fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const NavBarTheme &, const NavBarTheme &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = NavBarTheme;
+        return codec::fields(field("bgColor", &M::bgColor),
+                             field("selectedIconColor", &M::selectedIconColor),
+                             field("unSelectedIconColor", &M::unSelectedIconColor),
+                             field("selectedTitleColor", &M::selectedTitleColor),
+                             field("unSelectedTitleColor", &M::unSelectedTitleColor),
+                             field("hoverColor", &M::hoverColor),
+                             field("selectedIconBgColor", &M::selectedIconBgColor),
+                             field("unselectedIconBgColor", &M::unselectedIconBgColor),
+                             field("selectedTitleBgColor", &M::selectedTitleBgColor),
+                             field("unselectedTitleBgColor", &M::unselectedTitleBgColor),
+                             field("otherWidgetBgColor", &M::otherWidgetBgColor),
+                             field("subTitleColor", &M::subTitleColor));
+    }
+    CODEC_RECORD(NavBarTheme);
 };
 
 class ThemeModel
@@ -82,9 +107,16 @@ public:
     std::optional<NavBarTheme> navBarLightTheme;
     std::optional<NavBarTheme> navBarDarkTheme;
 
-    static ThemeModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const ThemeModel &, const ThemeModel &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = ThemeModel;
+        return codec::fields(field("id", &M::id), field("name", &M::name),
+                             field("lightTheme", &M::lightTheme), field("darkTheme", &M::darkTheme),
+                             field("navBarLightTheme", &M::navBarLightTheme),
+                             field("navBarDarkTheme", &M::navBarDarkTheme));
+    }
+    CODEC_RECORD(ThemeModel);
 };
 
 // The four built-in themes, in their fixed order: "Default Theme" (the fallback of a lookup by

@@ -1,19 +1,9 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
+#include "app/data/json/codec.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/user_role_model.h"
-
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-#include <boost/json/value.hpp>
-
-#include <optional>
-#include <string>
-#include <string_view>
 
 // A user of the business.
 struct UserModel
@@ -39,20 +29,44 @@ struct UserModel
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
     std::optional<QString> business;
-    // Sent only when a new business is registered; never taken from a reply.
+    // Sent only when a new business is registered; never taken from a reply, which never
+    // carries one the client should hold.
     std::optional<QString> password;
     std::optional<UserRoleModel> role;
-    std::optional<MediaModel> dpImage; // profile picture
+    // Profile picture; the bare id of the file gives no picture.
+    std::optional<MediaModel> dpImage;
     // Without it, and without a business, sign-in leads to business registration.
     std::optional<bool> isProfileCompleted;
     // Carried with the user; permission tests use the role's list instead.
     QList<QString> permissions;
 
-    static UserModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const UserModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = UserModel;
+        return codec::fields(
+            field("balance", &M::balance), field("password", &M::password, codec::writeOnly),
+            field("_id", &M::id), field("isProfileCompleted", &M::isProfileCompleted),
+            field("userName", &M::userName), field("userHashKey", &M::userHashKey),
+            field("locations", &M::locations), field("level", &M::level), field("admin", &M::admin),
+            field("name", &M::name), field("role", &M::role), field("isBlocked", &M::isBlocked),
+            field("isServiceStaff", &M::isServiceStaff),
+            field("isLoginAllowed", &M::isLoginAllowed), field("phone", &M::phone),
+            field("mailId", &M::mailId), field("salary", &M::salary), field("shift", &M::shift),
+            field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt),
+            field("business", &M::business), field("isServiceAdvisor", &M::isServiceAdvisor),
+            field("dpImage", &M::dpImage, codec::recordOrId),
+            field("permissions", &M::permissions, codec::emptyWhenAbsent));
+    }
+    CODEC_RECORD(UserModel);
 };
 
-QList<UserModel> userModelsFromJson(std::string_view text);
-std::string userModelToJson(const UserModel &user);
+inline QList<UserModel> userModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<UserModel>(text);
+}
+
+inline std::string userModelToJson(const UserModel &user)
+{
+    return codec::encode(codec::write(user));
+}

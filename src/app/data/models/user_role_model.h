@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "app/data/json/codec.h"
 
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string_view>
-
-// A role: what its users may do and see.
+// A role: what its users may do and see. The lists are never null after reading: a role sent
+// with "permissions": null grants nothing, which the permission tests must see as an empty
+// list rather than a missing one.
 struct UserRoleModel
 {
     std::optional<QString> description;
@@ -20,11 +16,21 @@ struct UserRoleModel
     std::optional<QString> id;
     QList<QString> voucherSeries;
 
-    static UserRoleModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const UserRoleModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = UserRoleModel;
+        constexpr auto list = codec::emptyWhenAbsent;
+        return codec::fields(field("_id", &M::id), field("description", &M::description),
+                             field("name", &M::name), field("permissions", &M::permissions, list),
+                             field("inventoryAccessLocations", &M::inventoryAccessLocations, list),
+                             field("voucherSeries", &M::voucherSeries, list));
+    }
+    CODEC_RECORD(UserRoleModel);
 };
 
 // Reads a list of roles, despite the singular name.
-QList<UserRoleModel> userRoleModelFromJson(std::string_view text);
+inline QList<UserRoleModel> userRoleModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<UserRoleModel>(text);
+}

@@ -4,11 +4,7 @@
 // record the session holds before the first sign-in reply: POS switches off, "Inclusive" tax
 // treatment, an empty `appTheme` text and a security section with every field absent.
 
-#include <QString>
-
-#include <boost/json.hpp>
-
-#include <optional>
+#include "app/data/json/codec.h"
 
 class SecuritySettings
 {
@@ -19,9 +15,16 @@ public:
     // The user's MPIN: held on the server and in memory only, never in the local store.
     std::optional<QString> mpin;
 
-    static SecuritySettings fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const SecuritySettings &, const SecuritySettings &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = SecuritySettings;
+        constexpr auto no = codec::byDefault(false);
+        return codec::fields(field("isMPINEnabled", &M::isMPINEnabled, no),
+                             field("isBiometricEnabled", &M::isBiometricEnabled, no),
+                             field("mpin", &M::mpin));
+    }
+    CODEC_RECORD(SecuritySettings);
 };
 
 class UserSettingsModel
@@ -41,9 +44,21 @@ public:
         std::optional<QString> defaultBankAcc;
         std::optional<QString> defaultCashAcc;
 
-        static PosSettings fromJson(const boost::json::object &json);
-        boost::json::object toJson() const;
-        friend bool operator==(const PosSettings &, const PosSettings &) = default;
+        static constexpr auto fields()
+        {
+            using codec::field;
+            using M = PosSettings;
+            constexpr auto no = codec::byDefault(false);
+            return codec::fields(
+                field("isProductImageEnabled", &M::isProductImageEnabled, no),
+                field("isCustomerDialogEnabled", &M::isCustomerDialogEnabled, no),
+                field("posLayout", &M::posLayout),
+                field("taxTreatment", &M::taxTreatment, codec::byDefault(u"Inclusive")),
+                field("defualtCustomer", &M::defualtCustomer),
+                field("defaultBankAcc", &M::defaultBankAcc),
+                field("defaultCashAcc", &M::defaultCashAcc));
+        }
+        CODEC_RECORD(PosSettings);
     };
 
     PosSettings posSettings;
@@ -51,7 +66,13 @@ public:
     std::optional<QString> appTheme = QString();
     SecuritySettings security;
 
-    static UserSettingsModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-    friend bool operator==(const UserSettingsModel &, const UserSettingsModel &) = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = UserSettingsModel;
+        return codec::fields(field("posSettings", &M::posSettings, codec::emptyWhenAbsent),
+                             field("appTheme", &M::appTheme),
+                             field("security", &M::security, codec::emptyWhenAbsent));
+    }
+    CODEC_RECORD(UserSettingsModel);
 };

@@ -92,6 +92,41 @@ struct Sample
     bool operator==(const Sample &) const = default;
 };
 
+// A record declared by its field table, with one field under each exception to the rules its
+// members' types pick, nesting records that read and write themselves.
+struct Tabled
+{
+    DateTimeValue day;                   // required, local
+    QList<Line> lines;                   // empty when absent
+    std::optional<Location> place;       // record or id
+    qint64 copies = 0;                   // default 1
+    QString currency;                    // default "INR"
+    std::optional<Location> home;        // default made by a function
+    std::optional<json::value> loose;    // as received
+    std::optional<double> amount;        // decimal
+    std::optional<QString> secret;       // written only
+    std::optional<QString> note;         // read only
+    std::optional<QList<qint64>> counts; // list of whole numbers
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Tabled;
+        return codec::fields(field("day", &M::day, codec::localDate),
+                             field("lines", &M::lines, codec::emptyWhenAbsent),
+                             field("place", &M::place, codec::recordOrId),
+                             field("copies", &M::copies, codec::byDefault(1)),
+                             field("currency", &M::currency, codec::byDefault(u"INR")),
+                             field("home", &M::home, codec::byDefault([] {
+                                       return Location{u"Head office"_s, 1};
+                                   })),
+                             field("loose", &M::loose), field("amount", &M::amount),
+                             field("secret", &M::secret, codec::writeOnly),
+                             field("note", &M::note, codec::readOnly), field("counts", &M::counts));
+    }
+    CODEC_RECORD(Tabled);
+};
+
 // Reads key "v" of `text` under the named rule; the result shown as JSON-ish text, "null" for
 // an empty field.
 QString readUnderRule(const QString &rule, std::string_view text)
@@ -263,6 +298,126 @@ private Q_SLOTS:
             QVERIFY2(e.key() == u"v" || e.key().startsWith(u"v["), qPrintable(e.key()));
             QVERIFY(QString::fromStdString(e.what()).startsWith(e.key() + u": "_s));
         }
+    }
+
+    void tableRules_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written"); // "error" when the read fails naming `key`
+
+        const auto row = [](const char *name, const QByteArray &text, const char *key,
+                            const char *written) {
+            QTest::newRow(name) << text << QString::fromUtf8(key) << QString::fromUtf8(written);
+        };
+        // The required date and one more key.
+        const auto with = [](const char *rest) -> QByteArray {
+            return QByteArray(R"({"day":"2023-07-10T05:30:00.000Z")") + (*rest ? "," : "") + rest +
+                   "}";
+        };
+        row("required local date absent", "{}", "day", "error");
+        row("required local date null", R"({"day":null})", "day", "error");
+        row("required local date malformed", R"({"day":"10/07/2023"})", "day", "error");
+        row("local date", with(""), "day", R"("2023-07-10T11:00:00.000")");
+        row("list empty when absent, absent", with(""), "lines", "[]");
+        row("list empty when absent, null", with(R"("lines":null)"), "lines", "[]");
+        row("list empty when absent, given", with(R"("lines":[{"item":"Tea","qty":2}])"), "lines",
+            R"([{"item":"Tea","qty":2.0}])");
+        row("list element not an object", with(R"("lines":[7])"), "lines[0]", "error");
+        row("list not a list", with(R"("lines":{})"), "lines", "error");
+        row("record or id, absent", with(""), "place", "null");
+        row("record or id, null", with(R"("place":null)"), "place", "null");
+        row("record or id, id", with(R"("place":"64ab")"), "place", "null");
+        row("record or id, record", with(R"("place":{"name":"Main","code":3})"), "place",
+            R"({"name":"Main","code":3})");
+        row("record or id, number", with(R"("place":7)"), "place", "error");
+        row("record or id, nested error", with(R"("place":{"code":"3"})"), "place.code", "error");
+        row("default whole, absent", with(""), "copies", "1");
+        row("default whole, null", with(R"("copies":null)"), "copies", "1");
+        row("default whole, given", with(R"("copies":4)"), "copies", "4");
+        row("default whole, 4.0", with(R"("copies":4.0)"), "copies", "error");
+        row("default text, absent", with(""), "currency", R"("INR")");
+        row("default text, given", with(R"("currency":"AED")"), "currency", R"("AED")");
+        row("default record, absent", with(""), "home", R"({"name":"Head office","code":1})");
+        row("default record, given", with(R"("home":{"name":"Kochi","code":2})"), "home",
+            R"({"name":"Kochi","code":2})");
+        row("loose record written back", with(R"("loose":{"z":[1,5.0,"é"],"a":{"b":null}})"),
+            "loose", R"({"z":[1,5.0,"é"],"a":{"b":null}})");
+        row("loose number", with(R"("loose":5.0)"), "loose", "5.0");
+        row("loose null", with(R"("loose":null)"), "loose", "null");
+        row("decimal above 64 bits", with(R"("amount":18446744073709551616)"), "amount",
+            "18446744073709552000.0");
+        row("decimal above int64", with(R"("amount":9223372036854775808)"), "amount",
+            "9223372036854776000.0");
+        row("decimal from whole", with(R"("amount":12)"), "amount", "12.0");
+        row("written only, not read", with(R"("secret":7)"), "secret", "null");
+        row("read only, read", with(R"("note":5)"), "note", "error");
+        row("whole list", with(R"("counts":[1,2])"), "counts", "[1,2]");
+        row("keys in another order", R"({"counts":[3],"copies":2,"day":"2023-07-10T05:30:00Z"})",
+            "copies", "2");
+        row("whole list with 2.0", with(R"("counts":[1,2.0])"), "counts[1]", "error");
+    }
+
+    void tableRules()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        try {
+            const json::object o =
+                codec::write(codec::read<Tabled>(codec::parseObject(text.toStdString())));
+            QVERIFY2(written != u"error", "the read was expected to fail");
+            QCOMPARE(QString::fromStdString(codec::encode(o.at(key.toStdString()))), written);
+            QVERIFY(!o.contains("note"));
+        } catch (const codec::ReadError &e) {
+            QCOMPARE(u"error"_s, written);
+            QCOMPARE(e.key(), key);
+        }
+    }
+
+    // The table's keys in order, as the writer puts them and the record tests walk them.
+    void tableWrittenInOrder()
+    {
+        Tabled t;
+        t.day = DateTimeValue::utc(QDateTime(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC));
+        t.secret = u"kept"_s;
+        t.note = u"dropped"_s;
+        // A loose field may hold a record a caller put there; it is written as that record.
+        t.loose = codec::write(Location{u"Depot"_s, 9});
+        QCOMPARE(QString::fromStdString(codec::encode(t.toJson())),
+                 uR"({"day":"2024-01-02T03:04:00.000Z","lines":[],"place":null,"copies":0,)"
+                 uR"("currency":"","home":null,"loose":{"name":"Depot","code":9},"amount":null,)"
+                 uR"("secret":"kept","counts":null})"_s);
+
+        QStringList keys;
+        for (const codec::FieldInfo &f : codec::fieldInfo<Tabled>())
+            keys << QString::fromUtf8(f.key.data(), qsizetype(f.key.size()));
+        QCOMPARE(keys.join(u','), u"day,lines,place,copies,currency,home,loose,amount,secret,"
+                                  u"note,counts"_s);
+        constexpr auto info = codec::fieldInfo<Tabled>();
+        static_assert(info[0].rule == codec::Rule::Date && info[0].required);
+        static_assert(info[2].rule == codec::Rule::RecordOrId && !info[2].required);
+        static_assert(!info[3].required && info[6].rule == codec::Rule::AsIs);
+        static_assert(!info[8].read && info[8].written && info[9].read && !info[9].written);
+    }
+
+    // Hand-written readers and writers take records with a table, and the generic ones take
+    // records that read and write themselves, so records can move over one at a time.
+    void bothKindsNest()
+    {
+        const json::object o =
+            codec::parseObject(R"({"t":{"day":"2023-07-10T05:30:00","place":{"name":"Main"}},)"
+                               R"("ts":[{"day":"2023-07-10T05:30:00"}]})");
+        const codec::Reader r(o);
+        const std::optional<Tabled> t = r.record<Tabled>("t");
+        QCOMPARE(t->place->name, std::optional(u"Main"_s));
+        QCOMPARE(r.list<Tabled>("ts")->size(), 1);
+        QCOMPARE(codec::read<Location>(codec::parseObject(R"({"name":"X"})")).name,
+                 std::optional(u"X"_s));
+        const json::object w = codec::Writer().add("t", *t).add("ts", QList<Tabled>{*t}).take();
+        QCOMPARE(w.at("t"), json::value(codec::write(*t)));
+        QCOMPARE(codec::listFromJson<Tabled>(codec::listToJson(QList<Tabled>{*t})),
+                 QList<Tabled>{*t});
     }
 
     void nullAndAbsentGiveSameRecord()

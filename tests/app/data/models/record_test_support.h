@@ -1,13 +1,15 @@
 #pragma once
 
-// Checks that every record reader and writer must pass, driven by a recorded fixture per
-// record: an object holding every key the record writes, in the writer's order, each with a
-// value in the form the writer gives back. From one fixture the helpers derive
+// Checks that every record reader and writer must pass, driven by the record's field table and
+// a recorded fixture per record: an object holding every key the record writes, in the
+// writer's order, each with a value in the form the writer gives back. From them the helpers
+// derive
 //  - the fixture read and written again is the fixture, byte for byte (every key is read,
 //    written in order, with its kind kept);
 //  - the record read, written and read again is equal to itself;
-//  - every key given a value of another JSON type fails the read, naming that key;
-//  - every key set to null reads exactly as the key left out.
+//  - every key the table reads, given a value of a JSON type its rule refuses, fails the read
+//    naming that key;
+//  - every key the table reads set to null reads exactly as the key left out.
 
 #include "app/data/json/codec.h"
 
@@ -21,12 +23,20 @@
 
 namespace record_test {
 
+// One key the record reads and a value its rule refuses (null for a rule that takes any value).
+struct KeyProbe
+{
+    QString key;
+    boost::json::value refused;
+};
+
 struct RecordCodec
 {
     // Reads one JSON object text with the record's reader and gives its writer's JSON text.
     std::string (*rewrite)(std::string_view json) = nullptr;
     // Whether the record read from the text equals the record read from its own writer.
     bool (*roundTrips)(std::string_view json) = nullptr;
+    QList<KeyProbe> (*readKeys)() = nullptr;
 };
 
 } // namespace record_test
@@ -35,15 +45,44 @@ Q_DECLARE_METATYPE(record_test::RecordCodec)
 
 namespace record_test {
 
+// A value of a JSON type the rule refuses. Whole numbers get a fraction, since that rule
+// refuses one; a record-or-id gets a number, since a text is an id.
+inline boost::json::value refusedBy(codec::Rule rule)
+{
+    switch (rule) {
+    case codec::Rule::Text: return true;
+    case codec::Rule::Whole: return 5.5;
+    case codec::Rule::Decimal:
+    case codec::Rule::Flag: return "text";
+    case codec::Rule::Date:
+    case codec::Rule::Record:
+    case codec::Rule::RecordOrId: return 5;
+    case codec::Rule::List:
+    case codec::Rule::Array: return boost::json::object{};
+    case codec::Rule::Object: return boost::json::array{};
+    case codec::Rule::AsIs: break;
+    }
+    return nullptr;
+}
+
 template<typename R>
 RecordCodec codecOf()
 {
     return {[](std::string_view json) {
-                return codec::encode(R::fromJson(codec::parseObject(json)).toJson());
+                return codec::encode(codec::write(codec::read<R>(codec::parseObject(json))));
             },
             [](std::string_view json) {
-                const R record = R::fromJson(codec::parseObject(json));
-                return R::fromJson(record.toJson()) == record;
+                const R record = codec::read<R>(codec::parseObject(json));
+                return codec::read<R>(codec::write(record)) == record;
+            },
+            [] {
+                QList<KeyProbe> keys;
+                for (const codec::FieldInfo &f : codec::fieldInfo<R>()) {
+                    if (f.read)
+                        keys.append({QString::fromUtf8(f.key.data(), qsizetype(f.key.size())),
+                                     refusedBy(f.rule)});
+                }
+                return keys;
             }};
 }
 
@@ -52,8 +91,6 @@ struct RecordCase
     QString name;
     RecordCodec codec;
     QString fixture; // file under tests/data/models
-    // Keys read "as is", which accept any JSON type.
-    QStringList anyKeys = {};
 };
 
 inline std::string fixture(const QString &fileName)
@@ -81,29 +118,23 @@ inline QString outcome(const RecordCodec &c, std::string_view json)
     }
 }
 
-// A value of a JSON type that the key's fixture value rules out. Integers get a fraction,
-// since the whole-number rule refuses one; every other kind gets a value of another type.
-inline boost::json::value wrongValueFor(const boost::json::value &v)
-{
-    switch (v.kind()) {
-    case boost::json::kind::string: return true;
-    case boost::json::kind::int64:
-    case boost::json::kind::uint64: return 5.5;
-    case boost::json::kind::double_:
-    case boost::json::kind::bool_: return "text";
-    case boost::json::kind::object: return 5;
-    case boost::json::kind::array: return boost::json::object{};
-    case boost::json::kind::null: break;
-    }
-    return nullptr;
-}
-
 inline void addFixtureRows(const QList<RecordCase> &cases)
 {
     QTest::addColumn<RecordCodec>("codec");
     QTest::addColumn<QString>("fixture");
     for (const RecordCase &c : cases)
         QTest::newRow(qPrintable(c.name)) << c.codec << c.fixture;
+}
+
+inline QByteArray withKey(boost::json::object object, const QString &key,
+                          const std::optional<boost::json::value> &value)
+{
+    const std::string k = key.toStdString();
+    if (value)
+        object[k] = *value;
+    else
+        object.erase(k);
+    return QByteArray::fromStdString(codec::encode(object));
 }
 
 inline void addWrongTypeRows(const QList<RecordCase> &cases)
@@ -113,14 +144,11 @@ inline void addWrongTypeRows(const QList<RecordCase> &cases)
     QTest::addColumn<QString>("key");
     for (const RecordCase &c : cases) {
         const boost::json::object base = codec::parseObject(fixture(c.fixture));
-        for (const auto &[key, value] : base) {
-            const QString keyName = QString::fromUtf8(key.data(), qsizetype(key.size()));
-            if (value.is_null() || c.anyKeys.contains(keyName))
+        for (const KeyProbe &probe : c.codec.readKeys()) {
+            if (probe.refused.is_null())
                 continue;
-            boost::json::object changed = base;
-            changed[key] = wrongValueFor(value);
-            QTest::addRow("%s %s", qPrintable(c.name), qPrintable(keyName))
-                << c.codec << QByteArray::fromStdString(codec::encode(changed)) << keyName;
+            QTest::addRow("%s %s", qPrintable(c.name), qPrintable(probe.key))
+                << c.codec << withKey(base, probe.key, probe.refused) << probe.key;
         }
     }
 }
@@ -132,16 +160,10 @@ inline void addNullKeyRows(const QList<RecordCase> &cases)
     QTest::addColumn<QByteArray>("removed");
     for (const RecordCase &c : cases) {
         const boost::json::object base = codec::parseObject(fixture(c.fixture));
-        for (const auto &entry : base) {
-            const QString keyName =
-                QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size()));
-            boost::json::object nulled = base;
-            nulled[entry.key()] = nullptr;
-            boost::json::object removed = base;
-            removed.erase(entry.key());
-            QTest::addRow("%s %s", qPrintable(c.name), qPrintable(keyName))
-                << c.codec << QByteArray::fromStdString(codec::encode(nulled))
-                << QByteArray::fromStdString(codec::encode(removed));
+        for (const KeyProbe &probe : c.codec.readKeys()) {
+            QTest::addRow("%s %s", qPrintable(c.name), qPrintable(probe.key))
+                << c.codec << withKey(base, probe.key, boost::json::value(nullptr))
+                << withKey(base, probe.key, std::nullopt);
         }
     }
 }

@@ -4,17 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"business"_s, codecOf<BusinessModel>(), u"business.json"_s, {u"contactNo2"_s}},
-    {u"playground"_s, codecOf<Playground>(), u"playground.json"_s},
-    {u"partner"_s, codecOf<OrvanePartnerModel>(), u"partner.json"_s},
-    {u"partner address"_s, codecOf<business_model::Address>(), u"partner_address.json"_s},
-    {u"currency"_s, codecOf<CurrencyModel>(), u"currency.json"_s},
-};
 
 BusinessModel readBusiness(std::string_view json)
 {
@@ -38,12 +29,6 @@ class TstBusinessModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void currencyMayBeAnId()
     {

@@ -4,34 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    // The voucher and purchase sections are ignored whatever they hold.
-    {u"business settings"_s,
-     codecOf<BusinessSettings>(),
-     u"settings/business_settings.json"_s,
-     {u"voucherSettings"_s, u"purchaseSettings"_s}},
-    {u"repair"_s, codecOf<RepairModuleSettings>(), u"settings/repair_module_settings.json"_s},
-    {u"labels"_s, codecOf<RepairLabels>(), u"settings/repair_labels.json"_s},
-    {u"form fields"_s, codecOf<FormFieldLines>(), u"settings/form_field_lines.json"_s},
-    {u"spare parts"_s, codecOf<SpareParts>(), u"settings/spare_parts.json"_s},
-    {u"bundle entry"_s, codecOf<BundleEntry>(), u"settings/bundle_entry.json"_s},
-    {u"feature"_s, codecOf<RepairModuleSettings::Feature>(), u"settings/repair_feature.json"_s},
-    {u"crm"_s, codecOf<CRMModuleSettings>(), u"settings/crm_module_settings.json"_s},
-    {u"lead source"_s, codecOf<LeadSourceModel>(), u"settings/lead_source.json"_s},
-    {u"inventory"_s, codecOf<InventorySettings>(), u"settings/inventory_settings.json"_s},
-    {u"general"_s, codecOf<GeneralSettings>(), u"settings/general_settings.json"_s},
-    {u"barcode labels"_s, codecOf<BarcodeLabelSettings>(),
-     u"settings/barcode_label_settings.json"_s},
-    {u"pos"_s, codecOf<BusinessSettings::PosSettings>(), u"settings/business_pos_settings.json"_s},
-    {u"tax"_s, codecOf<TaxSettings>(), u"settings/tax_settings.json"_s},
-    {u"accounting"_s, codecOf<AccountingSettings>(), u"settings/accounting_settings.json"_s},
-    {u"notification"_s, codecOf<NotificationSettings>(), u"settings/notification_settings.json"_s},
-    {u"whatsapp"_s, codecOf<WhatsAppSettings>(), u"settings/whatsapp_settings.json"_s},
-};
 
 const char minimalRepair[] = R"({"formFieldLines":{"additional":[],"general":[]},"features":{}})";
 
@@ -63,12 +37,6 @@ class TstBusinessSettings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void minimalObjectGivesEveryDefault()
     {

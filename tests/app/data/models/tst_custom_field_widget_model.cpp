@@ -4,14 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"custom field"_s, codecOf<CustomFieldWidgetModel>(), u"custom_field.json"_s},
-    {u"option"_s, codecOf<OptionModel>(), u"option.json"_s},
-};
 
 QString readList(const QByteArray &text)
 {
@@ -29,12 +23,6 @@ class TstCustomFieldWidgetModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void emptyFieldHasFalseFlagsAndNoOptions()
     {

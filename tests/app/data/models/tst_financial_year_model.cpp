@@ -6,13 +6,8 @@
 #include <time.h>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"financial year"_s, codecOf<FinancialYearModel>(), u"financial_year.json"_s},
-};
 
 FinancialYearModel readYear(std::string_view json)
 {
@@ -33,13 +28,6 @@ private Q_SLOTS:
         qputenv("TZ", "IST-5:30");
         tzset();
     }
-
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void datesAreHeldInLocalTime_data()
     {

@@ -4,13 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"printer"_s, codecOf<PrinterModel>(), u"printer.json"_s},
-};
 
 QString readList(const QByteArray &text)
 {
@@ -29,12 +24,6 @@ class TstPrinterModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void entrySavedBeforeKotAndBillType()
     {

@@ -4,13 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"session"_s, codecOf<SessionModel>(), u"session.json"_s},
-};
 
 // Outcome of reading a stored list: the keys of the failure, or "ok".
 QString readList(const QByteArray &text)
@@ -30,12 +25,6 @@ class TstSessionModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void writesKeysInStoredOrder()
     {

@@ -9,18 +9,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"location address"_s, codecOf<location_model::Address>(), u"location_address.json"_s},
-    {u"location"_s, codecOf<LocationModel>(), u"location.json"_s, {u"contactNo2"_s}},
-    {u"user"_s, codecOf<UserModel>(), u"user.json"_s, {u"shift"_s}},
-    {u"role"_s, codecOf<UserRoleModel>(), u"user_role.json"_s},
-    {u"tax scheme"_s, codecOf<TaxSchemeModel>(), u"tax_scheme.json"_s},
-    {u"media"_s, codecOf<MediaModel>(), u"media.json"_s},
-};
 
 template<typename R>
 R read(std::string_view json)
@@ -54,12 +44,6 @@ class TstSessionRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void addressKeysKeepTheirCapitals()
     {

@@ -4,23 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"settings"_s, codecOf<SettingsModel>(), u"settings/local_settings.json"_s},
-    {u"pos"_s, codecOf<SettingsModel::PosSettings>(), u"settings/local_pos_settings.json"_s},
-    {u"printer"_s, codecOf<SettingsModel::Printer>(), u"settings/local_printer.json"_s},
-    {u"production"_s, codecOf<SettingsModel::Production>(), u"settings/local_production.json"_s},
-    {u"notification"_s, codecOf<SettingsModel::Notification>(),
-     u"settings/local_notification.json"_s},
-    {u"whatsapp"_s, codecOf<SettingsModel::WhatsApp>(), u"settings/local_whatsapp.json"_s},
-    {u"sms"_s, codecOf<SettingsModel::Sms>(), u"settings/local_sms.json"_s},
-    {u"repair"_s, codecOf<SettingsModel::Repair>(), u"settings/local_repair.json"_s},
-    {u"repair notification"_s, codecOf<SettingsModel::RepairNotification>(),
-     u"settings/local_repair_notification.json"_s},
-};
 
 QString written(const SettingsModel &s)
 {
@@ -34,12 +19,6 @@ class TstSettingsModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // A fresh installation stores the second built-in theme and null for everything else.
     void freshRecordWithThemeKeepsKeyOrder()

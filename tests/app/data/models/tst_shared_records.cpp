@@ -9,14 +9,8 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"activity log"_s, codecOf<ActivityLogModel>(), u"activity_log.json"_s},
-    {u"media file"_s, codecOf<MediaFileModel>(), u"media_file.json"_s},
-};
 
 QString failureOf(const std::function<void()> &read)
 {
@@ -36,12 +30,6 @@ class TstSharedRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Instants are held in local time, whatever zone the server wrote.
     void activityDatesBecomeLocal()

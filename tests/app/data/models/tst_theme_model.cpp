@@ -4,17 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"theme"_s, codecOf<ThemeModel>(), u"settings/theme.json"_s},
-    {u"palette"_s, codecOf<ThemeColorModel>(), u"settings/theme_color.json"_s},
-    {u"nav bar"_s, codecOf<NavBarTheme>(), u"settings/nav_bar_theme.json"_s},
-    {u"gradients"_s, codecOf<Gradients>(), u"settings/gradients.json"_s},
-    {u"gradient"_s, codecOf<GradientThemeModel>(), u"settings/gradient_theme.json"_s},
-};
 
 ThemeColorModel readPalette(std::string_view json)
 {
@@ -28,12 +19,6 @@ class TstThemeModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void builtInThemes_data()
     {

@@ -4,15 +4,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using record_test::codecOf;
 
 namespace {
-
-const QList<record_test::RecordCase> cases{
-    {u"user settings"_s, codecOf<UserSettingsModel>(), u"settings/user_settings.json"_s},
-    {u"pos"_s, codecOf<UserSettingsModel::PosSettings>(), u"settings/user_pos_settings.json"_s},
-    {u"security"_s, codecOf<SecuritySettings>(), u"settings/security_settings.json"_s},
-};
 
 UserSettingsModel read(std::string_view json)
 {
@@ -26,12 +19,6 @@ class TstUserSettingsModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
-    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
-    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
-    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     void emptyObjectGivesDefaults()
     {

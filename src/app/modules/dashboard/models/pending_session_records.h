@@ -5,10 +5,10 @@
 // real record (and removes it from here) when it lands. Until then a stand-in keeps what it
 // was given as the raw JSON object, so nothing is lost on the way through.
 
+#include "app/data/json/codec.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <boost/json/object.hpp>
 
 #include <optional>
 
@@ -28,6 +28,13 @@ struct HrmUserModel
     std::optional<QString> id;
     boost::json::object raw;
 
+    // Kept whole as a stand-in, so it reads and writes itself; the copy leaves the parse arena
+    // of a list behind.
+    static HrmUserModel fromJson(const boost::json::object &json)
+    {
+        return {codec::Reader(json).text("_id"), boost::json::object(json, {})};
+    }
+    boost::json::object toJson() const { return raw; }
     bool operator==(const HrmUserModel &) const = default;
 };
 

@@ -7,16 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The employee record is not modelled here yet: it is kept as received, and the names the
-// device list shows are read from it.
-HrmUserModel hrmUserFromJson(const boost::json::object &json)
-{
-    HrmUserModel hrm;
-    hrm.id = codec::Reader(json).text("_id");
-    hrm.raw = json;
-    return hrm;
-}
-
 QString rawText(const boost::json::object &json, std::string_view key)
 {
     const boost::json::value *value = json.if_contains(key);
@@ -24,50 +14,6 @@ QString rawText(const boost::json::object &json, std::string_view key)
 }
 
 } // namespace
-
-UserDeviceModel UserDeviceModel::fromJson(const boost::json::object &json)
-{
-    const codec::Reader r(json);
-    UserDeviceModel d;
-    d.id = r.text("_id");
-    d.business = r.text("business");
-    d.userId = r.text("userId");
-    d.user = r.record<UserModel>("user");
-    if (const std::optional<boost::json::object> hrm = r.object("hrmUser"))
-        d.hrmUser = hrmUserFromJson(*hrm);
-    d.status = r.text("status");
-    d.isWhitelisted = r.flag("isWhitelisted");
-    d.isBlacklisted = r.flag("isBlacklisted");
-    d.os = r.text("os");
-    d.deviceId = r.text("deviceId");
-    d.dateRequestedAt = r.localDate("dateRequestedAt");
-    return d;
-}
-
-boost::json::object UserDeviceModel::toJson() const
-{
-    codec::Writer w;
-    w.add("_id", id)
-        .add("business", business)
-        .add("userId", userId)
-        .add("user", user)
-        .add("status", status)
-        .add("isWhitelisted", isWhitelisted)
-        .add("isBlacklisted", isBlacklisted)
-        .add("os", os)
-        .add("deviceId", deviceId)
-        .add("dateRequestedAt", dateRequestedAt);
-    if (hrmUser)
-        w.add("hrmUser", hrmUser->raw);
-    else
-        w.addNull("hrmUser");
-    return w.take();
-}
-
-QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<UserDeviceModel>(text);
-}
 
 QList<UserDevicesDataModel> groupUserDevices(const QList<UserDeviceModel> &devices)
 {

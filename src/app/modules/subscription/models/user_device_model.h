@@ -1,17 +1,10 @@
 #pragma once
 
-#include "app/data/json/date_time_value.h"
+#include "app/data/json/codec.h"
 #include "app/data/models/user_model.h"
 #include "app/modules/dashboard/models/pending_session_records.h"
 
 #include <QColor>
-#include <QList>
-#include <QString>
-
-#include <boost/json/object.hpp>
-
-#include <optional>
-#include <string_view>
 
 // A device from which someone of the business signs in. The server decides whether it may be
 // used; an administrator approves, blocks or deletes it from the business page.
@@ -26,16 +19,28 @@ struct UserDeviceModel
     std::optional<bool> isWhitelisted;   // approved
     std::optional<bool> isBlacklisted;   // blocked
     std::optional<QString> os;
-    std::optional<QString> deviceId;              // carried only
-    std::optional<DateTimeValue> dateRequestedAt; // local time
+    std::optional<QString> deviceId; // carried only
+    std::optional<DateTimeValue> dateRequestedAt;
 
-    static UserDeviceModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const;
-
-    bool operator==(const UserDeviceModel &) const = default;
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = UserDeviceModel;
+        return codec::fields(field("_id", &M::id), field("business", &M::business),
+                             field("userId", &M::userId), field("user", &M::user),
+                             field("status", &M::status), field("isWhitelisted", &M::isWhitelisted),
+                             field("isBlacklisted", &M::isBlacklisted), field("os", &M::os),
+                             field("deviceId", &M::deviceId),
+                             field("dateRequestedAt", &M::dateRequestedAt, codec::localDate),
+                             field("hrmUser", &M::hrmUser));
+    }
+    CODEC_RECORD(UserDeviceModel);
 };
 
-QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text);
+inline QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<UserDeviceModel>(text);
+}
 
 // The devices of one person: one card of the device list.
 struct UserDevicesDataModel
