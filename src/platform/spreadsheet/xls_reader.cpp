@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/xls_reader.h"
 
+#include "platform/spreadsheet/compound_file.h"
+
 #include <QTemporaryFile>
 
 #include <freexl.h>
@@ -7,6 +9,8 @@
 #include <unistd.h>
 
 #include <new>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +70,11 @@ private:
 class Handle
 {
 public:
+    Handle() = default;
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+    friend void swap(Handle &a, Handle &b) noexcept { std::swap(a.m_handle, b.m_handle); }
+
     ~Handle()
     {
         if (m_handle) {
@@ -79,13 +88,30 @@ private:
     const void *m_handle = nullptr;
 };
 
+int open(const QByteArray &bytes, Handle &handle)
+{
+    const FileForBytes file(bytes);
+    if (file.path().isEmpty()) {
+        return FREEXL_FILE_NOT_FOUND;
+    }
+    return freexl_open(file.path().constData(), handle.out());
+}
+
 QString openFailure(int code)
 {
     switch (code) {
+    case FREEXL_FILE_NOT_FOUND: return u"The workbook could not be staged for reading."_s;
     case FREEXL_INSUFFICIENT_MEMORY: return u"There is not enough memory to read the workbook."_s;
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
-        return u"The file is not an Excel 97-2003 workbook (xls)."_s;
+    case FREEXL_CFBF_READ_ERROR:
+    case FREEXL_CFBF_SEEK_ERROR:
+        return u"The file is not an Excel 97-2003 workbook (xls), or it is incomplete."_s;
+    case FREEXL_INVALID_MINI_STREAM:
+    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
+        // What some writers make of a very small workbook; Excel pads its own to 4 KiB.
+        return u"This Excel 97-2003 workbook is stored in a way that cannot be read. Open it in a "
+               u"spreadsheet program and save it again, preferably as xlsx."_s;
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
     case FREEXL_BIFF_INVALID_BOF:
         return u"The file holds no Excel 97-2003 workbook, or one older than Excel 97."_s;
@@ -155,19 +181,31 @@ ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
             u"The file is larger than %1 MiB and cannot be read."_s.arg(limits.maxFileBytes >> 20));
     }
     try {
-        const FileForBytes file(bytes);
-        if (file.path().isEmpty()) {
-            return ReadResult::failure(u"The workbook could not be staged for reading."_s);
-        }
+        const std::optional<QByteArray> stream = compoundfile::workbookStream(bytes);
         Handle handle;
-        const int opened = freexl_open(file.path().constData(), handle.out());
+        int opened = open(bytes, handle);
+        // freexl refuses a workbook stream kept in the container's mini stream, where small
+        // workbooks written by SheetJS and others live. The same stream in a container of our
+        // own making, in regular sectors, reads.
+        if ((opened == FREEXL_INVALID_MINI_STREAM ||
+             opened == FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY) &&
+            stream && stream->size() < 4096) {
+            Handle again;
+            if (open(compoundfile::containerFor(*stream), again) == FREEXL_OK) {
+                swap(handle, again);
+                opened = FREEXL_OK;
+            }
+        }
         if (opened != FREEXL_OK) {
             return ReadResult::failure(openFailure(opened));
         }
+        // freexl gives truth values and errors as integers; their records say what they are.
+        const auto boolErrs = stream ? compoundfile::boolErrCells(*stream)
+                                     : QHash<QString, QHash<quint32, compoundfile::BoolErr>>();
         unsigned int protectedByPassword = 0;
         if (freexl_get_info(handle.get(), FREEXL_BIFF_PASSWORD, &protectedByPassword) ==
                 FREEXL_OK &&
-            protectedByPassword) {
+            protectedByPassword == FREEXL_BIFF_OBFUSCATED) {
             return ReadResult::failure(
                 u"The workbook is protected by a password; save it without one and try again."_s);
         }
@@ -214,6 +252,34 @@ ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
                                 .arg(limits.maxCells));
                     }
                     sheet.cells.append(std::move(cell));
+                }
+            }
+            const auto marked = boolErrs.constFind(sheet.name);
+            if (marked != boolErrs.cend() && !marked->isEmpty()) {
+                sheet.cells.removeIf([&marked](const Cell &c) {
+                    return marked->contains(compoundfile::cellKey(c.row, c.column));
+                });
+                for (auto it = marked->cbegin(); it != marked->cend(); ++it) {
+                    const int row = int(it.key() >> 8);
+                    const int column = int(it.key() & 0xFF);
+                    if (row >= int(rows) || column >= int(columns)) {
+                        continue;
+                    }
+                    Cell cell;
+                    cell.row = row;
+                    cell.column = column;
+                    cell.type = it->isError ? CellType::Error : CellType::Boolean;
+                    if (it->isError) {
+                        cell.text = compoundfile::errorText(it->value);
+                    } else {
+                        cell.number = it->value ? 1 : 0;
+                    }
+                    sheet.cells.append(std::move(cell));
+                }
+                if (sheet.cells.size() > limits.maxCells) {
+                    return ReadResult::failure(
+                        u"The workbook holds more than %1 cells, more than can be read at once."_s
+                            .arg(limits.maxCells));
                 }
             }
             finishSheet(sheet);
