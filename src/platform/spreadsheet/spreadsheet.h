@@ -94,6 +94,8 @@ struct ReadLimits
     qint64 maxTotalBytes = qint64(512) << 20;
     // Cells kept in the whole workbook; shared-string entries are held to the same number.
     qint64 maxCells = 4'000'000;
+    // How long the separate process that reads an xls file may take.
+    int xlsDeadlineMs = 60'000;
 };
 
 // Day serial (1900 system) <-> wall-clock date and time. The 1900 system counts the fictitious

@@ -107,6 +107,7 @@ void TestXlsxReader::writersFixtures_data()
     // text as inline strings and plain text as formula-string cells, without a table.
     QTest::newRow("shared strings") << u"exceljs-shared.xlsx"_s;
     QTest::newRow("inline strings") << u"exceljs-inline.xlsx"_s;
+    QTest::newRow("SheetJS, stored parts") << u"sheetjs.xlsx"_s;
 }
 
 void TestXlsxReader::writersFixtures()
