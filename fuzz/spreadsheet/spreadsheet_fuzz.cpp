@@ -1,5 +1,6 @@
 #include "spreadsheet_fuzz.h"
 
+#include "platform/spreadsheet/compound_file.h"
 #include "platform/spreadsheet/csv_reader.h"
 #include "platform/spreadsheet/xls_reader.h"
 #include "platform/spreadsheet/xlsx_reader.h"
@@ -84,6 +85,30 @@ void readXlsx(const std::uint8_t *data, std::size_t size)
 void readXls(const std::uint8_t *data, std::size_t size)
 {
     check(spreadsheet::readXls(bytesOf(data, size), limits()));
+}
+
+void readXlsContainer(const std::uint8_t *data, std::size_t size)
+{
+    namespace cf = spreadsheet::compoundfile;
+    const auto stream = cf::workbookStream(bytesOf(data, size));
+    if (!stream) {
+        return;
+    }
+    for (const auto &cells : cf::boolErrCells(*stream)) {
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            if (cf::errorText(it->value).isEmpty()) {
+                broken("an error without a text");
+            }
+        }
+    }
+    const QByteArray container = cf::containerFor(*stream);
+    if (container.isEmpty()) {
+        return; // too large to rewrap; the reader only rewraps small streams
+    }
+    const auto again = cf::workbookStream(container);
+    if (!again || !again->startsWith(*stream)) {
+        broken("a rewrapped workbook stream does not read back");
+    }
 }
 
 void readCsv(const std::uint8_t *data, std::size_t size)

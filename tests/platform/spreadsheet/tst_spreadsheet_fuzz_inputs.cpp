@@ -87,6 +87,9 @@ void TestSpreadsheetFuzzInputs::corpus()
                 bytes = mutate(bytes, random);
             }
             feed(entry, bytes);
+            if (entry == &spreadsheetfuzz::readXls) {
+                feed(&spreadsheetfuzz::readXlsContainer, bytes);
+            }
         }
     }
 }
