@@ -9,17 +9,22 @@
 #include <freexl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +61,8 @@ public:
     FileForBytes &operator=(const FileForBytes &) = delete;
 
     const QByteArray &path() const { return m_path; }
+    // The in-memory file's descriptor, or -1 when a temporary file stands in.
+    int fd() const { return m_path.startsWith("/proc/") ? m_fd : -1; }
 
 private:
     bool writeAll(const QByteArray &bytes)
@@ -195,10 +202,14 @@ struct ChildResult
     QByteArray message;
 };
 
+constexpr const char *kChildVariable = "ORVANE_XLS_READER_CHILD";
+
 // freexl is not safe against hostile files (a damaged string length overruns its buffers), so
-// it runs in a child process: a crash, a hang or runaway memory there costs the child, and
-// this process gets an error result instead. The file goes to the child as an inherited
-// in-memory file; the message comes back through a pipe, read with a deadline.
+// it runs in a process of its own: a crash, a hang or runaway memory there costs that process,
+// and this one gets an error result instead. The process is this same program started afresh
+// (a fork of a threaded process may inherit a lock another thread held, and hang); the
+// constructor below turns it into the reader before main runs. The file goes to it as an
+// inherited in-memory file, and the message comes back through a pipe, read with a deadline.
 ChildResult readInChildProcess(const QByteArray &bytes, const ReadLimits &limits)
 {
     ChildResult result;
@@ -207,34 +218,43 @@ ChildResult readInChildProcess(const QByteArray &bytes, const ReadLimits &limits
     if (file.path().isEmpty() || ::pipe2(pipeFds, O_CLOEXEC) != 0) {
         return result;
     }
-    const pid_t child = ::fork();
-    if (child < 0) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    QByteArray path = file.path();
+    if (file.fd() >= 0) {
+        // dup2 onto the same number would keep the close-on-exec flag.
+        const int target = file.fd() == 3 ? 4 : 3;
+        posix_spawn_file_actions_adddup2(&actions, file.fd(), target);
+        path = "/proc/self/fd/" + QByteArray::number(target);
+    }
+    const QByteArray prefix = QByteArray(kChildVariable) + '=';
+    QList<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable) {
+        if (!QByteArray(*variable).startsWith(prefix)) {
+            environment.append(*variable);
+        }
+    }
+    environment.append(QByteArray(kChildVariable) + '=' + QByteArray::number(limits.maxCells) +
+                       ':' + path);
+    std::vector<char *> envp;
+    for (QByteArray &variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    char name[] = "orvane-xls-reader";
+    char *argv[] = {name, nullptr};
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned != 0) {
         ::close(pipeFds[0]);
-        ::close(pipeFds[1]);
         return result;
     }
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        // freexl and the sanitizers may report on stderr; that is not ours to show.
-        const int devNull = ::open("/dev/null", O_WRONLY);
-        if (devNull >= 0) {
-            ::dup2(devNull, STDERR_FILENO);
-        }
-        const QByteArray message = readInChild(file.path().constData(), limits.maxCells);
-        qsizetype done = 0;
-        while (done < message.size()) {
-            const ssize_t n =
-                ::write(pipeFds[1], message.constData() + done, size_t(message.size() - done));
-            if (n <= 0) {
-                ::_exit(2);
-            }
-            done += n;
-        }
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
     QDeadlineTimer deadline(limits.xlsDeadlineMs);
-    bool timedOut = false;
+    bool abandoned = false;
     char buffer[65536];
     for (;;) {
         pollfd poller{pipeFds[0], POLLIN, 0};
@@ -244,7 +264,7 @@ ChildResult readInChildProcess(const QByteArray &bytes, const ReadLimits &limits
         }
         if (ready == 0) {
             if (deadline.hasExpired()) {
-                timedOut = true;
+                abandoned = true;
                 break;
             }
             continue;
@@ -257,20 +277,46 @@ ChildResult readInChildProcess(const QByteArray &bytes, const ReadLimits &limits
             break;
         }
         if (result.message.size() + n > limits.maxTotalBytes) {
-            timedOut = true; // a message this large is not a workbook's
+            abandoned = true; // a message this large is not a workbook's
             break;
         }
         result.message.append(buffer, n);
     }
     ::close(pipeFds[0]);
-    if (timedOut) {
+    if (abandoned) {
         ::kill(child, SIGKILL);
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    result.finished = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    result.finished = !abandoned && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
+}
+
+// In the reading process, before main: read the file named by the request, write the message
+// to standard output and end.
+__attribute__((constructor)) void runAsXlsReader()
+{
+    const char *request = std::getenv(kChildVariable);
+    if (!request) {
+        return;
+    }
+    char *end = nullptr;
+    const long long maxCells = std::strtoll(request, &end, 10);
+    if (!end || *end != ':') {
+        ::_exit(3);
+    }
+    const QByteArray message = readInChild(end + 1, maxCells);
+    qsizetype done = 0;
+    while (done < message.size()) {
+        const ssize_t n =
+            ::write(STDOUT_FILENO, message.constData() + done, size_t(message.size() - done));
+        if (n <= 0) {
+            ::_exit(2);
+        }
+        done += n;
+    }
+    ::_exit(0);
 }
 
 // Reads the child's message back; everything in it is checked, as it came from a process

@@ -60,7 +60,7 @@ void TestSpreadsheetFuzzInputs::corpus_data()
     QTest::addColumn<int>("mutations");
     // Each xls read starts a process, so it gets fewer variants per seed.
     QTest::newRow("xlsx") << u"xlsx"_s << 300;
-    QTest::newRow("xls") << u"xls"_s << 100;
+    QTest::newRow("xls") << u"xls"_s << 60;
     QTest::newRow("csv") << u"csv"_s << 300;
 }
 

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void formatFromContent();
     void readsOffTheCallingThread();
     void unreadableFiles();
+    void concurrentReads();
 };
 
 void TestSpreadsheetReader::formatFromContent_data()
@@ -90,6 +91,24 @@ void TestSpreadsheetReader::unreadableFiles()
     const ReadResult tooLarge = readSpreadsheetFile(big.fileName(), limits);
     QVERIFY(!tooLarge.ok());
     QVERIFY2(tooLarge.error.contains(u"larger than"_s), qPrintable(tooLarge.error));
+}
+
+void TestSpreadsheetReader::concurrentReads()
+{
+    // Readers share nothing: several files at once, each read process included, all read.
+    const QDir data(qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tests/data/spreadsheets"_s);
+    std::vector<QCoro::Task<ReadResult>> tasks;
+    for (int round = 0; round < 3; ++round) {
+        for (const QString &name :
+             {u"sheetjs.xls"_s, u"sheetjs-small.xls"_s, u"exceljs-shared.xlsx"_s, u"cases.csv"_s}) {
+            tasks.push_back(readSpreadsheetFileAsync(data.filePath(name)));
+        }
+    }
+    for (QCoro::Task<ReadResult> &task : tasks) {
+        const ReadResult result = QCoro::waitFor(task);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY(!result.workbook.sheets.first().cells.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSpreadsheetReader)
