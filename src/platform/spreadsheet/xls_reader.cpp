@@ -20,7 +20,6 @@
 #include <cstring>
 
 #include <algorithm>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
