@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/spreadsheet/spreadsheet.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace spreadsheet {
+
+// Reads comma-separated values (RFC 4180) into one sheet of the given name. Every non-empty
+// field is a Text cell: csv carries no types, and a code such as "00123" must not turn into a
+// number. Lines may end in CR LF, LF or CR; a quoted field may hold commas, doubled quotes and
+// line breaks. The text is UTF-8 (a byte-order mark is dropped); a file that is not valid
+// UTF-8 is read as Windows-1252, which is what spreadsheet programs here save by default.
+ReadResult readCsv(const QByteArray &bytes, const QString &sheetName,
+                   const ReadLimits &limits = {});
+
+} // namespace spreadsheet

@@ -1,0 +1,158 @@
+#include "platform/spreadsheet/spreadsheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <queue>
+#include <vector>
+
+namespace spreadsheet {
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86'400'000;
+// Serial 2958465 is 31 December 9999, the last day Excel shows.
+constexpr double kLastSerial = 2958466.0;
+
+// Day 60 is the 29 February 1900 that Excel counts for Lotus compatibility; from day 61 on the
+// serials count from 30 December 1899, before it from 31 December 1899.
+QDate epochFor(qint64 day)
+{
+    return day < 61 ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+}
+
+// Removes every cell that lies inside a merged block but is not its top-left cell, in one sweep
+// over the sorted cells: the blocks covering the current row are kept by first column, so a
+// hostile file with many blocks and many cells costs n log m, not n times m. Excel never
+// writes overlapping blocks; for those only the nearest block to the left is consulted.
+void dropMergedFollowers(QList<Cell> &cells, QList<MergedRange> merged)
+{
+    if (merged.isEmpty()) {
+        return;
+    }
+    std::sort(merged.begin(), merged.end(),
+              [](const MergedRange &a, const MergedRange &b) { return a.firstRow < b.firstRow; });
+    using Active = std::multimap<int, const MergedRange *>;
+    Active active;
+    auto endsFirst = [](const std::pair<int, Active::iterator> &a,
+                        const std::pair<int, Active::iterator> &b) { return a.first > b.first; };
+    std::priority_queue<std::pair<int, Active::iterator>,
+                        std::vector<std::pair<int, Active::iterator>>, decltype(endsFirst)>
+        byLastRow(endsFirst);
+    qsizetype next = 0;
+    int currentRow = -1;
+    cells.removeIf([&](const Cell &c) {
+        if (c.row != currentRow) {
+            currentRow = c.row;
+            while (!byLastRow.empty() && byLastRow.top().first < currentRow) {
+                active.erase(byLastRow.top().second);
+                byLastRow.pop();
+            }
+            while (next < merged.size() && merged.at(next).firstRow <= currentRow) {
+                const MergedRange &m = merged.at(next++);
+                if (m.lastRow >= currentRow) {
+                    byLastRow.emplace(m.lastRow, active.emplace(m.firstColumn, &m));
+                }
+            }
+        }
+        auto it = active.upper_bound(c.column);
+        if (it == active.begin()) {
+            return false;
+        }
+        const MergedRange &m = *std::prev(it)->second;
+        return c.column <= m.lastColumn && (c.row != m.firstRow || c.column != m.firstColumn);
+    });
+}
+
+} // namespace
+
+bool Cell::isInteger() const
+{
+    if (type != CellType::Number) {
+        return false;
+    }
+    const QStringView digits =
+        text.startsWith(u'-') || text.startsWith(u'+') ? QStringView(text).mid(1) : text;
+    return !digits.isEmpty() &&
+           std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QDate Cell::date() const
+{
+    return dateTime().date();
+}
+
+QTime Cell::time() const
+{
+    return dateTime().time();
+}
+
+QDateTime Cell::dateTime() const
+{
+    return type == CellType::Date ? dateTimeFromSerial(number) : QDateTime();
+}
+
+QDateTime dateTimeFromSerial(double serial)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial >= kLastSerial) {
+        return {};
+    }
+    // Rounded to the millisecond: 45383.75 is not exact in binary and must not come out as
+    // 17:59:59.999.
+    const qint64 ms = std::llround(serial * double(kMsPerDay));
+    const qint64 day = ms / kMsPerDay;
+    return QDateTime(epochFor(day).addDays(day),
+                     QTime::fromMSecsSinceStartOfDay(int(ms % kMsPerDay)));
+}
+
+double serialFromDateTime(const QDateTime &dateTime)
+{
+    const QDate date = dateTime.date();
+    qint64 day = QDate(1899, 12, 30).daysTo(date);
+    if (day < 61) {
+        day = QDate(1899, 12, 31).daysTo(date);
+    }
+    return double(day) + double(dateTime.time().msecsSinceStartOfDay()) / double(kMsPerDay);
+}
+
+const Cell *Sheet::cell(int row, int column) const
+{
+    const auto it = std::lower_bound(cells.cbegin(), cells.cend(), std::pair{row, column},
+                                     [](const Cell &c, const std::pair<int, int> &key) {
+                                         return std::pair{c.row, c.column} < key;
+                                     });
+    if (it == cells.cend() || it->row != row || it->column != column) {
+        return nullptr;
+    }
+    return &*it;
+}
+
+void finishSheet(Sheet &sheet)
+{
+    QList<Cell> &cells = sheet.cells;
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
+        return std::pair{a.row, a.column} < std::pair{b.row, b.column};
+    });
+    // A file may name one position twice; the later cell is the one a spreadsheet program
+    // would show.
+    QList<Cell> unique;
+    unique.reserve(cells.size());
+    for (Cell &c : cells) {
+        if (!unique.isEmpty() && unique.constLast().row == c.row &&
+            unique.constLast().column == c.column) {
+            unique.last() = std::move(c);
+        } else {
+            unique.append(std::move(c));
+        }
+    }
+    dropMergedFollowers(unique, sheet.merged);
+    cells = std::move(unique);
+    sheet.rowCount = 0;
+    sheet.columnCount = 0;
+    for (const Cell &c : cells) {
+        sheet.rowCount = std::max(sheet.rowCount, c.row + 1);
+        sheet.columnCount = std::max(sheet.columnCount, c.column + 1);
+    }
+}
+
+} // namespace spreadsheet

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+// A spreadsheet as read from a file: sheets in workbook order, each holding only the cells the
+// file stores, sorted by row and then column. Positions are 0-based (A1 is row 0, column 0).
+namespace spreadsheet {
+
+// The largest sheet Excel can hold; a file naming a position beyond it is refused.
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxColumns = 16384;
+
+enum class CellType { Empty, Text, Number, Boolean, Date, Error };
+
+struct Cell
+{
+    int row = 0;
+    int column = 0;
+    CellType type = CellType::Empty;
+    // Text: the text. Error: the error value as Excel shows it ("#DIV/0!"). Number and Date: the
+    // number as the file wrote it, so that a caller can tell 2024 from 2024.0.
+    QString text;
+    // Number: the value. Date: the serial day number in Excel's 1900 date system (a 1904
+    // workbook's serials are moved onto it). Boolean: 1 or 0.
+    double number = 0;
+    // A Date whose format shows only a time of day (h:mm:ss); its day part means nothing.
+    bool timeOnly = false;
+    // The formula as written in the file, without a leading "="; empty when the cell holds none.
+    // The fields above then give the result the writing program last computed, which is Empty
+    // when it stored none.
+    QString formula;
+
+    bool boolean() const { return number != 0; }
+    bool isInteger() const;
+    // Date cells only: the wall-clock date and time the serial stands for (no time zone).
+    QDate date() const;
+    QTime time() const;
+    QDateTime dateTime() const;
+};
+
+// A merged block: its top-left cell holds the value, the others hold nothing.
+struct MergedRange
+{
+    int firstRow = 0;
+    int firstColumn = 0;
+    int lastRow = 0;
+    int lastColumn = 0;
+};
+
+struct Sheet
+{
+    QString name;
+    QList<Cell> cells;
+    QList<MergedRange> merged;
+    // One more than the largest row and column index holding a cell; 0 for an empty sheet.
+    int rowCount = 0;
+    int columnCount = 0;
+
+    const Cell *cell(int row, int column) const;
+};
+
+struct Workbook
+{
+    QList<Sheet> sheets;
+};
+
+// Either a workbook or a message for the user saying why the file could not be read; a failed
+// read never gives a partial workbook.
+struct ReadResult
+{
+    Workbook workbook;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    static ReadResult failure(const QString &message)
+    {
+        ReadResult result;
+        result.error = message;
+        return result;
+    }
+};
+
+// Bounds on what one file may make the reader hold. The defaults take any workbook a shop
+// would import; the fuzz targets use smaller ones.
+struct ReadLimits
+{
+    qint64 maxFileBytes = qint64(128) << 20;
+    // Bytes inflated from one archive entry, and from all of them together.
+    qint64 maxEntryBytes = qint64(256) << 20;
+    qint64 maxTotalBytes = qint64(512) << 20;
+    // Cells kept in the whole workbook; shared-string entries are held to the same number.
+    qint64 maxCells = 4'000'000;
+    // How long the separate process that reads an xls file may take.
+    int xlsDeadlineMs = 60'000;
+};
+
+// Day serial (1900 system) <-> wall-clock date and time. The 1900 system counts the fictitious
+// 29 February 1900 as day 60, so days before 1 March 1900 are one off from the later ones.
+// Returns an invalid QDateTime for serials outside 1 January 1900 .. 31 December 9999.
+QDateTime dateTimeFromSerial(double serial);
+double serialFromDateTime(const QDateTime &dateTime);
+
+// Sorts the cells by position, keeps the last of two at the same position, clears every merged
+// block but its top-left cell and recomputes the row and column counts. Readers call it once
+// after filling a sheet.
+void finishSheet(Sheet &sheet);
+
+} // namespace spreadsheet

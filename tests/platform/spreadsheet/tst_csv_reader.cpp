@@ -1,0 +1,104 @@
+#include "platform/spreadsheet/csv_reader.h"
+#include "values_sheet.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace spreadsheet;
+
+namespace {
+
+// The sheet as rows of texts, with "-" for a position that holds no cell.
+QStringList rowsOf(const Sheet &sheet)
+{
+    QStringList rows;
+    for (int row = 0; row < sheet.rowCount; ++row) {
+        QStringList fields;
+        for (int column = 0; column < sheet.columnCount; ++column) {
+            const Cell *cell = sheet.cell(row, column);
+            fields.append(cell ? cell->text : u"-"_s);
+        }
+        rows.append(fields.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestCsvReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixture();
+    void fields_data();
+    void fields();
+    void tooLarge();
+};
+
+void TestCsvReader::fixture()
+{
+    const ReadResult result = readCsv(valuessheet::fixture(u"cases.csv"_s), u"cases"_s);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.workbook.sheets.size(), 1);
+    const Sheet &sheet = result.workbook.sheets.first();
+    QCOMPARE(sheet.name, u"cases"_s);
+    // The byte-order mark is not part of the first header.
+    QCOMPARE(rowsOf(sheet),
+             (QStringList{u"name|note|qty"_s, u"a,b|a\"b|1"_s, u"plain|line one\r\nline two|2"_s,
+                          u"-|-|3"_s, u"last|row|4"_s}));
+    for (const Cell &cell : sheet.cells) {
+        QCOMPARE(cell.type, CellType::Text);
+    }
+}
+
+void TestCsvReader::fields_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("LF lines") << QByteArray("a,b\nc,d\n") << QStringList{u"a|b"_s, u"c|d"_s};
+    QTest::newRow("CR lines") << QByteArray("a,b\rc,d") << QStringList{u"a|b"_s, u"c|d"_s};
+    QTest::newRow("CRLF inside quotes kept as written")
+        << QByteArray("\"x\r\ny\",z\r\n") << QStringList{u"x\r\ny|z"_s};
+    QTest::newRow("blank line keeps its row")
+        << QByteArray("a\r\n\r\nb\r\n") << QStringList{u"a"_s, u"-"_s, u"b"_s};
+    QTest::newRow("trailing comma") << QByteArray("a,\nb,c") << QStringList{u"a|-"_s, u"b|c"_s};
+    QTest::newRow("quote inside an unquoted field")
+        << QByteArray("5\" pipe,x") << QStringList{u"5\" pipe|x"_s};
+    QTest::newRow("text after the closing quote")
+        << QByteArray("\"ab\"cd,x") << QStringList{u"abcd|x"_s};
+    QTest::newRow("unterminated quote runs to the end")
+        << QByteArray("\"open,\nstill") << QStringList{u"open,\nstill"_s};
+    QTest::newRow("leading zeros stay text") << QByteArray("00123") << QStringList{u"00123"_s};
+    QTest::newRow("Windows-1252 when not UTF-8")
+        << QByteArray("caf\xE9,\x80 5") << QStringList{u"café|€ 5"_s};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+}
+
+void TestCsvReader::fields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    const ReadResult result = readCsv(bytes, u"Sheet1"_s);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(rowsOf(result.workbook.sheets.first()), rows);
+}
+
+void TestCsvReader::tooLarge()
+{
+    ReadLimits limits;
+    limits.maxCells = 3;
+    const ReadResult cells = readCsv("a,b\nc,d\n", u"Sheet1"_s, limits);
+    QVERIFY(!cells.ok());
+    QVERIFY2(cells.error.contains(u"3 cells"_s), qPrintable(cells.error));
+    // One column more than a sheet holds.
+    const ReadResult columns = readCsv(QByteArray(kMaxColumns, ',') + "x", u"Sheet1"_s);
+    QVERIFY(!columns.ok());
+    QVERIFY(columns.workbook.sheets.isEmpty());
+    QVERIFY(readCsv(QByteArray(kMaxColumns - 1, ',') + "x", u"Sheet1"_s).ok());
+}
+
+QTEST_GUILESS_MAIN(TestCsvReader)
+#include "tst_csv_reader.moc"

@@ -1,0 +1,65 @@
+#include "platform/spreadsheet/xls_reader.h"
+#include "values_sheet.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace spreadsheet;
+
+class TestXlsReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sheetJsWorkbook_data();
+    void sheetJsWorkbook();
+    void damagedFiles_data();
+    void damagedFiles();
+};
+
+void TestXlsReader::sheetJsWorkbook_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("sheets");
+    QTest::newRow("workbook in regular sectors") << u"sheetjs.xls"_s << 3;
+    // A workbook stream under 4 KiB sits in the container's mini stream, which freexl alone
+    // refuses.
+    QTest::newRow("workbook in the mini stream") << u"sheetjs-small.xls"_s << 2;
+}
+
+void TestXlsReader::sheetJsWorkbook()
+{
+    QFETCH(QString, file);
+    QFETCH(int, sheets);
+    const ReadResult result = readXls(valuessheet::fixture(file));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(result.workbook.sheets.size(), sheets);
+    valuessheet::check(result.workbook.sheets.at(0), false);
+    QCOMPARE(result.workbook.sheets.at(1).name, u"Second"_s);
+    QCOMPARE(result.workbook.sheets.at(1).cells.size(), 1);
+}
+
+void TestXlsReader::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray fixture = valuessheet::fixture(u"sheetjs.xls"_s);
+    QTest::newRow("not a compound document") << QByteArray("SKU,Qty\r\n") << u"not an Excel"_s;
+    QTest::newRow("empty") << QByteArray() << u"not an Excel"_s;
+    QTest::newRow("truncated") << fixture.left(fixture.size() / 2) << u"xls"_s;
+    QTest::newRow("header only") << fixture.left(512) << u"xls"_s;
+}
+
+void TestXlsReader::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const ReadResult result = readXls(bytes);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(error), qPrintable(result.error));
+    QVERIFY(result.workbook.sheets.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestXlsReader)
+#include "tst_xls_reader.moc"
