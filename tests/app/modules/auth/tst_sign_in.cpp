@@ -151,7 +151,11 @@ class TstSignIn : public QObject
         const QJsonObject probe{{u"os"_s, os}};
         QByteArray osJson = QJsonDocument(probe).toJson(QJsonDocument::Compact);
         osJson = osJson.mid(6, osJson.size() - 7); // the quoted text alone
-        return "{\"platform\":\"windows\",\"info\":\"machine-42\",\"os_version\":" + osJson +
+        // "info" is the keyed hash of "machine-42", never the raw machine id.
+        return "{\"platform\":\"windows\",\"info\":"
+               "\"46331b42d63e584771551ec22d639dd0512e93b566369868b501ac02fa50a774\","
+               "\"os_version\":" +
+               osJson +
                ",\"device_model\":\"Test Model\",\"otherInfo\":{},\"app_version\":\"2.4.1\","
                "\"app_build_number\":1000}";
     }
@@ -288,6 +292,22 @@ private Q_SLOTS:
         QTRY_COMPARE(top(), u"/layout"_s);
         QCOMPARE(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s)->rawQuery,
                  u"businessId=play-9&financialYear=fy-7"_s);
+    }
+
+    // Wrong MPINs of an earlier login never count against a new one: every sign-in starts the
+    // count anew, so the sign-in gate gives the full five tries.
+    void signInResetsWrongMpinCount()
+    {
+        seed({savedSession(u"u1"_s, u"key-1"_s, true)}, true);
+        for (int i = 0; i < 4; ++i)
+            m_session->countWrongMpin();
+        QCOMPARE(m_session->wrongMpinAttempts(), 4);
+        ReplyShape shape;
+        shape.mpin = true;
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply(shape));
+        start();
+        QTRY_COMPARE(m_session->token(), u"fresh-token"_s);
+        QCOMPARE(m_session->wrongMpinAttempts(), 0);
     }
 
     void failedSignInLeavesNoSession_data()

@@ -259,6 +259,7 @@ bool UserstateController::handlePermissionCheck(const QList<QString> &permission
 // read (playgroundBusinessId, financialYear) after calling this.
 void UserstateController::resetSession()
 {
+    resetWrongMpinAttempts();
     token = QString();
     userType = QString();
     user = UserModel{};
