@@ -38,6 +38,7 @@
 #include "support/private_dbus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,6 +183,7 @@ private Q_SLOTS:
     void refusedRequestsShowTheServersText();
     void serverGoesDownAndComesBack();
     void blockedDeviceIsRefusedAtNextStart();
+    void signUpReachesBusinessRegistration();
 
 private:
     // Registers a session controller over `store` and runs the program's start-up.
@@ -197,7 +199,9 @@ private:
     // Where the window is, what the server was asked and what the user was told, for a failure.
     QString trail();
     // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
-    bool signInThroughPages(QString &why);
+    // `signUp` switches the form to sign-up first. Every field is clicked with the mouse before
+    // it is typed into, as a user does, and the keys go wherever the focus then is.
+    bool signInThroughPages(QString &why, const QString &phoneNumber, bool signUp = false);
     // Saves the window into the test output folder, when there is one.
     void screenshot(const QString &name);
     QStringList messages() const;
@@ -284,7 +288,7 @@ void TestE2eSignIn::cleanupTestCase()
     m_server.stop();
 }
 
-bool TestE2eSignIn::signInThroughPages(QString &why)
+bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber, bool signUp)
 {
     // The saved-sessions page: nothing is saved yet, so the check uncovers the page.
     QAbstractButton *addAccount = nullptr;
@@ -314,7 +318,21 @@ bool TestE2eSignIn::signInThroughPages(QString &why)
         why = u"the login form with its \"phone\" field did not open"_s;
         return false;
     }
-    QTest::keyClicks(phone, demoPhone);
+    if (signUp) {
+        QAbstractButton *toggle = visibleNamed<QAbstractButton>(currentPage(), u"signUpToggle"_s);
+        if (!toggle) {
+            why = u"the login form shows no \"Sign Up\" button"_s;
+            return false;
+        }
+        QCOMPARE_OR_FAIL(toggle->text(), u"Sign Up"_s);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+    }
+    QTest::mouseClick(phone, Qt::LeftButton);
+    if (QApplication::focusWidget() != phone) {
+        why = u"a click into the phone field did not give it the keyboard"_s;
+        return false;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), phoneNumber);
     QAbstractButton *proceed = visibleNamed<QAbstractButton>(currentPage(), u"continue"_s);
     if (!proceed) {
         why = u"the login form shows no \"Continue\" button"_s;
@@ -336,18 +354,25 @@ bool TestE2eSignIn::signInThroughPages(QString &why)
         return false;
     }
     screenshot(u"e2e_otp_form_1366x768.png"_s);
-    boxes->setFocus();
-    QTest::keyClicks(boxes, demoCode);
+    // The page focuses the boxes by itself; a user clicks into them all the same, and that
+    // click must not take the keyboard away.
+    QTest::mouseClick(boxes, Qt::LeftButton, {}, QPoint(10, boxes->height() / 2));
+    if (QApplication::focusWidget() != boxes) {
+        why = u"a click into the code boxes did not give them the keyboard"_s;
+        return false;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), demoCode);
     return true;
 }
 
 void TestE2eSignIn::signInWithOneTimePassword()
 {
     QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_server.clearRequests();
 
     QString why;
-    const bool throughPages = signInThroughPages(why);
+    const bool throughPages = signInThroughPages(why, demoPhone);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(throughPages, qPrintable(why + u"; "_s + trail()));
@@ -700,6 +725,45 @@ void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
     QVERIFY2(messages.contains(u"This device is blocked"_s), qPrintable(messages.join(u" | "_s)));
     QVERIFY(session()->token().isEmpty());
     QVERIFY(m_server.sockets().isEmpty());
+}
+
+// A new user signs up with a number the server does not know: the code verification answers a
+// business without an id, and the sign-in check sends the user to the business registration.
+void TestE2eSignIn::signUpReachesBusinessRegistration()
+{
+    endProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.sockets().isEmpty(), stepWaitMs);
+    m_server.clearRequests();
+    m_toasts->clear();
+    startProgram(std::make_unique<MemorySecureStore>());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    const QString newPhone = u"9000000042"_s;
+    QString why;
+    const bool throughPages = signInThroughPages(why, newPhone, true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(throughPages, qPrintable(why + u"; "_s + trail()));
+    QVERIFY2(reachesRoute(u"/business-registration"_s), qPrintable(trail()));
+    QCOMPARE(navigator()->routes(), QStringList{u"/business-registration"_s});
+
+    const QList<DemoServerProcess::Request> requests = m_server.requests();
+    const auto codeRequests = requestsTo(requests, u"GET"_s, u"auth/otp/get/91"_s + newPhone);
+    QCOMPARE(codeRequests.size(), 1);
+    QCOMPARE(codeRequests.first().query, u"isSignUp=true"_s);
+    const auto checks = requestsTo(requests, u"POST"_s, u"app/verifyLogin"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().status, 200);
+    QVERIFY(!messages().contains(u"Login Failed, Please try again"_s));
+
+    const QJsonArray saved =
+        QJsonDocument::fromJson(store()->entries().value(AuthStorage::authDataKey).toUtf8())
+            .array();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().toObject().value(u"businessId"_s).toString(), QString());
+    QCOMPARE(session()->user().isProfileCompleted, std::optional(false));
 }
 
 int main(int argc, char *argv[])

@@ -9,6 +9,7 @@
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/views/users_session_view.h"
+#include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/routes/app_navigator.h"
@@ -515,6 +516,53 @@ private Q_SLOTS:
         QCOMPARE(saved.at(0).userType, std::optional(userType));
         QVERIFY(saved.at(0).isDefault);
         QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
+    }
+
+    // A user's first move on the code page is to click a box: whichever box is clicked, the
+    // boxes take the keyboard, and the digits typed after it reach them and submit the code.
+    void clickedCodeBoxTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("box");
+        for (int box = 0; box < 6; ++box)
+            QTest::addRow("box %d", box + 1) << box;
+    }
+
+    void clickedCodeBoxTakesTheKeyboard()
+    {
+        QFETCH(int, box);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        controller->openLoginForm(u"orvane_user"_s);
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(u"GET"_s, u"auth/otp/get/919876543210"_s, 200, R"({"success":true})");
+        QCoro::waitFor(controller->getOtp());
+        QCOMPARE(top(), u"VerifyOtpView"_s);
+        CodeBoxes *boxes = nullptr;
+        for (CodeBoxes *candidate : m_window->navigator()->currentWidget()->findChildren<CodeBoxes *>())
+            if (candidate->isVisible())
+                boxes = candidate;
+        QVERIFY(boxes);
+        // The page gives the boxes the focus when it opens; a click beside them takes it away,
+        // as a user's stray click would.
+        QTRY_VERIFY(boxes->hasFocus());
+        QWidget *form = boxes->parentWidget();
+        QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!boxes->hasFocus());
+
+        const int gap = 10;
+        const int width = (boxes->width() - 5 * gap) / 6;
+        QTest::mouseClick(boxes, Qt::LeftButton, {},
+                          QPoint(box * (width + gap) + width / 2, boxes->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), boxes);
+
+        m_server->onJson(u"POST"_s, u"auth/otp/get/919876543210"_s, 200,
+                         R"({"success":false,"response":"stop here"})");
+        QTest::keyClicks(QApplication::focusWidget(), u"123456"_s);
+        QCOMPARE(controller->otpController(), u"123456"_s);
+        QTRY_VERIFY(m_server->lastRequest(u"POST"_s, u"auth/otp/get/919876543210"_s));
+        QCOMPARE(m_server->lastRequest(u"POST"_s, u"auth/otp/get/919876543210"_s)->body,
+                 QByteArray(R"({"password":"123456"})"));
     }
 
     // A user already saved keeps the session's name and becomes the only default one.
