@@ -5,6 +5,8 @@
 #include "app/data/models/business_settings.h"
 #include "app/data/models/session_model.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/helpers/financial_year_helper.h"
 #include "app/main_window.h"
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/auth/controllers/auth_controller.h"
@@ -309,6 +311,80 @@ private Q_SLOTS:
         start();
         QTRY_COMPARE(m_session->token(), u"fresh-token"_s);
         QCOMPARE(m_session->wrongMpinAttempts(), 0);
+    }
+
+    // Every switch ends the session and signs in again from "/auth". Only a switch to a real
+    // business repoints the saved login; a playground is remembered for the next sign-in alone,
+    // and a year switch inside a playground stays in the playground.
+    void switchesSignInWhereChosen_data()
+    {
+        QTest::addColumn<bool>("fromPlayground");
+        QTest::addColumn<QString>("to");   // a business id, or "year"
+        QTest::addColumn<QString>("savedBusinessId");
+        QTest::addColumn<QString>("playground");
+        QTest::addColumn<QString>("query");
+
+        QTest::newRow("business to business")
+            << false << u"b2"_s << u"b2"_s << QString() << u"businessId=b2&financialYear=null"_s;
+        QTest::newRow("business to playground") << false << u"pg1"_s << u"b1"_s << u"pg1"_s
+                                                << u"businessId=pg1&financialYear=null"_s;
+        QTest::newRow("playground to business")
+            << true << u"b2"_s << u"b2"_s << QString() << u"businessId=b2&financialYear=null"_s;
+        QTest::newRow("playground to year") << true << u"year"_s << u"b1"_s << u"pg1"_s
+                                            << u"businessId=pg1&financialYear=fy2"_s;
+        QTest::newRow("business to year") << false << u"year"_s << u"b1"_s << QString()
+                                          << u"businessId=b1&financialYear=fy2"_s;
+    }
+
+    void switchesSignInWhereChosen()
+    {
+        QFETCH(bool, fromPlayground);
+        QFETCH(QString, to);
+        QFETCH(QString, savedBusinessId);
+        QFETCH(QString, playground);
+        QFETCH(QString, query);
+
+        seed({savedSession(u"u1"_s, u"key-1"_s, true)}, true);
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply({}));
+        start();
+        QTRY_COMPARE(top(), u"/layout"_s);
+        m_server->clearRequests();
+        if (fromPlayground) {
+            BusinessModel inPlayground;
+            inPlayground.id = u"pg1"_s;
+            inPlayground.playground = Playground{true, u"b1"_s, u"Trial"_s};
+            m_session->business = inPlayground;
+            m_session->playgroundBusinessId = u"pg1"_s;
+        }
+        FinancialYearModel current;
+        current.id = u"fy1"_s;
+        m_session->financialYear = current;
+
+        if (to == u"year"_s) {
+            m_server->onJson(u"POST"_s, u"settings/business-settings/switch-financial-year"_s,
+                             200, R"({"success":true})");
+            FinancialYearModel chosen;
+            chosen.id = u"fy2"_s;
+            chosen.name = u"2025-26"_s;
+            QCoro::waitFor(FinancialYearHelper::switchFYConfirmHandler(chosen, false));
+        } else {
+            BusinessModel chosen;
+            chosen.id = to;
+            if (to.startsWith(u"pg"_s))
+                chosen.playground = Playground{true, u"b1"_s, u"Trial"_s};
+            QVERIFY(QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(chosen)));
+        }
+        QCOMPARE(m_session->playgroundBusinessId(), playground);
+
+        SessionModel expected = savedSession(u"u1"_s, u"key-1"_s, true);
+        expected.businessId = savedBusinessId;
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey),
+                 QString::fromStdString(sessionModelsToJson({expected})));
+
+        QTRY_VERIFY(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s));
+        QCOMPARE(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s)->rawQuery, query);
+        QTRY_COMPARE(top(), u"/layout"_s);
+        QCOMPARE(m_session->playgroundBusinessId(), playground);
     }
 
     void failedSignInLeavesNoSession_data()
