@@ -6,6 +6,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/widgets/app_assets.h"
 
 #include <QEvent>
 #include <QGraphicsBlurEffect>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QtMath>
@@ -25,6 +27,24 @@ namespace {
 UserstateController *session()
 {
     return Container::find<UserstateController>();
+}
+
+// The product's mark drawn from its vector picture, for builds that ship no raster logo.
+QImage productLogo()
+{
+    initAppAssets();
+    QSvgRenderer renderer(u":/assets/svg/brand_logo.svg"_s);
+    if (!renderer.isValid())
+        return {};
+    QImage image(SyncingMark::logoSize * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QSizeF fitted =
+        QSizeF(renderer.defaultSize()).scaled(QSizeF(image.size()), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF((image.width() - fitted.width()) / 2,
+                                             (image.height() - fitted.height()) / 2),
+                                     fitted));
+    return image;
 }
 
 } // namespace
@@ -271,8 +291,12 @@ void SyncingOverlay::refreshMark()
     if (!controller)
         return;
     const std::optional<QString> &path = controller->settings().logoPath;
-    if (path)
-        m_mark->setMark(SettingsHelper::getBusinessLogo(path), QString());
+    if (path) {
+        QImage logo = SettingsHelper::getBusinessLogo(path);
+        if (logo.isNull() && path->isEmpty())
+            logo = productLogo();
+        m_mark->setMark(logo, QString());
+    }
     else
         m_mark->setMark(QImage(), controller->business().name.value_or(QString()));
 }

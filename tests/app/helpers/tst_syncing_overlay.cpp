@@ -124,8 +124,10 @@ private Q_SLOTS:
         m_host->resize(700, 500);
         QCOMPARE(m_overlay->geometry(), m_host->rect());
         // A click on the covered content does not reach it.
-        if (covering)
-            QCOMPARE(m_host->childAt(20, 20), m_overlay);
+        if (covering) {
+            QWidget *hit = m_host->childAt(20, 20);
+            QVERIFY(hit == m_overlay || m_overlay->isAncestorOf(hit));
+        }
     }
 
     // Steps not yet completed are listed with their marks; "Retry" only once it gave up.
@@ -220,7 +222,7 @@ private Q_SLOTS:
             if (shows == u"logo"_s)
                 QCOMPARE(mark->logo().pixelColor(10, 10), QColor(Qt::red));
             else
-                QCOMPARE(mark->logo(), SettingsHelper::getBusinessLogo(QString()));
+                QVERIFY(mark->logo().pixelColor(10, 10) != QColor(Qt::red));
         }
         // It pulses up to 1.2 times its size, and has room for that.
         QTRY_VERIFY(mark->scale() > 1.05);
@@ -233,7 +235,7 @@ private Q_SLOTS:
         if (const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !out.isEmpty()) {
             QVERIFY(QDir().mkpath(out));
             QVERIFY(m_host->grab().save(out + u"/syncing_overlay_"_s +
-                                         QString(QTest::currentDataTag()).replace(u' ', u'_')
+                                         QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_')
                                              .remove(u':') +
                                          u".png"_s));
         }

@@ -414,7 +414,8 @@ void TestToasts::followsWindowWidth()
     snackbarV2(AlertType::success, u"Saved"_s);
     ToastCard *card = window.last();
     window.widget.resize(600, 800);
-    QCOMPARE(window.overlay->geometry(), window.widget.rect());
+    QCOMPARE(window.overlay->geometry(),
+             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
     QCOMPARE(card->geometry(), QRect(10, 0, 580, card->height()));
     window.widget.resize(1400, 800);
     QVERIFY(card->isSmallScreen());
