@@ -109,8 +109,8 @@ void TestMainWindow::toastsOverPages()
     window.navigator()->push(u"/layout"_s);
     for (ToastCard *card : cards)
         QVERIFY(isInside(window.toastOverlay()->childAt(card->geometry().center()), card));
-    QVERIFY(!window.toastOverlay()->mask().contains(
-        QPoint(window.width() / 2, window.height() - 20)));
+    QVERIFY(
+        !window.toastOverlay()->mask().contains(QPoint(window.width() / 2, window.height() - 20)));
     QCOMPARE(window.childAt(window.width() / 2, window.height() - 20)->window(), &window);
     QVERIFY(
         !isInside(window.childAt(window.width() / 2, window.height() - 20), window.toastOverlay()));

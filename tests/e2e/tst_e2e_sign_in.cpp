@@ -14,6 +14,8 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_services.h"
@@ -182,10 +184,14 @@ private Q_SLOTS:
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
     void serverGoesDownAndComesBack();
+    void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
 
 private:
+    // Runs a switch (which ends the session) and waits until the sign-in check it leads to has
+    // signed in again and "/layout" is on screen; that check's query, empty when none came.
+    QString signInAfterSwitch(const std::function<void()> &switchNow);
     // Registers a session controller over `store` and runs the program's start-up.
     void startProgram(std::unique_ptr<MemorySecureStore> store);
     // What ends with the process: the window, the session's socket and controllers, the
@@ -680,6 +686,101 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
     QVERIFY(QCoro::waitFor(FinancialYearServices::getFinantialYears()).has_value());
+}
+
+QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)
+{
+    m_server.clearRequests();
+    switchNow();
+    const bool signedIn = QTest::qWaitFor(
+        [&] {
+            return !requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s).isEmpty() &&
+                   navigator() && navigator()->currentRoute() == u"/layout"_s &&
+                   !session()->token().isEmpty();
+        },
+        stepWaitMs);
+    if (!signedIn)
+        return QString();
+    const auto checks = requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s);
+    return checks.size() == 1 && checks.first().status == 200 ? checks.first().query : QString();
+}
+
+// A playground is a test business under the real one. Switching the financial year inside it
+// signs in again in the playground, in the chosen year; the saved login keeps pointing at the
+// real business throughout, and switching back leaves the playground.
+void TestE2eSignIn::yearSwitchInsidePlaygroundStaysThere()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const auto savedBusinessId = [this] {
+        const QJsonArray saved =
+            QJsonDocument::fromJson(store()->entries().value(AuthStorage::authDataKey).toUtf8())
+                .array();
+        return saved.size() == 1 ? saved.first().toObject().value(u"businessId"_s).toString()
+                                 : QString();
+    };
+
+    // The playground, registered as the playground dialog does.
+    const std::optional<QList<CurrencyModel>> currencies =
+        QCoro::waitFor(AdminServices::getAllCurrencies());
+    QVERIFY(currencies && !currencies->isEmpty() && currencies->first().id);
+    const auto text = [](const QJsonObject &o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    const QJsonObject body{
+        {u"businessData"_s,
+         text({{u"name"_s, u"Trial Shop"_s}, {u"currency"_s, *currencies->first().id}})},
+        {u"locationData"_s, text({{u"name"_s, u"Trial Counter"_s}})},
+        {u"userData"_s, text({})},
+        {u"playgroundData"_s, text({{u"isForPlayground"_s, true}, {u"name"_s, u"Trial"_s}})}};
+    const std::optional<boost::json::object> registered = QCoro::waitFor(
+        BuisinessServices::registerBusiness(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    QVERIFY2(registered, qPrintable(trail()));
+    // Found by its name, as the playground dialog finds it to switch to it.
+    const QList<QPair<QString, QString>> byName{{u"name"_s, u"Trial"_s}};
+    const std::optional<boost::json::object> found =
+        QCoro::waitFor(SettingsServices::getPlaygroudData(byName));
+    QVERIFY2(found && found->contains("businessDoc") && found->at("businessDoc").is_object(),
+             qPrintable(trail()));
+    const BusinessModel playground = BusinessModel::fromJson(found->at("businessDoc").as_object());
+    QVERIFY(playground.id && playground.playground && playground.playground->isForPlayground);
+    const QString playgroundId = *playground.id;
+
+    // Into the playground: the next sign-in names it; the saved login does not change.
+    QCOMPARE(signInAfterSwitch([&] {
+                 QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(playground));
+             }),
+             u"businessId="_s + playgroundId + u"&financialYear=null"_s);
+    QCOMPARE(session()->playgroundBusinessId(), playgroundId);
+    QCOMPARE(session()->business().id, std::optional(playgroundId));
+    QCOMPARE(savedBusinessId(), demoBusinessId);
+
+    // The year switch inside it: the other of its two years.
+    const std::optional<QList<FinancialYearModel>> years =
+        QCoro::waitFor(FinancialYearServices::getFinantialYears());
+    QVERIFY(years);
+    QCOMPARE(years->size(), 2);
+    const FinancialYearModel other =
+        years->at(0).id == session()->financialYear().id ? years->at(1) : years->at(0);
+    QVERIFY(other.id && other.id != session()->financialYear().id);
+    QCOMPARE(signInAfterSwitch([&] {
+                 QCoro::waitFor(FinancialYearHelper::switchFYConfirmHandler(other, false));
+             }),
+             u"businessId="_s + playgroundId + u"&financialYear="_s + *other.id);
+    QCOMPARE(session()->playgroundBusinessId(), playgroundId);
+    QCOMPARE(session()->business().id, std::optional(playgroundId));
+    QCOMPARE(session()->financialYear().id, other.id);
+    QCOMPARE(savedBusinessId(), demoBusinessId);
+
+    // Back to the real business.
+    BusinessModel real;
+    real.id = demoBusinessId;
+    QCOMPARE(signInAfterSwitch(
+                 [&] { QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(real)); }),
+             u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
+    QCOMPARE(session()->playgroundBusinessId(), QString());
+    QCOMPARE(session()->business().name, std::optional(demoBusinessName));
+    QCOMPARE(savedBusinessId(), demoBusinessId);
 }
 
 void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()

@@ -44,8 +44,10 @@ private Q_SLOTS:
         // devices by this value.
         const QByteArray a = "4c4c4544004d3010804bb4c04f4e4d32\n";
         const QByteArray b = "0123456789abcdef0123456789abcdef\n";
-        const QString keyedA = u"ffa962758b1727631092a25463125f956b6c89b986e26ac2d936939c2834d119"_s;
-        const QString keyedB = u"adfe794c4b4e0d9b10ac23d910253dc8cc80266fc7d56f4597b798267559a203"_s;
+        const QString keyedA =
+            u"ffa962758b1727631092a25463125f956b6c89b986e26ac2d936939c2834d119"_s;
+        const QString keyedB =
+            u"adfe794c4b4e0d9b10ac23d910253dc8cc80266fc7d56f4597b798267559a203"_s;
         QTest::newRow("systemd id") << true << a << true << b << keyedA;
         QTest::newRow("only the D-Bus id") << false << QByteArray() << true << b << keyedB;
         // An image prepared for cloning leaves /etc/machine-id empty until the first boot.

@@ -296,8 +296,7 @@ void SyncingOverlay::refreshMark()
         if (logo.isNull() && path->isEmpty())
             logo = productLogo();
         m_mark->setMark(logo, QString());
-    }
-    else
+    } else
         m_mark->setMark(QImage(), controller->business().name.value_or(QString()));
 }
 

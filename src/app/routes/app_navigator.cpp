@@ -99,7 +99,7 @@ QWidget *AppNavigator::openOnTop(const QString &name, const QVariantList &argume
 }
 
 QCoro::Task<std::optional<QVariant>> AppNavigator::pushForResult(QString name,
-                                                                  QVariantList arguments)
+                                                                 QVariantList arguments)
 {
     QWidget *page = push(name, arguments);
     if (!page)

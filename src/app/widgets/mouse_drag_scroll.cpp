@@ -27,8 +27,7 @@ void MouseDragScroll::install()
 bool MouseDragScroll::appliesTo(const QAbstractScrollArea *area)
 {
     return area && !qobject_cast<const QTextEdit *>(area) &&
-           !qobject_cast<const QPlainTextEdit *>(area) &&
-           area->window()->windowType() != Qt::Popup;
+           !qobject_cast<const QPlainTextEdit *>(area) && area->window()->windowType() != Qt::Popup;
 }
 
 void MouseDragScroll::enable(QAbstractScrollArea *area)

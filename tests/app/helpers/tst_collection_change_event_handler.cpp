@@ -8,8 +8,8 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -259,9 +259,9 @@ private Q_SLOTS:
         QTest::newRow("moved to another stage goes to its top")
             << LeadType::indexUpdated << u"s1:a,b|s2:c,d"_s << u"a"_s << u"s2"_s << std::optional(1)
             << u"s1:b|s2:a,c,d"_s << true;
-        QTest::newRow("new lead goes to the top") << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s
-                                                  << u"s1"_s << std::optional(1) << u"s1:x,a,b"_s
-                                                  << true;
+        QTest::newRow("new lead goes to the top")
+            << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(1)
+            << u"s1:x,a,b"_s << true;
         QTest::newRow("new lead past the end goes to the top")
             << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(9)
             << u"s1:x,a,b"_s << true;
@@ -275,9 +275,8 @@ private Q_SLOTS:
         QTest::newRow("negative sortIndex goes to the top")
             << LeadType::indexUpdated << u"s1:a,b,c"_s << u"c"_s << u"s1"_s << std::optional(-4)
             << u"s1:c,a,b"_s << true;
-        QTest::newRow("no sortIndex is the top")
-            << LeadType::docUpdated << u"s1:a,b"_s << u"b"_s << u"s1"_s << none << u"s1:b,a"_s
-            << true;
+        QTest::newRow("no sortIndex is the top") << LeadType::docUpdated << u"s1:a,b"_s << u"b"_s
+                                                 << u"s1"_s << none << u"s1:b,a"_s << true;
         QTest::newRow("stage not on the board: the lead leaves it")
             << LeadType::indexUpdated << u"s1:a,b|s2:c"_s << u"a"_s << u"s9"_s << std::optional(0)
             << u"s1:b|s2:c"_s << true;
@@ -288,11 +287,11 @@ private Q_SLOTS:
                                  << none << u"s1:a|s2:c"_s << true;
         // Only the stage the deleted lead belonged to is looked at.
         QTest::newRow("deleted from its stage only")
-            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s1"_s << none
-            << u"s1:a|s2:b"_s << false;
+            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s1"_s << none << u"s1:a|s2:b"_s
+            << false;
         QTest::newRow("deleted from a stage not on the board")
-            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s9"_s << none
-            << u"s1:a|s2:b"_s << false;
+            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s9"_s << none << u"s1:a|s2:b"_s
+            << false;
     }
 
     void leadEventMovesTheLead()

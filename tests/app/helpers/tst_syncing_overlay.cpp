@@ -214,8 +214,8 @@ private Q_SLOTS:
             QFont font = mark->font();
             font.setPixelSize(SyncingMark::textPixelSize);
             font.setWeight(QFont::DemiBold);
-            QCOMPARE(mark->baseSize(),
-                     QSize(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(font).height()));
+            QCOMPARE(mark->baseSize(), QSize(QFontMetrics(font).horizontalAdvance(text),
+                                             QFontMetrics(font).height()));
         } else {
             QVERIFY(!mark->logo().isNull());
             QCOMPARE(mark->baseSize(), QSize(200, 150));
@@ -234,10 +234,10 @@ private Q_SLOTS:
         QVERIFY(panel->height() >= 10 && panel->height() <= 300);
         if (const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !out.isEmpty()) {
             QVERIFY(QDir().mkpath(out));
-            QVERIFY(m_host->grab().save(out + u"/syncing_overlay_"_s +
-                                         QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_')
-                                             .remove(u':') +
-                                         u".png"_s));
+            QVERIFY(m_host->grab().save(
+                out + u"/syncing_overlay_"_s +
+                QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_').remove(u':') +
+                u".png"_s));
         }
     }
 

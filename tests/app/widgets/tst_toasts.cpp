@@ -243,10 +243,10 @@ void TestToasts::overEveryDialog_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QSize>("windowSize");
     const QList<QPair<const char *, QString>> kinds{
-        {"centred modal dialog", u"modal"_s},     // MPIN prompt, switch dialogs, rename
-        {"full-window sheet", u"sheet"_s},        // bottom sheets and side sheets
-        {"loading screen", u"loading"_s},         // the blocking loading dialog
-        {"application-modal dialog", u"app"_s},   // key-combination dialogs over everything
+        {"centred modal dialog", u"modal"_s},   // MPIN prompt, switch dialogs, rename
+        {"full-window sheet", u"sheet"_s},      // bottom sheets and side sheets
+        {"loading screen", u"loading"_s},       // the blocking loading dialog
+        {"application-modal dialog", u"app"_s}, // key-combination dialogs over everything
         {"modeless dialog", u"modeless"_s},
     };
     const QList<QSize> sizes{{700, 800}, {1366, 768}, {1920, 1080}};
@@ -269,14 +269,12 @@ void TestToasts::overEveryDialog()
         dialog.setWindowModality(Qt::WindowModal);
     } else if (kind == u"sheet"_s) {
         dialog.setWindowFlag(Qt::FramelessWindowHint);
-        dialog.setGeometry(
-            QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
+        dialog.setGeometry(QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
         dialog.setWindowModality(Qt::WindowModal);
     } else if (kind == u"loading"_s) {
         dialog.setWindowFlag(Qt::FramelessWindowHint);
         dialog.setAttribute(Qt::WA_TranslucentBackground);
-        dialog.setGeometry(
-            QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
+        dialog.setGeometry(QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
         dialog.setWindowModality(Qt::ApplicationModal);
     } else if (kind == u"app"_s) {
         dialog.resize(600, 400);

@@ -319,21 +319,21 @@ private Q_SLOTS:
     void switchesSignInWhereChosen_data()
     {
         QTest::addColumn<bool>("fromPlayground");
-        QTest::addColumn<QString>("to");   // a business id, or "year"
+        QTest::addColumn<QString>("to"); // a business id, or "year"
         QTest::addColumn<QString>("savedBusinessId");
         QTest::addColumn<QString>("playground");
         QTest::addColumn<QString>("query");
 
         QTest::newRow("business to business")
             << false << u"b2"_s << u"b2"_s << QString() << u"businessId=b2&financialYear=null"_s;
-        QTest::newRow("business to playground") << false << u"pg1"_s << u"b1"_s << u"pg1"_s
-                                                << u"businessId=pg1&financialYear=null"_s;
+        QTest::newRow("business to playground")
+            << false << u"pg1"_s << u"b1"_s << u"pg1"_s << u"businessId=pg1&financialYear=null"_s;
         QTest::newRow("playground to business")
             << true << u"b2"_s << u"b2"_s << QString() << u"businessId=b2&financialYear=null"_s;
-        QTest::newRow("playground to year") << true << u"year"_s << u"b1"_s << u"pg1"_s
-                                            << u"businessId=pg1&financialYear=fy2"_s;
-        QTest::newRow("business to year") << false << u"year"_s << u"b1"_s << QString()
-                                          << u"businessId=b1&financialYear=fy2"_s;
+        QTest::newRow("playground to year")
+            << true << u"year"_s << u"b1"_s << u"pg1"_s << u"businessId=pg1&financialYear=fy2"_s;
+        QTest::newRow("business to year")
+            << false << u"year"_s << u"b1"_s << QString() << u"businessId=b1&financialYear=fy2"_s;
     }
 
     void switchesSignInWhereChosen()
@@ -361,8 +361,8 @@ private Q_SLOTS:
         m_session->financialYear = current;
 
         if (to == u"year"_s) {
-            m_server->onJson(u"POST"_s, u"settings/business-settings/switch-financial-year"_s,
-                             200, R"({"success":true})");
+            m_server->onJson(u"POST"_s, u"settings/business-settings/switch-financial-year"_s, 200,
+                             R"({"success":true})");
             FinancialYearModel chosen;
             chosen.id = u"fy2"_s;
             chosen.name = u"2025-26"_s;
@@ -615,7 +615,8 @@ private Q_SLOTS:
         QCoro::waitFor(controller->getOtp());
         QCOMPARE(top(), u"VerifyOtpView"_s);
         CodeBoxes *boxes = nullptr;
-        for (CodeBoxes *candidate : m_window->navigator()->currentWidget()->findChildren<CodeBoxes *>())
+        for (CodeBoxes *candidate :
+             m_window->navigator()->currentWidget()->findChildren<CodeBoxes *>())
             if (candidate->isVisible())
                 boxes = candidate;
         QVERIFY(boxes);
