@@ -238,7 +238,7 @@ void SyncingOverlay::refresh()
         const bool blurred = qobject_cast<QGraphicsBlurEffect *>(m_blurTarget->graphicsEffect());
         if (covering && !blurred) {
             auto *blur = new QGraphicsBlurEffect;
-            blur->setBlurRadius(12);
+            blur->setBlurRadius(6);
             m_blurTarget->setGraphicsEffect(blur);
         } else if (!covering && blurred) {
             m_blurTarget->setGraphicsEffect(nullptr);
