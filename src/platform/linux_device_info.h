@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Device information on Linux: the systemd/D-Bus machine id stands in for the Windows machine
-// id, and the DMI product name for the model.
+// Device information on Linux: an application-specific identifier derived from the systemd/D-Bus
+// machine id stands in for the Windows machine id, and the DMI product name for the model.
 class LinuxDeviceInfo : public DeviceInfo
 {
 public:
@@ -21,7 +21,10 @@ public:
     // Tests point the reads at files of their own.
     explicit LinuxDeviceInfo(Paths paths);
 
+    // HMAC-SHA256 of the machine id under the application's key, 64 lower-case hex digits;
+    // empty when the system has no machine id.
     QString machineId() const override;
+    static QString applicationMachineId(const QString &rawMachineId);
     QString osVersion() const override;
     QString deviceModel() const override;
 

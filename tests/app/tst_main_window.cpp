@@ -9,6 +9,7 @@
 #include "platform/memory_secure_store.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -84,10 +85,12 @@ void TestMainWindow::toastsOverPages()
 
     const QList<ToastCard *> cards = window.toastOverlay()->cards();
     QCOMPARE(cards.size(), 5);
-    QCOMPARE(window.toastOverlay()->geometry(), window.rect());
+    // The overlay is a window of its own laid over the application window.
+    QCOMPARE(window.toastOverlay()->geometry(),
+             QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
     for (ToastCard *card : cards) {
         QVERIFY(window.rect().contains(card->geometry()));
-        QVERIFY(isInside(window.childAt(card->geometry().center()), card));
+        QVERIFY(isInside(window.toastOverlay()->childAt(card->geometry().center()), card));
     }
     QCOMPARE(cards.at(2)->shownMessageLines().size(), 3);
 
@@ -95,12 +98,19 @@ void TestMainWindow::toastsOverPages()
         const QString name = u"main_window_%1x%2%3.png"_s.arg(size.width())
                                  .arg(size.height())
                                  .arg(dark ? u"_dark"_s : QString());
-        QVERIFY(window.grab().save(m_output + u'/' + name));
+        // The toasts are a window of their own: drawn onto the window's picture where they lie.
+        QPixmap picture = window.grab();
+        QPainter painter(&picture);
+        window.toastOverlay()->render(&painter, QPoint(), window.toastOverlay()->mask());
+        painter.end();
+        QVERIFY(picture.save(m_output + u'/' + name));
     }
 
     window.navigator()->push(u"/layout"_s);
     for (ToastCard *card : cards)
-        QVERIFY(isInside(window.childAt(card->geometry().center()), card));
+        QVERIFY(isInside(window.toastOverlay()->childAt(card->geometry().center()), card));
+    QVERIFY(
+        !window.toastOverlay()->mask().contains(QPoint(window.width() / 2, window.height() - 20)));
     QCOMPARE(window.childAt(window.width() / 2, window.height() - 20)->window(), &window);
     QVERIFY(
         !isInside(window.childAt(window.width() / 2, window.height() - 20), window.toastOverlay()));

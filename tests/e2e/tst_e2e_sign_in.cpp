@@ -14,6 +14,8 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_services.h"
@@ -38,6 +40,7 @@
 #include "support/private_dbus.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -181,9 +184,14 @@ private Q_SLOTS:
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
     void serverGoesDownAndComesBack();
+    void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
+    void signUpReachesBusinessRegistration();
 
 private:
+    // Runs a switch (which ends the session) and waits until the sign-in check it leads to has
+    // signed in again and "/layout" is on screen; that check's query, empty when none came.
+    QString signInAfterSwitch(const std::function<void()> &switchNow);
     // Registers a session controller over `store` and runs the program's start-up.
     void startProgram(std::unique_ptr<MemorySecureStore> store);
     // What ends with the process: the window, the session's socket and controllers, the
@@ -197,7 +205,9 @@ private:
     // Where the window is, what the server was asked and what the user was told, for a failure.
     QString trail();
     // Signs in on the pages of "/auth"; false (with `why`) when a page is not as expected.
-    bool signInThroughPages(QString &why);
+    // `signUp` switches the form to sign-up first. Every field is clicked with the mouse before
+    // it is typed into, as a user does, and the keys go wherever the focus then is.
+    bool signInThroughPages(QString &why, const QString &phoneNumber, bool signUp = false);
     // Saves the window into the test output folder, when there is one.
     void screenshot(const QString &name);
     QStringList messages() const;
@@ -284,7 +294,7 @@ void TestE2eSignIn::cleanupTestCase()
     m_server.stop();
 }
 
-bool TestE2eSignIn::signInThroughPages(QString &why)
+bool TestE2eSignIn::signInThroughPages(QString &why, const QString &phoneNumber, bool signUp)
 {
     // The saved-sessions page: nothing is saved yet, so the check uncovers the page.
     QAbstractButton *addAccount = nullptr;
@@ -314,7 +324,21 @@ bool TestE2eSignIn::signInThroughPages(QString &why)
         why = u"the login form with its \"phone\" field did not open"_s;
         return false;
     }
-    QTest::keyClicks(phone, demoPhone);
+    if (signUp) {
+        QAbstractButton *toggle = visibleNamed<QAbstractButton>(currentPage(), u"signUpToggle"_s);
+        if (!toggle) {
+            why = u"the login form shows no \"Sign Up\" button"_s;
+            return false;
+        }
+        QCOMPARE_OR_FAIL(toggle->text(), u"Sign Up"_s);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+    }
+    QTest::mouseClick(phone, Qt::LeftButton);
+    if (QApplication::focusWidget() != phone) {
+        why = u"a click into the phone field did not give it the keyboard"_s;
+        return false;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), phoneNumber);
     QAbstractButton *proceed = visibleNamed<QAbstractButton>(currentPage(), u"continue"_s);
     if (!proceed) {
         why = u"the login form shows no \"Continue\" button"_s;
@@ -336,18 +360,25 @@ bool TestE2eSignIn::signInThroughPages(QString &why)
         return false;
     }
     screenshot(u"e2e_otp_form_1366x768.png"_s);
-    boxes->setFocus();
-    QTest::keyClicks(boxes, demoCode);
+    // The page focuses the boxes by itself; a user clicks into them all the same, and that
+    // click must not take the keyboard away.
+    QTest::mouseClick(boxes, Qt::LeftButton, {}, QPoint(10, boxes->height() / 2));
+    if (QApplication::focusWidget() != boxes) {
+        why = u"a click into the code boxes did not give them the keyboard"_s;
+        return false;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), demoCode);
     return true;
 }
 
 void TestE2eSignIn::signInWithOneTimePassword()
 {
     QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_server.clearRequests();
 
     QString why;
-    const bool throughPages = signInThroughPages(why);
+    const bool throughPages = signInThroughPages(why, demoPhone);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(throughPages, qPrintable(why + u"; "_s + trail()));
@@ -657,6 +688,101 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     QVERIFY(QCoro::waitFor(FinancialYearServices::getFinantialYears()).has_value());
 }
 
+QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)
+{
+    m_server.clearRequests();
+    switchNow();
+    const bool signedIn = QTest::qWaitFor(
+        [&] {
+            return !requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s).isEmpty() &&
+                   navigator() && navigator()->currentRoute() == u"/layout"_s &&
+                   !session()->token().isEmpty();
+        },
+        stepWaitMs);
+    if (!signedIn)
+        return QString();
+    const auto checks = requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s);
+    return checks.size() == 1 && checks.first().status == 200 ? checks.first().query : QString();
+}
+
+// A playground is a test business under the real one. Switching the financial year inside it
+// signs in again in the playground, in the chosen year; the saved login keeps pointing at the
+// real business throughout, and switching back leaves the playground.
+void TestE2eSignIn::yearSwitchInsidePlaygroundStaysThere()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const auto savedBusinessId = [this] {
+        const QJsonArray saved =
+            QJsonDocument::fromJson(store()->entries().value(AuthStorage::authDataKey).toUtf8())
+                .array();
+        return saved.size() == 1 ? saved.first().toObject().value(u"businessId"_s).toString()
+                                 : QString();
+    };
+
+    // The playground, registered as the playground dialog does.
+    const std::optional<QList<CurrencyModel>> currencies =
+        QCoro::waitFor(AdminServices::getAllCurrencies());
+    QVERIFY(currencies && !currencies->isEmpty() && currencies->first().id);
+    const auto text = [](const QJsonObject &o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    const QJsonObject body{
+        {u"businessData"_s,
+         text({{u"name"_s, u"Trial Shop"_s}, {u"currency"_s, *currencies->first().id}})},
+        {u"locationData"_s, text({{u"name"_s, u"Trial Counter"_s}})},
+        {u"userData"_s, text({})},
+        {u"playgroundData"_s, text({{u"isForPlayground"_s, true}, {u"name"_s, u"Trial"_s}})}};
+    const std::optional<boost::json::object> registered = QCoro::waitFor(
+        BuisinessServices::registerBusiness(QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    QVERIFY2(registered, qPrintable(trail()));
+    // Found by its name, as the playground dialog finds it to switch to it.
+    const QList<QPair<QString, QString>> byName{{u"name"_s, u"Trial"_s}};
+    const std::optional<boost::json::object> found =
+        QCoro::waitFor(SettingsServices::getPlaygroudData(byName));
+    QVERIFY2(found && found->contains("businessDoc") && found->at("businessDoc").is_object(),
+             qPrintable(trail()));
+    const BusinessModel playground = BusinessModel::fromJson(found->at("businessDoc").as_object());
+    QVERIFY(playground.id && playground.playground && playground.playground->isForPlayground);
+    const QString playgroundId = *playground.id;
+
+    // Into the playground: the next sign-in names it; the saved login does not change.
+    QCOMPARE(signInAfterSwitch([&] {
+                 QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(playground));
+             }),
+             u"businessId="_s + playgroundId + u"&financialYear=null"_s);
+    QCOMPARE(session()->playgroundBusinessId(), playgroundId);
+    QCOMPARE(session()->business().id, std::optional(playgroundId));
+    QCOMPARE(savedBusinessId(), demoBusinessId);
+
+    // The year switch inside it: the other of its two years.
+    const std::optional<QList<FinancialYearModel>> years =
+        QCoro::waitFor(FinancialYearServices::getFinantialYears());
+    QVERIFY(years);
+    QCOMPARE(years->size(), 2);
+    const FinancialYearModel other =
+        years->at(0).id == session()->financialYear().id ? years->at(1) : years->at(0);
+    QVERIFY(other.id && other.id != session()->financialYear().id);
+    QCOMPARE(signInAfterSwitch([&] {
+                 QCoro::waitFor(FinancialYearHelper::switchFYConfirmHandler(other, false));
+             }),
+             u"businessId="_s + playgroundId + u"&financialYear="_s + *other.id);
+    QCOMPARE(session()->playgroundBusinessId(), playgroundId);
+    QCOMPARE(session()->business().id, std::optional(playgroundId));
+    QCOMPARE(session()->financialYear().id, other.id);
+    QCOMPARE(savedBusinessId(), demoBusinessId);
+
+    // Back to the real business.
+    BusinessModel real;
+    real.id = demoBusinessId;
+    QCOMPARE(signInAfterSwitch(
+                 [&] { QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(real)); }),
+             u"businessId="_s + demoBusinessId + u"&financialYear=null"_s);
+    QCOMPARE(session()->playgroundBusinessId(), QString());
+    QCOMPARE(session()->business().name, std::optional(demoBusinessName));
+    QCOMPARE(savedBusinessId(), demoBusinessId);
+}
+
 void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
 {
     if (!m_signedIn || session()->token().isEmpty())
@@ -700,6 +826,45 @@ void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
     QVERIFY2(messages.contains(u"This device is blocked"_s), qPrintable(messages.join(u" | "_s)));
     QVERIFY(session()->token().isEmpty());
     QVERIFY(m_server.sockets().isEmpty());
+}
+
+// A new user signs up with a number the server does not know: the code verification answers a
+// business without an id, and the sign-in check sends the user to the business registration.
+void TestE2eSignIn::signUpReachesBusinessRegistration()
+{
+    endProgram();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.sockets().isEmpty(), stepWaitMs);
+    m_server.clearRequests();
+    m_toasts->clear();
+    startProgram(std::make_unique<MemorySecureStore>());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    const QString newPhone = u"9000000042"_s;
+    QString why;
+    const bool throughPages = signInThroughPages(why, newPhone, true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(throughPages, qPrintable(why + u"; "_s + trail()));
+    QVERIFY2(reachesRoute(u"/business-registration"_s), qPrintable(trail()));
+    QCOMPARE(navigator()->routes(), QStringList{u"/business-registration"_s});
+
+    const QList<DemoServerProcess::Request> requests = m_server.requests();
+    const auto codeRequests = requestsTo(requests, u"GET"_s, u"auth/otp/get/91"_s + newPhone);
+    QCOMPARE(codeRequests.size(), 1);
+    QCOMPARE(codeRequests.first().query, u"isSignUp=true"_s);
+    const auto checks = requestsTo(requests, u"POST"_s, u"app/verifyLogin"_s);
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().status, 200);
+    QVERIFY(!messages().contains(u"Login Failed, Please try again"_s));
+
+    const QJsonArray saved =
+        QJsonDocument::fromJson(store()->entries().value(AuthStorage::authDataKey).toUtf8())
+            .array();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.first().toObject().value(u"businessId"_s).toString(), QString());
+    QCOMPARE(session()->user().isProfileCompleted, std::optional(false));
 }
 
 int main(int argc, char *argv[])

@@ -57,11 +57,16 @@ qsizetype indexOfItem(const QList<StageItemModel> &items, const StageItemModel &
     return it == items.cend() ? -1 : qsizetype(it - items.cbegin());
 }
 
-// Puts the received copy of a lead where its sortIndex says within its stage; the lead leaves
-// every other stage of the board. Returns whether the board changed.
+// Puts the received copy of a lead into the stage its `parent` names; the lead leaves every
+// other stage of the board. Returns whether the board must be published again.
+//
+// A lead the stage did not show yet goes to the top of it. A lead already there moves to its
+// sortIndex (unset is 0; past the end of the stage, or below 0, is the top); when it already
+// stands at that position, the stage keeps its copy as it is. A stage that is not on the board
+// (another pipeline's) takes nothing.
 bool placeLead(QList<StageModel> &stages, const StageItemModel &item)
 {
-    bool changed = false;
+    bool removedElsewhere = false;
     qsizetype target = -1;
     qsizetype oldPosition = -1;
     for (qsizetype i = 0; i < stages.size(); ++i) {
@@ -71,24 +76,27 @@ bool placeLead(QList<StageModel> &stages, const StageItemModel &item)
             oldPosition = indexOfItem(lines, item);
         } else if (lines.removeIf([&](const StageItemModel &l) { return sameDocument(l, item); }) >
                    0) {
-            // It moved away from this stage.
-            changed = true;
+            removedElsewhere = true;
         }
     }
-    // A stage that is not on the board (another pipeline's): the lead only leaves the board.
+    // The board is published only for a change; a lead that left for a stage not shown here is
+    // gone from the board all the same, or it would stay in a stage it has left.
     if (target < 0)
-        return changed;
+        return removedElsewhere;
 
     QList<StageItemModel> &lines = stages[target].stageItemLines;
-    const qint64 sortIndex = std::max<qint64>(item.sortIndex.value_or(0), 0);
-    if (oldPosition >= 0 && oldPosition == sortIndex) {
-        // Still in its place: only its content may have changed.
-        lines[oldPosition] = item;
+    if (oldPosition < 0) {
+        lines.prepend(item);
         return true;
     }
-    if (oldPosition >= 0)
-        lines.removeAt(oldPosition);
-    lines.insert(qsizetype(std::min<qint64>(sortIndex, lines.size())), item);
+    const qint64 sortIndex = item.sortIndex.value_or(0);
+    if (oldPosition == sortIndex)
+        return removedElsewhere;
+    lines.removeAt(oldPosition);
+    if (sortIndex < 0 || sortIndex > lines.size())
+        lines.prepend(item);
+    else
+        lines.insert(qsizetype(sortIndex), item);
     return true;
 }
 
@@ -132,11 +140,15 @@ void CollectionChangeEventHandler::onCRMStageItemEvent(StageItemChangeEvent::Typ
     case StageItemChangeEvent::Type::indexUpdated:
     case StageItemChangeEvent::Type::docUpdated: changed = placeLead(stages, item); break;
     case StageItemChangeEvent::Type::docDeleted:
-        // Wherever the board still shows it.
+        // From the stage the deleted lead belonged to; the board is published again when that
+        // stage is on it, whether or not it still showed the lead.
         for (StageModel &stage : stages) {
-            if (stage.stageItemLines.removeIf(
-                    [&](const StageItemModel &l) { return sameDocument(l, item); }) > 0)
+            if (stage.id && *stage.id == item.parent) {
+                stage.stageItemLines.removeIf(
+                    [&](const StageItemModel &l) { return sameDocument(l, item); });
                 changed = true;
+                break;
+            }
         }
         break;
     }

@@ -86,9 +86,15 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
         if (!session)
             co_return;
         session->isLoading = false;
-        if (switched)
-            endSessionForSwitch(*session,
-                                [year](UserstateController &s) { s.financialYear = year; });
+        if (switched) {
+            // The reset forgets a playground too; without it the next sign-in would open the
+            // real business in the playground's year, and test entries would land in real books.
+            const QString playground = session->playgroundBusinessId();
+            endSessionForSwitch(*session, [year, playground](UserstateController &s) {
+                s.financialYear = year;
+                s.playgroundBusinessId = playground;
+            });
+        }
     } catch (const std::exception &) {
         if (session)
             session->isLoading = false;

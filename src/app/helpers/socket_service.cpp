@@ -96,8 +96,8 @@ QUrl SocketService::originOf(const QString &baseUrl)
     return origin;
 }
 
-// A new connection object each time, so no attempt count or pending retry of an earlier session
-// can reach this one.
+// A new connection object each time, so no pending retry of an earlier session can reach this
+// one; only its attempt count is carried over.
 void SocketService::initializeSocket(const QString &token)
 {
     closeSocket();
@@ -108,6 +108,7 @@ void SocketService::initializeSocket(const QString &token)
     connect(socket, &SocketIoClient::eventReceived, this, &SocketService::onEvent);
     socket->connectToServer(originOf(AppConfig::current().baseUrl),
                             {{u"token"_s, u"Bearer "_s + token}});
+    socket->setReconnectAttempts(m_reconnectAttempts);
     watchSessionEnd();
 }
 
@@ -118,6 +119,7 @@ void SocketService::closeSocket()
     m_socket = nullptr;
     if (!socket)
         return;
+    m_reconnectAttempts = socket->reconnectAttempts();
     socket->disconnect(this);
     socket->close();
     // Not deleted at once: the call may come from within one of the socket's own signals.

@@ -15,7 +15,8 @@
 // The live-update connection of the signed-in session: one Socket.IO connection to the
 // server's origin, opened at sign-in and closed when the session ends. Lost connections are
 // re-established by the socket client itself (min(2^n, 60) s, at most 10 attempts in a row, the
-// count starting again after a successful reconnection).
+// count starting again after a successful connection and carried from one connection to the
+// next).
 //
 // Events are decoded here into the typed events of socket_events.h and emitted as signals; the
 // service itself hands them to the desktop notifications and to the lists they change
@@ -31,7 +32,9 @@ public:
     static SocketService *instance();
 
     // Opens a new connection with the session's token, replacing (and closing) any earlier
-    // one; the new connection starts with no reconnection attempts counted and none pending.
+    // one and whatever reconnection it had pending. The reconnection attempts counted so far
+    // belong to the service and carry over: neither logout nor a new connection resets them,
+    // only a successful connection does.
     void initializeSocket(const QString &token);
     // Disconnects and forgets the connection; nothing is retried afterwards. Safe to call
     // when no connection is open.
@@ -57,4 +60,6 @@ private:
 
     QPointer<SocketIoClient> m_socket;
     QMetaObject::Connection m_sessionWatch;
+    // Reconnection attempts of the connections closed so far, for the next one.
+    int m_reconnectAttempts = 0;
 };

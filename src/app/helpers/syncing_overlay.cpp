@@ -3,8 +3,10 @@
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/widgets/app_assets.h"
 
 #include <QEvent>
 #include <QGraphicsBlurEffect>
@@ -12,7 +14,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +29,91 @@ UserstateController *session()
     return Container::find<UserstateController>();
 }
 
+// The product's mark drawn from its vector picture, for builds that ship no raster logo.
+QImage productLogo()
+{
+    initAppAssets();
+    QSvgRenderer renderer(u":/assets/svg/brand_logo.svg"_s);
+    if (!renderer.isValid())
+        return {};
+    QImage image(SyncingMark::logoSize * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QSizeF fitted =
+        QSizeF(renderer.defaultSize()).scaled(QSizeF(image.size()), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF((image.width() - fitted.width()) / 2,
+                                             (image.height() - fitted.height()) / 2),
+                                     fitted));
+    return image;
+}
+
 } // namespace
+
+SyncingMark::SyncingMark(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"syncingMark"_s);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SyncingMark::setMark(const QImage &logo, const QString &text)
+{
+    m_logo = logo;
+    m_text = text;
+    updateGeometry();
+    update();
+}
+
+static QFont markFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPixelSize(SyncingMark::textPixelSize);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QSize SyncingMark::baseSize() const
+{
+    if (!m_logo.isNull())
+        return logoSize;
+    const QFontMetrics metrics(markFont(this));
+    return {metrics.horizontalAdvance(m_text), metrics.height()};
+}
+
+QSize SyncingMark::sizeHint() const
+{
+    const QSize base = baseSize();
+    return {qCeil(base.width() * maxScale), qCeil(base.height() * maxScale)};
+}
+
+void SyncingMark::setScale(qreal scale)
+{
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    update();
+}
+
+void SyncingMark::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(width() / 2.0, height() / 2.0);
+    p.scale(m_scale, m_scale);
+    const QSize base = baseSize();
+    const QRectF box(-base.width() / 2.0, -base.height() / 2.0, base.width(), base.height());
+    if (!m_logo.isNull()) {
+        // Fitted into the box with its proportions, as an image widget of that size shows it.
+        const QSizeF fitted = QSizeF(m_logo.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),
+                    m_logo);
+        return;
+    }
+    p.setFont(markFont(this));
+    p.setPen(ThemeHelper::textColor());
+    p.drawText(box, Qt::AlignCenter, m_text);
+}
 
 SyncingOverlay::SyncingOverlay(QWidget *parent)
     : QWidget(parent)
@@ -33,49 +123,93 @@ SyncingOverlay::SyncingOverlay(QWidget *parent)
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
 
-    m_card = new QWidget(this);
-    m_card->setObjectName(u"syncingCard"_s);
-    m_card->setAttribute(Qt::WA_StyledBackground);
-    m_card->setFixedWidth(340);
-    auto *card = new QVBoxLayout(m_card);
-    card->setContentsMargins(24, 20, 24, 20);
-    card->setSpacing(12);
+    // A column centred 5 pixels from the top and bottom that scrolls, without bars, when the
+    // window is too low for it.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(u"syncingScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    m_column = new QWidget;
+    m_column->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 5, 0, 5);
+    column->setSpacing(10);
+    column->addStretch();
 
-    auto *title = new QLabel(u"Syncing Data"_s, m_card);
-    title->setObjectName(u"syncingTitle"_s);
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPixelSize(18);
-    font.setWeight(QFont::Medium);
-    title->setFont(font);
-    card->addWidget(title);
+    const auto text = [this, column](const QString &shown, const QString &name, int size,
+                                     QFont::Weight weight) {
+        auto *label = new QLabel(shown, m_column);
+        label->setObjectName(name);
+        label->setAlignment(Qt::AlignCenter);
+        QFont font = label->font();
+        font.setPixelSize(size);
+        font.setWeight(weight);
+        label->setFont(font);
+        column->addWidget(label, 0, Qt::AlignHCenter);
+    };
+    text(u"Syncing Data"_s, u"syncingTitle"_s, 24, QFont::DemiBold);
+    text(u"Please wait while we sync your data"_s, u"syncingSubtitle"_s, 15, QFont::Light);
 
-    m_steps = new QVBoxLayout;
-    m_steps->setSpacing(8);
-    card->addLayout(m_steps);
+    m_mark = new SyncingMark(m_column);
+    column->addWidget(m_mark, 0, Qt::AlignHCenter);
+    // 1.0 to 1.2 in one second and back in the next, for as long as the cover lives.
+    m_pulse = new QVariantAnimation(this);
+    m_pulse->setStartValue(1.0);
+    m_pulse->setKeyValueAt(0.5, SyncingMark::maxScale);
+    m_pulse->setEndValue(1.0);
+    m_pulse->setDuration(2000);
+    m_pulse->setLoopCount(-1);
+    connect(m_pulse, &QVariantAnimation::valueChanged, m_mark,
+            [this](const QVariant &value) { m_mark->setScale(value.toReal()); });
 
-    m_retry = new QPushButton(u"Retry"_s, m_card);
+    m_panel = new QWidget(m_column);
+    m_panel->setObjectName(u"syncingSteps"_s);
+    m_panel->setFixedWidth(panelWidth);
+    m_panel->setMinimumHeight(panelMinHeight);
+    m_panel->setMaximumHeight(panelMaxHeight);
+    m_steps = new QVBoxLayout(m_panel);
+    m_steps->setContentsMargins(15, 15, 15, 15);
+    m_steps->setSpacing(0);
+    m_steps->setAlignment(Qt::AlignTop);
+    column->addWidget(m_panel, 0, Qt::AlignHCenter);
+
+    m_retry = new QPushButton(QIcon(u":/assets/icons/refresh.svg"_s), u"Retry"_s, m_column);
     m_retry->setObjectName(u"syncingRetry"_s);
-    m_logout = new QPushButton(u"Logout"_s, m_card);
+    m_retry->setFixedWidth(100);
+    // White text on the primary colour, as the theme's palette gives it.
+    QPalette retryColours = m_retry->palette();
+    retryColours.setColor(QPalette::Button, ThemeHelper::primaryColor());
+    retryColours.setColor(QPalette::ButtonText, Qt::white);
+    m_retry->setPalette(retryColours);
+    m_logout = new QPushButton(u"Logout"_s, m_column);
     m_logout->setObjectName(u"syncingLogout"_s);
     m_logout->setFlat(true);
     for (QPushButton *button : {m_retry, m_logout}) {
         button->setAutoDefault(false);
         button->setMinimumHeight(36);
-        card->addWidget(button);
+        column->addWidget(button, 0, Qt::AlignHCenter);
     }
+    column->addStretch();
+    scroll->setWidget(m_column);
     connect(m_retry, &QPushButton::clicked, this, [] { StartupHelper::retryHandler(); });
     connect(m_logout, &QPushButton::clicked, this, &SyncingOverlay::askLogout);
 
     auto *outer = new QVBoxLayout(this);
-    outer->addStretch();
-    outer->addWidget(m_card, 0, Qt::AlignHCenter);
-    outer->addStretch();
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     parent->installEventFilter(this);
     setGeometry(parent->rect());
-    if (UserstateController *controller = session())
+    if (UserstateController *controller = session()) {
         connect(&controller->startupModel, &RxBase::changed, this, &SyncingOverlay::refresh);
+        connect(&controller->settings, &RxBase::changed, this, &SyncingOverlay::refreshMark);
+        connect(&controller->business, &RxBase::changed, this, &SyncingOverlay::refreshMark);
+    }
+    m_panel->installEventFilter(this);
     refresh();
 }
 
@@ -104,16 +238,21 @@ void SyncingOverlay::refresh()
         const bool blurred = qobject_cast<QGraphicsBlurEffect *>(m_blurTarget->graphicsEffect());
         if (covering && !blurred) {
             auto *blur = new QGraphicsBlurEffect;
-            blur->setBlurRadius(12);
+            blur->setBlurRadius(6);
             m_blurTarget->setGraphicsEffect(blur);
         } else if (!covering && blurred) {
             m_blurTarget->setGraphicsEffect(nullptr);
         }
     }
     setVisible(covering);
-    if (!covering)
+    if (!covering) {
+        m_pulse->stop();
         return;
+    }
     raise();
+    refreshMark();
+    if (m_pulse->state() != QAbstractAnimation::Running)
+        m_pulse->start();
 
     // Rebuilt on every change: seven rows at most, and the marks must follow their statuses.
     while (QLayoutItem *item = m_steps->takeAt(0)) {
@@ -130,9 +269,10 @@ void SyncingOverlay::refresh()
         if (line.status == u"completed")
             continue;
         auto *row = new QHBoxLayout;
-        auto *name = new QLabel(line.name, m_card);
+        row->setContentsMargins(8, 8, 8, 8);
+        auto *name = new QLabel(line.name, m_panel);
         name->setObjectName(u"syncingStep"_s);
-        QWidget *mark = StartupHelper::getStatusWidget(line.status, m_card);
+        QWidget *mark = StartupHelper::getStatusWidget(line.status, m_panel);
         row->addWidget(name, 1);
         row->addWidget(mark);
         m_steps->addLayout(row);
@@ -141,6 +281,23 @@ void SyncingOverlay::refresh()
         mark->show();
     }
     m_retry->setVisible(model.isError.value_or(false));
+}
+
+// The logo when the local settings hold a logo path (the product logo for an empty one),
+// otherwise the business name, empty when the business has none.
+void SyncingOverlay::refreshMark()
+{
+    const UserstateController *controller = session();
+    if (!controller)
+        return;
+    const std::optional<QString> &path = controller->settings().logoPath;
+    if (path) {
+        QImage logo = SettingsHelper::getBusinessLogo(path);
+        if (logo.isNull() && path->isEmpty())
+            logo = productLogo();
+        m_mark->setMark(logo, QString());
+    } else
+        m_mark->setMark(QImage(), controller->business().name.value_or(QString()));
 }
 
 void SyncingOverlay::askLogout()
@@ -153,22 +310,45 @@ void SyncingOverlay::askLogout()
 
 bool SyncingOverlay::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_panel)
+        return panelEventFilter(event);
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }
 
+// The blurred content shows through; a 200 x 200 box of the page colour sits behind the
+// column, and the step panel is a tint of the primary colour (an inner panel colour in dark mode).
 void SyncingOverlay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QColor veil = ThemeHelper::isDark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    veil.setAlphaF(0.55);
-    p.fillRect(rect(), veil);
-
-    // The card: the theme's panel colour with rounded corners.
-    const QRect card = m_card->geometry();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ThemeHelper::borderColor(), 1));
-    p.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
-    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    const bool dark = ThemeHelper::isDark();
+    const QRect box(width() / 2 - 100, height() / 2 - 100, 200, 200);
+    p.fillRect(box, dark ? ThemeHelper::getDarkThemeColor(1) : QColor(Qt::white));
+}
+
+bool SyncingOverlay::panelEventFilter(QEvent *event)
+{
+    if (event->type() != QEvent::Paint)
+        return false;
+    QPainter p(m_panel);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = ThemeHelper::primaryColor();
+    if (ThemeHelper::isDark())
+        fill = ThemeHelper::getDarkThemeColor(3);
+    else
+        fill.setAlphaF(0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(m_panel->rect()), 10, 10);
+    // A thin line under each row.
+    const QColor line = QColor::fromRgba(0x1A1F1D2C);
+    for (int i = 0; i < m_steps->count(); ++i) {
+        if (QLayoutItem *item = m_steps->itemAt(i)) {
+            const QRect row = item->geometry();
+            p.fillRect(QRect(row.left(), row.bottom(), row.width(), 1), line);
+        }
+    }
+    return false;
 }

@@ -5,17 +5,34 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <QCoroSignal>
+
 using namespace Qt::StringLiterals;
 
 AppNavigator::AppNavigator(QWidget *parent)
     : QStackedWidget(parent)
 {}
 
+void NavigatorResult::finish(bool hasValue, const QVariant &value)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    Q_EMIT finished(hasValue, value);
+}
+
 // The pages' controllers go before the pages themselves, as when they are closed one by one.
+// Callers still waiting on a page get no result rather than waiting for ever.
 AppNavigator::~AppNavigator()
 {
     while (!m_scopes.isEmpty())
         Container::closeScope(m_scopes.takeLast());
+    for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results)) {
+        if (waiting) {
+            QMetaObject::invokeMethod(
+                waiting.get(), [waiting] { waiting->finish(false, {}); }, Qt::QueuedConnection);
+        }
+    }
 }
 
 void AppNavigator::registerRoute(const QString &name, PageFactory factory)
@@ -40,6 +57,7 @@ QWidget *AppNavigator::open(const QString &name, const QVariantList &arguments)
     Container::setActiveScope(scope);
     m_scopes.append(scope);
     m_arguments.append(arguments);
+    m_results.append(nullptr);
     const auto factory = m_factories.constFind(name);
     QWidget *page = factory != m_factories.constEnd() ? (*factory)(arguments) : nullptr;
     if (!page)
@@ -51,7 +69,7 @@ QWidget *AppNavigator::open(const QString &name, const QVariantList &arguments)
 }
 
 // Pages are deleted later: the call may come from a handler of the page being closed.
-void AppNavigator::closeTop()
+void AppNavigator::closeTop(bool hasResult, const QVariant &result)
 {
     QWidget *page = widget(count() - 1);
     removeWidget(page);
@@ -59,6 +77,11 @@ void AppNavigator::closeTop()
     m_routes.removeLast();
     m_arguments.removeLast();
     Container::closeScope(m_scopes.takeLast());
+    if (std::shared_ptr<NavigatorResult> waiting = m_results.takeLast()) {
+        QMetaObject::invokeMethod(
+            waiting.get(), [waiting, hasResult, result] { waiting->finish(hasResult, result); },
+            Qt::QueuedConnection);
+    }
 }
 
 QWidget *AppNavigator::push(const QString &name, const QVariantList &arguments)
@@ -75,11 +98,38 @@ QWidget *AppNavigator::openOnTop(const QString &name, const QVariantList &argume
     return page;
 }
 
+QCoro::Task<std::optional<QVariant>> AppNavigator::pushForResult(QString name,
+                                                                 QVariantList arguments)
+{
+    QWidget *page = push(name, arguments);
+    if (!page)
+        co_return std::nullopt;
+    // The navigator may go before the page is closed; the result object outlives it, and the
+    // destructor finishes it.
+    auto waiting = std::make_shared<NavigatorResult>();
+    m_results[indexOf(page)] = waiting;
+    const auto [hasValue, value] = co_await qCoro(waiting.get(), &NavigatorResult::finished);
+    if (!hasValue)
+        co_return std::nullopt;
+    co_return value;
+}
+
 bool AppNavigator::pop()
 {
     if (m_routes.size() < 2)
         return false;
     closeTop();
+    Container::setActiveScope(m_scopes.last());
+    setCurrentIndex(count() - 1);
+    Q_EMIT currentRouteChanged(currentRoute());
+    return true;
+}
+
+bool AppNavigator::popWithResult(const QVariant &result)
+{
+    if (m_routes.size() < 2)
+        return false;
+    closeTop(true, result);
     Container::setActiveScope(m_scopes.last());
     setCurrentIndex(count() - 1);
     Q_EMIT currentRouteChanged(currentRoute());

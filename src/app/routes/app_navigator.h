@@ -5,7 +5,25 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <QCoroTask>
+
 #include <functional>
+#include <memory>
+#include <optional>
+
+// What a page pushed with pushForResult hands back: set once, when the page leaves the stack.
+class NavigatorResult : public QObject
+{
+    Q_OBJECT
+public:
+    void finish(bool hasValue, const QVariant &value);
+
+Q_SIGNALS:
+    void finished(bool hasValue, const QVariant &value);
+
+private:
+    bool m_done = false;
+};
 
 // The top-level page stack. A page is made by the factory registered for its route name and
 // receives the arguments of the call that opened it; a name without a factory gets a placeholder
@@ -29,8 +47,14 @@ public:
     // Pushing the route that is already on top does nothing and returns null, so a second press
     // of a button does not open its screen twice.
     QWidget *push(const QString &name, const QVariantList &arguments = {});
+    // Pushes like push and waits until the page leaves the stack: the value it was closed with
+    // by popWithResult, or no value when it was closed any other way (pop, replace, the stack
+    // or window going away) or when nothing was pushed.
+    QCoro::Task<std::optional<QVariant>> pushForResult(QString name, QVariantList arguments = {});
     // Closes the page on top; the last page stays and the call returns false.
     bool pop();
+    // Closes the page on top handing `result` to whoever pushed it with pushForResult.
+    bool popWithResult(const QVariant &result);
     QWidget *replace(const QString &name, const QVariantList &arguments = {});
     // Closes pages from the top until the newest page named `until` is on top (every page when
     // `until` is empty or not on the stack), then opens `name` above it.
@@ -55,11 +79,15 @@ Q_SIGNALS:
 private:
     QWidget *open(const QString &name, const QVariantList &arguments);
     QWidget *openOnTop(const QString &name, const QVariantList &arguments);
-    void closeTop();
+    // A closed page's result is handed over on the next turn of the event loop, after the
+    // stack has settled, so a waiting caller may navigate at once.
+    void closeTop(bool hasResult = false, const QVariant &result = {});
 
     QHash<QString, PageFactory> m_factories;
     QStringList m_routes;
     // Parallel to m_routes.
     QList<QVariantList> m_arguments;
     QList<quint64> m_scopes;
+    // Parallel to m_routes; null for pages nobody waits on.
+    QList<std::shared_ptr<NavigatorResult>> m_results;
 };

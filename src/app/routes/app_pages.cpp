@@ -615,7 +615,8 @@ const QList<PageEntry> &AppPages::routes()
                         return builder();
                     return static_cast<QWidget *>(new PlaceholderPage(name));
                 };
-            list.append({name, std::move(page), Binding(row.binding.toString(), controllers)});
+            list.append({name, std::move(page), Binding(row.binding.toString(), controllers),
+                         row.screen.toString()});
         }
         return list;
     }();

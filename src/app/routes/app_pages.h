@@ -36,6 +36,8 @@ struct PageEntry
     // A new screen of the route with its defaults.
     std::function<QWidget *()> page;
     Binding binding;
+    // The screen's class name; the page shows a placeholder until the screen is provided.
+    QString screen;
 };
 
 // The route table: every screen that the top-level navigator can show, by name.

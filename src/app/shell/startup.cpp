@@ -15,6 +15,7 @@
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/mouse_drag_scroll.h"
 #include "app/widgets/snackbar.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ QCoro::Task<MainWindow *> runStartup()
 
     installScreens();
     StartupHelper::setStepsWithoutLoaderComplete(true);
+    MouseDragScroll::install();
 
     writeLog(u"[INFO] App started"_s);
     installErrorHandlers();

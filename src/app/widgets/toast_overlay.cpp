@@ -3,6 +3,7 @@
 #include "app/widgets/app_assets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHash>
@@ -520,19 +521,45 @@ void ToastCard::leaveEvent(QEvent *)
     m_timer.start(m_pausedRemainingMs);
 }
 
+// A tool-tip window: it is kept above the application's other windows, is never activated
+// (typing goes on in the dialog below a toast) and is not a window of its own to the taskbar or
+// the "last window closed" rule. It still belongs to the application window and goes with it.
 ToastOverlay::ToastOverlay(QWidget *window)
-    : QWidget(window)
+    : QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::NoDropShadowWindowHint)
+    , m_window(window)
 {
     Q_ASSERT(window);
     installNotificationSound();
     setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     window->installEventFilter(this);
-    setGeometry(window->rect());
+    setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
     hide();
     connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
             [this](AlertType type, const QString &message, int seconds, bool) {
                 showToast(type, message, seconds);
             });
+}
+
+ToastOverlay::~ToastOverlay()
+{
+    watchNewWindows(false);
+}
+
+// While cards show, a window opened later (a dialog, a sheet) would be stacked above them; the
+// overlay comes to the front again as soon as one is shown.
+void ToastOverlay::watchNewWindows(bool watch)
+{
+    if (watch == m_watching)
+        return;
+    m_watching = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 void ToastOverlay::setDark(bool dark)
@@ -560,7 +587,7 @@ void ToastOverlay::setPrimaryColor(const QColor &color)
 
 ToastCard *ToastOverlay::showToast(AlertType kind, const QString &message, int durationSeconds)
 {
-    const bool small = parentWidget()->width() < smallScreenWidth;
+    const bool small = m_window->width() < smallScreenWidth;
     auto *card = new ToastCard(kind, message, durationSeconds, small, this);
     card->setColors(m_colors, m_dark);
     connect(card, &ToastCard::dismissed, this, &ToastOverlay::removeCard);
@@ -579,8 +606,18 @@ void ToastOverlay::removeCard(ToastCard *card)
 
 bool ToastOverlay::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && !m_cards.isEmpty())
-        relayout();
+    const QEvent::Type type = event->type();
+    if (watched == m_window) {
+        if ((type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) &&
+            !m_cards.isEmpty())
+            relayout();
+        else if (type == QEvent::Hide)
+            hide();
+    } else if (type == QEvent::Show && watched != this && watched->isWidgetType() &&
+               static_cast<QWidget *>(watched)->isWindow() && !m_cards.isEmpty() && isVisible()) {
+        // After the new window is up, so that it does not end above the cards.
+        QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -590,13 +627,14 @@ bool ToastOverlay::eventFilter(QObject *watched, QEvent *event)
 void ToastOverlay::relayout()
 {
     if (m_cards.isEmpty()) {
+        watchNewWindows(false);
         clearMask();
         hide();
         return;
     }
     constexpr int gap = 8;
-    const QRect area = parentWidget()->rect();
-    setGeometry(area);
+    const QRect area = m_window->rect();
+    setGeometry(QRect(m_window->mapToGlobal(QPoint(0, 0)), area.size()));
     struct Column
     {
         int next = 0; // where the next card's top margin starts
@@ -633,6 +671,10 @@ void ToastOverlay::relayout()
         column.lastBottom = box.bottom();
     }
     setMask(taken);
+    // A hidden application window shows no toasts; they appear when it is shown.
+    if (!m_window->isVisible())
+        return;
+    watchNewWindows(true);
     show();
     raise();
 }

@@ -92,15 +92,22 @@ private:
     QAbstractButton *m_close = nullptr;
 };
 
-// Shows the toasts of one top-level window. It covers the whole window but takes the pointer
-// only over its cards (its mask is the cards' union), so the screen below stays usable. It
-// follows the window's size, comes to the front whenever a toast appears and shows every toast
-// that ToastCenter announces. Cards are stacked at their alignment in the order they came.
+// Shows the toasts of one top-level window. It is a window of its own, laid exactly over the
+// application window, so that a toast is seen over every dialog, sheet and loading screen the
+// application opens (a child of the window would be hidden by them). It takes the pointer only
+// over its cards (its mask is the cards' union), never takes the focus, follows the window's
+// place and size, comes to the front whenever a toast or a new window appears while it shows
+// cards, and shows every toast that ToastCenter announces. Cards are stacked at their alignment
+// in the order they came.
 class ToastOverlay : public QWidget
 {
     Q_OBJECT
 public:
     explicit ToastOverlay(QWidget *window);
+    ~ToastOverlay() override;
+
+    // The application window the toasts belong to.
+    QWidget *hostWindow() const { return m_window; }
 
     void setDark(bool dark);
     bool isDark() const { return m_dark; }
@@ -122,7 +129,10 @@ protected:
 private:
     void removeCard(ToastCard *card);
     void relayout();
+    void watchNewWindows(bool watch);
 
+    QWidget *m_window;
+    bool m_watching = false;
     QList<ToastCard *> m_cards;
     ToastColors m_colors;
     bool m_dark = false;

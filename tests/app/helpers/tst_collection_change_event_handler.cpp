@@ -8,6 +8,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -238,36 +239,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<std::optional<int>>("sortIndex");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("receivedCopy"); // the board shows the received copy of the lead
 
         const auto none = std::optional<int>();
         QTest::newRow("moved up within its stage")
             << LeadType::indexUpdated << u"s1:a,b,c"_s << u"c"_s << u"s1"_s << std::optional(0)
-            << u"s1:c,a,b"_s;
+            << u"s1:c,a,b"_s << true;
         QTest::newRow("moved down within its stage")
             << LeadType::indexUpdated << u"s1:a,b,c"_s << u"a"_s << u"s1"_s << std::optional(1)
-            << u"s1:b,a,c"_s;
-        QTest::newRow("edited in place") << LeadType::docUpdated << u"s1:a,b,c"_s << u"b"_s
-                                         << u"s1"_s << std::optional(1) << u"s1:a,b,c"_s;
-        QTest::newRow("moved to another stage")
+            << u"s1:b,a,c"_s << true;
+        // Equal positions: the stage is left as it is, its old copy included.
+        QTest::newRow("edited at its own position keeps the old copy")
+            << LeadType::docUpdated << u"s1:a,b,c"_s << u"b"_s << u"s1"_s << std::optional(1)
+            << u"s1:a,b,c"_s << false;
+        QTest::newRow("no sortIndex at the top keeps the old copy")
+            << LeadType::docUpdated << u"s1:a,b"_s << u"a"_s << u"s1"_s << none << u"s1:a,b"_s
+            << false;
+        // A lead the stage did not show goes to its top, whatever its sortIndex.
+        QTest::newRow("moved to another stage goes to its top")
             << LeadType::indexUpdated << u"s1:a,b|s2:c,d"_s << u"a"_s << u"s2"_s << std::optional(1)
-            << u"s1:b|s2:c,a,d"_s;
-        QTest::newRow("new lead at its place") << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s
-                                               << u"s1"_s << std::optional(1) << u"s1:a,x,b"_s;
-        QTest::newRow("new lead past the end goes to the end")
+            << u"s1:b|s2:a,c,d"_s << true;
+        QTest::newRow("new lead goes to the top")
+            << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(1)
+            << u"s1:x,a,b"_s << true;
+        QTest::newRow("new lead past the end goes to the top")
             << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(9)
-            << u"s1:a,b,x"_s;
-        QTest::newRow("moved past the end goes to the end")
-            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"a"_s << u"s1"_s << std::optional(5)
-            << u"s1:b,c,a"_s;
-        QTest::newRow("no sortIndex is the top")
-            << LeadType::docUpdated << u"s1:a,b"_s << u"b"_s << u"s1"_s << none << u"s1:b,a"_s;
+            << u"s1:x,a,b"_s << true;
+        // Past the end of what is left after taking the old copy out: the top.
+        QTest::newRow("moved past the end goes to the top")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"b"_s << u"s1"_s << std::optional(5)
+            << u"s1:b,a,c"_s << true;
+        QTest::newRow("moved to just past the last goes last")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"a"_s << u"s1"_s << std::optional(2)
+            << u"s1:b,c,a"_s << true;
+        QTest::newRow("negative sortIndex goes to the top")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"c"_s << u"s1"_s << std::optional(-4)
+            << u"s1:c,a,b"_s << true;
+        QTest::newRow("no sortIndex is the top") << LeadType::docUpdated << u"s1:a,b"_s << u"b"_s
+                                                 << u"s1"_s << none << u"s1:b,a"_s << true;
         QTest::newRow("stage not on the board: the lead leaves it")
             << LeadType::indexUpdated << u"s1:a,b|s2:c"_s << u"a"_s << u"s9"_s << std::optional(0)
-            << u"s1:b|s2:c"_s;
+            << u"s1:b|s2:c"_s << true;
+        QTest::newRow("stage not on the board, lead not shown: nothing")
+            << LeadType::indexUpdated << u"s1:a|s2:c"_s << u"x"_s << u"s9"_s << std::optional(0)
+            << u"s1:a|s2:c"_s << true;
         QTest::newRow("deleted") << LeadType::docDeleted << u"s1:a,b|s2:c"_s << u"b"_s << u"s1"_s
-                                 << none << u"s1:a|s2:c"_s;
-        QTest::newRow("deleted where the board still shows it")
-            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s1"_s << none << u"s1:a|s2:"_s;
+                                 << none << u"s1:a|s2:c"_s << true;
+        // Only the stage the deleted lead belonged to is looked at.
+        QTest::newRow("deleted from its stage only")
+            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s1"_s << none << u"s1:a|s2:b"_s
+            << false;
+        QTest::newRow("deleted from a stage not on the board")
+            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s9"_s << none << u"s1:a|s2:b"_s
+            << false;
     }
 
     void leadEventMovesTheLead()
@@ -278,17 +302,18 @@ private Q_SLOTS:
         QFETCH(QString, parent);
         QFETCH(std::optional<int>, sortIndex);
         QFETCH(QString, after);
+        QFETCH(bool, receivedCopy);
 
         CrmLandingController *controller = openBoard(before);
         CollectionChangeEventHandler::onCRMStageItemEvent(type,
                                                           lead(id, parent, sortIndex, u"new"_s));
 
         QCOMPARE(text(controller->stages()), after);
-        // Wherever the lead is shown, it is the received copy.
         for (const StageModel &stage : controller->stages()) {
             for (const StageItemModel &line : stage.stageItemLines) {
                 if (line.id == id)
-                    QCOMPARE(codec::toQString(line.raw.at("name").as_string()), u"new"_s);
+                    QCOMPARE(codec::toQString(line.raw.at("name").as_string()),
+                             receivedCopy ? u"new"_s : u"old"_s);
             }
         }
     }

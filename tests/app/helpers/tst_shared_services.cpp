@@ -341,7 +341,12 @@ private Q_SLOTS:
     }
 
     // A refusal ("success": false) arrives with status 200: it is reported as a failure, with
-    // the server's reason when it gives one.
+    // the server's reason when it gives one. Two rules of the calls' original definition are
+    // replaced on purpose, since each reports a refusal as a success: "postUser returns true for
+    // any reply, also for one with success false" (postUser, updateUser and updateLocation
+    // return false), and "the voucher-series calls show the reply's response as a success
+    // snackbar even when success is false" (they show it as an error). The rows that replace
+    // them say so.
     void writesReportTheirOutcome_data()
     {
         QTest::addColumn<QString>("name");
@@ -356,20 +361,23 @@ private Q_SLOTS:
         QTest::newRow("postUser saved") << u"postUser"_s << 200 << ok << true << QStringList();
         QTest::newRow("postUser without success flag")
             << u"postUser"_s << 200 << QByteArray(R"({"data":{}})") << true << QStringList();
-        QTest::newRow("postUser refused with a reason")
+        QTest::newRow("postUser refused with a reason: false, not true for any reply")
             << u"postUser"_s << 200
             << QByteArray(R"({"success":false,"response":"Mobile number already exists"})") << false
             << QStringList{u"error: Mobile number already exists"_s};
-        QTest::newRow("postUser refused") << u"postUser"_s << 200 << refused << false
-                                          << QStringList{u"error: User Creation Failed"_s};
+        QTest::newRow("postUser refused: false, not true for any reply")
+            << u"postUser"_s << 200 << refused << false
+            << QStringList{u"error: User Creation Failed"_s};
         QTest::newRow("postUser server error")
             << u"postUser"_s << 500 << down << false << QStringList{u"error: Server down"_s};
-        QTest::newRow("updateUser refused") << u"updateUser"_s << 200 << refused << false
-                                            << QStringList{u"error: User Update Failed"_s};
+        QTest::newRow("updateUser refused: false, not true for any reply")
+            << u"updateUser"_s << 200 << refused << false
+            << QStringList{u"error: User Update Failed"_s};
         QTest::newRow("updateLocation saved")
             << u"updateLocation"_s << 200 << ok << true << QStringList();
-        QTest::newRow("updateLocation refused") << u"updateLocation"_s << 200 << refused << false
-                                                << QStringList{u"error: Location Update Failed"_s};
+        QTest::newRow("updateLocation refused: false, not true for any reply")
+            << u"updateLocation"_s << 200 << refused << false
+            << QStringList{u"error: Location Update Failed"_s};
         QTest::newRow("updateLocation server error")
             << u"updateLocation"_s << 500 << down << false
             << QStringList{u"error: Server down"_s, u"error: Location Update Failed"_s};
@@ -380,17 +388,17 @@ private Q_SLOTS:
         QTest::newRow("createVoucherSeries saved")
             << u"createVoucherSeries"_s << 200 << ok << true
             << QStringList{u"success: Voucher Series Creating Successful"_s};
-        QTest::newRow("createVoucherSeries refused with a reason")
+        QTest::newRow("createVoucherSeries refused with a reason: an error, not a success toast")
             << u"createVoucherSeries"_s << 200
             << QByteArray(R"({"success":false,"response":"Prefix already used"})") << false
             << QStringList{u"error: Prefix already used"_s};
-        QTest::newRow("createVoucherSeries refused")
+        QTest::newRow("createVoucherSeries refused: an error, not a success toast")
             << u"createVoucherSeries"_s << 200 << refused << false
             << QStringList{u"error: Voucher Series Creating Failed"_s};
         QTest::newRow("createVoucherSeries server error")
             << u"createVoucherSeries"_s << 500 << down << false
             << QStringList{u"error: Server down"_s};
-        QTest::newRow("updateVoucherSeries refused")
+        QTest::newRow("updateVoucherSeries refused: an error, not a success toast")
             << u"updateVoucherSeries"_s << 200 << refused << false
             << QStringList{u"error: Voucher Series Updating Failed"_s};
         QTest::newRow("applyDefualtVoucherSeries saved")

@@ -265,7 +265,7 @@ private Q_SLOTS:
     }
 
     // A new sign-in gets a connection of its own: the earlier one is closed and gone, with
-    // whatever reconnection it had pending, and the new one has counted no attempts.
+    // whatever reconnection it had pending.
     void initializingAgainReplacesTheConnection()
     {
         SocketService *service = signIn(u"one"_s);
@@ -277,8 +277,33 @@ private Q_SLOTS:
 
         service->initializeSocket(u"two"_s);
         QTRY_VERIFY(first.isNull());
-        QCOMPARE(service->socket()->reconnectAttempts(), 0);
         QCOMPARE(m_server.take(u"connection"_s), u"websocket \"Bearer two\""_s);
+        // Connected: the count starts again.
+        QTRY_VERIFY(service->socket()->isConnected());
+        QCOMPARE(service->socket()->reconnectAttempts(), 0);
+    }
+
+    // The attempts counted belong to the service: a new connection (the next sign-in, after a
+    // logout) goes on from the count of the last one; only a successful connection resets it.
+    void newConnectionKeepsTheAttemptCount()
+    {
+        SocketService *service = signIn(u"one"_s);
+        QVERIFY(!m_server.take(u"connection"_s).isNull());
+        QSignalSpy scheduled(service->socket(), &SocketIoClient::reconnectScheduled);
+        QVERIFY(m_server.command(u"stop"_s));
+        // The first attempt fails against the stopped server and the second is scheduled.
+        QTRY_VERIFY_WITH_TIMEOUT(scheduled.size() >= 2, 20000);
+        const int counted = service->socket()->reconnectAttempts();
+        QVERIFY(counted >= 1);
+
+        m_session->resetSession(); // logout
+        QVERIFY(!service->socket());
+        service->initializeSocket(u"two"_s);
+        QCOMPARE(service->socket()->reconnectAttempts(), counted);
+
+        QVERIFY(m_server.command(u"start"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(service->socket()->isConnected(), 60000);
+        QCOMPARE(service->socket()->reconnectAttempts(), 0);
     }
 
     // Every session end empties the token; the connection goes with it, whatever the user type.

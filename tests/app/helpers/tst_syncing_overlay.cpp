@@ -2,6 +2,7 @@
 #include "app/data/models/session_model.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -121,8 +124,10 @@ private Q_SLOTS:
         m_host->resize(700, 500);
         QCOMPARE(m_overlay->geometry(), m_host->rect());
         // A click on the covered content does not reach it.
-        if (covering)
-            QCOMPARE(m_host->childAt(20, 20), m_overlay);
+        if (covering) {
+            QWidget *hit = m_host->childAt(20, 20);
+            QVERIFY(hit == m_overlay || m_overlay->isAncestorOf(hit));
+        }
     }
 
     // Steps not yet completed are listed with their marks; "Retry" only once it gave up.
@@ -146,6 +151,115 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(out));
             QVERIFY(m_host->grab().save(out + u"/syncing_overlay.png"_s));
         }
+    }
+
+    // The cover's texts and the business's pulsing mark: the logo when the local settings hold
+    // a logo path (the product logo for an empty path), else the business name, else nothing.
+    void markAndTexts_data()
+    {
+        QTest::addColumn<std::optional<QString>>("logoPath");
+        QTest::addColumn<std::optional<QString>>("businessName");
+        QTest::addColumn<QString>("shows"); // "logo", "product logo" or "text"
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("no logo path: the business name")
+            << std::optional<QString>() << std::optional(u"Malabar Fresh Mart"_s) << u"text"_s
+            << u"Malabar Fresh Mart"_s;
+        QTest::newRow("empty logo path: the product logo")
+            << std::optional(QString()) << std::optional(u"Malabar Fresh Mart"_s)
+            << u"product logo"_s << QString();
+        QTest::newRow("a logo path: the business logo")
+            << std::optional(u"logo"_s) << std::optional(u"Malabar Fresh Mart"_s) << u"logo"_s
+            << QString();
+        QTest::newRow("neither logo path nor name: empty text")
+            << std::optional<QString>() << std::optional<QString>() << u"text"_s << QString();
+    }
+
+    void markAndTexts()
+    {
+        QFETCH(std::optional<QString>, logoPath);
+        QFETCH(std::optional<QString>, businessName);
+        QFETCH(QString, shows);
+        QFETCH(QString, text);
+
+        QTemporaryDir dir;
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        if (logoPath && !logoPath->isEmpty()) {
+            logoPath = dir.filePath(u"logo.png"_s);
+            QVERIFY(picture.save(*logoPath));
+        }
+        m_session->settings.update([&](SettingsModel &s) { s.logoPath = logoPath; });
+        BusinessModel business;
+        business.name = businessName;
+        m_session->business = business;
+        m_session->startupModel = checklist(false, false, {u"loading"_s});
+
+        auto *title = m_overlay->findChild<QLabel *>(u"syncingTitle"_s);
+        auto *subtitle = m_overlay->findChild<QLabel *>(u"syncingSubtitle"_s);
+        QVERIFY(title && subtitle);
+        QCOMPARE(title->text(), u"Syncing Data"_s);
+        QCOMPARE(title->font().pixelSize(), 24);
+        QCOMPARE(title->font().weight(), QFont::DemiBold);
+        QCOMPARE(subtitle->text(), u"Please wait while we sync your data"_s);
+        QCOMPARE(subtitle->font().pixelSize(), 15);
+        QCOMPARE(subtitle->font().weight(), QFont::Light);
+        QVERIFY(subtitle->isVisible());
+
+        SyncingMark *mark = m_overlay->mark();
+        QVERIFY(mark->isVisible());
+        if (shows == u"text"_s) {
+            QVERIFY(mark->logo().isNull());
+            QCOMPARE(mark->text(), text);
+            QFont font = mark->font();
+            font.setPixelSize(SyncingMark::textPixelSize);
+            font.setWeight(QFont::DemiBold);
+            QCOMPARE(mark->baseSize(), QSize(QFontMetrics(font).horizontalAdvance(text),
+                                             QFontMetrics(font).height()));
+        } else {
+            QVERIFY(!mark->logo().isNull());
+            QCOMPARE(mark->baseSize(), QSize(200, 150));
+            if (shows == u"logo"_s)
+                QCOMPARE(mark->logo().pixelColor(10, 10), QColor(Qt::red));
+            else
+                QVERIFY(mark->logo().pixelColor(10, 10) != QColor(Qt::red));
+        }
+        // It pulses up to 1.2 times its size, and has room for that.
+        QTRY_VERIFY(mark->scale() > 1.05);
+        QVERIFY(mark->scale() <= SyncingMark::maxScale + 1e-9);
+        QVERIFY(mark->width() >= qFloor(mark->baseSize().width() * SyncingMark::maxScale));
+
+        QWidget *panel = m_overlay->stepPanel();
+        QCOMPARE(panel->width(), 300);
+        QVERIFY(panel->height() >= 10 && panel->height() <= 300);
+        if (const QString out = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !out.isEmpty()) {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(m_host->grab().save(
+                out + u"/syncing_overlay_"_s +
+                QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_').remove(u':') +
+                u".png"_s));
+        }
+    }
+
+    // Every listed step done but the checklist not yet complete: an empty list, and the cover
+    // stays. Many steps never push the panel past its height.
+    void stepPanelLimits()
+    {
+        m_session->startupModel =
+            checklist(false, false, {u"completed"_s, u"completed"_s, u"completed"_s});
+        QVERIFY(m_overlay->isVisible());
+        QVERIFY(shownSteps().isEmpty());
+        QWidget *panel = m_overlay->stepPanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->height() >= 10 && panel->height() <= 300);
+
+        QList<QString> many;
+        for (qsizetype i = 0; i < StartupHelper::stepNames().size(); ++i)
+            many << u"loading"_s;
+        m_session->startupModel = checklist(false, false, many);
+        QCOMPARE(shownSteps().size(), many.size());
+        QVERIFY(panel->height() <= 300);
+        QCOMPARE(panel->width(), 300);
     }
 
     // "Retry" starts a new series in which every unfinished step is run again.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void cleanup();
 
     void tableNamesEveryScreenOnce();
+    void everyRowAsDefined_data();
+    void everyRowAsDefined();
     void everyRouteOpensAndLeavesCleanly_data();
     void everyRouteOpensAndLeavesCleanly();
 
@@ -96,6 +99,47 @@ void TestAppPages::tableNamesEveryScreenOnce()
         QVERIFY2(names.contains(name), qPrintable(name));
     QVERIFY(!AppPages::find(u"/Inventry"));
     QVERIFY(!AppPages::find(u"/"));
+}
+
+// The table as the product defines it, kept apart from the code in tests/data/routes: every
+// route with its screen, binding and the controllers the binding registers, in order.
+void TestAppPages::everyRowAsDefined_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("binding");
+    QTest::addColumn<QStringList>("controllers");
+
+    QFile file(qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tests/data/routes/route_table.tsv"_s);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    QSet<QString> defined;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        QCOMPARE(cells.size(), 4);
+        defined.insert(cells[0]);
+        QTest::newRow(qPrintable(cells[0]))
+            << cells[0] << cells[1] << cells[2] << cells[3].split(u',');
+    }
+    QCOMPARE(defined.size(), 213);
+    // Nothing in the code's table that is not defined.
+    for (const PageEntry &entry : AppPages::routes())
+        QVERIFY2(defined.contains(entry.name), qPrintable(entry.name));
+}
+
+void TestAppPages::everyRowAsDefined()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, screen);
+    QFETCH(QString, binding);
+    QFETCH(QStringList, controllers);
+    const PageEntry *entry = AppPages::find(route);
+    QVERIFY2(entry, qPrintable(route));
+    QCOMPARE(entry->screen, screen);
+    QCOMPARE(entry->binding.name(), binding);
+    QCOMPARE(entry->binding.controllers(), controllers);
 }
 
 void TestAppPages::everyRouteOpensAndLeavesCleanly_data()

@@ -3,6 +3,9 @@
 #include "app/widgets/toast_overlay.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void positions_data();
     void positions();
     void onlyCardsTakeThePointer();
+    void overEveryDialog_data();
+    void overEveryDialog();
     void stacking_data();
     void stacking();
     void closeOnlyThatCard();
@@ -193,7 +198,8 @@ void TestToasts::positions()
     Window window(windowWidth);
     snackbarV2(kind, u"Saved"_s);
     ToastCard *card = window.last();
-    QCOMPARE(window.overlay->geometry(), window.widget.rect());
+    QCOMPARE(window.overlay->geometry(),
+             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
     QCOMPARE(card->geometry().topLeft(), QPoint(x, y));
     QCOMPARE(card->width(), width);
     QVERIFY(card->height() >= card->minimumCardHeight());
@@ -202,25 +208,116 @@ void TestToasts::positions()
 }
 
 // The overlay lies over the whole window, yet the screen below keeps the pointer everywhere
-// except on a card; a child made after the overlay does not hide the next toast.
+// except on a card: the overlay's shape is the cards and nothing else. A child made after the
+// overlay does not hide the next toast.
 void TestToasts::onlyCardsTakeThePointer()
 {
     Window window(1400);
     snackbarV2(AlertType::info, u"First"_s);
     ToastCard *card = window.last();
     QCOMPARE(window.widget.childAt(700, 600), window.page);
-    QWidget *hit = window.widget.childAt(card->geometry().center());
+    QVERIFY(!window.overlay->mask().contains(QPoint(700, 600)));
+    QVERIFY(window.overlay->mask().contains(card->geometry().center()));
+    QWidget *hit = window.overlay->childAt(card->geometry().center());
     QVERIFY(hit == card || card->isAncestorOf(hit));
 
     auto *later = new QWidget(&window.widget);
     later->setGeometry(window.widget.rect());
     later->show();
     snackbarV2(AlertType::info, u"Second"_s);
+    QRegion cards;
     for (ToastCard *shown : window.overlay->cards()) {
-        hit = window.widget.childAt(shown->geometry().center());
+        hit = window.overlay->childAt(shown->geometry().center());
         QVERIFY(hit == shown || shown->isAncestorOf(hit));
+        cards += shown->geometry();
     }
+    QCOMPARE(window.overlay->mask(), cards);
     QCOMPARE(window.widget.childAt(700, 600), later);
+}
+
+// Whatever the application has opened over its window, a toast comes up above it and the
+// dialog keeps the keyboard: "Incorrect MPIN" under the MPIN prompt, a failed request under a
+// switch dialog or the loading screen must be seen.
+void TestToasts::overEveryDialog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSize>("windowSize");
+    const QList<QPair<const char *, QString>> kinds{
+        {"centred modal dialog", u"modal"_s},   // MPIN prompt, switch dialogs, rename
+        {"full-window sheet", u"sheet"_s},      // bottom sheets and side sheets
+        {"loading screen", u"loading"_s},       // the blocking loading dialog
+        {"application-modal dialog", u"app"_s}, // key-combination dialogs over everything
+        {"modeless dialog", u"modeless"_s},
+    };
+    const QList<QSize> sizes{{700, 800}, {1366, 768}, {1920, 1080}};
+    for (const auto &[name, kind] : kinds) {
+        for (const QSize &size : sizes)
+            QTest::addRow("%s %dx%d", name, size.width(), size.height()) << kind << size;
+    }
+}
+
+void TestToasts::overEveryDialog()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSize, windowSize);
+
+    Window window(windowSize.width(), windowSize.height());
+    QDialog dialog(&window.widget);
+    auto *field = new QLineEdit(&dialog);
+    if (kind == u"modal"_s) {
+        dialog.resize(450, 675);
+        dialog.setWindowModality(Qt::WindowModal);
+    } else if (kind == u"sheet"_s) {
+        dialog.setWindowFlag(Qt::FramelessWindowHint);
+        dialog.setGeometry(QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
+        dialog.setWindowModality(Qt::WindowModal);
+    } else if (kind == u"loading"_s) {
+        dialog.setWindowFlag(Qt::FramelessWindowHint);
+        dialog.setAttribute(Qt::WA_TranslucentBackground);
+        dialog.setGeometry(QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
+        dialog.setWindowModality(Qt::ApplicationModal);
+    } else if (kind == u"app"_s) {
+        dialog.resize(600, 400);
+        dialog.setWindowModality(Qt::ApplicationModal);
+    } else {
+        dialog.resize(500, 300);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    field->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    snackbarV2(AlertType::error, u"Incorrect MPIN"_s);
+    ToastCard *card = window.last();
+    QVERIFY(card);
+    QVERIFY(card->isVisible());
+    // The card lives in a window of its own, above every ordinary window, not in the dialog
+    // and not in the application window that the dialog covers.
+    QWidget *host = card->window();
+    QCOMPARE(host, window.overlay);
+    QVERIFY(host != &window.widget && host != &dialog);
+    QCOMPARE(host->windowType(), Qt::ToolTip);
+    QVERIFY(host->isVisible());
+    QVERIFY(!host->isAncestorOf(&dialog) && !dialog.isAncestorOf(host));
+    // It lies over the application window, at its top.
+    const QRect windowArea(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size());
+    const QRect cardArea(card->mapToGlobal(QPoint(0, 0)), card->size());
+    QVERIFY(windowArea.contains(cardArea));
+    QVERIFY(cardArea.top() - windowArea.top() <= 30);
+    // The toast did not take the keyboard from the dialog.
+    QCOMPARE(QApplication::activeWindow(), &dialog);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // A window opened while the toast shows does not bury it.
+    QDialog later(&window.widget);
+    later.resize(300, 200);
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QVERIFY(card->isVisible());
+    QTRY_VERIFY(host->isVisible());
+    later.close();
+    dialog.close();
 }
 
 void TestToasts::stacking_data()
@@ -315,7 +412,8 @@ void TestToasts::followsWindowWidth()
     snackbarV2(AlertType::success, u"Saved"_s);
     ToastCard *card = window.last();
     window.widget.resize(600, 800);
-    QCOMPARE(window.overlay->geometry(), window.widget.rect());
+    QCOMPARE(window.overlay->geometry(),
+             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
     QCOMPARE(card->geometry(), QRect(10, 0, 580, card->height()));
     window.widget.resize(1400, 800);
     QVERIFY(card->isSmallScreen());

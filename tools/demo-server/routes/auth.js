@@ -44,15 +44,36 @@ function userRefusal(user) {
 async function requestCode(ctx) {
     const number = checkNumber(ctx.params.number);
     const user = userByNumber(ctx.store, number);
-    if (ctx.query.get('isSignUp') === 'true') {
+    const signUp = ctx.query.get('isSignUp') === 'true';
+    if (signUp) {
         if (user) return fail(409, 'An account with this number already exists, please sign in');
-        return fail(403, 'Sign-up is not available on the demo server');
+    } else {
+        const refusal = userRefusal(user);
+        if (refusal) return refusal;
     }
-    const refusal = userRefusal(user);
-    if (refusal) return refusal;
-    pending(ctx.store).set(number, Date.now() + OTP_LIFETIME_MS);
+    pending(ctx.store).set(number, { expiry: Date.now() + OTP_LIFETIME_MS, signUp });
     ctx.log(`one-time password for +${number}: ${DEMO_OTP}`);
     return ok(null, 'OTP sent successfully');
+}
+
+// A new account from a sign-up: no business yet and the profile still to be completed, which
+// sends the client to the business registration after its sign-in check. The demo serves Indian
+// numbers: the last ten digits are the mobile number, the ones before them the dial code.
+function signUpUser(store, number) {
+    const split = Math.max(0, number.length - 10);
+    return store.insert('users', {
+        userName: null,
+        name: null,
+        countryCode: number.slice(0, split) || null,
+        phone: Number(number.slice(split)),
+        admin: true,
+        isBlocked: false,
+        isLoginAllowed: true,
+        isProfileCompleted: false,
+        business: null,
+        locations: [],
+        permissions: [],
+    });
 }
 
 async function verifyCode(ctx) {
@@ -62,25 +83,28 @@ async function verifyCode(ctx) {
     if (typeof code !== 'string' || code === '') return fail(400, 'Please enter a valid OTP');
 
     const codes = pending(ctx.store);
-    const expiry = codes.get(number);
-    if (expiry === undefined || expiry < Date.now()) {
+    const asked = codes.get(number);
+    if (asked === undefined || asked.expiry < Date.now()) {
         codes.delete(number);
         return fail(400, 'OTP expired or not requested, please request a new OTP');
     }
     if (code !== DEMO_OTP) return fail(401, 'Invalid OTP');
 
-    const user = userByNumber(ctx.store, number);
+    let user = userByNumber(ctx.store, number);
+    if (!user && asked.signUp) user = signUpUser(ctx.store, number);
     const refusal = userRefusal(user);
     if (refusal) return refusal;
     codes.delete(number);
 
-    const business = ctx.store.find('businesses', user.business);
+    const business = user.business ? ctx.store.find('businesses', user.business) : undefined;
     const token = createSession(ctx.store, { user, userType: USER_TYPE, business });
+    // A user without a business still gets a business object, without an "_id": the client
+    // takes a missing or null business for a broken reply.
     return ok(null, 'OTP verified successfully', {
         token,
         userType: USER_TYPE,
         user: expand(ctx.store, 'users', user),
-        business: business ? businessOut(ctx.store, business) : null,
+        business: business ? businessOut(ctx.store, business) : {},
     });
 }
 
@@ -108,20 +132,43 @@ function recordDevice(store, user, business, body) {
     return store.update('devices', device._id, { dateRequestedAt: nowIso() });
 }
 
+// The user of a login whose account has no business yet (a new sign-up); null otherwise.
+function withoutBusiness(store, session) {
+    const user = store.find('users', session.user);
+    if (!user || user.business || user.isBlocked === true || user.isLoginAllowed === false) {
+        return null;
+    }
+    return { session, user, business: null, locations: [] };
+}
+
 async function verifyLogin(ctx) {
     const { store } = ctx;
     const token = bearerToken(ctx.headers.authorization);
     const session = findSession(store, token);
-    const context = session && sessionContext(store, session);
+    const context = session && (sessionContext(store, session) || withoutBusiness(store, session));
     if (!context) return fail(401, 'Session expired, please login again');
     const { user } = context;
 
     const body = objectBody(ctx);
     if (typeof body.platform !== 'string') return fail(400, 'Device information is required');
 
-    // A missing identifier arrives as the text "null".
+    // A missing identifier arrives as the text "null" (or empty, from a login saved without one).
     const asked = ctx.query.get('businessId');
     const businessId = asked && asked !== 'null' ? asked : user.business;
+    if (!businessId && !user.business) {
+        // A new account: the client sees the user without a business and opens the business
+        // registration.
+        store.update('sessions', session._id, { lastUsedAt: nowIso() });
+        return ok(null, 'Login verified', {
+            token,
+            business: null,
+            allLocations: [],
+            businessSettings: null,
+            userSettings: null,
+            financialYear: null,
+            user: expand(store, 'users', user),
+        });
+    }
     const business = store.find('businesses', businessId);
     if (!business || !canUseBusiness(store, user, business)) {
         return fail(403, 'You do not have access to this business');

@@ -36,24 +36,27 @@ function playgroundName(business) {
     return (business.playground && business.playground.name) || business.name || '';
 }
 
-// The financial year that holds today, April to March as in India.
-function currentFinancialYear(businessId) {
+// The financial year that holds today, April to March as in India; `yearsBack` 1 gives the one
+// before it, closed.
+function currentFinancialYear(businessId, yearsBack = 0) {
     const now = new Date();
-    const start = now.getUTCMonth() >= 3 ? now.getUTCFullYear() : now.getUTCFullYear() - 1;
+    const start = (now.getUTCMonth() >= 3 ? now.getUTCFullYear() : now.getUTCFullYear() - 1) -
+                  yearsBack;
     const name = `${start}-${String((start + 1) % 100).padStart(2, '0')}`;
+    const current = yearsBack === 0;
     return {
         _id: newId(),
         business: businessId,
         name,
         uId: `FY-${name}`,
-        sortIndex: 1,
+        sortIndex: 1 - yearsBack,
         description: `April ${start} to March ${start + 1}`,
-        isFreezed: false,
+        isFreezed: !current,
         // 1 April, 00:00 in India.
         startDate: new Date(Date.UTC(start, 2, 31, 18, 30)).toISOString(),
         endDate: new Date(Date.UTC(start + 1, 2, 31, 18, 29, 59, 999)).toISOString(),
-        isActive: true,
-        status: 'Open',
+        isActive: current,
+        status: current ? 'Open' : 'Closed',
         auditStatus: null,
         auditDate: null,
         auditUser: null,
@@ -100,6 +103,9 @@ async function register(ctx) {
     const businessId = newId();
     const year = currentFinancialYear(businessId);
     store.insert('financialYears', year);
+    // A playground copies its parent's books for trying things out, so it gets a closed year
+    // before the current one too, as the sample business has; a year switch can be tried there.
+    if (isPlayground) store.insert('financialYears', currentFinancialYear(businessId, 1));
     store.insert('businesses', {
         _id: businessId,
         name,

@@ -151,6 +151,19 @@ function verifyLogin(server, token, businessId = 'null', financialYear = 'null')
 }
 
 // A token that the sign-in check has accepted, as the client holds it after start-up.
+// Waits until `read()` (the server's stdout or stderr so far) matches `pattern`. The server writes
+// its console lines after it has answered, so a reply can arrive before the line does; the limit
+// is a safety net for a line that never comes, not a measurement.
+async function waitForOutput(read, pattern, limitMs = START_LIMIT_MS) {
+    const deadline = Date.now() + limitMs;
+    while (!pattern.test(read())) {
+        if (Date.now() > deadline) {
+            throw new Error(`no console line matching ${pattern} within ${limitMs} ms:\n${read()}`);
+        }
+        await new Promise(resolve => setTimeout(resolve, 20));
+    }
+}
+
 async function signIn(server, number = DEMO_NUMBER) {
     const login = await otpLogin(server, number);
     const check = await verifyLogin(server, login.token, login.business._id);
@@ -159,6 +172,7 @@ async function signIn(server, number = DEMO_NUMBER) {
 }
 
 module.exports = {
+    waitForOutput,
     API_KEY,
     DEMO_NUMBER,
     CASHIER_NUMBER,

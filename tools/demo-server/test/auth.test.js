@@ -10,7 +10,7 @@ const { test } = require('node:test');
 
 const {
     DEMO_NUMBER, CASHIER_NUMBER, DEMO_OTP, tempDataDir, startServer, api, otpLogin, verifyLogin,
-    signIn,
+    signIn, waitForOutput,
 } = require('../test-support/harness');
 
 function assertRefusal(reply, status, name) {
@@ -63,8 +63,8 @@ test('one-time-password login gives a token for the demo number', async t => {
                             { token: '' });
     assert.equal(asked.status, 200);
     assert.equal(asked.body.success, true);
-    assert.match(server.stderr(), new RegExp(`\\+${DEMO_NUMBER}: ${DEMO_OTP}`),
-                 'the code is shown on the console');
+    // The console line may follow the reply: wait for it, with a deadline.
+    await waitForOutput(server.stderr, new RegExp(`\\+${DEMO_NUMBER}: ${DEMO_OTP}`));
 
     const verified = await api(server, 'POST', `auth/otp/get/${DEMO_NUMBER}`,
                                { token: '', body: { password: DEMO_OTP } });
@@ -92,7 +92,6 @@ test('one-time-password refusals', async t => {
     assertRefusal(await verify(DEMO_NUMBER, DEMO_OTP), 400, 'verify without asking for a code');
     assertRefusal(await get('919000000000'), 404, 'number without an account');
     assertRefusal(await get(DEMO_NUMBER, true), 409, 'sign-up with a known number');
-    assertRefusal(await get('919000000000', true), 403, 'sign-up on the demo');
     assertRefusal(await get('98765abc'), 400, 'number with letters');
     assertRefusal(await api(server, 'GET', `auth/hrm/otp/get/${DEMO_NUMBER}`, { token: '' }), 404,
                   'employee portal');
@@ -102,6 +101,40 @@ test('one-time-password refusals', async t => {
     assertRefusal(wrong, 401, 'wrong code');
     assert.equal(wrong.body.response, 'Invalid OTP');
     assert.equal((await verify(DEMO_NUMBER, DEMO_OTP)).status, 200, 'right code after a wrong one');
+});
+
+test('sign-up of a new number gives a user without a business and a sign-in check without one', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const number = '919000000001';
+    assert.equal((await api(server, 'GET', `auth/otp/get/${number}?isSignUp=true`,
+                            { token: '' })).status, 200);
+    const verified = await api(server, 'POST', `auth/otp/get/${number}`,
+                               { token: '', body: { password: DEMO_OTP } });
+    assert.equal(verified.status, 200);
+    const reply = verified.body;
+    assert.equal(reply.userType, 'orvane_user');
+    assert.match(reply.token, /^[0-9a-f]{64}$/);
+    // The client refuses a missing or null business: an object without "_id" says "none yet".
+    assert.deepEqual(reply.business, {});
+    assert.equal(reply.user.isProfileCompleted, false);
+    assert.equal(reply.user.phone, 9000000001);
+    assert.ok(!reply.user.business);
+
+    // The saved login has no business id; the sign-in check names none.
+    for (const businessId of ['null', '']) {
+        const check = await api(server, 'POST',
+                                `app/verifyLogin?businessId=${businessId}&financialYear=null`,
+                                { token: reply.token, body: { platform: 'windows', info: 'x' } });
+        assert.equal(check.status, 200, `businessId=${businessId}`);
+        assert.equal(check.body.token, reply.token);
+        assert.equal(check.body.user.isProfileCompleted, false);
+        assert.equal(check.body.business, null);
+    }
+    // A second sign-up with the same number is refused; a login of it works.
+    assert.equal((await api(server, 'GET', `auth/otp/get/${number}?isSignUp=true`,
+                            { token: '' })).status, 409);
+    assert.equal((await api(server, 'GET', `auth/otp/get/${number}?isSignUp=false`,
+                            { token: '' })).status, 200);
 });
 
 test('the sign-in check answers with every record the client stores', async t => {

@@ -55,6 +55,9 @@ public:
     // The transport of the current connection; meaningful while connected.
     Transport transport() const;
     int reconnectAttempts() const { return m_attempts; }
+    // Counts `attempts` as made already (an owner carrying its count over to a new connection);
+    // after connectToServer, which starts the count from zero.
+    void setReconnectAttempts(int attempts) { m_attempts = qMax(0, attempts); }
 
     // The delay before attempt `attempts + 1`, in units.
     static int reconnectDelayUnits(int attempts);

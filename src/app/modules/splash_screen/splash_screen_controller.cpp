@@ -8,10 +8,29 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+SplashScreenController::SingleShot &singleShot()
+{
+    static SplashScreenController::SingleShot start;
+    return start;
+}
+
+} // namespace
+
+void SplashScreenController::setSingleShot(SingleShot start)
+{
+    singleShot() = std::move(start);
+}
+
 void SplashScreenController::onReady()
 {
-    QTimer::singleShot(forwardDelayMs, qApp, [] {
+    const auto forward = [] {
         if (AppNavigator *navigator = MainWindow::topNavigator())
             navigator->replaceAllUntil(u"/auth"_s);
-    });
+    };
+    if (singleShot())
+        singleShot()(forwardDelayMs, qApp, forward);
+    else
+        QTimer::singleShot(forwardDelayMs, qApp, forward);
 }

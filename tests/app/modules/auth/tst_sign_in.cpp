@@ -5,10 +5,13 @@
 #include "app/data/models/business_settings.h"
 #include "app/data/models/session_model.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/business_switch_helper.h"
+#include "app/helpers/financial_year_helper.h"
 #include "app/main_window.h"
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/views/users_session_view.h"
+#include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/routes/app_navigator.h"
@@ -151,7 +154,11 @@ class TstSignIn : public QObject
         const QJsonObject probe{{u"os"_s, os}};
         QByteArray osJson = QJsonDocument(probe).toJson(QJsonDocument::Compact);
         osJson = osJson.mid(6, osJson.size() - 7); // the quoted text alone
-        return "{\"platform\":\"windows\",\"info\":\"machine-42\",\"os_version\":" + osJson +
+        // "info" is the keyed hash of "machine-42", never the raw machine id.
+        return "{\"platform\":\"windows\",\"info\":"
+               "\"46331b42d63e584771551ec22d639dd0512e93b566369868b501ac02fa50a774\","
+               "\"os_version\":" +
+               osJson +
                ",\"device_model\":\"Test Model\",\"otherInfo\":{},\"app_version\":\"2.4.1\","
                "\"app_build_number\":1000}";
     }
@@ -288,6 +295,96 @@ private Q_SLOTS:
         QTRY_COMPARE(top(), u"/layout"_s);
         QCOMPARE(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s)->rawQuery,
                  u"businessId=play-9&financialYear=fy-7"_s);
+    }
+
+    // Wrong MPINs of an earlier login never count against a new one: every sign-in starts the
+    // count anew, so the sign-in gate gives the full five tries.
+    void signInResetsWrongMpinCount()
+    {
+        seed({savedSession(u"u1"_s, u"key-1"_s, true)}, true);
+        for (int i = 0; i < 4; ++i)
+            m_session->countWrongMpin();
+        QCOMPARE(m_session->wrongMpinAttempts(), 4);
+        ReplyShape shape;
+        shape.mpin = true;
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply(shape));
+        start();
+        QTRY_COMPARE(m_session->token(), u"fresh-token"_s);
+        QCOMPARE(m_session->wrongMpinAttempts(), 0);
+    }
+
+    // Every switch ends the session and signs in again from "/auth". Only a switch to a real
+    // business repoints the saved login; a playground is remembered for the next sign-in alone,
+    // and a year switch inside a playground stays in the playground.
+    void switchesSignInWhereChosen_data()
+    {
+        QTest::addColumn<bool>("fromPlayground");
+        QTest::addColumn<QString>("to"); // a business id, or "year"
+        QTest::addColumn<QString>("savedBusinessId");
+        QTest::addColumn<QString>("playground");
+        QTest::addColumn<QString>("query");
+
+        QTest::newRow("business to business")
+            << false << u"b2"_s << u"b2"_s << QString() << u"businessId=b2&financialYear=null"_s;
+        QTest::newRow("business to playground")
+            << false << u"pg1"_s << u"b1"_s << u"pg1"_s << u"businessId=pg1&financialYear=null"_s;
+        QTest::newRow("playground to business")
+            << true << u"b2"_s << u"b2"_s << QString() << u"businessId=b2&financialYear=null"_s;
+        QTest::newRow("playground to year")
+            << true << u"year"_s << u"b1"_s << u"pg1"_s << u"businessId=pg1&financialYear=fy2"_s;
+        QTest::newRow("business to year")
+            << false << u"year"_s << u"b1"_s << QString() << u"businessId=b1&financialYear=fy2"_s;
+    }
+
+    void switchesSignInWhereChosen()
+    {
+        QFETCH(bool, fromPlayground);
+        QFETCH(QString, to);
+        QFETCH(QString, savedBusinessId);
+        QFETCH(QString, playground);
+        QFETCH(QString, query);
+
+        seed({savedSession(u"u1"_s, u"key-1"_s, true)}, true);
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply({}));
+        start();
+        QTRY_COMPARE(top(), u"/layout"_s);
+        m_server->clearRequests();
+        if (fromPlayground) {
+            BusinessModel inPlayground;
+            inPlayground.id = u"pg1"_s;
+            inPlayground.playground = Playground{true, u"b1"_s, u"Trial"_s};
+            m_session->business = inPlayground;
+            m_session->playgroundBusinessId = u"pg1"_s;
+        }
+        FinancialYearModel current;
+        current.id = u"fy1"_s;
+        m_session->financialYear = current;
+
+        if (to == u"year"_s) {
+            m_server->onJson(u"POST"_s, u"settings/business-settings/switch-financial-year"_s, 200,
+                             R"({"success":true})");
+            FinancialYearModel chosen;
+            chosen.id = u"fy2"_s;
+            chosen.name = u"2025-26"_s;
+            QCoro::waitFor(FinancialYearHelper::switchFYConfirmHandler(chosen, false));
+        } else {
+            BusinessModel chosen;
+            chosen.id = to;
+            if (to.startsWith(u"pg"_s))
+                chosen.playground = Playground{true, u"b1"_s, u"Trial"_s};
+            QVERIFY(QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(chosen)));
+        }
+        QCOMPARE(m_session->playgroundBusinessId(), playground);
+
+        SessionModel expected = savedSession(u"u1"_s, u"key-1"_s, true);
+        expected.businessId = savedBusinessId;
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey),
+                 QString::fromStdString(sessionModelsToJson({expected})));
+
+        QTRY_VERIFY(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s));
+        QCOMPARE(m_server->lastRequest(u"POST"_s, u"app/verifyLogin"_s)->rawQuery, query);
+        QTRY_COMPARE(top(), u"/layout"_s);
+        QCOMPARE(m_session->playgroundBusinessId(), playground);
     }
 
     void failedSignInLeavesNoSession_data()
@@ -495,6 +592,54 @@ private Q_SLOTS:
         QCOMPARE(saved.at(0).userType, std::optional(userType));
         QVERIFY(saved.at(0).isDefault);
         QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
+    }
+
+    // A user's first move on the code page is to click a box: whichever box is clicked, the
+    // boxes take the keyboard, and the digits typed after it reach them and submit the code.
+    void clickedCodeBoxTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("box");
+        for (int box = 0; box < 6; ++box)
+            QTest::addRow("box %d", box + 1) << box;
+    }
+
+    void clickedCodeBoxTakesTheKeyboard()
+    {
+        QFETCH(int, box);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        controller->openLoginForm(u"orvane_user"_s);
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(u"GET"_s, u"auth/otp/get/919876543210"_s, 200, R"({"success":true})");
+        QCoro::waitFor(controller->getOtp());
+        QCOMPARE(top(), u"VerifyOtpView"_s);
+        CodeBoxes *boxes = nullptr;
+        for (CodeBoxes *candidate :
+             m_window->navigator()->currentWidget()->findChildren<CodeBoxes *>())
+            if (candidate->isVisible())
+                boxes = candidate;
+        QVERIFY(boxes);
+        // The page gives the boxes the focus when it opens; a click beside them takes it away,
+        // as a user's stray click would.
+        QTRY_VERIFY(boxes->hasFocus());
+        QWidget *form = boxes->parentWidget();
+        QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!boxes->hasFocus());
+
+        const int gap = 10;
+        const int width = (boxes->width() - 5 * gap) / 6;
+        QTest::mouseClick(boxes, Qt::LeftButton, {},
+                          QPoint(box * (width + gap) + width / 2, boxes->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), boxes);
+
+        m_server->onJson(u"POST"_s, u"auth/otp/get/919876543210"_s, 200,
+                         R"({"success":false,"response":"stop here"})");
+        QTest::keyClicks(QApplication::focusWidget(), u"123456"_s);
+        QCOMPARE(controller->otpController(), u"123456"_s);
+        QTRY_VERIFY(m_server->lastRequest(u"POST"_s, u"auth/otp/get/919876543210"_s));
+        QCOMPARE(m_server->lastRequest(u"POST"_s, u"auth/otp/get/919876543210"_s)->body,
+                 QByteArray(R"({"password":"123456"})"));
     }
 
     // A user already saved keeps the session's name and becomes the only default one.

@@ -60,7 +60,6 @@ private Q_SLOTS:
         m_pad = Container::put(new MpinController);
         m_successes.clear();
         m_toasts.clear();
-        MpinController::resetWrongAttempts();
         m_pad->initData([this](const QString &pin) { m_successes.append(pin); }, true, false, {});
     }
 
@@ -156,6 +155,32 @@ private Q_SLOTS:
         QCOMPARE(toastCount(u"Too many incorrect MPIN attempts. Please sign in again"_s), 1);
         QTRY_COMPARE(m_session->token(), QString());
         QCOMPARE(MpinController::wrongAttempts(), 0);
+    }
+
+    // The count belongs to the signed-in session: a guard dialog's pad and the gate's pad add
+    // to one count, and the end of the session clears it for whoever signs in next.
+    void wrongAttemptsBelongToTheSession()
+    {
+        setMpin(u"4321"_s);
+        m_session->token = u"tok"_s;
+        for (int i = 0; i < 3; ++i) {
+            enter(u"1111"_s);
+            QTRY_VERIFY(!m_pad->isBusy());
+        }
+        Container::remove<MpinController>();
+        m_pad = Container::put(new MpinController);
+        enter(u"2222"_s);
+        QTRY_VERIFY(!m_pad->isBusy());
+        QCOMPARE(m_session->wrongMpinAttempts(), 4);
+
+        m_session->resetSession();
+        QCOMPARE(MpinController::wrongAttempts(), 0);
+        setMpin(u"4321"_s);
+        m_session->token = u"tok2"_s;
+        enter(u"1111"_s);
+        QTRY_VERIFY(!m_pad->isBusy());
+        QCOMPARE(m_session->wrongMpinAttempts(), 1);
+        QCOMPARE(m_session->token(), u"tok2"_s);
     }
 
     void closeButtonRunsCancel()

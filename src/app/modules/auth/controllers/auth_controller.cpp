@@ -90,6 +90,7 @@ VerifiedSignIn readVerified(const boost::json::object &reply, const QString &typ
 
 void commit(UserstateController *session, VerifiedSignIn in, const QString &type)
 {
+    session->resetWrongMpinAttempts();
     session->token = in.token;
     session->userType = type;
     if (in.business)

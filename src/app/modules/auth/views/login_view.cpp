@@ -237,44 +237,60 @@ void LoginForm::pickCountry()
     picker->open();
 }
 
-LoginLargeScreen::LoginLargeScreen(AuthController *controller, QWidget *parent)
-    : QFrame(parent)
+QWidget *layOutLargeAuthPage(QFrame *page, const std::function<QWidget *(QWidget *)> &makeForm,
+                             bool fullWidth)
 {
-    AuthLook::paint(this, AuthLook::surface());
-    auto *row = new QHBoxLayout(this);
+    AuthLook::paint(page, AuthLook::surface());
+    auto *row = new QHBoxLayout(page);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new LoginWelcomePanel(this), 1);
-    auto *right = new QWidget(this);
+    row->addWidget(new LoginWelcomePanel(page), 1);
+    auto *right = new QWidget(page);
     auto *column = new QVBoxLayout(right);
-    const bool medium = ResponsiveWidget::isMediumScreen(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->addWidget(buildBackButton(right), 0, Qt::AlignLeft);
     column->addStretch();
-    m_form = new LoginForm(controller, true, right);
-    if (!medium)
-        m_form->setMaximumWidth(420);
-    column->addWidget(m_form, 0, Qt::AlignHCenter);
+    QWidget *form = makeForm(right);
+    if (!fullWidth)
+        form->setMaximumWidth(420);
+    column->addWidget(form, 0, Qt::AlignHCenter);
     column->addStretch(2);
     row->addWidget(right, 1);
+    return form;
+}
+
+QWidget *layOutSmallAuthPage(QFrame *page, const std::function<QWidget *(QWidget *)> &makeForm)
+{
+    AuthLook::paint(page, AuthLook::surface());
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new CustomAppBar(true, QString(), page);
+    if (bar->backButton())
+        QObject::connect(bar->backButton(), &QToolButton::clicked, page, [] { PageStack::back(); });
+    column->addWidget(bar);
+    auto *body = new QWidget(page);
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(16, 16, 16, 16);
+    QWidget *form = makeForm(body);
+    inner->addWidget(form);
+    column->addWidget(body, 1);
+    return form;
+}
+
+LoginLargeScreen::LoginLargeScreen(AuthController *controller, QWidget *parent)
+    : QFrame(parent)
+{
+    // On a medium window the form takes the whole right half, with the margin only.
+    const bool medium = ResponsiveWidget::isMediumScreen(this);
+    m_form = static_cast<LoginForm *>(layOutLargeAuthPage(
+        this, [controller](QWidget *at) { return new LoginForm(controller, true, at); }, medium));
 }
 
 LoginMobileView::LoginMobileView(AuthController *controller, QWidget *parent)
     : QFrame(parent)
 {
-    AuthLook::paint(this, AuthLook::surface());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new CustomAppBar(true, QString(), this);
-    if (bar->backButton())
-        connect(bar->backButton(), &QToolButton::clicked, this, [] { PageStack::back(); });
-    column->addWidget(bar);
-    auto *body = new QWidget(this);
-    auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(16, 16, 16, 16);
-    m_form = new LoginForm(controller, false, body);
-    inner->addWidget(m_form);
-    column->addWidget(body, 1);
+    m_form = static_cast<LoginForm *>(layOutSmallAuthPage(
+        this, [controller](QWidget *at) { return new LoginForm(controller, false, at); }));
 }
 
 LoginView::LoginView(QWidget *parent)

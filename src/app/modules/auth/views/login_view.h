@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+
 class AuthController;
 class CustomText;
 class QLineEdit;
@@ -83,3 +85,12 @@ public:
 // The terms line with its two links, and the back button of the large pages.
 QWidget *buildTermsLine(QWidget *parent);
 QPushButton *buildBackButton(QWidget *parent);
+
+// The two arrangements the login form and the code page share; `makeForm` builds the page's
+// form under the parent it is given, and the form is returned.
+// Large: the welcome panel on the left half; on the right the back button above the form,
+// centred and at most 420 wide unless `fullWidth` (medium windows give it the whole half).
+QWidget *layOutLargeAuthPage(QFrame *page, const std::function<QWidget *(QWidget *)> &makeForm,
+                             bool fullWidth = false);
+// Small: an app bar with the back arrow above the form, 16 pixels in from the edges.
+QWidget *layOutSmallAuthPage(QFrame *page, const std::function<QWidget *(QWidget *)> &makeForm);

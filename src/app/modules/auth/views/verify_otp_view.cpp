@@ -115,38 +115,15 @@ void VerifyOtpForm::mousePressEvent(QMouseEvent *event)
 VerifyOtpLargeView::VerifyOtpLargeView(AuthController *controller, QWidget *parent)
     : QFrame(parent)
 {
-    AuthLook::paint(this, AuthLook::surface());
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(new LoginWelcomePanel(this), 1);
-    auto *right = new QWidget(this);
-    auto *column = new QVBoxLayout(right);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(buildBackButton(right), 0, Qt::AlignLeft);
-    column->addStretch();
-    auto *form = new VerifyOtpForm(controller, true, right);
-    form->setMaximumWidth(420);
-    column->addWidget(form, 0, Qt::AlignHCenter);
-    column->addStretch(2);
-    row->addWidget(right, 1);
+    layOutLargeAuthPage(
+        this, [controller](QWidget *at) { return new VerifyOtpForm(controller, true, at); });
 }
 
 VerifyOtpSmallScreenView::VerifyOtpSmallScreenView(AuthController *controller, QWidget *parent)
     : QFrame(parent)
 {
-    AuthLook::paint(this, AuthLook::surface());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new CustomAppBar(true, QString(), this);
-    if (bar->backButton())
-        connect(bar->backButton(), &QToolButton::clicked, this, [] { PageStack::back(); });
-    column->addWidget(bar);
-    auto *body = new QWidget(this);
-    auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(16, 16, 16, 16);
-    inner->addWidget(new VerifyOtpForm(controller, false, body));
-    column->addWidget(body, 1);
+    layOutSmallAuthPage(
+        this, [controller](QWidget *at) { return new VerifyOtpForm(controller, false, at); });
 }
 
 VerifyOtpView::VerifyOtpView(QWidget *parent)

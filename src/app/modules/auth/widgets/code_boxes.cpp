@@ -97,10 +97,12 @@ void CodeBoxes::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+// The press is taken here: passed on, it reaches the page, whose "tap beside the boxes" takes
+// the focus straight back, and a user who clicked a box could not type the code.
 void CodeBoxes::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
-    QWidget::mousePressEvent(event);
+    event->accept();
 }
 
 void CodeBoxes::focusInEvent(QFocusEvent *event)

@@ -261,6 +261,7 @@ void UserstateController::resetSession()
 {
     // The next sign-in may be another user's: no connection of this one is reused.
     api::clearConnections();
+    resetWrongMpinAttempts();
     token = QString();
     userType = QString();
     user = UserModel{};

@@ -143,6 +143,13 @@ public:
     // Installed by the MPIN feature; see passcodeAuth.
     void setMpinPrompt(MpinPrompt prompt) { m_mpinPrompt = std::move(prompt); }
 
+    // Wrong MPINs in a row in this signed-in session, over the sign-in gate and every guard
+    // dialog alike. A right MPIN, every sign-in and the end of the session start it anew, so one
+    // user's mistakes never count against the next login.
+    int wrongMpinAttempts() const { return m_wrongMpinAttempts; }
+    int countWrongMpin() { return ++m_wrongMpinAttempts; }
+    void resetWrongMpinAttempts() { m_wrongMpinAttempts = 0; }
+
 Q_SIGNALS:
     // The blocking loading dialog is to be shown / closed.
     void loadingDialogRequested();
@@ -158,4 +165,5 @@ private:
 
     AuthStorage *m_storage;
     MpinPrompt m_mpinPrompt;
+    int m_wrongMpinAttempts = 0;
 };

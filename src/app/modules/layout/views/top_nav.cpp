@@ -22,6 +22,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The local WhatsApp bot is switched on in this computer's settings.
+bool localWhatsappBotEnabled()
+{
+    const auto *session = Container::find<UserstateController>();
+    if (!session)
+        return false;
+    const auto &notification = session->settings().notification;
+    return notification && notification->whatsApp &&
+           notification->whatsApp->isBotActive.value_or(false);
+}
+
 // The bar's menu button: the menu icon, no frame; opens the layout's drawer.
 class MenuButton : public QAbstractButton
 {
@@ -204,6 +215,8 @@ AppBarLargeScreen::AppBarLargeScreen(bool withMenuButton, ScaffoldKey *scaffoldK
         u"Sale"_s, u"shop"_s, [] { openFreshPos(u"PosController"_s, u"/pos"_s); }, {}, this));
     items.append(new AppBarButton(
         u"POS"_s, u"shop"_s, [] { openFreshPos(u"PosV2Controller"_s, u"/pos-v2"_s); }, {}, this));
+    if (localWhatsappBotEnabled())
+        items.append(new WhatsappStatusButton(true, this));
     auto *settings = new AppbarIconButton(u"settings"_s, openSettings, this);
     settings->setAccessibleName(u"Settings"_s);
     m_settings = settings;
@@ -256,6 +269,8 @@ AppBarSmallScreen::AppBarSmallScreen(ScaffoldKey *scaffoldKey, QWidget *parent)
     // The small bar keeps a registered POS controller, unlike the large bar's "POS".
     items.append(new AppBarButtonMobile(
         u"cart"_s, [] { layout_support::pushPage(u"/pos-v2"_s); }, this));
+    if (localWhatsappBotEnabled())
+        items.append(new WhatsappStatusButton(false, this));
     items.append(new AccountButtonMobile({}, 32, this));
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)

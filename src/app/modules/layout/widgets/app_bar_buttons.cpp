@@ -1,5 +1,8 @@
 #include "app/modules/layout/widgets/app_bar_buttons.h"
 
+#include "app/core/container.h"
+#include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
+
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/layout/helpers/layout_support.h"
 
@@ -206,4 +209,42 @@ void AppbarIconButton::paintEvent(QPaintEvent *)
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(badge, Qt::AlignCenter, QString::number(m_count));
+}
+
+WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
+    : AppbarIconButton(
+          u"whatsapp_icon"_s,
+          [] {
+              if (auto *bot = Container::find<WhatsappBotController>())
+                  bot->getWhatsappBotStatusDialog();
+          },
+          parent)
+    , m_large(largeBar)
+{
+    setObjectName(u"whatsappStatus"_s);
+    setAccessibleName(u"WhatsApp"_s);
+    if (auto *bot = Container::find<WhatsappBotController>()) {
+        for (RxBase *value : {static_cast<RxBase *>(&bot->isConnected),
+                              static_cast<RxBase *>(&bot->failedMessageCount),
+                              static_cast<RxBase *>(&bot->messageQueue)})
+            connect(value, &RxBase::changed, this, &WhatsappStatusButton::refresh);
+    }
+    refresh();
+}
+
+QColor WhatsappStatusButton::borderColorFor(bool largeBar, bool connected, int failedMessages)
+{
+    if (!connected)
+        return QColor::fromRgba(0xFFEB6363);
+    if (largeBar && failedMessages > 0)
+        return QColor::fromRgba(0xFFF6761A);
+    return QColor::fromRgba(0xFF3BCF88);
+}
+
+void WhatsappStatusButton::refresh()
+{
+    const auto *bot = Container::find<WhatsappBotController>();
+    const bool connected = bot && bot->isConnected();
+    setBorderColor(borderColorFor(m_large, connected, bot ? bot->failedMessageCount() : 0));
+    setCount(m_large && bot ? int(bot->messageQueue.size()) : 0);
 }

@@ -16,8 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int s_wrongAttempts = 0;
-
 // The user's MPIN as the server sent it with the user settings; empty when none is stored.
 QString storedMpin()
 {
@@ -34,12 +32,8 @@ MpinController::MpinController(QObject *parent)
 
 int MpinController::wrongAttempts()
 {
-    return s_wrongAttempts;
-}
-
-void MpinController::resetWrongAttempts()
-{
-    s_wrongAttempts = 0;
+    const auto *session = Container::find<UserstateController>();
+    return session ? session->wrongMpinAttempts() : 0;
 }
 
 void MpinController::initData(std::function<void(const QString &)> success, bool closable,
@@ -85,8 +79,9 @@ QCoro::Task<void> MpinController::onTapSubmit()
         // No MPIN stored while the lock is on never matches, not even an empty entry.
         if (stored.isEmpty() || pinController() != stored) {
             pinController = QString();
-            if (++s_wrongAttempts >= maxWrongAttempts) {
-                s_wrongAttempts = 0;
+            auto *session = Container::find<UserstateController>();
+            if (session && session->countWrongMpin() >= maxWrongAttempts) {
+                session->resetWrongMpinAttempts();
                 snackbarV2(AlertType::error,
                            u"Too many incorrect MPIN attempts. Please sign in again"_s, 5);
                 isBusy = false;
@@ -102,7 +97,8 @@ QCoro::Task<void> MpinController::onTapSubmit()
             isBusy = false;
             co_return;
         }
-        s_wrongAttempts = 0;
+        if (auto *session = Container::find<UserstateController>())
+            session->resetWrongMpinAttempts();
     }
 
     const QString pin = pinController();

@@ -14,8 +14,9 @@
 // caller registers it, prepares it with initData and the pad removes it when it is done.
 //
 // The digits live only here, in memory, for as long as the pad is open; nothing writes or logs
-// them. Wrong MPINs are counted across uses of the pad: after maxWrongAttempts in a row the user
-// is signed out, so that the lock cannot be guessed at leisure.
+// them. Wrong MPINs are counted by the signed-in session, across uses of the pad: after
+// maxWrongAttempts in a row the user is signed out, so that the lock cannot be guessed at leisure;
+// signing in again needs a new one-time password when the saved session is dropped.
 //
 // The controller holds no widgets: the pad follows the observable values and the signals.
 class MpinController : public QObject
@@ -44,9 +45,9 @@ public:
     // The close button.
     QCoro::Task<void> onTapClose();
 
-    // Wrong MPINs in a row since the last right one, over every use of the pad in this run.
+    // Wrong MPINs in a row in the signed-in session since the last right one or sign-in; 0
+    // without a session.
     static int wrongAttempts();
-    static void resetWrongAttempts();
 
 Q_SIGNALS:
     // pinFocusNode: the pad's PIN field takes or gives up the keyboard focus.
