@@ -128,6 +128,9 @@ QByteArray writeXlsx(const ExportTable &table)
     QByteArray scratch = QFile::encodeName(folder.path());
     lxw_workbook_options options{};
     options.tmpdir = scratch.data();
+    // Rows go out in order, so each can be flushed as written: memory stays flat for large
+    // grids (texts are then stored inline rather than in a shared table).
+    options.constant_memory = LXW_TRUE;
     {
         std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
             workbook_new_opt(QFile::encodeName(path).constData(), &options));
