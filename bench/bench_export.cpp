@@ -84,14 +84,17 @@ void PdfOnWorker100kBy10(benchmark::State &state)
     options.title = u"All Sales"_s;
     options.fontFamily = g_family;
     size_t bytes = 0;
+    QByteArray last;
     for (auto _ : state) {
         // The copy is what a caller hands the worker; it is part of the cost.
         QFuture<QByteArray> written = writeGridPdfInBackground(bigTable(), options);
         written.waitForFinished();
-        bytes = size_t(written.result().size());
+        last = written.result();
+        bytes = size_t(last.size());
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
+    state.counters["pages"] = double(last.count("/Type /Page") - last.count("/Type /Pages"));
 }
 
 } // namespace
