@@ -1,4 +1,5 @@
 #include "app/utils/export/csv_export.h"
+#include "app/utils/export/export_engine.h"
 #include "app/utils/export/export_file.h"
 #include "app/utils/export/export_table.h"
 #include "app/utils/export/pdf_export.h"
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 using namespace grid_export;
@@ -425,6 +428,51 @@ private Q_SLOTS:
                                  writeExportFile(dir.filePath(u"missing"_s), name, "x"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{name});
+    }
+
+    void exportReportWritesOnAWorker_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("xlsx") << int(ExportFormat::xlsx) << u"A_B Stores-Reports-All Sales.xlsx"_s
+                              << QByteArray("PK");
+        QTest::newRow("csv") << int(ExportFormat::csv) << u"A_B Stores-Reports-All Sales.csv"_s
+                             << QByteArray("\"Invoice No\"");
+        QTest::newRow("pdf") << int(ExportFormat::pdf) << u"A_B Stores-Reports-All Sales.pdf"_s
+                             << QByteArray("%PDF");
+    }
+
+    void exportReportWritesOnAWorker()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        ReportExport job;
+        job.table = salesTable(5);
+        job.format = ExportFormat(format);
+        job.pdf.fontFamily = m_family;
+        job.folder = dir.path();
+        job.businessName = u"A/B Stores"_s;
+        job.title = u"All Sales"_s;
+        const QString path = QCoro::waitFor(exportReport(job));
+        QCOMPARE(path, QDir(dir.path()).filePath(fileName));
+        QVERIFY(readFile(path).startsWith(start));
+
+        // A failure on the worker fails the await and leaves nothing behind.
+        job.folder = dir.filePath(u"gone"_s);
+        QString message;
+        QCoro::waitFor([&]() -> QCoro::Task<> {
+            try {
+                co_await exportReport(job);
+            } catch (const ExportError &error) {
+                message = error.message();
+            }
+        }());
+        QVERIFY2(message.contains(u"gone"_s), qPrintable(message));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{fileName});
     }
 };
 
