@@ -431,10 +431,14 @@ bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes)
     std::sort(dictionaries.begin(), dictionaries.end());
     auto find = [&](const QByteArray &key) {
         std::vector<qsizetype> found;
-        for (const auto &[start, end] : dictionaries)
-            for (qsizetype at = pdf.indexOf(key, start); at >= 0 && at < end;
-                 at = pdf.indexOf(key, at + 1))
-                found.push_back(at + key.size());
+        // Each search stays inside its dictionary: a key missing from most objects would
+        // otherwise send every search on to the end of the file, quadratic in the page count.
+        for (const auto &[start, end] : dictionaries) {
+            const QByteArrayView dictionary = QByteArrayView(pdf).sliced(start, end - start);
+            for (qsizetype at = dictionary.indexOf(key); at >= 0;
+                 at = dictionary.indexOf(key, at + 1))
+                found.push_back(start + at + key.size());
+        }
         return found;
     };
 
