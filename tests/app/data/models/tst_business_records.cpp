@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <thread>
+
 using namespace Qt::StringLiterals;
 using record_test::codecOf;
 
@@ -86,6 +88,8 @@ QString error(std::function<void()> read)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(BarcodeItemModel)
 
 class TstBusinessRecords : public QObject
 {
@@ -462,17 +466,74 @@ private Q_SLOTS:
         QCOMPARE(error([] { productModelFromJson("[]"); }), u"error "_s);
     }
 
-    void labelLineFromPricelessVariation()
+    // The label lines of the four builders: a variation without prices gives 0, 0, 0, and the
+    // texts and counts follow each screen's rules.
+    void labelLines_data()
     {
-        ProductModel product;
-        product.name = u"Pepper"_s;
-        const BarcodeItemModel item =
-            BarcodeItemModel::fromProduct(product, ProductVariationModel{});
-        QCOMPARE(item.purchasePrice, 0.0);
-        QCOMPARE(item.salePrice, 0.0);
-        QCOMPARE(item.mrpPrice, 0.0);
-        QCOMPARE(item.itemName, u"Pepper"_s);
-        QCOMPARE(item.itemSecondName, QString());
+        QTest::addColumn<BarcodeItemModel>("item");
+        QTest::addColumn<QString>("expected");
+
+        const ProductModel product =
+            ProductModel::fromJson(codec::parseObject(record_test::fixture(at(u"combo_line.json")))
+                                       .at("product")
+                                       .as_object());
+        ProductVariationModel bought = product.variationLines->first();
+        bought.purchaseQty = 7.9;
+        ProductVariationModel bare;
+        ProductModel noLines = product;
+        noLines.variationLines.reset();
+        noLines.sku.reset();
+
+        QTest::newRow("priceless variation")
+            << BarcodeItemModel::fromEnteredVariation(noLines, bare, 0)
+            << u"0 0 0 | 1 false | sub  | keys ,, | values -,-,- | expires "_s;
+        QTest::newRow("purchased")
+            << BarcodeItemModel::fromPurchasedVariation(product, bought)
+            << u"95.5 120.5 130 | 7 true | sub 1001-250g | keys Pack size,-,- | values 250 g,-,- | expires -"_s;
+        QTest::newRow("entered")
+            << BarcodeItemModel::fromEnteredVariation(product, bought, 3)
+            << u"95.5 120.5 130 | 3 false | sub 1001-250g | keys Pack size,, | values 250 g,-,- | expires 31-03-2025"_s;
+        QTest::newRow("chosen")
+            << BarcodeItemModel::fromChosenProduct(product)
+            << u"95.5 120.5 130 | 1 true | sub 1001-250g | keys -,-,- | values -,-,- | expires -"_s;
+        QTest::newRow("chosen without lines")
+            << BarcodeItemModel::fromChosenProduct(noLines)
+            << u"0 0 0 | 1 true | sub  | keys -,-,- | values -,-,- | expires -"_s;
+        QTest::newRow("gallery")
+            << BarcodeItemModel::gallerySample(product)
+            << u"95.5 120.5 130 | 5 false | sub 1001-250g | keys -,-,- | values -,-,- | expires -"_s;
+    }
+    void labelLines()
+    {
+        QFETCH(BarcodeItemModel, item);
+        QFETCH(QString, expected);
+        const auto text = [](const std::optional<QString> &v) { return v.value_or(u"-"_s); };
+        QCOMPARE(u"%1 %2 %3 | %4 %5 | sub %6 | keys %7,%8,%9 | values %10,%11,%12 | expires %13"_s
+                     .arg(item.purchasePrice)
+                     .arg(item.salePrice)
+                     .arg(item.mrpPrice)
+                     .arg(item.labelCount)
+                     .arg(item.isVariable ? u"true"_s : u"false"_s)
+                     .arg(text(item.subSku), text(item.variation1Key), text(item.variation2Key),
+                          text(item.variation3Key), text(item.variation1Value),
+                          text(item.variation2Value), text(item.variation3Value),
+                          text(item.itemExpiresOn)),
+                 expected);
+        QCOMPARE(item.itemName.isNull(), false);
+    }
+
+    // Records are plain values: read on a worker thread, they are used on this one unchanged.
+    void readOnWorker()
+    {
+        const std::string text = "[" + record_test::fixture(at(u"product.json")) + "]";
+        QList<ProductModel> fromWorker;
+        std::thread worker([&] { fromWorker = productModelsFromJson(text); });
+        worker.join();
+        QCOMPARE(fromWorker.size(), 1);
+        QVERIFY(fromWorker == productModelsFromJson(text));
+        QCOMPARE(QString::fromStdString(productModelToJson(fromWorker[0])),
+                 QString::fromStdString(
+                     record_test::compact(record_test::fixture(at(u"product.json")))));
     }
 
     void projectLists()
