@@ -7,14 +7,18 @@
 // REFS[collection][key] names the collection the key points into; a one-element array marks a
 // list of ids.
 const REFS = {
-    accounts: {},
+    accounts: { group: 'accountGroups', inventoryPriceGroup: 'priceGroups' },
+    accountGroups: { parant: 'accountGroups' },
     activityLogs: { addedBy: 'users' },
     businesses: { currency: 'currencies', financialYear: 'financialYears' },
     categories: { parentCategory: 'categories' },
+    costCentres: { parentCategory: 'costCategories' },
     dayRegisters: { addedBy: 'users' },
     devices: { user: 'users' },
     locations: { currency: 'currencies' },
     orders: { customer: 'accounts', addedBy: 'users', staff: 'users' },
+    projectGroups: { parant: 'projectGroups' },
+    projects: { customer: 'accounts', group: 'projectGroups', assignedStaff: 'users' },
     products: {
         category: 'categories',
         brand: 'brands',
@@ -28,6 +32,8 @@ const REFS = {
 // Keys that stay in the store and never go out.
 const PRIVATE_KEYS = {
     users: ['countryCode'],
+    costCentres: ['location'],
+    projectStages: ['business'],
     taxSchemes: ['country'],
 };
 

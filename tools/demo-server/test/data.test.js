@@ -120,7 +120,7 @@ test('records the client writes show up in later lists and outlive a restart', a
         variationLines: [{ location: KOZHIKODE, inStock: 12, salePriceInc: 90, mrpInc: 95 }],
     } });
     assert.equal(product.status, 201, product.text);
-    assert.equal(product.body.data.sku, '1008', 'the next free code');
+    assert.equal(product.body.data.sku, '1009', 'the next free code');
     assert.equal(product.body.data.category.name, 'Spices', 'goes out as a record');
     assert.equal(product.body.data.variationLines[0].product, product.body.data._id);
 
@@ -211,10 +211,10 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     const { token } = await signIn(server);
     const spices = '6650a1000000000000000702';
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 7, totalPages: 2, from: 1, to: 5 },
-        { query: 'pageNo=1&limit=5', docs: 2, totalDocs: 7, totalPages: 2, from: 6, to: 7 },
-        { query: 'pageNo=3&limit=5', docs: 0, totalDocs: 7, totalPages: 2, from: 0, to: 0 },
-        { query: `pageNo=0&limit=25&category=${spices}`, docs: 2, totalDocs: 2 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 8, totalPages: 2, from: 1, to: 5 },
+        { query: 'pageNo=1&limit=5', docs: 3, totalDocs: 8, totalPages: 2, from: 6, to: 8 },
+        { query: 'pageNo=3&limit=5', docs: 0, totalDocs: 8, totalPages: 2, from: 0, to: 0 },
+        { query: `pageNo=0&limit=25&category=${spices}`, docs: 3, totalDocs: 3 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 1, totalDocs: 1 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },
         { query: 'pageNo=0&limit=25&filter=all:Search:1006', docs: 1, totalDocs: 1 },

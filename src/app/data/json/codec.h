@@ -14,6 +14,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace codec {
 
@@ -362,6 +364,75 @@ std::string listToJson(const QList<R> &records)
     return encode(out);
 }
 
+// A nested record of the record's own kind (a group's parent group): std::optional cannot hold
+// its own enclosing type, so the value lives on the heap. It copies deeply and compares by
+// value, so a record holding one is still a plain value; empty reads from and writes as null.
+template<typename R>
+class Box
+{
+public:
+    Box() = default;
+    Box(std::nullopt_t) {}
+    Box(R value)
+        : m_value(std::make_unique<R>(std::move(value)))
+    {}
+    Box(const Box &other)
+        : m_value(other.m_value ? std::make_unique<R>(*other.m_value) : nullptr)
+    {}
+    Box(Box &&) noexcept = default;
+    Box &operator=(const Box &other)
+    {
+        if (this != &other)
+            m_value = other.m_value ? std::make_unique<R>(*other.m_value) : nullptr;
+        return *this;
+    }
+    Box &operator=(Box &&) noexcept = default;
+    ~Box() = default;
+
+    bool has_value() const { return bool(m_value); }
+    explicit operator bool() const { return bool(m_value); }
+    const R &operator*() const { return *m_value; }
+    R &operator*() { return *m_value; }
+    const R *operator->() const { return m_value.get(); }
+    R *operator->() { return m_value.get(); }
+
+    friend bool operator==(const Box &a, const Box &b)
+    {
+        if (!a.m_value || !b.m_value)
+            return !a.m_value && !b.m_value;
+        return *a.m_value == *b.m_value;
+    }
+
+private:
+    std::unique_ptr<R> m_value;
+};
+
+// A nested record that the server may send as its bare id when it did not expand it. Whichever
+// arrived is kept and written back as it came: writing null in place of the id would drop the
+// link the next time the holding record is saved.
+template<typename R>
+class Link
+{
+public:
+    Link(R record)
+        : m_value(std::move(record))
+    {}
+    Link(QString id)
+        : m_value(std::move(id))
+    {}
+
+    // The record when one arrived, otherwise null.
+    const R *record() const { return std::get_if<R>(&m_value); }
+    R *record() { return std::get_if<R>(&m_value); }
+    // The id text when only the id arrived.
+    const QString *idText() const { return std::get_if<QString>(&m_value); }
+
+    friend bool operator==(const Link &, const Link &) = default;
+
+private:
+    std::variant<QString, R> m_value;
+};
+
 // ---- Field tables -------------------------------------------------------------------------
 //
 // A record names each key once, in a table of key, member and the exceptions to its rule:
@@ -384,6 +455,8 @@ std::string listToJson(const QList<R> &records)
 //   QList<E> / std::optional<QList<E>>             list, each element under E's rule
 //   boost::json::value, std::optional of it        as is: any JSON value, held unchanged
 //   std::optional<boost::json::object / array>     a JSON object / list held unchanged
+//   Box<R>                                         nested record of the record's own kind
+//   std::optional<Link<R>>                         a record, or its id text kept as it came
 // Absent and null are the same to every rule; an empty optional is written as null.
 //
 // The table's order is the order keys are written in. Reading looks each key up, trying first
@@ -408,6 +481,17 @@ struct Default
 {
     V value;
 };
+struct NumericText
+{};
+struct SkipIds
+{};
+struct EmptyListWhenNull
+{};
+template<typename V>
+struct NullWrittenAs
+{
+    V value;
+};
 } // namespace tag
 
 // Written but never read: the record keeps what the caller put there.
@@ -425,6 +509,18 @@ inline constexpr tag::LocalDate localDate{};
 // (for values that cannot be constants, such as records).
 template<typename V>
 constexpr tag::Default<V> byDefault(V value)
+{
+    return {value};
+}
+// A decimal that may also arrive as a text holding a number ("120.50"); written as a number.
+inline constexpr tag::NumericText numericText{};
+// A list of records whose text elements (ids the server did not expand) are left out.
+inline constexpr tag::SkipIds skipIds{};
+// An optional list written as an empty list when it is null (it still reads absent as null).
+inline constexpr tag::EmptyListWhenNull emptyListWhenNull{};
+// What an empty optional is written as, where the server needs a value (reading is unchanged).
+template<typename V>
+constexpr tag::NullWrittenAs<V> nullWrittenAs(V value)
 {
     return {value};
 }
@@ -455,10 +551,39 @@ struct List<QList<E>> : std::true_type
 };
 
 template<typename T>
+struct Optional<Box<T>> : std::true_type
+{
+    using Value = Box<T>;
+};
+
+template<typename T>
+struct IsBox : std::false_type
+{};
+template<typename T>
+struct IsBox<Box<T>> : std::true_type
+{
+    using Record = T;
+};
+template<typename T>
+struct IsLink : std::false_type
+{};
+template<typename T>
+struct IsLink<Link<T>> : std::true_type
+{
+    using Record = T;
+};
+
+template<typename T>
 struct IsDefault : std::false_type
 {};
 template<typename V>
 struct IsDefault<tag::Default<V>> : std::true_type
+{};
+template<typename T>
+struct IsNullWrittenAs : std::false_type
+{};
+template<typename V>
+struct IsNullWrittenAs<tag::NullWrittenAs<V>> : std::true_type
 {};
 
 template<typename T>
@@ -485,6 +610,10 @@ constexpr Rule ruleOf()
         return Rule::Array;
     else if constexpr (List<T>::value)
         return Rule::List;
+    else if constexpr (IsBox<T>::value)
+        return Rule::Record; // not asked of the record: its table is still being read
+    else if constexpr (IsLink<T>::value)
+        return Rule::RecordOrId;
     else if constexpr (ReadableRecord<T> || WritableRecord<T>)
         return Rule::Record;
     else
@@ -499,6 +628,53 @@ constexpr std::size_t defaultIndex()
     while (i < sizeof...(Tags) && !isDefault[i])
         ++i;
     return i;
+}
+
+template<typename... Tags>
+constexpr std::size_t nullWrittenAsIndex()
+{
+    constexpr bool is[] = {IsNullWrittenAs<Tags>::value..., false};
+    std::size_t i = 0;
+    while (i < sizeof...(Tags) && !is[i])
+        ++i;
+    return i;
+}
+
+// A decimal written as a text: optional sign, digits with an optional fraction, an optional
+// exponent, white space around; nothing else (no "inf", "nan", hexadecimal or empty text).
+inline std::optional<double> numericTextValue(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+            ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return std::nullopt;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != t.size())
+        return std::nullopt;
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace detail
@@ -516,8 +692,13 @@ struct Field
     static constexpr bool emptyWhenAbsent = (std::is_same_v<Tags, tag::EmptyWhenAbsent> || ...);
     static constexpr bool orId = (std::is_same_v<Tags, tag::RecordOrId> || ...);
     static constexpr bool local = (std::is_same_v<Tags, tag::LocalDate> || ...);
+    static constexpr bool numeric = (std::is_same_v<Tags, tag::NumericText> || ...);
+    static constexpr bool skipIds = (std::is_same_v<Tags, tag::SkipIds> || ...);
+    static constexpr bool emptyListWhenNull = (std::is_same_v<Tags, tag::EmptyListWhenNull> || ...);
     static constexpr std::size_t defaultAt = detail::defaultIndex<Tags...>();
     static constexpr bool hasDefault = defaultAt < sizeof...(Tags);
+    static constexpr std::size_t nullWrittenAt = detail::nullWrittenAsIndex<Tags...>();
+    static constexpr bool hasNullWrittenAs = nullWrittenAt < sizeof...(Tags);
     static constexpr Rule rule = orId ? Rule::RecordOrId : detail::ruleOf<Value>();
     static constexpr bool required =
         !optional && !hasDefault && !emptyWhenAbsent && rule != Rule::AsIs;
@@ -530,6 +711,11 @@ struct Field
                   "local date needs a date");
     static_assert(!emptyWhenAbsent || (!optional && (rule == Rule::List || rule == Rule::Record)),
                   "empty-when-absent needs a plain list or record");
+    static_assert(!numeric || std::is_same_v<Value, double>, "numeric text needs a decimal");
+    static_assert(!skipIds || rule == Rule::List, "skipping ids needs a list");
+    static_assert(!emptyListWhenNull || (optional && rule == Rule::List),
+                  "empty list when null needs an optional list");
+    static_assert(!hasNullWrittenAs || optional, "a written default needs an optional member");
 
     std::string_view key;
     M R::*member;
@@ -620,6 +806,14 @@ T readPresent(const boost::json::value &v, std::string_view key)
         if (!v.is_array())
             throw rules::typeError(key, "a list");
         return boost::json::array(v.get_array(), boost::json::storage_ptr());
+    } else if constexpr (IsBox<T>::value) {
+        return T(readPresent<typename IsBox<T>::Record, Local>(v, key));
+    } else if constexpr (IsLink<T>::value) {
+        if (v.is_string())
+            return T(rules::text(v, key));
+        if (!v.is_object())
+            throw rules::typeError(key, "an object or an id");
+        return T(readPresent<typename IsLink<T>::Record, Local>(v, key));
     } else if constexpr (List<T>::value) {
         using E = typename List<T>::Element;
         if (!v.is_array())
@@ -677,6 +871,24 @@ typename F::Member readMember(const Reader &r, const F &f)
         if (!v->is_object())
             throw rules::typeError(f.key, "an object or an id");
     }
+    if constexpr (F::numeric) {
+        if (v->is_string()) {
+            const std::optional<double> d = numericTextValue(rules::text(*v, f.key));
+            if (!d)
+                throw rules::typeError(f.key, "a number");
+            return *d;
+        }
+    }
+    if constexpr (F::skipIds) {
+        if (v->is_array()) {
+            boost::json::array kept;
+            for (const boost::json::value &element : v->get_array()) {
+                if (!element.is_string())
+                    kept.push_back(element);
+            }
+            return readPresent<T, F::local>(kept, f.key);
+        }
+    }
     return readPresent<T, F::local>(*v, f.key);
 }
 
@@ -702,6 +914,10 @@ boost::json::value writeValue(const T &v)
                          std::is_same_v<T, boost::json::object> ||
                          std::is_same_v<T, boost::json::array>) {
         return boost::json::value(v, boost::json::storage_ptr());
+    } else if constexpr (IsLink<T>::value) {
+        if (const QString *id = v.idText())
+            return toJsonString(*id);
+        return codec::write(*v.record());
     } else if constexpr (List<T>::value) {
         boost::json::array out;
         out.reserve(std::size_t(v.size()));
@@ -754,8 +970,23 @@ boost::json::object write(const R &record)
         out.reserve(detail::Table<R>::size);
         const auto writeField = [&](const auto &f) {
             using F = std::remove_cvref_t<decltype(f)>;
-            if constexpr (F::written)
-                out.emplace(f.key, detail::writeValue(record.*(f.member)));
+            if constexpr (F::written) {
+                const auto &value = record.*(f.member);
+                if constexpr (F::emptyListWhenNull) {
+                    if (!value) {
+                        out.emplace(f.key, boost::json::array());
+                        return;
+                    }
+                } else if constexpr (F::hasNullWrittenAs) {
+                    if (!value) {
+                        out.emplace(f.key,
+                                    detail::writeValue(detail::fromDefault<typename F::Value>(
+                                        std::get<F::nullWrittenAt>(f.tags).value)));
+                        return;
+                    }
+                }
+                out.emplace(f.key, detail::writeValue(value));
+            }
         };
         [&]<std::size_t... I>(std::index_sequence<I...>)
         {

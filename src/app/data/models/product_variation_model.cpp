@@ -1,0 +1,24 @@
+#include "app/data/models/product_variation_model.h"
+
+QList<ProductVariationModel> productVariationModelsFromJson(std::string_view text)
+{
+    const boost::json::value tree = codec::parseForReading(text);
+    if (!tree.is_array())
+        throw codec::ReadError(QString(), QStringLiteral("expected a JSON list"));
+    const boost::json::array &items = tree.get_array();
+    QList<ProductVariationModel> out;
+    out.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].is_string())
+            continue;
+        const QString at = u'[' + QString::number(i) + u']';
+        if (!items[i].is_object())
+            throw codec::ReadError(at, QStringLiteral("expected an object"));
+        try {
+            out.append(codec::read<ProductVariationModel>(items[i].get_object()));
+        } catch (const codec::ReadError &e) {
+            throw e.nestedIn(at);
+        }
+    }
+    return out;
+}

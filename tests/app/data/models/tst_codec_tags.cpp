@@ -1,0 +1,169 @@
+// The field-table pieces that the business records brought: a record holding its own kind
+// (boxed), a link kept as the id text that arrived, decimals sent as text, lists with
+// unexpanded ids, and what a null is written as. Tested on small records of their own, so a
+// change to one business record cannot hide a fault here.
+
+#include "app/data/json/codec.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Leaf
+{
+    std::optional<QString> name;
+
+    static constexpr auto fields() { return codec::fields(codec::field("name", &Leaf::name)); }
+    CODEC_RECORD(Leaf);
+};
+
+struct Node
+{
+    std::optional<QString> name;
+    codec::Box<Node> parent;
+    std::optional<codec::Link<Leaf>> link;
+    std::optional<double> price;
+    std::optional<QList<Leaf>> leaves;
+    std::optional<QList<Leaf>> extras;
+    std::optional<QString> kind;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Node;
+        return codec::fields(field("name", &M::name), field("parent", &M::parent),
+                             field("link", &M::link), field("price", &M::price, codec::numericText),
+                             field("leaves", &M::leaves, codec::skipIds),
+                             field("extras", &M::extras, codec::emptyListWhenNull),
+                             field("kind", &M::kind, codec::nullWrittenAs(u"Plain")));
+    }
+    CODEC_RECORD(Node);
+};
+
+QString rewrite(const char *json)
+{
+    try {
+        return QString::fromStdString(
+            codec::encode(codec::write(codec::read<Node>(codec::parseObject(json)))));
+    } catch (const codec::ReadError &e) {
+        return u"error "_s + e.key();
+    }
+}
+
+const QString empty = uR"("link":null,"price":null,"leaves":null,"extras":[],"kind":"Plain")"_s;
+
+} // namespace
+
+class TstCodecTags : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rules_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("empty") << rewrite("{}")
+                               << uR"({"name":null,"parent":null,)"_s + empty + u'}';
+        QTest::newRow("own kind, two levels")
+            << rewrite(R"({"name":"a","parent":{"name":"b","parent":{"name":"c"}}})")
+            << uR"({"name":"a","parent":{"name":"b","parent":{"name":"c","parent":null,)"_s +
+                   empty + u"}," + empty + u"}," + empty + u'}';
+        QTest::newRow("parent as an id fails") << rewrite(R"({"parent":"p"})") << u"error parent"_s;
+        QTest::newRow("deep failure names the path")
+            << rewrite(R"({"parent":{"parent":{"price":"x"}}})") << u"error parent.parent.price"_s;
+        QTest::newRow("link as id kept")
+            << rewrite(R"({"link":"L1"})").section(u"\"link\":"_s, 1).section(u',', 0, 0)
+            << u"\"L1\""_s;
+        QTest::newRow("link as record")
+            << rewrite(R"({"link":{"name":"n"}})").section(u"\"link\":"_s, 1).section(u',', 0, 0)
+            << uR"({"name":"n"})"_s;
+        QTest::newRow("link as number fails") << rewrite(R"({"link":5})") << u"error link"_s;
+        QTest::newRow("link record failure")
+            << rewrite(R"({"link":{"name":5}})") << u"error link.name"_s;
+        QTest::newRow("kind kept")
+            << rewrite(R"({"kind":"Odd"})").section(u"\"kind\":"_s, 1) << u"\"Odd\"}"_s;
+        QTest::newRow("ids left out of a list") << rewrite(R"({"leaves":["x",{"name":"a"},"y"]})")
+                                                       .section(u"\"leaves\":"_s, 1)
+                                                       .section(u"],"_s, 0, 0)
+                                                << uR"([{"name":"a"})"_s;
+        QTest::newRow("other elements still fail")
+            << rewrite(R"({"leaves":[{"name":"a"},null]})") << u"error leaves[1]"_s;
+        QTest::newRow("extras kept when present") << rewrite(R"({"extras":[{"name":"e"}]})")
+                                                         .section(u"\"extras\":"_s, 1)
+                                                         .section(u"],"_s, 0, 0)
+                                                  << uR"([{"name":"e"})"_s;
+    }
+    void rules()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    // Numbers written as texts: digits with an optional sign, fraction and exponent, white space
+    // around; anything else fails the read.
+    void numericText_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("written");
+
+        const QString refused = u"error price"_s;
+        QTest::newRow("text") << QByteArray(R"("120.50")") << u"120.5"_s;
+        QTest::newRow("number") << QByteArray("120") << u"120.0"_s;
+        QTest::newRow("signed exponent") << QByteArray(R"("-1.5e-3")") << u"-0.0015"_s;
+        QTest::newRow("plus") << QByteArray(R"("+2")") << u"2.0"_s;
+        QTest::newRow("leading point") << QByteArray(R"(".5")") << u"0.5"_s;
+        QTest::newRow("trailing point") << QByteArray(R"("5.")") << u"5.0"_s;
+        QTest::newRow("white space") << QByteArray(R"(" 12 ")") << u"12.0"_s;
+        QTest::newRow("empty") << QByteArray(R"("")") << refused;
+        QTest::newRow("point only") << QByteArray(R"(".")") << refused;
+        QTest::newRow("bare exponent") << QByteArray(R"("1e")") << refused;
+        QTest::newRow("hexadecimal") << QByteArray(R"("0x10")") << refused;
+        QTest::newRow("comma") << QByteArray(R"("1,5")") << refused;
+        QTest::newRow("infinity") << QByteArray(R"("inf")") << refused;
+        QTest::newRow("not a number") << QByteArray(R"("nan")") << refused;
+        QTest::newRow("inner space") << QByteArray(R"("1 2")") << refused;
+        QTest::newRow("non-ASCII digit") << QByteArray("\"\xd9\xa3\"") << refused;
+        QTest::newRow("flag") << QByteArray("true") << refused;
+    }
+    void numericText()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, written);
+        const QByteArray json = "{\"price\":" + value + "}";
+        const QString out = rewrite(json.constData());
+        QCOMPARE(out.startsWith(u"error"_s) ? out
+                                            : out.section(u"\"price\":"_s, 1).section(u',', 0, 0),
+                 written);
+    }
+
+    // A boxed record is a value: copies are deep, assignment replaces, equality compares.
+    void boxIsAValue()
+    {
+        Node a = Node::fromJson(codec::parseObject(R"({"parent":{"name":"p","parent":{}}})"));
+        Node b = a;
+        QCOMPARE(b, a);
+        b.parent->parent->name = u"changed"_s;
+        QVERIFY(!a.parent->parent->name);
+        QVERIFY(!(a == b));
+        a = b;
+        QCOMPARE(a.parent->parent->name, std::optional<QString>(u"changed"_s));
+        Node moved = std::move(b);
+        QCOMPARE(moved, a);
+        a.parent = std::nullopt;
+        QVERIFY(!a.parent);
+        QVERIFY(!(a == moved));
+
+        const Node linked = Node::fromJson(codec::parseObject(R"({"link":"L"})"));
+        QCOMPARE(*linked.link->idText(), u"L"_s);
+        QVERIFY(!linked.link->record());
+        QVERIFY(!(linked == Node::fromJson(codec::parseObject(R"({"link":{"name":"L"}})"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCodecTags)
+#include "tst_codec_tags.moc"

@@ -1,0 +1,143 @@
+// Everything the demo server serves for accounts, the catalogue, cost centres, the day register
+// and projects, read with the client's own readers and list codecs the way the services read a
+// reply's "data": one record the client cannot read would make a whole list unusable in the
+// demo.
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/cost_centre_model.h"
+#include "app/data/models/day_register_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/project_model.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Reads one reply's "data" (encoded back to text, as the services do) and gives how many
+// records it held.
+using Read = std::function<qsizetype(const boost::json::value &)>;
+
+template<typename R>
+Read list(QList<R> (*codec)(std::string_view))
+{
+    return [codec](const boost::json::value &data) { return codec(codec::encode(data)).size(); };
+}
+
+// A paged reply: the records are its "docs".
+template<typename R>
+Read page(QList<R> (*codec)(std::string_view))
+{
+    return [codec](const boost::json::value &data) {
+        return codec(codec::encode(data.as_object().at("docs"))).size();
+    };
+}
+
+template<typename R>
+Read one()
+{
+    return [](const boost::json::value &data) {
+        R::fromJson(data.as_object());
+        return qsizetype(1);
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Read)
+
+class TstDemoRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString node = QStandardPaths::findExecutable(u"node"_s);
+        if (node.isEmpty())
+            QSKIP("Node.js is not installed");
+        QProcess process;
+        process.start(node, {qEnvironmentVariable("ORVANE_SOURCE_DIR") +
+                             u"/tools/demo-server/test-support/served-lists.js"_s});
+        // A safety net for a server that never answers, not a measurement.
+        QVERIFY(process.waitForFinished(120000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        m_served = codec::parseObject(process.readAllStandardOutput().toStdString());
+    }
+
+    void servedListsRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Read>("read");
+
+        QTest::newRow("accounts") << u"accounts"_s << list(&accountModelsFromJson);
+        QTest::newRow("account groups") << u"accounts/group"_s << list(&accountGroupModelFromJson);
+        QTest::newRow("price groups")
+            << u"inventory/price-groups/get/all"_s << list(&priceGroupModelsFromJson);
+        QTest::newRow("cost centres")
+            << u"cost-centre/get/all?limit=100"_s << page(&costCentreModelFromJson);
+        QTest::newRow("cost categories")
+            << u"cost-centre/category/get/all?limit=100"_s << page(&costCategoryModelFromJson);
+        QTest::newRow("day registers") << u"dayRegister"_s << list(&dayRegisterModelsFromJson);
+        QTest::newRow("open day register") << u"dayRegister/get"_s << one<DayRegisterModel>();
+        QTest::newRow("products") << u"product"_s << list(&productModelsFromJson);
+        QTest::newRow("units") << u"unit?search="_s << list(&unitModelsFromJson);
+        QTest::newRow("brands") << u"brand"_s << list(&brandModelsFromJson);
+        QTest::newRow("categories") << u"category"_s << list(&categoryModelsFromJson);
+        QTest::newRow("variation types") << u"variation"_s << list(&variationModelFromJson);
+        QTest::newRow("projects") << u"project?limit=100"_s << page(&projectModelFromJson);
+        QTest::newRow("project") << u"project/detail/6650a1000000000000001801"_s
+                                 << one<ProjectModel>();
+        QTest::newRow("project groups") << u"project/group"_s << list(&projectGroupModelFromJson);
+        QTest::newRow("project stages")
+            << u"project/stage/get/all"_s << list(&projectStageModelFromJson);
+        QTest::newRow("stage groups")
+            << u"project/stage-group/get/all"_s << list(&projectStageGroupModelFromJson);
+    }
+
+    void servedListsRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(Read, read);
+        const boost::json::value *data = m_served.if_contains(path.toStdString());
+        QVERIFY2(data, qPrintable(path));
+        try {
+            QVERIFY2(read(*data) > 0, "the demo serves rows of every list");
+        } catch (const codec::ReadError &e) {
+            QFAIL(qPrintable(e.key() + u": "_s + e.reason()));
+        }
+    }
+
+    // The variable product's lines hold their variation types whole, and a price group reaches
+    // the account that names it.
+    void nestedRecordsArrive()
+    {
+        const QList<ProductModel> products =
+            productModelsFromJson(codec::encode(m_served.at("product")));
+        const auto cardamom = std::find_if(products.begin(), products.end(), [](const auto &p) {
+            return p.name == u"Green Cardamom"_s;
+        });
+        QVERIFY(cardamom != products.end());
+        QCOMPARE(cardamom->variationLines->first().variation1->id->name,
+                 std::optional<QString>(u"Size"_s));
+
+        const QList<AccountModel> accounts =
+            accountModelsFromJson(codec::encode(m_served.at("accounts")));
+        QVERIFY(std::any_of(accounts.begin(), accounts.end(), [](const AccountModel &a) {
+            return a.inventoryPriceGroup && a.inventoryPriceGroup->record() && a.group &&
+                   a.group->parant && a.group->parant->parant;
+        }));
+    }
+
+private:
+    boost::json::object m_served;
+};
+
+QTEST_GUILESS_MAIN(TstDemoRecords)
+#include "tst_demo_records.moc"

@@ -1,0 +1,44 @@
+'use strict';
+
+// Prints what the demo server serves for the client's business records, as one JSON object
+// from each request path to the reply's "data", on stdout. The client's record tests read every
+// one of them with the client's own readers, so a fixture the client cannot read is caught there.
+//
+//     node tools/demo-server/test-support/served-lists.js
+
+const fs = require('node:fs');
+
+const { tempDataDir, startServer, api, signIn } = require('./harness');
+
+const PATHS = [
+    'accounts', 'accounts/group', 'inventory/price-groups/get/all',
+    'cost-centre/get/all?limit=100', 'cost-centre/category/get/all?limit=100', 'dayRegister',
+    'dayRegister/get', 'product', 'unit?search=', 'brand', 'category', 'variation',
+    'project?limit=100', 'project/detail/6650a1000000000000001801', 'project/group',
+    'project/stage/get/all', 'project/stage-group/get/all',
+];
+
+async function main() {
+    const cleanups = [];
+    const t = { after: f => cleanups.push(f) };
+    try {
+        const server = await startServer(t, { dataDir: tempDataDir(t) });
+        const { token } = await signIn(server);
+        const served = {};
+        for (const path of PATHS) {
+            const reply = await api(server, 'GET', path, { token });
+            if (reply.status !== 200 || reply.body.success !== true) {
+                throw new Error(`${path}: ${reply.status} ${reply.text}`);
+            }
+            served[path] = reply.body.data;
+        }
+        fs.writeSync(1, JSON.stringify(served));
+    } finally {
+        for (const f of cleanups.reverse()) await f();
+    }
+}
+
+main().catch(e => {
+    process.stderr.write(`${e.stack || e}\n`);
+    process.exitCode = 1;
+});
