@@ -1,14 +1,16 @@
 #include "app/helpers/financial_year_helper.h"
 
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
 #include "app/data/theme/screen_size.h"
 #include "app/helpers/socket_service.h"
 #include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/session/session_events.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 
@@ -86,9 +88,11 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
         if (!session)
             co_return;
         session->isLoading = false;
-        if (switched)
+        if (switched) {
             endSessionForSwitch(*session,
                                 [year](UserstateController &s) { s.financialYear = year; });
+            EventHub::publish(YearSwitchedEvent{year});
+        }
     } catch (const std::exception &) {
         if (session)
             session->isLoading = false;

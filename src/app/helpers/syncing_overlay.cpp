@@ -4,7 +4,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/startup_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 
 #include <QEvent>
 #include <QGraphicsBlurEffect>

@@ -11,8 +11,8 @@
 #include "app/data/models/user_model.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 

@@ -5,10 +5,10 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/svg_picture.h"
 

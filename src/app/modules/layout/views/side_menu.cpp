@@ -5,10 +5,10 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/widgets/location_drop_down.h"
 #include "app/routes/navigation_controller.h"
+#include "app/session/userstate_controller.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

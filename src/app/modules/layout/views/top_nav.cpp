@@ -4,12 +4,12 @@
 #include "app/data/theme/screen_size.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/widgets/account_button.h"
 #include "app/modules/layout/widgets/app_bar_buttons.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/snackbar.h"
 

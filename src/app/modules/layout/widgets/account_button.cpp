@@ -5,9 +5,9 @@
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/routes/navigation_controller.h"
+#include "app/session/userstate_controller.h"
 
 #include <QLabel>
 #include <QMenu>

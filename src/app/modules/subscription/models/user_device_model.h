@@ -2,7 +2,7 @@
 
 #include "app/data/json/date_time_value.h"
 #include "app/data/models/user_model.h"
-#include "app/modules/dashboard/models/pending_session_records.h"
+#include "app/session/pending_session_records.h"
 
 #include <QColor>
 #include <QList>
