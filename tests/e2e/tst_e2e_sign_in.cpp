@@ -27,6 +27,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_services.h"
+#include "app/session/day_register_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
@@ -422,7 +423,7 @@ void TestE2eSignIn::checklistCompletes()
             return false;
         },
         stepWaitMs));
-    QVERIFY(s->dayRegister().id.has_value());
+    QVERIFY(DayRegisterStore::instance()->dayRegister().id.has_value());
 
     // Until the checklist completes, the layout is covered by "Syncing Data" listing the steps
     // that have not completed.

@@ -12,19 +12,21 @@
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/startup_helper.h"
-#include "app/main_window.h"
-#include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
 #include "app/session/day_register_services.h"
-#include "app/session/pdf_config.h"
+#include "app/session/day_register_store.h"
+#include "app/session/pdf_asset_store.h"
+#include "app/session/print_template_store.h"
+#include "app/session/printer_store.h"
 #include "app/session/session_events.h"
+#include "app/session/side_menu_state.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 #include "platform/keychain_secure_store.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -199,7 +201,8 @@ QCoro::Task<void> UserstateController::loadSettings()
         co_return;
     if (storedPrinters) {
         try {
-            printers.assign(printerModelsFromJson(storedPrinters->toStdString()));
+            PrinterStore::instance()->printers.assign(
+                printerModelsFromJson(storedPrinters->toStdString()));
         } catch (const codec::ReadError &error) {
             writeLog(u"[ERROR] Stored printers are unreadable: "_s + error.key() + u": "_s +
                      error.reason());
@@ -215,6 +218,7 @@ QCoro::Task<void> UserstateController::loadSettings()
         writeLog(u"[ERROR] Stored invoice design is not a number: "_s + *design);
         co_return;
     }
+    Rx<qint64> &invoiceDesign = PrintTemplateStore::instance()->invoiceDesign;
     invoiceDesign = number;
     invoiceDesign.refresh();
 }
@@ -270,28 +274,14 @@ void UserstateController::resetSession()
     businessSettings = BusinessSettings{};
     userSettings = UserSettingsModel{};
     financialYear = FinancialYearModel{};
-    dayRegister = DayRegisterModel{};
+    DayRegisterStore::instance()->reset();
     startupModel = StartupControllerModel{};
     copiedWidgetJson = QString();
-    designerTemplate = TemplateModel{};
-    for (RxList<TemplateModel> *list :
-         {&invoiceTemplateList, &invoicePOSTemplateList, &kotPOSTemplateList, &kotTemplateList,
-          &jobsheetTemplateList, &jobsheetLabelTemplateList, &barcodeTemplateList,
-          &purchaseTemplateList, &paymentVoucherTemplateList})
-        list->clear();
-    for (Rx<QString> *id :
-         {&defaultKotPOSTemplateId, &defaultKotTemplateId, &defaultPaymentVoucherTemplateId,
-          &defaultInvoiceTemplateId, &defaultInvoicePOSTemplateId, &defaultJobsheetTemplateId,
-          &defaultPurchaseTemplateId})
-        *id = QString();
-    defaultBarcodeTemplate = TemplateModel{};
+    PrintTemplateStore::instance()->reset();
     // Loaded again, by appending, at the next sign-in.
-    invoiceIcons.clear();
-    invoiceFonts.clear();
+    PdfAssetStore::instance()->reset();
     playgroundBusinessId = QString();
-    for (Rx<bool> *group : {&accountsMenuController, &salesMenuController, &purchasesMenuController,
-                            &inventoryMenuController})
-        *group = false;
+    SideMenuState::instance()->collapseAll();
 }
 
 namespace {
@@ -299,89 +289,9 @@ namespace {
 const QString businessUser = u"orvane_user"_s;
 const QString portalUser = u"orvane_hrm_user"_s;
 
-// The preference key of each saved template list, in reading order.
-struct TemplateSlot
-{
-    QString key;
-    RxList<TemplateModel> *list;
-};
-
-QList<TemplateSlot> templateSlots(UserstateController &c)
-{
-    return {
-        {PrefKeys::invoiceTemplateList, &c.invoiceTemplateList},
-        {PrefKeys::invoicePOSTemplateList, &c.invoicePOSTemplateList},
-        {PrefKeys::kotPOSTemplateList, &c.kotPOSTemplateList},
-        {PrefKeys::kotTemplateList, &c.kotTemplateList},
-        {PrefKeys::jobsheetTemplateList, &c.jobsheetTemplateList},
-        {PrefKeys::jobsheetLabelTemplateList, &c.jobsheetLabelTemplateList},
-        {PrefKeys::barcodeTemplateList, &c.barcodeTemplateList},
-        {PrefKeys::purchaseTemplateList, &c.purchaseTemplateList},
-        {PrefKeys::paymentVoucherTemplateList, &c.paymentVoucherTemplateList},
-    };
-}
-
-// A stored list of templates; the whole template is kept, only the id and the default flag are
-// read here. Throws codec::ReadError on text that is not such a list.
-QList<TemplateModel> readTemplateList(const QString &text)
-{
-    const boost::json::array items = codec::parseArray(text.toStdString());
-    QList<TemplateModel> templates;
-    templates.reserve(qsizetype(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].is_object())
-            throw codec::ReadError(u"["_s + QString::number(i) + u']',
-                                   u"expected an object in the list"_s);
-        const boost::json::object &object = items[i].get_object();
-        const codec::Reader r(object);
-        TemplateModel model;
-        try {
-            model.id = r.text("_id");
-            model.isDefault = r.flag("isDefault");
-        } catch (const codec::ReadError &error) {
-            throw error.nestedIn(u"["_s + QString::number(i) + u']');
-        }
-        model.raw = object;
-        templates.append(std::move(model));
-    }
-    return templates;
-}
-
-// The template flagged default, else the first; the list must not be empty.
-const TemplateModel &defaultOf(const QList<TemplateModel> &templates)
-{
-    for (const TemplateModel &t : templates) {
-        if (t.isDefault.value_or(false))
-            return t;
-    }
-    return templates.first();
-}
-
-// Appends the catalogue's files that the list does not hold yet; the first file that cannot be
-// read ends the walk. Entries already loaded (by an earlier sign-in of this process) are not
-// added again, and an entry that failed then is tried again.
-template<typename Model>
-void loadCatalogue(const QList<PdfAssetEntry> &catalogue, QList<Model> &loaded)
-{
-    for (qsizetype i = 0; i < catalogue.size(); ++i) {
-        const QString id = QString::number(i);
-        const bool present = std::any_of(loaded.cbegin(), loaded.cend(),
-                                         [&id](const Model &m) { return m.id == id; });
-        if (present)
-            continue;
-        QFile file(catalogue[i].assetPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        loaded.append(Model{id, catalogue[i].name, file.readAll()});
-    }
-}
-
 void returnToAuth(int delayMs)
 {
-    const auto go = [] {
-        if (AppNavigator *navigator = MainWindow::topNavigator())
-            navigator->replaceAllUntil(u"/auth"_s);
-    };
+    const auto go = [] { PageStack::replaceAll(u"/auth"_s); };
     if (delayMs <= 0)
         go();
     else
@@ -422,10 +332,10 @@ void UserstateController::initialServices(const QString &loginToken)
             ControllerRegistry::put(u"PriceGroupsController"_s, true);
         if (isAccountGroupEnabled())
             ControllerRegistry::put(u"AccountGroupsController"_s, true);
-        getInvoiceIcons();
-        getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        PdfAssetStore::instance()->getInvoiceFonts();
         getDayRegister();
-        getSavedTemplate();
+        PrintTemplateStore::instance()->getSavedTemplate();
         getLogoBytes();
         EventHub::publish(SignedInEvent{type});
     } catch (const std::exception &error) {
@@ -484,58 +394,6 @@ void UserstateController::handleRemoveAllControllers()
         ControllerRegistry::remove(name, true);
 }
 
-// A stored list that cannot be read is logged and left as it was; the other lists still load.
-QCoro::Task<void> UserstateController::getSavedTemplate()
-{
-    QPointer self(this);
-    const QList<TemplateSlot> slots = templateSlots(*this);
-    for (const TemplateSlot &slot : slots) {
-        const std::optional<QString> text = co_await SharedPref::readString(slot.key);
-        if (!self)
-            co_return;
-        if (!text)
-            continue;
-        try {
-            slot.list->assign(readTemplateList(*text));
-        } catch (const codec::ReadError &error) {
-            writeLog(u"[ERROR] Stored "_s + slot.key + u" is unreadable: "_s + error.key() +
-                     u": "_s + error.reason());
-        }
-    }
-    getDefaultTemplate();
-}
-
-void UserstateController::getDefaultTemplate()
-{
-    const auto idOf = [](const RxList<TemplateModel> &list, Rx<QString> &field) {
-        if (!list.isEmpty())
-            field = defaultOf(list()).id.value_or(QString());
-    };
-    idOf(invoiceTemplateList, defaultInvoiceTemplateId);
-    moveDefaultInvoiceTemplateToFirst();
-    idOf(invoicePOSTemplateList, defaultInvoicePOSTemplateId);
-    idOf(kotPOSTemplateList, defaultKotPOSTemplateId);
-    idOf(kotTemplateList, defaultKotTemplateId);
-    idOf(jobsheetTemplateList, defaultJobsheetTemplateId);
-    if (!barcodeTemplateList.isEmpty())
-        defaultBarcodeTemplate = defaultOf(barcodeTemplateList());
-    idOf(purchaseTemplateList, defaultPurchaseTemplateId);
-    idOf(paymentVoucherTemplateList, defaultPaymentVoucherTemplateId);
-}
-
-void UserstateController::moveDefaultInvoiceTemplateToFirst()
-{
-    const QList<TemplateModel> &templates = invoiceTemplateList();
-    for (qsizetype i = 0; i < templates.size(); ++i) {
-        if (!templates[i].isDefault.value_or(false))
-            continue;
-        if (!templates[i].id || i == 0)
-            return;
-        invoiceTemplateList.update([i](QList<TemplateModel> &list) { list.move(i, 0); });
-        return;
-    }
-}
-
 // Reports to the start-up checklist; "completed" also when no register is open.
 QCoro::Task<void> UserstateController::getDayRegister()
 {
@@ -546,21 +404,12 @@ QCoro::Task<void> UserstateController::getDayRegister()
     if (!self)
         co_return;
     if (day) {
+        Rx<DayRegisterModel> &dayRegister = DayRegisterStore::instance()->dayRegister;
         dayRegister = *day;
         dayRegister.refresh();
     }
     StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);
     isLoading = false;
-}
-
-void UserstateController::getInvoiceFonts()
-{
-    loadCatalogue(PdfConfig::fontList, invoiceFonts);
-}
-
-void UserstateController::getInvoiceIcons()
-{
-    loadCatalogue(PdfConfig::iconList, invoiceIcons);
 }
 
 void UserstateController::getLogoBytes()

@@ -6,7 +6,6 @@
 #include "app/data/models/currency_model.h"
 #include "app/data/models/financial_year_model.h"
 #include "app/data/models/location_model.h"
-#include "app/data/models/printer_model.h"
 #include "app/data/models/settings_model.h"
 #include "app/data/models/user_model.h"
 #include "app/data/models/user_settings_model.h"
@@ -26,10 +25,12 @@
 
 class AuthStorage;
 
-// The state of the signed-in session and of this device, shared by every screen: the token
-// and user, the business with its locations, settings and financial year, the selected
-// location, the day register, the local settings, the saved templates and printers, and a few
-// flags of the user interface. One instance lives from start-up to process end.
+// The state of the signed-in session, shared by every screen: the token and user, the business
+// with its locations, settings and financial year, the selected location, the local settings
+// and the theme mode. One instance lives from start-up to process end. What only some screens
+// read has a permanent store of its own, which the session fills at sign-in and empties at its
+// end: SideMenuState, PrintTemplateStore, PrinterStore, PdfAssetStore, DayRegisterStore
+// (session_fwd.h names them all).
 //
 // The controller holds no widgets. The loading dialog, the MPIN prompt and the window-close
 // question are shown by the window (SessionUiHost), which follows the signals and hooks below.
@@ -61,44 +62,16 @@ public:
     Rx<HrmUserModel> hrmUser;
     Rx<QString> userType; // "orvane_user" or "orvane_hrm_user"
     bool isDarkMode = false;
-    Rx<qint64> invoiceDesign{0};
     Rx<FinancialYearModel> financialYear;
-    // Expansion state (true: open) of the side menu's groups.
-    Rx<bool> accountsMenuController{false};
-    Rx<bool> salesMenuController{false};
-    Rx<bool> purchasesMenuController{false};
-    Rx<bool> inventoryMenuController{false};
     Rx<StartupControllerModel> startupModel;
     Rx<QString> copiedWidgetJson;
     Rx<SettingsModel> settings;
     Rx<BusinessSettings> businessSettings;
     Rx<UserSettingsModel> userSettings;
-    RxList<TemplateModel> invoiceTemplateList;
-    RxList<TemplateModel> invoicePOSTemplateList;
-    RxList<TemplateModel> kotPOSTemplateList;
-    RxList<TemplateModel> kotTemplateList;
-    RxList<TemplateModel> jobsheetTemplateList;
-    RxList<TemplateModel> jobsheetLabelTemplateList;
-    RxList<TemplateModel> barcodeTemplateList;
-    RxList<TemplateModel> purchaseTemplateList;
-    RxList<TemplateModel> paymentVoucherTemplateList;
-    Rx<QString> defaultKotPOSTemplateId;
-    Rx<QString> defaultKotTemplateId;
-    Rx<QString> defaultPaymentVoucherTemplateId;
-    Rx<QString> defaultInvoiceTemplateId;
-    Rx<QString> defaultInvoicePOSTemplateId;
-    Rx<QString> defaultJobsheetTemplateId;
-    Rx<QString> defaultPurchaseTemplateId;
-    Rx<TemplateModel> defaultBarcodeTemplate;
     Rx<bool> isTestMode{false};
     Rx<BusinessModel> business;
     RxList<LocationModel> locations;
-    Rx<TemplateModel> designerTemplate;
-    RxList<PrinterModel> printers;
-    QList<PdfIconDataModel> invoiceIcons;
-    QList<PdfFontDataModel> invoiceFonts;
     Rx<LocationModel> selectedLocation;
-    Rx<DayRegisterModel> dayRegister;
     Rx<QString> playgroundBusinessId;
     // Light or dark as chosen with toggleDarkMode; the window starts following the system.
     Rx<ThemeMode> themeMode{ThemeMode::system};
@@ -132,12 +105,9 @@ public:
     void handleModulesActivation(bool remove);
     // Removes the long-lived list controllers of initialServices (not the print controller).
     void handleRemoveAllControllers();
-    QCoro::Task<void> getSavedTemplate();
-    void getDefaultTemplate();
-    void moveDefaultInvoiceTemplateToFirst();
+    // Loads the open day register into DayRegisterStore (the start-up checklist's "Day
+    // Register" step).
     QCoro::Task<void> getDayRegister();
-    void getInvoiceFonts();
-    void getInvoiceIcons();
     void getLogoBytes();
     // Ends the login and returns to "/auth"; `keepAccountKey` is the answer to "Do you want to
     // save this account?". True when the saved logins were brought up to date.

@@ -9,7 +9,10 @@
 #include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/session/day_register_store.h"
+#include "app/session/pdf_asset_store.h"
 #include "app/session/pdf_config.h"
+#include "app/session/print_template_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
@@ -206,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(SocketService::instance()->socket() != nullptr, socketOpen);
         if (userType == businessUser) {
             // The day register is asked for and arrives.
-            QTRY_COMPARE(m_session->dayRegister().id, std::optional(u"dr1"_s));
+            QTRY_COMPARE(DayRegisterStore::instance()->dayRegister().id, std::optional(u"dr1"_s));
             QVERIFY(!m_session->isLoading());
         } else {
             QTest::qWait(50);
@@ -240,12 +243,12 @@ private Q_SLOTS:
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, status, reply);
         DayRegisterModel old;
         old.id = u"old"_s;
-        m_session->dayRegister = old;
+        DayRegisterStore::instance()->dayRegister = old;
         StartupHelper::handleLoading(businessUser);
 
         QCoro::waitFor(m_session->getDayRegister());
         QVERIFY(m_server->lastRequest(u"GET"_s, u"dayRegister/get"_s));
-        QCOMPARE(m_session->dayRegister().id, registerId);
+        QCOMPARE(DayRegisterStore::instance()->dayRegister().id, registerId);
         QCOMPARE(m_session->startupModel().itemLines.at(4).name, u"Day Register"_s);
         QCOMPARE(m_session->startupModel().itemLines.at(4).status, u"completed"_s);
         QVERIFY(!m_session->isLoading());
@@ -266,24 +269,27 @@ private Q_SLOTS:
         writePref(PrefKeys::kotTemplateList, "{not a list");
         // An empty list keeps the earlier default.
         writePref(PrefKeys::paymentVoucherTemplateList, "[]");
-        m_session->defaultPaymentVoucherTemplateId = u"earlier"_s;
-        m_session->defaultKotTemplateId = u"kot-earlier"_s;
+        PrintTemplateStore::instance()->defaultPaymentVoucherTemplateId = u"earlier"_s;
+        PrintTemplateStore::instance()->defaultKotTemplateId = u"kot-earlier"_s;
 
-        QCoro::waitFor(m_session->getSavedTemplate());
+        QCoro::waitFor(PrintTemplateStore::instance()->getSavedTemplate());
 
         QStringList invoiceIds;
-        for (const TemplateModel &t : m_session->invoiceTemplateList())
+        for (const TemplateModel &t : PrintTemplateStore::instance()->invoiceTemplateList())
             invoiceIds << t.id.value_or(QString());
         QCOMPARE(invoiceIds, (QStringList{u"i2"_s, u"i1"_s, u"i3"_s}));
-        QCOMPARE(m_session->defaultInvoiceTemplateId(), u"i2"_s);
-        QCOMPARE(m_session->defaultInvoicePOSTemplateId(), u"p1"_s);
-        QCOMPARE(m_session->defaultPurchaseTemplateId(), u"pu1"_s);
-        QCOMPARE(m_session->defaultBarcodeTemplate().id, std::optional(u"b2"_s));
-        QCOMPARE(m_session->defaultBarcodeTemplate().raw.at("title").as_string(), "T b2");
-        QVERIFY(m_session->kotTemplateList.isEmpty());
-        QCOMPARE(m_session->defaultKotTemplateId(), u"kot-earlier"_s);
-        QCOMPARE(m_session->defaultPaymentVoucherTemplateId(), u"earlier"_s);
-        QCOMPARE(m_session->jobsheetTemplateList.size(), 0);
+        QCOMPARE(PrintTemplateStore::instance()->defaultInvoiceTemplateId(), u"i2"_s);
+        QCOMPARE(PrintTemplateStore::instance()->defaultInvoicePOSTemplateId(), u"p1"_s);
+        QCOMPARE(PrintTemplateStore::instance()->defaultPurchaseTemplateId(), u"pu1"_s);
+        QCOMPARE(PrintTemplateStore::instance()->defaultBarcodeTemplate().id,
+                 std::optional(u"b2"_s));
+        QCOMPARE(
+            PrintTemplateStore::instance()->defaultBarcodeTemplate().raw.at("title").as_string(),
+            "T b2");
+        QVERIFY(PrintTemplateStore::instance()->kotTemplateList.isEmpty());
+        QCOMPARE(PrintTemplateStore::instance()->defaultKotTemplateId(), u"kot-earlier"_s);
+        QCOMPARE(PrintTemplateStore::instance()->defaultPaymentVoucherTemplateId(), u"earlier"_s);
+        QCOMPARE(PrintTemplateStore::instance()->jobsheetTemplateList.size(), 0);
     }
 
     void moveDefaultInvoiceTemplateToFirst_data()
@@ -308,9 +314,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QStringList, order);
         writePref(PrefKeys::invoiceTemplateList, stored);
-        QCoro::waitFor(m_session->getSavedTemplate());
+        QCoro::waitFor(PrintTemplateStore::instance()->getSavedTemplate());
         QStringList ids;
-        for (const TemplateModel &t : m_session->invoiceTemplateList())
+        for (const TemplateModel &t : PrintTemplateStore::instance()->invoiceTemplateList())
             ids << t.id.value_or(QString());
         QCOMPARE(ids, order);
     }
@@ -329,26 +335,26 @@ private Q_SLOTS:
                                {u"1"_s, u"Facebook"_s, second},
                                {u"2"_s, u"Instagram"_s, first}};
 
-        m_session->getInvoiceIcons();
-        QCOMPARE(m_session->invoiceIcons,
+        PdfAssetStore::instance()->getInvoiceIcons();
+        QCOMPARE(PdfAssetStore::instance()->invoiceIcons,
                  (QList<PdfIconDataModel>{{u"0"_s, u"Whatsapp"_s, QByteArray("PNG-1")}}));
 
         QFile later(second);
         QVERIFY(later.open(QIODevice::WriteOnly));
         later.write("PNG-2");
         later.close();
-        m_session->getInvoiceIcons();
-        m_session->getInvoiceIcons();
-        QCOMPARE(m_session->invoiceIcons,
+        PdfAssetStore::instance()->getInvoiceIcons();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        QCOMPARE(PdfAssetStore::instance()->invoiceIcons,
                  (QList<PdfIconDataModel>{{u"0"_s, u"Whatsapp"_s, QByteArray("PNG-1")},
                                           {u"1"_s, u"Facebook"_s, QByteArray("PNG-2")},
                                           {u"2"_s, u"Instagram"_s, QByteArray("PNG-1")}}));
 
         PdfConfig::fontList = {{u"1"_s, u"NotoSans"_s, first}};
-        m_session->getInvoiceFonts();
-        m_session->getInvoiceFonts();
-        QCOMPARE(m_session->invoiceFonts.size(), 1);
-        QCOMPARE(m_session->invoiceFonts.first().id, u"0"_s);
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceFonts();
+        QCOMPARE(PdfAssetStore::instance()->invoiceFonts.size(), 1);
+        QCOMPARE(PdfAssetStore::instance()->invoiceFonts.first().id, u"0"_s);
     }
 
     void moduleActivation()

@@ -5,6 +5,11 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
+#include "app/session/day_register_store.h"
+#include "app/session/pdf_asset_store.h"
+#include "app/session/print_template_store.h"
+#include "app/session/printer_store.h"
+#include "app/session/side_menu_state.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
@@ -316,22 +321,22 @@ private Q_SLOTS:
 
         QCOMPARE(m_controller->themeMode(), UserstateController::ThemeMode::dark);
         QVERIFY(theme->isDark());
-        QCOMPARE(m_controller->printers.size(), 1);
-        QCOMPARE(m_controller->printers.at(0).address, std::optional(u"10.0.0.5"_s));
-        QCOMPARE(m_controller->invoiceDesign(), qint64(3));
+        QCOMPARE(PrinterStore::instance()->printers.size(), 1);
+        QCOMPARE(PrinterStore::instance()->printers.at(0).address, std::optional(u"10.0.0.5"_s));
+        QCOMPARE(PrintTemplateStore::instance()->invoiceDesign(), qint64(3));
     }
 
     void loadSettingsKeepsWhatIsNotStoredOrUnreadable()
     {
         QVERIFY(QCoro::waitFor(SharedPref::writeString(PrefKeys::printers, u"[]"_s)));
         QVERIFY(QCoro::waitFor(SharedPref::writeString(PrefKeys::invoiceDesign, u"A4"_s)));
-        m_controller->invoiceDesign = 5;
+        PrintTemplateStore::instance()->invoiceDesign = 5;
 
         QCoro::waitFor(m_controller->loadSettings());
 
         QCOMPARE(m_controller->themeMode(), UserstateController::ThemeMode::system);
-        QVERIFY(m_controller->printers.isEmpty());
-        QCOMPARE(m_controller->invoiceDesign(), qint64(5));
+        QVERIFY(PrinterStore::instance()->printers.isEmpty());
+        QCOMPARE(PrintTemplateStore::instance()->invoiceDesign(), qint64(5));
     }
 
     void passcodeAuth_data()
@@ -467,23 +472,25 @@ private Q_SLOTS:
         c.businessSettings.update([](BusinessSettings &s) { s.taxSettings.isGSTEnabled = true; });
         c.userSettings.update([](UserSettingsModel &s) { s.security.isMPINEnabled = true; });
         c.financialYear.update([](FinancialYearModel &f) { f.id = u"fy"_s; });
-        c.dayRegister = DayRegisterModel{u"d"_s, {}};
+        DayRegisterStore::instance()->dayRegister = DayRegisterModel{u"d"_s, {}};
         c.startupModel.update([](StartupControllerModel &m) { m.isCompleted = false; });
         c.copiedWidgetJson = u"{}"_s;
-        c.designerTemplate = TemplateModel{u"dt"_s, true, {}};
-        c.invoiceTemplateList.append(TemplateModel{u"t1"_s, true, {}});
-        c.paymentVoucherTemplateList.append(TemplateModel{u"t2"_s, true, {}});
-        c.defaultInvoiceTemplateId = u"t1"_s;
-        c.defaultPurchaseTemplateId = u"t3"_s;
-        c.defaultBarcodeTemplate = TemplateModel{u"t4"_s, true, {}};
-        c.invoiceIcons.append({u"0"_s, u"icon"_s, "png"});
-        c.invoiceFonts.append({u"0"_s, u"font"_s, "ttf"});
+        PrintTemplateStore::instance()->designerTemplate = TemplateModel{u"dt"_s, true, {}};
+        PrintTemplateStore::instance()->invoiceTemplateList.append(
+            TemplateModel{u"t1"_s, true, {}});
+        PrintTemplateStore::instance()->paymentVoucherTemplateList.append(
+            TemplateModel{u"t2"_s, true, {}});
+        PrintTemplateStore::instance()->defaultInvoiceTemplateId = u"t1"_s;
+        PrintTemplateStore::instance()->defaultPurchaseTemplateId = u"t3"_s;
+        PrintTemplateStore::instance()->defaultBarcodeTemplate = TemplateModel{u"t4"_s, true, {}};
+        PdfAssetStore::instance()->invoiceIcons.append({u"0"_s, u"icon"_s, "png"});
+        PdfAssetStore::instance()->invoiceFonts.append({u"0"_s, u"font"_s, "ttf"});
         c.playgroundBusinessId = u"pg"_s;
-        c.salesMenuController = true;
+        SideMenuState::instance()->salesMenuController = true;
         // Device-local state.
         c.settings.update([](SettingsModel &s) { s.logoPath = u"/cache/logo.png"_s; });
-        c.printers.append(PrinterModel{});
-        c.invoiceDesign = 4;
+        PrinterStore::instance()->printers.append(PrinterModel{});
+        PrintTemplateStore::instance()->invoiceDesign = 4;
         c.isTestMode = true;
         c.themeMode = UserstateController::ThemeMode::dark;
 
@@ -499,24 +506,24 @@ private Q_SLOTS:
         QCOMPARE(c.businessSettings(), BusinessSettings{});
         QCOMPARE(c.userSettings(), UserSettingsModel{});
         QCOMPARE(c.financialYear(), FinancialYearModel{});
-        QCOMPARE(c.dayRegister(), DayRegisterModel{});
+        QCOMPARE(DayRegisterStore::instance()->dayRegister(), DayRegisterModel{});
         QCOMPARE(c.startupModel(), StartupControllerModel{});
         QCOMPARE(c.copiedWidgetJson(), QString());
-        QCOMPARE(c.designerTemplate(), TemplateModel{});
-        QVERIFY(c.invoiceTemplateList.isEmpty());
-        QVERIFY(c.paymentVoucherTemplateList.isEmpty());
-        QCOMPARE(c.defaultInvoiceTemplateId(), QString());
-        QCOMPARE(c.defaultPurchaseTemplateId(), QString());
-        QCOMPARE(c.defaultBarcodeTemplate(), TemplateModel{});
-        QVERIFY(c.invoiceIcons.isEmpty());
-        QVERIFY(c.invoiceFonts.isEmpty());
+        QCOMPARE(PrintTemplateStore::instance()->designerTemplate(), TemplateModel{});
+        QVERIFY(PrintTemplateStore::instance()->invoiceTemplateList.isEmpty());
+        QVERIFY(PrintTemplateStore::instance()->paymentVoucherTemplateList.isEmpty());
+        QCOMPARE(PrintTemplateStore::instance()->defaultInvoiceTemplateId(), QString());
+        QCOMPARE(PrintTemplateStore::instance()->defaultPurchaseTemplateId(), QString());
+        QCOMPARE(PrintTemplateStore::instance()->defaultBarcodeTemplate(), TemplateModel{});
+        QVERIFY(PdfAssetStore::instance()->invoiceIcons.isEmpty());
+        QVERIFY(PdfAssetStore::instance()->invoiceFonts.isEmpty());
         QCOMPARE(c.playgroundBusinessId(), QString());
-        QVERIFY(!c.salesMenuController());
+        QVERIFY(!SideMenuState::instance()->salesMenuController());
         QVERIFY(!c.handlePermissionCheck({}));
 
         QCOMPARE(c.settings().logoPath, std::optional(u"/cache/logo.png"_s));
-        QCOMPARE(c.printers.size(), 1);
-        QCOMPARE(c.invoiceDesign(), qint64(4));
+        QCOMPARE(PrinterStore::instance()->printers.size(), 1);
+        QCOMPARE(PrintTemplateStore::instance()->invoiceDesign(), qint64(4));
         QVERIFY(c.isTestMode());
         QCOMPARE(c.themeMode(), UserstateController::ThemeMode::dark);
     }

@@ -1,7 +1,6 @@
 #include "app/modules/splash_screen/splash_screen_controller.h"
 
-#include "app/main_window.h"
-#include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,8 +9,5 @@ using namespace Qt::StringLiterals;
 
 void SplashScreenController::onReady()
 {
-    QTimer::singleShot(forwardDelayMs, qApp, [] {
-        if (AppNavigator *navigator = MainWindow::topNavigator())
-            navigator->replaceAllUntil(u"/auth"_s);
-    });
+    QTimer::singleShot(forwardDelayMs, qApp, [] { PageStack::replaceAll(u"/auth"_s); });
 }

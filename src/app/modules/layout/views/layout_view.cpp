@@ -14,6 +14,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
+#include "app/routes/page_stack.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/circular_progress.h"
@@ -392,7 +393,7 @@ void LayoutView::goBack()
         m_drawer->close();
         return;
     }
-    AppNavigator *navigator = layout_support::topNavigator();
+    AppNavigator *navigator = PageStack::navigator();
     if (navigator && navigator->routes().size() > 1)
         navigator->pop();
 }

@@ -25,6 +25,8 @@ public:
 
     // Pushes the route or provided page on top; false without a stack.
     static bool push(const QString &name, const QVariantList &arguments = {});
+    // The arguments the top page was opened with; none without a stack.
+    static QVariantList currentArguments();
     // Closes every page and opens `name` as the only one.
     static bool replaceAll(const QString &name, const QVariantList &arguments = {});
     // Closes the top page (the last page stays); false when nothing was closed.

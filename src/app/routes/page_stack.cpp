@@ -1,9 +1,8 @@
-#include "app/modules/mpin/helpers/page_stack.h"
+#include "app/routes/page_stack.h"
 
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
 
-#include <QApplication>
 #include <QHash>
 
 namespace {
@@ -18,16 +17,7 @@ QHash<QString, PageStack::Builder> &providedPages()
 
 AppNavigator *PageStack::navigator()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *main = qobject_cast<MainWindow *>(window))
-            return main->navigator();
-    }
-    for (QWidget *window : windows) {
-        if (auto *stack = qobject_cast<AppNavigator *>(window))
-            return stack;
-    }
-    return nullptr;
+    return MainWindow::topNavigator();
 }
 
 void PageStack::provide(const QString &name, Builder builder)
@@ -52,6 +42,12 @@ bool PageStack::push(const QString &name, const QVariantList &arguments)
         return false;
     ensureRegistered(stack, name);
     return stack->push(name, arguments) != nullptr;
+}
+
+QVariantList PageStack::currentArguments()
+{
+    AppNavigator *stack = navigator();
+    return stack ? stack->currentArguments() : QVariantList();
 }
 
 bool PageStack::replaceAll(const QString &name, const QVariantList &arguments)
