@@ -9,7 +9,6 @@
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
-#include "app/modules/layout/widgets/custom_dialogue.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/local_navigator.h"
@@ -18,6 +17,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/circular_progress.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QHBoxLayout>

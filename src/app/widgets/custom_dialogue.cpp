@@ -1,4 +1,4 @@
-#include "app/modules/layout/widgets/custom_dialogue.h"
+#include "app/widgets/custom_dialogue.h"
 
 #include "app/data/theme/theme_helper.h"
 

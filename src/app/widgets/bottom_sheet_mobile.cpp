@@ -1,4 +1,4 @@
-#include "app/modules/subscription/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"

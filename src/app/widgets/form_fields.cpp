@@ -1,4 +1,4 @@
-#include "app/modules/business_registration/widgets/form_fields.h"
+#include "app/widgets/form_fields.h"
 
 #include "app/widgets/custom_text.h"
 
