@@ -24,12 +24,13 @@
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
 #include "app/modules/auth/widgets/code_boxes.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/dashboard/stubs/pos_services_stub.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
+#include "app/session/day_register_services.h"
+#include "app/session/day_register_store.h"
+#include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 #include "app/widgets/snackbar.h"
@@ -113,7 +114,7 @@ const QList<SharedList> &sharedLists()
          1},
         {"day register",
          []() -> std::optional<qsizetype> {
-             const auto day = QCoro::waitFor(PosServices::getDayRegister());
+             const auto day = QCoro::waitFor(DayRegisterServices::getDayRegister());
              return day ? std::optional<qsizetype>(1) : std::nullopt;
          },
          1},
@@ -453,7 +454,7 @@ void TestE2eSignIn::checklistCompletes()
             return false;
         },
         stepWaitMs));
-    QVERIFY(s->dayRegister().id.has_value());
+    QVERIFY(DayRegisterStore::instance()->dayRegister().id.has_value());
 
     // Until the checklist completes, the layout is covered by "Syncing Data" listing the steps
     // that have not completed.

@@ -1,13 +1,13 @@
 #include "app/helpers/business_switch_helper.h"
 
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/socket_service.h"
-#include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/session/session_events.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 
@@ -108,6 +108,7 @@ QCoro::Task<bool> BusinessSwitchHelper::switchToBusinessHandler(BusinessModel bu
         FinancialYearHelper::endSessionForSwitch(
             *session,
             [nextPlayground](UserstateController &s) { s.playgroundBusinessId = nextPlayground; });
+        EventHub::publish(BusinessSwitchedEvent{chosenId, playground});
         co_return true;
     } catch (const std::exception &e) {
         writeLog(u"[ERROR] Business switch: "_s + QString::fromUtf8(e.what()));

@@ -1,14 +1,15 @@
 #include "app/helpers/financial_year_helper.h"
 
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
 #include "app/data/theme/screen_size.h"
 #include "app/helpers/socket_service.h"
-#include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_events.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 
@@ -43,10 +44,7 @@ void FinancialYearHelper::endSessionForSwitch(
     if (choose)
         choose(session);
 
-    QTimer::singleShot(returnToAuthDelayMs, qApp, [] {
-        if (AppNavigator *navigator = MainWindow::topNavigator())
-            navigator->replaceAllUntil(u"/auth"_s);
-    });
+    QTimer::singleShot(returnToAuthDelayMs, qApp, [] { PageStack::replaceAll(u"/auth"_s); });
 }
 
 // The dialog belongs to the business page's screen library; it is reached by name.
@@ -94,6 +92,7 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
                 s.financialYear = year;
                 s.playgroundBusinessId = playground;
             });
+            EventHub::publish(YearSwitchedEvent{year});
         }
     } catch (const std::exception &) {
         if (session)

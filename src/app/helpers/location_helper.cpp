@@ -1,9 +1,9 @@
 #include "app/helpers/location_helper.h"
 
 #include "app/core/container.h"
-#include "app/data/json/codec.h"
-#include "app/modules/accounts/stubs/accounts_controller_stub.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/core/event_hub.h"
+#include "app/session/session_events.h"
+#include "app/session/userstate_controller.h"
 
 #include <algorithm>
 
@@ -61,17 +61,5 @@ void switchLocationHelper(const LocationModel &location)
         return;
     // Announced even when the same location is chosen again, so every view refreshes.
     session->selectedLocation.update([&](LocationModel &current) { current = location; });
-
-    auto *accounts = Container::find<AccountsController>();
-    if (accounts) {
-        MultiSelectItem only;
-        only.key = location.name.value_or(QString());
-        only.value = location.id ? boost::json::value(codec::toJsonString(*location.id))
-                                 : boost::json::value(nullptr);
-        accounts->selectedLocations.assign({only});
-        accounts->getAccounts();
-        accounts->getPaymentAccountsHandler();
-    }
-    if (auto *voucherSeries = Container::find<VoucherSeriesController>())
-        voucherSeries->getData();
+    EventHub::publish(LocationSwitchedEvent{location});
 }

@@ -1,7 +1,7 @@
 #include "app/helpers/logout_question_dialog.h"
 
 #include "app/core/container.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_services.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/data/models/theme_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"

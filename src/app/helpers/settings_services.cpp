@@ -5,7 +5,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;

@@ -2,11 +2,11 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/data/json/codec.h"
-#include "app/helpers/collection_change_event_handler.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +58,7 @@ std::optional<StageItemChangeEvent::Type> stageItemChangeType(const QString &typ
 
 } // namespace
 
-// The service's own subscribers: desktop notifications and the open lists.
+// The service's own subscribers: desktop notifications, and the hub for the live changes.
 SocketService::SocketService(QObject *parent)
     : QObject(parent)
 {
@@ -66,12 +66,11 @@ SocketService::SocketService(QObject *parent)
         // Shown without waiting for the desktop.
         NotificationService::instance()->showNotification(event.title, event.body);
     });
-    connect(this, &SocketService::orderChanged, this, [](const OrderChangeEvent &event) {
-        CollectionChangeEventHandler::onOrderEvent(event.type, event.order);
-    });
-    connect(this, &SocketService::stageItemChanged, this, [](const StageItemChangeEvent &event) {
-        CollectionChangeEventHandler::onCRMStageItemEvent(event.type, event.item);
-    });
+    // The open lists belong to features, which subscribe to these on the event hub.
+    connect(this, &SocketService::orderChanged, this,
+            [](const OrderChangeEvent &event) { EventHub::publish(event); });
+    connect(this, &SocketService::stageItemChanged, this,
+            [](const StageItemChangeEvent &event) { EventHub::publish(event); });
 }
 
 SocketService::~SocketService()

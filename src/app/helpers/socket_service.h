@@ -19,8 +19,9 @@
 // next).
 //
 // Events are decoded here into the typed events of socket_events.h and emitted as signals; the
-// service itself hands them to the desktop notifications and to the lists they change
-// (CollectionChangeEventHandler). One instance for the process, kept in the container.
+// service itself hands them to the desktop notifications and publishes the live changes on the
+// event hub, where the features that list them subscribe. One instance for the process, kept in
+// the container.
 class SocketService : public QObject
 {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;

@@ -588,6 +588,11 @@ constinit const RouteRow table[] = {
 
 } // namespace
 
+bool AppPages::hasScreen(QStringView name)
+{
+    return providedScreens().contains(name.toString());
+}
+
 void AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
 {
     Q_ASSERT_X(find(name), "AppPages::provideScreen", "the route is missing from the table");

@@ -51,6 +51,8 @@ public:
     // The screen of a route, from a screen library. Until one is provided the route shows a
     // placeholder page with its name; providing again replaces the builder (tests use that).
     static void provideScreen(QStringView name, std::function<QWidget *()> builder);
+    // Whether a screen library provided the route's screen.
+    static bool hasScreen(QStringView name);
 
     // Registers every route on the navigator: opening one runs its binding, then builds its
     // screen, inside the page's own container scope (so leaving the page deletes what the

@@ -1,14 +1,8 @@
 #include "app/routes/controller_registry.h"
 
-#include "app/modules/accounts/stubs/accounts_controller_stub.h"
-#include "app/modules/crm/stubs/crm_landing_controller_stub.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
-#include "app/modules/orders/stubs/orders_controller_stub.h"
-#include "app/modules/tables/stubs/tables_controller_stub.h"
-#include "app/modules/users/stubs/users_controller_stub.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
+#include "app/session/userstate_controller.h"
 
 #include <QDebug>
 
@@ -16,22 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The controller types that exist. When a feature lands, its controllers join this list (with
-// the reload hook where the nested menu reloads its list), and every binding, menu entry and
-// session step that names them gets the real type from then on.
+// The core's own controllers. A feature's controllers come from its library
+// (ControllerRegistry::provide), with the reload hook where the nested menu reloads its list.
 constinit const ControllerKind kinds[] = {
-    ControllerKind::of<NavigationController>(u"NavigationController"),
-    ControllerKind::of<UserstateController>(u"UserstateController"),
-    // Stand-in types that the session and the live updates already find by type.
-    ControllerKind::of<AccountsController>(
-        u"AccountsController",
-        [](QObject *controller) { static_cast<AccountsController *>(controller)->getAccounts(); }),
-    ControllerKind::of<CrmLandingController>(u"CrmLandingController"),
-    ControllerKind::of<OrdersController>(u"OrdersController"),
-    ControllerKind::of<TablesController>(u"TablesController"),
-    ControllerKind::of<UsersController>(u"UsersController"),
-    ControllerKind::of<VoucherSeriesController>(u"VoucherSeriesController"),
-    ControllerKind::of<WhatsappBotController>(u"WhatsappBotController"),
+    ControllerKind::of<NavigationController>(NavigationController::kindName),
+    ControllerKind::of<UserstateController>(UserstateController::kindName),
 };
 
 QList<ControllerKind> &providedKinds()

@@ -23,13 +23,29 @@ struct ControllerKind
     // The list reload that the nested menu starts when it shows the controller's screen; null
     // when the menu reloads nothing of it.
     void (*reload)(QObject *controller);
+    // A stand-in of the "not built yet" module (modules/pending), which the feature's own
+    // library replaces by providing the same name; no screen of a landed feature may run on one.
+    bool standIn = false;
 
     template<typename T>
     static constexpr ControllerKind of(QStringView name, void (*reload)(QObject *) = nullptr)
     {
-        return {name,          &Ops<T>::lazyPut,      &Ops<T>::put,
-                &Ops<T>::find, &Ops<T>::isRegistered, &Ops<T>::remove,
-                reload};
+        return {name,
+                &Ops<T>::lazyPut,
+                &Ops<T>::put,
+                &Ops<T>::find,
+                &Ops<T>::isRegistered,
+                &Ops<T>::remove,
+                reload,
+                false};
+    }
+    // The same, for a stand-in: a controller class with a constant `kindName`.
+    template<typename T>
+    static constexpr ControllerKind standInOf(void (*reload)(QObject *) = nullptr)
+    {
+        ControllerKind kind = of<T>(T::kindName, reload);
+        kind.standIn = true;
+        return kind;
     }
 
 private:
@@ -53,9 +69,10 @@ private:
     };
 };
 
-// The controllers by name. A name listed in the registry's table maps to its controller type;
-// every other name is served by a PlaceholderController registered under a tag of that name,
-// until its feature adds the real type to the table (controller_registry.cpp).
+// The controllers by name. A name provided by a screen library (or by the "not built yet"
+// module's stand-ins, modules/pending) maps to its controller type; every other name is served
+// by a PlaceholderController registered under a tag of that name. The core's own table holds
+// only the core's controllers, so the core names no feature.
 class ControllerRegistry
 {
 public:

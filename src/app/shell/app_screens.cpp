@@ -3,6 +3,7 @@
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/business_registration/business_registration_screens.h"
 #include "app/modules/mpin/mpin_screens.h"
+#include "app/modules/pending/pending_screens.h"
 #include "app/modules/playground/playground_screens.h"
 #include "app/modules/subscription/subscription_screens.h"
 
@@ -18,6 +19,8 @@
 
 void installScreens()
 {
+    // First: the stand-ins, which the features registered after replace.
+    registerPendingScreens();
     registerMpinScreens();
     registerAuthScreens();
     registerBusinessRegistrationScreens();

@@ -1,10 +1,11 @@
 #include "app/core/container.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/multi_location_helper.h"
-#include "app/helpers/user_helper.h"
-#include "app/modules/accounts/stubs/accounts_controller_stub.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/users/stubs/users_controller_stub.h"
+#include "app/modules/pending/accounts_controller.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/modules/pending/user_helper.h"
+#include "app/modules/pending/users_controller.h"
+#include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
 
 #include <QCheckBox>
@@ -65,7 +66,11 @@ class TstSessionLookups : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        registerPendingScreens();
+    }
 
     void init()
     {

@@ -4,7 +4,7 @@
 #include "app/data/models/theme_model.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"

@@ -10,7 +10,7 @@
 #include "app/data/models/activity_log_model.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/tax_services.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"

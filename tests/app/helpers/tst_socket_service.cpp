@@ -3,9 +3,10 @@
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/crm/stubs/crm_landing_controller_stub.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/orders/stubs/orders_controller_stub.h"
+#include "app/modules/pending/crm_landing_controller.h"
+#include "app/modules/pending/orders_controller.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/session/userstate_controller.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "support/notification_service_double.h"
@@ -134,6 +135,7 @@ class TstSocketService : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        registerPendingScreens();
         QStandardPaths::setTestModeEnabled(true);
         const QString problem = m_server.start();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

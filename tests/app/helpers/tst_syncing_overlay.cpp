@@ -5,7 +5,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "app/core/container.h"
-#include "app/modules/accounts/stubs/accounts_controller_stub.h"
+#include "app/modules/pending/accounts_controller.h"
+#include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
@@ -68,6 +69,7 @@ private:
 // controllers the switch only finds.
 void TestLocalNavigator::init()
 {
+    registerPendingScreens();
     m_navigation = NavigationController::registerPermanent();
     for (const QString &name : longLived)
         ControllerRegistry::put(name, true);

@@ -4,10 +4,10 @@
 #include "app/modules/auth/views/login_view.h"
 #include "app/modules/auth/views/users_session_view.h"
 #include "app/modules/auth/views/verify_otp_view.h"
-#include "app/modules/mpin/helpers/page_stack.h"
 #include "app/modules/subscription/views/device_unauthorised_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
 
 void registerAuthScreens()
 {

@@ -1,14 +1,14 @@
 #include "app/modules/mpin/mpin_screens.h"
 
 #include "app/core/container.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
-#include "app/modules/mpin/helpers/page_stack.h"
 #include "app/modules/mpin/mpin_constants.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "app/modules/splash_screen/splash_screen_controller.h"
 
-#include "app/main_window.h"
-#include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,10 +24,7 @@ void SplashScreenController::setSingleShot(SingleShot start)
 
 void SplashScreenController::onReady()
 {
-    const auto forward = [] {
-        if (AppNavigator *navigator = MainWindow::topNavigator())
-            navigator->replaceAllUntil(u"/auth"_s);
-    };
+    const auto forward = [] { PageStack::replaceAll(u"/auth"_s); };
     if (singleShot())
         singleShot()(forwardDelayMs, qApp, forward);
     else

@@ -2,20 +2,21 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/controllers/layout_controller.h"
 #include "app/modules/layout/layout_screens.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/modules/layout/widgets/account_button.h"
-#include "app/modules/layout/widgets/custom_dialogue.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "app/session/side_menu_state.h"
+#include "app/session/userstate_controller.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/snackbar.h"
@@ -284,22 +285,22 @@ private Q_SLOTS:
     {
         SideMenu *menu = visibleMenu();
         click(menu->item(u"Inventory"_s)->header());
-        QVERIFY(m_session->inventoryMenuController());
+        QVERIFY(SideMenuState::instance()->inventoryMenuController());
         QVERIFY(menu->item(u"Inventory"_s)->subItems().first()->isVisible());
         click(menu->item(u"Sales"_s)->header());
-        QVERIFY(m_session->salesMenuController());
-        QVERIFY(!m_session->inventoryMenuController());
+        QVERIFY(SideMenuState::instance()->salesMenuController());
+        QVERIFY(!SideMenuState::instance()->inventoryMenuController());
         // A group's header only opens it; the content area stays.
         QCOMPARE(nestedRoutes(), QStringList({u"/"_s, u"/dashboard"_s}));
         click(menu->item(u"Dashboard"_s)->header());
-        QVERIFY(!m_session->salesMenuController());
-        QVERIFY(!m_session->inventoryMenuController());
+        QVERIFY(!SideMenuState::instance()->salesMenuController());
+        QVERIFY(!SideMenuState::instance()->inventoryMenuController());
     }
 
     void subEntriesOfTheCurrentGroupAreHighlighted()
     {
         SideMenu *menu = visibleMenu();
-        m_session->salesMenuController = true;
+        SideMenuState::instance()->salesMenuController = true;
         Container::find<NavigationController>()->navigateTo(u"/sales"_s);
         SideMenuItem *sales = menu->item(u"Sales"_s);
         QVERIFY(sales->isSelected());
@@ -312,7 +313,7 @@ private Q_SLOTS:
     void allProductsHighlightsInventory()
     {
         SideMenu *menu = visibleMenu();
-        m_session->inventoryMenuController = true;
+        SideMenuState::instance()->inventoryMenuController = true;
         SideMenuItem *inventory = menu->item(u"Inventory"_s);
         click(inventory->subItems().first());
         QCOMPARE(nestedRoutes(), QStringList{u"/inventry"_s});
@@ -541,7 +542,7 @@ private Q_SLOTS:
             u.name = u"Asha Menon"_s;
             u.admin = true;
         });
-        m_session->salesMenuController = true;
+        SideMenuState::instance()->salesMenuController = true;
         // A fresh page takes the new theme from the start.
         m_window->navigator()->replaceAllUntil(u"/layout"_s);
         showAt(width, height);

@@ -1,6 +1,6 @@
 #include "app/core/container.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
+#include "app/session/userstate_controller.h"
+#include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/modules/layout/widgets/app_bar_buttons.h"
 #include "platform/memory_secure_store.h"

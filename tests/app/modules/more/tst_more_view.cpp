@@ -1,10 +1,10 @@
 #include "app/core/container.h"
 #include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/more_screens.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/routes/app_navigator.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
 

@@ -1,8 +1,8 @@
 #include "app/core/container.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/modules/mpin/views/mpin_view.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 

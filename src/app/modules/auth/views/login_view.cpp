@@ -6,7 +6,7 @@
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/country_picker.h"
-#include "app/modules/mpin/helpers/page_stack.h"
+#include "app/routes/page_stack.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"

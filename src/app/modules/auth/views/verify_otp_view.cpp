@@ -5,7 +5,7 @@
 #include "app/modules/auth/views/login_view.h"
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/code_boxes.h"
-#include "app/modules/mpin/helpers/page_stack.h"
+#include "app/routes/page_stack.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"

@@ -10,9 +10,8 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/business_switch_helper.h"
-#include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 
@@ -88,10 +87,7 @@ QStringList countryNames()
 }
 
 BusinessRegistrationController::BusinessRegistrationController(QObject *parent)
-    : BusinessRegistrationController(MainWindow::topNavigator()
-                                         ? MainWindow::topNavigator()->currentArguments()
-                                         : QVariantList(),
-                                     parent)
+    : BusinessRegistrationController(PageStack::currentArguments(), parent)
 {}
 
 BusinessRegistrationController::BusinessRegistrationController(const QVariantList &arguments,
@@ -208,8 +204,7 @@ void BusinessRegistrationController::backHandler()
         currentStep = 0;
         return;
     }
-    if (AppNavigator *navigator = MainWindow::topNavigator())
-        navigator->pop();
+    PageStack::back();
 }
 
 void BusinessRegistrationController::chooseCurrency(const QString &id)

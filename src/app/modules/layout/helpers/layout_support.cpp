@@ -4,11 +4,9 @@
 #include "app/data/theme/theme_config_controller.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
-#include "app/main_window.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/svg_picture.h"
 
@@ -23,20 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace layout_support {
-
-AppNavigator *topNavigator()
-{
-    return MainWindow::topNavigator();
-}
-
-bool pushPage(const QString &name, const QVariantList &arguments)
-{
-    AppNavigator *navigator = topNavigator();
-    if (!navigator)
-        return false;
-    navigator->push(name, arguments);
-    return true;
-}
 
 // The features behind these handlers live in libraries the layout does not link; their
 // controllers are found by name, and a real controller exposes the handler as an invocable

@@ -4,23 +4,15 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringView>
-#include <QVariantList>
 
 #include <functional>
 
-class AppNavigator;
 class QWidget;
 
-// What the layout's menus and bars share: the window's page stack, the way they call handlers
-// of controllers whose features live in other libraries, and the menu icons.
+// What the layout's menus and bars share: the way they call handlers of controllers whose
+// features live in other libraries, and the menu icons. The page stack is PageStack
+// (app/routes/page_stack.h).
 namespace layout_support {
-
-// The application window's page stack; in a test without a window, the first top-level stack.
-AppNavigator *topNavigator();
-
-// Pushes a route (or a page without a route, by its view's name) on the top-level navigator.
-// False without a navigator.
-bool pushPage(const QString &name, const QVariantList &arguments = {});
 
 // Runs `handler` of the controller registered as `controller`, registering the controller
 // first when `registerFirst` is set. A stand-in records the call; a real controller runs its

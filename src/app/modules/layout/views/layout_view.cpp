@@ -5,18 +5,19 @@
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/syncing_overlay.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/controllers/layout_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
-#include "app/modules/layout/widgets/custom_dialogue.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/circular_progress.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QHBoxLayout>
@@ -392,7 +393,7 @@ void LayoutView::goBack()
         m_drawer->close();
         return;
     }
-    AppNavigator *navigator = layout_support::topNavigator();
+    AppNavigator *navigator = PageStack::navigator();
     if (navigator && navigator->routes().size() > 1)
         navigator->pop();
 }

@@ -5,10 +5,12 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/widgets/location_drop_down.h"
 #include "app/routes/navigation_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/side_menu_state.h"
+#include "app/session/userstate_controller.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -117,10 +119,9 @@ private:
     const SideMenuItem *m_item;
 };
 
-Rx<bool> *expansionOf(Rx<bool> UserstateController::*member)
+Rx<bool> *expansionOf(Rx<bool> SideMenuState::*member)
 {
-    UserstateController *s = session();
-    return s && member ? &(s->*member) : nullptr;
+    return member ? &(SideMenuState::instance()->*member) : nullptr;
 }
 
 } // namespace
@@ -176,7 +177,7 @@ QList<SideMenuEntry> sideMenuEntries(const BusinessSettings &settings)
         return e;
     };
     auto group = [&](QString title, QString icon, QString route, QList<SubMenuEntry> subs,
-                     Rx<bool> UserstateController::*expansion) {
+                     Rx<bool> SideMenuState::*expansion) {
         SideMenuEntry e = plain(std::move(title), std::move(icon), std::move(route), false);
         e.hasSubMenu = true;
         e.subMenu = std::move(subs);
@@ -187,15 +188,14 @@ QList<SideMenuEntry> sideMenuEntries(const BusinessSettings &settings)
     return {
         plain(u"Dashboard"_s, u"dashboard"_s, u"/dashboard"_s, false),
         group(u"Accounts"_s, u"accounts"_s, u"/accounts"_s, accounts,
-              &UserstateController::accountsMenuController),
+              &SideMenuState::accountsMenuController),
         plain(u"Production"_s, u"production"_s, u"/manufacturing-model"_s, true),
         plain(u"Bookings"_s, u"bookings"_s, u"/bookings"_s, true),
-        group(u"Sales"_s, u"sales"_s, u"/sales"_s, sales,
-              &UserstateController::salesMenuController),
+        group(u"Sales"_s, u"sales"_s, u"/sales"_s, sales, &SideMenuState::salesMenuController),
         group(u"Purchases"_s, u"purchases"_s, u"/purchases"_s, purchases,
-              &UserstateController::purchasesMenuController),
+              &SideMenuState::purchasesMenuController),
         group(u"Inventory"_s, u"inventory"_s, u"/inventry"_s, inventory,
-              &UserstateController::inventoryMenuController),
+              &SideMenuState::inventoryMenuController),
         plain(u"Reports"_s, u"reports"_s, u"/reports-landing-page"_s, false),
         plain(u"Payments"_s, u"payments"_s, u"/payments"_s, false),
         plain(u"Receipts"_s, u"receipts"_s, u"/receipts"_s, false),
@@ -218,7 +218,7 @@ void openMenuTarget(const QString &route, MenuTarget where)
             nav->navigateTo(route);
         return;
     case MenuTarget::page:
-    case MenuTarget::view: layout_support::pushPage(route); return;
+    case MenuTarget::view: PageStack::push(route); return;
     }
 }
 
@@ -295,9 +295,7 @@ void SideMenuItem::onHeaderClicked()
 
 void SideMenuItem::handleCollapseOnTap(const QString &title)
 {
-    UserstateController *s = session();
-    if (!s)
-        return;
+    SideMenuState *s = SideMenuState::instance();
     const std::pair<QString, Rx<bool> *> groups[] = {
         {u"Sales"_s, &s->salesMenuController},
         {u"Purchases"_s, &s->purchasesMenuController},

@@ -2,6 +2,7 @@
 
 #include "app/core/rx.h"
 #include "app/data/models/business_settings.h"
+#include "app/session/session_fwd.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -12,7 +13,6 @@ class LocationDropDown;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
-class UserstateController;
 
 // Where a menu choice opens its screen: in the layout's content area (NavigationController::
 // navigateTo), pushed by route name on the top-level navigator, or pushed as a page that has
@@ -37,7 +37,7 @@ struct SideMenuEntry
     bool opensPage = false;
     bool hasSubMenu = false;
     QList<SubMenuEntry> subMenu;
-    Rx<bool> UserstateController::*expansionController = nullptr;
+    Rx<bool> SideMenuState::*expansionController = nullptr;
 };
 
 // The side menu's entries for the business settings in force, in menu order.

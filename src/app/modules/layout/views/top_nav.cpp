@@ -4,12 +4,13 @@
 #include "app/data/theme/screen_size.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/widgets/account_button.h"
 #include "app/modules/layout/widgets/app_bar_buttons.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/snackbar.h"
 
@@ -162,7 +163,7 @@ void openFreshPos(const QString &controller, const QString &route)
 {
     if (ControllerRegistry::isRegistered(controller))
         ControllerRegistry::remove(controller);
-    layout_support::pushPage(route);
+    PageStack::push(route);
 }
 
 } // namespace
@@ -205,12 +206,11 @@ AppBarLargeScreen::AppBarLargeScreen(bool withMenuButton, ScaffoldKey *scaffoldK
     if (canShowHrmQr())
         items.append(new AppBarButton(u"Get QR"_s, u"qr"_s, showHrmQr, {}, this));
     items.append(new AppBarButton(
-        u"Tables"_s, u"tables"_s, [] { layout_support::pushPage(u"/tables"_s); }, {}, this));
+        u"Tables"_s, u"tables"_s, [] { PageStack::push(u"/tables"_s); }, {}, this));
     items.append(new AppBarButton(
-        u"Repair"_s, u"repairs"_s, [] { layout_support::pushPage(u"/repairs"_s); }, {}, this));
+        u"Repair"_s, u"repairs"_s, [] { PageStack::push(u"/repairs"_s); }, {}, this));
     items.append(new AppBarButton(
-        u"Projects"_s, u"projects"_s, [] { layout_support::pushPage(u"/project-landing"_s); }, {},
-        this));
+        u"Projects"_s, u"projects"_s, [] { PageStack::push(u"/project-landing"_s); }, {}, this));
     items.append(new AppBarButton(
         u"Sale"_s, u"shop"_s, [] { openFreshPos(u"PosController"_s, u"/pos"_s); }, {}, this));
     items.append(new AppBarButton(
@@ -261,14 +261,14 @@ AppBarSmallScreen::AppBarSmallScreen(ScaffoldKey *scaffoldKey, QWidget *parent)
     if (canShowHrmQr())
         items.append(new AppBarButtonMobile(u"qr"_s, showHrmQr, this));
     items.append(new AppBarButtonMobile(
-        u"tables"_s, [] { layout_support::pushPage(u"/tables"_s); }, this));
+        u"tables"_s, [] { PageStack::push(u"/tables"_s); }, this));
     items.append(new AppBarButtonMobile(
-        u"projects"_s, [] { layout_support::pushPage(u"/project-landing"_s); }, this));
+        u"projects"_s, [] { PageStack::push(u"/project-landing"_s); }, this));
     items.append(new AppBarButtonMobile(
-        u"repairs"_s, [] { layout_support::pushPage(u"/repairs"_s); }, this));
+        u"repairs"_s, [] { PageStack::push(u"/repairs"_s); }, this));
     // The small bar keeps a registered POS controller, unlike the large bar's "POS".
     items.append(new AppBarButtonMobile(
-        u"cart"_s, [] { layout_support::pushPage(u"/pos-v2"_s); }, this));
+        u"cart"_s, [] { PageStack::push(u"/pos-v2"_s); }, this));
     if (localWhatsappBotEnabled())
         items.append(new WhatsappStatusButton(false, this));
     items.append(new AccountButtonMobile({}, 32, this));

@@ -5,9 +5,10 @@
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/helpers/layout_support.h"
 #include "app/routes/navigation_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -129,10 +130,8 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         return entry;
     };
 
-    add(u"notifications"_s, u"Notifications"_s, 4, 4,
-        [] { layout_support::pushPage(u"/notifications"_s); });
-    add(u"business"_s, u"My Business"_s, 3, 3,
-        [] { layout_support::pushPage(u"/subscription"_s); });
+    add(u"notifications"_s, u"Notifications"_s, 4, 4, [] { PageStack::push(u"/notifications"_s); });
+    add(u"business"_s, u"My Business"_s, 3, 3, [] { PageStack::push(u"/subscription"_s); });
     if (m_mobile) {
         add(u"settings"_s, u"Settings"_s, 0, 5, [] {
             if (auto *navigation = Container::find<NavigationController>())

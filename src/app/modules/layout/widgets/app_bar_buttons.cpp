@@ -1,7 +1,7 @@
 #include "app/modules/layout/widgets/app_bar_buttons.h"
 
 #include "app/core/container.h"
-#include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
+#include "app/modules/pending/whatsapp_bot_controller.h"
 
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/layout/helpers/layout_support.h"

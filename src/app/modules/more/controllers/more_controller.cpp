@@ -1,8 +1,7 @@
 #include "app/modules/more/controllers/more_controller.h"
 
 #include "app/helpers/settings_getters.h"
-#include "app/main_window.h"
-#include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
 
 #include <QApplication>
 
@@ -73,11 +72,8 @@ MoreController::MoreController(QObject *parent)
 // the navigator shows the name.
 void MoreController::open(const MoreListModel &entry)
 {
-    AppNavigator *navigator = MainWindow::topNavigator();
-    if (!navigator)
-        return;
     if (entry.route)
-        navigator->push(*entry.route);
+        PageStack::push(*entry.route);
     else if (entry.page)
-        navigator->push(*entry.page);
+        PageStack::push(*entry.page);
 }

@@ -1,8 +1,8 @@
 #include "app/modules/mpin/controllers/mpin_controller.h"
 
 #include "app/core/container.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/helpers/session_actions.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>

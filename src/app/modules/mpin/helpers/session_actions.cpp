@@ -1,8 +1,8 @@
 #include "app/modules/mpin/helpers/session_actions.h"
 
 #include "app/core/container.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/controller_registry.h"
+#include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 
 #include <QCoroTask>

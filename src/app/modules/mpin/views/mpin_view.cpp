@@ -2,11 +2,11 @@
 
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
-#include "app/modules/mpin/helpers/page_stack.h"
 #include "app/modules/mpin/mpin_constants.h"
 #include "app/modules/mpin/widgets/pin_field.h"
+#include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"

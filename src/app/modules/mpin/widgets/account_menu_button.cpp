@@ -2,9 +2,9 @@
 
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/mpin/helpers/session_actions.h"
 #include "app/modules/mpin/mpin_constants.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"
 

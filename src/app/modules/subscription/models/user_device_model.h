@@ -2,7 +2,7 @@
 
 #include "app/data/json/codec.h"
 #include "app/data/models/user_model.h"
-#include "app/modules/dashboard/models/pending_session_records.h"
+#include "app/session/pending_session_records.h"
 
 #include <QColor>
 

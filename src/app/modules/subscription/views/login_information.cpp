@@ -3,9 +3,9 @@
 #include "app/core/container.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
 
 #include <QGridLayout>

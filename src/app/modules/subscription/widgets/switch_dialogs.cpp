@@ -5,10 +5,10 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
-#include "app/modules/subscription/widgets/bottom_sheet_mobile.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
+#include "app/session/userstate_controller.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// Stand-in for the CRM board's controller until the CRM feature lands; that feature replaces
+// this file with its own controller of the same name. Only what the live updates use is here:
+// the observable list of the active pipeline's stages, each with its leads, in board order.
+
+#include "app/core/rx.h"
+#include "app/data/models/pending_business_records.h"
+
+#include <QObject>
+
+class CrmLandingController : public QObject
+{
+    Q_OBJECT
+public:
+    // Its name in the screens' descriptions and the controller registry.
+    static constexpr QStringView kindName = u"CrmLandingController";
+    using QObject::QObject;
+
+    RxList<StageModel> stages;
+};

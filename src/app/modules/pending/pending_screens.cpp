@@ -1,0 +1,72 @@
+#include "app/modules/pending/pending_screens.h"
+
+#include "app/core/container.h"
+#include "app/core/event_hub.h"
+#include "app/data/json/codec.h"
+#include "app/helpers/socket_events.h"
+#include "app/modules/pending/accounts_controller.h"
+#include "app/modules/pending/collection_change_event_handler.h"
+#include "app/modules/pending/crm_landing_controller.h"
+#include "app/modules/pending/orders_controller.h"
+#include "app/modules/pending/tables_controller.h"
+#include "app/modules/pending/users_controller.h"
+#include "app/modules/pending/whatsapp_bot_controller.h"
+#include "app/routes/controller_registry.h"
+#include "app/session/session_events.h"
+#include "app/session/userstate_controller.h"
+
+namespace {
+
+// The accounts' location filter, their balances, the payment accounts and the voucher numbering
+// follow the current location (reloads started, not awaited).
+void followLocation(const LocationSwitchedEvent &event)
+{
+    if (auto *accounts = Container::find<AccountsController>()) {
+        MultiSelectItem only;
+        only.key = event.location.name.value_or(QString());
+        only.value = event.location.id ? boost::json::value(codec::toJsonString(*event.location.id))
+                                       : boost::json::value(nullptr);
+        accounts->selectedLocations.assign({only});
+        accounts->getAccounts();
+        accounts->getPaymentAccountsHandler();
+    }
+    if (auto *voucherSeries = Container::find<VoucherSeriesController>())
+        voucherSeries->getData();
+}
+
+// The bot is registered at sign-in only; before that there is no browser to end.
+QCoro::Task<bool> endLocalBot()
+{
+    WhatsappBotController *bot = Container::find<WhatsappBotController>();
+    if (!bot)
+        co_return true;
+    co_return co_await bot->killChromiumProcess();
+}
+
+} // namespace
+
+void registerPendingScreens()
+{
+    ControllerRegistry::provide(ControllerKind::standInOf<AccountsController>(
+        [](QObject *controller) { static_cast<AccountsController *>(controller)->getAccounts(); }));
+    ControllerRegistry::provide(ControllerKind::standInOf<CrmLandingController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<OrdersController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<TablesController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<UsersController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<WhatsappBotController>());
+
+    // Owns this module's subscriptions; a new registration drops the earlier ones.
+    static QObject *subscriptions = nullptr;
+    delete subscriptions;
+    subscriptions = new QObject;
+    EventHub::subscribe<OrderChangeEvent>(subscriptions, [](const OrderChangeEvent &event) {
+        CollectionChangeEventHandler::onOrderEvent(event.type, event.order);
+    });
+    EventHub::subscribe<StageItemChangeEvent>(subscriptions, [](const StageItemChangeEvent &event) {
+        CollectionChangeEventHandler::onCRMStageItemEvent(event.type, event.item);
+    });
+    EventHub::subscribe<LocationSwitchedEvent>(subscriptions, &followLocation);
+
+    UserstateController::endLocalBot = &endLocalBot;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// Stand-in for the restaurant tables board's controller until the tables feature lands; that
+// feature replaces this file (and its .cpp) with its own controller of the same name. Only
+// what the live updates use is here: the tables by group with the orders attached to them, and
+// setTableOrder. The real controller loads the tables when it is created; the stand-in starts
+// empty.
+
+#include "app/core/rx.h"
+#include "app/data/models/pending_business_records.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// A table of the board with the orders that occupy it.
+struct TableModel
+{
+    std::optional<QString> id;
+    QList<OrderModel> orders;
+
+    bool operator==(const TableModel &) const = default;
+};
+
+// The tables of one group, keyed by the group's id.
+struct TableGroup
+{
+    QString groupId;
+    QList<TableModel> tables;
+
+    bool operator==(const TableGroup &) const = default;
+};
+
+class TablesController : public QObject
+{
+    Q_OBJECT
+public:
+    // Its name in the screens' descriptions and the controller registry.
+    static constexpr QStringView kindName = u"TablesController";
+    using QObject::QObject;
+
+    // In the order each group's first table comes from the server.
+    RxList<TableGroup> tablesByGroup;
+
+    // For each table of the order: the table's earlier copy of the order (same id) goes and,
+    // unless removeOnly, the received order takes its place; then the board is refreshed.
+    void setTableOrder(const OrderModel &order, bool removeOnly = false);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class AppNavigator;
+class QWidget;
+
+// The sign-in pages move the window's top-level page stack themselves: they replace it after a
+// sign-in and push pages that have no route of their own (the login form, the code page, the
+// MPIN gate, the device page). Such a page is provided once by name, like a route, and is then
+// pushed by that name, so a controller never builds a widget.
+class PageStack
+{
+public:
+    using Builder = std::function<QWidget *(const QVariantList &arguments)>;
+
+    // The application window's stack; in a test without a window, the first top-level stack.
+    static AppNavigator *navigator();
+
+    // A page without a route; providing the name again replaces its builder.
+    static void provide(const QString &name, Builder builder);
+
+    // Pushes the route or provided page on top; false without a stack.
+    static bool push(const QString &name, const QVariantList &arguments = {});
+    // The arguments the top page was opened with; none without a stack.
+    static QVariantList currentArguments();
+    // Closes every page and opens `name` as the only one.
+    static bool replaceAll(const QString &name, const QVariantList &arguments = {});
+    // Closes the top page (the last page stays); false when nothing was closed.
+    static bool back();
+    // The name of the page on top, empty without a stack.
+    static QString current();
+
+private:
+    static void ensureRegistered(AppNavigator *navigator, const QString &name);
+};

@@ -1,0 +1,475 @@
+#include "app/session/userstate_controller.h"
+
+#include "app/core/container.h"
+#include "app/core/event_hub.h"
+#include "app/data/api/base_api.h"
+#include "app/data/json/codec.h"
+#include "app/data/models/permission_checks.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/settings_getters.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/helpers/socket_service.h"
+#include "app/helpers/startup_helper.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+#include "app/session/day_register_services.h"
+#include "app/session/day_register_store.h"
+#include "app/session/pdf_asset_store.h"
+#include "app/session/print_template_store.h"
+#include "app/session/printer_store.h"
+#include "app/session/session_events.h"
+#include "app/session/side_menu_state.h"
+#include "app/utils/log.h"
+#include "app/widgets/snackbar.h"
+#include "platform/keychain_secure_store.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStore, QObject *parent)
+    : QObject(parent)
+{
+    if (!secureStore)
+        secureStore = std::make_unique<KeychainSecureStore>();
+    m_storage = new AuthStorage(std::move(secureStore), this);
+
+    // The REST client asks for these on every request; a guarded pointer keeps it safe should
+    // the controller ever go before the client does (tests create and drop controllers).
+    QPointer self(this);
+    ApiReq::setSessionAccessors([self] { return self ? self->token() : QString(); },
+                                [self] { return self && self->isTestMode(); });
+
+    // The window-close question is installed by the window (SessionUiHost), and the desktop
+    // notification listeners by the notification service at start-up.
+}
+
+UserstateController::~UserstateController() = default;
+
+UserstateController *
+UserstateController::registerPermanent(std::unique_ptr<SecureStore> secureStore)
+{
+    // A second controller, even one dropped at once, would take the REST client's session
+    // accessors with it; the registered one stays.
+    if (auto *existing = Container::find<UserstateController>())
+        return existing;
+    return Container::put(new UserstateController(std::move(secureStore)),
+                          Container::Options{.tag = {}, .permanent = true});
+}
+
+CurrencyModel UserstateController::currency() const
+{
+    if (selectedLocation().currency)
+        return *selectedLocation().currency;
+    CurrencyModel rupee;
+    rupee.id = u"637f47f6cfbb3b0941f21ca0"_s;
+    rupee.name = u"Rupee"_s;
+    rupee.shortName = u"INR"_s;
+    rupee.symbol = u"₹"_s;
+    rupee.isDecimalsAllowed = true;
+    return rupee;
+}
+
+bool UserstateController::showLocationDataOnInvoice() const
+{
+    return business().showLocationDataOnInvoice.value_or(false);
+}
+
+qint64 UserstateController::getPosLayout() const
+{
+    const auto &pos = settings().posSettings;
+    return pos && pos->posLayout ? *pos->posLayout : 1;
+}
+
+// The theme controller styles the window and so knows the mode in force; before it exists
+// (early start-up, tests of this controller alone) the chosen mode decides.
+bool UserstateController::isDarkThemeInForce() const
+{
+    if (const auto *theme = Container::find<ThemeConfigController>())
+        return theme->isDark();
+    switch (themeMode()) {
+    case ThemeMode::dark: return true;
+    case ThemeMode::light: return false;
+    case ThemeMode::system: break;
+    }
+    return ThemeConfigController::systemPrefersDark();
+}
+
+void UserstateController::applyThemeMode()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    if (!theme || themeMode() == ThemeMode::system)
+        return;
+    theme->setDarkMode(themeMode() == ThemeMode::dark);
+}
+
+bool UserstateController::isMpinEnabled() const
+{
+    return userSettings().security.isMPINEnabled.value_or(false);
+}
+
+bool UserstateController::isLocalWhatsappBotEnabled() const
+{
+    const auto &notification = settings().notification;
+    return notification && notification->whatsApp &&
+           notification->whatsApp->isBotActive.value_or(false);
+}
+
+// One dialog however often it is asked for: later calls only find the flag already set.
+void UserstateController::showLoading()
+{
+    if (isLoading())
+        return;
+    isLoading = true;
+    Q_EMIT loadingDialogRequested();
+}
+
+// Closes the loading dialog only. The window closes nothing else here: the flag is also set
+// by loaders that show no dialog, and another dialog may be on top by then.
+void UserstateController::hideLoading()
+{
+    if (!isLoading())
+        return;
+    isLoading = false;
+    Q_EMIT loadingDialogDismissed();
+}
+
+// The new mode is stored as "isDarkMode" (true for dark); the result is whether that write
+// succeeded. The mode changes for this run either way.
+QCoro::Task<bool> UserstateController::toggleDarkMode()
+{
+    const bool wasDark = isDarkThemeInForce();
+    isDarkMode = !wasDark;
+    themeMode = wasDark ? ThemeMode::light : ThemeMode::dark;
+    applyThemeMode();
+    QPointer self(this);
+    const bool saved = co_await SharedPref::writeBool(PrefKeys::isDarkMode, !wasDark);
+    if (!self)
+        co_return saved;
+    Q_EMIT updated();
+    co_return saved;
+}
+
+// Runs `action` at once unless the user's MPIN is enabled; then only after the MPIN prompt
+// succeeds. Until the MPIN feature installs its prompt, guarded actions do not run at all for
+// users with an MPIN: a destructive action must never slip past the lock.
+void UserstateController::passcodeAuth(std::function<void()> action, bool isClosable)
+{
+    if (!isMpinEnabled()) {
+        action();
+        return;
+    }
+    if (!m_mpinPrompt) {
+        writeLog(u"[ERROR] MPIN prompt not available; the guarded action was not run"_s);
+        return;
+    }
+    m_mpinPrompt(std::move(action), isClosable);
+}
+
+void UserstateController::setDeafultLocation()
+{
+    const auto &businessLocations = business().locations;
+    if (!businessLocations || businessLocations->isEmpty())
+        return;
+    selectedLocation.update(
+        [&](LocationModel &location) { location = businessLocations->first(); });
+}
+
+// Device-local preferences that the session shows: theme mode, printers, invoice design.
+QCoro::Task<void> UserstateController::loadSettings()
+{
+    QPointer self(this);
+    const std::optional<bool> dark = co_await SharedPref::readBool(PrefKeys::isDarkMode);
+    if (!self)
+        co_return;
+    // Absent: the mode keeps following the system.
+    if (dark) {
+        themeMode = *dark ? ThemeMode::dark : ThemeMode::light;
+        applyThemeMode();
+    }
+
+    const std::optional<QString> storedPrinters =
+        co_await SharedPref::readString(PrefKeys::printers);
+    if (!self)
+        co_return;
+    if (storedPrinters) {
+        try {
+            PrinterStore::instance()->printers.assign(
+                printerModelsFromJson(storedPrinters->toStdString()));
+        } catch (const codec::ReadError &error) {
+            writeLog(u"[ERROR] Stored printers are unreadable: "_s + error.key() + u": "_s +
+                     error.reason());
+        }
+    }
+
+    const std::optional<QString> design = co_await SharedPref::readString(PrefKeys::invoiceDesign);
+    if (!self || !design)
+        co_return;
+    bool isNumber = false;
+    const qint64 number = design->toLongLong(&isNumber, 10);
+    if (!isNumber) {
+        writeLog(u"[ERROR] Stored invoice design is not a number: "_s + *design);
+        co_return;
+    }
+    Rx<qint64> &invoiceDesign = PrintTemplateStore::instance()->invoiceDesign;
+    invoiceDesign = number;
+    invoiceDesign.refresh();
+}
+
+// "Yes" of the window-close question: true when the window may close. With the local
+// WhatsApp bot on, its browser must be gone first; a failure keeps the window open.
+QCoro::Task<bool> UserstateController::closeAppHandler()
+{
+    if (!isLocalWhatsappBotEnabled())
+        co_return true;
+    snackbarV2(AlertType::loading, u"Please wait"_s);
+    if (!endLocalBot)
+        co_return true;
+    QPointer self(this);
+    const bool ended = co_await endLocalBot();
+    if (!self)
+        co_return false;
+    if (!ended)
+        writeLog(u"[ERROR] The WhatsApp bot's browser could not be ended"_s);
+    co_return ended;
+}
+
+bool UserstateController::handlePermissionCheck(const QList<QString> &permissions) const
+{
+    const UserModel &current = user();
+    std::optional<PermissionHolder> holder;
+    if (current.id && !current.id->isEmpty()) {
+        holder = PermissionHolder{};
+        holder->userId = current.id;
+        holder->isAdmin = current.admin.value_or(false);
+        if (current.role)
+            holder->rolePermissions = current.role->permissions;
+    }
+    return checkPermissions(holder, permissions);
+}
+
+// Session end (logout, business or financial-year switch): everything that belongs to the
+// signed-in user or business goes, so that nothing of it can reach the next sign-in, which may
+// be another user's. Device-local state stays: the local settings, the printers, the invoice
+// design, the theme mode and the test-mode flag. A switch sets what the next sign-in must
+// read (playgroundBusinessId, financialYear) after calling this.
+void UserstateController::resetSession()
+{
+    // The next sign-in may be another user's: no connection of this one is reused.
+    api::clearConnections();
+    resetWrongMpinAttempts();
+    token = QString();
+    userType = QString();
+    user = UserModel{};
+    hrmUser = HrmUserModel{};
+    business = BusinessModel{};
+    locations.clear();
+    selectedLocation = LocationModel{};
+    businessSettings = BusinessSettings{};
+    userSettings = UserSettingsModel{};
+    financialYear = FinancialYearModel{};
+    DayRegisterStore::instance()->reset();
+    startupModel = StartupControllerModel{};
+    copiedWidgetJson = QString();
+    PrintTemplateStore::instance()->reset();
+    // Loaded again, by appending, at the next sign-in.
+    PdfAssetStore::instance()->reset();
+    playgroundBusinessId = QString();
+    SideMenuState::instance()->collapseAll();
+}
+
+namespace {
+
+const QString businessUser = u"orvane_user"_s;
+const QString portalUser = u"orvane_hrm_user"_s;
+
+void returnToAuth(int delayMs)
+{
+    const auto go = [] { PageStack::replaceAll(u"/auth"_s); };
+    if (delayMs <= 0)
+        go();
+    else
+        QTimer::singleShot(delayMs, qApp, go);
+}
+
+} // namespace
+
+// Long-lived registrations go through the controller registry by name: a feature that is not
+// built yet is served by its stand-in, and takes its place by name once it lands.
+void UserstateController::initialServices(const QString &loginToken)
+{
+    try {
+        const QString type = userType();
+        if (type == portalUser) {
+            qInfo().noquote() << u"********* Initial Services Inited HRM"_s;
+            SocketService::instance()->initializeSocket(loginToken);
+            ControllerRegistry::put(u"AccountsController"_s, true);
+            loadSettings();
+            getLogoBytes();
+            EventHub::publish(SignedInEvent{type});
+            return;
+        }
+        if (type != businessUser)
+            return;
+        qInfo().noquote() << u"********* Initial Services Inited ERP"_s;
+        SocketService::instance()->initializeSocket(loginToken);
+        for (const QString &name :
+             {u"InventryController"_s, u"ContactsController"_s, u"AccountsController"_s,
+              u"PrintInvoiceControllerV2"_s, u"SalesController"_s, u"DashboardController"_s,
+              u"UsersController"_s, u"VariationsController"_s})
+            ControllerRegistry::put(name, true);
+        loadSettings();
+        for (const QString &name :
+             {u"BrandsController"_s, u"VoucherSeriesController"_s, u"CartController"_s})
+            ControllerRegistry::put(name, true);
+        if (isPriceGroupEnabled())
+            ControllerRegistry::put(u"PriceGroupsController"_s, true);
+        if (isAccountGroupEnabled())
+            ControllerRegistry::put(u"AccountGroupsController"_s, true);
+        PdfAssetStore::instance()->getInvoiceIcons();
+        PdfAssetStore::instance()->getInvoiceFonts();
+        getDayRegister();
+        PrintTemplateStore::instance()->getSavedTemplate();
+        getLogoBytes();
+        EventHub::publish(SignedInEvent{type});
+    } catch (const std::exception &error) {
+        qWarning().noquote() << u"SOMETHING WENT WRONG WITH INITIAL SERVICES"_s
+                             << QString::fromUtf8(error.what());
+    }
+}
+
+// Removal runs for every user type: a portal employee's socket must not outlive the login
+// either, and removing what was never registered does nothing.
+void UserstateController::handleModulesActivation(bool remove)
+{
+    if (!remove) {
+        if (userType() != businessUser)
+            return;
+        for (const QString &name :
+             {u"HrmDepartmentsController"_s, u"HrmTeamsController"_s, u"RepairsController"_s,
+              u"HrmLandingController"_s, u"HrmDepartmentsController"_s, u"HrmTeamsController"_s})
+            ControllerRegistry::put(name, true);
+        if (isLocalWhatsappBotEnabled())
+            ControllerRegistry::put(u"WhatsappBotController"_s, true);
+        return;
+    }
+
+    SocketService::instance()->closeSocket();
+    const auto removeGroupOf = [](const QString &marker, const QList<QString> &names) {
+        if (!ControllerRegistry::isRegistered(marker))
+            return;
+        for (const QString &name : names)
+            ControllerRegistry::remove(name, true);
+    };
+    removeGroupOf(
+        u"ProjectLandingController"_s,
+        {u"ProjectLandingController"_s, u"ProjectGroupsController"_s, u"ProjectsViewController"_s});
+    removeGroupOf(u"RepairsController"_s,
+                  {u"RepairsController"_s, u"RepairStatusController"_s,
+                   u"RepairCheckListController"_s, u"RepairComplaintsController"_s,
+                   u"RepairConditionsController"_s});
+    removeGroupOf(
+        u"HrmDepartmentsController"_s,
+        {u"HrmDepartmentsController"_s, u"HrmTeamsController"_s, u"HrmLandingController"_s});
+    ControllerRegistry::remove(u"SubscriptionController"_s, true);
+    ControllerRegistry::remove(u"WhatsappBotController"_s, true);
+    financialYear = FinancialYearModel{};
+}
+
+// For every user type, so that the accounts controller of a portal login does not serve the
+// next login's screens. The print controller stays registered for the life of the process.
+void UserstateController::handleRemoveAllControllers()
+{
+    for (const QString &name :
+         {u"InventryController"_s, u"ContactsController"_s, u"AccountGroupsController"_s,
+          u"AccountsController"_s, u"SalesController"_s, u"DashboardController"_s,
+          u"UsersController"_s, u"VariationsController"_s, u"BrandsController"_s,
+          u"VoucherSeriesController"_s, u"CartController"_s, u"PriceGroupsController"_s})
+        ControllerRegistry::remove(name, true);
+}
+
+// Reports to the start-up checklist; "completed" also when no register is open.
+QCoro::Task<void> UserstateController::getDayRegister()
+{
+    QPointer self(this);
+    isLoading = true;
+    StartupHelper::setStatusHandler(u"Day Register"_s, u"loading"_s);
+    const std::optional<DayRegisterModel> day = co_await DayRegisterServices::getDayRegister();
+    if (!self)
+        co_return;
+    if (day) {
+        Rx<DayRegisterModel> &dayRegister = DayRegisterStore::instance()->dayRegister;
+        dayRegister = *day;
+        dayRegister.refresh();
+    }
+    StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);
+    isLoading = false;
+}
+
+void UserstateController::getLogoBytes()
+{
+    const std::optional<QString> &logo = business().logo;
+    if (logo && !logo->isEmpty())
+        SettingsHelper::cacheLogo();
+}
+
+QCoro::Task<bool> UserstateController::logoutV2(bool keepAccountKey)
+{
+    QPointer self(this);
+    handleModulesActivation(true);
+    handleRemoveAllControllers();
+    token = QString();
+    const QString userId = user().id.value_or(QString());
+
+    bool ok = true;
+    // A user without an id matches no saved login (a login saved without one has an empty id).
+    if (!userId.isEmpty()) {
+        const AuthStorage::Sessions saved = co_await storage().readSessions();
+        if (!self)
+            co_return false;
+        const bool found =
+            std::any_of(saved.sessions.cbegin(), saved.sessions.cend(),
+                        [&userId](const SessionModel &s) { return s.userId == userId; });
+        if (saved.status == AuthStorage::ReadStatus::Unavailable) {
+            ok = false;
+        } else if (found) {
+            // Named, not a temporary of the await expression: GCC 12 destroys such a lambda
+            // twice.
+            const AuthStorage::Change markNotDefault =
+                [userId, keepAccountKey](QList<SessionModel> &sessions) {
+                    for (SessionModel &session : sessions) {
+                        if (session.userId != userId)
+                            continue;
+                        session.isDefault = false;
+                        if (!keepAccountKey)
+                            session.authKey.clear();
+                        return;
+                    }
+                };
+            ok = co_await storage().updateSessions(markNotDefault);
+            if (!self)
+                co_return false;
+        }
+    }
+    const bool cleared = co_await storage().clearLogin();
+    if (!self)
+        co_return false;
+    ok = ok && cleared;
+
+    resetSession();
+    EventHub::publish(SignedOutEvent{});
+    if (!ok) {
+        snackbarV2(AlertType::error, u"Logout Failed"_s);
+        returnToAuth(0);
+        co_return false;
+    }
+    returnToAuth(returnToAuthDelayMs);
+    co_return true;
+}

@@ -1,0 +1,366 @@
+#include "app/core/container.h"
+#include "app/data/json/codec.h"
+#include "app/modules/pending/collection_change_event_handler.h"
+#include "app/modules/pending/crm_landing_controller.h"
+#include "app/modules/pending/orders_controller.h"
+#include "app/modules/pending/tables_controller.h"
+#include "app/session/userstate_controller.h"
+#include "app/widgets/snackbar.h"
+#include "platform/memory_secure_store.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using OrderType = OrderChangeEvent::Type;
+using LeadType = StageItemChangeEvent::Type;
+
+namespace {
+
+struct Toast
+{
+    AlertType type;
+    QString message;
+    bool sound;
+};
+
+OrderModel order(const QString &id, const QString &version = u"1"_s)
+{
+    return OrderModel::fromJson(codec::parseObject(
+        uR"({"_id":"%1","version":"%2","table":[{"_id":"t1","parentGroup":{"_id":"g1"}}]})"_s
+            .arg(id, version)
+            .toStdString()));
+}
+
+QString versionOf(const OrderModel &o)
+{
+    return codec::toQString(o.raw.at("version").as_string());
+}
+
+// "a,b,c": orders a, b and c in list order.
+QString ids(const QList<OrderModel> &orders)
+{
+    QStringList out;
+    for (const OrderModel &o : orders)
+        out.append(o.id.value_or(u"?"_s));
+    return out.join(u',');
+}
+
+StageItemModel lead(const QString &id, const QString &parent, std::optional<int> sortIndex,
+                    const QString &name = u"old"_s, const QString &staff = u"u9"_s,
+                    const QString &addedBy = u"u9"_s)
+{
+    boost::json::object o;
+    o["_id"] = codec::toJsonString(id);
+    o["name"] = codec::toJsonString(name);
+    o["parent"] = codec::toJsonString(parent);
+    if (sortIndex)
+        o["sortIndex"] = *sortIndex;
+    o["staff"] = boost::json::object{{"_id", codec::toJsonString(staff)}};
+    o["addedBy"] = codec::toJsonString(addedBy);
+    return StageItemModel::fromJson(o);
+}
+
+// "s1:a,b|s2:" is stage s1 with leads a and b, then an empty stage s2.
+QList<StageModel> board(const QString &text)
+{
+    QList<StageModel> stages;
+    for (const QString &part : text.split(u'|')) {
+        StageModel stage;
+        stage.id = part.section(u':', 0, 0);
+        const QString leads = part.section(u':', 1);
+        for (const QString &id : leads.split(u',', Qt::SkipEmptyParts))
+            stage.stageItemLines.append(lead(id, *stage.id, std::nullopt));
+        stages.append(stage);
+    }
+    return stages;
+}
+
+QString text(const QList<StageModel> &stages)
+{
+    QStringList parts;
+    for (const StageModel &stage : stages) {
+        QStringList leads;
+        for (const StageItemModel &line : stage.stageItemLines)
+            leads.append(line.id.value_or(u"?"_s));
+        parts.append(stage.id.value_or(u"?"_s) + u':' + leads.join(u','));
+    }
+    return parts.join(u'|');
+}
+
+} // namespace
+
+class TstCollectionChangeEventHandler : public QObject
+{
+    Q_OBJECT
+
+    UserstateController *m_session = nullptr;
+    QList<Toast> m_toasts;
+
+    void signInAs(bool admin, const QList<QString> &permissions)
+    {
+        UserModel user;
+        user.id = u"u1"_s;
+        user.admin = admin;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        m_session->user = user;
+    }
+
+    CrmLandingController *openBoard(const QString &stages)
+    {
+        auto *controller = Container::put(new CrmLandingController);
+        controller->stages.assign(board(stages));
+        return controller;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
+                [this](AlertType type, const QString &message, int, bool sound) {
+                    m_toasts.append({type, message, sound});
+                });
+    }
+
+    void init()
+    {
+        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        signInAs(true, {});
+        m_toasts.clear();
+    }
+
+    void cleanup() { Container::reset(); }
+
+    void orderEventChangesTheList_data()
+    {
+        QTest::addColumn<OrderType>("type");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("toast");
+
+        QTest::newRow("update of an unknown order goes on top")
+            << OrderType::update << u"a,b"_s << u"x"_s << u"x,a,b"_s << u"Order Updated"_s;
+        QTest::newRow("update moves the order to the top")
+            << OrderType::update << u"a,b,c"_s << u"b"_s << u"b,a,c"_s << u"Order Updated"_s;
+        QTest::newRow("new") << OrderType::newOrder << u"a"_s << u"n"_s << u"n,a"_s
+                             << u"New Order"_s;
+        QTest::newRow("invoice") << OrderType::invoice << u"a,b"_s << u"b"_s << u"b,a"_s
+                                 << u"Order Invoiced"_s;
+        QTest::newRow("complete removes the order")
+            << OrderType::complete << u"a,b,c"_s << u"b"_s << u"a,c"_s << u"Order Completed"_s;
+        QTest::newRow("complete of an unknown order changes nothing")
+            << OrderType::complete << u"a,b"_s << u"x"_s << u"a,b"_s << u"Order Completed"_s;
+    }
+
+    void orderEventChangesTheList()
+    {
+        QFETCH(OrderType, type);
+        QFETCH(QString, before);
+        QFETCH(QString, received);
+        QFETCH(QString, after);
+        QFETCH(QString, toast);
+
+        auto *orders = Container::put(new OrdersController);
+        QList<OrderModel> list;
+        for (const QString &id : before.split(u','))
+            list.append(order(id));
+        orders->orders.assign(list);
+
+        CollectionChangeEventHandler::onOrderEvent(type, order(received, u"2"_s));
+
+        QCOMPARE(ids(orders->orders()), after);
+        if (type != OrderType::complete)
+            QCOMPARE(versionOf(orders->orders().first()), u"2"_s);
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().type, AlertType::success);
+        QCOMPARE(m_toasts.first().message, toast);
+        QVERIFY(m_toasts.first().sound);
+    }
+
+    void orderEventCreatesTheOrderList()
+    {
+        QVERIFY(!Container::isRegistered<OrdersController>());
+        CollectionChangeEventHandler::onOrderEvent(OrderType::newOrder, order(u"n"_s));
+        QVERIFY(Container::isPrepared<OrdersController>());
+        QCOMPARE(ids(Container::find<OrdersController>()->orders()), u"n"_s);
+    }
+
+    // The table shows the received copy; a completed order leaves it.
+    void orderEventReachesTheTables_data()
+    {
+        QTest::addColumn<OrderType>("type");
+        QTest::addColumn<QStringList>("tableOrders");
+        QTest::newRow("update") << OrderType::update << QStringList{u"b:1"_s, u"a:2"_s};
+        QTest::newRow("complete") << OrderType::complete << QStringList{u"b:1"_s};
+    }
+
+    void orderEventReachesTheTables()
+    {
+        QFETCH(OrderType, type);
+        QFETCH(QStringList, tableOrders);
+
+        auto *tables = Container::put(new TablesController);
+        TableModel table;
+        table.id = u"t1"_s;
+        table.orders = {order(u"a"_s), order(u"b"_s)};
+        TableModel other;
+        other.id = u"t2"_s;
+        other.orders = {order(u"a"_s)};
+        tables->tablesByGroup.assign({TableGroup{u"g1"_s, {table, other}}});
+
+        CollectionChangeEventHandler::onOrderEvent(type, order(u"a"_s, u"2"_s));
+
+        QStringList seen;
+        for (const OrderModel &o : tables->tablesByGroup().first().tables.first().orders)
+            seen.append(o.id.value_or(QString()) + u':' + versionOf(o));
+        QCOMPARE(seen, tableOrders);
+        // The order sits at t1 only; t2 keeps what it had.
+        QCOMPARE(versionOf(tables->tablesByGroup().first().tables.last().orders.first()), u"1"_s);
+    }
+
+    // A board registered but never built loads its orders when it is; it is not built for this.
+    void orderEventLeavesAnUnbuiltBoardAlone()
+    {
+        Container::lazyPut<TablesController>([] { return new TablesController; });
+        CollectionChangeEventHandler::onOrderEvent(OrderType::update, order(u"a"_s));
+        QVERIFY(!Container::isPrepared<TablesController>());
+    }
+
+    void leadEventMovesTheLead_data()
+    {
+        QTest::addColumn<LeadType>("type");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<std::optional<int>>("sortIndex");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("receivedCopy"); // the board shows the received copy of the lead
+
+        const auto none = std::optional<int>();
+        QTest::newRow("moved up within its stage")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"c"_s << u"s1"_s << std::optional(0)
+            << u"s1:c,a,b"_s << true;
+        QTest::newRow("moved down within its stage")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"a"_s << u"s1"_s << std::optional(1)
+            << u"s1:b,a,c"_s << true;
+        // Equal positions: the stage is left as it is, its old copy included.
+        QTest::newRow("edited at its own position keeps the old copy")
+            << LeadType::docUpdated << u"s1:a,b,c"_s << u"b"_s << u"s1"_s << std::optional(1)
+            << u"s1:a,b,c"_s << false;
+        QTest::newRow("no sortIndex at the top keeps the old copy")
+            << LeadType::docUpdated << u"s1:a,b"_s << u"a"_s << u"s1"_s << none << u"s1:a,b"_s
+            << false;
+        // A lead the stage did not show goes to its top, whatever its sortIndex.
+        QTest::newRow("moved to another stage goes to its top")
+            << LeadType::indexUpdated << u"s1:a,b|s2:c,d"_s << u"a"_s << u"s2"_s << std::optional(1)
+            << u"s1:b|s2:a,c,d"_s << true;
+        QTest::newRow("new lead goes to the top")
+            << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(1)
+            << u"s1:x,a,b"_s << true;
+        QTest::newRow("new lead past the end goes to the top")
+            << LeadType::docUpdated << u"s1:a,b"_s << u"x"_s << u"s1"_s << std::optional(9)
+            << u"s1:x,a,b"_s << true;
+        // Past the end of what is left after taking the old copy out: the top.
+        QTest::newRow("moved past the end goes to the top")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"b"_s << u"s1"_s << std::optional(5)
+            << u"s1:b,a,c"_s << true;
+        QTest::newRow("moved to just past the last goes last")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"a"_s << u"s1"_s << std::optional(2)
+            << u"s1:b,c,a"_s << true;
+        QTest::newRow("negative sortIndex goes to the top")
+            << LeadType::indexUpdated << u"s1:a,b,c"_s << u"c"_s << u"s1"_s << std::optional(-4)
+            << u"s1:c,a,b"_s << true;
+        QTest::newRow("no sortIndex is the top") << LeadType::docUpdated << u"s1:a,b"_s << u"b"_s
+                                                 << u"s1"_s << none << u"s1:b,a"_s << true;
+        QTest::newRow("stage not on the board: the lead leaves it")
+            << LeadType::indexUpdated << u"s1:a,b|s2:c"_s << u"a"_s << u"s9"_s << std::optional(0)
+            << u"s1:b|s2:c"_s << true;
+        QTest::newRow("stage not on the board, lead not shown: nothing")
+            << LeadType::indexUpdated << u"s1:a|s2:c"_s << u"x"_s << u"s9"_s << std::optional(0)
+            << u"s1:a|s2:c"_s << true;
+        QTest::newRow("deleted") << LeadType::docDeleted << u"s1:a,b|s2:c"_s << u"b"_s << u"s1"_s
+                                 << none << u"s1:a|s2:c"_s << true;
+        // Only the stage the deleted lead belonged to is looked at.
+        QTest::newRow("deleted from its stage only")
+            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s1"_s << none << u"s1:a|s2:b"_s
+            << false;
+        QTest::newRow("deleted from a stage not on the board")
+            << LeadType::docDeleted << u"s1:a|s2:b"_s << u"b"_s << u"s9"_s << none << u"s1:a|s2:b"_s
+            << false;
+    }
+
+    void leadEventMovesTheLead()
+    {
+        QFETCH(LeadType, type);
+        QFETCH(QString, before);
+        QFETCH(QString, id);
+        QFETCH(QString, parent);
+        QFETCH(std::optional<int>, sortIndex);
+        QFETCH(QString, after);
+        QFETCH(bool, receivedCopy);
+
+        CrmLandingController *controller = openBoard(before);
+        CollectionChangeEventHandler::onCRMStageItemEvent(type,
+                                                          lead(id, parent, sortIndex, u"new"_s));
+
+        QCOMPARE(text(controller->stages()), after);
+        for (const StageModel &stage : controller->stages()) {
+            for (const StageItemModel &line : stage.stageItemLines) {
+                if (line.id == id)
+                    QCOMPARE(codec::toQString(line.raw.at("name").as_string()),
+                             receivedCopy ? u"new"_s : u"old"_s);
+            }
+        }
+    }
+
+    void leadEventFollowsThePermissions_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<QString>("staff");
+        QTest::addColumn<QString>("addedBy");
+        QTest::addColumn<bool>("applied");
+
+        const QStringList own{u"Manage CRM Own Leads"_s};
+        QTest::newRow("administrator") << true << QStringList() << u"u9"_s << u"u9"_s << true;
+        QTest::newRow("all leads")
+            << false << QStringList{u"Manage CRM All Leads"_s} << u"u9"_s << u"u9"_s << true;
+        QTest::newRow("own lead as staff") << false << own << u"u1"_s << u"u9"_s << true;
+        QTest::newRow("own lead as creator") << false << own << u"u9"_s << u"u1"_s << true;
+        QTest::newRow("another user's lead") << false << own << u"u9"_s << u"u9"_s << false;
+        QTest::newRow("no CRM permission")
+            << false << QStringList{u"View Sales"_s} << u"u1"_s << u"u1"_s << false;
+    }
+
+    void leadEventFollowsThePermissions()
+    {
+        QFETCH(bool, admin);
+        QFETCH(QStringList, permissions);
+        QFETCH(QString, staff);
+        QFETCH(QString, addedBy);
+        QFETCH(bool, applied);
+
+        signInAs(admin, permissions);
+        CrmLandingController *controller = openBoard(u"s1:a"_s);
+        CollectionChangeEventHandler::onCRMStageItemEvent(
+            LeadType::docUpdated, lead(u"x"_s, u"s1"_s, 0, u"new"_s, staff, addedBy));
+
+        QCOMPARE(text(controller->stages()), applied ? u"s1:x,a"_s : u"s1:a"_s);
+    }
+
+    void leadEventNeedsAnOpenBoard()
+    {
+        Container::lazyPut<CrmLandingController>([] { return new CrmLandingController; });
+        CollectionChangeEventHandler::onCRMStageItemEvent(LeadType::docUpdated,
+                                                          lead(u"x"_s, u"s1"_s, 0));
+        QVERIFY(!Container::isPrepared<CrmLandingController>());
+    }
+};
+
+QTEST_MAIN(TstCollectionChangeEventHandler)
+#include "tst_collection_change_event_handler.moc"
