@@ -4,6 +4,7 @@
 // of the application subscribes to these types and never sees the socket's JSON.
 
 #include "app/data/models/pending_business_records.h"
+#include "app/data/models/stage_item_model.h"
 
 #include <QString>
 

@@ -16,6 +16,11 @@ const PATHS = [
     'dayRegister/get', 'product', 'unit?search=', 'brand', 'category', 'variation',
     'project?limit=100', 'project/detail/6650a1000000000000001801', 'project/group',
     'project/stage/get/all', 'project/stage-group/get/all',
+    // The CRM.
+    'crm/pipeline/get', 'crm/pipeline/stages/get?parent=6650a1000000000000001901',
+    'crm/lead/search?limit=100', 'crm/lead/details/6650a1000000000000001941',
+    'crm/contact/search?limit=100', 'crm/contact/get/6650a1000000000000001921',
+    'crm/reminder/get/all?limit=100', 'crm/settings/lead-sources', 'crm/dashboard/get',
 ];
 
 async function main() {

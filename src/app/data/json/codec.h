@@ -487,6 +487,8 @@ struct SkipIds
 {};
 struct EmptyListWhenNull
 {};
+struct Required
+{};
 template<typename V>
 struct NullWrittenAs
 {
@@ -518,6 +520,9 @@ inline constexpr tag::NumericText numericText{};
 inline constexpr tag::SkipIds skipIds{};
 // An optional list written as an empty list when it is null (it still reads absent as null).
 inline constexpr tag::EmptyListWhenNull emptyListWhenNull{};
+// An optional member that every read must find (absent or null fails), while a record made in
+// code may leave it empty and is then written with null.
+inline constexpr tag::Required required{};
 // What an empty optional is written as, where the server needs a value (reading is unchanged).
 template<typename V>
 constexpr tag::NullWrittenAs<V> nullWrittenAs(V value)
@@ -700,8 +705,9 @@ struct Field
     static constexpr std::size_t nullWrittenAt = detail::nullWrittenAsIndex<Tags...>();
     static constexpr bool hasNullWrittenAs = nullWrittenAt < sizeof...(Tags);
     static constexpr Rule rule = orId ? Rule::RecordOrId : detail::ruleOf<Value>();
+    static constexpr bool requiredTag = (std::is_same_v<Tags, tag::Required> || ...);
     static constexpr bool required =
-        !optional && !hasDefault && !emptyWhenAbsent && rule != Rule::AsIs;
+        requiredTag || (!optional && !hasDefault && !emptyWhenAbsent && rule != Rule::AsIs);
 
     static_assert(read || written, "a field that is neither read nor written");
     static_assert(!orId || (optional && detail::ruleOf<Value>() == Rule::Record),
@@ -716,6 +722,8 @@ struct Field
     static_assert(!emptyListWhenNull || (optional && rule == Rule::List),
                   "empty list when null needs an optional list");
     static_assert(!hasNullWrittenAs || optional, "a written default needs an optional member");
+    static_assert(!requiredTag || (optional && !hasDefault && !orId),
+                  "required needs an optional member without a default");
 
     std::string_view key;
     M R::*member;
@@ -854,6 +862,8 @@ typename F::Member readMember(const Reader &r, const F &f)
     if (!v) {
         if constexpr (F::hasDefault)
             return M(fromDefault<T>(std::get<F::defaultAt>(f.tags).value));
+        else if constexpr (F::requiredTag)
+            throw rules::missing(f.key);
         else if constexpr (F::optional)
             return std::nullopt;
         else if constexpr (F::emptyWhenAbsent && F::rule == Rule::List)

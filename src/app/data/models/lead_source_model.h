@@ -20,3 +20,8 @@ public:
     }
     CODEC_RECORD(LeadSourceModel);
 };
+
+inline QList<LeadSourceModel> leadSourceModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<LeadSourceModel>(text);
+}

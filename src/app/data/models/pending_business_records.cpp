@@ -48,29 +48,6 @@ OrderModel OrderModel::fromJson(const boost::json::object &json)
     return m;
 }
 
-StageItemModel StageItemModel::fromJson(const boost::json::object &json)
-{
-    const codec::Reader r(json);
-    StageItemModel m;
-    m.id = r.text("_id");
-    m.parent = r.requiredText("parent");
-    m.sortIndex = r.whole("sortIndex");
-    m.staffId = idOf(r, "staff");
-    m.addedById = idOf(r, "addedBy");
-    m.raw = json;
-    return m;
-}
-
-StageModel StageModel::fromJson(const boost::json::object &json)
-{
-    const codec::Reader r(json);
-    StageModel m;
-    m.id = r.text("_id");
-    m.stageItemLines = r.listOrEmpty<StageItemModel>("stageItemLines");
-    m.raw = json;
-    return m;
-}
-
 VoucherSeriesModel VoucherSeriesModel::fromJson(const boost::json::object &json)
 {
     return {codec::Reader(json).text("_id"), json};
@@ -84,9 +61,4 @@ QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text)
 LedgerAioItemModel LedgerAioItemModel::fromJson(const boost::json::object &json)
 {
     return {json};
-}
-
-AccountModel AccountModel::fromJson(const boost::json::object &json)
-{
-    return {codec::Reader(json).text("_id"), json};
 }

@@ -38,36 +38,6 @@ struct OrderModel
     bool operator==(const OrderModel &) const = default;
 };
 
-// A lead on the CRM board.
-struct StageItemModel
-{
-    std::optional<QString> id;
-    QString parent; // "_id" of the stage the lead sits in; required
-    std::optional<qint64> sortIndex;
-    // "_id" of the user the lead is assigned to / who created it; the server sends either the
-    // user object or the bare id.
-    std::optional<QString> staffId;
-    std::optional<QString> addedById;
-    boost::json::object raw;
-
-    static StageItemModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const { return raw; }
-
-    bool operator==(const StageItemModel &) const = default;
-};
-
-// A stage of a CRM pipeline with its leads in display order.
-struct StageModel
-{
-    std::optional<QString> id;
-    QList<StageItemModel> stageItemLines; // empty when absent
-    boost::json::object raw;
-
-    static StageModel fromJson(const boost::json::object &json);
-
-    bool operator==(const StageModel &) const = default;
-};
-
 // A voucher numbering series.
 struct VoucherSeriesModel
 {
@@ -92,16 +62,4 @@ struct LedgerAioItemModel
     boost::json::object toJson() const { return raw; }
 
     bool operator==(const LedgerAioItemModel &) const = default;
-};
-
-// An account (customer or supplier).
-struct AccountModel
-{
-    std::optional<QString> id;
-    boost::json::object raw;
-
-    static AccountModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const { return raw; }
-
-    bool operator==(const AccountModel &) const = default;
 };

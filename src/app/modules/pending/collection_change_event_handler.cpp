@@ -38,7 +38,7 @@ bool maySeeLead(const StageItemModel &item)
     const std::optional<QString> &userId = session->user().id;
     if (!userId || userId->isEmpty())
         return false;
-    return item.staffId == userId || item.addedById == userId;
+    return (item.staff && item.staff->id == userId) || (item.addedBy && item.addedBy->id == userId);
 }
 
 // Records are the same document when they carry the same id; a record without one matches

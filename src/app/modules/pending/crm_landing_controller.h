@@ -5,7 +5,7 @@
 // the observable list of the active pipeline's stages, each with its leads, in board order.
 
 #include "app/core/rx.h"
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/stage_item_model.h"
 
 #include <QObject>
 

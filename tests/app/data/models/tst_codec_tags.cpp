@@ -42,6 +42,28 @@ struct Node
     CODEC_RECORD(Node);
 };
 
+// A record every read must find, which code may still leave empty.
+struct Signed
+{
+    std::optional<Leaf> author;
+
+    static constexpr auto fields()
+    {
+        return codec::fields(codec::field("author", &Signed::author, codec::required));
+    }
+    CODEC_RECORD(Signed);
+};
+
+QString rewriteSigned(const char *json)
+{
+    try {
+        return QString::fromStdString(
+            codec::encode(codec::write(codec::read<Signed>(codec::parseObject(json)))));
+    } catch (const codec::ReadError &e) {
+        return u"error "_s + e.key();
+    }
+}
+
 QString rewrite(const char *json)
 {
     try {
@@ -97,6 +119,26 @@ private Q_SLOTS:
                                                          .section(u"],"_s, 0, 0)
                                                   << uR"([{"name":"e"})"_s;
     }
+    void required_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absent fails") << rewriteSigned("{}") << u"error author"_s;
+        QTest::newRow("null fails") << rewriteSigned(R"({"author":null})") << u"error author"_s;
+        QTest::newRow("id fails") << rewriteSigned(R"({"author":"u1"})") << u"error author"_s;
+        QTest::newRow("object reads")
+            << rewriteSigned(R"({"author":{"name":"a"}})") << uR"({"author":{"name":"a"}})"_s;
+        QTest::newRow("made in code writes null")
+            << QString::fromStdString(codec::encode(codec::write(Signed())))
+            << uR"({"author":null})"_s;
+    }
+    void required()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
     void rules()
     {
         QFETCH(QString, actual);

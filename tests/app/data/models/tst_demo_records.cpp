@@ -5,9 +5,11 @@
 
 #include "app/data/models/account_model.h"
 #include "app/data/models/cost_centre_model.h"
+#include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/day_register_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
+#include "app/data/models/reminder_model.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -99,6 +101,21 @@ private Q_SLOTS:
             << u"project/stage/get/all"_s << list(&projectStageModelFromJson);
         QTest::newRow("stage groups")
             << u"project/stage-group/get/all"_s << list(&projectStageGroupModelFromJson);
+        QTest::newRow("pipelines") << u"crm/pipeline/get"_s << list(&pipeLineModelsFromJson);
+        QTest::newRow("crm stages") << u"crm/pipeline/stages/get?parent=6650a1000000000000001901"_s
+                                    << list(&stageModelsFromJson);
+        QTest::newRow("leads") << u"crm/lead/search?limit=100"_s << page(&stageItemModelsFromJson);
+        QTest::newRow("lead") << u"crm/lead/details/6650a1000000000000001941"_s
+                              << one<StageItemModel>();
+        QTest::newRow("contacts") << u"crm/contact/search?limit=100"_s
+                                  << page(&crmContactModelFromJson);
+        QTest::newRow("contact") << u"crm/contact/get/6650a1000000000000001921"_s
+                                 << one<CrmContactModel>();
+        QTest::newRow("reminders")
+            << u"crm/reminder/get/all?limit=100"_s << page(&reminderModelsFromJson);
+        QTest::newRow("lead sources")
+            << u"crm/settings/lead-sources"_s << list(&leadSourceModelsFromJson);
+        QTest::newRow("crm dashboard") << u"crm/dashboard/get"_s << one<CrmDashboardModel>();
     }
 
     void servedListsRead()

@@ -2,6 +2,7 @@
 #include "app/data/models/media_file_model.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/pending_business_records.h"
+#include "app/data/models/stage_item_model.h"
 #include "record_test_support.h"
 
 #include <QTest>
@@ -84,14 +85,15 @@ private Q_SLOTS:
         QCOMPARE(failureOf([&] { paginationModelFromJson(json.toStdString()); }), key);
     }
 
-    // The server sends a lead's users and an order's table groups populated or as bare ids.
+    // The server sends a lead's creator and an order's table groups populated or as bare ids.
     void referencesAsObjectsOrIds()
     {
         const StageItemModel lead = StageItemModel::fromJson(codec::parseObject(
             R"({"_id":"l1","parent":"s1","sortIndex":2,"staff":{"_id":"u1","name":"Ravi"},)"
             R"("addedBy":"u2"})"));
-        QCOMPARE(lead.staffId, std::optional(u"u1"_s));
-        QCOMPARE(lead.addedById, std::optional(u"u2"_s));
+        QCOMPARE(lead.staff->id, std::optional(u"u1"_s));
+        // A bare user id under addedBy reads as no user.
+        QVERIFY(!lead.addedBy);
         QCOMPARE(lead.sortIndex, std::optional<qint64>(2));
 
         const OrderModel order = OrderModel::fromJson(

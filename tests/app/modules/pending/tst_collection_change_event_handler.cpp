@@ -58,7 +58,7 @@ StageItemModel lead(const QString &id, const QString &parent, std::optional<int>
     if (sortIndex)
         o["sortIndex"] = *sortIndex;
     o["staff"] = boost::json::object{{"_id", codec::toJsonString(staff)}};
-    o["addedBy"] = codec::toJsonString(addedBy);
+    o["addedBy"] = boost::json::object{{"_id", codec::toJsonString(addedBy)}};
     return StageItemModel::fromJson(o);
 }
 
@@ -312,8 +312,7 @@ private Q_SLOTS:
         for (const StageModel &stage : controller->stages()) {
             for (const StageItemModel &line : stage.stageItemLines) {
                 if (line.id == id)
-                    QCOMPARE(codec::toQString(line.raw.at("name").as_string()),
-                             receivedCopy ? u"new"_s : u"old"_s);
+                    QCOMPARE(line.name.value_or(QString()), receivedCopy ? u"new"_s : u"old"_s);
             }
         }
     }
