@@ -1,4 +1,5 @@
 #include "app/routes/app_navigator.h"
+#include "support/test_main.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -136,5 +137,5 @@ void TestAppNavigator::lastPageStays()
     QCOMPARE(changes.size(), 0);
 }
 
-QTEST_MAIN(TestAppNavigator)
+ORVANE_TEST_MAIN(TestAppNavigator)
 #include "tst_app_navigator.moc"

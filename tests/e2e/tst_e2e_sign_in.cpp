@@ -30,12 +30,14 @@
 #include "app/routes/placeholder_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
+#include "app/utils/orvane_application.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
+#include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -702,7 +705,7 @@ void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
     QVERIFY(m_server.sockets().isEmpty());
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // A profile of its own: no configuration file, settings or log of the user's.
     QTemporaryDir home;
@@ -714,5 +717,7 @@ int main(int argc, char *argv[])
     TestE2eSignIn test;
     return QTest::qExec(&test, argc, argv);
 }
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eSignIn, runTests)
 
 #include "tst_e2e_sign_in.moc"

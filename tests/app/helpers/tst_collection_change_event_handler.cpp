@@ -7,6 +7,7 @@
 #include "app/modules/tables/stubs/tables_controller_stub.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -337,5 +338,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstCollectionChangeEventHandler)
+ORVANE_TEST_MAIN(TstCollectionChangeEventHandler)
 #include "tst_collection_change_event_handler.moc"

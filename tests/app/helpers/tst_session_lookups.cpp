@@ -6,6 +6,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/users/stubs/users_controller_stub.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -221,5 +222,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSessionLookups)
+ORVANE_TEST_MAIN(TstSessionLookups)
 #include "tst_session_lookups.moc"

@@ -4,6 +4,7 @@
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -354,5 +355,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestApiReq)
+ORVANE_TEST_MAIN(TestApiReq)
 #include "tst_api_req.moc"

@@ -3,6 +3,7 @@
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/pending_business_records.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -135,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSharedRecords)
+ORVANE_TEST_MAIN(TstSharedRecords)
 #include "tst_shared_records.moc"

@@ -19,11 +19,13 @@
 #include "platform/linux_device_info.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListView>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -676,5 +678,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSignIn)
+ORVANE_TEST_MAIN(TstSignIn)
 #include "tst_sign_in.moc"

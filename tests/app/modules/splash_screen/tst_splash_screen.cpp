@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/modules/splash_screen/splash_screen_screens.h"
 #include "app/routes/app_navigator.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -41,5 +42,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSplashScreen)
+ORVANE_TEST_MAIN(TstSplashScreen)
 #include "tst_splash_screen.moc"

@@ -1,0 +1,1 @@
+// Anchor for the non-GUI precompiled header.

@@ -1,0 +1,1 @@
+// Anchor for the GUI precompiled header.
