@@ -3,7 +3,8 @@
 #
 # Two tiers. The low layer (core, utils, records and their codec, the socket, platform) is built
 # with NO_WIDGETS: it links Qt Core, Network and Concurrent only and shares the non-GUI
-# precompiled header. Everything above it links Qt Gui and Widgets and shares the GUI one.
+# precompiled header. Everything above it links Qt Gui and Widgets and shares the GUI one. Tests
+# use each tier's test variant, which adds QtTest (every test includes it; it costs seconds).
 # orvane_check_layers() at the end of the configure step fails when a NO_WIDGETS target reaches
 # Qt Widgets through anything it links.
 
@@ -41,7 +42,7 @@ function(orvane_moc_without_pch target)
     TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# The tier of a target: its base set and precompiled header. PCH is skipped by the fuzz build
+# The tier of a target: its base set and precompiled header (the tests' variant with TEST). PCH is skipped by the fuzz build
 # (clang instruments every line and has no use for GCC's header).
 function(orvane_use_tier target no_widgets)
   if(no_widgets)
@@ -51,6 +52,16 @@ function(orvane_use_tier target no_widgets)
     set(base orvane_base_gui)
     set(pch orvane_pch)
   endif()
+  if(ARGV2 STREQUAL "TEST")
+    set(pch ${pch}_test)
+    if(pch STREQUAL "orvane_pch_test")
+      set(pch orvane_pch_gui_test)
+    endif()
+    # QtTest defines these per folder, and its headers test them, so one header could not serve
+    # tests in two folders. The tests find their data through ORVANE_SOURCE_DIR, not
+    # QFINDTESTDATA, which is all these are for.
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     target_link_libraries(${target} PRIVATE ${base})
@@ -59,7 +70,7 @@ function(orvane_use_tier target no_widgets)
   endif()
   set_property(TARGET ${target} PROPERTY ORVANE_NO_WIDGETS ${no_widgets})
   set_property(GLOBAL APPEND PROPERTY ORVANE_TARGETS ${target})
-  if(TARGET ${pch} AND NOT target STREQUAL pch)
+  if(TARGET ${pch} AND NOT target MATCHES "^orvane_pch")
     target_precompile_headers(${target} REUSE_FROM ${pch})
     orvane_moc_without_pch(${target})
   endif()
@@ -88,7 +99,8 @@ endfunction()
 # A test file ends in ORVANE_TEST_MAIN(Class), ORVANE_TEST_GUILESS_MAIN(Class) or
 # ORVANE_TEST_CUSTOM_MAIN(Class, function) (tests/support/test_main.h) instead of QTEST_MAIN. The
 # files of one area build into one runner, orvane_tests_<area>; CTest lists every class as a test
-# of its own (named after its file), which runs "orvane_tests_<area> <Class>".
+# of its own (named after its file), which runs "tests/orvane_tests_<area> <Class>" in the build
+# folder. Without arguments a runner runs all its classes, each in a process of its own.
 
 set(ORVANE_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
@@ -124,7 +136,7 @@ function(orvane_test_executable target no_widgets)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE Qt6::Test)
-  orvane_use_tier(${target} "${no_widgets}")
+  orvane_use_tier(${target} "${no_widgets}" TEST)
 endfunction()
 
 # orvane_add_test_runner(area SOURCES tst_a.cpp ... DEPENDS ... [NO_WIDGETS] [TIMEOUT s]
@@ -138,6 +150,8 @@ function(orvane_add_test_runner area)
   if(NOT TARGET ${runner})
     orvane_test_executable(${runner} "${ARG_NO_WIDGETS}")
     target_link_libraries(${runner} PRIVATE orvane_test_main)
+    # All runners side by side, whichever folder named the area first.
+    set_target_properties(${runner} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   endif()
   target_link_libraries(${runner} PRIVATE ${ARG_DEPENDS})
   foreach(source IN LISTS ARG_SOURCES)
@@ -217,7 +231,7 @@ function(orvane_reaches_widgets item out)
   set_property(GLOBAL PROPERTY ORVANE_REACH_${item} "")
   set(result "")
   if(item STREQUAL "Qt6::Widgets" OR item STREQUAL "orvane_base_gui")
-    set(result ${item})
+    set(result Qt6::Widgets)
   elseif(TARGET ${item})
     get_target_property(aliased ${item} ALIASED_TARGET)
     if(aliased)

@@ -1,1 +1,0 @@
-// Anchor for the non-GUI precompiled header.
