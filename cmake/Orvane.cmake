@@ -1,15 +1,26 @@
-# One helper pair for every module and test, so that a new module is three lines and every
-# target shares the same standard, warnings, Qt defines and precompiled header.
+# One set of helpers for every library, module and test, so that a new library is three lines
+# and every target shares the same standard, warnings, Qt defines and precompiled header.
+#
+# Two tiers. The low layer (core, utils, records and their codec, the socket, platform) is built
+# with NO_WIDGETS: it links Qt Core, Network and Concurrent only and shares the non-GUI
+# precompiled header. Everything above it links Qt Gui and Widgets and shares the GUI one. Tests
+# use each tier's test variant, which adds QtTest (every test includes it; it costs seconds).
+# orvane_check_layers() at the end of the configure step fails when a NO_WIDGETS target reaches
+# Qt Widgets through anything it links.
 
 set(ORVANE_QT_DEFINES
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_USE_QSTRINGBUILDER QT_NO_KEYWORDS QT_NO_FOREACH QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
-# Every target links the same base set, so their compile definitions match and one
-# precompiled header serves them all (GCC drops a header built with other definitions).
-add_library(orvane_base INTERFACE)
-target_link_libraries(orvane_base INTERFACE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network
-  Qt6::Concurrent QCoro6::Core QCoro6::Network Boost::json)
+# The base sets. A precompiled header is only taken when the macros it tests are defined the
+# same way, so each tier's header is built against exactly the base its users link.
+add_library(orvane_base_core INTERFACE)
+target_link_libraries(orvane_base_core INTERFACE Qt6::Core Qt6::Network Qt6::Concurrent
+  QCoro6::Core QCoro6::Network Boost::json)
+add_library(orvane_base_gui INTERFACE)
+target_link_libraries(orvane_base_gui INTERFACE orvane_base_core Qt6::Gui Qt6::Widgets)
+# The name older lists use: the GUI base.
+add_library(orvane_base ALIAS orvane_base_gui)
 
 function(orvane_target_defaults target)
   target_compile_features(${target} PUBLIC cxx_std_20)
@@ -23,33 +34,245 @@ function(orvane_target_defaults target)
   endif()
 endfunction()
 
-# orvane_add_library(name SOURCES ... DEPENDS ... [PCH])
+# Generated moc units hold only moc output: without the precompiled header a near-empty one
+# costs nothing, where loading the header would cost more than compiling it.
+function(orvane_moc_without_pch target)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The tier of a target: its base set and precompiled header (the tests' variant with TEST). PCH is skipped by the fuzz build
+# (clang instruments every line and has no use for GCC's header).
+function(orvane_use_tier target no_widgets)
+  if(no_widgets)
+    set(base orvane_base_core)
+    set(pch orvane_pch_core)
+  else()
+    set(base orvane_base_gui)
+    set(pch orvane_pch)
+  endif()
+  if(ARGV2 STREQUAL "TEST")
+    set(pch ${pch}_test)
+    if(pch STREQUAL "orvane_pch_test")
+      set(pch orvane_pch_gui_test)
+    endif()
+    # QtTest defines these per folder, and its headers test them, so one header could not serve
+    # tests in two folders. The tests find their data through ORVANE_SOURCE_DIR, not
+    # QFINDTESTDATA, which is all these are for.
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_libraries(${target} PRIVATE ${base})
+  else()
+    target_link_libraries(${target} PUBLIC ${base})
+  endif()
+  set_property(TARGET ${target} PROPERTY ORVANE_NO_WIDGETS ${no_widgets})
+  set_property(GLOBAL APPEND PROPERTY ORVANE_TARGETS ${target})
+  if(TARGET ${pch} AND NOT target MATCHES "^orvane_pch")
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+    orvane_moc_without_pch(${target})
+  endif()
+endfunction()
+
+# orvane_add_library(name SOURCES ... DEPENDS ... [NO_WIDGETS] [UNITY batch])
+#   NO_WIDGETS  a low-layer library: no Qt Gui/Widgets, the non-GUI precompiled header
+#   UNITY n     compile the sources in batches of n (the record and service libraries)
 function(orvane_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WIDGETS;PCH" "UNITY" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   orvane_target_defaults(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC orvane_base ${ARG_DEPENDS})
-  target_precompile_headers(${name} REUSE_FROM orvane_pch)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  orvane_use_tier(${name} "${ARG_NO_WIDGETS}")
+  if(ARG_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${ARG_UNITY})
+    # A unit included into a batch counts as a header to GCC, which then warns about every
+    # coroutine frame that holds a type of the file's anonymous namespace.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
-# orvane_add_test(name SOURCES ... DEPENDS ... [GUI] [TIMEOUT s] [LABELS ...])
-function(orvane_add_test name)
-  cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;DEPENDS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  orvane_target_defaults(${name})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE orvane_base ${ARG_DEPENDS} Qt6::Test)
-  target_precompile_headers(${name} REUSE_FROM orvane_pch)
-  add_test(NAME ${name} COMMAND ${name})
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+# --- Tests -------------------------------------------------------------------------------------
+# A test file ends in ORVANE_TEST_MAIN(Class), ORVANE_TEST_GUILESS_MAIN(Class) or
+# ORVANE_TEST_CUSTOM_MAIN(Class, function) (tests/support/test_main.h) instead of QTEST_MAIN. The
+# files of one area build into one runner, orvane_tests_<area>; CTest lists every class as a test
+# of its own (named after its file), which runs "tests/orvane_tests_<area> <Class>" in the build
+# folder. Without arguments a runner runs all its classes, each in a process of its own.
+
+set(ORVANE_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen"
+  "ORVANE_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output"
+  "ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+  "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+function(orvane_test_properties test timeout labels)
+  if(NOT timeout)
+    set(timeout 120)
   endif()
-  set(env "QT_QPA_PLATFORM=offscreen"
-          "ORVANE_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output"
-          "ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-          "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0"
-          "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}"
-    LABELS "${ARG_LABELS}")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout}
+    ENVIRONMENT "${ORVANE_TEST_ENVIRONMENT}" LABELS "${labels}")
+endfunction()
+
+# The classes a test file registers with the runner, in order.
+function(orvane_test_classes source out)
+  file(STRINGS ${source} lines REGEX "^ORVANE_TEST_(GUILESS_|CUSTOM_)?MAIN\\(")
+  set(classes)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^ORVANE_TEST_[A-Z_]*MAIN\\(([A-Za-z0-9_]+)")
+      list(APPEND classes ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  set(${out} ${classes} PARENT_SCOPE)
+endfunction()
+
+function(orvane_test_executable target no_widgets)
+  add_executable(${target})
+  orvane_target_defaults(${target})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
+    ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE Qt6::Test)
+  orvane_use_tier(${target} "${no_widgets}" TEST)
+endfunction()
+
+# orvane_add_test_runner(area SOURCES tst_a.cpp ... DEPENDS ... [NO_WIDGETS] [TIMEOUT s]
+#                        [LABELS ...])
+# May be called again for the same area from another folder: the files and libraries add up.
+# A file that still ends in QTEST_MAIN (or has its own main) is built as a test of its own, with
+# a warning, so a branch that adds one still builds.
+function(orvane_add_test_runner area)
+  cmake_parse_arguments(ARG "NO_WIDGETS;GUI" "TIMEOUT" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  set(runner orvane_tests_${area})
+  if(NOT TARGET ${runner})
+    orvane_test_executable(${runner} "${ARG_NO_WIDGETS}")
+    target_link_libraries(${runner} PRIVATE orvane_test_main)
+    # All runners side by side, whichever folder named the area first.
+    set_target_properties(${runner} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  endif()
+  target_link_libraries(${runner} PRIVATE ${ARG_DEPENDS})
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source ${source} ABSOLUTE)
+    get_filename_component(stem ${source} NAME_WE)
+    if(NOT source MATCHES "\\.cpp$")
+      target_sources(${runner} PRIVATE ${source})
+      continue()
+    endif()
+    orvane_test_classes(${source} classes)
+    if(NOT classes)
+      file(STRINGS ${source} own_main REGEX "^(QTEST_[A-Z_]*MAIN\\(|int main\\()")
+      if(own_main)
+        message(AUTHOR_WARNING "${source}: end it in ORVANE_TEST_MAIN(Class) to join the "
+                "${area} runner; built as a test of its own meanwhile")
+        orvane_add_test(${stem} SOURCES ${source} DEPENDS ${ARG_DEPENDS}
+          TIMEOUT "${ARG_TIMEOUT}" LABELS ${area} ${ARG_LABELS})
+      else()
+        target_sources(${runner} PRIVATE ${source})
+      endif()
+      continue()
+    endif()
+    target_sources(${runner} PRIVATE ${source})
+    list(LENGTH classes count)
+    foreach(class IN LISTS classes)
+      set(test ${stem})
+      if(count GREATER 1)
+        set(test ${stem}.${class})
+      endif()
+      add_test(NAME ${test} COMMAND ${runner} ${class})
+      orvane_test_properties(${test} "${ARG_TIMEOUT}" "${area};${ARG_LABELS}")
+    endforeach()
+  endforeach()
+endfunction()
+
+# orvane_add_test(name SOURCES ... DEPENDS ... [NO_WIDGETS] [GUI] [TIMEOUT s] [LABELS ...])
+# One executable of its own. With ORVANE_TEST_MAIN in its file it is a runner of one file; with
+# QTEST_MAIN (or its own main) it is a plain QtTest program, as before the runners.
+function(orvane_add_test name)
+  cmake_parse_arguments(ARG "NO_WIDGETS;GUI" "TIMEOUT" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  orvane_test_executable(${name} "${ARG_NO_WIDGETS}")
+  target_sources(${name} PRIVATE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  set(classes)
+  foreach(source IN LISTS ARG_SOURCES)
+    if(source MATCHES "\\.cpp$")
+      get_filename_component(source ${source} ABSOLUTE)
+      orvane_test_classes(${source} found)
+      list(APPEND classes ${found})
+    endif()
+  endforeach()
+  if(classes)
+    target_link_libraries(${name} PRIVATE orvane_test_main)
+    list(LENGTH classes count)
+    foreach(class IN LISTS classes)
+      set(test ${name})
+      if(count GREATER 1)
+        set(test ${name}.${class})
+      endif()
+      add_test(NAME ${test} COMMAND ${name} ${class})
+      orvane_test_properties(${test} "${ARG_TIMEOUT}" "${ARG_LABELS}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    orvane_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}")
+  endif()
+endfunction()
+
+# --- Layer check -------------------------------------------------------------------------------
+function(orvane_reaches_widgets item out)
+  get_property(known GLOBAL PROPERTY ORVANE_REACH_${item} SET)
+  if(known)
+    get_property(result GLOBAL PROPERTY ORVANE_REACH_${item})
+    set(${out} ${result} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ORVANE_REACH_${item} "")
+  set(result "")
+  if(item STREQUAL "Qt6::Widgets" OR item STREQUAL "orvane_base_gui")
+    set(result Qt6::Widgets)
+  elseif(TARGET ${item})
+    get_target_property(aliased ${item} ALIASED_TARGET)
+    if(aliased)
+      set(item ${aliased})
+    endif()
+    get_target_property(type ${item} TYPE)
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${item} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      if(link MATCHES "^\\$<")
+        continue()
+      endif()
+      orvane_reaches_widgets(${link} via)
+      if(via)
+        set(result "${link} -> ${via}")
+        break()
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY ORVANE_REACH_${item} "${result}")
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+function(orvane_check_layers)
+  get_property(targets GLOBAL PROPERTY ORVANE_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(no_widgets ${target} ORVANE_NO_WIDGETS)
+    if(no_widgets)
+      orvane_reaches_widgets(${target} via)
+      if(via)
+        message(FATAL_ERROR "${target} is NO_WIDGETS but links Qt Widgets: ${via}")
+      endif()
+    endif()
+  endforeach()
 endfunction()

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
+#include "app/utils/orvane_application.h"
 
 #include <QScopeGuard>
 #include <QTimer>

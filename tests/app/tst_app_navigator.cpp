@@ -1,4 +1,5 @@
 #include "app/routes/app_navigator.h"
+#include "support/test_main.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -198,5 +199,5 @@ void TestAppNavigator::pushForResult()
         QCOMPARE(*result, expected);
 }
 
-QTEST_MAIN(TestAppNavigator)
+ORVANE_TEST_MAIN(TestAppNavigator)
 #include "tst_app_navigator.moc"

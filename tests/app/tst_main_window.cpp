@@ -7,9 +7,11 @@
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -145,5 +147,5 @@ void TestMainWindow::closing()
     Container::reset();
 }
 
-QTEST_MAIN(TestMainWindow)
+ORVANE_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

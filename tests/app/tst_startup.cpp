@@ -16,9 +16,11 @@
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
+#include "app/utils/orvane_application.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -248,7 +250,7 @@ void TestStartup::startup()
     QCOMPARE(countLogged(u"F_Error: painting the start page failed"_s), 1);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // A fresh, empty profile: no configuration file, no settings, no log.
     QTemporaryDir home;
@@ -262,5 +264,7 @@ int main(int argc, char *argv[])
     TestStartup test(dataHome);
     return QTest::qExec(&test, argc, argv);
 }
+
+ORVANE_TEST_CUSTOM_MAIN(TestStartup, runTests)
 
 #include "tst_startup.moc"

@@ -33,12 +33,14 @@
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
+#include "app/utils/orvane_application.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
+#include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +50,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -868,7 +871,7 @@ void TestE2eSignIn::signUpReachesBusinessRegistration()
     QCOMPARE(session()->user().isProfileCompleted, std::optional(false));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // A profile of its own: no configuration file, settings or log of the user's.
     QTemporaryDir home;
@@ -880,5 +883,7 @@ int main(int argc, char *argv[])
     TestE2eSignIn test;
     return QTest::qExec(&test, argc, argv);
 }
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eSignIn, runTests)
 
 #include "tst_e2e_sign_in.moc"

@@ -1,4 +1,5 @@
 #include "platform/dbus_desktop_notifier.h"
+#include "support/test_main.h"
 
 #include "app/utils/log.h"
 #include "support/notification_service_double.h"
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDBusDesktopNotifier)
+ORVANE_TEST_GUILESS_MAIN(TestDBusDesktopNotifier)
 #include "tst_dbus_desktop_notifier.moc"

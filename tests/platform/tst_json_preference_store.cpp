@@ -1,4 +1,5 @@
 #include "platform/json_preference_store.h"
+#include "support/test_main.h"
 
 #include "app/utils/log.h"
 
@@ -281,5 +282,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonPreferenceStore)
+ORVANE_TEST_GUILESS_MAIN(TestJsonPreferenceStore)
 #include "tst_json_preference_store.moc"

@@ -1,5 +1,6 @@
 #include "platform/keychain_secure_store.h"
 #include "support/private_dbus.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,7 +264,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTests(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(childMode))
@@ -272,5 +273,7 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+ORVANE_TEST_CUSTOM_MAIN(TestKeychainSecureStore, runTests)
 
 #include "tst_keychain_secure_store.moc"

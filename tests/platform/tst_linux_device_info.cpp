@@ -1,4 +1,5 @@
 #include "platform/linux_device_info.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QSysInfo>
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLinuxDeviceInfo)
+ORVANE_TEST_GUILESS_MAIN(TestLinuxDeviceInfo)
 #include "tst_linux_device_info.moc"

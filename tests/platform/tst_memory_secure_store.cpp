@@ -1,4 +1,5 @@
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -65,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMemorySecureStore)
+ORVANE_TEST_GUILESS_MAIN(TestMemorySecureStore)
 #include "tst_memory_secure_store.moc"

@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QStackedWidget>
 
 class NavigationController;
-class QPropertyAnimation;
 
 // The layout's content area: a page stack whose pages come from the menu route switch
 // (generateRoute) and fade in over 200 ms. It starts at "/dashboard" with the root "/" below it

@@ -14,6 +14,7 @@
 #include "app/shell/app_screens.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"
+#include "app/utils/orvane_application.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/mouse_drag_scroll.h"
 #include "app/widgets/snackbar.h"

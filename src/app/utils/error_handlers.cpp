@@ -87,20 +87,9 @@ QCoro::Task<> guarded(QCoro::Task<> task)
 
 } // namespace
 
-OrvaneApplication::OrvaneApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
-{}
-
-bool OrvaneApplication::notify(QObject *receiver, QEvent *event)
+QString describeException(std::exception_ptr failure)
 {
-    QString failure;
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        failure = describe(std::current_exception());
-    }
-    writeLog(u"[UNCAUGHT ERROR] "_s + failure + u"\nStackTrace: "_s + currentStackTrace());
-    return false;
+    return describe(failure);
 }
 
 void installErrorHandlers()

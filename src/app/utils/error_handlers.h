@@ -1,20 +1,9 @@
 #pragma once
 
-#include <QApplication>
 #include <QCoroTask>
 #include <QString>
 
-// The application object. Exceptions that escape a slot or an event handler reach notify(),
-// which writes one "[UNCAUGHT ERROR] " entry to the log and reports the event as not handled;
-// the window and the event loop go on.
-class OrvaneApplication : public QApplication
-{
-    Q_OBJECT
-public:
-    OrvaneApplication(int &argc, char **argv);
-
-    bool notify(QObject *receiver, QEvent *event) override;
-};
+#include <exception>
 
 // Installs, once per process, the handler for errors the toolkit reports ("F_Error: ") and the
 // handler that logs an exception nothing caught before the process ends ("Zoned Error: ").
@@ -24,6 +13,9 @@ void installErrorHandlers();
 // before or after a wait, is written to the log as one "Zoned Error: " entry; nothing reaches
 // the caller.
 void fireAndForget(QCoro::Task<> task);
+
+// The text of an exception as the log shows it: its what(), or "unknown exception".
+QString describeException(std::exception_ptr failure);
 
 // The calling thread's stack, one frame a line, or "unavailable".
 QString currentStackTrace();

@@ -7,6 +7,7 @@
 #include "app/widgets/custom_text.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,5 @@
 #include "app/core/app_config.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAppConfig)
+ORVANE_TEST_GUILESS_MAIN(TestAppConfig)
 #include "tst_app_config.moc"

@@ -1,5 +1,6 @@
 #include "app/core/container.h"
 #include "app/core/rx.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -167,5 +168,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestContainer)
+ORVANE_TEST_GUILESS_MAIN(TestContainer)
 #include "tst_container.moc"

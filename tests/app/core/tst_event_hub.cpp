@@ -1,4 +1,5 @@
 #include "app/core/event_hub.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -74,5 +75,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEventHub)
+ORVANE_TEST_GUILESS_MAIN(TestEventHub)
 #include "tst_event_hub.moc"

@@ -1,6 +1,7 @@
 #include "app/helpers/auth_storage.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -297,5 +298,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAuthStorage)
+ORVANE_TEST_MAIN(TstAuthStorage)
 #include "tst_auth_storage.moc"

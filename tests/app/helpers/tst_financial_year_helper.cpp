@@ -8,6 +8,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -178,5 +179,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstFinancialYearHelper)
+ORVANE_TEST_MAIN(TstFinancialYearHelper)
 #include "tst_financial_year_helper.moc"

@@ -1,4 +1,5 @@
 #include "app/helpers/financial_year_helper.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -126,5 +127,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMultiFinancialYearFilter)
+ORVANE_TEST_MAIN(TstMultiFinancialYearFilter)
 #include "tst_multi_financial_year_filter.moc"

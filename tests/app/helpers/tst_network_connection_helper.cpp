@@ -3,6 +3,7 @@
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/network_state_source.h"
 #include "app/helpers/no_internet_dialog.h"
+#include "support/test_main.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -249,5 +250,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstNetworkConnectionHelper)
+ORVANE_TEST_MAIN(TstNetworkConnectionHelper)
 #include "tst_network_connection_helper.moc"

@@ -3,6 +3,7 @@
 #include "platform/dbus_desktop_notifier.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
+#include "support/test_main.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -68,5 +69,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstNotificationService)
+ORVANE_TEST_MAIN(TstNotificationService)
 #include "tst_notification_service.moc"

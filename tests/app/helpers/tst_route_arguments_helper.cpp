@@ -1,4 +1,5 @@
 #include "app/helpers/route_arguments_helper.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -40,5 +41,5 @@ void TestRouteArgumentsHelper::verifyArgumentsHandler()
     QCOMPARE(::verifyArgumentsHandler(u"/add-purchase"_s, arguments), meantForIt);
 }
 
-QTEST_GUILESS_MAIN(TestRouteArgumentsHelper)
+ORVANE_TEST_GUILESS_MAIN(TestRouteArgumentsHelper)
 #include "tst_route_arguments_helper.moc"

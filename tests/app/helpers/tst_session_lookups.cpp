@@ -7,6 +7,7 @@
 #include "app/modules/pending/users_controller.h"
 #include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -226,5 +227,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSessionLookups)
+ORVANE_TEST_MAIN(TstSessionLookups)
 #include "tst_session_lookups.moc"

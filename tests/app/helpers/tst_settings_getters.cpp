@@ -6,6 +6,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSettingsGetters)
+ORVANE_TEST_MAIN(TstSettingsGetters)
 #include "tst_settings_getters.moc"

@@ -9,6 +9,7 @@
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -324,5 +325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSettingsHelper)
+ORVANE_TEST_MAIN(TstSettingsHelper)
 #include "tst_settings_helper.moc"

@@ -14,6 +14,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -597,5 +598,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSharedServices)
+ORVANE_TEST_MAIN(TstSharedServices)
 #include "tst_shared_services.moc"

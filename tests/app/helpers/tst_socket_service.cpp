@@ -11,6 +11,7 @@
 #include "platform/memory_secure_store.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
+#include "support/test_main.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -342,5 +343,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSocketService)
+ORVANE_TEST_MAIN(TstSocketService)
 #include "tst_socket_service.moc"

@@ -9,6 +9,7 @@
 #include "app/widgets/svg_picture.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -461,5 +462,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstStartupHelper)
+ORVANE_TEST_MAIN(TstStartupHelper)
 #include "tst_startup_helper.moc"

@@ -7,6 +7,7 @@
 #include "app/helpers/syncing_overlay.h"
 #include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QGraphicsBlurEffect>
@@ -332,5 +333,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSyncingOverlay)
+ORVANE_TEST_MAIN(TstSyncingOverlay)
 #include "tst_syncing_overlay.moc"

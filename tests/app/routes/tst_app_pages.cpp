@@ -9,6 +9,7 @@
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
 #include "app/widgets/app_assets.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 #include <QDir>
@@ -378,5 +379,5 @@ void TestAppPages::providedScreensAndControllersTakeOver()
     QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
 }
 
-QTEST_MAIN(TestAppPages)
+ORVANE_TEST_MAIN(TestAppPages)
 #include "tst_app_pages.moc"

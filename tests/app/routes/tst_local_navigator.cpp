@@ -8,6 +8,7 @@
 #include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "support/test_main.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
@@ -263,5 +264,5 @@ void TestLocalNavigator::menuControllersStayWhileTheLayoutStays()
     QVERIFY(stub(u"SalesController"_s));
 }
 
-QTEST_MAIN(TestLocalNavigator)
+ORVANE_TEST_MAIN(TestLocalNavigator)
 #include "tst_local_navigator.moc"

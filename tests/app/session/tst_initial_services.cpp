@@ -18,6 +18,7 @@
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -502,5 +503,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstInitialServices)
+ORVANE_TEST_MAIN(TstInitialServices)
 #include "tst_initial_services.moc"

@@ -6,6 +6,7 @@
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSessionUiHost)
+ORVANE_TEST_MAIN(TstSessionUiHost)
 #include "tst_session_ui_host.moc"

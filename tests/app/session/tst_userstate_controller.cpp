@@ -15,6 +15,7 @@
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -529,5 +530,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstUserstateController)
+ORVANE_TEST_MAIN(TstUserstateController)
 #include "tst_userstate_controller.moc"

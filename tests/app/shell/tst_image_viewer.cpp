@@ -1,6 +1,7 @@
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/image_viewer.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -245,5 +246,5 @@ void TestImageViewer::zoomStaysWithinBounds()
     QCOMPARE(page->zoom(), 1.0);
 }
 
-QTEST_MAIN(TestImageViewer)
+ORVANE_TEST_MAIN(TestImageViewer)
 #include "tst_image_viewer.moc"

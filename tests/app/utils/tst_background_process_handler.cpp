@@ -1,4 +1,5 @@
 #include "app/utils/background_process_handler.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QTest>
@@ -57,5 +58,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackgroundProcessHandler)
+ORVANE_TEST_GUILESS_MAIN(TestBackgroundProcessHandler)
 #include "tst_background_process_handler.moc"

@@ -1,6 +1,8 @@
 #include "app/log_reader.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"
+#include "app/utils/orvane_application.h"
+#include "support/test_main.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -192,7 +194,7 @@ void TestErrorHandlers::handlersBeforeTheProcessEnds()
     QCOMPARE(text.count(entry), 1);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // The log goes to a fresh folder, not the user's.
     QTemporaryDir data;
@@ -210,5 +212,7 @@ int main(int argc, char *argv[])
     TestErrorHandlers test;
     return QTest::qExec(&test, argc, argv);
 }
+
+ORVANE_TEST_CUSTOM_MAIN(TestErrorHandlers, runTests)
 
 #include "tst_error_handlers.moc"

@@ -1,4 +1,5 @@
 #include "app/utils/filename_santizer.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -29,5 +30,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFilenameSantizer)
+ORVANE_TEST_GUILESS_MAIN(TestFilenameSantizer)
 #include "tst_filename_santizer.moc"

@@ -1,4 +1,5 @@
 #include "app/utils/log.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLog)
+ORVANE_TEST_GUILESS_MAIN(TestLog)
 #include "tst_log.moc"

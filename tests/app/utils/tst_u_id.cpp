@@ -1,4 +1,5 @@
 #include "app/utils/u_id.h"
+#include "support/test_main.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -22,5 +23,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUId)
+ORVANE_TEST_GUILESS_MAIN(TestUId)
 #include "tst_u_id.moc"

@@ -4,6 +4,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"
 #include "look_test_support.h"
+#include "support/test_main.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -326,5 +327,5 @@ void TestPermissionCheckerView::deniedPageLooksAsThemed()
     QVERIFY(view.findChild<QScrollArea *>());
 }
 
-QTEST_MAIN(TestPermissionCheckerView)
+ORVANE_TEST_MAIN(TestPermissionCheckerView)
 #include "tst_permission_checker_view.moc"

@@ -1,4 +1,5 @@
 #include "app/widgets/responsive_widget.h"
+#include "support/test_main.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -256,5 +257,5 @@ void TestResponsiveWidget::resizeWithinAClassKeepsTheVariant()
     QCOMPARE(builds.medium, 1);
 }
 
-QTEST_MAIN(TestResponsiveWidget)
+ORVANE_TEST_MAIN(TestResponsiveWidget)
 #include "tst_responsive_widget.moc"

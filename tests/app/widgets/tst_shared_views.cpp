@@ -7,6 +7,7 @@
 #include "app/widgets/skelton.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "look_test_support.h"
+#include "support/test_main.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -331,5 +332,5 @@ void TestSharedViews::customTextCutsWhatDoesNotFit()
         QVERIFY2(metrics.horizontalAdvance(line) <= 160.5, qPrintable(line));
 }
 
-QTEST_MAIN(TestSharedViews)
+ORVANE_TEST_MAIN(TestSharedViews)
 #include "tst_shared_views.moc"

@@ -2,6 +2,7 @@
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "look_test_support.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -374,5 +375,5 @@ void TestTheme::everyTextIsRubik()
     QCOMPARE(QFontInfo(widget.font()).family(), u"Rubik"_s);
 }
 
-QTEST_MAIN(TestTheme)
+ORVANE_TEST_MAIN(TestTheme)
 #include "tst_theme.moc"

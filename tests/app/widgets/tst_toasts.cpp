@@ -1,6 +1,7 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
+#include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -517,5 +518,5 @@ void TestToasts::themeColours()
     QVERIFY(countPixels(card->grab().toImage(), primary.rgb()) > 300);
 }
 
-QTEST_MAIN(TestToasts)
+ORVANE_TEST_MAIN(TestToasts)
 #include "tst_toasts.moc"

@@ -7,6 +7,7 @@
 #include "app/utils/log.h"
 #include "support/fake_server.h"
 #include "support/raw_server.h"
+#include "support/test_main.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -499,5 +500,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestApiReq)
+ORVANE_TEST_MAIN(TestApiReq)
 #include "tst_api_req.moc"

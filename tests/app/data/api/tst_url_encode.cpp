@@ -1,4 +1,5 @@
 #include "app/data/api/url_encode.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -37,5 +38,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUrlEncode)
+ORVANE_TEST_GUILESS_MAIN(TestUrlEncode)
 #include "tst_url_encode.moc"

@@ -1,4 +1,5 @@
 #include "app/data/json/codec.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -866,5 +867,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCodec)
+ORVANE_TEST_GUILESS_MAIN(TstCodec)
 #include "tst_codec.moc"

@@ -1,5 +1,6 @@
 #include "app/data/models/business_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -189,5 +190,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBusinessModel)
+ORVANE_TEST_GUILESS_MAIN(TstBusinessModel)
 #include "tst_business_model.moc"

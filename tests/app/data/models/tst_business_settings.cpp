@@ -1,5 +1,6 @@
 #include "app/data/models/business_settings.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -220,5 +221,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBusinessSettings)
+ORVANE_TEST_GUILESS_MAIN(TstBusinessSettings)
 #include "tst_business_settings.moc"

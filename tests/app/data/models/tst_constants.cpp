@@ -1,4 +1,5 @@
 #include "app/data/models/constants.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -48,5 +49,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstConstants)
+ORVANE_TEST_GUILESS_MAIN(TstConstants)
 #include "tst_constants.moc"

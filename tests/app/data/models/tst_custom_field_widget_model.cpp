@@ -1,5 +1,6 @@
 #include "app/data/models/custom_field_widget_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -60,5 +61,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCustomFieldWidgetModel)
+ORVANE_TEST_GUILESS_MAIN(TstCustomFieldWidgetModel)
 #include "tst_custom_field_widget_model.moc"

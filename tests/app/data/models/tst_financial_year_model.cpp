@@ -1,5 +1,6 @@
 #include "app/data/models/financial_year_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstFinancialYearModel)
+ORVANE_TEST_GUILESS_MAIN(TstFinancialYearModel)
 #include "tst_financial_year_model.moc"

@@ -1,5 +1,6 @@
 #include "app/data/models/permission_checks.h"
 #include "app/data/models/user_role_item_model.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -163,5 +164,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPermissions)
+ORVANE_TEST_GUILESS_MAIN(TstPermissions)
 #include "tst_permissions.moc"

@@ -1,5 +1,6 @@
 #include "app/data/models/printer_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -89,5 +90,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPrinterModel)
+ORVANE_TEST_GUILESS_MAIN(TstPrinterModel)
 #include "tst_printer_model.moc"

@@ -1,5 +1,6 @@
 #include "app/data/models/session_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -98,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSessionModel)
+ORVANE_TEST_GUILESS_MAIN(TstSessionModel)
 #include "tst_session_model.moc"

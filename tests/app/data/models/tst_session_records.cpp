@@ -5,6 +5,7 @@
 #include "app/data/models/user_model.h"
 #include "app/data/models/user_role_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -204,5 +205,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSessionRecords)
+ORVANE_TEST_GUILESS_MAIN(TstSessionRecords)
 #include "tst_session_records.moc"

@@ -1,5 +1,6 @@
 #include "app/data/models/settings_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -106,5 +107,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSettingsModel)
+ORVANE_TEST_GUILESS_MAIN(TstSettingsModel)
 #include "tst_settings_model.moc"

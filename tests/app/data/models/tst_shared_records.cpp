@@ -4,6 +4,7 @@
 #include "app/data/models/pending_business_records.h"
 #include "app/data/models/stage_item_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSharedRecords)
+ORVANE_TEST_MAIN(TstSharedRecords)
 #include "tst_shared_records.moc"

@@ -1,4 +1,5 @@
 #include "app/data/models/theme_colors.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -37,5 +38,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstThemeColors)
+ORVANE_TEST_GUILESS_MAIN(TstThemeColors)
 #include "tst_theme_colors.moc"

@@ -1,5 +1,6 @@
 #include "app/data/models/theme_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -160,5 +161,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstThemeModel)
+ORVANE_TEST_GUILESS_MAIN(TstThemeModel)
 #include "tst_theme_model.moc"

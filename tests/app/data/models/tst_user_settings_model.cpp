@@ -1,5 +1,6 @@
 #include "app/data/models/user_settings_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -59,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstUserSettingsModel)
+ORVANE_TEST_GUILESS_MAIN(TstUserSettingsModel)
 #include "tst_user_settings_model.moc"

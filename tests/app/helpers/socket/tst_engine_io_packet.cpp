@@ -1,4 +1,5 @@
 #include "app/helpers/socket/engine_io_packet.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -159,5 +160,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEngineIoPacket)
+ORVANE_TEST_GUILESS_MAIN(TestEngineIoPacket)
 #include "tst_engine_io_packet.moc"

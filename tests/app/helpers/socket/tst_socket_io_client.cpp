@@ -1,4 +1,5 @@
 #include "socket_test_server.h"
+#include "support/test_main.h"
 
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/utils/log.h"
@@ -508,5 +509,5 @@ private:
     QString m_serverProblem;
 };
 
-QTEST_GUILESS_MAIN(TestSocketIoClient)
+ORVANE_TEST_GUILESS_MAIN(TestSocketIoClient)
 #include "tst_socket_io_client.moc"

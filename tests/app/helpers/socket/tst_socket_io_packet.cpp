@@ -1,4 +1,5 @@
 #include "app/helpers/socket/socket_io_packet.h"
+#include "support/test_main.h"
 
 #include <QtTest>
 
@@ -148,5 +149,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSocketIoPacket)
+ORVANE_TEST_GUILESS_MAIN(TestSocketIoPacket)
 #include "tst_socket_io_packet.moc"

@@ -22,11 +22,13 @@
 #include "platform/linux_device_info.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListView>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -821,5 +823,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSignIn)
+ORVANE_TEST_MAIN(TstSignIn)
 #include "tst_sign_in.moc"

@@ -13,6 +13,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -458,5 +459,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstBusinessRegistration)
+ORVANE_TEST_MAIN(TstBusinessRegistration)
 #include "tst_business_registration.moc"

@@ -2,6 +2,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/coming_soon/coming_soon_view.h"
 #include "app/widgets/look_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -66,5 +67,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstComingSoonView)
+ORVANE_TEST_MAIN(TstComingSoonView)
 #include "tst_coming_soon_view.moc"

@@ -21,6 +21,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -554,5 +555,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLayoutView)
+ORVANE_TEST_MAIN(TstLayoutView)
 #include "tst_layout_view.moc"

@@ -7,6 +7,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -189,5 +190,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMoreView)
+ORVANE_TEST_MAIN(TstMoreView)
 #include "tst_more_view.moc"

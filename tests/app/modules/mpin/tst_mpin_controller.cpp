@@ -5,6 +5,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -216,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMpinController)
+ORVANE_TEST_MAIN(TstMpinController)
 #include "tst_mpin_controller.moc"

@@ -7,6 +7,7 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -361,5 +362,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstCollectionChangeEventHandler)
+ORVANE_TEST_MAIN(TstCollectionChangeEventHandler)
 #include "tst_collection_change_event_handler.moc"

@@ -10,6 +10,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -174,5 +175,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstPlayground)
+ORVANE_TEST_MAIN(TstPlayground)
 #include "tst_playground.moc"

@@ -3,6 +3,7 @@
 #include "app/modules/splash_screen/splash_screen_controller.h"
 #include "app/modules/splash_screen/splash_screen_screens.h"
 #include "app/routes/app_navigator.h"
+#include "support/test_main.h"
 
 #include <QPointer>
 #include <QTest>
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSplashScreen)
+ORVANE_TEST_MAIN(TstSplashScreen)
 #include "tst_splash_screen.moc"

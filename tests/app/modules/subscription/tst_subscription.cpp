@@ -20,6 +20,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -745,5 +746,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSubscription)
+ORVANE_TEST_MAIN(TstSubscription)
 #include "tst_subscription.moc"

@@ -1,6 +1,7 @@
 #include "app/core/container.h"
 #include "app/modules/testing/testing_view.h"
 #include "app/routes/controller_registry.h"
+#include "support/test_main.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -57,5 +58,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstTestingView)
+ORVANE_TEST_MAIN(TstTestingView)
 #include "tst_testing_view.moc"

@@ -1,0 +1,1 @@
+// Anchor for a precompiled header: a library needs one source.
