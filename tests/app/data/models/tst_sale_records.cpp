@@ -2,7 +2,9 @@
 // fixture (byte for byte), and the reading and writing rules that set these records apart from
 // the plain table rules.
 
+#include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/table_model.h"
 #include "app/data/models/transaction_model.h"
 #include "record_test_support.h"
 
@@ -11,6 +13,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_literals;
 using record_test::codecOf;
 
 namespace {
@@ -32,7 +35,33 @@ const QList<record_test::RecordCase> cases{
     {u"tax line"_s, codecOf<sale_model::TaxLine>(), at(u"tax_line.json")},
     {u"tax id summary"_s, codecOf<sale_model::TaxIdSummary>(), at(u"tax_id_summary.json")},
     {u"tax data"_s, codecOf<sale_model::TaxData>(), at(u"tax_data.json")},
+    {u"shipping address"_s, codecOf<sale_model::ShippingAddress>(), at(u"shipping_address.json")},
+    {u"purchase order"_s, codecOf<sale_model::PurchaseOrder>(), at(u"purchase_order.json")},
+    {u"sale return line"_s, codecOf<sale_model::SaleReturnLines>(), at(u"sale_return_line.json")},
+    {u"sale profit"_s, codecOf<sale_model::ProfitData>(), at(u"profit_data.json")},
+    {u"table group"_s, codecOf<TableGroupModel>(), at(u"table_group.json")},
+    {u"table"_s, codecOf<TableModel>(), at(u"table.json")},
+    {u"order"_s, codecOf<OrderModel>(), at(u"order.json")},
+    {u"sale"_s, codecOf<SaleModel>(), at(u"sale.json")},
 };
+
+// The thirteen keys a sale cannot do without.
+const char *const minimalSale =
+    R"({"isSaleReturn":false,"status":"final","isQuotation":false,"paymentStatus":"due",)"
+    R"("isPaid":false,"saleType":"Sales","taxableValue":0,"taxValue":0,"discount":0,)"
+    R"("finalTotal":0,"dueAmount":0,"roundOffAmount":0,"saleDate":"2024-06-01T10:00:00"})";
+
+std::string saleWith(const char *key, const std::optional<boost::json::value> &value)
+{
+    return record_test::withKey(codec::parseObject(minimalSale), QString::fromLatin1(key), value)
+        .toStdString();
+}
+
+// The value written under one key of a body, up to the next key.
+QString valueOf(const QString &body, const QString &key, const QString &nextKey)
+{
+    return body.section(u"\""_s + key + u"\":"_s, 1).section(u",\""_s + nextKey + u"\":"_s, 0, 0);
+}
 
 template<typename R>
 QString rewritten(std::string_view json)
@@ -154,6 +183,71 @@ private Q_SLOTS:
                uR"("unit_price_exc_tax":8.0,"item_tax":3.0,"sell_line_note":"","_id":null,)"
                uR"("staff":null,"profitData":null})"_s;
     }
+    void saleBodies_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        const QString minimal = rewritten<SaleModel>(minimalSale);
+        QTest::newRow("sale with the required keys: 51 keys, no uId")
+            << rewritten<SaleModel>(saleWith("uId", boost::json::value("S-PUBLIC-1")))
+            << uR"(ok {"_id":null,"addedBy":null,"business":null,"order":null,"draftId":null,)"
+               uR"("location":null,"financialYear":null,"customer":null,"isForOrder":null,)"
+               uR"("isSaleReturn":false,"status":"final","isQuotation":false,)"
+               uR"("paymentStatus":"due","isPaid":false,"invoiceNo":null,"gstType":null,)"
+               uR"("taxType":null,"refNo":null,"saleType":"Sales","taxableValue":0.0,)"
+               uR"("taxValue":0.0,"saleReturnTotal":null,"jobSheetNo":null,"discount":0.0,)"
+               uR"("finalTotal":0.0,"subTotal":null,"dueAmount":0.0,"roundOffAmount":0.0,)"
+               uR"("freightCharges":null,"staffNote":null,"amoundPaid":null,"itemLines":null,)"
+               uR"("paymentLines":null,"createdAt":null,"updatedAt":null,)"
+               uR"("saleDate":"2024-06-01T10:00:00.000","ogSaleId":null,"dayRegister":null,)"
+               uR"("jobSheetId":null,"isForRepair":null,"staff":null,"isForProject":null,)"
+               uR"("projectId":null,"taxData":null,"shippingAddress":null,"voucherSeries":null,)"
+               uR"("saleReturnLines":null,"purchaseOrder":null,"deliveryNote":null,)"
+               uR"("profitData":null,"jobSheetData":null})"_s;
+        QTest::newRow("amoundPaid is never read")
+            << rewritten<SaleModel>(saleWith("amoundPaid", boost::json::value(5))) << minimal;
+        QTest::newRow("empty payment lines stay a list")
+            << valueOf(rewritten<SaleModel>(saleWith("paymentLines", boost::json::array())),
+                       u"paymentLines"_s, u"createdAt"_s)
+            << u"[]"_s;
+        QTest::newRow("absent payment lines stay null")
+            << valueOf(minimal, u"paymentLines"_s, u"createdAt"_s) << u"null"_s;
+        QTest::newRow("return date text kept as it came")
+            << valueOf(rewritten<SaleModel>(saleWith(
+                           "saleReturnLines",
+                           boost::json::array{boost::json::object{{"date", "31-05-2024"}}})),
+                       u"saleReturnLines"_s, u"purchaseOrder"_s)
+            << uR"([{"id":null,"amount":null,"voucherNo":null,"date":"31-05-2024",)"
+               uR"("addedBy":null}])"_s;
+        QTest::newRow("order without tables, tickets or lines") << []() -> QString {
+            const QString body = rewritten<OrderModel>(R"({"finalTotal":250})");
+            return valueOf(body, u"table"_s, u"date"_s) + u" "_s +
+                   valueOf(body, u"finalTotal"_s, u"staffNote"_s) + u" "_s +
+                   valueOf(body, u"itemLines"_s, u"createdAt"_s) + u" "_s +
+                   body.section(u"\"kotNos\":"_s, 1);
+        }() << u"null 250.0 [] []}"_s;
+        QTest::newRow("order's invoice as an id is kept")
+            << valueOf(rewritten<OrderModel>(R"({"invoiceId":"6650a1000000000000003001"})"),
+                       u"invoiceId"_s, u"location"_s)
+            << u"\"6650a1000000000000003001\""_s;
+        QTest::newRow("order's invoice as a sale")
+            << rewritten<OrderModel>(R"({"invoiceId":)"s + minimalSale + "}")
+                   .section(u"\"invoiceId\":"_s, 1)
+                   .left(minimal.size() - 3)
+            << minimal.mid(3);
+        QTest::newRow("table with a group holding only its id")
+            << rewritten<TableModel>(R"({"name":"T1","chairs":0,"parentGroup":{"_id":"G1"}})")
+            << uR"(ok {"_id":null,"business":null,"location":null,"name":"T1","shape":null,)"
+               uR"("chairs":0,"parentGroup":{"_id":"G1","business":null,"name":null,)"
+               uR"("location":null,"createdAt":null,"updatedAt":null}})"_s;
+    }
+    void saleBodies()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
     void exactBodies()
     {
         QFETCH(QString, actual);
@@ -226,6 +320,94 @@ private Q_SLOTS:
         QTest::newRow("tax lines holding a text")
             << rewritten<sale_model::TaxData>(R"({"taxLines":["CGST"]})") << u"error taxLines[0]"_s;
     }
+    void saleReadFails_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("sale without dueAmount")
+            << rewritten<SaleModel>(saleWith("dueAmount", std::nullopt)) << u"error dueAmount"_s;
+        QTest::newRow("sale with a text dueAmount")
+            << rewritten<SaleModel>(saleWith("dueAmount", boost::json::value("0")))
+            << u"error dueAmount"_s;
+        QTest::newRow("sale without saleDate")
+            << rewritten<SaleModel>(saleWith("saleDate", nullptr)) << u"error saleDate"_s;
+        QTest::newRow("customer as an id")
+            << rewritten<SaleModel>(saleWith("customer", boost::json::value("A1")))
+            << u"error customer"_s;
+        QTest::newRow("return of a sale without saleDate")
+            << rewritten<SaleModel>(
+                   saleWith("ogSaleId", codec::parseObject(saleWith("saleDate", std::nullopt))))
+            << u"error ogSaleId.saleDate"_s;
+        QTest::newRow("payment line a text")
+            << rewritten<SaleModel>(saleWith("paymentLines", boost::json::array{"T1"}))
+            << u"error paymentLines[0]"_s;
+        QTest::newRow("order's invoice a number")
+            << rewritten<OrderModel>(R"({"invoiceId":5})") << u"error invoiceId"_s;
+        QTest::newRow("order's invoice a sale without dueAmount")
+            << rewritten<OrderModel>(R"({"invoiceId":{"saleDate":"2024-06-01"}})")
+            << u"error invoiceId.isSaleReturn"_s;
+        QTest::newRow("order's staff as an id")
+            << rewritten<OrderModel>(R"({"staff":"U1"})") << u"error staff"_s;
+        QTest::newRow("ticket number a number")
+            << rewritten<OrderModel>(R"({"kotNos":["KOT-1",2]})") << u"error kotNos[1]"_s;
+        QTest::newRow("table group as an id")
+            << rewritten<TableModel>(R"({"parentGroup":"G1"})") << u"error parentGroup"_s;
+        QTest::newRow("table chairs 5.0")
+            << rewritten<TableModel>(R"({"chairs":5.0})") << u"error chairs"_s;
+    }
+    void saleReadFails()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QString, expected);
+        QCOMPARE(outcome, expected);
+    }
+
+    void saleAndOrderRules()
+    {
+        // A sale dated in UTC is shown and written back in local time, without a zone.
+        const SaleModel sale = SaleModel::fromJson(codec::parseObject(
+            saleWith("saleDate", boost::json::value("2024-06-01T04:30:00.000Z"))));
+        QVERIFY(!sale.saleDate.isUtc());
+        QCOMPARE(sale.saleDate.toUtc().toIsoString(), u"2024-06-01T04:30:00.000Z"_s);
+        QVERIFY(
+            !valueOf(QString::fromStdString(saleModelToJson(sale)), u"saleDate"_s, u"ogSaleId"_s)
+                 .contains(u'Z'));
+
+        // The amount paid goes out with a new sale, and reads back as empty.
+        SaleModel paid = sale;
+        paid.amoundPaid = 120;
+        const std::string body = saleModelToJson(paid);
+        QVERIFY(QString::fromStdString(body).contains(u"\"amoundPaid\":120.0,"_s));
+        QCOMPARE(SaleModel::fromJson(codec::parseObject(body)), sale);
+
+        QCOMPARE(saleModelsFromJson("[]").size(), 0);
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, saleModelsFromJson(minimalSale));
+
+        // A sale nesting its order, whose invoice is that sale's id, copies deeply.
+        SaleModel settled = sale;
+        settled.order =
+            OrderModel::fromJson(codec::parseObject(R"({"orderNo":"ORD-1","invoiceId":"S1"})"));
+        SaleModel copy = settled;
+        copy.order->orderNo = u"ORD-2"_s;
+        QCOMPARE(settled.order->orderNo, std::optional<QString>(u"ORD-1"_s));
+        QCOMPARE(*settled.order->invoiceId->idText(), u"S1"_s);
+        QVERIFY(!(copy == settled));
+
+        // Tables come back from the server without attached orders, whatever was sent.
+        const QList<TableModel> tables = tableModelFromJson(
+            R"([{"name":"T1","orders":[{"orderNo":"X"}]},{"name":"T2","chairs":-1}])");
+        QCOMPARE(tables.size(), 2);
+        QVERIFY(tables[0].orders.isEmpty());
+        QCOMPARE(tables[1].chairs, std::optional<qint64>(-1));
+        QCOMPARE(tableGroupModelFromJson("[]").size(), 0);
+        const OrderModel served = OrderModel::fromJson(
+            codec::parseObject(R"({"table":[{"_id":"T1"}],"date":"2024-06-01T14:15:00.000Z",)"
+                               R"("createdAt":"2024-06-01T14:15:00.000Z"})"));
+        QVERIFY(served.table->at(0).orders.isEmpty());
+        QVERIFY(!served.date->isUtc());
+        QVERIFY(served.createdAt->isUtc());
+    }
+
     void readFails()
     {
         QFETCH(QString, outcome);
