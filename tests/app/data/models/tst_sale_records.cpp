@@ -2,6 +2,8 @@
 // fixture (byte for byte), and the reading and writing rules that set these records apart from
 // the plain table rules.
 
+#include "app/data/models/booking_model.h"
+#include "app/data/models/kot_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/table_model.h"
@@ -43,6 +45,10 @@ const QList<record_test::RecordCase> cases{
     {u"table"_s, codecOf<TableModel>(), at(u"table.json")},
     {u"order"_s, codecOf<OrderModel>(), at(u"order.json")},
     {u"sale"_s, codecOf<SaleModel>(), at(u"sale.json")},
+    {u"kot item"_s, codecOf<kot_model::OrderItem>(), at(u"order_item.json")},
+    {u"kot"_s, codecOf<KotModel>(), at(u"kot.json")},
+    {u"booking line"_s, codecOf<booking_model::ItemLine>(), at(u"booking_line.json")},
+    {u"booking"_s, codecOf<BookingModel>(), at(u"booking.json")},
 };
 
 // The thirteen keys a sale cannot do without.
@@ -241,6 +247,68 @@ private Q_SLOTS:
                uR"("chairs":0,"parentGroup":{"_id":"G1","business":null,"name":null,)"
                uR"("location":null,"createdAt":null,"updatedAt":null}})"_s;
     }
+    void ticketAndBookingBodies_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ticket built empty")
+            << written(KotModel())
+            << uR"({"_id":null,"business":null,"location":null,"order":null,)"
+               uR"("isCancelled":null,"isCompleted":null,"kotNo":null,"status":null,)"
+               uR"("date":null,"orderItems":[],"notes":[]})"_s;
+        QTest::newRow("ticket read with createdAt writes none")
+            << rewritten<KotModel>(R"({"createdAt":"2024-06-01T14:15:00.000Z","notes":[1,"a",{}]})")
+            << uR"(ok {"_id":null,"business":null,"location":null,"order":null,)"
+               uR"("isCancelled":null,"isCompleted":null,"kotNo":null,"status":null,)"
+               uR"("date":null,"orderItems":[],"notes":[1,"a",{}]})"_s;
+        QTest::newRow("ticket item quantity 2")
+            << rewritten<kot_model::OrderItem>(R"({"quantity":2})")
+            << uR"(ok {"name":null,"quantity":2.0,"productId":null,"variationId":null,)"
+               uR"("printer":null,"itemNote":null,"variationName":null,"isCompleted":null,)"
+               uR"("isCancelled":null,"_id":null})"_s;
+        QTest::newRow("empty booking: 14 keys")
+            << rewritten<BookingModel>("{}")
+            << uR"(ok {"business":null,"_id":null,"location":null,"bookingId":null,)"
+               uR"("customer":null,"itemLines":[],"addedBy":null,"bookingDate":null,)"
+               uR"("bookingCreatedOn":null,"status":null,"finalTotal":null,"discount":null,)"
+               uR"("paymentStatus":null,"additionalNotes":null})"_s;
+        QTest::newRow("booking line without a product")
+            << rewritten<booking_model::ItemLine>(R"({"quantity":1})")
+            << uR"(ok {"item":null,"quantity":1.0})"_s;
+        QTest::newRow("booking line product as an id")
+            << rewritten<booking_model::ItemLine>(R"({"item":"P1"})") << u"error item"_s;
+        QTest::newRow("ticket order as an id")
+            << rewritten<KotModel>(R"({"order":"O1"})") << u"error order"_s;
+        QTest::newRow("ticket item quantity as text")
+            << rewritten<KotModel>(R"({"orderItems":[{"quantity":"2"}]})")
+            << u"error orderItems[0].quantity"_s;
+        QTest::newRow("booking customer as an id")
+            << rewritten<BookingModel>(R"({"customer":"A1"})") << u"error customer"_s;
+        QTest::newRow("booking on a typed day") << []() -> QString {
+            BookingModel booking;
+            booking.bookingDate = DateTimeValue::local(QDateTime(QDate(2024, 6, 15), QTime(0, 0)));
+            return written(booking).section(u"\"bookingDate\":"_s, 1).section(u',', 0, 0);
+        }() << u"\"2024-06-15T00:00:00.000\""_s;
+    }
+    void ticketAndBookingBodies()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    void ticketAndBookingLists()
+    {
+        QCOMPARE(kotModelFromJson("[]").size(), 0);
+        QCOMPARE(bookingModelsFromJson("[]").size(), 0);
+        const QList<KotModel> tickets = kotModelFromJson(
+            R"([{"date":"2024-06-01T14:15:00.000Z","orderItems":[{"name":"Tea"}]}])");
+        QVERIFY(!tickets[0].date->isUtc());
+        QCOMPARE(tickets[0].orderItems[0].name, std::optional<QString>(u"Tea"_s));
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, bookingModelsFromJson("{}"));
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, kotModelFromJson("[1]"));
+    }
+
     void saleBodies()
     {
         QFETCH(QString, actual);
