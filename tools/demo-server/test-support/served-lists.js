@@ -16,6 +16,10 @@ const PATHS = [
     'dayRegister/get', 'product', 'unit?search=', 'brand', 'category', 'variation',
     'project?limit=100', 'project/detail/6650a1000000000000001801', 'project/group',
     'project/stage/get/all', 'project/stage-group/get/all',
+    'sale?type=Sales&pageNo=0&location=6650a1000000000000000101',
+    'sale?type=Return&pageNo=0&location=6650a1000000000000000101', 'draft/sale?pageNo=0',
+    'sale/detail?id=6650a1000000000000003003', 'order?type=All&isPaid=false&isCompleted=false',
+    'order?type=All', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',
 ];
 
 async function main() {
