@@ -16,7 +16,11 @@ const REFS = {
     dayRegisters: { addedBy: 'users' },
     devices: { user: 'users' },
     locations: { currency: 'currencies' },
-    orders: { customer: 'accounts', addedBy: 'users', staff: 'users' },
+    orders: { customer: 'accounts', addedBy: 'users', staff: 'users', table: ['tables'] },
+    tables: { parentGroup: 'tableGroups' },
+    kots: { order: 'orders' },
+    bookings: { customer: 'accounts' },
+    sales: { customer: 'accounts', order: 'orders', ogSaleId: 'sales' },
     projectGroups: { parant: 'projectGroups' },
     projects: { customer: 'accounts', group: 'projectGroups', assignedStaff: 'users' },
     products: {

@@ -110,7 +110,8 @@ test('order changes reach the business\'s sockets', LIMIT, async t => {
 
     const open = await api(server, 'GET', 'order?type=All&isPaid=false&isCompleted=false',
                            { token });
-    assert.equal(open.body.data.totalDocs, 0, 'a completed order leaves the open tabs');
+    assert.ok(!open.body.data.docs.some(o => o._id === reply.body.data._id),
+              'a completed order leaves the open tabs');
     const past = await api(server, 'GET', 'order?isCanceled=true&isCompleted=true', { token });
     assert.equal(past.body.data.docs[0]._id, reply.body.data._id);
 });

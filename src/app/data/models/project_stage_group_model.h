@@ -49,6 +49,14 @@ struct StageGroupTask
     CODEC_RECORD(StageGroupTask);
 };
 
+// A task holds a list of tasks, so its comparison must be defined here, where the task is
+// complete: GCC 12, asked first from inside an enclosing record's comparison, finds no equality
+// for the list and deletes the enclosing comparison.
+inline bool sameTask(const StageGroupTask &a, const StageGroupTask &b)
+{
+    return a == b;
+}
+
 // One stage of a stage group: the stage is required, so a line without it fails the whole
 // group and every list holding it.
 struct StageLine

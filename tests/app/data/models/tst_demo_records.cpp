@@ -4,12 +4,16 @@
 // demo.
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/booking_model.h"
 #include "app/data/models/cost_centre_model.h"
 #include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/day_register_model.h"
+#include "app/data/models/kot_model.h"
+#include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/reminder_model.h"
+#include "app/data/models/sale_model.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -116,6 +120,19 @@ private Q_SLOTS:
         QTest::newRow("lead sources")
             << u"crm/settings/lead-sources"_s << list(&leadSourceModelsFromJson);
         QTest::newRow("crm dashboard") << u"crm/dashboard/get"_s << one<CrmDashboardModel>();
+        QTest::newRow("sales") << u"sale?type=Sales&pageNo=0&location=6650a1000000000000000101"_s
+                               << page(&saleModelsFromJson);
+        QTest::newRow("returns") << u"sale?type=Return&pageNo=0&location=6650a1000000000000000101"_s
+                                 << page(&saleModelsFromJson);
+        QTest::newRow("drafts") << u"draft/sale?pageNo=0"_s << page(&saleModelsFromJson);
+        QTest::newRow("return") << u"sale/detail?id=6650a1000000000000003003"_s << one<SaleModel>();
+        QTest::newRow("open orders")
+            << u"order?type=All&isPaid=false&isCompleted=false"_s << page(&orderModelsFromJson);
+        QTest::newRow("orders") << u"order?type=All"_s << page(&orderModelsFromJson);
+        QTest::newRow("tables") << u"table"_s << list(&tableModelFromJson);
+        QTest::newRow("table groups") << u"table/group"_s << list(&tableGroupModelFromJson);
+        QTest::newRow("kots") << u"order/kot?pageNo=0"_s << page(&kotModelFromJson);
+        QTest::newRow("bookings") << u"booking/get/all?pageNo=0"_s << page(&bookingModelsFromJson);
     }
 
     void servedListsRead()
@@ -150,6 +167,27 @@ private Q_SLOTS:
             return a.inventoryPriceGroup && a.inventoryPriceGroup->record() && a.group &&
                    a.group->parant && a.group->parant->parant;
         }));
+    }
+
+    // An invoiced order keeps its sale's id and sends it back; a return reaches the sale it
+    // returns, and that sale the order it settled.
+    void linksSurvive()
+    {
+        const QList<OrderModel> orders = orderModelsFromJson(
+            codec::encode(m_served.at("order?type=All").as_object().at("docs")));
+        const auto invoiced = std::find_if(orders.begin(), orders.end(), [](const OrderModel &o) {
+            return o.invoiceId.has_value();
+        });
+        QVERIFY(invoiced != orders.end());
+        QCOMPARE(*invoiced->invoiceId->idText(), u"6650a1000000000000003001"_s);
+        QVERIFY(QString::fromStdString(orderModelToJson(*invoiced))
+                    .contains(u"\"invoiceId\":\"6650a1000000000000003001\""_s));
+        QVERIFY(!invoiced->table->isEmpty() && invoiced->table->first().parentGroup);
+
+        const SaleModel ret =
+            SaleModel::fromJson(m_served.at("sale/detail?id=6650a1000000000000003003").as_object());
+        QVERIFY(ret.isSaleReturn && ret.ogSaleId);
+        QCOMPARE(ret.ogSaleId->order->orderNo, std::optional<QString>(u"ORD-A002"_s));
     }
 
 private:

@@ -1,0 +1,98 @@
+'use strict';
+
+// Sales, returns, drafts, orders with their tables and tickets, table groups and bookings: served
+// with their nested records filled in, and order changes pushed with the same order the lists
+// give.
+
+const assert = require('node:assert/strict');
+const { once } = require('node:events');
+const { test } = require('node:test');
+const { io } = require('socket.io-client');
+
+const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+
+// A safety net against a hung connection, not a measurement.
+const LIMIT = { timeout: 30000 };
+
+const KOZHIKODE = '6650a1000000000000000101';
+const isObject = v => v !== null && typeof v === 'object' && !Array.isArray(v);
+
+async function getData(server, token, path) {
+    const reply = await api(server, 'GET', path, { token });
+    assert.equal(reply.status, 200, `${path}: ${reply.text}`);
+    assert.equal(reply.body.success, true, path);
+    return reply.body.data;
+}
+
+test('sales, returns and drafts', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+
+    const sales = await getData(server, token, `sale?type=Sales&pageNo=0&location=${KOZHIKODE}`);
+    assert.deepEqual(sales.docs.map(s => s.invoiceNo), ['INV-0002', 'INV-0001'], 'newest first');
+    assert.ok(sales.docs.every(s => isObject(s.customer) && s.itemLines.every(
+        l => isObject(l.product) && typeof l.sell_line_note === 'string')));
+    const invoiced = sales.docs.find(s => s.invoiceNo === 'INV-0001');
+    assert.equal(invoiced.order.orderNo, 'ORD-A002');
+    assert.equal(invoiced.order.invoiceId, invoiced._id, 'the order links its sale by id');
+
+    const due = await getData(server, token,
+                              'sale?payment=Due&customer=6650a1000000000000000f02&type=Sales');
+    assert.deepEqual(due.docs.map(s => s.invoiceNo), ['INV-0002']);
+
+    const returns = await getData(server, token, `sale?type=Return&pageNo=0&location=${KOZHIKODE}`);
+    assert.deepEqual(returns.docs.map(s => s.isSaleReturn), [true]);
+    assert.equal(returns.docs[0].ogSaleId.invoiceNo, 'INV-0001', 'the returned sale, whole');
+
+    const drafts = await getData(server, token, 'draft/sale?pageNo=0');
+    assert.deepEqual(drafts.docs.map(s => s.status), ['draft']);
+
+    const one = await getData(server, token, 'sale/detail?id=6650a1000000000000003002');
+    assert.equal(one.invoiceNo, 'INV-0002');
+    const missing = await api(server, 'GET', 'sale/detail?id=nope', { token });
+    assert.equal(missing.status, 404);
+});
+
+test('tables, groups, tickets and bookings', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+
+    const groups = await getData(server, token, 'table/group');
+    assert.deepEqual(groups.map(g => g.name), ['Ground Floor', 'Terrace']);
+    const tables = await getData(server, token, 'table');
+    assert.deepEqual(tables.map(t => [t.name, t.parentGroup.name]),
+                     [['T1', 'Ground Floor'], ['T2', 'Ground Floor'], ['R1', 'Terrace']]);
+
+    const kots = await getData(server, token, 'order/kot?pageNo=0');
+    assert.deepEqual(kots.docs.map(k => [k.kotNo, k.order.orderNo]),
+                     [['KOT-0001', 'ORD-A001'], ['KOT-0002', 'ORD-A002']]);
+    assert.deepEqual(kots.docs[0].order.table.map(t => t.name), ['T1', 'T2']);
+
+    const bookings = await getData(server, token, 'booking/get/all?pageNo=0');
+    assert.deepEqual(bookings.docs.map(b => [b.bookingId, b.customer.name, b.itemLines.length]),
+                     [['BK-0002', 'Rahul Nair', 0], ['BK-0001', 'Fathima Traders', 1]]);
+});
+
+test('an order change carries the order as the lists serve it', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const socket = io(server.origin, {
+        transports: ['websocket'], reconnection: false, query: { token: `Bearer ${token}` },
+    });
+    t.after(() => socket.disconnect());
+    await once(socket, 'connect');
+
+    const updated = once(socket, 'onDocumentUpdated');
+    const reply = await api(server, 'PATCH', 'order', { token, body: {
+        _id: '6650a1000000000000004202', staffNote: 'Window seat',
+    } });
+    assert.equal(reply.status, 200, reply.text);
+    const [change] = await updated;
+    assert.equal(change.collection, 'orders');
+    const listed = (await getData(server, token, 'order?type=All')).docs
+        .find(o => o._id === '6650a1000000000000004202');
+    assert.deepEqual(change.doc, listed);
+    assert.equal(change.doc.invoiceId, '6650a1000000000000003001', 'the invoice stays an id');
+    assert.equal(change.doc.table[0].parentGroup.name, 'Terrace');
+    assert.equal(change.doc.staffNote, 'Window seat');
+});
