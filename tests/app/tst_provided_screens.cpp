@@ -4,6 +4,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/shell/app_screens.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QWidget>
@@ -59,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestProvidedScreens)
+ORVANE_TEST_MAIN(TestProvidedScreens)
 #include "tst_provided_screens.moc"

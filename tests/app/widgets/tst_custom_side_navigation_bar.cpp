@@ -1,6 +1,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_side_navigation_bar.h"
+#include "support/test_main.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -120,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCustomSideNavigationBar)
+ORVANE_TEST_MAIN(TestCustomSideNavigationBar)
 #include "tst_custom_side_navigation_bar.moc"

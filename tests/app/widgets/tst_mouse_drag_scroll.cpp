@@ -1,4 +1,5 @@
 #include "app/widgets/mouse_drag_scroll.h"
+#include "support/test_main.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -117,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMouseDragScroll)
+ORVANE_TEST_MAIN(TestMouseDragScroll)
 #include "tst_mouse_drag_scroll.moc"

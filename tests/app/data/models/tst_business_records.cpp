@@ -9,6 +9,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -562,5 +563,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBusinessRecords)
+ORVANE_TEST_GUILESS_MAIN(TstBusinessRecords)
 #include "tst_business_records.moc"

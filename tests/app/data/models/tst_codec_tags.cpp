@@ -4,6 +4,7 @@
 // change to one business record cannot hide a fault here.
 
 #include "app/data/json/codec.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCodecTags)
+ORVANE_TEST_GUILESS_MAIN(TstCodecTags)
 #include "tst_codec_tags.moc"

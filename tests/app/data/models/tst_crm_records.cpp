@@ -6,6 +6,7 @@
 #include "app/data/models/repair_log_model.h"
 #include "app/data/models/stage_item_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -311,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCrmRecords)
+ORVANE_TEST_GUILESS_MAIN(TstCrmRecords)
 #include "tst_crm_records.moc"

@@ -14,6 +14,7 @@
 #include "app/data/models/project_model.h"
 #include "app/data/models/reminder_model.h"
 #include "app/data/models/sale_model.h"
+#include "support/test_main.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -194,5 +195,5 @@ private:
     boost::json::object m_served;
 };
 
-QTEST_GUILESS_MAIN(TstDemoRecords)
+ORVANE_TEST_GUILESS_MAIN(TstDemoRecords)
 #include "tst_demo_records.moc"

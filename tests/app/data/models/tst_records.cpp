@@ -12,6 +12,7 @@
 #include "app/data/models/user_model.h"
 #include "app/data/models/user_settings_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -112,5 +113,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRecords)
+ORVANE_TEST_GUILESS_MAIN(TstRecords)
 #include "tst_records.moc"

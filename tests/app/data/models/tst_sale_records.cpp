@@ -9,6 +9,7 @@
 #include "app/data/models/table_model.h"
 #include "app/data/models/transaction_model.h"
 #include "record_test_support.h"
+#include "support/test_main.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -531,5 +532,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSaleRecords)
+ORVANE_TEST_GUILESS_MAIN(TstSaleRecords)
 #include "tst_sale_records.moc"

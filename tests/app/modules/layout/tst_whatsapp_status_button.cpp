@@ -1,9 +1,10 @@
 #include "app/core/container.h"
-#include "app/session/userstate_controller.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/modules/layout/widgets/app_bar_buttons.h"
+#include "app/modules/pending/whatsapp_bot_controller.h"
+#include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
+#include "support/test_main.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -126,5 +127,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstWhatsappStatusButton)
+ORVANE_TEST_MAIN(TstWhatsappStatusButton)
 #include "tst_whatsapp_status_button.moc"
