@@ -3,7 +3,7 @@
 // The server's live events, decoded once where they leave the socket (SocketService); the rest
 // of the application subscribes to these types and never sees the socket's JSON.
 
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/order_model.h"
 #include "app/data/models/stage_item_model.h"
 
 #include <QString>

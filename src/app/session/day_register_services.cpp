@@ -15,13 +15,10 @@ QCoro::Task<std::optional<DayRegisterModel>> DayRegisterServices::getDayRegister
     std::optional<boost::json::object> data = service_reply::dataObject(*reply);
     if (!data)
         co_return std::nullopt;
-    DayRegisterModel day;
     try {
-        day.id = codec::Reader(*data).text("_id");
+        co_return DayRegisterModel::fromJson(*data);
     } catch (const codec::ReadError &error) {
         service_reply::logUnreadable(u"Day register"_s, error.key(), error.reason());
         co_return std::nullopt;
     }
-    day.raw = std::move(*data);
-    co_return day;
 }

@@ -6,6 +6,7 @@
 // was given as the raw JSON object, so nothing is lost on the way through.
 
 #include "app/data/json/codec.h"
+#include "app/data/models/day_register_model.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,15 +37,6 @@ struct HrmUserModel
     }
     boost::json::object toJson() const { return raw; }
     bool operator==(const HrmUserModel &) const = default;
-};
-
-// The open day register (till) of the selected location (business records feature).
-struct DayRegisterModel
-{
-    std::optional<QString> id;
-    boost::json::object raw;
-
-    bool operator==(const DayRegisterModel &) const = default;
 };
 
 // A font file for templates; id is the position in the font catalogue as decimal text.

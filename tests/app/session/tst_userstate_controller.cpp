@@ -473,7 +473,9 @@ private Q_SLOTS:
         c.businessSettings.update([](BusinessSettings &s) { s.taxSettings.isGSTEnabled = true; });
         c.userSettings.update([](UserSettingsModel &s) { s.security.isMPINEnabled = true; });
         c.financialYear.update([](FinancialYearModel &f) { f.id = u"fy"_s; });
-        DayRegisterStore::instance()->dayRegister = DayRegisterModel{u"d"_s, {}};
+        DayRegisterModel day;
+        day.id = u"d"_s;
+        DayRegisterStore::instance()->dayRegister = day;
         c.startupModel.update([](StartupControllerModel &m) { m.isCompleted = false; });
         c.copiedWidgetJson = u"{}"_s;
         PrintTemplateStore::instance()->designerTemplate = TemplateModel{u"dt"_s, true, {}};

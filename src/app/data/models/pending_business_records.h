@@ -16,28 +16,6 @@
 #include <optional>
 #include <string_view>
 
-// Where an order sits: a table, found on the tables board by its own id and its group's id.
-struct OrderTableRef
-{
-    std::optional<QString> id;
-    std::optional<QString> parentGroupId; // "_id" of "parentGroup"
-
-    bool operator==(const OrderTableRef &) const = default;
-};
-
-// An order of the restaurant screens.
-struct OrderModel
-{
-    std::optional<QString> id;
-    QList<OrderTableRef> table; // empty when absent
-    boost::json::object raw;
-
-    static OrderModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const { return raw; }
-
-    bool operator==(const OrderModel &) const = default;
-};
-
 // A voucher numbering series.
 struct VoucherSeriesModel
 {

@@ -6,7 +6,7 @@
 // it is created; the stand-in starts empty.
 
 #include "app/core/rx.h"
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/order_model.h"
 
 #include <QObject>
 

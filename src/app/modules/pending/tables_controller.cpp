@@ -5,9 +5,11 @@
 void TablesController::setTableOrder(const OrderModel &order, bool removeOnly)
 {
     tablesByGroup.update([&](QList<TableGroup> &groups) {
-        for (const OrderTableRef &ref : order.table) {
+        for (const TableModel &ref : order.table.value_or(QList<TableModel>{})) {
+            const std::optional<QString> groupId =
+                ref.parentGroup ? ref.parentGroup->id : std::nullopt;
             auto group = std::find_if(groups.begin(), groups.end(), [&](const TableGroup &g) {
-                return ref.parentGroupId && g.groupId == *ref.parentGroupId;
+                return groupId && g.groupId == *groupId;
             });
             if (group == groups.end())
                 continue;

@@ -7,22 +7,14 @@
 // empty.
 
 #include "app/core/rx.h"
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/table_model.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <optional>
-
-// A table of the board with the orders that occupy it.
-struct TableModel
-{
-    std::optional<QString> id;
-    QList<OrderModel> orders;
-
-    bool operator==(const TableModel &) const = default;
-};
 
 // The tables of one group, keyed by the group's id.
 struct TableGroup

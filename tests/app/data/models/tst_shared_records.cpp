@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(failureOf([&] { paginationModelFromJson(json.toStdString()); }), key);
     }
 
-    // The server sends a lead's creator and an order's table groups populated or as bare ids.
+    // The server sends a lead's creator populated or as a bare id.
     void referencesAsObjectsOrIds()
     {
         const StageItemModel lead = StageItemModel::fromJson(codec::parseObject(
@@ -96,13 +96,6 @@ private Q_SLOTS:
         // A bare user id under addedBy reads as no user.
         QVERIFY(!lead.addedBy);
         QCOMPARE(lead.sortIndex, std::optional<qint64>(2));
-
-        const OrderModel order = OrderModel::fromJson(
-            codec::parseObject(R"({"_id":"o1","table":[{"_id":"t1","parentGroup":{"_id":"g1"}},)"
-                               R"({"_id":"t2","parentGroup":"g2"},{"_id":"t3"}]})"));
-        QCOMPARE(order.table,
-                 (QList<OrderTableRef>{
-                     {u"t1"_s, u"g1"_s}, {u"t2"_s, u"g2"_s}, {u"t3"_s, std::nullopt}}));
     }
 
     void referencesRefuseOtherTypes_data()

@@ -29,14 +29,14 @@ struct Toast
 OrderModel order(const QString &id, const QString &version = u"1"_s)
 {
     return OrderModel::fromJson(codec::parseObject(
-        uR"({"_id":"%1","version":"%2","table":[{"_id":"t1","parentGroup":{"_id":"g1"}}]})"_s
+        uR"({"_id":"%1","orderNo":"%2","table":[{"_id":"t1","parentGroup":{"_id":"g1"}}]})"_s
             .arg(id, version)
             .toStdString()));
 }
 
 QString versionOf(const OrderModel &o)
 {
-    return codec::toQString(o.raw.at("version").as_string());
+    return o.orderNo.value_or(QString());
 }
 
 // "a,b,c": orders a, b and c in list order.
