@@ -48,16 +48,6 @@ OrderModel OrderModel::fromJson(const boost::json::object &json)
     return m;
 }
 
-VoucherSeriesModel VoucherSeriesModel::fromJson(const boost::json::object &json)
-{
-    return {codec::Reader(json).text("_id"), json};
-}
-
-QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<VoucherSeriesModel>(text);
-}
-
 LedgerAioItemModel LedgerAioItemModel::fromJson(const boost::json::object &json)
 {
     return {json};
