@@ -3,8 +3,8 @@
 #include "app/data/api/api_result.h"
 #include "app/data/models/business_settings.h"
 #include "app/data/models/custom_field_widget_model.h"
-#include "app/data/models/pending_business_records.h"
 #include "app/data/models/user_settings_model.h"
+#include "app/data/models/voucher_series_model.h"
 
 #include <QByteArray>
 #include <QList>

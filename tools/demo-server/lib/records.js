@@ -31,6 +31,17 @@ const REFS = {
         variations: ['variations'],
     },
     users: { role: 'roles', locations: ['locations'] },
+    purchases: { supplier: 'accounts' },
+    vouchers: { addedBy: 'users' },
+    stockTransfers: { location: 'locations', toLocation: 'locations', addedBy: 'accounts' },
+    landedCostVouchers: { addedBy: 'users' },
+    billsOfMaterial: { outUnit: 'units' },
+    productionVouchers: {
+        sourceLocation: 'locations',
+        targetLocation: 'locations',
+        staff: 'users',
+        bom: 'billsOfMaterial',
+    },
 };
 
 // Keys that stay in the store and never go out.

@@ -25,6 +25,13 @@ const PATHS = [
     'sale?type=Return&pageNo=0&location=6650a1000000000000000101', 'draft/sale?pageNo=0',
     'sale/detail?id=6650a1000000000000003003', 'order?type=All&isPaid=false&isCompleted=false',
     'order?type=All', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',
+    // Purchases, vouchers, stock movements and manufacturing.
+    'purchase/search?pageNo=0&limit=100', 'purchase/single?id=6650a1000000000000005001',
+    'payment/search?pageNo=0&limit=100&location=6650a1000000000000000101',
+    'settings/voucherSeries/get/all?location=6650a1000000000000000101', 'stockTransfer',
+    'inventory/physical-stock-voucher/get/all?pageNo=0&limit=100',
+    'landed-cost/get?pageNo=0&limit=100', 'inventory/stock-journal/get/all?pageNo=0&limit=100',
+    'manufacturing/bom/get/all?pageNo=0&limit=100', 'manufacturing/voucher/get/all?pageNo=0&limit=100',
 ];
 
 async function main() {

@@ -16,21 +16,6 @@
 #include <optional>
 #include <string_view>
 
-// A voucher numbering series.
-struct VoucherSeriesModel
-{
-    std::optional<QString> id;
-    boost::json::object raw;
-
-    static VoucherSeriesModel fromJson(const boost::json::object &json);
-    boost::json::object toJson() const { return raw; }
-
-    bool operator==(const VoucherSeriesModel &) const = default;
-};
-
-// Throws codec::ReadError when the text is not a JSON list of objects.
-QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text);
-
 // The all-in-one ledger item that the global search answers with.
 struct LedgerAioItemModel
 {

@@ -4,16 +4,25 @@
 // demo.
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/bill_of_material_model.h"
 #include "app/data/models/booking_model.h"
 #include "app/data/models/cost_centre_model.h"
 #include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/day_register_model.h"
 #include "app/data/models/kot_model.h"
+#include "app/data/models/landed_cost_voucher_model.h"
 #include "app/data/models/order_model.h"
+#include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/production_voucher_model.h"
 #include "app/data/models/project_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/reminder_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
+#include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/voucher_model.h"
+#include "app/data/models/voucher_series_model.h"
 #include "support/test_main.h"
 
 #include <QProcess>
@@ -134,6 +143,30 @@ private Q_SLOTS:
         QTest::newRow("table groups") << u"table/group"_s << list(&tableGroupModelFromJson);
         QTest::newRow("kots") << u"order/kot?pageNo=0"_s << page(&kotModelFromJson);
         QTest::newRow("bookings") << u"booking/get/all?pageNo=0"_s << page(&bookingModelsFromJson);
+        // Purchases, vouchers, stock movements and manufacturing.
+        QTest::newRow("purchases")
+            << u"purchase/search?pageNo=0&limit=100"_s << page(&purchaseModelsFromJson);
+        QTest::newRow("purchase") << u"purchase/single?id=6650a1000000000000005001"_s
+                                  << one<PurchaseModel>();
+        QTest::newRow("vouchers")
+            << u"payment/search?pageNo=0&limit=100&location=6650a1000000000000000101"_s
+            << page(&voucherModelsFromJson);
+        QTest::newRow("voucher series")
+            << u"settings/voucherSeries/get/all?location=6650a1000000000000000101"_s
+            << list(&voucherSeriesModelFromJson);
+        QTest::newRow("stock transfers") << u"stockTransfer"_s << list(&stockTransferModelFromJson);
+        QTest::newRow("physical stock vouchers")
+            << u"inventory/physical-stock-voucher/get/all?pageNo=0&limit=100"_s
+            << page(&stockAdjustmentVouchersFromJson);
+        QTest::newRow("landed cost vouchers")
+            << u"landed-cost/get?pageNo=0&limit=100"_s << page(&landedCostVoucherModelFromJson);
+        QTest::newRow("stock journals") << u"inventory/stock-journal/get/all?pageNo=0&limit=100"_s
+                                        << page(&stockJournalVoucherModelFromJson);
+        QTest::newRow("bills of material") << u"manufacturing/bom/get/all?pageNo=0&limit=100"_s
+                                           << page(&billOfMaterialModelFromJson);
+        QTest::newRow("production vouchers")
+            << u"manufacturing/voucher/get/all?pageNo=0&limit=100"_s
+            << page(&productionVoucherModelFromJson);
     }
 
     void servedListsRead()

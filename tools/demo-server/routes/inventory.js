@@ -1,0 +1,87 @@
+'use strict';
+
+// Purchases and their returns, payment and receipt vouchers, stock transfers, physical stock,
+// landed-cost and stock journal vouchers, bills of material and production vouchers, as their
+// list screens read them. Suppliers, locations, users, units and bills go out filled in.
+
+const { ok, paginate } = require('../lib/reply');
+const { listOut, out, ownRow } = require('../lib/helpers');
+
+const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
+
+// Only a location the request names narrows a list; an absent or empty one keeps every row.
+const atLocation = (query, key = 'location') => {
+    const location = query.get('location');
+    return r => !location || r[key] === location;
+};
+
+function pageOf(ctx, collection, predicate, key, what) {
+    const rows = listOut(ctx, collection, predicate).sort(newestFirst(key));
+    return ok(paginate(rows, ctx.query), `${what} fetched`);
+}
+
+function listOf(ctx, collection, predicate, key, what) {
+    return ok(listOut(ctx, collection, predicate).sort(newestFirst(key)), `${what} fetched`);
+}
+
+module.exports = [
+    {
+        method: 'GET',
+        path: 'purchase/search',
+        handler: async ctx => pageOf(ctx, 'purchases', atLocation(ctx.query), 'purchaseDate',
+                                     'Purchases'),
+    },
+    {
+        method: 'GET',
+        path: 'purchase/single',
+        handler: async ctx => ok(out(ctx, 'purchases', ownRow(ctx, 'purchases',
+                                                              ctx.query.get('id'), 'Purchase')),
+                                 'Purchase fetched'),
+    },
+    {
+        method: 'GET',
+        path: 'payment/search',
+        handler: async ctx => {
+            const type = ctx.query.get('type');
+            const location = atLocation(ctx.query);
+            return pageOf(ctx, 'vouchers', v => (!type || v.type === type) && location(v), 'date',
+                          'Vouchers');
+        },
+    },
+    {
+        method: 'GET',
+        path: 'stockTransfer',
+        handler: async ctx => listOf(ctx, 'stockTransfers', () => true, 'date', 'Stock transfers'),
+    },
+    {
+        method: 'GET',
+        path: 'inventory/physical-stock-voucher/get/all',
+        handler: async ctx => pageOf(ctx, 'physicalStockVouchers', atLocation(ctx.query), 'date',
+                                     'Physical stock vouchers'),
+    },
+    {
+        method: 'GET',
+        path: 'landed-cost/get',
+        handler: async ctx => pageOf(ctx, 'landedCostVouchers', atLocation(ctx.query), 'date',
+                                     'Landed cost vouchers'),
+    },
+    {
+        method: 'GET',
+        path: 'inventory/stock-journal/get/all',
+        handler: async ctx => pageOf(ctx, 'stockJournals',
+                                     atLocation(ctx.query, 'consumedLocation'), 'date',
+                                     'Stock journals'),
+    },
+    {
+        method: 'GET',
+        path: 'manufacturing/bom/get/all',
+        handler: async ctx => pageOf(ctx, 'billsOfMaterial', () => true, 'name',
+                                     'Bills of material'),
+    },
+    {
+        method: 'GET',
+        path: 'manufacturing/voucher/get/all',
+        handler: async ctx => pageOf(ctx, 'productionVouchers', () => true, 'startDate',
+                                     'Production vouchers'),
+    },
+];
