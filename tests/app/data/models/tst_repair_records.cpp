@@ -1,0 +1,213 @@
+// The repair records: statuses, checklists, suggestions, devices, models and accessories, each
+// against its recorded fixture (byte for byte), and the rules that set these records apart.
+
+#include "app/data/models/repair_accessories_model.h"
+#include "app/data/models/repair_check_list_model.h"
+#include "app/data/models/repair_device_model.h"
+#include "app/data/models/repair_status_model.h"
+#include "app/data/models/repair_suggestion_model.h"
+#include "record_test_support.h"
+#include "support/test_main.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using record_test::codecOf;
+
+namespace {
+
+QString at(const char16_t *name)
+{
+    return u"../records/"_s + QString::fromUtf16(name);
+}
+
+const QList<record_test::RecordCase> cases{
+    {u"status attachments"_s, codecOf<repair_status_model::Attachments>(),
+     at(u"repair_status_attachments.json")},
+    {u"status"_s, codecOf<RepairStatusModel>(), at(u"repair_status.json")},
+    {u"checklist"_s, codecOf<RepairCheckListModel>(), at(u"repair_check_list.json")},
+    {u"suggestion"_s, codecOf<RepairSuggestionModel>(), at(u"repair_suggestion.json")},
+    {u"device"_s, codecOf<RepairDeviceModel>(), at(u"repair_device.json")},
+    {u"device model"_s, codecOf<RepairDeviceModelModel>(), at(u"repair_device_model.json")},
+    {u"accessory"_s, codecOf<RepairAccessoriesModel>(), at(u"repair_accessory.json")},
+};
+
+template<typename R>
+QString rewritten(std::string_view json)
+{
+    return record_test::outcome(codecOf<R>(), json);
+}
+
+template<typename R>
+QString written(const R &record)
+{
+    return QString::fromStdString(codec::encode(codec::write(record)));
+}
+
+} // namespace
+
+class TstRepairRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails() { record_test::checkWrongTypeFails(); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
+
+    // Every written fixture is JSON that another parser takes as it is.
+    void writtenBodiesParseInNode()
+    {
+        const QString node = QStandardPaths::findExecutable(u"node"_s);
+        if (node.isEmpty())
+            QSKIP("Node.js is not installed");
+        QByteArray bodies;
+        for (const record_test::RecordCase &c : cases)
+            bodies +=
+                QByteArray::fromStdString(c.codec.rewrite(record_test::fixture(c.fixture))) + '\n';
+        QProcess process;
+        process.start(node, {u"-e"_s, u"const lines = require('fs').readFileSync(0, 'utf8')"
+                                      u".split('\\n').filter(l => l !== '');"
+                                      u"lines.forEach(l => JSON.parse(l));"
+                                      u"process.stdout.write(String(lines.length));"_s});
+        QVERIFY(process.waitForStarted());
+        process.write(bodies);
+        process.closeWriteChannel();
+        // A safety net for a stuck process, not a measurement.
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QCOMPARE(process.readAllStandardOutput(), QByteArray::number(cases.size()));
+    }
+
+    void exactBodies_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("status rule without camera flag: false, five keys")
+            << rewritten<RepairStatusModel>(
+                   R"({"attachments":{"isEnabled":true,"isMandatory":false,"min":0,"max":2}})")
+                   .section(u"\"attachments\":"_s, 1)
+            << uR"({"isEnabled":true,"isMandatory":false,"min":0,"max":2,"isCameraOnly":false}})"_s;
+        // The status screen saves the whole status: an emptied template would erase the
+        // server's.
+        QTest::newRow("status API template kept as read")
+            << rewritten<RepairStatusModel>(R"({"whatsappTemplateApi":{"a":1}})")
+                   .section(u"\"whatsappTemplateApi\":"_s, 1)
+                   .section(u",\"isInvoicable\""_s, 0, 0)
+            << uR"({"a":1})"_s;
+        QTest::newRow("status without rule or template: 11 keys")
+            << rewritten<RepairStatusModel>(R"({"_id":"s1"})")
+            << uR"(ok {"_id":"s1","name":null,"color":null,"sortOrder":null,"type":null,)"
+               uR"("isCompleted":null,"whatsappTemplateLocal":null,"whatsappTemplateApi":null,)"
+               uR"("isInvoicable":null,"isAutoAssigedOnInvoicing":null,"attachments":null})"_s;
+        QTest::newRow("checklist without lines writes two empty lists")
+            << rewritten<RepairCheckListModel>(R"({"name":"Laptop"})")
+            << uR"(ok {"_id":null,"name":"Laptop","checkLines":[],"qualityCheckLines":[]})"_s;
+        QTest::newRow("accessory without devices writes []")
+            << rewritten<RepairAccessoriesModel>(R"({"name":"Charger"})")
+            << uR"(ok {"_id":null,"name":"Charger","isSnRequired":null,"isActive":null,)"
+               uR"("devices":[]})"_s;
+        QTest::newRow("device model without nested records")
+            << rewritten<RepairDeviceModelModel>(R"({"name":"M14"})")
+            << uR"(ok {"_id":null,"name":"M14","description":null,"brand":null,)"
+               uR"("business":null,"device":null,"checkList":null,"createdAt":null,)"
+               uR"("updatedAt":null})"_s;
+        QTest::newRow("device dates keep their zone")
+            << rewritten<RepairDeviceModel>(
+                   R"({"createdAt":"2024-01-05T10:00:00Z","updatedAt":"2024-01-05T10:00:00"})")
+                   .section(u"\"createdAt\":"_s, 1)
+            << uR"("2024-01-05T10:00:00.000Z","updatedAt":"2024-01-05T10:00:00.000"})"_s;
+    }
+    void exactBodies()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
+    // The reads that must fail, and the key each failure names.
+    void readFails_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("status rule empty") << rewritten<RepairStatusModel>(R"({"attachments":{}})")
+                                           << u"error attachments.isEnabled"_s;
+        QTest::newRow("status rule without max")
+            << rewritten<RepairStatusModel>(
+                   R"({"attachments":{"isEnabled":true,"isMandatory":true,"min":1}})")
+            << u"error attachments.max"_s;
+        QTest::newRow("status rule min null")
+            << rewritten<RepairStatusModel>(
+                   R"({"attachments":{"isEnabled":true,"isMandatory":true,"min":null,"max":1}})")
+            << u"error attachments.min"_s;
+        QTest::newRow("status sort order 3.0")
+            << rewritten<RepairStatusModel>(R"({"sortOrder":3.0})") << u"error sortOrder"_s;
+        QTest::newRow("status API template as text")
+            << rewritten<RepairStatusModel>(R"({"whatsappTemplateApi":"t"})")
+            << u"error whatsappTemplateApi"_s;
+        QTest::newRow("checklist line as number")
+            << rewritten<RepairCheckListModel>(R"({"checkLines":["a",2]})")
+            << u"error checkLines[1]"_s;
+        QTest::newRow("device model device as id")
+            << rewritten<RepairDeviceModelModel>(R"({"device":"6650a1000000000000001531"})")
+            << u"error device"_s;
+        QTest::newRow("device model brand as id")
+            << rewritten<RepairDeviceModelModel>(R"({"brand":"b1"})") << u"error brand"_s;
+        QTest::newRow("accessory device as id")
+            << rewritten<RepairAccessoriesModel>(R"({"devices":["d1"]})") << u"error devices[0]"_s;
+        QTest::newRow("device date not a date")
+            << rewritten<RepairDeviceModel>(R"({"createdAt":"yesterday"})") << u"error createdAt"_s;
+    }
+    void readFails()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QString, expected);
+        QCOMPARE(outcome, expected);
+    }
+
+    // The list codecs the screens read the "data" lists with.
+    void listCodecs()
+    {
+        const std::string status = record_test::fixture(at(u"repair_status.json"));
+        QCOMPARE(repairStatusModelsFromJson("[" + status + "]").value(0).name,
+                 std::optional(u"Awaiting Parts"_s));
+        QCOMPARE(repairCheckListModelsFromJson(
+                     "[" + record_test::fixture(at(u"repair_check_list.json")) + "]")
+                     .value(0)
+                     .checkLines.size(),
+                 3);
+        QCOMPARE(repairSuggestionModelsFromJson(R"([{"type":"conditions"}])").value(0).type,
+                 std::optional(u"conditions"_s));
+        QCOMPARE(repairDeviceModelsFromJson(R"([{"type":"Car"}])").value(0).type,
+                 std::optional(u"Car"_s));
+        QCOMPARE(repairDeviceModelModelsFromJson(
+                     "[" + record_test::fixture(at(u"repair_device_model.json")) + "]")
+                     .value(0)
+                     .device->type,
+                 std::optional(u"Mobile"_s));
+        QCOMPARE(repairAccessoriesModelsFromJson(R"([{},{}])").size(), 2);
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError, repairStatusModelsFromJson(R"({"a":1})"));
+    }
+
+    // A status made in code as the status screen starts it.
+    void newStatus()
+    {
+        RepairStatusModel status;
+        status.sortOrder = 0;
+        status.isCompleted = false;
+        status.attachments = repair_status_model::Attachments();
+        QVERIFY(written(status).endsWith(
+            uR"("attachments":{"isEnabled":false,"isMandatory":false,"min":0,"max":0,)"
+            uR"("isCameraOnly":false}})"_s));
+    }
+};
+
+ORVANE_TEST_GUILESS_MAIN(TstRepairRecords)
+#include "tst_repair_records.moc"
