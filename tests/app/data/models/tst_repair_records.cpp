@@ -6,6 +6,8 @@
 #include "app/data/models/repair_device_model.h"
 #include "app/data/models/repair_status_model.h"
 #include "app/data/models/repair_suggestion_model.h"
+#include "app/data/models/spare_request_model.h"
+#include "app/data/models/spares_used_model.h"
 #include "record_test_support.h"
 #include "support/test_main.h"
 
@@ -32,6 +34,13 @@ const QList<record_test::RecordCase> cases{
     {u"device"_s, codecOf<RepairDeviceModel>(), at(u"repair_device.json")},
     {u"device model"_s, codecOf<RepairDeviceModelModel>(), at(u"repair_device_model.json")},
     {u"accessory"_s, codecOf<RepairAccessoriesModel>(), at(u"repair_accessory.json")},
+    {u"replaced part"_s, codecOf<OriginalSpareModel>(), at(u"original_spare.json")},
+    {u"spare log"_s, codecOf<SpareLogModel>(), at(u"spare_log.json")},
+    {u"spare line"_s, codecOf<SparesUsedModel>(), at(u"spares_used.json")},
+    {u"spare request item"_s, codecOf<spare_request_model::Item>(), at(u"spare_request_item.json")},
+    {u"spare request customer"_s, codecOf<spare_request_model::Customer>(),
+     at(u"spare_request_customer.json")},
+    {u"spare request"_s, codecOf<SpareRequestModel>(), at(u"spare_request.json")},
 };
 
 template<typename R>
@@ -123,6 +132,33 @@ private Q_SLOTS:
                    R"({"createdAt":"2024-01-05T10:00:00Z","updatedAt":"2024-01-05T10:00:00"})")
                    .section(u"\"createdAt\":"_s, 1)
             << uR"("2024-01-05T10:00:00.000Z","updatedAt":"2024-01-05T10:00:00.000"})"_s;
+        QTest::newRow("replaced part verifier as id is written as null")
+            << rewritten<OriginalSpareModel>(R"({"verifiedBy":"u1","quantity":2})")
+            << uR"(ok {"note":null,"partNumber":null,"partName":null,"quantity":2.0,)"
+               uR"("condition":null,"disposalStatus":null,"isVerified":null,"verifiedBy":null,)"
+               uR"("verifiedOn":null,"isRejected":null,"rejectedBy":null})"_s;
+        // A whole job-sheet save must not clear a failed check on the server.
+        QTest::newRow("replaced part rejection written back")
+            << rewritten<OriginalSpareModel>(R"({"isRejected":true,"rejectedBy":{}})")
+                   .section(u"\"isRejected\":"_s, 1)
+            << u"true,\"rejectedBy\":"_s + written(UserModel()) + u"}"_s;
+        QTest::newRow("spare log performer as id is written as null")
+            << rewritten<SpareLogModel>(R"({"performedBy":"u1"})")
+            << uR"(ok {"action":null,"performedBy":null,"quantity":null,"timestamp":null,)"
+               uR"("comments":null})"_s;
+        QTest::newRow("spare line without anything: 15 keys, logs []")
+            << rewritten<SparesUsedModel>(R"({"qty":2})")
+            << uR"(ok {"_id":null,"item":null,"variation":null,"qty":2,"cost":null,)"
+               uR"("salePrice":null,"isHidden":null,"lineNote":null,"partNumber":null,)"
+               uR"("logs":[],"currentStatus":null,"requestedBy":null,"approvedBy":null,)"
+               uR"("allottedBy":null,"originalSpare":null})"_s;
+        QTest::newRow("spare request quantity 2 is a decimal, lists empty")
+            << rewritten<SpareRequestModel>(R"({"quantity":2,"item":{"name":"LCD"}})")
+            << uR"(ok {"date":null,"jobSheetNo":null,"jobSheetId":null,)"
+               uR"("item":{"_id":null,"sku":null,"name":"LCD","images":[]},"variation":null,)"
+               uR"("quantity":2.0,"customer":null,"servicer":null,"advisor":null,)"
+               uR"("originalSpare":null,"jobSheetStatus":null,"status":null,"logs":[],)"
+               uR"("_id":null})"_s;
     }
     void exactBodies()
     {
@@ -164,6 +200,25 @@ private Q_SLOTS:
             << rewritten<RepairAccessoriesModel>(R"({"devices":["d1"]})") << u"error devices[0]"_s;
         QTest::newRow("device date not a date")
             << rewritten<RepairDeviceModel>(R"({"createdAt":"yesterday"})") << u"error createdAt"_s;
+        QTest::newRow("spare line quantity 2.0")
+            << rewritten<SparesUsedModel>(R"({"qty":2.0})") << u"error qty"_s;
+        QTest::newRow("spare line product as id")
+            << rewritten<SparesUsedModel>(R"({"item":"p1"})") << u"error item"_s;
+        QTest::newRow("spare line requester as id")
+            << rewritten<SparesUsedModel>(R"({"requestedBy":"u1"})") << u"error requestedBy"_s;
+        QTest::newRow("replaced part verifier 5")
+            << rewritten<OriginalSpareModel>(R"({"verifiedBy":5})") << u"error verifiedBy"_s;
+        QTest::newRow("replaced part rejecter 5")
+            << rewritten<OriginalSpareModel>(R"({"rejectedBy":5})") << u"error rejectedBy"_s;
+        QTest::newRow("spare log performer true")
+            << rewritten<SpareLogModel>(R"({"performedBy":true})") << u"error performedBy"_s;
+        QTest::newRow("spare request customer phone 98.0")
+            << rewritten<SpareRequestModel>(R"({"customer":{"phone":98.0}})")
+            << u"error customer.phone"_s;
+        QTest::newRow("spare request images as object")
+            << rewritten<SpareRequestModel>(R"({"item":{"images":{}}})") << u"error item.images"_s;
+        QTest::newRow("spare request log as id")
+            << rewritten<SpareRequestModel>(R"({"logs":["l1"]})") << u"error logs[0]"_s;
     }
     void readFails()
     {
@@ -193,6 +248,12 @@ private Q_SLOTS:
                      .device->type,
                  std::optional(u"Mobile"_s));
         QCOMPARE(repairAccessoriesModelsFromJson(R"([{},{}])").size(), 2);
+        QVERIFY(sparesUsedModelFromJson("[]").isEmpty());
+        QCOMPARE(
+            spareRequestModelsFromJson("[" + record_test::fixture(at(u"spare_request.json")) + "]")
+                .value(0)
+                .jobSheetNo,
+            std::optional(u"JS-0042"_s));
         QVERIFY_THROWS_EXCEPTION(codec::ReadError, repairStatusModelsFromJson(R"({"a":1})"));
     }
 
