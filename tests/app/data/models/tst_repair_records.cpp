@@ -1,6 +1,8 @@
 // The repair records: statuses, checklists, suggestions, devices, models and accessories, each
 // against its recorded fixture (byte for byte), and the rules that set these records apart.
 
+#include "app/data/models/job_sheet_bundle_model.h"
+#include "app/data/models/job_sheet_model.h"
 #include "app/data/models/repair_accessories_model.h"
 #include "app/data/models/repair_check_list_model.h"
 #include "app/data/models/repair_device_model.h"
@@ -41,6 +43,11 @@ const QList<record_test::RecordCase> cases{
     {u"spare request customer"_s, codecOf<spare_request_model::Customer>(),
      at(u"spare_request_customer.json")},
     {u"spare request"_s, codecOf<SpareRequestModel>(), at(u"spare_request.json")},
+    {u"job sheet accessory"_s, codecOf<job_sheet_model::Accessories>(),
+     at(u"job_sheet_accessory.json")},
+    {u"job sheet checklist line"_s, codecOf<job_sheet_model::CheckList>(),
+     at(u"job_sheet_check_list.json")},
+    {u"job sheet"_s, codecOf<JobSheetModel>(), at(u"job_sheet.json")},
 };
 
 template<typename R>
@@ -159,6 +166,40 @@ private Q_SLOTS:
                uR"("quantity":2.0,"customer":null,"servicer":null,"advisor":null,)"
                uR"("originalSpare":null,"jobSheetStatus":null,"status":null,"logs":[],)"
                uR"("_id":null})"_s;
+        QTest::newRow("job sheet invoice id kept")
+            << rewritten<JobSheetModel>(R"({"invoice":"6650a1000000000000003001"})")
+                   .section(u"\"invoice\":"_s, 1)
+                   .section(u',', 0, 0)
+            << uR"("6650a1000000000000003001")"_s;
+        QTest::newRow("job sheet quality check read, never written")
+            << QString::number(rewritten<JobSheetModel>(
+                                   R"({"qualityCheckList":[{"title":"Charging","value":true}]})")
+                                   .count(u"qualityCheckList"_s))
+            << u"0"_s;
+        QTest::newRow("job sheet without anything: 36 keys")
+            << rewritten<JobSheetModel>(R"({"estimatedCost":1500})")
+            << uR"(ok {"_id":null,"jobSheetNo":null,"business":null,"location":null,)"
+               uR"("customer":null,"servicer":null,"addedBy":null,"advisor":null,"notes":[],)"
+               uR"("status":null,"serviceType":null,"deliveryDate":null,"device":null,)"
+               uR"("voucherSeries":null,"deviceModel":null,"serialNumber":null,)"
+               uR"("password":null,"problemReportedByTheCustomer":null,)"
+               uR"("conditionOfTheProduct":null,"commentByTechnician":null,)"
+               uR"("estimatedCost":1500.0,"expectedDeliveryDate":null,"isInvoiced":null,)"
+               uR"("invoice":null,"sparesUsed":null,"checkList":[],"attachments":[],)"
+               uR"("createdAt":null,"updatedAt":null,"followUpLogs":[],"logs":[],)"
+               uR"("accessories":[],"remarks":null,"isInvoicable":null,"dataLines":[],)"
+               uR"("quotation":null})"_s;
+        QTest::newRow("job sheet spares given empty stay empty")
+            << rewritten<JobSheetModel>(R"({"sparesUsed":[]})")
+                   .section(u"\"sparesUsed\":"_s, 1)
+                   .section(u',', 0, 0)
+            << u"[]"_s;
+        QTest::newRow("job sheet UTC change time kept")
+            << rewritten<JobSheetModel>(
+                   R"({"createdAt":"2024-03-01T08:45:00.000Z","updatedAt":"2024-03-02T10:20:00.000Z"})")
+                   .section(u"\"updatedAt\":"_s, 1)
+                   .section(u',', 0, 0)
+            << uR"("2024-03-02T10:20:00.000Z")"_s;
     }
     void exactBodies()
     {
@@ -219,6 +260,20 @@ private Q_SLOTS:
             << rewritten<SpareRequestModel>(R"({"item":{"images":{}}})") << u"error item.images"_s;
         QTest::newRow("spare request log as id")
             << rewritten<SpareRequestModel>(R"({"logs":["l1"]})") << u"error logs[0]"_s;
+        QTest::newRow("job sheet invoice 7")
+            << rewritten<JobSheetModel>(R"({"invoice":7})") << u"error invoice"_s;
+        QTest::newRow("job sheet customer as id")
+            << rewritten<JobSheetModel>(R"({"customer":"a1"})") << u"error customer"_s;
+        QTest::newRow("job sheet spares as object")
+            << rewritten<JobSheetModel>(R"({"sparesUsed":{}})") << u"error sparesUsed"_s;
+        QTest::newRow("job sheet spare quantity 2.0")
+            << rewritten<JobSheetModel>(R"({"sparesUsed":[{"qty":2.0}]})")
+            << u"error sparesUsed[0].qty"_s;
+        QTest::newRow("job sheet photo path as number")
+            << rewritten<JobSheetModel>(R"({"attachments":[1]})") << u"error attachments[0]"_s;
+        QTest::newRow("job sheet quality check line as text")
+            << rewritten<JobSheetModel>(R"({"qualityCheckList":["x"]})")
+            << u"error qualityCheckList[0]"_s;
     }
     void readFails()
     {
@@ -255,6 +310,65 @@ private Q_SLOTS:
                 .jobSheetNo,
             std::optional(u"JS-0042"_s));
         QVERIFY_THROWS_EXCEPTION(codec::ReadError, repairStatusModelsFromJson(R"({"a":1})"));
+    }
+
+    // Created is shown in local time; the server's change time keeps its zone.
+    void jobSheetDates()
+    {
+        const JobSheetModel sheet = jobSheetModelFromJson(
+            R"({"createdAt":"2024-03-01T08:45:00.000Z","updatedAt":"2024-03-02T10:20:00.000Z"})");
+        const QString text = written(sheet).section(u"\"createdAt\":\""_s, 1).section(u'"', 0, 0);
+        QVERIFY(!text.endsWith(u'Z'));
+        QCOMPARE(QDateTime::fromString(text, Qt::ISODateWithMs).toUTC(),
+                 QDateTime(QDate(2024, 3, 1), QTime(8, 45), Qt::UTC));
+        QVERIFY(sheet.invoice == std::nullopt);
+        const JobSheetModel linked = jobSheetModelFromJson(R"({"invoice":"i1"})");
+        QVERIFY(linked.invoice && linked.invoice->idText() && *linked.invoice->idText() == u"i1"_s);
+        QCOMPARE(jobSheetModelsFromJson("[" + record_test::fixture(at(u"job_sheet.json")) + "]")
+                     .value(0)
+                     .sparesUsed->size(),
+                 1);
+    }
+
+    // The sale invoiced from a job sheet carries the whole job sheet, and the job sheet its
+    // invoice.
+    void jobSheetInsideSale()
+    {
+        const JobSheetModel sheet = jobSheetModelFromJson(
+            R"({"jobSheetNo":"JS-9","invoice":{"isSaleReturn":false,"status":"Final",)"
+            R"("isQuotation":false,"paymentStatus":"Paid","isPaid":true,"saleType":"Sales",)"
+            R"("saleDate":"2024-03-05T10:00:00.000","taxableValue":1.0,"taxValue":0.0,)"
+            R"("discount":0.0,"finalTotal":1.0,"dueAmount":0.0,"roundOffAmount":0.0,)"
+            R"("jobSheetData":{"jobSheetNo":"JS-9"}}})");
+        QVERIFY(sheet.invoice && sheet.invoice->record());
+        QCOMPARE(sheet.invoice->record()->jobSheetData->jobSheetNo, std::optional(u"JS-9"_s));
+        QCOMPARE(codec::read<JobSheetModel>(codec::write(sheet)), sheet);
+    }
+
+    // A bundle as the entry screen starts it, and one holding job sheets and a customer.
+    void bundleWritten()
+    {
+        QCOMPARE(written(JobSheetBundleModel()),
+                 uR"({"_id":null,"bundleId":null,"serviceType":"Carry in","bundleNo":null,)"
+                 uR"("addedBy":null,"createdAt":null,"customer":null,"itemLines":[]})"_s);
+
+        const JobSheetModel sheet =
+            jobSheetModelFromJson(record_test::fixture(at(u"job_sheet.json")));
+        JobSheetBundleModel bundle;
+        bundle.bundleNo = u"JB-0007"_s;
+        bundle.customer = sheet.customer;
+        bundle.addedBy = sheet.addedBy;
+        bundle.createdAt = codec::read<RepairDeviceModel>(
+                               codec::parseObject(R"({"createdAt":"2024-03-01T08:45:00.000"})"))
+                               .createdAt;
+        bundle.itemLines = {sheet, JobSheetModel()};
+        QCOMPARE(QString::fromStdString(codec::encode(codec::write(bundle))),
+                 QString::fromStdString(
+                     record_test::compact(record_test::fixture(at(u"job_sheet_bundle.json")))));
+
+        const BarcodeJobSheetModel label(5, sheet);
+        QCOMPARE(label.labelCount, 5);
+        QCOMPARE(label.labelJobSheet.jobSheetNo, std::optional(u"JS-0042"_s));
     }
 
     // A status made in code as the status screen starts it.
