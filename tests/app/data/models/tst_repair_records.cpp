@@ -3,6 +3,7 @@
 
 #include "app/data/models/job_sheet_bundle_model.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/quotation_model.h"
 #include "app/data/models/repair_accessories_model.h"
 #include "app/data/models/repair_check_list_model.h"
 #include "app/data/models/repair_device_model.h"
@@ -48,6 +49,8 @@ const QList<record_test::RecordCase> cases{
     {u"job sheet checklist line"_s, codecOf<job_sheet_model::CheckList>(),
      at(u"job_sheet_check_list.json")},
     {u"job sheet"_s, codecOf<JobSheetModel>(), at(u"job_sheet.json")},
+    {u"quotation line"_s, codecOf<quotation_model::ItemLine>(), at(u"quotation_line.json")},
+    {u"quotation"_s, codecOf<QuotationModel>(), at(u"quotation.json")},
 };
 
 template<typename R>
@@ -200,6 +203,27 @@ private Q_SLOTS:
                    .section(u"\"updatedAt\":"_s, 1)
                    .section(u',', 0, 0)
             << uR"("2024-03-02T10:20:00.000Z")"_s;
+        QTest::newRow("quotation with due amount and date: 37 keys")
+            << rewritten<QuotationModel>(
+                   R"({"dueAmount":0,"date":"2024-01-01T00:00:00.000","uId":"Q-1"})")
+            << uR"(ok {"_id":null,"addedBy":null,"business":null,"order":null,"location":null,)"
+               uR"("customer":null,"isForOrder":null,"status":null,"voucherNo":null,)"
+               uR"("gstType":null,"taxType":null,"refNo":null,"taxableValue":null,)"
+               uR"("taxValue":null,"saleReturnTotal":null,"discount":null,"finalTotal":null,)"
+               uR"("subTotal":null,"dueAmount":0.0,"roundOffAmount":null,"staffNote":null,)"
+               uR"("itemLines":null,"createdAt":null,"updatedAt":null,)"
+               uR"("date":"2024-01-01T00:00:00.000","dayRegister":null,"jobSheetId":null,)"
+               uR"("isForRepair":null,"staff":null,"isForProject":null,"projectId":null,)"
+               uR"("taxData":null,"shippingAddress":null,"voucherSeries":null,)"
+               uR"("jobSheetNo":null,"jobSheetData":null,"dataLines":[]})"_s;
+        QTest::newRow("quotation line with a typed name only")
+            << rewritten<quotation_model::ItemLine>(R"({"product_Name":"Labour","quantity":2})")
+            << uR"(ok {"isHidden":null,"product":null,"variation_id":null,"quantity":2.0,)"
+               uR"("unit_price_before_discount":null,"unit_price":null,)"
+               uR"("unit_purchase_price":null,"unitMrp":null,"line_discount_type":null,)"
+               uR"("line_discount_amount":null,"unit_price_inc_tax":null,)"
+               uR"("unit_price_exc_tax":null,"item_tax":null,"sell_line_note":null,)"
+               uR"("product_Name":"Labour","_id":null,"taxScheme":null})"_s;
     }
     void exactBodies()
     {
@@ -274,6 +298,13 @@ private Q_SLOTS:
         QTest::newRow("job sheet quality check line as text")
             << rewritten<JobSheetModel>(R"({"qualityCheckList":["x"]})")
             << u"error qualityCheckList[0]"_s;
+        QTest::newRow("quotation without due amount")
+            << rewritten<QuotationModel>(R"({"date":"2024-01-01"})") << u"error dueAmount"_s;
+        QTest::newRow("quotation without date")
+            << rewritten<QuotationModel>(R"({"dueAmount":0})") << u"error date"_s;
+        QTest::newRow("quotation customer as id")
+            << rewritten<QuotationModel>(R"({"dueAmount":0,"date":"2024-01-01","customer":"a"})")
+            << u"error customer"_s;
     }
     void readFails()
     {
@@ -304,6 +335,10 @@ private Q_SLOTS:
                  std::optional(u"Mobile"_s));
         QCOMPARE(repairAccessoriesModelsFromJson(R"([{},{}])").size(), 2);
         QVERIFY(sparesUsedModelFromJson("[]").isEmpty());
+        QVERIFY(quotationModelsFromJson("[]").isEmpty());
+        const std::string quotation = record_test::fixture(at(u"quotation.json"));
+        const QuotationModel read = quotationModelsFromJson("[" + quotation + "]").value(0);
+        QCOMPARE(quotationModelToJson(read), record_test::compact(quotation));
         QCOMPARE(
             spareRequestModelsFromJson("[" + record_test::fixture(at(u"spare_request.json")) + "]")
                 .value(0)
