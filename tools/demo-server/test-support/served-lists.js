@@ -25,6 +25,12 @@ const PATHS = [
     'sale?type=Return&pageNo=0&location=6650a1000000000000000101', 'draft/sale?pageNo=0',
     'sale/detail?id=6650a1000000000000003003', 'order?type=All&isPaid=false&isCompleted=false',
     'order?type=All', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',
+    // The repair module.
+    'repair/status/get/all', 'repair/checklist/get/all', 'repair/suggestion/get/all?type=complaints',
+    'repair/device', 'repair/model?pageNo=0', 'repair/accessories/get/all',
+    'repair/jobsheet?location=6650a1000000000000000101&pageNo=0&limit=10',
+    'repair/jobsheet/detail?_id=6650a1000000000000001701&location=6650a1000000000000000101',
+    'quotation/get/all?location=6650a1000000000000000101&pageNo=0',
 ];
 
 async function main() {

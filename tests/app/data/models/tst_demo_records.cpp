@@ -8,11 +8,16 @@
 #include "app/data/models/cost_centre_model.h"
 #include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/day_register_model.h"
+#include "app/data/models/job_sheet_model.h"
 #include "app/data/models/kot_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
+#include "app/data/models/quotation_model.h"
 #include "app/data/models/reminder_model.h"
+#include "app/data/models/repair_accessories_model.h"
+#include "app/data/models/repair_status_model.h"
+#include "app/data/models/repair_suggestion_model.h"
 #include "app/data/models/sale_model.h"
 #include "support/test_main.h"
 
@@ -134,6 +139,7 @@ private Q_SLOTS:
         QTest::newRow("table groups") << u"table/group"_s << list(&tableGroupModelFromJson);
         QTest::newRow("kots") << u"order/kot?pageNo=0"_s << page(&kotModelFromJson);
         QTest::newRow("bookings") << u"booking/get/all?pageNo=0"_s << page(&bookingModelsFromJson);
+        addRepairRows();
     }
 
     void servedListsRead()
@@ -192,6 +198,30 @@ private Q_SLOTS:
     }
 
 private:
+    static void addRepairRows()
+    {
+        QTest::newRow("repair statuses")
+            << u"repair/status/get/all"_s << list(&repairStatusModelsFromJson);
+        QTest::newRow("repair checklists")
+            << u"repair/checklist/get/all"_s << list(&repairCheckListModelsFromJson);
+        QTest::newRow("complaints") << u"repair/suggestion/get/all?type=complaints"_s
+                                    << list(&repairSuggestionModelsFromJson);
+        QTest::newRow("devices") << u"repair/device"_s << list(&repairDeviceModelsFromJson);
+        QTest::newRow("device models")
+            << u"repair/model?pageNo=0"_s << list(&repairDeviceModelModelsFromJson);
+        QTest::newRow("accessories")
+            << u"repair/accessories/get/all"_s << list(&repairAccessoriesModelsFromJson);
+        QTest::newRow("job sheets")
+            << u"repair/jobsheet?location=6650a1000000000000000101&pageNo=0&limit=10"_s
+            << page(&jobSheetModelsFromJson);
+        QTest::newRow("job sheet") << u"repair/jobsheet/detail?_id=6650a1000000000000001701"
+                                      u"&location=6650a1000000000000000101"_s
+                                   << one<JobSheetModel>();
+        QTest::newRow("quotations") << u"quotation/get/all?location=6650a1000000000000000101"
+                                       u"&pageNo=0"_s
+                                    << page(&quotationModelsFromJson);
+    }
+
     boost::json::object m_served;
 };
 
