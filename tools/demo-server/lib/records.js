@@ -42,6 +42,17 @@ const REFS = {
         staff: 'users',
         bom: 'billsOfMaterial',
     },
+    repairModels: { brand: 'brands', device: 'repairDevices', checkList: 'repairChecklists' },
+    repairAccessories: { devices: ['repairDevices'] },
+    jobSheets: {
+        customer: 'accounts',
+        servicer: 'users',
+        addedBy: 'users',
+        advisor: 'users',
+        device: 'repairDevices',
+        deviceModel: 'repairModels',
+    },
+    quotations: { customer: 'accounts', staff: 'users' },
 };
 
 // Keys that stay in the store and never go out.

@@ -32,6 +32,12 @@ const PATHS = [
     'inventory/physical-stock-voucher/get/all?pageNo=0&limit=100',
     'landed-cost/get?pageNo=0&limit=100', 'inventory/stock-journal/get/all?pageNo=0&limit=100',
     'manufacturing/bom/get/all?pageNo=0&limit=100', 'manufacturing/voucher/get/all?pageNo=0&limit=100',
+    // The repair module.
+    'repair/status/get/all', 'repair/checklist/get/all', 'repair/suggestion/get/all?type=complaints',
+    'repair/device', 'repair/model?pageNo=0', 'repair/accessories/get/all',
+    'repair/jobsheet?location=6650a1000000000000000101&pageNo=0&limit=10',
+    'repair/jobsheet/detail?_id=6650a1000000000000001701&location=6650a1000000000000000101',
+    'quotation/get/all?location=6650a1000000000000000101&pageNo=0',
 ];
 
 async function main() {

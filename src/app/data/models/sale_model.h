@@ -11,6 +11,7 @@
 
 // A sale nests the order it settles, and an order links the sale made from it.
 struct OrderModel;
+struct JobSheetModel;
 
 // The line and tax records that sales, returns, orders, quotations and purchases share. The
 // quotation and the booking have item lines of their own; the namespace tells them apart.
@@ -287,8 +288,7 @@ struct SaleModel
     std::optional<sale_model::PurchaseOrder> purchaseOrder;
     std::optional<sale_model::PurchaseOrder> deliveryNote;
     std::optional<sale_model::ProfitData> profitData;
-    // The invoiced job sheet, held as it came until the job sheet has a record of its own.
-    std::optional<boost::json::object> jobSheetData;
+    codec::Box<JobSheetModel> jobSheetData; // the job sheet invoiced
 
     static constexpr auto fields()
     {
@@ -330,6 +330,8 @@ struct SaleModel
 // The order is completed here, so that a sale can be copied, compared and destroyed wherever
 // this file is included.
 #include "app/data/models/order_model.h"
+// The job sheet holds its invoice, so it is completed after the sale too.
+#include "app/data/models/job_sheet_model.h"
 
 inline QList<SaleModel> saleModelsFromJson(std::string_view text)
 {

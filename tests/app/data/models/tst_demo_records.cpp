@@ -9,6 +9,7 @@
 #include "app/data/models/cost_centre_model.h"
 #include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/day_register_model.h"
+#include "app/data/models/job_sheet_model.h"
 #include "app/data/models/kot_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/data/models/order_model.h"
@@ -17,7 +18,11 @@
 #include "app/data/models/production_voucher_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/data/models/quotation_model.h"
 #include "app/data/models/reminder_model.h"
+#include "app/data/models/repair_accessories_model.h"
+#include "app/data/models/repair_status_model.h"
+#include "app/data/models/repair_suggestion_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/stock_journal_voucher_model.h"
 #include "app/data/models/stock_transfer_model.h"
@@ -167,6 +172,7 @@ private Q_SLOTS:
         QTest::newRow("production vouchers")
             << u"manufacturing/voucher/get/all?pageNo=0&limit=100"_s
             << page(&productionVoucherModelFromJson);
+        addRepairRows();
     }
 
     void servedListsRead()
@@ -225,6 +231,30 @@ private Q_SLOTS:
     }
 
 private:
+    static void addRepairRows()
+    {
+        QTest::newRow("repair statuses")
+            << u"repair/status/get/all"_s << list(&repairStatusModelsFromJson);
+        QTest::newRow("repair checklists")
+            << u"repair/checklist/get/all"_s << list(&repairCheckListModelsFromJson);
+        QTest::newRow("complaints") << u"repair/suggestion/get/all?type=complaints"_s
+                                    << list(&repairSuggestionModelsFromJson);
+        QTest::newRow("devices") << u"repair/device"_s << list(&repairDeviceModelsFromJson);
+        QTest::newRow("device models")
+            << u"repair/model?pageNo=0"_s << list(&repairDeviceModelModelsFromJson);
+        QTest::newRow("accessories")
+            << u"repair/accessories/get/all"_s << list(&repairAccessoriesModelsFromJson);
+        QTest::newRow("job sheets")
+            << u"repair/jobsheet?location=6650a1000000000000000101&pageNo=0&limit=10"_s
+            << page(&jobSheetModelsFromJson);
+        QTest::newRow("job sheet") << u"repair/jobsheet/detail?_id=6650a1000000000000001701"
+                                      u"&location=6650a1000000000000000101"_s
+                                   << one<JobSheetModel>();
+        QTest::newRow("quotations") << u"quotation/get/all?location=6650a1000000000000000101"
+                                       u"&pageNo=0"_s
+                                    << page(&quotationModelsFromJson);
+    }
+
     boost::json::object m_served;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/data/json/codec.h"
+
+// A ready-made text the job-sheet entry offers: `type` is "complaints" or "conditions".
+struct RepairSuggestionModel
+{
+    std::optional<QString> id;
+    std::optional<QString> type;
+    std::optional<QString> title;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = RepairSuggestionModel;
+        return codec::fields(field("_id", &M::id), field("type", &M::type),
+                             field("title", &M::title));
+    }
+    CODEC_RECORD(RepairSuggestionModel);
+};
+
+inline QList<RepairSuggestionModel> repairSuggestionModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<RepairSuggestionModel>(text);
+}

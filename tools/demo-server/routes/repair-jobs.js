@@ -1,0 +1,81 @@
+'use strict';
+
+// The rest of the repair module, read only: complaint and condition suggestions, devices, their
+// models and accessories, job sheets and quotations. Rows name their devices, users and
+// customers by id and go out with those records filled in.
+
+const { ok, paginate } = require('../lib/reply');
+const { listOut, ownRows, ownRow, out, searchText, matchesText } = require('../lib/helpers');
+const { expandAll } = require('../lib/records');
+
+function pageOut(ctx, collection, predicate) {
+    const rows = ownRows(ctx, collection, predicate);
+    const page = paginate(rows, ctx.query);
+    return { ...page, docs: expandAll(ctx.store, collection, page.docs) };
+}
+
+module.exports = [
+    {
+        method: 'GET',
+        path: 'repair/suggestion/get/all',
+        handler: async ctx => {
+            const type = ctx.query.get('type');
+            return ok(listOut(ctx, 'repairSuggestions', s => !type || s.type === type),
+                      'Suggestions fetched');
+        },
+    },
+    {
+        method: 'GET',
+        path: 'repair/device',
+        handler: async ctx => ok(listOut(ctx, 'repairDevices'), 'Devices fetched'),
+    },
+    {
+        method: 'GET',
+        path: 'repair/device/search',
+        handler: async ctx => {
+            const search = searchText(ctx);
+            return ok(listOut(ctx, 'repairDevices', d => matchesText(search, d.name)),
+                      'Devices fetched');
+        },
+    },
+    {
+        method: 'GET',
+        path: 'repair/model',
+        handler: async ctx => ok(listOut(ctx, 'repairModels'), 'Models fetched'),
+    },
+    {
+        method: 'GET',
+        path: 'repair/accessories/get/all',
+        handler: async ctx => {
+            const device = ctx.query.get('device');
+            return ok(listOut(ctx, 'repairAccessories',
+                              a => !device || (a.devices || []).includes(device)),
+                      'Accessories fetched');
+        },
+    },
+    {
+        method: 'GET',
+        path: 'repair/jobsheet',
+        handler: async ctx => {
+            const location = ctx.query.get('location');
+            return ok(pageOut(ctx, 'jobSheets', j => !location || j.location === location),
+                      'Job sheets fetched');
+        },
+    },
+    {
+        method: 'GET',
+        path: 'repair/jobsheet/detail',
+        handler: async ctx => ok(out(ctx, 'jobSheets',
+                                     ownRow(ctx, 'jobSheets', ctx.query.get('_id'), 'Job sheet')),
+                                 'Job sheet fetched'),
+    },
+    {
+        method: 'GET',
+        path: 'quotation/get/all',
+        handler: async ctx => {
+            const location = ctx.query.get('location');
+            return ok(pageOut(ctx, 'quotations', q => !location || q.location === location),
+                      'Quotations fetched');
+        },
+    },
+];
