@@ -1,5 +1,7 @@
 #include "app/routes/app_navigator.h"
 
+#include "app/core/container.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -20,6 +22,27 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A route's controller whose handler leaves its own route and then goes on with its members.
+class LeavingController : public QObject
+{
+public:
+    explicit LeavingController(AppNavigator *navigator)
+        : m_navigator(navigator)
+    {}
+    void leaveHandler()
+    {
+        m_navigator->replace(u"/next"_s);
+        m_steps.append(u"left"_s);
+        m_steps.append(m_navigator->currentRoute());
+        finished = m_steps.join(u' ');
+    }
+    QString finished;
+
+private:
+    AppNavigator *m_navigator;
+    QStringList m_steps;
+};
+
 } // namespace
 
 class TestAppNavigator : public QObject
@@ -32,6 +55,7 @@ private Q_SLOTS:
     void factoryGetsArguments();
     void closedPagesAreDeleted();
     void lastPageStays();
+    void handlerMayCloseItsOwnRoute();
 };
 
 void TestAppNavigator::operations_data()
@@ -134,6 +158,28 @@ void TestAppNavigator::lastPageStays()
     QVERIFY(!navigator.pop());
     QCOMPARE(navigator.currentWidget(), only);
     QCOMPARE(changes.size(), 0);
+}
+
+// Closing a route unregisters its controllers at once and deletes them after the current event,
+// so the handler that navigated runs to its end on a live object.
+void TestAppNavigator::handlerMayCloseItsOwnRoute()
+{
+    AppNavigator navigator;
+    navigator.registerRoute(u"/form"_s, [&navigator](const QVariantList &) {
+        Container::put(new LeavingController(&navigator));
+        return new QLabel(u"form"_s);
+    });
+    navigator.push(u"/form"_s);
+    QPointer<LeavingController> controller = Container::find<LeavingController>();
+    QVERIFY(controller);
+
+    controller->leaveHandler();
+    QVERIFY(controller);
+    QCOMPARE(controller->finished, u"left /next"_s);
+    QVERIFY(!Container::isRegistered<LeavingController>());
+    flushDeletes();
+    QVERIFY(!controller);
+    Container::reset();
 }
 
 QTEST_MAIN(TestAppNavigator)

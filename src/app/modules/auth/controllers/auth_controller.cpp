@@ -106,23 +106,20 @@ void commit(UserstateController *session, VerifiedSignIn in, const QString &type
         session->hrmUser = std::move(*in.hrmUser);
 }
 
-// The stack changes on the next turn of the event loop: replacing it removes "/auth" and this
-// controller with it, which must not happen while the controller's own handlers still run.
-void replaceStackLater(const QString &page, const QVariantList &arguments = {},
-                       bool mpinGate = false)
+// Replacing the stack closes "/auth"; this controller is deleted only after the current event, so
+// the handler that navigates finishes first.
+void replaceStack(const QString &page, const QVariantList &arguments = {}, bool mpinGate = false)
 {
-    QTimer::singleShot(0, qApp, [page, arguments, mpinGate] {
-        PageStack::replaceAll(page, arguments);
-        if (!mpinGate)
-            return;
-        const auto closeGate = [] {
-            if (PageStack::current() == MpinViewWrapper::pageName)
-                PageStack::back();
-        };
-        auto *mpin = Container::put(new MpinController);
-        mpin->initData([closeGate](const QString &) { closeGate(); }, false, false, closeGate);
-        PageStack::push(MpinViewWrapper::pageName);
-    });
+    PageStack::replaceAll(page, arguments);
+    if (!mpinGate)
+        return;
+    const auto closeGate = [] {
+        if (PageStack::current() == MpinViewWrapper::pageName)
+            PageStack::back();
+    };
+    auto *mpin = Container::put(new MpinController);
+    mpin->initData([closeGate](const QString &) { closeGate(); }, false, false, closeGate);
+    PageStack::push(MpinViewWrapper::pageName);
 }
 
 } // namespace
@@ -289,7 +286,7 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
             if (data && data->is_object()) {
                 const UserDeviceModel device = UserDeviceModel::fromJson(data->get_object());
                 if (device.isBlacklisted == true || device.isWhitelisted == false) {
-                    replaceStackLater(devicePage, QVariantList{QVariant::fromValue(device)});
+                    replaceStack(devicePage, QVariantList{QVariant::fromValue(device)});
                     co_return CheckResult::devicePage;
                 }
             }
@@ -318,16 +315,16 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         const UserModel &user = userState->user();
         if (!user.isProfileCompleted.value_or(false) &&
             (!user.business || user.business->isEmpty())) {
-            replaceStackLater(u"/business-registration"_s);
+            replaceStack(u"/business-registration"_s);
             co_return CheckResult::signedIn;
         }
         StartupHelper::handleLoading(type);
         userState->initialServices(userState->token());
         if (type == Services::hrmUserType) {
-            replaceStackLater(u"/hrm-myportal-landing"_s);
+            replaceStack(u"/hrm-myportal-landing"_s);
         } else {
             const bool mpin = userState->userSettings().security.isMPINEnabled.value_or(false);
-            replaceStackLater(u"/layout"_s, {}, mpin);
+            replaceStack(u"/layout"_s, {}, mpin);
         }
         co_return CheckResult::signedIn;
     } catch (const std::exception &error) {
