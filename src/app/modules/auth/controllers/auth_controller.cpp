@@ -341,15 +341,15 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
     co_return CheckResult::stayed;
 }
 
-QCoro::Task<bool> AuthController::storeSessions(const QList<SessionModel> &updated)
+QCoro::Task<bool> AuthController::storeSessions(QList<SessionModel> updated)
 {
     QPointer self(this);
     if (!userState)
         co_return false;
-    // The change captures only a pointer to this frame's list, which outlives the wait: GCC 12
-    // may destroy a coroutine's by-value argument twice, harmless only for trivial captures.
-    const QList<SessionModel> *wanted = &updated;
-    AuthStorage::Change change = [wanted](QList<SessionModel> &list) { list = *wanted; };
+    // Named before the await: GCC 12 destroys a lambda written inside the await expression twice.
+    AuthStorage::Change change = [wanted = std::move(updated)](QList<SessionModel> &list) {
+        list = wanted;
+    };
     const bool stored = co_await userState->storage().updateSessions(std::move(change));
     if (!self)
         co_return stored;
@@ -358,8 +358,7 @@ QCoro::Task<bool> AuthController::storeSessions(const QList<SessionModel> &updat
     co_return stored;
 }
 
-QCoro::Task<AuthController::CheckResult>
-AuthController::sessionLoginHandler(const SessionModel &session)
+QCoro::Task<AuthController::CheckResult> AuthController::sessionLoginHandler(SessionModel session)
 {
     QPointer self(this);
     const qsizetype position = sessions().indexOf(session);
@@ -545,10 +544,10 @@ QCoro::Task<void> AuthController::submitOtp()
     isLoading = false;
 }
 
-QCoro::Task<AuthController::CheckResult>
-AuthController::sessionHandler(const UserModel &user, const QString &token,
-                               const BusinessModel &business, const QString &type,
-                               const QString &label)
+QCoro::Task<AuthController::CheckResult> AuthController::sessionHandler(UserModel user,
+                                                                        QString token,
+                                                                        BusinessModel business,
+                                                                        QString type, QString label)
 {
     QPointer self(this);
     if (!userState)
