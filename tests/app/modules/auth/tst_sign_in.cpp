@@ -211,6 +211,24 @@ private Q_SLOTS:
         m_server = nullptr;
     }
 
+    // The first page of a start without saved logins, in both modes, for the look's review.
+    void signInLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void signInLooks()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(1, dark);
+        m_window->resize(1366, 768);
+        start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        look_save(m_window->navigator()->currentWidget(),
+                  dark ? u"sign_in_dark"_s : u"sign_in_light"_s);
+    }
+
     void coldStartSignsIn_data()
     {
         QTest::addColumn<QString>("userType");

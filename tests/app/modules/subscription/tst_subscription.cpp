@@ -413,20 +413,24 @@ private Q_SLOTS:
     void yearBadgesFollowTheStatus_data()
     {
         QTest::addColumn<std::optional<QString>>("status");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("closed") << std::optional(u"Closed"_s) << QColor(0xEB, 0x63, 0x63);
-        QTest::newRow("open") << std::optional(u"Open"_s) << QColor(0x3B, 0xCF, 0x88);
-        // Invalid: the theme's primary colour, known once the theme is in force.
-        QTest::newRow("new") << std::optional(u"New"_s) << QColor();
-        QTest::newRow("none") << std::optional<QString>() << QColor(0x8A, 0x8F, 0x99);
+        QTest::addColumn<QString>("role");
+        QTest::newRow("closed") << std::optional(u"Closed"_s) << u"danger"_s;
+        QTest::newRow("open") << std::optional(u"Open"_s) << u"success"_s;
+        QTest::newRow("new") << std::optional(u"New"_s) << u"primary"_s;
+        QTest::newRow("none") << std::optional<QString>() << u"muted"_s;
     }
 
+    // The badges take the theme's roles, known once the theme is in force.
     void yearBadgesFollowTheStatus()
     {
         QFETCH(std::optional<QString>, status);
-        QFETCH(QColor, colour);
-        QCOMPARE(FinancialYearSwitchList::statusColor(status),
-                 colour.isValid() ? colour : ThemeHelper::primaryColor());
+        QFETCH(QString, role);
+        const ThemeRoles roles = ThemeHelper::roles();
+        const QHash<QString, QColor> colours{{u"danger"_s, roles.danger},
+                                             {u"success"_s, roles.success},
+                                             {u"primary"_s, roles.primary},
+                                             {u"muted"_s, roles.muted}};
+        QCOMPARE(FinancialYearSwitchList::statusColor(status), colours.value(role));
     }
 
     // The carry-forward switch is read at the tap; an empty list says so.
@@ -698,6 +702,15 @@ private Q_SLOTS:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         look_test::saveScreenshot(&page, u"my_business_devices"_s);
+        {
+            look_test::useTheme(1, true);
+            SubscriptionDetailsLargeView darkPage(*c);
+            darkPage.resize(1400, 900);
+            darkPage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&darkPage));
+            look_test::saveScreenshot(&darkPage, u"my_business_devices_dark"_s);
+            look_test::useTheme(1, false);
+        }
         SubscriptionDetailsSmallView small(*c);
         small.resize(420, 800);
         small.show();
