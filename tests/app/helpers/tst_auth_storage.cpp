@@ -1,6 +1,6 @@
 #include "app/helpers/auth_storage.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -80,7 +80,7 @@ class TstAuthStorage : public QObject
 {
     Q_OBJECT
 
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     // The operations of one successful change, in order, as "read:authData", "write:authData".
     static QStringList stepsOfAChange()
@@ -93,14 +93,7 @@ class TstAuthStorage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() { m_toasts.clear(); }
 

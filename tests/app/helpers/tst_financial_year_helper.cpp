@@ -5,9 +5,9 @@
 #include "app/helpers/socket_service.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_navigator.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/toast_recorder.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -33,7 +33,7 @@ class TstFinancialYearHelper : public QObject
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
     int m_dialogClosed = 0;
 
     void switchTo(const FinancialYearModel &chosen, bool carryForward)
@@ -43,14 +43,7 @@ class TstFinancialYearHelper : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
@@ -82,8 +75,9 @@ private Q_SLOTS:
     {
         switchTo(year(u"fy1"_s, u"2023-24"_s), true);
 
-        QCOMPARE(m_toasts, (QList<QPair<AlertType, QString>>{
-                               {AlertType::warning, u"You Are Already On This Financial Year"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (QList<QPair<AlertType, QString>>{
+                     {AlertType::warning, u"You Are Already On This Financial Year"_s}}));
         QCOMPARE(m_dialogClosed, 1);
         QVERIFY(m_server->requests().isEmpty());
         QCOMPARE(m_session->financialYear().id, std::optional(u"fy1"_s));

@@ -1,4 +1,5 @@
 #include "app/helpers/financial_year_helper.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,7 @@ class TstMultiFinancialYearFilter : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<WindowFixture> m_fixture;
     QMainWindow *m_window = nullptr;
     RxList<MultiSelectItem> m_selected;
     RxList<FinancialYearModel> m_years;
@@ -52,10 +54,8 @@ class TstMultiFinancialYearFilter : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_window = new QMainWindow;
-        m_window->resize(1366, 768);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
+        m_fixture = std::make_unique<WindowFixture>(QSize(1366, 768));
+        m_window = m_fixture->window();
         m_years.assign({year(u"fy1"_s, u"2024-25"_s), year(u"fy2"_s, std::nullopt)});
         m_selected.clear();
         m_closedCalls = 0;
@@ -69,7 +69,7 @@ private Q_SLOTS:
         if (m_task)
             QTRY_VERIFY(m_task->isReady());
         m_task.reset();
-        delete m_window;
+        m_fixture.reset();
     }
 
     void rowsShowNamesAndTicks()

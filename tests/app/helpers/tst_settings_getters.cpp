@@ -3,9 +3,9 @@
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/toast_recorder.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -32,7 +32,7 @@ class TstSettingsGetters : public QObject
 
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
-    QStringList m_toasts;
+    ToastRecorder m_toasts;
 
     void signInAdmin()
     {
@@ -46,12 +46,7 @@ class TstSettingsGetters : public QObject
     boost::json::object sentBody() const { return parseObject(m_server->requests().last().body); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType, const QString &message) { m_toasts.append(message); });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

@@ -10,10 +10,10 @@
 #include "app/modules/dashboard/stubs/pdf_config_stub.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
-#include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -85,7 +85,7 @@ class TstInitialServices : public QObject
     MemorySecureStore *m_store = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     void signIn(const QString &userType)
     {
@@ -111,14 +111,7 @@ class TstInitialServices : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

@@ -3,8 +3,8 @@
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
 #include "app/modules/dashboard/views/session_ui_host.h"
 #include "app/widgets/custom_loading.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/toast_recorder.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -39,7 +39,7 @@ class TstSessionUiHost : public QObject
 
     UserstateController *m_controller = nullptr;
     Window *m_window = nullptr;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     QList<LoadingDialog *> visibleLoadingDialogs() const
     {
@@ -58,14 +58,7 @@ class TstSessionUiHost : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

@@ -5,10 +5,10 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
-#include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -67,7 +67,7 @@ class TstUserstateController : public QObject
 
     QTemporaryDir m_dir;
     UserstateController *m_controller = nullptr;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
     int m_run = 0;
 
     JsonPreferenceStore *openStore(const QString &path)
@@ -80,14 +80,7 @@ class TstUserstateController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

@@ -15,10 +15,10 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
-#include "app/widgets/snackbar.h"
 #include "platform/linux_device_info.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/toast_recorder.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -115,7 +115,7 @@ class TstSignIn : public QObject
     UserstateController *m_session = nullptr;
     MainWindow *m_window = nullptr;
     std::shared_ptr<LinuxDeviceInfo> m_device;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     void seed(const QList<SessionModel> &sessions, bool isLogin)
     {
@@ -176,10 +176,6 @@ private Q_SLOTS:
         paths.machineIdFiles = QStringList{m_dir.filePath(u"machine-id"_s)};
         paths.productNameFile = m_dir.filePath(u"product_name"_s);
         m_device = std::make_shared<LinuxDeviceInfo>(paths);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()

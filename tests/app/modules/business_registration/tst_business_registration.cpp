@@ -10,9 +10,9 @@
 #include "app/routes/app_navigator.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -53,7 +53,7 @@ class TstBusinessRegistration : public QObject
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    Toasts m_toasts;
+    ToastRecorder m_toasts;
 
     // A controller whose currencies have arrived, with the two steps filled in.
     std::unique_ptr<BusinessRegistrationController> filled(const QVariantList &arguments = {})
@@ -72,14 +72,7 @@ class TstBusinessRegistration : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

@@ -3,8 +3,8 @@
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/modules/mpin/views/mpin_view.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
+#include "support/toast_recorder.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,7 +22,7 @@ class TstMpinController : public QObject
     UserstateController *m_session = nullptr;
     MpinController *m_pad = nullptr;
     QStringList m_successes;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     void setMpin(std::optional<QString> mpin, bool enabled = true)
     {
@@ -45,14 +45,7 @@ class TstMpinController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

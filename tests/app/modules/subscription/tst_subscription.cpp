@@ -17,9 +17,10 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
+#include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,11 +80,12 @@ class TstSubscription : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    Toasts m_toasts;
+    ToastRecorder m_toasts;
     QStringList m_confirmations;
 
     int requestsTo(const QString &method, const QString &path) const
@@ -106,34 +108,18 @@ class TstSubscription : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        auto store = std::make_unique<MemorySecureStore>();
-        m_store = store.get();
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        m_server = &m_fixture->server();
+        m_store = &m_fixture->store();
+        m_session = &m_fixture->session();
         m_store->setEntry(AuthStorage::authDataKey, savedLogins);
-        m_session = UserstateController::registerPermanent(std::move(store));
-        m_session->token = u"tok"_s;
         m_session->business = business(u"b1"_s);
-        UserModel me;
-        me.id = u"u1"_s;
-        me.admin = true;
-        m_session->user = me;
-        look_test::useTheme(1, false);
         registerSubscriptionScreens();
         PermissionCheckerView::setDefaultChecker([](const QStringList &) { return true; });
         // Tests answer the confirmation themselves: "Yes" at once.
@@ -157,8 +143,7 @@ private Q_SLOTS:
         for (QWidget *w : windows)
             if (qobject_cast<QDialog *>(w))
                 delete w;
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void devicesAreGroupedByPerson()
@@ -244,7 +229,8 @@ private Q_SLOTS:
         QCOMPARE(m_confirmations, QStringList{u"Unblock Device"_s});
         QCOMPARE(requestsTo(u"GET"_s, u"app/devices/unblock/d1"_s), 1);
         QCOMPARE(loading.size(), 2); // on for the request, off after it
-        QCOMPARE(m_toasts, (Toasts{{AlertType::success, u"Device Unblocked Successfully"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (Toasts{{AlertType::success, u"Device Unblocked Successfully"_s}}));
         QCOMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 2);
     }
 
@@ -288,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().method, method);
         QCOMPARE(m_server->requests().first().rawPath, u"/api/v1/"_s + path);
-        QCOMPARE(m_toasts, (Toasts{{AlertType::error, message}}));
+        QCOMPARE(m_toasts.toasts(), (Toasts{{AlertType::error, message}}));
         QVERIFY(!c->isLoading());
         QCOMPARE(c->userDevices.size(), 2);
     }
@@ -299,7 +285,8 @@ private Q_SLOTS:
         const bool switched = QCoro::waitFor(
             BusinessSwitchHelper::switchToBusinessHandler(business(u"b1"_s), [&] { ++closed; }));
         QVERIFY(!switched);
-        QCOMPARE(m_toasts, (Toasts{{AlertType::warning, u"You Are Already On This Business"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (Toasts{{AlertType::warning, u"You Are Already On This Business"_s}}));
         QCOMPARE(closed, 1);
         QCOMPARE(m_session->token(), u"tok"_s);
     }
