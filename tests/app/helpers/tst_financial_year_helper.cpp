@@ -7,6 +7,7 @@
 #include "app/routes/app_navigator.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/toast_recorder.h"
 
 #include <QStandardPaths>
@@ -30,6 +31,7 @@ class TstFinancialYearHelper : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
@@ -47,14 +49,10 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
+        m_session = &m_fixture->session();
         m_session->token = u"tok"_s;
         m_session->financialYear = year(u"fy1"_s, u"2023-24"_s);
         m_navigator = std::make_unique<AppNavigator>();
@@ -67,8 +65,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_navigator.reset();
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void theCurrentYearSendsNothing()
