@@ -67,7 +67,7 @@ private Q_SLOTS:
         if (picker())
             picker()->reject();
         if (m_task)
-            QTRY_VERIFY(m_task->isReady());
+            QTRY_VERIFY(m_task && m_task->isReady());
         m_task.reset();
         m_fixture.reset();
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
             box->click();
         picker()->findChild<QPushButton *>(u"submit"_s)->click();
         QTRY_COMPARE(m_closedCalls, 1);
-        QTRY_VERIFY(m_task->isReady());
+        QTRY_VERIFY(m_task && m_task->isReady());
     }
 
     // Closing the window deletes the open picker; the wait ends all the same.
@@ -150,7 +150,7 @@ private Q_SLOTS:
     {
         open();
         delete picker();
-        QTRY_VERIFY(m_task->isReady());
+        QTRY_VERIFY(m_task && m_task->isReady());
         QCOMPARE(m_closedCalls, 1);
     }
 

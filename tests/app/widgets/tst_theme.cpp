@@ -249,6 +249,8 @@ void TestTheme::defaultDataFallsBackToDefaultTheme()
 
     // A stored theme keeps its own colours even when its id is a built-in one.
     ThemeModel stored = themeList().at(purpleTheme);
+    if (!stored.lightTheme)
+        QFAIL("the built-in theme has no light colours");
     stored.lightTheme->primaryColor = u"0xFF112233"_s;
     controller->getThemeDefaultData(stored);
     QCOMPARE(controller->selectedTheme(), stored);
@@ -259,6 +261,8 @@ void TestTheme::unreadableColourIsTransparentAndChangesNothing()
 {
     ThemeConfigController *controller = useTheme(purpleTheme, true);
     ThemeModel damaged = themeList().at(purpleTheme);
+    if (!damaged.darkTheme)
+        QFAIL("the built-in theme has no dark colours");
     damaged.darkTheme->color2 = u"0xNOTHEX"_s;
     damaged.darkTheme->color3 = QString();
     damaged.darkTheme->color4.reset();

@@ -177,7 +177,7 @@ QColor ThemeHelper::textColor()
 
 QColor ThemeHelper::withOpacity(QColor colour, qreal opacity)
 {
-    return withAlpha(std::move(colour), opacity);
+    return withAlpha(colour, opacity);
 }
 
 ThemeRoles ThemeHelper::roles()

@@ -82,8 +82,9 @@ VerifiedSignIn readVerified(const boost::json::object &reply, const QString &typ
     in.userSettings = r.record<UserSettingsModel>("userSettings");
     in.financialYear = r.record<FinancialYearModel>("financialYear");
     in.user = r.requiredRecord<UserModel>("user");
-    if (type == Services::hrmUserType)
-        in.hrmUser = hrmUserFrom(*r.object("user"));
+    // Present: requiredRecord() above throws without it.
+    if (const auto user = r.object("user"); user && type == Services::hrmUserType)
+        in.hrmUser = hrmUserFrom(*user);
     return in;
 }
 

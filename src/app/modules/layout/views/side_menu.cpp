@@ -541,7 +541,6 @@ void SideMenu::refreshLocations()
 
 void SideMenu::refreshFooter()
 {
-    UserstateController *s = session();
     m_playground->setVisible(isPlaygroundModeActive());
     QPalette palette = m_version->palette();
     const QColor faded = withAlpha(ThemeHelper::getUnSelectedTitleColor(), 0.5);

@@ -108,8 +108,9 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     nameFont.setWeight(QFont::DemiBold);
     name->setFont(nameFont);
     column->addWidget(name);
-    if (session && session->user().phone) {
-        auto *phone = new QLabel(u"+"_s + QString::number(*session->user().phone), header);
+    const auto number = session ? session->user().phone : std::nullopt;
+    if (number) {
+        auto *phone = new QLabel(u"+"_s + QString::number(*number), header);
         QFont phoneFont = phone->font();
         phoneFont.setPixelSize(12);
         phone->setFont(phoneFont);

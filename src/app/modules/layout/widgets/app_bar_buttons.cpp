@@ -169,7 +169,7 @@ AppbarIconButton::AppbarIconButton(const QString &icon, std::function<void()> on
 
 void AppbarIconButton::setBorderColor(std::optional<QColor> colour)
 {
-    m_border = std::move(colour);
+    m_border = colour;
     update();
 }
 
