@@ -12,6 +12,7 @@
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,7 @@ class TstBusinessRegistration : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
@@ -76,14 +78,11 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"currency/all"_s, 200, currencies);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = &m_fixture->session();
         m_session->token = u"tok"_s;
         BusinessModel current;
         current.id = u"b1"_s;
@@ -94,7 +93,6 @@ private Q_SLOTS:
         me.phone = 9876543210;
         me.mailId = u"asha@example.com"_s;
         m_session->user = me;
-        look_test::useTheme(1, false);
         m_navigator = std::make_unique<AppNavigator>();
         m_navigator->push(u"/layout"_s);
         m_toasts.clear();
@@ -103,8 +101,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_navigator.reset();
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void personalStepIsPrefilledAndChecked()
