@@ -162,7 +162,7 @@ private Q_SLOTS:
         store->setEntry(AuthStorage::authDataKey, listText(previousList));
         if (failingStep >= 0) {
             const QStringList steps = stepsOfAChange();
-            const QString step = steps.at(failingStep);
+            const QString &step = steps.at(failingStep);
             const QString kind = step.section(u':', 0, 0);
             const QString key = step.section(u':', 1);
             // The same operation on the same key earlier in the sequence still succeeds.

@@ -172,8 +172,8 @@ private Q_SLOTS:
         window.show();
         int ran = 0;
         m_session->passcodeAuth([&ran] { ++ran; });
-        QDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = window.findChild<QDialog *>()) != nullptr);
+        QTRY_VERIFY(window.findChild<QDialog *>() != nullptr);
+        auto *dialog = window.findChild<QDialog *>();
         auto *view = dialog->findChild<MpinView *>();
         QVERIFY(view);
         QCOMPARE(dialog->size(), QSize(450, 675));
