@@ -10,15 +10,16 @@
 
 namespace {
 
-QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> &window)
+// `window` lives in main() for the whole run.
+QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window)
 {
     // A start-up that fails before the window exists is logged by fireAndForget; with nothing
     // on screen the process ends instead of idling unseen.
-    auto quitWithoutWindow = qScopeGuard([&window] {
-        if (!window)
+    auto quitWithoutWindow = qScopeGuard([window] {
+        if (!*window)
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     });
-    window.reset(co_await runStartup());
+    window->reset(co_await runStartup());
 }
 
 } // namespace
@@ -27,6 +28,6 @@ int main(int argc, char *argv[])
 {
     OrvaneApplication app(argc, argv);
     std::unique_ptr<MainWindow> window;
-    fireAndForget(startAndShow(window));
+    fireAndForget(startAndShow(&window));
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "app/routes/app_navigator.h"
 #include "support/test_main.h"
 
+#include "app/core/container.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -25,6 +27,27 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A route's controller whose handler leaves its own route and then goes on with its members.
+class LeavingController : public QObject
+{
+public:
+    explicit LeavingController(AppNavigator *navigator)
+        : m_navigator(navigator)
+    {}
+    void leaveHandler()
+    {
+        m_navigator->replace(u"/next"_s);
+        m_steps.append(u"left"_s);
+        m_steps.append(m_navigator->currentRoute());
+        finished = m_steps.join(u' ');
+    }
+    QString finished;
+
+private:
+    AppNavigator *m_navigator;
+    QStringList m_steps;
+};
+
 } // namespace
 
 class TestAppNavigator : public QObject
@@ -39,6 +62,7 @@ private Q_SLOTS:
     void lastPageStays();
     void pushForResult_data();
     void pushForResult();
+    void handlerMayCloseItsOwnRoute();
 };
 
 void TestAppNavigator::operations_data()
@@ -197,6 +221,28 @@ void TestAppNavigator::pushForResult()
     QCOMPARE(result.has_value(), hasValue);
     if (hasValue)
         QCOMPARE(*result, expected);
+}
+
+// Closing a route unregisters its controllers at once and deletes them after the current event,
+// so the handler that navigated runs to its end on a live object.
+void TestAppNavigator::handlerMayCloseItsOwnRoute()
+{
+    AppNavigator navigator;
+    navigator.registerRoute(u"/form"_s, [&navigator](const QVariantList &) {
+        Container::put(new LeavingController(&navigator));
+        return new QLabel(u"form"_s);
+    });
+    navigator.push(u"/form"_s);
+    QPointer<LeavingController> controller = Container::find<LeavingController>();
+    QVERIFY(controller);
+
+    controller->leaveHandler();
+    QVERIFY(controller);
+    QCOMPARE(controller->finished, u"left /next"_s);
+    QVERIFY(!Container::isRegistered<LeavingController>());
+    flushDeletes();
+    QVERIFY(!controller);
+    Container::reset();
 }
 
 ORVANE_TEST_MAIN(TestAppNavigator)

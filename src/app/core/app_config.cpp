@@ -29,7 +29,7 @@ QString fromEnv(const char *name)
 
 QString AppConfig::configFilePath()
 {
-    const QString explicitPath = fromEnv("ORVANE_CONFIG");
+    QString explicitPath = fromEnv("ORVANE_CONFIG");
     if (!explicitPath.isEmpty())
         return explicitPath;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

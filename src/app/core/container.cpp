@@ -1,6 +1,32 @@
 #include "app/core/container.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+
+namespace {
+
+// Holds a closed scope's objects until the event loop has finished the event that closed it.
+class DeferredRelease : public QObject
+{
+public:
+    explicit DeferredRelease(std::vector<std::shared_ptr<void>> objects)
+        : m_objects(std::move(objects))
+    {}
+    // In the order taken: newest first.
+    ~DeferredRelease() override
+    {
+        for (auto &object : m_objects)
+            object.reset();
+    }
+    DeferredRelease(const DeferredRelease &) = delete;
+    DeferredRelease &operator=(const DeferredRelease &) = delete;
+
+private:
+    std::vector<std::shared_ptr<void>> m_objects;
+};
+
+} // namespace
 
 Container &Container::instanceOf()
 {
@@ -24,6 +50,28 @@ bool Container::removeKey(const Key &key, bool force)
 template<typename Pred>
 void Container::removeWhere(Pred pred, bool force)
 {
+    for (const Key &key : keysNewestFirst(pred))
+        removeKey(key, force);
+}
+
+template<typename Pred>
+std::vector<std::shared_ptr<void>> Container::takeWhere(Pred pred, bool force)
+{
+    std::vector<std::shared_ptr<void>> taken;
+    for (const Key &key : keysNewestFirst(pred)) {
+        auto it = m_entries.find(key);
+        if (it == m_entries.end() || (it->permanent && !force))
+            continue;
+        if (it->object)
+            taken.push_back(std::move(it->object));
+        m_entries.erase(it);
+    }
+    return taken;
+}
+
+template<typename Pred>
+QList<Container::Key> Container::keysNewestFirst(Pred pred) const
+{
     QList<QPair<quint64, Key>> doomed;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (pred(*it))
@@ -31,8 +79,18 @@ void Container::removeWhere(Pred pred, bool force)
     }
     std::sort(doomed.begin(), doomed.end(),
               [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<Key> keys;
+    keys.reserve(doomed.size());
     for (const auto &entry : doomed)
-        removeKey(entry.second, force);
+        keys.append(entry.second);
+    return keys;
+}
+
+void Container::releaseDeferred()
+{
+    const QList<QPointer<QObject>> pending = std::exchange(m_deferred, {});
+    for (const QPointer<QObject> &holder : pending)
+        delete holder.data();
 }
 
 void Container::deleteTemporary()
@@ -43,6 +101,7 @@ void Container::deleteTemporary()
 void Container::reset()
 {
     Container &self = instanceOf();
+    self.releaseDeferred();
     self.removeWhere([](const Entry &) { return true; }, true);
     self.m_activeScope = 0;
 }
@@ -69,8 +128,20 @@ void Container::closeScope(Scope scope)
     Container &self = instanceOf();
     if (self.m_activeScope == scope)
         self.m_activeScope = 0;
-    self.removeWhere(
+    std::vector<std::shared_ptr<void>> objects = self.takeWhere(
         [scope](const Entry &entry) { return !entry.permanent && entry.scope == scope; }, false);
+    if (objects.empty())
+        return;
+    // Without an event loop nothing would ever delete them.
+    if (!QCoreApplication::instance()) {
+        for (auto &object : objects)
+            object.reset();
+        return;
+    }
+    self.m_deferred.removeAll(QPointer<QObject>());
+    auto *holder = new DeferredRelease(std::move(objects));
+    self.m_deferred.append(holder);
+    holder->deleteLater();
 }
 
 qsizetype Container::scopeSize(Scope scope)

@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 // The application's dependency container: long-lived singletons and per-route controllers are
 // registered here by type (and an optional tag) and looked up by the screens that need them.
@@ -15,21 +17,26 @@
 // so a route binding may run twice without replacing a live controller.
 //
 // Scopes tie registrations to a route: whatever is registered (and not ignored) while a scope is
-// active belongs to it, unless it is permanent, and closeScope() deletes it. The top-level
-// navigator opens one scope per page and closes it when the page leaves the stack.
+// active belongs to it, unless it is permanent, and closeScope() deletes it once the current event
+// has been handled. The top-level navigator opens one scope per page and closes it when the page
+// leaves the stack, so a handler of a controller may navigate away from its own route.
+// Outside the class: a nested struct with member initialisers cannot be a default argument of
+// its enclosing class's members (GCC accepts it, the standard and clang do not).
+struct ContainerOptions
+{
+    QString tag;
+    // Survives deleteTemporary(): the session singletons and the long-lived list
+    // controllers that several screens share.
+    bool permanent = false;
+};
+
 class Container
 {
 public:
     // 0 is "no scope": such registrations live until removed or deleteTemporary().
     using Scope = quint64;
 
-    struct Options
-    {
-        QString tag;
-        // Survives deleteTemporary(): the session singletons and the long-lived list
-        // controllers that several screens share.
-        bool permanent = false;
-    };
+    using Options = ContainerOptions;
 
     template<typename T>
     static T *put(T *instance, Options options = {})
@@ -100,8 +107,10 @@ public:
     static Scope openScope();
     static Scope activeScope();
     static void setActiveScope(Scope scope);
-    // Deletes what the scope holds, newest first. Permanent registrations never belong to a
-    // scope. When the scope was the active one, no scope is active afterwards.
+    // Unregisters what the scope holds at once and deletes it, newest first, after the current
+    // event (a deferred delete; at once when there is no application object). Permanent
+    // registrations never belong to a scope. When the scope was the active one, no scope is
+    // active afterwards.
     static void closeScope(Scope scope);
     // How many registrations the scope holds.
     static qsizetype scopeSize(Scope scope);
@@ -150,12 +159,21 @@ private:
         entry.scope = options.permanent ? 0 : m_activeScope;
     }
     bool removeKey(const Key &key, bool force);
-    // Removes the matching entries newest first.
+    // Removes the matching entries newest first, deleting each object as its entry goes.
     template<typename Pred>
     void removeWhere(Pred pred, bool force);
+    // Removes the matching entries and hands their objects back, newest first.
+    template<typename Pred>
+    std::vector<std::shared_ptr<void>> takeWhere(Pred pred, bool force);
+    template<typename Pred>
+    QList<Key> keysNewestFirst(Pred pred) const;
+    // Deletes what closed scopes left for later, oldest batch first.
+    void releaseDeferred();
 
     QHash<Key, Entry> m_entries;
     quint64 m_counter = 0;
     Scope m_activeScope = 0;
     Scope m_scopeCounter = 0;
+    // The holders of objects waiting for their deferred delete; reset() deletes them at once.
+    QList<QPointer<QObject>> m_deferred;
 };

@@ -90,11 +90,8 @@ QCoro::Task<AuthStorage::Sessions> AuthStorage::readSessions()
     co_return co_await readUnqueued();
 }
 
-QCoro::Task<bool> AuthStorage::updateSessions(const Change &changeArgument)
+QCoro::Task<bool> AuthStorage::updateSessions(Change change)
 {
-    // Copied while the caller's argument is certainly alive: the body runs up to its first
-    // suspension inside the call.
-    const Change change = changeArgument;
     QPointer self(this);
     SerialQueue::Turn turn = co_await m_queue.acquire();
     if (!self)

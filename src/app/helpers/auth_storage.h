@@ -57,9 +57,9 @@ public:
     // Reads the stored list (empty when nothing or nothing readable is stored), applies
     // `change` and stores the result. False when the list could not be read from a reachable
     // store or the write failed; the stored list is then unchanged.
-    // `change` is copied before anything is awaited. Pass a named function, never a lambda
-    // written inside the await expression: GCC 12 destroys such a temporary twice.
-    QCoro::Task<bool> updateSessions(const Change &change);
+    // Pass a named function, never a lambda written inside the await expression: GCC 12
+    // destroys such a temporary twice.
+    QCoro::Task<bool> updateSessions(Change change);
 
     QCoro::Task<bool> setLoginFlag();
     QCoro::Task<bool> hasLoginFlag();

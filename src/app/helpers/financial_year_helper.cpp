@@ -11,6 +11,7 @@
 #include "app/session/session_events.h"
 #include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
+#include "app/widgets/awaited_dialog.h"
 #include "app/widgets/snackbar.h"
 
 #include <QApplication>
@@ -134,15 +135,15 @@ void toggle(RxList<MultiSelectItem> &selected, const FinancialYearModel &year)
 
 } // namespace
 
-QCoro::Task<void> showMultiFinancialYearFilter(RxList<MultiSelectItem> &selected,
-                                               RxList<FinancialYearModel> &years,
+QCoro::Task<void> showMultiFinancialYearFilter(QPointer<RxList<MultiSelectItem>> selected,
+                                               QPointer<RxList<FinancialYearModel>> years,
                                                std::function<void(QVariant)> onClosed)
 {
+    if (!selected || !years)
+        co_return;
     QWidget *window = QApplication::activeWindow();
     auto *dialog = new QDialog(window);
     dialog->setObjectName(u"multiFinancialYearFilter"_s);
-    // Deleted after the await, not on close: the awaited signal is delivered queued and would be
-    // lost with a dialog already gone.
     dialog->setModal(true);
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,24 +152,24 @@ QCoro::Task<void> showMultiFinancialYearFilter(RxList<MultiSelectItem> &selected
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(12, 8, 12, 8);
     // One row per year as the list stands now; each row re-reads both lists when either changes.
-    const qsizetype count = years.size();
+    const qsizetype count = years->size();
     for (qsizetype index = 0; index < count; ++index) {
         auto *box = new QCheckBox;
         box->setObjectName(u"yearRow"_s);
-        const auto refresh = [box, index, &selected, &years] {
-            if (index >= years.size())
+        const auto refresh = [box, index, selected, years] {
+            if (!selected || !years || index >= years->size())
                 return;
-            const FinancialYearModel &year = years.at(index);
+            const FinancialYearModel &year = years->at(index);
             const QSignalBlocker blocker(box);
             box->setText(year.name.value_or(QString()));
-            box->setChecked(isTicked(selected, year));
+            box->setChecked(isTicked(*selected, year));
         };
         refresh();
-        QObject::connect(&selected, &RxBase::changed, box, refresh);
-        QObject::connect(&years, &RxBase::changed, box, refresh);
-        QObject::connect(box, &QCheckBox::clicked, box, [index, &selected, &years] {
-            if (index < years.size())
-                toggle(selected, years.at(index));
+        QObject::connect(selected.data(), &RxBase::changed, box, refresh);
+        QObject::connect(years.data(), &RxBase::changed, box, refresh);
+        QObject::connect(box, &QCheckBox::clicked, box, [index, selected, years] {
+            if (selected && years && index < years->size())
+                toggle(*selected, years->at(index));
         });
         rows->addWidget(box);
         auto *divider = new QFrame;
@@ -202,7 +203,7 @@ QCoro::Task<void> showMultiFinancialYearFilter(RxList<MultiSelectItem> &selected
 
     QPointer<QDialog> guard(dialog);
     dialog->open();
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await awaitDialog(guard);
     if (guard)
         guard->deleteLater();
     if (onClosed)

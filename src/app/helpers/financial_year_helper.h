@@ -5,6 +5,7 @@
 #include "app/data/models/multi_select_item.h"
 
 #include <QCoroTask>
+#include <QPointer>
 
 #include <functional>
 
@@ -38,8 +39,10 @@ public:
 
 // The picker of several financial years (report filters). `selected` belongs to the caller and
 // changes as the user ticks (its items carry a year's name as key and its id as value); "Cancel"
-// undoes nothing. The rows follow both lists while the picker is open. `onClosed` runs when it
-// closes, with the dialog's result (none: both buttons only close it). Finishes when it closes.
-QCoro::Task<void> showMultiFinancialYearFilter(RxList<MultiSelectItem> &selected,
-                                               RxList<FinancialYearModel> &years,
+// undoes nothing. The rows follow both lists while the picker is open; once the caller's lists
+// are gone (its controller deleted, say on logout) the rows do nothing. `onClosed` runs when it
+// closes, with the dialog's result (none: both buttons only close it). Finishes when it closes
+// or is destroyed unclosed.
+QCoro::Task<void> showMultiFinancialYearFilter(QPointer<RxList<MultiSelectItem>> selected,
+                                               QPointer<RxList<FinancialYearModel>> years,
                                                std::function<void(QVariant)> onClosed = {});

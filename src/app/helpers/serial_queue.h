@@ -5,6 +5,7 @@
 
 #include <coroutine>
 #include <deque>
+#include <utility>
 
 // Runs coroutine steps one after another: `auto turn = co_await queue.acquire();` waits until
 // every earlier holder has let go (its Turn went out of scope), in the order they asked. It
@@ -26,10 +27,8 @@ public:
             : m_queue(queue)
         {}
         Turn(Turn &&other) noexcept
-            : m_queue(other.m_queue)
-        {
-            other.m_queue = nullptr;
-        }
+            : m_queue(std::exchange(other.m_queue, nullptr))
+        {}
         Turn &operator=(Turn &&other) noexcept
         {
             if (this != &other) {

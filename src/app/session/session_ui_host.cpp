@@ -30,9 +30,7 @@ QFont sized(const QFont &base, int pixelSize, QFont::Weight weight)
 // White in light mode; in dark mode the theme's dark surface of panels and cards.
 QColor leaveDialogBackground(const UserstateController *controller)
 {
-    if (!controller || !controller->isDarkThemeInForce())
-        return Qt::white;
-    return ThemeHelper::getDarkThemeColor(2);
+    return ThemeHelper::roles(controller && controller->isDarkThemeInForce()).surface;
 }
 
 } // namespace
@@ -45,7 +43,7 @@ LoadingDialog::LoadingDialog(QWidget *parent)
     setWindowTitle(u"Alert"_s);
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x07, 0x15, 0x24));
+    colours.setColor(QPalette::Window, ThemeHelper::roles(false).text);
     setPalette(colours);
 
     // The dialog's own title, with 20 of space above and below it, over the shared boxed
@@ -54,7 +52,7 @@ LoadingDialog::LoadingDialog(QWidget *parent)
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(0);
     CustomText::Style title = CustomText::style(20, 500, Qt::AlignHCenter, 1);
-    title.color = Qt::white;
+    title.color = ThemeHelper::roles().onPrimary;
     layout->addWidget(new CustomText(windowTitle(), title, this));
     layout->addSpacing(20);
     layout->addWidget(new CustomLoading(this), 0, Qt::AlignHCenter);

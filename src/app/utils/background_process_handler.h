@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -47,7 +48,11 @@ public:
         Outcome outcome = future.takeResult();
         if (outcome.error)
             std::rethrow_exception(outcome.error);
-        if constexpr (!std::is_void_v<R>)
+        if constexpr (!std::is_void_v<R>) {
+            // Set whenever no exception was stored.
+            if (!outcome.value)
+                throw std::logic_error("background task gave no result");
             co_return std::move(*outcome.value);
+        }
     }
 };

@@ -61,7 +61,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x9E, 0x9E, 0x9E, 160));
+        p.setBrush(ThemeHelper::withOpacity(ThemeHelper::roles().control, 160.0 / 255));
         p.drawRoundedRect(QRectF((width() - 40) / 2.0, 10, 40, 4), 2, 2);
     }
 };
@@ -151,7 +151,7 @@ void BottomSheetMobile::resizeEvent(QResizeEvent *event)
 void BottomSheetMobile::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 90));
+    p.fillRect(rect(), ThemeHelper::roles().veil);
 }
 
 void BottomSheetMobile::mousePressEvent(QMouseEvent *event)

@@ -49,9 +49,9 @@ void CustomDialogue::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0, 0, 0, 90));
+    p.fillRect(rect(), ThemeHelper::roles().veil);
     p.setPen(Qt::NoPen);
-    p.setBrush(ThemeHelper::isDark() ? QColor::fromRgba(0xFF142438) : QColor(Qt::white));
+    p.setBrush(ThemeHelper::roles().dialog);
     p.drawRoundedRect(QRectF(m_view->geometry()), 15, 15);
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 // The shared sized dialog: shows a view in a box exactly `width` by `height`, without inner
-// spacing, corners of radius 15 with the contents clipped, white in light mode and 0xFF142438
+// spacing, corners of radius 15 with the contents clipped, the dialog role
 // in dark mode, centred on the window of `context`. With `barrierDismissible` a press outside
 // the box (or Esc) closes it.
 class CustomDialogue : public QDialog

@@ -1,5 +1,6 @@
 #include "app/widgets/form_fields.h"
 
+#include "app/data/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ TitledField::TitledField(const QString &title, QWidget *field, bool required, Rx
     titleRow->addWidget(m_title);
     if (required) {
         CustomText::Style star = CustomText::style(13, 500);
-        star.color = QColor(0xF6, 0x76, 0x1A);
+        star.color = ThemeHelper::roles().warning;
         titleRow->addWidget(new CustomText(u"*"_s, star, this));
     }
     titleRow->addStretch();
@@ -30,7 +31,7 @@ TitledField::TitledField(const QString &title, QWidget *field, bool required, Rx
     field->setParent(this);
     column->addWidget(field);
     CustomText::Style style = CustomText::style(12, 400);
-    style.color = QColor(0xEB, 0x63, 0x63);
+    style.color = ThemeHelper::roles().danger;
     m_error = new CustomText({}, style, this);
     m_error->setObjectName(u"fieldError"_s);
     m_error->setVisible(false);

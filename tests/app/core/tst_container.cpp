@@ -2,6 +2,7 @@
 #include "app/core/rx.h"
 #include "support/test_main.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,16 +126,36 @@ private Q_SLOTS:
         QVERIFY(Container::find<Second>());
         g_destroyed.clear();
 
+        // Unregistered at once, deleted after the current event, newest first.
         Container::closeScope(route);
-        QCOMPARE(g_destroyed, (QStringList{u"lazy"_s, u"screen"_s}));
         QVERIFY(!Container::isRegistered<First>());
         QVERIFY(!Container::isRegistered<Second>());
+        QVERIFY(g_destroyed.isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(g_destroyed, (QStringList{u"lazy"_s, u"screen"_s}));
         QVERIFY(Container::find<Second>(u"s"_s));
         QVERIFY(Container::find<First>(u"u"_s));
         // Closing it again, or closing "no scope", deletes nothing.
         Container::closeScope(route);
         Container::closeScope(0);
         QVERIFY(Container::find<First>(u"u"_s));
+    }
+
+    // A reset (between tests, at process end) does not leave a closed scope's objects to an
+    // event loop that may never run again.
+    void resetDeletesWhatClosedScopesLeft()
+    {
+        const Container::Scope route = Container::openScope();
+        {
+            Container::ScopeGuard guard(route);
+            Container::put(new First(u"pending"_s));
+        }
+        Container::closeScope(route);
+        QVERIFY(g_destroyed.isEmpty());
+        Container::reset();
+        QCOMPARE(g_destroyed, QStringList{u"pending"_s});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(g_destroyed, QStringList{u"pending"_s});
     }
 
     void closingTheActiveScopeLeavesNoneActive()

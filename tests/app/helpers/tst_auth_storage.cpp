@@ -1,7 +1,7 @@
 #include "app/helpers/auth_storage.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QStandardPaths>
@@ -81,7 +81,7 @@ class TstAuthStorage : public QObject
 {
     Q_OBJECT
 
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     // The operations of one successful change, in order, as "read:authData", "write:authData".
     static QStringList stepsOfAChange()
@@ -94,14 +94,7 @@ class TstAuthStorage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init() { m_toasts.clear(); }
 
@@ -170,7 +163,7 @@ private Q_SLOTS:
         store->setEntry(AuthStorage::authDataKey, listText(previousList));
         if (failingStep >= 0) {
             const QStringList steps = stepsOfAChange();
-            const QString step = steps.at(failingStep);
+            const QString &step = steps.at(failingStep);
             const QString kind = step.section(u':', 0, 0);
             const QString key = step.section(u':', 1);
             // The same operation on the same key earlier in the sequence still succeeds.

@@ -8,7 +8,9 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -31,10 +33,11 @@ class TstFinancialYearHelper : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
     int m_dialogClosed = 0;
 
     void switchTo(const FinancialYearModel &chosen, bool carryForward)
@@ -44,25 +47,14 @@ class TstFinancialYearHelper : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
+        m_session = &m_fixture->session();
         m_session->token = u"tok"_s;
         m_session->financialYear = year(u"fy1"_s, u"2023-24"_s);
         m_navigator = std::make_unique<AppNavigator>();
@@ -75,16 +67,16 @@ private Q_SLOTS:
     void cleanup()
     {
         m_navigator.reset();
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void theCurrentYearSendsNothing()
     {
         switchTo(year(u"fy1"_s, u"2023-24"_s), true);
 
-        QCOMPARE(m_toasts, (QList<QPair<AlertType, QString>>{
-                               {AlertType::warning, u"You Are Already On This Financial Year"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (QList<QPair<AlertType, QString>>{
+                     {AlertType::warning, u"You Are Already On This Financial Year"_s}}));
         QCOMPARE(m_dialogClosed, 1);
         QVERIFY(m_server->requests().isEmpty());
         QCOMPARE(m_session->financialYear().id, std::optional(u"fy1"_s));

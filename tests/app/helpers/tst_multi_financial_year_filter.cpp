@@ -1,5 +1,6 @@
 #include "app/helpers/financial_year_helper.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@ class TstMultiFinancialYearFilter : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<WindowFixture> m_fixture;
     QMainWindow *m_window = nullptr;
     RxList<MultiSelectItem> m_selected;
     RxList<FinancialYearModel> m_years;
@@ -45,7 +47,7 @@ class TstMultiFinancialYearFilter : public QObject
 
     void open()
     {
-        m_task.emplace(showMultiFinancialYearFilter(m_selected, m_years,
+        m_task.emplace(showMultiFinancialYearFilter(&m_selected, &m_years,
                                                     [this](QVariant) { ++m_closedCalls; }));
         QVERIFY(picker());
     }
@@ -53,21 +55,22 @@ class TstMultiFinancialYearFilter : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_window = new QMainWindow;
-        m_window->resize(1366, 768);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
+        m_fixture = std::make_unique<WindowFixture>(QSize(1366, 768));
+        m_window = m_fixture->window();
         m_years.assign({year(u"fy1"_s, u"2024-25"_s), year(u"fy2"_s, std::nullopt)});
         m_selected.clear();
         m_closedCalls = 0;
     }
 
+    // The picker's wait ends before the next case, so its `onClosed` counts for this one only.
     void cleanup()
     {
         if (picker())
             picker()->reject();
+        if (m_task)
+            QTRY_VERIFY(m_task && m_task->isReady());
         m_task.reset();
-        delete m_window;
+        m_fixture.reset();
     }
 
     void rowsShowNamesAndTicks()
@@ -116,6 +119,40 @@ private Q_SLOTS:
         picker()->findChild<QPushButton *>(button)->click();
         QTRY_COMPARE(m_closedCalls, 1);
         QCOMPARE(m_selected.size(), 1); // "Cancel" keeps the ticks made before it
+    }
+
+    // Logout may delete the controller whose lists the picker edits while it is open; the rows
+    // and buttons must then do nothing harmful.
+    void pickerOutlivingItsControllerIsHarmless()
+    {
+        struct Owner : QObject
+        {
+            RxList<MultiSelectItem> selected;
+            RxList<FinancialYearModel> years;
+        };
+        auto *owner = new Owner;
+        owner->years.assign({year(u"fy1"_s, u"2024-25"_s), year(u"fy2"_s, u"2025-26"_s)});
+        m_task.emplace(showMultiFinancialYearFilter(&owner->selected, &owner->years,
+                                                    [this](QVariant) { ++m_closedCalls; }));
+        QVERIFY(picker());
+        rows()[0]->click();
+        QCOMPARE(owner->selected.size(), 1);
+
+        delete owner;
+        for (QCheckBox *box : rows())
+            box->click();
+        picker()->findChild<QPushButton *>(u"submit"_s)->click();
+        QTRY_COMPARE(m_closedCalls, 1);
+        QTRY_VERIFY(m_task && m_task->isReady());
+    }
+
+    // Closing the window deletes the open picker; the wait ends all the same.
+    void destroyedPickerEndsTheWait()
+    {
+        open();
+        delete picker();
+        QTRY_VERIFY(m_task && m_task->isReady());
+        QCOMPARE(m_closedCalls, 1);
     }
 
     void smallWindowsGetAMostlyFullPicker()

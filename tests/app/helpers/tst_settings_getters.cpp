@@ -7,6 +7,7 @@
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -33,7 +34,7 @@ class TstSettingsGetters : public QObject
 
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
-    QStringList m_toasts;
+    ToastRecorder m_toasts;
 
     void signInAdmin()
     {
@@ -47,12 +48,7 @@ class TstSettingsGetters : public QObject
     boost::json::object sentBody() const { return parseObject(m_server->requests().last().body); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType, const QString &message) { m_toasts.append(message); });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {

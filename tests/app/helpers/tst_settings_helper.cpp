@@ -10,6 +10,7 @@
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -28,7 +29,7 @@ class TstSettingsHelper : public QObject
     QTemporaryDir m_home;
     QString m_prefsPath;
     UserstateController *m_controller = nullptr;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
     int m_run = 0;
 
     // Opens the preference file at m_prefsPath (as start-up would), holding `stored`.
@@ -69,10 +70,6 @@ private Q_SLOTS:
         // The documents folder follows the home folder; the logo cache must land in ours.
         qputenv("HOME", QFile::encodeName(m_home.path()));
         QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()

@@ -190,8 +190,10 @@ void TestAppPages::reopeningARouteGivesAFreshController()
     QVERIFY(first);
     QCOMPARE(qobject_cast<PlaceholderController *>(first)->name(), u"AddCostCategoryController"_s);
     QVERIFY(navigator.pop());
-    QVERIFY(!first); // deleted as the route left, before the page itself goes
+    // Unregistered as the route leaves, deleted once the current event is over.
     QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
+    flushDeletes();
+    QVERIFY(!first);
 
     navigator.push(u"/add-cost-category"_s);
     QVERIFY(controller(u"AddCostCategoryController"_s));
@@ -216,6 +218,7 @@ void TestAppPages::controllersGoWithTheRouteThatRegisteredThem()
     QVERIFY(product && subscription);
 
     QVERIFY(navigator.pop());
+    flushDeletes();
     QVERIFY(!product);
     QVERIFY(!subscription);
     QVERIFY(purchase);
@@ -224,6 +227,7 @@ void TestAppPages::controllersGoWithTheRouteThatRegisteredThem()
     // Registrations made while the lower route is on top again belong to it.
     ControllerRegistry::lazyPut(u"PlaygroundController"_s);
     QVERIFY(navigator.pop());
+    flushDeletes();
     QVERIFY(!purchase);
     QVERIFY(!ControllerRegistry::isRegistered(u"PlaygroundController"_s));
 }
@@ -273,12 +277,14 @@ void TestAppPages::longLivedControllersSurviveLogoutAndSignIn()
     };
     QPointer<QObject> layout = signIn();
     QVERIFY(layout);
+    flushDeletes();
     QVERIFY(!auth);
     QPointer<QObject> sales = controller(u"SalesController"_s);
 
     // Logout.
     QVERIFY(ControllerRegistry::remove(u"SalesController"_s, true));
     navigator.replaceAllUntil(u"/auth"_s);
+    flushDeletes();
     QVERIFY(!layout);
     QVERIFY(!sales);
 
@@ -304,6 +310,7 @@ void TestAppPages::pushingTheCurrentRouteDoesNothing()
     QCOMPARE(navigator.currentWidget(), pos);
     QCOMPARE(controller(u"PosV2Controller"_s).data(), first.data());
     QVERIFY(navigator.pop());
+    flushDeletes();
     QVERIFY(!first);
 }
 

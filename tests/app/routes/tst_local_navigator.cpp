@@ -258,6 +258,7 @@ void TestLocalNavigator::menuControllersStayWhileTheLayoutStays()
     QVERIFY(receipts);
 
     app.replaceAllUntil(u"/auth"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!payments);
     QVERIFY(!receipts);
     QVERIFY(m_navigation);

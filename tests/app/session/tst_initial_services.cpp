@@ -18,7 +18,9 @@
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -86,11 +88,12 @@ class TstInitialServices : public QObject
 
     QTemporaryDir m_dir;
     int m_run = 0;
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     MemorySecureStore *m_store = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     void signIn(const QString &userType)
     {
@@ -120,25 +123,16 @@ private Q_SLOTS:
     {
         registerPendingScreens();
         QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, "{\"data\":{\"_id\":\"dr1\"}}");
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-
-        auto store = std::make_unique<MemorySecureStore>();
-        m_store = store.get();
-        m_session = UserstateController::registerPermanent(std::move(store));
+        m_store = &m_fixture->store();
+        m_session = &m_fixture->session();
         auto prefs =
             std::make_unique<JsonPreferenceStore>(m_dir.filePath(u"prefs-%1.json"_s.arg(++m_run)));
         prefs->load();
@@ -158,7 +152,7 @@ private Q_SLOTS:
         PdfConfig::iconList.clear();
         PdfConfig::fontList.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_server;
+        m_fixture.reset();
         m_server = nullptr;
     }
 

@@ -4,9 +4,9 @@
 #include "app/session/session_ui_host.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_loading.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -41,7 +41,7 @@ class TstSessionUiHost : public QObject
 
     UserstateController *m_controller = nullptr;
     Window *m_window = nullptr;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     QList<LoadingDialog *> visibleLoadingDialogs() const
     {
@@ -64,10 +64,6 @@ private Q_SLOTS:
     {
         registerPendingScreens();
         QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()

@@ -3,6 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/session/day_register_store.h"
@@ -16,6 +17,7 @@
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -74,7 +76,7 @@ class TstUserstateController : public QObject
 
     QTemporaryDir m_dir;
     UserstateController *m_controller = nullptr;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
     int m_run = 0;
 
     JsonPreferenceStore *openStore(const QString &path)
@@ -91,10 +93,6 @@ private Q_SLOTS:
     {
         registerPendingScreens();
         QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()

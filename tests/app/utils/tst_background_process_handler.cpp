@@ -26,12 +26,11 @@ private Q_SLOTS:
         bool caught = false;
         QString what;
         QCoro::waitFor([&]() -> QCoro::Task<> {
+            const auto decode = [](QString text) -> int {
+                throw std::runtime_error("bad report: " + text.toStdString());
+            };
             try {
-                co_await BackgroundProcessHandler::run(
-                    [](QString text) -> int {
-                        throw std::runtime_error("bad report: " + text.toStdString());
-                    },
-                    u"abc"_s);
+                co_await BackgroundProcessHandler::run(decode, u"abc"_s);
             } catch (const std::runtime_error &e) {
                 caught = true;
                 what = QString::fromUtf8(e.what());

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void styleSheetPaintsSurfacesAndButtons_data();
     void styleSheetPaintsSurfacesAndButtons();
     void everyTextIsRubik();
+    void rolesFollowThemeAndMode_data();
+    void rolesFollowThemeAndMode();
 };
 
 void TestTheme::screenSizeClasses_data()
@@ -247,6 +250,8 @@ void TestTheme::defaultDataFallsBackToDefaultTheme()
 
     // A stored theme keeps its own colours even when its id is a built-in one.
     ThemeModel stored = themeList().at(purpleTheme);
+    if (!stored.lightTheme)
+        QFAIL("the built-in theme has no light colours");
     stored.lightTheme->primaryColor = u"0xFF112233"_s;
     controller->getThemeDefaultData(stored);
     QCOMPARE(controller->selectedTheme(), stored);
@@ -257,6 +262,8 @@ void TestTheme::unreadableColourIsTransparentAndChangesNothing()
 {
     ThemeConfigController *controller = useTheme(purpleTheme, true);
     ThemeModel damaged = themeList().at(purpleTheme);
+    if (!damaged.darkTheme)
+        QFAIL("the built-in theme has no dark colours");
     damaged.darkTheme->color2 = u"0xNOTHEX"_s;
     damaged.darkTheme->color3 = QString();
     damaged.darkTheme->color4.reset();
@@ -373,6 +380,52 @@ void TestTheme::everyTextIsRubik()
     QCOMPARE(QApplication::font().family(), u"Rubik"_s);
     QWidget widget;
     QCOMPARE(QFontInfo(widget.font()).family(), u"Rubik"_s);
+}
+
+void TestTheme::rolesFollowThemeAndMode_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("surface");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << false << QColor(Qt::white) << argb(0xFF071524);
+    QTest::newRow("dark") << true << argb(0xFF252525) << QColor(Qt::white);
+}
+
+// The roles screens draw with, and the form styles the application sheet gives by role.
+void TestTheme::rolesFollowThemeAndMode()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, surface);
+    QFETCH(QColor, text);
+    useTheme(purpleTheme, dark);
+    const ThemeRoles roles = ThemeHelper::roles();
+    QCOMPARE(roles.surface, surface);
+    QCOMPARE(roles.text, text);
+    QCOMPARE(roles.primary, argb(0xFF6963B5));
+    QCOMPARE(roles.primaryTint20.alpha(), 51);
+    QCOMPARE(roles.danger, argb(0xFFEB6363));
+    QCOMPARE(roles.success, argb(0xFF3BCF88));
+    QCOMPARE(roles.warning, argb(0xFFF6761A));
+    QCOMPARE(ThemeHelper::roles(!dark).surface == surface, false);
+
+    QFrame card;
+    setThemeRole(&card, u"card"_s);
+    auto *layout = new QVBoxLayout(&card);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *button = new QPushButton(u"Continue"_s, &card);
+    setThemeRole(button, u"formPrimary"_s);
+    auto *field = new QLineEdit(&card);
+    setThemeRole(field, u"formField"_s);
+    layout->addWidget(button);
+    layout->addWidget(field);
+    card.resize(240, 160);
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QCOMPARE(card.grab().toImage().pixelColor(10, 80), surface);
+    QCOMPARE(button->height(), 42);
+    QVERIFY(countPixels(button->grab().toImage(), roles.primary) > button->width() * 10);
+    QCOMPARE(field->grab().toImage().pixelColor(field->width() / 2, field->height() - 6),
+             roles.raised);
 }
 
 ORVANE_TEST_MAIN(TestTheme)

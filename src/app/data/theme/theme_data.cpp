@@ -87,6 +87,47 @@ QFrame[corners="5"] { border-radius: 5px; }
 QFrame[corners="10"] { border-radius: 10px; }
 QFrame[corners="15"] { border-radius: 15px; }
 QFrame[corners="20"] { border-radius: 20px; }
+QFrame[themeRole="card"] { background-color: @card@; border: 1px solid @border@;
+  border-radius: 12px; }
+QFrame[themeRole="edgeBottom"] { border: none; border-bottom: 1px solid @border@; }
+QPushButton[themeRole="formPrimary"] { background-color: @primary@; color: @onPrimary@;
+  border: none; border-radius: 8px; font-size: 14px; font-weight: 500; padding: 0 16px;
+  min-height: 42px; }
+QPushButton[themeRole="formPrimary"]:hover { background-color: @primaryDarker@; }
+QPushButton[themeRole="formPrimary"]:disabled { background-color: @primaryLighter@; }
+QPushButton[themeRole="formSecondary"] { background-color: @input@; color: @text@;
+  border: 1px solid @border@; border-radius: 8px; font-size: 13px; padding: 0 14px;
+  min-height: 38px; }
+QPushButton[themeRole="link"] { border: none; background: transparent; color: @primary@;
+  font-weight: 500; text-decoration: underline; padding: 0; }
+QPushButton[themeVariant="tile"] { text-align: left; padding: 8px 14px; }
+QPushButton[themeVariant="icon"] { font-size: 18px; padding: 0; min-height: 0; }
+QPushButton[themeVariant="picker"] { min-height: 40px; text-align: left; }
+QPushButton[themeVariant="large"] { font-size: 16px; }
+QPushButton[themeVariant="small"] { font-size: 12px; }
+QLineEdit[themeRole="formField"] { background-color: @input@; color: @text@;
+  border: 1px solid @border@; border-radius: 8px; padding: 0 10px; min-height: 40px;
+  font-size: 14px; }
+QLineEdit[themeRole="formField"]:focus { border: 1px solid @primary@; }
+QPushButton[themeRole="pinKey"], QPushButton[themeRole="pinSubmit"] {
+  background-color: @pinKey@; color: @text@; border: 1px solid @border@; border-radius: 5px;
+  font-size: 20px; font-weight: 700; padding: 5px 3px; }
+QPushButton[themeRole="pinKey"]:hover, QPushButton[themeRole="pinKey"]:focus,
+QPushButton[themeRole="pinKey"]:pressed { background-color: @primaryTint20@; }
+QPushButton[themeRole="pinSubmit"] { background-color: @primary@; color: @onPrimary@; }
+QPushButton[themeRole="pinSubmit"]:hover, QPushButton[themeRole="pinSubmit"]:focus,
+QPushButton[themeRole="pinSubmit"]:pressed { background-color: @primaryDarker@; }
+QToolButton[themeRole="outlined"] { border: 1px solid @border@; border-radius: 5px; }
+QToolButton[themeRole="account"] { border: 1px solid @border@; border-radius: 10px;
+  background: @input@; }
+QListView[themeRole="plain"] { background: transparent; }
+QScrollBar[themeRole="thin"]:vertical { width: 5px; background: transparent; margin: 0px; }
+QScrollBar[themeRole="thin"]::handle:vertical { background: @thinHandle@; border-radius: 2px;
+  min-height: 24px; }
+QScrollBar[themeRole="thin"]::add-line:vertical, QScrollBar[themeRole="thin"]::sub-line:vertical {
+  height: 0px; }
+QScrollBar[themeRole="thin"]::add-page:vertical, QScrollBar[themeRole="thin"]::sub-page:vertical {
+  background: none; }
 )"_s;
 
 QString fillSheet(const QList<QPair<QString, QString>> &tokens)
@@ -147,6 +188,12 @@ ThemeData buildThemeData(const ThemePalette &colors, bool dark)
         {u"primaryHover"_s, css(page.primaryColor.lighter(115))},
         {u"primaryPressed"_s, css(page.primaryColor.darker(115))},
         {u"primaryDisabled"_s, css(withAlpha(page.primaryColor, 0.5))},
+        {u"primaryDarker"_s, css(page.primaryColor.darker(110))},
+        {u"primaryLighter"_s, css(page.primaryColor.lighter(130))},
+        {u"primaryTint20"_s, css(withAlpha(page.primaryColor, 0.2))},
+        {u"onPrimary"_s, css(white)},
+        {u"pinKey"_s, css(dark ? page.color3 : QColor::fromRgba(ThemeTone::keyLight))},
+        {u"thinHandle"_s, css(withAlpha(QColor::fromRgba(ThemeTone::sheetLight), 128.0 / 255))},
         {u"border"_s, css(page.borderColor)},
         {u"card"_s, surface(page.color2)},
         {u"input"_s, surface(page.color3)},
@@ -190,7 +237,14 @@ void setPageSurface(QWidget *frame)
     frame->setProperty("surface", u"page"_s);
 }
 
-void setThemeRole(QWidget *widget, const QString &role)
+void setThemeRole(QWidget *widget, const QString &role, const QString &variant)
 {
     widget->setProperty("themeRole", role);
+    if (!variant.isEmpty())
+        widget->setProperty("themeVariant", variant);
+}
+
+void setCorners(QWidget *frame, int corners)
+{
+    frame->setProperty("corners", QString::number(corners));
 }

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <array>
+
 class QWidget;
 
 // Fixed tones of the look that no theme record carries.
@@ -19,6 +21,20 @@ inline constexpr QRgb error = 0xFFF6761A;
 inline constexpr QRgb darkDialog = 0xFF142438; // dialogs and the colour-scheme surface, dark
 inline constexpr QRgb sheetLight = 0xFFEBECF1; // bottom sheets and the image gallery, light
 inline constexpr QRgb sheetDark = 0xFF071524;  // the same, dark
+inline constexpr QRgb keyLight = 0xFFF2F3F6;   // number-pad keys in light mode
+inline constexpr QRgb pageLight = 0xFFF4F5F9;  // the sign-in pages' background in light mode
+inline constexpr QRgb danger = 0xFFEB6363;
+inline constexpr QRgb success = 0xFF3BCF88;
+inline constexpr QRgb dangerStrong = 0xFFD94C4C;
+inline constexpr QRgb successStrong = 0xFF1F9D6B;
+inline constexpr QRgb mutedLight = 0xFF80868F;
+inline constexpr QRgb mutedDark = 0xFFB0B6C0;
+inline constexpr QRgb hairlineLight = 0x1A1F1D2C;
+inline constexpr QRgb accent = 0xFF043B87;
+inline constexpr QRgb trackOff = 0xFFC4C7CF;
+inline constexpr QRgb brand = 0xFF7C5EE9;
+inline constexpr std::array<QRgb, 6> avatars{0xFF7C5EE9, 0xFF3BCF88, 0xFFF6761A,
+                                             0xFFEB6363, 0xFF2D9CDB, 0xFFE2B93B};
 } // namespace ThemeTone
 
 // What the application is styled with in one mode: the palette every widget inherits and the
@@ -49,6 +65,13 @@ void initLookAssets();
 void setSurface(QWidget *frame, int level, int corners = 0);
 // The page (scaffold) background of the mode.
 void setPageSurface(QWidget *frame);
-// "appBar" (QFrame), "divider" (QFrame), "back" (QToolButton of an app bar), "primary" and
-// "secondary" (QPushButton).
-void setThemeRole(QWidget *widget, const QString &role);
+// Rounded corners of radius 5, 10, 15 or 20 without a surface colour.
+void setCorners(QWidget *frame, int corners);
+// Roles: "appBar", "divider", "card" (rounded bordered panel) and "edgeBottom" (a bottom border
+// only) for QFrame; "back", "outlined" and "account" for QToolButton; "primary" and "secondary"
+// (compact), "formPrimary", "formSecondary" and "link" (the form pages' buttons), "pinKey" and
+// "pinSubmit" for QPushButton; "formField" for QLineEdit; "plain" (no background) for QListView;
+// "thin" for a vertical QScrollBar.
+// Variants adjust a button of any role: "tile" (left-aligned, padded), "icon" (a glyph filling a
+// fixed square), "picker" (left-aligned, field height), "large" and "small" (text size).
+void setThemeRole(QWidget *widget, const QString &role, const QString &variant = {});

@@ -175,6 +175,51 @@ QColor ThemeHelper::textColor()
     return isDark() ? QColor(Qt::white) : QColor::fromRgba(ThemeTone::ink);
 }
 
+QColor ThemeHelper::withOpacity(QColor colour, qreal opacity)
+{
+    return withAlpha(colour, opacity);
+}
+
+ThemeRoles ThemeHelper::roles()
+{
+    return roles(isDark());
+}
+
+ThemeRoles ThemeHelper::roles(bool dark)
+{
+    const PagePalette &p = colors().page(dark);
+    const QColor white(Qt::white);
+    ThemeRoles r;
+    r.primary = p.primaryColor;
+    r.primaryTint10 = withAlpha(p.primaryColor, 0.1);
+    r.primaryTint20 = withAlpha(p.primaryColor, 0.2);
+    r.primaryTint40 = withAlpha(p.primaryColor, 0.4);
+    r.onPrimary = white;
+    r.danger = QColor::fromRgba(ThemeTone::danger);
+    r.success = QColor::fromRgba(ThemeTone::success);
+    r.warning = QColor::fromRgba(ThemeTone::error);
+    r.dangerStrong = QColor::fromRgba(ThemeTone::dangerStrong);
+    r.successStrong = QColor::fromRgba(ThemeTone::successStrong);
+    r.muted = QColor::fromRgba(dark ? ThemeTone::mutedDark : ThemeTone::mutedLight);
+    r.veil = QColor(0, 0, 0, 90);
+    r.busyVeil = withAlpha(dark ? QColor(Qt::black) : white, 0.6);
+    r.text = dark ? white : QColor::fromRgba(ThemeTone::ink);
+    r.surface = dark ? p.color2 : white;
+    r.raised = dark ? p.color3 : white;
+    r.canvas = dark ? p.bgColor : white;
+    r.subtle = QColor::fromRgba(ThemeTone::sheetLight);
+    r.control = QColor::fromRgba(ThemeTone::radioOff);
+    r.hairline = dark ? withAlpha(white, 0.5) : QColor::fromRgba(ThemeTone::hairlineLight);
+    r.border = p.borderColor;
+    r.accent = QColor::fromRgba(ThemeTone::accent);
+    r.dialog = dark ? QColor::fromRgba(ThemeTone::darkDialog) : white;
+    r.track = QColor::fromRgba(ThemeTone::trackOff);
+    r.brand = QColor::fromRgba(ThemeTone::brand);
+    for (std::size_t i = 0; i < r.avatars.size(); ++i)
+        r.avatars[i] = QColor::fromRgba(ThemeTone::avatars[i]);
+    return r;
+}
+
 bool getThemeStatus()
 {
     return !ThemeHelper::isDark();

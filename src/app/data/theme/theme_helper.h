@@ -7,8 +7,44 @@
 #include <QList>
 #include <QMargins>
 
+#include <array>
+
 class QWidget;
 class ThemeConfigController;
+
+// The named colours of the theme and mode in effect. Screens take every colour they draw from
+// here (or style through the application style sheet), never from a literal, so a theme or mode
+// change reaches them all.
+struct ThemeRoles
+{
+    QColor primary;
+    QColor primaryTint10; // the primary colour at 10, 20 and 40 % opacity
+    QColor primaryTint20;
+    QColor primaryTint40;
+    QColor onPrimary;    // text and icons on primary, danger, success or warning fills
+    QColor danger;       // errors, refusals, blocked, delete
+    QColor success;      // active, allowed, done
+    QColor warning;      // required marks, pending, attention
+    QColor dangerStrong; // filled chips that carry text on them
+    QColor successStrong;
+    QColor muted;    // secondary text: hints, captions, labels under titles
+    QColor veil;     // over the window behind a drawer, dialog or sheet
+    QColor busyVeil; // the page colour washed over content while it loads
+    QColor text;     // body text and icons
+    QColor surface;  // cards and panels
+    QColor raised;   // inputs, keys and buttons on a card
+    QColor canvas;   // the content area behind cards
+    QColor subtle;   // neutral fills: empty cells, avatar circles, off tracks
+    QColor control;  // unticked controls and grab handles
+    QColor hairline; // faint separators drawn over a surface
+    QColor accent;   // the second colour of illustrations
+    QColor dialog;   // the panel of a centred dialog
+    QColor track;    // the track of a switch that is off
+    QColor brand;    // the product's own colour, whatever the theme (onboarding headers)
+    // Avatar backgrounds; one is picked per person.
+    std::array<QColor, 6> avatars;
+    QColor border;
+};
 
 // A border as the look draws it: solid, of one colour and width, on the given sides.
 struct ThemeBorder
@@ -71,6 +107,11 @@ public:
     static QColor textColor();
     // The colours of the theme in effect (both modes).
     static const ThemePalette &colors();
+    // The named colours of the theme and mode in effect, or of the theme in the given mode.
+    static ThemeRoles roles();
+    static ThemeRoles roles(bool dark);
+    // `colour` with its opacity multiplied by `opacity`.
+    static QColor withOpacity(QColor colour, qreal opacity);
     // The registered controller, or nullptr.
     static ThemeConfigController *controller();
 };

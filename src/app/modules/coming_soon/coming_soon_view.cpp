@@ -47,17 +47,19 @@ ComingSoonPanel::ComingSoonPanel(int headingSize, int lineSize, QWidget *parent)
 
 QColor ComingSoonPanel::panelColour() const
 {
-    return ThemeHelper::isDark() ? ThemeHelper::colors().dark.color2 : QColor(Qt::white);
+    return ThemeHelper::roles().surface;
 }
 
 QColor ComingSoonPanel::headingColour() const
 {
-    return ThemeHelper::isDark() ? QColor(Qt::white) : withAlpha(QColor(0x11, 0x11, 0x11), 0.5);
+    const QColor text = ThemeHelper::roles().text;
+    return ThemeHelper::isDark() ? text : withAlpha(text, 0.5);
 }
 
 QColor ComingSoonPanel::lineColour() const
 {
-    return ThemeHelper::isDark() ? QColor(Qt::white) : withAlpha(QColor(0x11, 0x11, 0x11), 0.8);
+    const QColor text = ThemeHelper::roles().text;
+    return ThemeHelper::isDark() ? text : withAlpha(text, 0.8);
 }
 
 void ComingSoonPanel::paintEvent(QPaintEvent *)
@@ -108,7 +110,7 @@ void ComingSoonPanel::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(ThemeHelper::primaryColor(), 0.1));
     p.drawPath(topLeftRounded(upperBlock));
-    p.setBrush(withAlpha(QColor(0x04, 0x3B, 0x87), 0.4));
+    p.setBrush(withAlpha(ThemeHelper::roles().accent, 0.4));
     p.drawPath(topLeftRounded(lowerBlock));
 }
 

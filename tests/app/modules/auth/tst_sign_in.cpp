@@ -18,11 +18,11 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
-#include "app/widgets/snackbar.h"
 #include "platform/linux_device_info.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -120,7 +120,7 @@ class TstSignIn : public QObject
     UserstateController *m_session = nullptr;
     MainWindow *m_window = nullptr;
     std::shared_ptr<LinuxDeviceInfo> m_device;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     void seed(const QList<SessionModel> &sessions, bool isLogin)
     {
@@ -185,10 +185,6 @@ private Q_SLOTS:
         paths.machineIdFiles = QStringList{m_dir.filePath(u"machine-id"_s)};
         paths.productNameFile = m_dir.filePath(u"product_name"_s);
         m_device = std::make_shared<LinuxDeviceInfo>(paths);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()
@@ -218,6 +214,24 @@ private Q_SLOTS:
         Container::reset();
         delete m_server;
         m_server = nullptr;
+    }
+
+    // The first page of a start without saved logins, in both modes, for the look's review.
+    void signInLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void signInLooks()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(1, dark);
+        m_window->resize(1366, 768);
+        start();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        look_save(m_window->navigator()->currentWidget(),
+                  dark ? u"sign_in_dark"_s : u"sign_in_light"_s);
     }
 
     void coldStartSignsIn_data()

@@ -10,10 +10,11 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/look_test_support.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -51,10 +52,11 @@ class TstBusinessRegistration : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    Toasts m_toasts;
+    ToastRecorder m_toasts;
 
     // A controller whose currencies have arrived, with the two steps filled in.
     std::unique_ptr<BusinessRegistrationController> filled(const QVariantList &arguments = {})
@@ -73,25 +75,15 @@ class TstBusinessRegistration : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"currency/all"_s, 200, currencies);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = &m_fixture->session();
         m_session->token = u"tok"_s;
         BusinessModel current;
         current.id = u"b1"_s;
@@ -102,7 +94,6 @@ private Q_SLOTS:
         me.phone = 9876543210;
         me.mailId = u"asha@example.com"_s;
         m_session->user = me;
-        look_test::useTheme(1, false);
         m_navigator = std::make_unique<AppNavigator>();
         m_navigator->push(u"/layout"_s);
         m_toasts.clear();
@@ -111,8 +102,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_navigator.reset();
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void personalStepIsPrefilledAndChecked()

@@ -19,9 +19,9 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -49,7 +49,7 @@ class TstLayoutView : public QObject
 
     UserstateController *m_session = nullptr;
     MainWindow *m_window = nullptr;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     // The layout page stays at the bottom of the stack while pages open above it.
     LayoutView *layout() const { return m_window->navigator()->findChild<LayoutView *>(); }
@@ -79,10 +79,6 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         registerLayoutScreens();
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
     }
 
     void init()

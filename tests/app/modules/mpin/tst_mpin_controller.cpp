@@ -6,6 +6,7 @@
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,7 +24,7 @@ class TstMpinController : public QObject
     UserstateController *m_session = nullptr;
     MpinController *m_pad = nullptr;
     QStringList m_successes;
-    QList<QPair<AlertType, QString>> m_toasts;
+    ToastRecorder m_toasts;
 
     void setMpin(std::optional<QString> mpin, bool enabled = true)
     {
@@ -46,14 +47,7 @@ class TstMpinController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
@@ -205,8 +199,8 @@ private Q_SLOTS:
         window.show();
         int ran = 0;
         m_session->passcodeAuth([&ran] { ++ran; });
-        QDialog *dialog = nullptr;
-        QTRY_VERIFY((dialog = window.findChild<QDialog *>()) != nullptr);
+        QTRY_VERIFY(window.findChild<QDialog *>() != nullptr);
+        auto *dialog = window.findChild<QDialog *>();
         auto *view = dialog->findChild<MpinView *>();
         QVERIFY(view);
         QCOMPARE(dialog->size(), QSize(450, 675));

@@ -7,10 +7,11 @@
 #include "app/routes/app_navigator.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/look_test_support.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,11 +35,12 @@ class TstPlayground : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    Toasts m_toasts;
+    ToastRecorder m_toasts;
     QList<QVariantMap> m_registrations;
 
     PlaygroundDialog *openDialog(PlaygroundController &c)
@@ -52,32 +54,17 @@ class TstPlayground : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        auto store = std::make_unique<MemorySecureStore>();
-        m_store = store.get();
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        m_server = &m_fixture->server();
+        m_store = &m_fixture->store();
+        m_session = &m_fixture->session();
         m_store->setEntry(AuthStorage::authDataKey, savedLogins);
-        m_session = UserstateController::registerPermanent(std::move(store));
-        m_session->token = u"tok"_s;
-        BusinessModel current;
-        current.id = u"b1"_s;
-        m_session->business = current;
-        look_test::useTheme(1, false);
         registerPlaygroundScreens();
         PlaygroundController::Ui ui = PlaygroundController::ui();
         ui.openRegistration = [this](const QVariantMap &arguments) {
@@ -94,15 +81,15 @@ private Q_SLOTS:
     void cleanup()
     {
         m_navigator.reset();
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void emptyNameSendsNothing()
     {
         PlaygroundController c;
         QCoro::waitFor(c.switchHandler());
-        QCOMPARE(m_toasts, (Toasts{{AlertType::warning, u"Please Enter Playground Name First"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (Toasts{{AlertType::warning, u"Please Enter Playground Name First"_s}}));
         QVERIFY(m_server->requests().isEmpty());
     }
 

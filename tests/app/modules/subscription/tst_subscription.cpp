@@ -17,10 +17,11 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,11 +81,12 @@ class TstSubscription : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
-    Toasts m_toasts;
+    ToastRecorder m_toasts;
     QStringList m_confirmations;
 
     int requestsTo(const QString &method, const QString &path) const
@@ -107,34 +109,18 @@ class TstSubscription : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        auto store = std::make_unique<MemorySecureStore>();
-        m_store = store.get();
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        m_server = &m_fixture->server();
+        m_store = &m_fixture->store();
+        m_session = &m_fixture->session();
         m_store->setEntry(AuthStorage::authDataKey, savedLogins);
-        m_session = UserstateController::registerPermanent(std::move(store));
-        m_session->token = u"tok"_s;
         m_session->business = business(u"b1"_s);
-        UserModel me;
-        me.id = u"u1"_s;
-        me.admin = true;
-        m_session->user = me;
-        look_test::useTheme(1, false);
         registerSubscriptionScreens();
         PermissionCheckerView::setDefaultChecker([](const QStringList &) { return true; });
         // Tests answer the confirmation themselves: "Yes" at once.
@@ -158,8 +144,7 @@ private Q_SLOTS:
         for (QWidget *w : windows)
             if (qobject_cast<QDialog *>(w))
                 delete w;
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
     }
 
     void devicesAreGroupedByPerson()
@@ -245,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(m_confirmations, QStringList{u"Unblock Device"_s});
         QCOMPARE(requestsTo(u"GET"_s, u"app/devices/unblock/d1"_s), 1);
         QCOMPARE(loading.size(), 2); // on for the request, off after it
-        QCOMPARE(m_toasts, (Toasts{{AlertType::success, u"Device Unblocked Successfully"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (Toasts{{AlertType::success, u"Device Unblocked Successfully"_s}}));
         QCOMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 2);
     }
 
@@ -289,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().method, method);
         QCOMPARE(m_server->requests().first().rawPath, u"/api/v1/"_s + path);
-        QCOMPARE(m_toasts, (Toasts{{AlertType::error, message}}));
+        QCOMPARE(m_toasts.toasts(), (Toasts{{AlertType::error, message}}));
         QVERIFY(!c->isLoading());
         QCOMPARE(c->userDevices.size(), 2);
     }
@@ -300,7 +286,8 @@ private Q_SLOTS:
         const bool switched = QCoro::waitFor(
             BusinessSwitchHelper::switchToBusinessHandler(business(u"b1"_s), [&] { ++closed; }));
         QVERIFY(!switched);
-        QCOMPARE(m_toasts, (Toasts{{AlertType::warning, u"You Are Already On This Business"_s}}));
+        QCOMPARE(m_toasts.toasts(),
+                 (Toasts{{AlertType::warning, u"You Are Already On This Business"_s}}));
         QCOMPARE(closed, 1);
         QCOMPARE(m_session->token(), u"tok"_s);
     }
@@ -414,20 +401,24 @@ private Q_SLOTS:
     void yearBadgesFollowTheStatus_data()
     {
         QTest::addColumn<std::optional<QString>>("status");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("closed") << std::optional(u"Closed"_s) << QColor(0xEB, 0x63, 0x63);
-        QTest::newRow("open") << std::optional(u"Open"_s) << QColor(0x3B, 0xCF, 0x88);
-        // Invalid: the theme's primary colour, known once the theme is in force.
-        QTest::newRow("new") << std::optional(u"New"_s) << QColor();
-        QTest::newRow("none") << std::optional<QString>() << QColor(0x8A, 0x8F, 0x99);
+        QTest::addColumn<QString>("role");
+        QTest::newRow("closed") << std::optional(u"Closed"_s) << u"danger"_s;
+        QTest::newRow("open") << std::optional(u"Open"_s) << u"success"_s;
+        QTest::newRow("new") << std::optional(u"New"_s) << u"primary"_s;
+        QTest::newRow("none") << std::optional<QString>() << u"muted"_s;
     }
 
+    // The badges take the theme's roles, known once the theme is in force.
     void yearBadgesFollowTheStatus()
     {
         QFETCH(std::optional<QString>, status);
-        QFETCH(QColor, colour);
-        QCOMPARE(FinancialYearSwitchList::statusColor(status),
-                 colour.isValid() ? colour : ThemeHelper::primaryColor());
+        QFETCH(QString, role);
+        const ThemeRoles roles = ThemeHelper::roles();
+        const QHash<QString, QColor> colours{{u"danger"_s, roles.danger},
+                                             {u"success"_s, roles.success},
+                                             {u"primary"_s, roles.primary},
+                                             {u"muted"_s, roles.muted}};
+        QCOMPARE(FinancialYearSwitchList::statusColor(status), colours.value(role));
     }
 
     // The carry-forward switch is read at the tap; an empty list says so.
@@ -699,6 +690,15 @@ private Q_SLOTS:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         look_test::saveScreenshot(&page, u"my_business_devices"_s);
+        {
+            look_test::useTheme(1, true);
+            SubscriptionDetailsLargeView darkPage(*c);
+            darkPage.resize(1400, 900);
+            darkPage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&darkPage));
+            look_test::saveScreenshot(&darkPage, u"my_business_devices_dark"_s);
+            look_test::useTheme(1, false);
+        }
         SubscriptionDetailsSmallView small(*c);
         small.resize(420, 800);
         small.show();

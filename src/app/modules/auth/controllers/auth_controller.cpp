@@ -83,8 +83,9 @@ VerifiedSignIn readVerified(const boost::json::object &reply, const QString &typ
     in.userSettings = r.record<UserSettingsModel>("userSettings");
     in.financialYear = r.record<FinancialYearModel>("financialYear");
     in.user = r.requiredRecord<UserModel>("user");
-    if (type == Services::hrmUserType)
-        in.hrmUser = hrmUserFrom(*r.object("user"));
+    // Present: requiredRecord() above throws without it.
+    if (const auto user = r.object("user"); user && type == Services::hrmUserType)
+        in.hrmUser = hrmUserFrom(*user);
     return in;
 }
 
@@ -108,23 +109,20 @@ void commit(UserstateController *session, VerifiedSignIn in, const QString &type
         session->hrmUser = std::move(*in.hrmUser);
 }
 
-// The stack changes on the next turn of the event loop: replacing it removes "/auth" and this
-// controller with it, which must not happen while the controller's own handlers still run.
-void replaceStackLater(const QString &page, const QVariantList &arguments = {},
-                       bool mpinGate = false)
+// Replacing the stack closes "/auth"; this controller is deleted only after the current event, so
+// the handler that navigates finishes first.
+void replaceStack(const QString &page, const QVariantList &arguments = {}, bool mpinGate = false)
 {
-    QTimer::singleShot(0, qApp, [page, arguments, mpinGate] {
-        PageStack::replaceAll(page, arguments);
-        if (!mpinGate)
-            return;
-        const auto closeGate = [] {
-            if (PageStack::current() == MpinViewWrapper::pageName)
-                PageStack::back();
-        };
-        auto *mpin = Container::put(new MpinController);
-        mpin->initData([closeGate](const QString &) { closeGate(); }, false, false, closeGate);
-        PageStack::push(MpinViewWrapper::pageName);
-    });
+    PageStack::replaceAll(page, arguments);
+    if (!mpinGate)
+        return;
+    const auto closeGate = [] {
+        if (PageStack::current() == MpinViewWrapper::pageName)
+            PageStack::back();
+    };
+    auto *mpin = Container::put(new MpinController);
+    mpin->initData([closeGate](const QString &) { closeGate(); }, false, false, closeGate);
+    PageStack::push(MpinViewWrapper::pageName);
 }
 
 } // namespace
@@ -292,7 +290,7 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
             if (data && data->is_object()) {
                 const UserDeviceModel device = UserDeviceModel::fromJson(data->get_object());
                 if (device.isBlacklisted == true || device.isWhitelisted == false) {
-                    replaceStackLater(devicePage, QVariantList{QVariant::fromValue(device)});
+                    replaceStack(devicePage, QVariantList{QVariant::fromValue(device)});
                     co_return CheckResult::devicePage;
                 }
             }
@@ -321,16 +319,16 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         const UserModel &user = userState->user();
         if (!user.isProfileCompleted.value_or(false) &&
             (!user.business || user.business->isEmpty())) {
-            replaceStackLater(u"/business-registration"_s);
+            replaceStack(u"/business-registration"_s);
             co_return CheckResult::signedIn;
         }
         StartupHelper::handleLoading(type);
         userState->initialServices(userState->token());
         if (type == Services::hrmUserType) {
-            replaceStackLater(u"/hrm-myportal-landing"_s);
+            replaceStack(u"/hrm-myportal-landing"_s);
         } else {
             const bool mpin = userState->userSettings().security.isMPINEnabled.value_or(false);
-            replaceStackLater(u"/layout"_s, {}, mpin);
+            replaceStack(u"/layout"_s, {}, mpin);
         }
         co_return CheckResult::signedIn;
     } catch (const std::exception &error) {
@@ -347,15 +345,15 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
     co_return CheckResult::stayed;
 }
 
-QCoro::Task<bool> AuthController::storeSessions(const QList<SessionModel> &updated)
+QCoro::Task<bool> AuthController::storeSessions(QList<SessionModel> updated)
 {
     QPointer self(this);
     if (!userState)
         co_return false;
-    // The change captures only a pointer to this frame's list, which outlives the wait: GCC 12
-    // may destroy a coroutine's by-value argument twice, harmless only for trivial captures.
-    const QList<SessionModel> *wanted = &updated;
-    AuthStorage::Change change = [wanted](QList<SessionModel> &list) { list = *wanted; };
+    // Named before the await: GCC 12 destroys a lambda written inside the await expression twice.
+    AuthStorage::Change change = [wanted = std::move(updated)](QList<SessionModel> &list) {
+        list = wanted;
+    };
     const bool stored = co_await userState->storage().updateSessions(std::move(change));
     if (!self)
         co_return stored;
@@ -364,8 +362,7 @@ QCoro::Task<bool> AuthController::storeSessions(const QList<SessionModel> &updat
     co_return stored;
 }
 
-QCoro::Task<AuthController::CheckResult>
-AuthController::sessionLoginHandler(const SessionModel &session)
+QCoro::Task<AuthController::CheckResult> AuthController::sessionLoginHandler(SessionModel session)
 {
     QPointer self(this);
     const qsizetype position = sessions().indexOf(session);
@@ -552,10 +549,10 @@ QCoro::Task<void> AuthController::submitOtp()
     isLoading = false;
 }
 
-QCoro::Task<AuthController::CheckResult>
-AuthController::sessionHandler(const UserModel &user, const QString &token,
-                               const BusinessModel &business, const QString &type,
-                               const QString &label)
+QCoro::Task<AuthController::CheckResult> AuthController::sessionHandler(UserModel user,
+                                                                        QString token,
+                                                                        BusinessModel business,
+                                                                        QString type, QString label)
 {
     QPointer self(this);
     if (!userState)

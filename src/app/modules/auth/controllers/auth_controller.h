@@ -62,12 +62,11 @@ public:
     Rx<QString> phoneController;
     UserstateController *userState;
 
-    // Saved-sessions page and sign-in check. Handlers taking references read them before their
-    // first wait, so a caller's temporaries are safe.
+    // Saved-sessions page and sign-in check.
     QCoro::Task<void> onReady();
     QCoro::Task<void> sessionInit();
     QCoro::Task<CheckResult> checkLoginV2();
-    QCoro::Task<CheckResult> sessionLoginHandler(const SessionModel &session);
+    QCoro::Task<CheckResult> sessionLoginHandler(SessionModel session);
     QCoro::Task<void> sessionNameEditingHandler(qsizetype position);
     QCoro::Task<void> sessionDeleteHandler(qsizetype position);
     // From 768 pixels a business user's login form; on a small window the account-kind sheet.
@@ -80,9 +79,8 @@ public:
     // One-time-password login.
     QCoro::Task<void> getOtp();
     QCoro::Task<void> submitOtp();
-    QCoro::Task<CheckResult> sessionHandler(const UserModel &user, const QString &token,
-                                            const BusinessModel &business, const QString &type,
-                                            const QString &label);
+    QCoro::Task<CheckResult> sessionHandler(UserModel user, QString token, BusinessModel business,
+                                            QString type, QString label);
     void resendOtp();
     void startCountdown();
     bool isCountdownRunning() const { return m_countdown.isActive(); }
@@ -106,7 +104,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<CheckResult> checkLogin(bool loginChosen);
     // Writes `updated` as the saved list; reports a failure and returns false.
-    QCoro::Task<bool> storeSessions(const QList<SessionModel> &updated);
+    QCoro::Task<bool> storeSessions(QList<SessionModel> updated);
     // Takes back the key lent to the session controller for a request that was not verified.
     void dropUnverified();
 

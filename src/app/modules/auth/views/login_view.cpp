@@ -2,6 +2,7 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/auth_look.h"
@@ -52,7 +53,7 @@ QWidget *buildTermsLine(QWidget *parent)
     auto *terms = new QPushButton(u"Terms"_s, line);
     auto *privacy = new QPushButton(u"Privacy Policy."_s, line);
     for (QPushButton *link : {terms, privacy}) {
-        link->setStyleSheet(AuthLook::linkButton() + u" QPushButton { font-size: 12px; }"_s);
+        setThemeRole(link, u"link"_s, u"small"_s);
         link->setCursor(Qt::PointingHandCursor);
     }
     row->addWidget(terms);
@@ -73,8 +74,7 @@ QPushButton *buildBackButton(QWidget *parent)
     back->setToolTip(u"Back"_s);
     back->setFixedSize(38, 38);
     back->setCursor(Qt::PointingHandCursor);
-    back->setStyleSheet(AuthLook::secondaryButton() +
-                        u" QPushButton { font-size: 18px; padding: 0; min-height: 0; }"_s);
+    setThemeRole(back, u"formSecondary"_s, u"icon"_s);
     QObject::connect(back, &QPushButton::clicked, parent, [] { PageStack::back(); });
     return back;
 }
@@ -90,10 +90,10 @@ LoginWelcomePanel::LoginWelcomePanel(QWidget *parent)
     column->addWidget(mark, 0, Qt::AlignLeft);
     column->addSpacing(20);
     CustomText::Style heading = CustomText::style(32, 600);
-    heading.color = Qt::white;
+    heading.color = ThemeHelper::roles().onPrimary;
     column->addWidget(new CustomText(u"Welcome To Orvane"_s, heading, this));
     CustomText::Style line = CustomText::style(16, 400, Qt::AlignLeft, 3);
-    line.color = QColor(255, 255, 255, 220);
+    line.color = ThemeHelper::withOpacity(ThemeHelper::roles().onPrimary, 220.0 / 255);
     column->addWidget(new CustomText(
         u"Unlock Efficiency with Orvane: Your Ultimate Accounting Solution"_s, line, this));
     column->addStretch(2);
@@ -109,7 +109,7 @@ void LoginWelcomePanel::paintEvent(QPaintEvent *)
     gradient.setColorAt(1, primary.darker(150));
     painter.fillRect(rect(), gradient);
     // Soft rings stand in for the background picture.
-    painter.setPen(QPen(QColor(255, 255, 255, 28), 40));
+    painter.setPen(QPen(ThemeHelper::withOpacity(ThemeHelper::roles().onPrimary, 28.0 / 255), 40));
     painter.drawEllipse(QPointF(width() * 0.85, height() * 0.15), width() * 0.3, width() * 0.3);
     painter.drawEllipse(QPointF(width() * 0.1, height() * 0.95), width() * 0.25, width() * 0.25);
 }
@@ -132,8 +132,7 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
     numberRow->setSpacing(10);
     m_dialCode = new QPushButton(this);
     m_dialCode->setObjectName(u"dialCode"_s);
-    m_dialCode->setStyleSheet(AuthLook::secondaryButton() +
-                              u" QPushButton { min-height: 40px; text-align: left; }"_s);
+    setThemeRole(m_dialCode, u"formSecondary"_s, u"picker"_s);
     if (large)
         m_dialCode->setFixedWidth(100);
     else
@@ -144,14 +143,14 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
     m_phone->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_phone));
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->setStyleSheet(AuthLook::field());
+    setThemeRole(m_phone, u"formField"_s);
     numberRow->addWidget(m_dialCode, large ? 0 : 27);
     numberRow->addWidget(m_phone, large ? 1 : 73);
     column->addLayout(numberRow);
 
     m_continue = new QPushButton(u"Continue"_s, this);
     m_continue->setObjectName(u"continue"_s);
-    m_continue->setStyleSheet(AuthLook::primaryButton());
+    setThemeRole(m_continue, u"formPrimary"_s);
     m_continue->setCursor(Qt::PointingHandCursor);
 
     QHBoxLayout *toggleRow = nullptr;
@@ -162,7 +161,7 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
         m_toggleQuestion = new CustomText(QString(), question, this);
         m_toggle = new QPushButton(this);
         m_toggle->setObjectName(u"signUpToggle"_s);
-        m_toggle->setStyleSheet(AuthLook::linkButton());
+        setThemeRole(m_toggle, u"link"_s);
         m_toggle->setCursor(Qt::PointingHandCursor);
         toggleRow->addWidget(m_toggleQuestion);
         toggleRow->addWidget(m_toggle);

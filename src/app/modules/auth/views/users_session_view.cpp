@@ -1,6 +1,7 @@
 #include "app/modules/auth/views/users_session_view.h"
 
 #include "app/core/container.h"
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/auth_look.h"
@@ -38,8 +39,8 @@ QColor chipColour(const QString &kind)
     if (kind == u"ERP"_s)
         return ThemeHelper::primaryColor();
     if (kind == u"HRM"_s)
-        return QColor(0x1F, 0x9D, 0x6B);
-    return QColor(0xD9, 0x4C, 0x4C);
+        return ThemeHelper::roles().successStrong;
+    return ThemeHelper::roles().dangerStrong;
 }
 
 // One saved login: the person icon, the session name, the label in grey, the kind chip and the
@@ -161,7 +162,7 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
     AuthLook::initAssets();
     initAppAssets();
     setObjectName(u"sessionsCard"_s);
-    setStyleSheet(AuthLook::card(objectName()));
+    setThemeRole(this, u"card"_s);
     setFixedWidth(450);
 
     auto *column = new QVBoxLayout(this);
@@ -191,15 +192,15 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
     m_list->setMouseTracking(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setStyleSheet(u"QListView { background: transparent; }"_s);
+    setThemeRole(m_list, u"plain"_s);
     column->addWidget(m_list, 1);
 
     m_add = new LongPressButton(u"Add Account"_s, this);
     m_add->setObjectName(u"addAccount"_s);
     m_add->setIcon(QIcon(QPixmap::fromImage(
         SvgPicture::render(*new QSvgRenderer(u":/auth/images/add_person.svg"_s, m_add),
-                           QSizeF(18, 18), devicePixelRatioF(), Qt::white))));
-    m_add->setStyleSheet(AuthLook::primaryButton());
+                           QSizeF(18, 18), devicePixelRatioF(), ThemeHelper::roles().onPrimary))));
+    setThemeRole(m_add, u"formPrimary"_s);
     m_add->setCursor(Qt::PointingHandCursor);
     m_add->setLongPressEnabled(large);
     column->addWidget(m_add);
@@ -287,15 +288,15 @@ SessionRenameDialog::SessionRenameDialog(AuthController *controller, int positio
     column->setSpacing(8);
     column->addWidget(new CustomText(u"Account name"_s, CustomText::style(13, 500), this));
     m_name = new QLineEdit(controller->sessionNameController(), this);
-    m_name->setStyleSheet(AuthLook::field());
+    setThemeRole(m_name, u"formField"_s);
     column->addWidget(m_name);
     column->addStretch();
     auto *buttons = new QHBoxLayout;
     m_remove = new QPushButton(u"Remove"_s, this);
     m_remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    m_remove->setStyleSheet(AuthLook::secondaryButton());
+    setThemeRole(m_remove, u"formSecondary"_s);
     m_save = new QPushButton(u"Save"_s, this);
-    m_save->setStyleSheet(AuthLook::primaryButton());
+    setThemeRole(m_save, u"formPrimary"_s);
     buttons->addWidget(m_remove);
     buttons->addWidget(m_save);
     column->addLayout(buttons);
@@ -333,8 +334,7 @@ AccountKindSheet::AccountKindSheet(AuthController *controller, QWidget *parent)
     m_erp = new QPushButton(u"Orvane ERP\nAre you a ERP user?  Click Here"_s, this);
     m_hrm = new QPushButton(u"HRM My-Portal\nAre you a HRM user?  Click Here"_s, this);
     for (QPushButton *tile : {m_erp, m_hrm}) {
-        tile->setStyleSheet(AuthLook::secondaryButton() +
-                            u" QPushButton { text-align: left; padding: 8px 14px; }"_s);
+        setThemeRole(tile, u"formSecondary"_s, u"tile"_s);
         column->addWidget(tile);
     }
     QPointer<AuthController> guard(controller);

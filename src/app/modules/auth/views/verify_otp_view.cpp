@@ -1,6 +1,8 @@
 #include "app/modules/auth/views/verify_otp_view.h"
 
 #include "app/core/container.h"
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/views/login_view.h"
 #include "app/modules/auth/widgets/auth_look.h"
@@ -36,7 +38,7 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     m_edit = new QPushButton(u"✎"_s, this);
     m_edit->setObjectName(u"editNumber"_s);
     m_edit->setToolTip(u"Edit"_s);
-    m_edit->setStyleSheet(AuthLook::linkButton() + u" QPushButton { font-size: 16px; }"_s);
+    setThemeRole(m_edit, u"link"_s, u"large"_s);
     numberRow->addWidget(m_edit);
     numberRow->addStretch();
     column->addLayout(numberRow);
@@ -53,7 +55,7 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     m_countdown = new CustomText(QString(), CustomText::style(13, 500), this);
     m_resend = new QPushButton(u"⟳ Resend OTP"_s, this);
     m_resend->setObjectName(u"resendOtp"_s);
-    m_resend->setStyleSheet(AuthLook::linkButton());
+    setThemeRole(m_resend, u"link"_s);
     m_resend->setCursor(Qt::PointingHandCursor);
     timerRow->addWidget(m_countdown);
     timerRow->addStretch();
@@ -62,7 +64,7 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
 
     m_continue = new QPushButton(u"Continue"_s, this);
     m_continue->setObjectName(u"continue"_s);
-    m_continue->setStyleSheet(AuthLook::primaryButton());
+    setThemeRole(m_continue, u"formPrimary"_s);
     m_continue->setCursor(Qt::PointingHandCursor);
     if (!large)
         column->addStretch();

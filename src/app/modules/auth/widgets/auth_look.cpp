@@ -1,5 +1,6 @@
 #include "app/modules/auth/widgets/auth_look.h"
 
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 
 #include <QWidget>
@@ -14,15 +15,6 @@ static void initAuthResources()
 
 namespace AuthLook {
 
-namespace {
-
-QString hex(const QColor &colour)
-{
-    return colour.name(QColor::HexArgb);
-}
-
-} // namespace
-
 void initAssets()
 {
     static const bool done = [] {
@@ -34,18 +26,18 @@ void initAssets()
 
 QColor surface()
 {
-    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+    return ThemeHelper::roles().surface;
 }
 
 QColor inputFill()
 {
-    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white);
+    return ThemeHelper::roles().raised;
 }
 
 QColor pageTint()
 {
-    const QColor base =
-        ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(1) : QColor(0xF4, 0xF5, 0xF9);
+    const QColor base = ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(1)
+                                              : QColor::fromRgba(ThemeTone::pageLight);
     const QColor primary = ThemeHelper::primaryColor();
     constexpr qreal share = 0.06;
     return QColor::fromRgbF(base.redF() * (1 - share) + primary.redF() * share,
@@ -55,45 +47,7 @@ QColor pageTint()
 
 QColor mutedText()
 {
-    return ThemeHelper::isDark() ? QColor(0xB0, 0xB6, 0xC0) : QColor(0x80, 0x86, 0x8F);
-}
-
-QString primaryButton()
-{
-    const QColor primary = ThemeHelper::primaryColor();
-    return u"QPushButton { background: %1; color: white; border: none; border-radius: 8px;"
-           " font-size: 14px; font-weight: 500; padding: 0 16px; min-height: 42px; }"
-           " QPushButton:hover { background: %2; }"
-           " QPushButton:disabled { background: %3; }"_s.arg(hex(primary), hex(primary.darker(110)),
-                                                             hex(primary.lighter(130)));
-}
-
-QString secondaryButton()
-{
-    return u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
-           " font-size: 13px; padding: 0 14px; min-height: 38px; }"_s.arg(
-               hex(inputFill()), hex(ThemeHelper::textColor()), hex(ThemeHelper::borderColor()));
-}
-
-QString field()
-{
-    return u"QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
-           " padding: 0 10px; min-height: 40px; font-size: 14px; }"
-           " QLineEdit:focus { border: 1px solid %4; }"_s.arg(
-               hex(inputFill()), hex(ThemeHelper::textColor()), hex(ThemeHelper::borderColor()),
-               hex(ThemeHelper::primaryColor()));
-}
-
-QString card(const QString &objectName)
-{
-    return u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-        objectName, hex(surface()), hex(ThemeHelper::borderColor()));
-}
-
-QString linkButton()
-{
-    return u"QPushButton { border: none; background: transparent; color: %1; font-weight: 500;"
-           " text-decoration: underline; padding: 0; }"_s.arg(hex(ThemeHelper::primaryColor()));
+    return ThemeHelper::roles().muted;
 }
 
 void paint(QWidget *widget, const QColor &colour)

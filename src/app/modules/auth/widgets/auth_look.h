@@ -5,20 +5,15 @@
 
 class QWidget;
 
-// The sign-in pages' style rules, made from the theme in force so that no page carries a colour
-// of its own.
+// The sign-in pages' colours, taken from the theme roles; their buttons, fields and cards are
+// styled by the application style sheet through theme roles ("formPrimary", "formSecondary",
+// "formField", "card", "link").
 namespace AuthLook {
 
 QColor surface();   // cards and panels: white, or dark colour 2
 QColor inputFill(); // fields: white, or dark colour 3
 QColor pageTint();  // page background: the primary colour faintly over the page colour
 QColor mutedText(); // labels under titles
-
-QString primaryButton();
-QString secondaryButton();
-QString field();
-QString card(const QString &objectName);
-QString linkButton();
 
 // Fills the widget's background with `colour`.
 void paint(QWidget *widget, const QColor &colour);

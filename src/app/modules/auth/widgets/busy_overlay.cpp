@@ -50,7 +50,5 @@ bool BusyOverlay::eventFilter(QObject *watched, QEvent *event)
 void BusyOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QColor barrier = ThemeHelper::isDark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    barrier.setAlphaF(0.6);
-    painter.fillRect(rect(), barrier);
+    painter.fillRect(rect(), ThemeHelper::roles().busyVeil);
 }

@@ -1,5 +1,7 @@
 #include "app/modules/auth/widgets/country_picker.h"
 
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/widgets/custom_text.h"
 
@@ -47,7 +49,7 @@ CountryPicker::CountryPicker(QWidget *parent)
     column->addWidget(new CustomText(u"Select Country"_s, CustomText::style(16, 500), this));
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(u"Search.."_s);
-    m_search->setStyleSheet(AuthLook::field());
+    setThemeRole(m_search, u"formField"_s);
     column->addWidget(m_search);
     m_list = new QListWidget(this);
     for (const Country &country : countries) {

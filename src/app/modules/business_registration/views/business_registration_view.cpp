@@ -34,10 +34,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor purple(0x7C, 0x5E, 0xE9);
-const QColor green(0x3B, 0xCF, 0x88);
-const QColor stepDark(0x11, 0x11, 0x11);
-const QColor stepGrey(0x9E, 0x9E, 0x9E);
+QColor purple()
+{
+    return ThemeHelper::roles().brand;
+}
 
 // The account menu entries a user who is still registering cannot use: notifications, My
 // Business, the business switch and the year switch (and, on small windows, the settings and
@@ -61,7 +61,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, radius), radius, radius);
-        p.fillPath(shape, ThemeHelper::isDark() ? QColor(0x25, 0x25, 0x25) : QColor(Qt::white));
+        p.fillPath(shape, ThemeHelper::roles().surface);
     }
 };
 
@@ -124,9 +124,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        QColor veil = ThemeHelper::isDark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
-        veil.setAlphaF(0.6);
-        p.fillRect(rect(), veil);
+        p.fillRect(rect(), ThemeHelper::roles().busyVeil);
         // The application icon inside the ring.
         static const QImage icon(u":/assets/icons/icon.png"_s);
         if (!icon.isNull()) {
@@ -163,7 +161,7 @@ protected:
         const QStringList labels{u"Personal Information"_s,
                                  m_controller->getPageTitle() + u" Information"_s};
         const QColor primary = ThemeHelper::primaryColor();
-        const QColor grey(0xB0, 0xB4, 0xBD);
+        const QColor grey = ThemeHelper::roles().control;
         p.setPen(QPen(grey, 1.5));
         p.drawLine(QPointF(16, 42), QPointF(16, 88));
         for (int i = 0; i < 2; ++i) {
@@ -171,13 +169,13 @@ protected:
             const bool done = i < step;
             const bool active = i == step;
             p.setPen(Qt::NoPen);
-            p.setBrush(done ? green : (active ? primary : grey));
+            p.setBrush(done ? ThemeHelper::roles().success : (active ? primary : grey));
             p.drawEllipse(dot);
             QFont f = appFont();
             f.setPixelSize(12);
             f.setWeight(QFont::Medium);
             p.setFont(f);
-            p.setPen(Qt::white);
+            p.setPen(ThemeHelper::roles().onPrimary);
             p.drawText(dot, Qt::AlignCenter, done ? u"\u2713"_s : QString::number(i + 1));
             f.setPixelSize(14);
             f.setWeight(active && i == 1 ? QFont::Medium : QFont::Normal);
@@ -220,13 +218,13 @@ protected:
         p.drawText(QRect(0, 0, width() - 46, height()), Qt::AlignVCenter | Qt::AlignRight, text());
         const QRectF disc(width() - 36, (height() - 36) / 2.0, 36, 36);
         p.setPen(Qt::NoPen);
-        p.setBrush(purple);
+        p.setBrush(purple());
         p.drawEllipse(disc);
         QFont mark = textFont();
         mark.setPixelSize(18);
         mark.setWeight(QFont::DemiBold);
         p.setFont(mark);
-        p.setPen(Qt::white);
+        p.setPen(ThemeHelper::roles().onPrimary);
         p.drawText(disc, Qt::AlignCenter, u"?"_s);
     }
 
@@ -348,7 +346,7 @@ AddPersonalDataView::AddPersonalDataView(BusinessRegistrationController &control
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(smallScreen ? 20 : 12);
     if (!smallScreen) {
-        column->addWidget(coloured(u"Personal Information"_s, 16, 500, purple, this));
+        column->addWidget(coloured(u"Personal Information"_s, 16, 500, purple(), this));
         column->addWidget(divider(this));
     }
     auto *phone = boundLineEdit(controller.phoneController, {}, this);
@@ -388,7 +386,7 @@ AddBusinessDataView::AddBusinessDataView(BusinessRegistrationController &control
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(smallScreen ? 20 : 12);
     if (!smallScreen) {
-        column->addWidget(coloured(u"Business Information"_s, 16, 600, purple, this));
+        column->addWidget(coloured(u"Business Information"_s, 16, 600, purple(), this));
         column->addWidget(divider(this));
     }
     const auto hint = [smallScreen](const QString &text) { return smallScreen ? text : QString(); };
@@ -600,13 +598,14 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     m_header->setObjectName(u"registrationHeader"_s);
     m_header->setAutoFillBackground(true);
     QPalette palette = m_header->palette();
-    palette.setColor(QPalette::Window, purple);
+    palette.setColor(QPalette::Window, purple());
     m_header->setPalette(palette);
     auto *headerColumn = new QVBoxLayout(m_header);
     headerColumn->setContentsMargins(20, 40, 20, 40);
-    headerColumn->addWidget(coloured(u"Get Started with Orvane"_s, 18, 600, Qt::white, m_header));
     headerColumn->addWidget(
-        coloured(u"Set up your business in no time."_s, 12, 400, Qt::white, m_header));
+        coloured(u"Get Started with Orvane"_s, 18, 600, ThemeHelper::roles().onPrimary, m_header));
+    headerColumn->addWidget(coloured(u"Set up your business in no time."_s, 12, 400,
+                                     ThemeHelper::roles().onPrimary, m_header));
     headerColumn->addStretch();
 
     m_sheet = new RoundedTopSheet(page);
@@ -616,11 +615,11 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     sheetColumn->setSpacing(14);
     // Each label has its look for either step; the step shows one of each pair.
     CustomText::Style done = CustomText::style(13, 500);
-    done.color = QColor(0x3B, 0xCF, 0x88, 204);
+    done.color = ThemeHelper::withOpacity(ThemeHelper::roles().success, 0.8);
     CustomText::Style dark = CustomText::style(13, 500);
-    dark.color = stepDark;
+    dark.color = ThemeHelper::roles().text;
     CustomText::Style grey = CustomText::style(13, 500);
-    grey.color = stepGrey;
+    grey.color = ThemeHelper::roles().control;
     auto *personalDone = new CustomText(u"\u2713 Personal"_s, done, m_sheet);
     personalDone->setObjectName(u"personalStepDone"_s);
     auto *personalActive = new CustomText(u"Personal"_s, dark, m_sheet);

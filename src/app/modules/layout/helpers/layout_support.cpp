@@ -78,7 +78,7 @@ QPixmap productLogo(int height, qreal dpr)
     const QImage icon(u":/assets/icons/icon.png"_s);
     painter.drawImage(QRectF(0, (height - mark) / 2.0, mark, mark), icon);
     painter.setFont(font);
-    painter.setPen(ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF071524));
+    painter.setPen(ThemeHelper::roles().text);
     painter.drawText(QRect(mark + gap, 0, width - mark - gap, height), Qt::AlignVCenter, name);
     return pixmap;
 }

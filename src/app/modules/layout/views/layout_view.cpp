@@ -56,9 +56,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        QColor barrier = ThemeHelper::isDark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
-        barrier.setAlphaF(0.55);
-        p.fillRect(rect(), barrier);
+        p.fillRect(rect(), ThemeHelper::roles().busyVeil);
         p.drawImage(QRectF(width() / 2.0 - 18, height() / 2.0 - 18, 36, 36), m_icon);
     }
 
@@ -166,7 +164,7 @@ void LayoutDrawer::resizeEvent(QResizeEvent *)
 void LayoutDrawer::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 100));
+    p.fillRect(rect(), ThemeHelper::roles().veil);
     p.fillRect(m_panel->geometry(), ThemeHelper::getNavBarBgColor());
 }
 
@@ -324,11 +322,10 @@ LayoutView::LayoutView(QWidget *parent)
                 &LayoutView::closeDrawerOnNarrowWindow);
     }
 
-    // The page background: white in light mode, 0xFF121212 in dark mode.
+    // The page background: white in light mode, the theme's page colour in dark mode.
     auto paintBackground = [this] {
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window,
-                         ThemeHelper::isDark() ? QColor::fromRgba(0xFF121212) : QColor(Qt::white));
+        palette.setColor(QPalette::Window, ThemeHelper::roles().canvas);
         setPalette(palette);
         setAutoFillBackground(true);
     };

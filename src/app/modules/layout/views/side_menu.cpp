@@ -2,6 +2,7 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"
@@ -101,7 +102,8 @@ protected:
         qreal right = box.right() - 8;
         if (m_item->entry().hasSubMenu) {
             const bool open = m_item->isExpanded();
-            const QColor arrow = open ? ThemeHelper::getUnSelectedTitleColor() : QColor(Qt::gray);
+            const QColor arrow =
+                open ? ThemeHelper::getUnSelectedTitleColor() : ThemeHelper::roles().control;
             const QPixmap glyph = layout_support::icon(
                 open ? u"chevron_down"_s : u"chevron_right"_s, arrow, 18, this);
             p.drawPixmap(QPointF(right - 18, box.center().y() - 9), glyph);
@@ -384,10 +386,11 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(ThemeHelper::primaryColor());
         p.drawRoundedRect(QRectF(rect()), 15, 15);
-        p.drawPixmap(QPointF(10, (height() - 16) / 2.0),
-                     layout_support::icon(u"playground"_s, Qt::white, 16, this));
+        p.drawPixmap(
+            QPointF(10, (height() - 16) / 2.0),
+            layout_support::icon(u"playground"_s, ThemeHelper::roles().onPrimary, 16, this));
         p.setFont(pixelFont(this, 12, QFont::Normal));
-        p.setPen(Qt::white);
+        p.setPen(ThemeHelper::roles().onPrimary);
         p.drawText(rect().adjusted(32, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 };
@@ -432,13 +435,8 @@ SideMenu::SideMenu(QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
-    // The thin thumb of the menu list: 0xFFEBECF1 at half opacity, 5 thick.
-    m_scroll->verticalScrollBar()->setStyleSheet(
-        u"QScrollBar:vertical { width: 5px; background: transparent; margin: 0px; }"
-        "QScrollBar::handle:vertical { background: rgba(235, 236, 241, 128); border-radius: 2px;"
-        " min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"_s);
+    // The thin thumb of the menu list.
+    setThemeRole(m_scroll->verticalScrollBar(), u"thin"_s);
     auto *list = new QWidget(m_scroll);
     list->setAutoFillBackground(false);
     m_entries = new QVBoxLayout(list);
@@ -541,7 +539,6 @@ void SideMenu::refreshLocations()
 
 void SideMenu::refreshFooter()
 {
-    UserstateController *s = session();
     m_playground->setVisible(isPlaygroundModeActive());
     QPalette palette = m_version->palette();
     const QColor faded = withAlpha(ThemeHelper::getUnSelectedTitleColor(), 0.5);

@@ -84,13 +84,14 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const bool dark = ThemeHelper::isDark();
         p.setPen(QPen(ThemeHelper::borderColor(), 1));
-        p.setBrush(dark ? ThemeHelper::colors().dark.color3 : QColor(Qt::white));
+        const ThemeRoles roles = ThemeHelper::roles();
+        p.setBrush(roles.raised);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
         QFont font = this->font();
         font.setPixelSize(13);
         font.setWeight(QFont::Normal);
         p.setFont(font);
-        p.setPen(dark ? QColor(Qt::white) : QColor::fromRgba(0xFF868686));
+        p.setPen(dark ? roles.text : roles.muted);
         p.drawText(rect().adjusted(10, 0, -34, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
         p.drawPixmap(QPointF(width() - 28, (height() - 18) / 2.0),
                      layout_support::icon(u"search"_s, ThemeHelper::primaryColor(), 18, this));

@@ -73,14 +73,15 @@ void AccountButton::paintEvent(QPaintEvent *)
         const int glyph = m_size - 14;
         p.drawPixmap(QPointF((width() - glyph) / 2.0, (height() - glyph) / 2.0),
                      layout_support::icon(
-                         u"accounts"_s, ThemeHelper::isDark() ? Qt::white : primary, glyph, this));
+                         u"accounts"_s, ThemeHelper::isDark() ? ThemeHelper::roles().text : primary,
+                         glyph, this));
         return;
     }
     QFont font = this->font();
     font.setPixelSize(qMax(9, m_size * 2 / 5));
     font.setWeight(QFont::DemiBold);
     p.setFont(font);
-    p.setPen(ThemeHelper::isDark() ? QColor(Qt::white) : primary);
+    p.setPen(ThemeHelper::isDark() ? ThemeHelper::roles().text : primary);
     p.drawText(rect(), Qt::AlignCenter, initials);
 }
 
@@ -108,8 +109,9 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     nameFont.setWeight(QFont::DemiBold);
     name->setFont(nameFont);
     column->addWidget(name);
-    if (session && session->user().phone) {
-        auto *phone = new QLabel(u"+"_s + QString::number(*session->user().phone), header);
+    const auto number = session ? session->user().phone : std::nullopt;
+    if (number) {
+        auto *phone = new QLabel(u"+"_s + QString::number(*number), header);
         QFont phoneFont = phone->font();
         phoneFont.setPixelSize(12);
         phone->setFont(phoneFont);

@@ -18,7 +18,7 @@ namespace {
 
 QColor surfaceColour()
 {
-    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white);
+    return ThemeHelper::roles().raised;
 }
 
 // A light wash of the primary colour over the surface while the pointer is on the button.
@@ -88,7 +88,7 @@ void AppBarButton::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(ThemeHelper::primaryColor());
     p.drawEllipse(disc);
-    const QPixmap glyph = layout_support::icon(m_icon, Qt::white, 14, this);
+    const QPixmap glyph = layout_support::icon(m_icon, ThemeHelper::roles().onPrimary, 14, this);
     p.drawPixmap(QPointF(disc.center().x() - 7, disc.center().y() - 7), glyph);
     p.setFont(labelFont(this));
     p.setPen(ThemeHelper::textColor());
@@ -156,7 +156,8 @@ void AppBarButtonMobile::paintEvent(QPaintEvent *)
         fill = fill.darker(115);
     p.setBrush(fill);
     p.drawEllipse(QRectF(rect()));
-    p.drawPixmap(QPointF(8, 8), layout_support::icon(m_icon, Qt::white, 16, this));
+    p.drawPixmap(QPointF(8, 8),
+                 layout_support::icon(m_icon, ThemeHelper::roles().onPrimary, 16, this));
 }
 
 AppbarIconButton::AppbarIconButton(const QString &icon, std::function<void()> onTap,
@@ -171,7 +172,7 @@ AppbarIconButton::AppbarIconButton(const QString &icon, std::function<void()> on
 
 void AppbarIconButton::setBorderColor(std::optional<QColor> colour)
 {
-    m_border = std::move(colour);
+    m_border = colour;
     update();
 }
 
@@ -202,12 +203,12 @@ void AppbarIconButton::paintEvent(QPaintEvent *)
         return;
     const QRectF badge(width() - 16, height() - 16, 16, 16);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(0xFFEB6363));
+    p.setBrush(ThemeHelper::roles().danger);
     p.drawEllipse(badge);
     QFont font = this->font();
     font.setPixelSize(10);
     p.setFont(font);
-    p.setPen(Qt::white);
+    p.setPen(ThemeHelper::roles().onPrimary);
     p.drawText(badge, Qt::AlignCenter, QString::number(m_count));
 }
 

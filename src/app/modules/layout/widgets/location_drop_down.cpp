@@ -71,7 +71,7 @@ void LocationDropDown::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(m_border ? QPen(ThemeHelper::borderColor(), 1) : QPen(Qt::NoPen));
-    p.setBrush(m_colours.fill ? m_colours.fill() : QColor(Qt::white));
+    p.setBrush(m_colours.fill ? m_colours.fill() : ThemeHelper::roles().surface);
     p.drawRoundedRect(box, 10, 10);
 
     const QColor text = m_colours.textColour ? m_colours.textColour() : ThemeHelper::textColor();

@@ -125,7 +125,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::isDark() ? ThemeHelper::colors().dark.color2 : QColor(Qt::white));
+        p.setBrush(ThemeHelper::roles().surface);
         p.drawRoundedRect(QRectF(rect()), 6, 6);
     }
 };
@@ -169,9 +169,9 @@ void MoreRow::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ThemeHelper::isDark();
     // The mark keeps its own colours in light mode and is drawn white in dark mode.
-    p.drawPixmap(
-        QPointF(0, (height() - 32) / 2.0),
-        iconPixmap(u":/assets/svg/more_icon.svg"_s, dark ? QColor(Qt::white) : QColor(), 32, this));
+    p.drawPixmap(QPointF(0, (height() - 32) / 2.0),
+                 iconPixmap(u":/assets/svg/more_icon.svg"_s,
+                            dark ? ThemeHelper::roles().text : QColor(), 32, this));
     p.setFont(pixelFont(this, 13, QFont::Normal));
     p.setPen(ThemeHelper::textColor());
     p.drawText(rect().adjusted(46, 0, -30, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
@@ -180,8 +180,7 @@ void MoreRow::paintEvent(QPaintEvent *)
         iconPixmap(u":/assets/icons/chevron_right.svg"_s, ThemeHelper::textColor(), 18, this));
     if (m_last)
         return;
-    QColor line = dark ? QColor(255, 255, 255, 128) : QColor::fromRgba(0x1A1F1D2C);
-    p.setPen(QPen(line, 0.5));
+    p.setPen(QPen(ThemeHelper::roles().hairline, 0.5));
     p.drawLine(QPointF(0, height() - 0.25), QPointF(width(), height() - 0.25));
 }
 
@@ -205,7 +204,7 @@ void MoreTile::paintEvent(QPaintEvent *)
     const bool dark = ThemeHelper::isDark();
     const QColor primary = ThemeHelper::primaryColor();
     p.setPen(QPen(underMouse() ? primary : ThemeHelper::borderColor(), 1));
-    p.setBrush(dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    p.setBrush(ThemeHelper::roles().surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     const int disc = qMin(64, width() / 2);
     const QRectF circle((width() - disc) / 2.0, 15 + (height() - 30) * 0.18, disc, disc);
@@ -218,7 +217,7 @@ void MoreTile::paintEvent(QPaintEvent *)
     const QString icon = m_entry.icon.value_or(u"plus"_s);
     p.drawPixmap(QPointF(circle.center().x() - glyph / 2.0, circle.center().y() - glyph / 2.0),
                  iconPixmap(u":/assets/icons/"_s + icon + u".svg"_s,
-                            dark ? QColor(Qt::white) : primary, glyph, this));
+                            dark ? ThemeHelper::roles().text : primary, glyph, this));
     p.setFont(pixelFont(this, 20, QFont::Normal));
     p.setPen(ThemeHelper::textColor());
     const QRectF textBox(8, circle.bottom() + 8, width() - 16, height() - circle.bottom() - 23);

@@ -1,6 +1,7 @@
 #include "app/modules/mpin/views/mpin_view.h"
 
 #include "app/core/container.h"
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/mpin_constants.h"
@@ -21,27 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString keyStyle(bool submit)
-{
-    const bool dark = ThemeHelper::isDark();
-    QColor hover = ThemeHelper::primaryColor();
-    hover.setAlphaF(0.2);
-    const QColor background =
-        submit ? ThemeHelper::primaryColor()
-               : (dark ? ThemeHelper::getDarkThemeColor(3) : MpinLook::lightKey());
-    const QColor text = submit || dark ? QColor(Qt::white) : MpinLook::darkText();
-    return u"QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 5px;"
-           " font-size: 20px; font-weight: 700; padding: 5px 3px; }"
-           " QPushButton:hover, QPushButton:focus, QPushButton:pressed { background: %4; }"_s.arg(
-               background.name(QColor::HexArgb), text.name(QColor::HexArgb),
-               ThemeHelper::borderColor().name(QColor::HexArgb),
-               submit ? background.darker(110).name(QColor::HexArgb) : hover.name(QColor::HexArgb));
-}
-
-} // namespace
-
 MpinView::MpinView(QWidget *parent)
     : QFrame(parent)
     , m_controller(Container::find<MpinController>())
@@ -50,8 +30,7 @@ MpinView::MpinView(QWidget *parent)
     setObjectName(u"MpinView"_s);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window,
-                     ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    palette.setColor(QPalette::Window, ThemeHelper::roles().surface);
     setPalette(palette);
 
     const auto *session = Container::find<UserstateController>();
@@ -66,8 +45,7 @@ MpinView::MpinView(QWidget *parent)
     m_close->setIcon(QIcon(u":/mpin/images/close.svg"_s));
     m_close->setIconSize(QSize(16, 16));
     m_close->setToolTip(u"Close"_s);
-    m_close->setStyleSheet(u"QToolButton { border: 1px solid %1; border-radius: 5px; }"_s.arg(
-        ThemeHelper::borderColor().name(QColor::HexArgb)));
+    setThemeRole(m_close, u"outlined"_s);
     closeRow->addWidget(m_close);
     column->addLayout(closeRow);
 
@@ -88,7 +66,7 @@ MpinView::MpinView(QWidget *parent)
         column->addWidget(lock, 0, Qt::AlignHCenter);
         column->addSpacing(10);
         CustomText::Style name = CustomText::style(15, 500, Qt::AlignHCenter, 2);
-        name.color = MpinLook::grey();
+        name.color = ThemeHelper::roles().muted;
         column->addWidget(new CustomText(
             session ? session->business().name.value_or(QString()) : QString(), name, this));
     }
@@ -125,13 +103,13 @@ MpinView::MpinView(QWidget *parent)
     column->addWidget(divider);
     auto *footer = new QHBoxLayout;
     auto *shield = new SvgPicture(u":/mpin/images/shield.svg"_s, QSize(23, 23), this);
-    shield->setTint([] { return MpinLook::secureGreen(); });
+    shield->setTint([] { return ThemeHelper::roles().success; });
     footer->addWidget(shield);
     auto *secured = new QVBoxLayout;
     secured->setSpacing(0);
     secured->addWidget(new CustomText(u"Secured"_s, CustomText::style(12, 500), this));
     CustomText::Style small = CustomText::style(10, 400);
-    small.color = MpinLook::grey();
+    small.color = ThemeHelper::roles().muted;
     secured->addWidget(new CustomText(u"SSL Encrypted"_s, small, this));
     footer->addLayout(secured);
     footer->addStretch();
@@ -141,7 +119,7 @@ MpinView::MpinView(QWidget *parent)
     logo->setTint([] { return ThemeHelper::primaryColor(); });
     brand->addWidget(logo, 0, Qt::AlignRight);
     CustomText::Style version = CustomText::style(12, 400, Qt::AlignRight);
-    version.color = MpinLook::grey();
+    version.color = ThemeHelper::roles().muted;
     brand->addWidget(new CustomText(u"Version "_s + MpinLook::appVersion, version, this));
     footer->addLayout(brand);
     column->addLayout(footer);
@@ -196,7 +174,7 @@ QPushButton *MpinView::buildNumber(const QString &number, bool isClearButton, bo
     button->setMinimumSize(84, 40);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(keyStyle(isSubmitButton));
+    setThemeRole(button, isSubmitButton ? u"pinSubmit"_s : u"pinKey"_s);
     if (isClearButton) {
         button->setIcon(QIcon(u":/mpin/images/backspace.svg"_s));
         button->setToolTip(u"Clear"_s);
@@ -206,8 +184,8 @@ QPushButton *MpinView::buildNumber(const QString &number, bool isClearButton, bo
         });
     } else if (isSubmitButton) {
         QSvgRenderer check(u":/mpin/images/check.svg"_s);
-        button->setIcon(QIcon(QPixmap::fromImage(
-            SvgPicture::render(check, QSizeF(22, 22), devicePixelRatioF(), Qt::white))));
+        button->setIcon(QIcon(QPixmap::fromImage(SvgPicture::render(
+            check, QSizeF(22, 22), devicePixelRatioF(), ThemeHelper::roles().onPrimary))));
         button->setToolTip(u"Submit"_s);
         connect(button, &QPushButton::clicked, this, [this] {
             if (m_controller)

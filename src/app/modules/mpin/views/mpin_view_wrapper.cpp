@@ -1,5 +1,6 @@
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
 
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/widgets/account_menu_button.h"
@@ -23,9 +24,7 @@ MpinViewWrapper::MpinViewWrapper(QWidget *parent)
     auto *bar = new QFrame(this);
     bar->setObjectName(u"mpinAppBar"_s);
     bar->setFixedHeight(55);
-    const ThemeBorder edge = ThemeHelper::getAppBarShape();
-    bar->setStyleSheet(u"QFrame#mpinAppBar { border-bottom: 1px solid %1; }"_s.arg(
-        edge.color.name(QColor::HexArgb)));
+    setThemeRole(bar, u"edgeBottom"_s);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(15, 0, 15, 0);
     barRow->addWidget(new CustomText(u"MPIN"_s, CustomText::style(16, 600), bar));
@@ -36,7 +35,7 @@ MpinViewWrapper::MpinViewWrapper(QWidget *parent)
 
     m_pad = new MpinView(this);
     m_pad->setObjectName(u"mpinPad"_s);
-    m_pad->setStyleSheet(u"QFrame#mpinPad { border-radius: 15px; }"_s);
+    setCorners(m_pad, 15);
     const bool small = ResponsiveWidget::isSmallScreen(this);
     if (small) {
         column->addWidget(m_pad, 1);

@@ -1,6 +1,7 @@
 #include "app/modules/mpin/widgets/account_menu_button.h"
 
 #include "app/core/container.h"
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/helpers/session_actions.h"
 #include "app/modules/mpin/mpin_constants.h"
@@ -31,7 +32,7 @@ LogoutDialog::LogoutDialog(QWidget *parent)
     column->addWidget(new CustomText(u"Do you want to save this account?"_s,
                                      CustomText::style(18, 500, Qt::AlignHCenter), this));
     CustomText::Style note = CustomText::style(12, 400, Qt::AlignHCenter, 2);
-    note.color = MpinLook::grey();
+    note.color = ThemeHelper::roles().muted;
     column->addWidget(new CustomText(
         u"By saving your session.\n You will be able to login faster next time"_s, note, this));
     auto *buttons = new QHBoxLayout;
@@ -64,11 +65,7 @@ AccountMenuButton::AccountMenuButton(QWidget *parent)
     setIcon(QIcon(u":/mpin/images/user.svg"_s));
     setIconSize(QSize(20, 20));
     setToolTip(u"Account"_s);
-    setStyleSheet(
-        u"QToolButton { border: 1px solid %1; border-radius: 10px; background: %2; }"_s.arg(
-            ThemeHelper::borderColor().name(QColor::HexArgb),
-            (ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white))
-                .name()));
+    setThemeRole(this, u"account"_s);
     connect(this, &QToolButton::clicked, this, &AccountMenuButton::openMenu);
     refreshEntries();
 }

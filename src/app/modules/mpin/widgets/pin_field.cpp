@@ -54,24 +54,24 @@ void PinField::paintEvent(QPaintEvent *)
         const QRectF box(x, (height() - side) / 2.0, side, side);
         QColor background;
         if (isFocused)
-            background = MpinLook::focusCell();
+            background = ThemeHelper::roles().success;
         else if (dark)
             background = ThemeHelper::getDarkThemeColor(3);
         else if (isFilled) {
             background = ThemeHelper::primaryColor();
             background.setAlphaF(0.5);
         } else
-            background = MpinLook::emptyCell();
+            background = ThemeHelper::roles().subtle;
         QPainterPath path;
         path.addRoundedRect(box, 5, 5);
         painter.fillPath(path, background);
         if (isFilled) {
             font.setPixelSize(20);
             painter.setFont(font);
-            painter.setPen(dark || isFocused ? QColor(Qt::white) : QColor(Qt::white));
+            painter.setPen(ThemeHelper::roles().onPrimary);
             painter.drawText(box, Qt::AlignCenter, u"•"_s);
         } else if (isFocused) {
-            painter.setPen(QPen(Qt::white, 2));
+            painter.setPen(QPen(ThemeHelper::roles().onPrimary, 2));
             painter.drawLine(QPointF(box.center().x(), box.top() + 8),
                              QPointF(box.center().x(), box.bottom() - 8));
         }

@@ -44,8 +44,8 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(tint);
         p.drawEllipse(QRectF(40, 10, 120, 120));
-        const QList<QColor> dots{QColor(0xEB, 0x63, 0x63), QColor(0x3B, 0xCF, 0x88),
-                                 QColor(0xF6, 0x76, 0x1A), ThemeHelper::primaryColor()};
+        const ThemeRoles roles = ThemeHelper::roles();
+        const QList<QColor> dots{roles.danger, roles.success, roles.warning, roles.primary};
         for (int i = 0; i < dots.size(); ++i) {
             p.setBrush(dots[i]);
             p.drawEllipse(QRectF(62 + i * 20, 58 + (i % 2) * 14, 14, 14));
@@ -115,7 +115,7 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
     offer->setContentsMargins(0, 0, 0, 0);
     offer->addWidget(divider(m_offer));
     CustomText::Style oops = CustomText::style(16, 500);
-    oops.color = QColor(0xF6, 0x76, 0x1A);
+    oops.color = ThemeHelper::roles().warning;
     offer->addWidget(new CustomText(u"Oops!"_s, oops, m_offer));
     offer->addWidget(new CustomText(u"We could't find a Playground with this name."_s, m_offer));
     auto *linkRow = new QHBoxLayout;
@@ -143,7 +143,7 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
 
     column->addWidget(divider(frame));
     CustomText::Style note = CustomText::style(11, 400, Qt::AlignLeft, 4);
-    note.color = QColor(0x8A, 0x8F, 0x99);
+    note.color = ThemeHelper::roles().muted;
     column->addWidget(new CustomText(
         u"A playground is a separate test account under your business. Try the features of "
         u"Orvane there without affecting your real business data."_s,

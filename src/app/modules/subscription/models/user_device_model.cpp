@@ -1,6 +1,7 @@
 #include "app/modules/subscription/models/user_device_model.h"
 
 #include "app/data/json/codec.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 
 using namespace Qt::StringLiterals;
@@ -89,14 +90,14 @@ QString statusLabel(const UserDeviceModel &device)
 QColor statusColor(const UserDeviceModel &device)
 {
     if (device.isWhitelisted != true && device.isBlacklisted == true)
-        return QColor(0xEB, 0x63, 0x63);
-    return QColor(0x3B, 0xCF, 0x88);
+        return ThemeHelper::roles().danger;
+    return ThemeHelper::roles().success;
 }
 
 QColor statusFill(const UserDeviceModel &device)
 {
     QColor fill =
-        device.isBlacklisted == true ? QColor(0xEB, 0x63, 0x63) : QColor(0x3B, 0xCF, 0x88);
+        device.isBlacklisted == true ? ThemeHelper::roles().danger : ThemeHelper::roles().success;
     fill.setAlpha(26);
     return fill;
 }

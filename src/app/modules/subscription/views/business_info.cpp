@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/session/userstate_controller.h"
@@ -36,7 +37,7 @@ QPixmap roundLogo(const QImage &image, qreal dpr)
     QPainterPath circle;
     circle.addEllipse(QRectF(0, 0, side, side));
     p.setClipPath(circle);
-    p.fillPath(circle, QColor(0xEB, 0xEC, 0xF1));
+    p.fillPath(circle, ThemeHelper::roles().subtle);
     if (!image.isNull())
         p.drawImage(QRectF(0, 0, side, side),
                     image.scaled(QSize(side, side) * dpr, Qt::KeepAspectRatioByExpanding,
@@ -69,7 +70,7 @@ BusinessInfo::BusinessInfo(QWidget *parent)
     column->addWidget(
         new CustomText(business.name.value_or(QString()), CustomText::style(20, 500), this));
     CustomText::Style grey = CustomText::style(12, 400);
-    grey.color = QColor(0x8A, 0x8F, 0x99);
+    grey.color = ThemeHelper::roles().muted;
     column->addWidget(new CustomText(u"The business this session works in"_s, grey, this));
 
     const auto addRow = [this, column](const QString &label, QWidget *value) {
@@ -90,7 +91,7 @@ BusinessInfo::BusinessInfo(QWidget *parent)
     gst->setObjectName(u"gstNumber"_s);
     addRow(u"GST Number"_s, gst);
     const bool active = business.isActive.value_or(false);
-    const QColor tone = active ? QColor(0x3B, 0xCF, 0x88) : QColor(0xEB, 0x63, 0x63);
+    const QColor tone = active ? ThemeHelper::roles().success : ThemeHelper::roles().danger;
     QColor fill = tone;
     fill.setAlphaF(0.1);
     auto *status = new Badge(active ? u"Active"_s : u"Inactive"_s, tone, fill, 5, 13, this);

@@ -45,13 +45,13 @@ protected:
         p.setBrush(tint);
         p.drawEllipse(QRectF(20, 0, 120, 120));
         p.setPen(QPen(primary, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+        p.setBrush(ThemeHelper::roles().surface);
         p.drawRoundedRect(QRectF(38, 28, 84, 56), 6, 6);
         p.drawLine(QPointF(80, 84), QPointF(80, 98));
         p.drawLine(QPointF(64, 100), QPointF(96, 100));
-        const QColor red(0xEB, 0x63, 0x63);
+        const QColor red = ThemeHelper::roles().danger;
         p.setPen(QPen(red, 4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::white);
+        p.setBrush(ThemeHelper::roles().onPrimary);
         const QRectF mark(100, 66, 36, 36);
         p.drawEllipse(mark);
         p.drawLine(mark.topLeft() + QPointF(9, 9), mark.bottomRight() - QPointF(9, 9));

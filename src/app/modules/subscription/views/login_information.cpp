@@ -17,14 +17,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor orange(0xF6, 0x76, 0x1A);
-const QColor red(0xEB, 0x63, 0x63);
-const QColor green(0x3B, 0xCF, 0x88);
+QColor red()
+{
+    return ThemeHelper::roles().danger;
+}
+QColor green()
+{
+    return ThemeHelper::roles().success;
+}
 
 CustomText *whiteText(const QString &text, int size, int weight, QWidget *parent)
 {
     CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 1);
-    style.color = Qt::white;
+    style.color = ThemeHelper::roles().onPrimary;
     return new CustomText(text, style, parent);
 }
 
@@ -63,7 +68,7 @@ QWidget *cardHeader(const UserDevicesDataModel &card, bool small, QWidget *paren
         const UserstateController *session = Container::find<UserstateController>();
         const QString me = session ? session->user().id.value_or(QString()) : QString();
         if (!me.isEmpty() && me == card.userId) {
-            auto *you = new Badge(u"You"_s, green, Qt::white, 8, 11, band);
+            auto *you = new Badge(u"You"_s, green(), ThemeHelper::roles().onPrimary, 8, 11, band);
             you->setObjectName(u"youBadge"_s);
             titleRow->addWidget(you);
         }
@@ -139,9 +144,10 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
         ActionButton *button = nullptr;
         switch (action) {
         case device_state::Action::block:
-            button = m_small
-                         ? new ActionButton(ActionButton::Glyph::block, red, u"Block"_s, false, box)
-                         : new ActionButton(ActionButton::Glyph::block, orange, {}, false, box);
+            button = m_small ? new ActionButton(ActionButton::Glyph::block, red(), u"Block"_s,
+                                                false, box)
+                             : new ActionButton(ActionButton::Glyph::block,
+                                                ThemeHelper::roles().warning, {}, false, box);
             button->setObjectName(u"blockDevice"_s);
             button->setToolTip(u"Block"_s);
             connect(button, &QAbstractButton::clicked, box, [controller, id] {
@@ -150,7 +156,7 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
             });
             break;
         case device_state::Action::unblock:
-            button = new ActionButton(ActionButton::Glyph::check, green,
+            button = new ActionButton(ActionButton::Glyph::check, green(),
                                       m_small ? u"Unblock"_s : QString(), false, box);
             button->setObjectName(u"unblockDevice"_s);
             button->setToolTip(u"Unblock"_s);
@@ -160,7 +166,8 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
             });
             break;
         case device_state::Action::allow:
-            button = new ActionButton(ActionButton::Glyph::check, green, u"Allow"_s, !m_small, box);
+            button =
+                new ActionButton(ActionButton::Glyph::check, green(), u"Allow"_s, !m_small, box);
             button->setObjectName(u"allowDevice"_s);
             // Approving a device is unblocking it.
             connect(button, &QAbstractButton::clicked, box, [controller, id] {
@@ -171,7 +178,7 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
         case device_state::Action::remove:
             if (!m_small)
                 row->addSpacing(10);
-            button = new ActionButton(ActionButton::Glyph::trash, red, {}, false, box);
+            button = new ActionButton(ActionButton::Glyph::trash, red(), {}, false, box);
             button->setObjectName(u"deleteDevice"_s);
             button->setToolTip(u"Delete"_s);
             connect(button, &QAbstractButton::clicked, box, [controller, id] {

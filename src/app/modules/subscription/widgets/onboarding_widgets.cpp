@@ -59,16 +59,19 @@ void Badge::paintEvent(QPaintEvent *)
 
 namespace {
 
-// The avatar colours; one is picked at random per avatar.
-constexpr std::array<QRgb, 6> avatarPalette{0xFF7C5EE9, 0xFF3BCF88, 0xFFF6761A,
-                                            0xFFEB6363, 0xFF2D9CDB, 0xFFE2B93B};
+// One of the theme's avatar colours, the same for a name every time.
+QColor avatarColour(const QString &name)
+{
+    const auto avatars = ThemeHelper::roles().avatars;
+    return avatars[std::size_t(qHash(name)) % avatars.size()];
+}
 
 } // namespace
 
 Avatar::Avatar(const QString &name, int diameter, QWidget *parent)
     : QWidget(parent)
     , m_initials(initials(name))
-    , m_color(QColor::fromRgb(avatarPalette[std::size_t(qHash(name)) % avatarPalette.size()]))
+    , m_color(avatarColour(name))
     , m_diameter(diameter)
 {
     setFixedSize(diameter, diameter);
@@ -88,7 +91,7 @@ void Avatar::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ThemeHelper::roles().onPrimary);
     p.drawEllipse(rect());
     QColor tint = m_color;
     tint.setAlphaF(0.1);
@@ -250,7 +253,7 @@ void ActionButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = m_filled ? QColor(Qt::white) : m_color;
+    const QColor ink = m_filled ? ThemeHelper::roles().onPrimary : m_color;
     if (m_filled) {
         p.setPen(Qt::NoPen);
         p.setBrush(underMouse() ? m_color.darker(110) : m_color);

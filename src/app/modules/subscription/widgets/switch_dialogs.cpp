@@ -27,9 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor grey(0x8A, 0x8F, 0x99);
-const QColor red(0xEB, 0x63, 0x63);
-const QColor green(0x3B, 0xCF, 0x88);
+QColor red()
+{
+    return ThemeHelper::roles().danger;
+}
+QColor green()
+{
+    return ThemeHelper::roles().success;
+}
 
 // Logos seen in this run, by address.
 QHash<QString, QImage> &logoCache()
@@ -48,7 +53,7 @@ QFrame *divider(QWidget *parent)
 CustomText *greyLine(const QString &text, QWidget *parent)
 {
     CustomText::Style style = CustomText::style(12, 400);
-    style.color = grey;
+    style.color = ThemeHelper::roles().muted;
     return new CustomText(text, style, parent);
 }
 
@@ -107,14 +112,14 @@ void BusinessLogo::paintEvent(QPaintEvent *)
         return;
     }
     // The error mark: a red ring with an exclamation mark.
-    QColor fill = red;
+    QColor fill = red();
     fill.setAlphaF(0.1);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(circle);
     const QRectF mark =
         QRectF(rect()).adjusted(width() * 0.3, height() * 0.3, -width() * 0.3, -height() * 0.3);
-    p.setPen(QPen(red, 2));
+    p.setPen(QPen(red(), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(mark);
     QFont f = appFont();
@@ -161,11 +166,11 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const QRectF track(width() - trackWidth - 2, (height() - trackHeight) / 2.0, trackWidth,
                        trackHeight);
     p.setPen(Qt::NoPen);
-    p.setBrush(isChecked() ? green : QColor(0xC4, 0xC7, 0xCF));
+    p.setBrush(isChecked() ? green() : ThemeHelper::roles().track);
     p.drawRoundedRect(track, trackHeight / 2.0, trackHeight / 2.0);
     const qreal knob = trackHeight - 6;
     const qreal x = isChecked() ? track.right() - 3 - knob : track.left() + 3;
-    p.setBrush(Qt::white);
+    p.setBrush(ThemeHelper::roles().onPrimary);
     p.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
 }
 
@@ -226,12 +231,12 @@ QColor FinancialYearSwitchList::statusColor(const std::optional<QString> &status
 {
     const QString s = status.value_or(QString());
     if (s == u"Closed")
-        return red;
+        return red();
     if (s == u"Open")
-        return green;
+        return green();
     if (s == u"New")
         return ThemeHelper::primaryColor();
-    return grey;
+    return ThemeHelper::roles().muted;
 }
 
 FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &controller,
@@ -315,11 +320,12 @@ void FinancialYearSwitchList::rebuildEntries()
                                         CustomText::style(15, 500, Qt::AlignLeft, 1), row));
         auto *badges = new QHBoxLayout;
         badges->setSpacing(10);
-        badges->addWidget(new Badge(year.status.value_or(QString()), Qt::white,
+        badges->addWidget(new Badge(year.status.value_or(QString()), ThemeHelper::roles().onPrimary,
                                     statusColor(year.status), 5, 11, row));
         const bool frozen = year.isFreezed.value_or(false);
         badges->addWidget(new Badge(frozen ? u"Altration Restricted"_s : u"Altration Allowed"_s,
-                                    Qt::white, frozen ? red : green, 5, 11, row));
+                                    ThemeHelper::roles().onPrimary, frozen ? red() : green(), 5, 11,
+                                    row));
         badges->addStretch();
         texts->addLayout(badges);
         texts->addWidget(greyLine(year.description.value_or(QString()), row));
