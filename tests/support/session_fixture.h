@@ -9,7 +9,7 @@
 #include "app/core/container.h"
 #include "app/data/models/theme_model.h"
 #include "app/data/theme/theme_config_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/toast_recorder.h"

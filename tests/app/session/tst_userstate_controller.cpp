@@ -3,7 +3,6 @@
 #include "app/data/api/base_api.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/stubs/whatsapp_bot_controller_stub.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/session/day_register_store.h"

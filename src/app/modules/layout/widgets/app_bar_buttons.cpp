@@ -235,11 +235,12 @@ WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
 
 QColor WhatsappStatusButton::borderColorFor(bool largeBar, bool connected, int failedMessages)
 {
+    const ThemeRoles roles = ThemeHelper::roles();
     if (!connected)
-        return QColor::fromRgba(0xFFEB6363);
+        return roles.danger;
     if (largeBar && failedMessages > 0)
-        return QColor::fromRgba(0xFFF6761A);
-    return QColor::fromRgba(0xFF3BCF88);
+        return roles.warning;
+    return roles.success;
 }
 
 void WhatsappStatusButton::refresh()
