@@ -14,6 +14,8 @@
 #include "app/data/json/codec.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -191,6 +193,31 @@ inline void checkNullReadsAsAbsent()
     QFETCH(QByteArray, nulled);
     QFETCH(QByteArray, removed);
     QCOMPARE(outcome(codec, nulled.toStdString()), outcome(codec, removed.toStdString()));
+}
+
+// Every written fixture is JSON that another parser takes as it is: each body goes to Node.js on
+// a line of its own (compact text has no line breaks) and is parsed there.
+inline void checkBodiesParseInNode(const QList<RecordCase> &cases)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        QSKIP("Node.js is not installed");
+    QByteArray bodies;
+    for (const RecordCase &c : cases)
+        bodies += QByteArray::fromStdString(c.codec.rewrite(fixture(c.fixture))) + '\n';
+    QProcess process;
+    process.start(node, {QStringLiteral("-e"),
+                         QStringLiteral("const lines = require('fs').readFileSync(0, 'utf8')"
+                                        ".split('\\n').filter(l => l !== '');"
+                                        "lines.forEach(l => JSON.parse(l));"
+                                        "process.stdout.write(String(lines.length));")});
+    QVERIFY(process.waitForStarted());
+    process.write(bodies);
+    process.closeWriteChannel();
+    // A safety net for a stuck process, not a measurement.
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QCOMPARE(process.readAllStandardOutput(), QByteArray::number(cases.size()));
 }
 
 } // namespace record_test

@@ -104,30 +104,8 @@ private Q_SLOTS:
     void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
-    // Every written fixture is JSON that another parser takes as it is: each body goes to
-    // Node.js on a line of its own (compact text has no line breaks) and is parsed there.
-    void writtenBodiesParseInNode()
-    {
-        const QString node = QStandardPaths::findExecutable(u"node"_s);
-        if (node.isEmpty())
-            QSKIP("Node.js is not installed");
-        QByteArray bodies;
-        for (const record_test::RecordCase &c : cases)
-            bodies +=
-                QByteArray::fromStdString(c.codec.rewrite(record_test::fixture(c.fixture))) + '\n';
-        QProcess process;
-        process.start(node, {u"-e"_s, u"const lines = require('fs').readFileSync(0, 'utf8')"
-                                      u".split('\\n').filter(l => l !== '');"
-                                      u"lines.forEach(l => JSON.parse(l));"
-                                      u"process.stdout.write(String(lines.length));"_s});
-        QVERIFY(process.waitForStarted());
-        process.write(bodies);
-        process.closeWriteChannel();
-        // A safety net for a stuck process, not a measurement.
-        QVERIFY(process.waitForFinished(60000));
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        QCOMPARE(process.readAllStandardOutput(), QByteArray::number(cases.size()));
-    }
+    // Every written fixture is JSON that Node.js parses as it is.
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
 
     // Bodies and read results that the server or a screen relies on, byte for byte.
     void exactBodies_data()
