@@ -281,7 +281,7 @@ QString plainNumber(std::optional<double> value)
     return value ? plainNumber(*value) : QString();
 }
 
-// The wall-clock date and time of `dateTime` in its own time spec: convert with toLocalTime()
+// The wall-clock date and time of `dateTime` in its own zone: convert with toLocalTime()
 // first to show a UTC instant as local time. An invalid date gives the empty text.
 QString date(const QDateTime &dateTime, QStringView pattern)
 {
