@@ -23,22 +23,6 @@ struct TemplateModel
     bool operator==(const TemplateModel &) const = default;
 };
 
-// The signed-in employee of the human-resources portal (business records feature).
-struct HrmUserModel
-{
-    std::optional<QString> id;
-    boost::json::object raw;
-
-    // Kept whole as a stand-in, so it reads and writes itself; the copy leaves the parse arena
-    // of a list behind.
-    static HrmUserModel fromJson(const boost::json::object &json)
-    {
-        return {codec::Reader(json).text("_id"), boost::json::object(json, {})};
-    }
-    boost::json::object toJson() const { return raw; }
-    bool operator==(const HrmUserModel &) const = default;
-};
-
 // A font file for templates; id is the position in the font catalogue as decimal text.
 struct PdfFontDataModel
 {

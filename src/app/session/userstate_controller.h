@@ -10,6 +10,7 @@
 #include "app/data/models/user_model.h"
 #include "app/data/models/user_settings_model.h"
 #include "app/helpers/startup_helper.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/session/pending_session_records.h"
 #include "app/session/scaffold_key.h"
 #include "platform/secure_store.h"

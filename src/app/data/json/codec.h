@@ -489,6 +489,8 @@ struct EmptyListWhenNull
 {};
 struct Required
 {};
+struct DayText
+{};
 template<typename V>
 struct NullWrittenAs
 {
@@ -523,6 +525,9 @@ inline constexpr tag::EmptyListWhenNull emptyListWhenNull{};
 // An optional member that every read must find (absent or null fails), while a record made in
 // code may leave it empty and is then written with null.
 inline constexpr tag::Required required{};
+// A date written as its day alone, "YYYY-MM-DD", in the zone it is held in (the UTC day of a
+// date read with "Z"); reading is unchanged. An empty one is written as null.
+inline constexpr tag::DayText dayText{};
 // What an empty optional is written as, where the server needs a value (reading is unchanged).
 template<typename V>
 constexpr tag::NullWrittenAs<V> nullWrittenAs(V value)
@@ -700,6 +705,7 @@ struct Field
     static constexpr bool numeric = (std::is_same_v<Tags, tag::NumericText> || ...);
     static constexpr bool skipIds = (std::is_same_v<Tags, tag::SkipIds> || ...);
     static constexpr bool emptyListWhenNull = (std::is_same_v<Tags, tag::EmptyListWhenNull> || ...);
+    static constexpr bool dayText = (std::is_same_v<Tags, tag::DayText> || ...);
     static constexpr std::size_t defaultAt = detail::defaultIndex<Tags...>();
     static constexpr bool hasDefault = defaultAt < sizeof...(Tags);
     static constexpr std::size_t nullWrittenAt = detail::nullWrittenAsIndex<Tags...>();
@@ -722,6 +728,7 @@ struct Field
     static_assert(!emptyListWhenNull || (optional && rule == Rule::List),
                   "empty list when null needs an optional list");
     static_assert(!hasNullWrittenAs || optional, "a written default needs an optional member");
+    static_assert(!dayText || std::is_same_v<Value, DateTimeValue>, "a day text needs a date");
     static_assert(!requiredTag || (optional && !hasDefault && !orId),
                   "required needs an optional member without a default");
 
@@ -939,6 +946,19 @@ boost::json::value writeValue(const T &v)
     }
 }
 
+// "YYYY-MM-DD" of the date in the zone it is held in; null for an invalid date.
+inline boost::json::value dayTextValue(const DateTimeValue &v)
+{
+    if (!v.isValid())
+        return nullptr;
+    const QDate day = v.dateTime().date();
+    const QChar zero = u'0';
+    return toJsonString(QStringLiteral("%1-%2-%3")
+                            .arg(day.year(), 4, 10, zero)
+                            .arg(day.month(), 2, 10, zero)
+                            .arg(day.day(), 2, 10, zero));
+}
+
 template<HasFieldTable R>
 constexpr void checkTable()
 {
@@ -982,7 +1002,14 @@ boost::json::object write(const R &record)
             using F = std::remove_cvref_t<decltype(f)>;
             if constexpr (F::written) {
                 const auto &value = record.*(f.member);
-                if constexpr (F::emptyListWhenNull) {
+                if constexpr (F::dayText) {
+                    if constexpr (F::optional)
+                        out.emplace(f.key, value ? detail::dayTextValue(*value)
+                                          : boost::json::value(nullptr));
+                    else
+                        out.emplace(f.key, detail::dayTextValue(value));
+                    return;
+                } else if constexpr (F::emptyListWhenNull) {
                     if (!value) {
                         out.emplace(f.key, boost::json::array());
                         return;

@@ -1,7 +1,6 @@
 #include "app/data/models/activity_log_model.h"
 #include "app/data/models/media_file_model.h"
 #include "app/data/models/pagination_model.h"
-#include "app/data/models/pending_business_records.h"
 #include "app/data/models/stage_item_model.h"
 #include "record_test_support.h"
 #include "support/test_main.h"

@@ -291,9 +291,8 @@ private Q_SLOTS:
         QCOMPARE(m_session->locations.size(), 1);
         if (userType == u"orvane_hrm_user"_s) {
             // The employee record carries the user's locations as ids.
-            const auto &locations = m_session->hrmUser().raw.at("locations").as_array();
-            QCOMPARE(locations.size(), std::size_t(1));
-            QVERIFY(locations.at(0).is_string());
+            QCOMPARE(m_session->hrmUser().locations, QList<QString>{u"l1"_s});
+            QCOMPARE(m_session->hrmUser().id, std::optional(u"u1"_s));
         }
         QVERIFY(m_store->entries().contains(AuthStorage::isLoginKey));
     }

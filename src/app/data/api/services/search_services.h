@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/api/api_result.h"
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/ledger_aio_item_model.h"
 
 #include <QByteArray>
 

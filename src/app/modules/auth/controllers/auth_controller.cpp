@@ -52,7 +52,8 @@ struct VerifiedSignIn
     std::optional<HrmUserModel> hrmUser;
 };
 
-// The portal's employee record takes the user's locations as their ids only.
+// The portal's employee record takes the user's locations as their ids only. Throws
+// codec::ReadError when the user is not a readable staff member.
 HrmUserModel hrmUserFrom(const boost::json::object &user)
 {
     boost::json::object raw = user;
@@ -65,10 +66,7 @@ HrmUserModel hrmUserFrom(const boost::json::object &user)
         }
         *locations = std::move(ids);
     }
-    HrmUserModel hrm;
-    hrm.id = codec::Reader(raw).text("_id");
-    hrm.raw = std::move(raw);
-    return hrm;
+    return HrmUserModel::fromJson(raw);
 }
 
 // Throws codec::ReadError when a part has the wrong type or "user" is missing.

@@ -6,16 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString rawText(const boost::json::object &json, std::string_view key)
-{
-    const boost::json::value *value = json.if_contains(key);
-    return value && value->is_string() ? codec::toQString(value->get_string()) : QString();
-}
-
-} // namespace
-
 QList<UserDevicesDataModel> groupUserDevices(const QList<UserDeviceModel> &devices)
 {
     QList<UserDevicesDataModel> cards;
@@ -38,8 +28,8 @@ QList<UserDevicesDataModel> groupUserDevices(const QList<UserDeviceModel> &devic
         if (device.user && device.user->name)
             fresh.userName = *device.user->name;
         else if (device.hrmUser)
-            fresh.userName = rawText(device.hrmUser->raw, "firstName") + u' ' +
-                             rawText(device.hrmUser->raw, "lastName");
+            fresh.userName = device.hrmUser->firstName.value_or(QString()) + u' ' +
+                             device.hrmUser->lastName.value_or(QString());
         fresh.userKind = device.hrmUser ? u"HRM"_s : u"ERP"_s;
         fresh.devices.append(device);
         cards.append(std::move(fresh));

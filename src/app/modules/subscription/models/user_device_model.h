@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/data/json/codec.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/data/models/user_model.h"
-#include "app/session/pending_session_records.h"
 
 #include <QColor>
 

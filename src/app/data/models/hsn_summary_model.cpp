@@ -1,0 +1,112 @@
+#include "app/data/models/hsn_summary_model.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace hsn_summary {
+
+namespace {
+
+// The figures of one item line of a sale that counts.
+HsnSummaryModel lineRow(const SaleModel &sale, const sale_model::ItemLine &line)
+{
+    const std::optional<ProductModel> &product = line.product;
+    double rate = 0;
+    if (product && product->taxScheme && product->taxScheme->value)
+        rate = *product->taxScheme->value;
+    const double quantity = line.quantity;
+    const double tax = line.unitPriceExcTax * quantity * rate / 100;
+
+    HsnSummaryModel row;
+    row.hsn = product && product->taxId ? *product->taxId : u"Missing"_s;
+    row.type = product && product->type ? *product->type : u"N/A"_s;
+    row.totalQuantity = quantity;
+    row.totalTaxableAmount = line.unitPriceExcTax * quantity;
+    row.taxRate = rate;
+    if (sale.gstType == u"LGST"_s) {
+        row.totalCGST = tax / 2;
+        row.totalSGST = tax / 2;
+    }
+    if (sale.gstType == u"IGST"_s)
+        row.totalIGST = tax;
+    row.totalTaxAmount = tax;
+    row.finalAmount = line.unitPriceIncTax * quantity;
+    return row;
+}
+
+template<typename F>
+void forEachLine(const QList<SaleModel> &sales, F f)
+{
+    for (const SaleModel &sale : sales) {
+        if (!isGstSale(sale) || !sale.itemLines)
+            continue;
+        for (const sale_model::ItemLine &line : *sale.itemLines)
+            f(sale, line);
+    }
+}
+
+} // namespace
+
+bool isGstSale(const SaleModel &sale)
+{
+    if (!sale.taxData)
+        return false;
+    const std::optional<QString> &treatment = sale.taxData->taxTreatment;
+    return treatment == u"IGST"_s || (sale.taxData->taxMode == u"GST"_s && treatment == u"LGST"_s);
+}
+
+QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales)
+{
+    QList<HsnSummaryModel> rows;
+    forEachLine(sales, [&rows](const SaleModel &sale, const sale_model::ItemLine &line) {
+        HsnSummaryModel row = lineRow(sale, line);
+        const std::optional<AccountModel> &customer = sale.customer;
+        const std::optional<account_model::Address> address =
+            customer ? customer->address : std::nullopt;
+        row.stateOfSupply = (address ? address->state.value_or(QString()) : QString()) + u" ("_s +
+                            (address ? address->stateCode.value_or(QString()) : QString()) +
+                            u")"_s;
+        QStringList payments;
+        for (const TransactionModel &payment : sale.paymentLines.value_or(QList<TransactionModel>()))
+            payments.append(payment.name.value_or(QString()));
+        row.payments = payments.join(u", "_s);
+        row.voucherNo = sale.invoiceNo;
+        row.partyName = customer ? customer->name.value_or(QString()) : QString();
+        row.partyGstin = customer ? customer->gstin.value_or(QString()) : QString();
+        if (sale.saleDate.isValid())
+            row.date = sale.saleDate;
+        rows.append(std::move(row));
+    });
+    return rows;
+}
+
+QList<HsnSummaryModel> hsnSummaryRows(const QList<SaleModel> &sales)
+{
+    QList<HsnSummaryModel> rows;
+    QHash<std::pair<QString, double>, qsizetype> rowOf;
+    forEachLine(sales, [&](const SaleModel &sale, const sale_model::ItemLine &line) {
+        HsnSummaryModel add = lineRow(sale, line);
+        const std::pair<QString, double> key(*add.hsn, add.taxRate);
+        const auto found = rowOf.constFind(key);
+        if (found == rowOf.cend()) {
+            rowOf.insert(key, rows.size());
+            rows.append(std::move(add));
+            return;
+        }
+        HsnSummaryModel &row = rows[*found];
+        row.totalQuantity += add.totalQuantity;
+        row.totalTaxableAmount += add.totalTaxableAmount;
+        row.totalCGST += add.totalCGST;
+        row.totalSGST += add.totalSGST;
+        row.totalIGST += add.totalIGST;
+        row.totalTaxAmount += add.totalTaxAmount;
+        row.finalAmount += add.finalAmount;
+    });
+    return rows;
+}
+
+} // namespace hsn_summary

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/data/json/codec.h"
+#include "app/data/models/sale_model.h"
+
+// One row of the HSN-wise tax reports, built from sales in memory; it has no reader. The
+// decimals are never null. The writer gives nine keys: neither the IGST amount nor the sale's
+// own fields are written.
+struct HsnSummaryModel
+{
+    std::optional<QString> hsn;  // the product's HSN/SAC code, "Missing" without one
+    std::optional<QString> type; // the product's type, "N/A" without one
+    double totalQuantity = 0;
+    double totalTaxableAmount = 0;
+    double taxRate = 0;
+    double totalCGST = 0;
+    double totalSGST = 0;
+    double totalIGST = 0;
+    double totalTaxAmount = 0;
+    double finalAmount = 0;
+    // Filled by the per-line report only.
+    std::optional<QString> stateOfSupply;
+    std::optional<QString> payments;
+    std::optional<QString> voucherNo;
+    std::optional<QString> partyName;
+    std::optional<QString> partyGstin;
+    std::optional<DateTimeValue> date;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = HsnSummaryModel;
+        return codec::fields(field("hsn", &M::hsn), field("type", &M::type),
+                             field("totalQuantity", &M::totalQuantity),
+                             field("totalTaxableAmount", &M::totalTaxableAmount),
+                             field("taxRate", &M::taxRate), field("totalCGST", &M::totalCGST),
+                             field("totalSGST", &M::totalSGST),
+                             field("totalTaxAmount", &M::totalTaxAmount),
+                             field("finalAmount", &M::finalAmount));
+    }
+    boost::json::object toJson() const { return codec::write(*this); }
+    friend bool operator==(const HsnSummaryModel &, const HsnSummaryModel &) = default;
+};
+
+namespace hsn_summary {
+
+// Whether a sale counts in the HSN reports: tax treatment "IGST", or "LGST" under the GST mode.
+bool isGstSale(const SaleModel &sale);
+
+// One row per item line of every sale that counts, with the sale's own fields.
+QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales);
+
+// One row per HSN code and tax rate, in the order each first appears: lines of one code at
+// different rates stay apart, so each row's tax adds up at its own rate. A row keeps the product
+// type of its first line.
+QList<HsnSummaryModel> hsnSummaryRows(const QList<SaleModel> &sales);
+
+} // namespace hsn_summary
