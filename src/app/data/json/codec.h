@@ -1005,7 +1005,7 @@ boost::json::object write(const R &record)
                 if constexpr (F::dayText) {
                     if constexpr (F::optional)
                         out.emplace(f.key, value ? detail::dayTextValue(*value)
-                                          : boost::json::value(nullptr));
+                                                 : boost::json::value(nullptr));
                     else
                         out.emplace(f.key, detail::dayTextValue(value));
                     return;

@@ -104,8 +104,8 @@ struct HrmAttendanceModel
             field("salaryType", &M::salaryType),
             field("breakMinutesAllowed", &M::breakMinutesAllowed),
             field("breakMinutesTaken", &M::breakMinutesTaken),
-            field("earlyOutMinutes", &M::earlyOutMinutes),
-            field("salaryXvalue", &M::salaryXvalue), field("salaryPerMinute", &M::salaryPerMinute));
+            field("earlyOutMinutes", &M::earlyOutMinutes), field("salaryXvalue", &M::salaryXvalue),
+            field("salaryPerMinute", &M::salaryPerMinute));
     }
     CODEC_RECORD(HrmAttendanceModel);
 };

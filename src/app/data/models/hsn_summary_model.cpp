@@ -68,10 +68,10 @@ QList<HsnSummaryModel> hsnWiseRows(const QList<SaleModel> &sales)
         const std::optional<account_model::Address> address =
             customer ? customer->address : std::nullopt;
         row.stateOfSupply = (address ? address->state.value_or(QString()) : QString()) + u" ("_s +
-                            (address ? address->stateCode.value_or(QString()) : QString()) +
-                            u")"_s;
+                            (address ? address->stateCode.value_or(QString()) : QString()) + u")"_s;
         QStringList payments;
-        for (const TransactionModel &payment : sale.paymentLines.value_or(QList<TransactionModel>()))
+        for (const TransactionModel &payment :
+             sale.paymentLines.value_or(QList<TransactionModel>()))
             payments.append(payment.name.value_or(QString()));
         row.payments = payments.join(u", "_s);
         row.voucherNo = sale.invoiceNo;

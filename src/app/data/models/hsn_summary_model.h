@@ -30,13 +30,12 @@ struct HsnSummaryModel
     {
         using codec::field;
         using M = HsnSummaryModel;
-        return codec::fields(field("hsn", &M::hsn), field("type", &M::type),
-                             field("totalQuantity", &M::totalQuantity),
-                             field("totalTaxableAmount", &M::totalTaxableAmount),
-                             field("taxRate", &M::taxRate), field("totalCGST", &M::totalCGST),
-                             field("totalSGST", &M::totalSGST),
-                             field("totalTaxAmount", &M::totalTaxAmount),
-                             field("finalAmount", &M::finalAmount));
+        return codec::fields(
+            field("hsn", &M::hsn), field("type", &M::type),
+            field("totalQuantity", &M::totalQuantity),
+            field("totalTaxableAmount", &M::totalTaxableAmount), field("taxRate", &M::taxRate),
+            field("totalCGST", &M::totalCGST), field("totalSGST", &M::totalSGST),
+            field("totalTaxAmount", &M::totalTaxAmount), field("finalAmount", &M::finalAmount));
     }
     boost::json::object toJson() const { return codec::write(*this); }
     friend bool operator==(const HsnSummaryModel &, const HsnSummaryModel &) = default;

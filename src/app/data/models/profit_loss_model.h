@@ -208,15 +208,14 @@ struct ProfitLossModel
     {
         using codec::field;
         using M = ProfitLossModel;
-        return codec::fields(field("sales", &M::sales), field("purchases", &M::purchases),
-                             field("expenses", &M::expenses), field("income", &M::income),
-                             field("cogs", &M::cogs),
-                             field("openingStockValue", &M::openingStockValue),
-                             field("closingStockValue", &M::closingStockValue),
-                             field("grossProfit", &M::grossProfit),
-                             field("netProfit", &M::netProfit),
-                             field("netProfitWoOpeningBalance", &M::netProfitWoOpeningBalance),
-                             field("openingBalance", &M::openingBalance));
+        return codec::fields(
+            field("sales", &M::sales), field("purchases", &M::purchases),
+            field("expenses", &M::expenses), field("income", &M::income), field("cogs", &M::cogs),
+            field("openingStockValue", &M::openingStockValue),
+            field("closingStockValue", &M::closingStockValue),
+            field("grossProfit", &M::grossProfit), field("netProfit", &M::netProfit),
+            field("netProfitWoOpeningBalance", &M::netProfitWoOpeningBalance),
+            field("openingBalance", &M::openingBalance));
     }
     CODEC_RECORD(ProfitLossModel);
 };

@@ -28,8 +28,10 @@ struct StockMovementLedgerItemVariation
             field("debitQuantity", &M::debitQuantity), field("creditQuantity", &M::creditQuantity),
             field("unitPrice", &M::unitPrice), field("unitTax", &M::unitTax),
             field("totalAmount", &M::totalAmount), field("variation1Key", &M::variation1Key),
-            field("variation1Value", &M::variation1Value), field("variation2Key", &M::variation2Key),
-            field("variation2Value", &M::variation2Value), field("variation3Key", &M::variation3Key),
+            field("variation1Value", &M::variation1Value),
+            field("variation2Key", &M::variation2Key),
+            field("variation2Value", &M::variation2Value),
+            field("variation3Key", &M::variation3Key),
             field("variation3Value", &M::variation3Value));
     }
     CODEC_RECORD(StockMovementLedgerItemVariation);
@@ -71,8 +73,8 @@ struct StockMovementLedgerItemModel
     CODEC_RECORD(StockMovementLedgerItemModel);
 };
 
-inline QList<StockMovementLedgerItemModel> stockMovementLedgerItemModelsFromJson(
-    std::string_view text)
+inline QList<StockMovementLedgerItemModel>
+stockMovementLedgerItemModelsFromJson(std::string_view text)
 {
     return codec::listFromJson<StockMovementLedgerItemModel>(text);
 }

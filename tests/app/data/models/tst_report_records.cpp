@@ -112,8 +112,8 @@ std::string line(double quantity, double excTax, double incTax, const std::strin
 
 std::string product(const char *taxId, double rate)
 {
-    return std::string(R"({"isVariable":false,"isService":false,"isNotForSale":false,)"
-                       R"("isComboProduct":false,"type":"Goods","taxId":")") +
+    return std::string(R"({"isStockManaged":true,"isEnabled":true,"isVariable":false,)"
+                       R"("isPriceFixed":false,"type":"Goods","taxId":")") +
            taxId + R"(","taxScheme":{"value":)" + std::to_string(rate) + "}}";
 }
 
@@ -216,8 +216,7 @@ private Q_SLOTS:
                        u"date"_s)
             << u"null}"_s;
         QTest::newRow("payment row without date writes null")
-            << valueOf(rewritten<profit_loss_model::PaymentsDatum>("{}"), u"date"_s)
-            << u"null}"_s;
+            << valueOf(rewritten<profit_loss_model::PaymentsDatum>("{}"), u"date"_s) << u"null}"_s;
         QTest::newRow("purchase row without date writes null")
             << valueOf(rewritten<profit_loss_model::ExpensePurchasesDatum>("{}"), u"date"_s)
             << u"null"_s;
@@ -342,11 +341,11 @@ private Q_SLOTS:
     // A bill's date is shown in local time and written back without a zone.
     void billDateLocal()
     {
-        const QString value = valueOf(
-            rewritten<sales_profit_model::BillWise>(R"({"date":"2024-03-04T10:15:00.000Z",)"
-                                                    R"("taxableValue":1,"taxValue":0,)"
-                                                    R"("discount":0})"),
-            u"date"_s);
+        const QString value =
+            valueOf(rewritten<sales_profit_model::BillWise>(R"({"date":"2024-03-04T10:15:00.000Z",)"
+                                                            R"("taxableValue":1,"taxValue":0,)"
+                                                            R"("discount":0})"),
+                    u"date"_s);
         QVERIFY(!value.endsWith(u"Z\""_s));
         QCOMPARE(QDateTime::fromString(value.mid(1, value.size() - 2), Qt::ISODateWithMs).toUTC(),
                  QDateTime(QDate(2024, 3, 4), QTime(10, 15), Qt::UTC));
@@ -412,14 +411,14 @@ private Q_SLOTS:
         QTest::newRow("no tax scheme and no code")
             << gstSale("LGST", "LGST", "GST",
                        line(1, 50, 50,
-                            R"({"isVariable":false,"isService":false,"isNotForSale":false,)"
-                            R"("isComboProduct":false,"type":"Goods"})"))
+                            R"({"isStockManaged":true,"isEnabled":true,"isVariable":false,)"
+                            R"("isPriceFixed":false,"type":"Goods"})"))
             << missing;
 
         HsnSummaryModel noProduct = missing;
         noProduct.type = u"N/A"_s;
-        QTest::newRow("no product") << gstSale("LGST", "LGST", "GST", line(1, 50, 50, "null"))
-                                    << noProduct;
+        QTest::newRow("no product")
+            << gstSale("LGST", "LGST", "GST", line(1, 50, 50, "null")) << noProduct;
     }
     void hsnLineRows()
     {
@@ -480,10 +479,9 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QStringList actual;
         for (const HsnSummaryModel &row : hsn_summary::hsnSummaryRows(sales)) {
-            actual.append(QStringList{*row.hsn, QString::number(row.taxRate),
-                                      QString::number(row.totalQuantity),
-                                      QString::number(row.totalTaxableAmount),
-                                      QString::number(row.totalTaxAmount)}
+            actual.append(QStringList{
+                *row.hsn, QString::number(row.taxRate), QString::number(row.totalQuantity),
+                QString::number(row.totalTaxableAmount), QString::number(row.totalTaxAmount)}
                               .join(u' '));
             QCOMPARE(row.totalCGST + row.totalSGST + row.totalIGST, row.totalTaxAmount);
             QVERIFY(!row.voucherNo && !row.date);

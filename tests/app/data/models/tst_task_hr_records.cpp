@@ -131,8 +131,7 @@ private Q_SLOTS:
             << uR"(ok {"cycle":60,"ignoreBeforeIn":null,"ignoreAfterOut":null,)"
                uR"("rates":[1.0,1.5,2.0]})"_s;
         QTest::newRow("tariff without rates writes []")
-            << valueOf(rewritten<hrm_shift_model::OverTimeTariff>("{}"), u"rates"_s)
-            << u"[]}"_s;
+            << valueOf(rewritten<hrm_shift_model::OverTimeTariff>("{}"), u"rates"_s) << u"[]}"_s;
         QTest::newRow("shift without tariff or locations")
             << rewritten<HrmShiftModel>(R"({"lateMinutesAllowed":10})")
             << uR"(ok {"_id":null,"locations":[],"name":null,"inTime":null,"outTime":null,)"
@@ -145,8 +144,7 @@ private Q_SLOTS:
                uR"("ignoreBeforeIn":false,"ignoreAfterOut":false,"rates":[]}})"_s;
 
         QTest::newRow("staff without lists writes two []")
-            << rewritten<HrmUserModel>(R"({"firstName":"Meera"})")
-                   .section(u"\"education\""_s, 0, 0)
+            << rewritten<HrmUserModel>(R"({"firstName":"Meera"})").section(u"\"education\""_s, 0, 0)
             << uR"(ok {"_id":null,"business":null,"locations":[],"firstName":"Meera",)"
                uR"("lastName":null,"shift":null,"department":null,"team":null,"phone":null,)"
                uR"("phone2":null,"mailId":null,"uId":null,"sex":null,"nationality":null,)"
@@ -175,8 +173,7 @@ private Q_SLOTS:
             << uR"(ok {"_id":null,"business":null,"mode":null,"location":null,"user":null,)"
                uR"("type":null,"date":"2024-03-04T09:05:00.000","userData":null,"image":null})"_s;
         QTest::newRow("attendance day: three [] and absent false")
-            << rewritten<HrmAttendanceModel>(R"({"lateMinutes":15})")
-                   .section(u"\"shift\""_s, 0, 0)
+            << rewritten<HrmAttendanceModel>(R"({"lateMinutes":15})").section(u"\"shift\""_s, 0, 0)
             << uR"(ok {"_id":null,"business":null,"location":null,"addedBy":null,"user":null,)"
                uR"("punchLines":[],"projectLines":[],"workForceLines":[],"date":null,)"
                uR"("isCompleted":null,"totalSalary":null,"baseSalary":null,)"
@@ -266,8 +263,8 @@ private Q_SLOTS:
             << rewritten<HrmUserModel>(R"({"attachments":[{"file":"f1"}]})")
             << u"error attachments[0].file"_s;
 
-        QTest::newRow("punch without date") << rewritten<HrmAttendancePunchModel>(R"({"type":"In"})")
-                                            << u"error date"_s;
+        QTest::newRow("punch without date")
+            << rewritten<HrmAttendancePunchModel>(R"({"type":"In"})") << u"error date"_s;
         QTest::newRow("punch date not a date")
             << rewritten<HrmAttendancePunchModel>(R"({"date":"today"})") << u"error date"_s;
         QTest::newRow("day with a punch without date")
@@ -303,16 +300,13 @@ private Q_SLOTS:
     void localDates_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::newRow("task deadline")
-            << valueOf(rewritten<TaskModel>(R"({"deadline":"2024-03-10T12:30:00.000Z"})"),
-                       u"deadline"_s);
-        QTest::newRow("punch date")
-            << valueOf(rewritten<HrmAttendancePunchModel>(R"({"date":"2024-03-10T12:30:00Z"})"),
-                       u"date"_s);
-        QTest::newRow("portal punch-in")
-            << valueOf(rewritten<MyPortalDashboardDataModel>(
-                           R"({"punchInTime":"2024-03-10T12:30:00.000Z"})"),
-                       u"punchInTime"_s);
+        QTest::newRow("task deadline") << valueOf(
+            rewritten<TaskModel>(R"({"deadline":"2024-03-10T12:30:00.000Z"})"), u"deadline"_s);
+        QTest::newRow("punch date") << valueOf(
+            rewritten<HrmAttendancePunchModel>(R"({"date":"2024-03-10T12:30:00Z"})"), u"date"_s);
+        QTest::newRow("portal punch-in") << valueOf(
+            rewritten<MyPortalDashboardDataModel>(R"({"punchInTime":"2024-03-10T12:30:00.000Z"})"),
+            u"punchInTime"_s);
     }
     void localDates()
     {
@@ -325,7 +319,8 @@ private Q_SLOTS:
     void boardReadsInDepth()
     {
         const std::string stage = record_test::fixture(at(u"task_stage.json"));
-        const QList<TaskStageModel> board = task_stage_model::stageModelsFromJson("[" + stage + "]");
+        const QList<TaskStageModel> board =
+            task_stage_model::stageModelsFromJson("[" + stage + "]");
         QCOMPARE(board.size(), 1);
         const TaskModel &task = board.first().taskLines.first();
         QCOMPARE(task.parentStage->name, std::optional(u"In progress"_s));
@@ -341,8 +336,7 @@ private Q_SLOTS:
     // The staff screen edits its own copy, made by writing the record and reading it back.
     void staffCopyReadsBack()
     {
-        const HrmUserModel staff =
-            hrmUserModelFromJson(record_test::fixture(at(u"hrm_user.json")));
+        const HrmUserModel staff = hrmUserModelFromJson(record_test::fixture(at(u"hrm_user.json")));
         QCOMPARE(hrmUserModelFromJson(codec::encode(codec::write(staff))), staff);
         QCOMPARE(staff.locations, QList<QString>{u"6650a1000000000000000101"_s});
         QCOMPARE(hrmUserModelsFromJson("[{},{}]").size(), 2);
@@ -359,11 +353,11 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(
             codec::ReadError,
             hrmAttendanceModelFromJson("[" + day + R"(,{"punchLines":[{"type":"Out"}]}])"));
-        QCOMPARE(hrmAttendancePunchModelFromJson(
-                     "[" + record_test::fixture(at(u"hrm_punch.json")) + "]")
-                     .value(0)
-                     .userData->firstName,
-                 std::optional(u"Meera"_s));
+        QCOMPARE(
+            hrmAttendancePunchModelFromJson("[" + record_test::fixture(at(u"hrm_punch.json")) + "]")
+                .value(0)
+                .userData->firstName,
+            std::optional(u"Meera"_s));
     }
 };
 
