@@ -53,6 +53,17 @@ const REFS = {
         deviceModel: 'repairModels',
     },
     quotations: { customer: 'accounts', staff: 'users' },
+    tasks: {
+        parentTask: 'tasks',
+        assignedStaffs: ['users'],
+        project: 'projects',
+        parentStage: 'taskStages',
+        taskGroup: 'taskGroups',
+        addedBy: 'users',
+    },
+    hrmUsers: { shift: 'hrmShifts', department: 'hrmDepartments', salaryAccount: 'accounts' },
+    hrmPunches: { userData: 'hrmUsers' },
+    hrmAttendances: { user: 'hrmUsers', shift: 'hrmShifts', punchLines: ['hrmPunches'] },
 };
 
 // Keys that stay in the store and never go out.
@@ -61,6 +72,9 @@ const PRIVATE_KEYS = {
     costCentres: ['location'],
     projectStages: ['business'],
     taxSchemes: ['country'],
+    taskStages: ['business'],
+    hrmDepartments: ['business'],
+    hrmShifts: ['business'],
 };
 
 // Deep enough for a category's parent's parent; stops reference loops in hand-edited data.

@@ -38,6 +38,20 @@ const PATHS = [
     'repair/jobsheet?location=6650a1000000000000000101&pageNo=0&limit=10',
     'repair/jobsheet/detail?_id=6650a1000000000000001701&location=6650a1000000000000000101',
     'quotation/get/all?location=6650a1000000000000000101&pageNo=0',
+    // Tasks and human resources.
+    'task/get/all?pageNo=0&limit=100', 'task/get/6650a1000000000000002c02', 'task/stage/get/all',
+    'hrm/user/get/all?limit=100&pageNo=0', 'hrm/user/get/single/6650a1000000000000002f01',
+    'hrm/department/get/all', 'hrm/shift/get/all', 'hrm/attendance/get/all?pageNo=0&limit=100',
+    'hrm/punchings/get/all?location=6650a1000000000000000101&pageNo=0&limit=100',
+    'hrm/app/dashboard/report',
+    // The reports.
+    'ledger/aio/6650a1000000000000000f05?from=2026-04-01&to=2026-04-30',
+    'reports/v2/day-book?from=2026-04-01', 'reports/v2/trial-balance/v3?from=2026-04-01',
+    'reports/v2/balance-sheet/v3?from=2026-04-01', 'reports/receivable?from=2026-04-01',
+    'reports/payable?from=2026-04-01', 'reports/pl?from=2026-04-01&to=2026-04-30&location=',
+    'reports/v2/sales-profit-loss?from=2026-04-01', 'reports/v2/dsep?location=',
+    'reports/v2/product/stock-movement?from=2026-04-01&product=6650a1000000000000000d02',
+    'reports/stock-summary?location=6650a1000000000000000101',
 ];
 
 async function main() {

@@ -4,18 +4,28 @@
 // demo.
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/bill_list_report_model.h"
 #include "app/data/models/bill_of_material_model.h"
 #include "app/data/models/booking_model.h"
 #include "app/data/models/cost_centre_model.h"
 #include "app/data/models/crm_dashboard_model.h"
 #include "app/data/models/day_register_model.h"
+#include "app/data/models/dsep_report_data_model.h"
+#include "app/data/models/hrm_attendance_model.h"
+#include "app/data/models/hrm_attendance_punch_model.h"
+#include "app/data/models/hrm_department_model.h"
+#include "app/data/models/hrm_shift_model.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/kot_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/ledger_aio_item_model.h"
+#include "app/data/models/my_portal_dashboard_data_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/production_voucher_model.h"
+#include "app/data/models/profit_loss_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/quotation_model.h"
@@ -24,8 +34,14 @@
 #include "app/data/models/repair_status_model.h"
 #include "app/data/models/repair_suggestion_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/sales_profit_model.h"
 #include "app/data/models/stock_journal_voucher_model.h"
+#include "app/data/models/stock_movement_ledger_item_model.h"
+#include "app/data/models/stock_summary_model.h"
 #include "app/data/models/stock_transfer_model.h"
+#include "app/data/models/task_model.h"
+#include "app/data/models/task_stage_model.h"
+#include "app/data/models/trial_balance_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/data/models/voucher_series_model.h"
 #include "support/test_main.h"
@@ -173,6 +189,8 @@ private Q_SLOTS:
             << u"manufacturing/voucher/get/all?pageNo=0&limit=100"_s
             << page(&productionVoucherModelFromJson);
         addRepairRows();
+        addTaskHrRows();
+        addReportRows();
     }
 
     void servedListsRead()
@@ -253,6 +271,57 @@ private:
         QTest::newRow("quotations") << u"quotation/get/all?location=6650a1000000000000000101"
                                        u"&pageNo=0"_s
                                     << page(&quotationModelsFromJson);
+    }
+
+    static void addTaskHrRows()
+    {
+        QTest::newRow("tasks") << u"task/get/all?pageNo=0&limit=100"_s << page(&taskModelsFromJson);
+        QTest::newRow("task") << u"task/get/6650a1000000000000002c02"_s << one<TaskModel>();
+        QTest::newRow("task board")
+            << u"task/stage/get/all"_s << list(&task_stage_model::stageModelsFromJson);
+        QTest::newRow("staff") << u"hrm/user/get/all?limit=100&pageNo=0"_s
+                               << page(&hrmUserModelsFromJson);
+        QTest::newRow("staff member")
+            << u"hrm/user/get/single/6650a1000000000000002f01"_s << one<HrmUserModel>();
+        QTest::newRow("departments")
+            << u"hrm/department/get/all"_s << list(&hrmDepartmentModelFromJson);
+        QTest::newRow("shifts") << u"hrm/shift/get/all"_s << list(&hrmShiftModelFromJson);
+        QTest::newRow("attendance")
+            << u"hrm/attendance/get/all?pageNo=0&limit=100"_s << page(&hrmAttendanceModelFromJson);
+        QTest::newRow("punches")
+            << u"hrm/punchings/get/all?location=6650a1000000000000000101&pageNo=0&limit=100"_s
+            << page(&hrmAttendancePunchModelFromJson);
+        QTest::newRow("portal dashboard")
+            << u"hrm/app/dashboard/report"_s << one<MyPortalDashboardDataModel>();
+    }
+
+    static void addReportRows()
+    {
+        QTest::newRow("ledger") << u"ledger/aio/6650a1000000000000000f05?from=2026-04-01"
+                                   u"&to=2026-04-30"_s
+                                << list(&ledgerAioItemModelFromJson);
+        QTest::newRow("day book") << u"reports/v2/day-book?from=2026-04-01"_s
+                                  << list(&ledgerAioItemModelFromJson);
+        QTest::newRow("trial balance")
+            << u"reports/v2/trial-balance/v3?from=2026-04-01"_s << list(&trialBalanceModelFromJson);
+        QTest::newRow("balance sheet")
+            << u"reports/v2/balance-sheet/v3?from=2026-04-01"_s << list(&trialBalanceModelFromJson);
+        QTest::newRow("receivables")
+            << u"reports/receivable?from=2026-04-01"_s << list(&billListReportModelFromJson);
+        QTest::newRow("payables") << u"reports/payable?from=2026-04-01"_s
+                                  << list(&billListReportModelFromJson);
+        QTest::newRow("profit and loss")
+            << u"reports/pl?from=2026-04-01&to=2026-04-30&location="_s << one<ProfitLossModel>();
+        QTest::newRow("sales profit")
+            << u"reports/v2/sales-profit-loss?from=2026-04-01"_s << one<SalesProfitModel>();
+        QTest::newRow("daily sales and expenses")
+            << u"reports/v2/dsep?location="_s << one<DsepReportDataModel>();
+        QTest::newRow("stock movement") << u"reports/v2/product/stock-movement?from=2026-04-01"
+                                           u"&product=6650a1000000000000000d02"_s
+                                        << list(&stockMovementLedgerItemModelsFromJson);
+        QTest::newRow("stock summary")
+            << u"reports/stock-summary?location=6650a1000000000000000101"_s
+            << list(&stockSummaryModelFromJson);
     }
 
     boost::json::object m_served;
