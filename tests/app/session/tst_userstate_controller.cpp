@@ -463,7 +463,7 @@ private Q_SLOTS:
         c.token = u"t"_s;
         c.userType = u"orvane_user"_s;
         c.user = userWith(true, std::nullopt);
-        c.hrmUser = HrmUserModel{u"h"_s, {}};
+        c.hrmUser.update([](HrmUserModel &h) { h.id = u"h"_s; });
         c.business.update([](BusinessModel &b) { b.id = u"b"_s; });
         c.locations.append(locationNamed(u"l"_s));
         c.selectedLocation = locationNamed(u"l"_s);

@@ -55,6 +55,21 @@ struct Signed
     CODEC_RECORD(Signed);
 };
 
+// A dated row written as its day alone; required in one member, optional in the other.
+struct Dated
+{
+    DateTimeValue day;
+    std::optional<DateTimeValue> maybe;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        return codec::fields(field("day", &Dated::day, codec::dayText),
+                             field("maybe", &Dated::maybe, codec::dayText));
+    }
+    CODEC_RECORD(Dated);
+};
+
 QString rewriteSigned(const char *json)
 {
     try {
@@ -149,6 +164,28 @@ private Q_SLOTS:
 
     // Numbers written as texts: digits with an optional sign, fraction and exponent, white space
     // around; anything else fails the read.
+    // The day in the zone the date is held in: the UTC day for "Z", the written day otherwise.
+    void dayText_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("UTC evening")
+            << uR"({"day":"2023-07-10T20:00:00Z"})"_s << uR"({"day":"2023-07-10","maybe":null})"_s;
+        QTest::newRow("offset") << uR"({"day":"2023-07-10T23:30:00+05:30","maybe":"0900-01-02"})"_s
+                                << uR"({"day":"2023-07-10","maybe":"0900-01-02"})"_s;
+        QTest::newRow("local, no time")
+            << uR"({"day":"2023-07-10"})"_s << uR"({"day":"2023-07-10","maybe":null})"_s;
+    }
+    void dayText()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, written);
+        const Dated dated = Dated::fromJson(codec::parseObject(json.toStdString()));
+        QCOMPARE(QString::fromStdString(codec::encode(dated.toJson())), written);
+        QCOMPARE(QString::fromStdString(codec::encode(Dated().toJson())),
+                 uR"({"day":null,"maybe":null})"_s);
+    }
+
     void numericText_data()
     {
         QTest::addColumn<QByteArray>("value");
