@@ -16,6 +16,8 @@ public:
 
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }
+    // How far the layer has faded in, 0..1.
+    qreal opacity() const { return m_opacity; }
 
     static constexpr int fadeMs = 150;
 

@@ -154,7 +154,7 @@ QRect CustomDialogue::box() const
 
 void CustomDialogue::place()
 {
-    const QSize box = m_frame.box(size()).boundedTo(size());
+    const QSize box = m_frame.box(size()).boundedTo(size()).expandedTo(QSize(0, 0));
     QPoint at;
     switch (m_frame.placement) {
     case Placement::centre:

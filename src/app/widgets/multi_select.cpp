@@ -24,7 +24,7 @@ public:
     {
         setObjectName(u"multiSelectRow"_s);
         auto *box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
+        box->setContentsMargins(12, 6, 12, 6);
         box->addWidget(row);
         connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     }
@@ -57,7 +57,6 @@ MultiSelect::MultiSelect(const QList<QWidget *> &children, std::function<void()>
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *rows = new QWidget;
-    rows->setAutoFillBackground(false);
     auto *rowColumn = new QVBoxLayout(rows);
     rowColumn->setContentsMargins(0, 0, 0, 0);
     rowColumn->setSpacing(0);
@@ -65,6 +64,8 @@ MultiSelect::MultiSelect(const QList<QWidget *> &children, std::function<void()>
         rowColumn->addWidget(new RowHolder(child, rows));
     rowColumn->addStretch();
     m_scroll->setWidget(rows);
+    // The scroll area fills what it holds; the dialog's own colour should show through.
+    rows->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     auto *buttons = new QHBoxLayout;

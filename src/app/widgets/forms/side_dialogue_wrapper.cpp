@@ -74,8 +74,9 @@ SideDialogueWrapper::SideDialogueWrapper(Options options, QWidget *child, QWidge
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->viewport()->setAutoFillBackground(false);
-        child->setAutoFillBackground(false);
         scroll->setWidget(child);
+        // The scroll area fills what it holds; the panel's own colour should show through.
+        child->setAutoFillBackground(false);
         bodyColumn->addWidget(scroll);
     } else {
         child->setParent(body);
