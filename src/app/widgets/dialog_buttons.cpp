@@ -37,6 +37,20 @@ QPushButton *makeCancelButton(const QString &title, QWidget *parent)
     return button;
 }
 
+QPushButton *makeResetButton(QWidget *parent)
+{
+    QPushButton *button = makeCancelButton(u"Reset"_s, parent);
+    button->setObjectName(u"resetButton"_s);
+    return button;
+}
+
+QPushButton *makeFilterButton(const QString &title, QWidget *parent)
+{
+    QPushButton *button = makeSaveButton(title, parent);
+    button->setObjectName(u"filterButton"_s);
+    return button;
+}
+
 void setSaveButtonBusy(QPushButton *button, bool busy)
 {
     if (busy == isSaveButtonBusy(button))

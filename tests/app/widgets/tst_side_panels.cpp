@@ -1,9 +1,12 @@
+#include "app/widgets/action_buttons_small_screen.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
+#include "app/widgets/mobile_bottom_sheet_option_tile.h"
 #include "dialog_test_support.h"
 #include "support/test_main.h"
 
@@ -225,6 +228,92 @@ private Q_SLOTS:
         QCOMPARE(name->text(), u"Kitchen"_s);
     }
 
+    // The header follows the window class; its close control closes the panel, while Reset and
+    // Filter only run their callbacks.
+    void filterFrame_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("large") << QSize(1366, 768) << false << u"back"_s;
+        QTest::newRow("small") << QSize(700, 900) << true << u"close"_s;
+    }
+    void filterFrame()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, compact);
+        QFETCH(QString, close);
+        host(window);
+        int filters = 0;
+        int resets = 0;
+        auto *frame = new FilterSideDialogueWrapper(
+            form(), [&] { ++filters; }, [&] { ++resets; }, m_host->window());
+        QCOMPARE(frame->isCompact(), compact);
+        QCOMPARE(frame->closeControl()->objectName(), close);
+        QCOMPARE(frame->filterButton()->text(), u"Filter"_s);
+        QCOMPARE(frame->resetButton()->text(), u"Reset"_s);
+        QPointer<CustomDialogue> panel = openFilterSideDialogue(frame, true, m_host->window());
+        frame->resetButton()->click();
+        frame->filterButton()->click();
+        QCOMPARE(filters, 1);
+        QCOMPARE(resets, 1);
+        QTest::qWait(0);
+        QVERIFY(panel && panel->isVisible());
+        frame->closeControl()->click();
+        QTRY_VERIFY(panel.isNull());
+    }
+
+    void smallScreenActionsCancel_data()
+    {
+        QTest::addColumn<bool>("withCallback");
+        QTest::newRow("no callback: back") << false;
+        QTest::newRow("callback") << true;
+    }
+    void smallScreenActionsCancel()
+    {
+        QFETCH(bool, withCallback);
+        host({700, 900});
+        int cancels = 0;
+        int saves = 0;
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        auto *bar = new ActionButtonsSmallScreen(
+            withCallback ? std::function<void()>([&] { ++cancels; }) : std::function<void()>(),
+            [&] { ++saves; });
+        column->addWidget(bar);
+        QPointer<CustomDialogue> sheet =
+            CustomDialogue::showBottomSheet(m_host->window(), page, {}, true);
+        QCOMPARE(bar->saveButton()->height(), 56);
+        bar->saveButton()->click();
+        QCOMPARE(saves, 1);
+        bar->cancelButton()->click();
+        if (withCallback) {
+            QCOMPARE(cancels, 1);
+            QTest::qWait(0);
+            QVERIFY(sheet);
+        } else {
+            QTRY_VERIFY(sheet.isNull());
+        }
+    }
+
+    // The row runs its action; the icon is a button of its own that does nothing.
+    void optionTileTaps()
+    {
+        int taps = 0;
+        MobileBottomSheetOptionTile tile([&] { ++taps; }, u":/assets/icons/users.svg"_s,
+                                         u"Edit Customer"_s);
+        tile.resize(360, 56);
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        QTest::mouseClick(tile.windowHandle(), Qt::LeftButton, {}, QPoint(200, 28));
+        QCOMPARE(taps, 1);
+        QWidget *icon = tile.findChild<QWidget *>(u"icon"_s);
+        QTest::mouseClick(tile.windowHandle(), Qt::LeftButton, {},
+                          icon->mapTo(&tile, icon->rect().center()));
+        QCOMPARE(taps, 1);
+        QCOMPARE(tile.titleText()->text(), u"Edit Customer"_s);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<bool>("dark");
@@ -251,6 +340,11 @@ private Q_SLOTS:
         QTRY_VERIFY(wrapper->overlay()->isVisible());
         QTRY_COMPARE(wrapper->overlay()->opacity(), 1.0);
         picture(panel, u"side-panel-loading"_s, dark);
+        delete panel;
+        CustomDialogue *filter =
+            openFilterSideDialogue(new FilterSideDialogueWrapper(form(), {}, {}, m_host->window()),
+                                   true, m_host->window());
+        picture(filter, u"filter-panel"_s, dark);
     }
 };
 
