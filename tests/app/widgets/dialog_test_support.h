@@ -28,7 +28,7 @@ inline CustomDialogue *surface(const QString &name)
 }
 
 // A press on the veil, beside every box the tests open.
-inline void pressOutside(CustomDialogue *dialogue)
+inline void pressOutside(QDialog *dialogue)
 {
     QTest::mouseClick(dialogue, Qt::LeftButton, {}, QPoint(2, 2));
 }
@@ -43,7 +43,7 @@ inline QPushButton *button(QWidget *root, const QString &text)
 }
 
 // Saves the surface over its window as <name>-<light|dark>-<width>x<height>.png.
-inline void picture(CustomDialogue *dialogue, const QString &name, bool dark)
+inline void picture(QDialog *dialogue, const QString &name, bool dark)
 {
     QApplication::processEvents();
     const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");

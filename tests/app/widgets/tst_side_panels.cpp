@@ -1,5 +1,6 @@
 #include "app/widgets/action_buttons_small_screen.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
@@ -312,6 +313,38 @@ private Q_SLOTS:
                           icon->mapTo(&tile, icon->rect().center()));
         QCOMPARE(taps, 1);
         QCOMPARE(tile.titleText()->text(), u"Edit Customer"_s);
+    }
+
+    // The option sheet leaves `topSpace` (40 unless given) between its handle and the first row.
+    void optionSheetSpacing_data()
+    {
+        QTest::addColumn<int>("topSpace"); // -1: not given
+        QTest::addColumn<int>("expected");
+        QTest::newRow("default") << -1 << 40;
+        QTest::newRow("given") << 12 << 12;
+    }
+    void optionSheetSpacing()
+    {
+        QFETCH(int, topSpace);
+        QFETCH(int, expected);
+        host({700, 900});
+        auto *first =
+            new MobileBottomSheetOptionTile({}, u":/assets/icons/users.svg"_s, u"Edit Customer"_s);
+        auto *second = new MobileBottomSheetOptionTile({}, u":/assets/icons/logout.svg"_s,
+                                                       u"Delete Customer"_s);
+        QPointer<BottomSheetMobile> sheet =
+            topSpace < 0
+                ? BottomSheetMobile::customBottomSheetMobile(m_host->window(), {first, second})
+                : BottomSheetMobile::customBottomSheetMobile(m_host->window(), {first, second},
+                                                             true, topSpace);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *handle = sheet->sheet()->findChild<QWidget *>(u"dragHandle"_s);
+        QTRY_COMPARE(first->mapTo(sheet->sheet(), QPoint(0, 0)).y() - handle->geometry().bottom() -
+                         1,
+                     expected);
+        picture(sheet, u"option-sheet"_s, false);
+        pressOutside(sheet);
+        QTRY_VERIFY(sheet.isNull());
     }
 
     void screenshots_data()
