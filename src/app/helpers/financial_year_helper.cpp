@@ -12,22 +12,21 @@
 #include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/awaited_dialog.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/multi_select.h"
 #include "app/widgets/snackbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFrame>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <QCoroSignal>
 #include <QPointer>
 #include <QTimer>
 
+#include <cmath>
 #include <exception>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -142,70 +141,52 @@ QCoro::Task<void> showMultiFinancialYearFilter(QPointer<RxList<MultiSelectItem>>
     if (!selected || !years)
         co_return;
     QWidget *window = QApplication::activeWindow();
-    auto *dialog = new QDialog(window);
-    dialog->setObjectName(u"multiFinancialYearFilter"_s);
-    dialog->setModal(true);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto *list = new QWidget;
-    auto *rows = new QVBoxLayout(list);
-    rows->setContentsMargins(12, 8, 12, 8);
-    // One row per year as the list stands now; each row re-reads both lists when either changes.
+    // The rows tick a draft of the caller's list; only "Submit" hands it over, so "Cancel"
+    // leaves the filter as it was.
+    auto draft = std::make_shared<RxList<MultiSelectItem>>();
+    draft->assign(selected->get());
+    QList<QWidget *> rows;
+    // One row per year as the list stands now; each row re-reads the draft and the years when
+    // either changes.
     const qsizetype count = years->size();
     for (qsizetype index = 0; index < count; ++index) {
         auto *box = new QCheckBox;
         box->setObjectName(u"yearRow"_s);
-        const auto refresh = [box, index, selected, years] {
-            if (!selected || !years || index >= years->size())
+        const auto refresh = [box, index, draft, years] {
+            if (!years || index >= years->size())
                 return;
             const FinancialYearModel &year = years->at(index);
             const QSignalBlocker blocker(box);
             box->setText(year.name.value_or(QString()));
-            box->setChecked(isTicked(*selected, year));
+            box->setChecked(isTicked(*draft, year));
         };
         refresh();
-        QObject::connect(selected.data(), &RxBase::changed, box, refresh);
+        QObject::connect(draft.get(), &RxBase::changed, box, refresh);
         QObject::connect(years.data(), &RxBase::changed, box, refresh);
-        QObject::connect(box, &QCheckBox::clicked, box, [index, selected, years] {
-            if (selected && years && index < years->size())
-                toggle(*selected, years->at(index));
+        QObject::connect(box, &QCheckBox::clicked, box, [index, draft, years] {
+            if (years && index < years->size())
+                toggle(*draft, years->at(index));
         });
-        rows->addWidget(box);
-        auto *divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        rows->addWidget(divider);
+        rows.append(box);
     }
-    rows->addStretch();
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
-    layout->addWidget(scroll);
-
-    // Both buttons only close: the ticks have taken effect already.
-    auto *buttons = new QDialogButtonBox;
-    buttons->setContentsMargins(12, 0, 12, 12);
-    QPushButton *cancel = buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
-    QPushButton *submit = buttons->addButton(u"Submit"_s, QDialogButtonBox::AcceptRole);
-    cancel->setObjectName(u"cancel"_s);
-    submit->setObjectName(u"submit"_s);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    auto *panel = new MultiSelect(rows, [selected, draft] {
+        if (selected)
+            selected->assign(draft->get());
+    });
 
     const QSizeF windowSize = windowSizeOf(window);
-    if (screenSizeClassForWidth(windowSize.width()) == ScreenSizeClass::small) {
-        dialog->resize(int(windowSize.width() * 0.9), int(windowSize.height() * 0.7));
-    } else if (windowSize.height() > 0) {
-        dialog->resize(dialog->sizeHint().width(), int(windowSize.height() * 0.5));
+    QSize box(qMax(400, panel->sizeHint().width()), 400);
+    if (!std::isnan(windowSize.width()) && !std::isnan(windowSize.height())) {
+        if (screenSizeClassForWidth(windowSize.width()) == ScreenSizeClass::small)
+            box = QSize(int(windowSize.width() * 0.9), int(windowSize.height() * 0.7));
+        else
+            box.setHeight(int(windowSize.height() * 0.5));
     }
+    CustomDialogue *dialog =
+        CustomDialogue::showDialogue(window, panel, {}, box.width(), box.height());
+    dialog->setObjectName(u"multiFinancialYearFilter"_s);
 
-    QPointer<QDialog> guard(dialog);
-    dialog->open();
-    co_await awaitDialog(guard);
-    if (guard)
-        guard->deleteLater();
+    co_await awaitDialog(QPointer<QDialog>(dialog));
     if (onClosed)
         onClosed(QVariant());
 }

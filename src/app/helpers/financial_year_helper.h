@@ -37,12 +37,12 @@ public:
                                                     std::function<void()> closeDialog = {});
 };
 
-// The picker of several financial years (report filters). `selected` belongs to the caller and
-// changes as the user ticks (its items carry a year's name as key and its id as value); "Cancel"
-// undoes nothing. The rows follow both lists while the picker is open; once the caller's lists
-// are gone (its controller deleted, say on logout) the rows do nothing. `onClosed` runs when it
-// closes, with the dialog's result (none: both buttons only close it). Finishes when it closes
-// or is destroyed unclosed.
+// The picker of several financial years (report filters). `selected` belongs to the caller (its
+// items carry a year's name as key and its id as value); the ticks are a draft that "Submit"
+// hands over, so "Cancel" leaves `selected` as it was. The rows follow the years while the
+// picker is open; once the caller's lists are gone (its controller deleted, say on logout) the
+// picker hands nothing over. `onClosed` runs when it closes (with no value: the buttons only
+// close it). Finishes when it closes or is destroyed unclosed.
 QCoro::Task<void> showMultiFinancialYearFilter(QPointer<RxList<MultiSelectItem>> selected,
                                                QPointer<RxList<FinancialYearModel>> years,
                                                std::function<void(QVariant)> onClosed = {});

@@ -4,19 +4,16 @@
 #include "app/data/json/codec.h"
 #include "app/data/theme/screen_size.h"
 #include "app/session/userstate_controller.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/multi_select.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -34,18 +31,6 @@ bool holds(const QList<MultiSelectItem> &items, const boost::json::value &id)
                        [&](const MultiSelectItem &item) { return item.value == id; });
 }
 
-QWidget *dialogParent()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && !qobject_cast<QDialog *>(window))
-            return window;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QDialog *showMultiLocationFilter(RxList<MultiSelectItem> &filter, std::function<void()> onClosed,
@@ -57,82 +42,53 @@ QDialog *showMultiLocationFilter(RxList<MultiSelectItem> &filter, std::function<
                             : QList<LocationModel>{};
     }
 
-    auto *dialog = new QDialog(dialogParent());
-    dialog->setModal(true);
-    dialog->setObjectName(u"multiLocationFilter"_s);
-    dialog->setStyleSheet(u"#multiLocationFilter { border-radius: 10px; }"_s);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto *scroll = new QScrollArea(dialog);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *rows = new QWidget(scroll);
-    auto *column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    // The filter may go before the dialog does; then the rows stop following it.
+    // The rows tick a draft of the filter; only "Submit" hands it over, so "Cancel" leaves the
+    // filter as it was. The filter may go before the dialog does; then nothing is handed over.
+    auto draft = std::make_shared<RxList<MultiSelectItem>>();
+    draft->assign(filter());
     QPointer<RxBase> alive(&filter);
-    RxList<MultiSelectItem> *list = &filter;
-    QList<QPair<QCheckBox *, boost::json::value>> boxes;
+    RxList<MultiSelectItem> *target = &filter;
+    QList<QWidget *> rows;
     for (const LocationModel &location : std::as_const(*locations)) {
         const QString name = location.name.value_or(QString());
         const boost::json::value id = idValue(location);
-        auto *box = new QCheckBox(name, rows);
-        box->setChecked(holds(filter(), id));
-        QObject::connect(box, &QCheckBox::clicked, dialog, [alive, list, name, id] {
-            if (!alive)
-                return;
-            list->update([&](QList<MultiSelectItem> &items) {
+        auto *box = new QCheckBox(name);
+        box->setChecked(holds(draft->get(), id));
+        QObject::connect(box, &QCheckBox::clicked, box, [draft, name, id] {
+            draft->update([&](QList<MultiSelectItem> &items) {
+                // Every item of the location goes, duplicates included.
                 if (holds(items, id))
                     items.removeIf([&](const MultiSelectItem &item) { return item.value == id; });
                 else
                     items.append(MultiSelectItem{name, id});
             });
         });
-        auto *divider = new QFrame(rows);
-        divider->setFrameShape(QFrame::HLine);
-        column->addWidget(box);
-        column->addWidget(divider);
-        boxes.append({box, id});
-    }
-    column->addStretch();
-    scroll->setWidget(rows);
-    layout->addWidget(scroll);
-
-    // The ticks follow the filter, whoever changes it.
-    QObject::connect(&filter, &RxBase::changed, dialog, [alive, list, boxes] {
-        if (!alive)
-            return;
-        for (const auto &[box, id] : boxes) {
+        QObject::connect(draft.get(), &RxBase::changed, box, [box, draft, id] {
             const QSignalBlocker blocker(box);
-            box->setChecked(holds(list->get(), id));
-        }
+            box->setChecked(holds(draft->get(), id));
+        });
+        rows.append(box);
+    }
+    auto *panel = new MultiSelect(rows, [alive, target, draft] {
+        if (alive)
+            target->assign(draft->get());
     });
 
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(u"Cancel"_s, dialog);
-    auto *submit = new QPushButton(u"Submit"_s, dialog);
-    buttons->addWidget(cancel);
-    buttons->addWidget(submit);
-    layout->addLayout(buttons);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(submit, &QPushButton::clicked, dialog, &QDialog::reject);
-
-    const QSizeF window = windowSizeOf(dialog->parentWidget());
-    if (!std::isnan(window.width()) && !std::isnan(window.height())) {
-        if (screenSizeClassForWidth(window.width()) == ScreenSizeClass::small)
-            dialog->resize(int(window.width() * 0.9), int(window.height() * 0.7));
+    QWidget *window = CustomDialogue::hostWindow(nullptr);
+    const QSizeF windowSize = windowSizeOf(window);
+    QSize box(qMax(400, panel->sizeHint().width()), 400);
+    if (!std::isnan(windowSize.width()) && !std::isnan(windowSize.height())) {
+        if (screenSizeClassForWidth(windowSize.width()) == ScreenSizeClass::small)
+            box = QSize(int(windowSize.width() * 0.9), int(windowSize.height() * 0.7));
         else
-            dialog->resize(dialog->sizeHint().width(), int(window.height() * 0.5));
+            box.setHeight(int(windowSize.height() * 0.5));
     }
-
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, onClosed = std::move(onClosed)] {
+    CustomDialogue *dialog =
+        CustomDialogue::showDialogue(window, panel, {}, box.width(), box.height());
+    dialog->setObjectName(u"multiLocationFilter"_s);
+    QObject::connect(dialog, &QDialog::finished, dialog, [onClosed = std::move(onClosed)] {
         if (onClosed)
             onClosed();
-        dialog->deleteLater();
     });
-    dialog->open();
     return dialog;
 }

@@ -13,15 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int cornerRadius = 20;
-constexpr int handleHeight = 24;
+constexpr int cornerRadius = 10;
+constexpr int padding = 16;
+constexpr int handleHeight = 5;
 
 QColor sheetColour()
 {
-    return QColor::fromRgba(ThemeHelper::isDark() ? ThemeTone::sheetDark : ThemeTone::sheetLight);
+    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
 }
 
-// The sheet itself: its colour with the two top corners rounded.
+// The sheet itself: one card with all four corners rounded.
 class SheetFrame : public QWidget
 {
 public:
@@ -37,8 +38,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, cornerRadius), cornerRadius,
-                             cornerRadius);
+        shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
         p.fillPath(shape, sheetColour());
     }
 };
@@ -61,8 +61,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::withOpacity(ThemeHelper::roles().control, 160.0 / 255));
-        p.drawRoundedRect(QRectF((width() - 40) / 2.0, 10, 40, 4), 2, 2);
+        p.setBrush(ThemeHelper::withOpacity(Qt::gray, 0.1));
+        p.drawRoundedRect(QRectF((width() - 100) / 2.0, 0, 100, handleHeight), 2.5, 2.5);
     }
 };
 
@@ -79,10 +79,11 @@ BottomSheetMobile::BottomSheetMobile(QWidget *parent, const QList<QWidget *> &el
     setModal(true);
     m_sheet = new SheetFrame(this);
     auto *column = new QVBoxLayout(m_sheet);
-    column->setContentsMargins(0, 0, 0, 10);
+    column->setContentsMargins(padding, padding, padding, padding + 10);
     column->setSpacing(0);
     auto *handle = new DragHandle(m_sheet);
     column->addWidget(handle);
+    column->addSpacing(topSpace);
     m_scroll = new QScrollArea(m_sheet);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -99,6 +100,8 @@ BottomSheetMobile::BottomSheetMobile(QWidget *parent, const QList<QWidget *> &el
     }
     elementColumn->addStretch();
     m_scroll->setWidget(content);
+    // The scroll area fills what it holds; the card's own colour should show through.
+    content->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
     // A swipe may start on the handle or on the sheet around the list.
     handle->installEventFilter(this);
@@ -132,9 +135,9 @@ void BottomSheetMobile::placeSheet()
     const QWidget *content = m_scroll->widget();
     const int contentHeight = content->hasHeightForWidth() ? content->heightForWidth(width())
                                                            : content->sizeHint().height();
-    const int wanted = handleHeight + margins.top() + margins.bottom() +
+    const int wanted = handleHeight + m_topSpace + margins.top() + margins.bottom() +
                        qMax(contentHeight, content->minimumSizeHint().height());
-    const int h = qMax(handleHeight, qMin(wanted, height() - m_topSpace));
+    const int h = qMax(handleHeight, qMin(wanted, height()));
     // A scroll bar only when the content does not fit (the area keeps a bar it showed while
     // the content was still being laid out).
     m_scroll->setVerticalScrollBarPolicy(wanted > h ? Qt::ScrollBarAsNeeded

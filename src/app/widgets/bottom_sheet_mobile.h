@@ -5,10 +5,10 @@
 
 class QScrollArea;
 
-// The small-screen bottom sheet: the given elements in a scrolling column under a drag handle,
-// on a sheet with rounded top corners that rises from the bottom of the window and never comes
-// closer than `topSpace` to its top. A tap beside the sheet, a swipe down or the back key
-// closes it unless it was made not dismissible. The sheet deletes itself when closed.
+// The small-screen option sheet: one rounded card rising from the bottom of the window, with a
+// handle bar, `topSpace` of space, and the given rows in a column that scrolls when the card
+// would be taller than the window. A tap beside the sheet, a swipe down or the back key closes
+// it unless it was made not dismissible. The sheet deletes itself when closed.
 class BottomSheetMobile : public QDialog
 {
     Q_OBJECT

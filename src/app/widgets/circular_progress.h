@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // A round progress ring in the primary colour: a share of the ring when the progress is known,
@@ -18,6 +19,8 @@ public:
     void setValue(std::optional<qreal> value);
     std::optional<qreal> value() const { return m_value; }
     bool isAnimating() const { return m_timer.isActive(); }
+    // Another colour than the primary one, asked for at paint time (a ring on a primary fill).
+    void setTint(std::function<QColor()> tint) { m_tint = std::move(tint); }
 
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
@@ -35,4 +38,5 @@ private:
     std::optional<qreal> m_value;
     QBasicTimer m_timer;
     QElapsedTimer m_clock;
+    std::function<QColor()> m_tint;
 };

@@ -1,4 +1,5 @@
 #include "app/helpers/financial_year_helper.h"
+#include "app/widgets/custom_dialogue.h"
 #include "support/test_main.h"
 #include "support/window_fixture.h"
 
@@ -85,40 +86,62 @@ private Q_SLOTS:
         QVERIFY(!boxes[1]->isChecked());
     }
 
+    QPushButton *button(const QString &text) const
+    {
+        for (QPushButton *b : picker()->findChildren<QPushButton *>()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+
+    // Ticks edit a draft: unticking a year takes every copy of it, and only "Submit" hands the
+    // result to the caller.
     void tickingAddsAndUntickingRemovesEveryCopy()
     {
-        open();
-        QCheckBox *unnamed = rows()[1];
-        unnamed->click();
-        QCOMPARE(m_selected.size(), 1);
-        QCOMPARE(m_selected.at(0).key, QString());
-        QCOMPARE(m_selected.at(0).value, idValue("fy2"));
-        unnamed->click();
-        QVERIFY(m_selected.isEmpty());
-
         // Duplicates of one year all go when it is unticked.
         m_selected.assign(
             {{u"a"_s, idValue("fy1")}, {u"x"_s, idValue("other")}, {u"b"_s, idValue("fy1")}});
-        QVERIFY(rows()[0]->isChecked()); // the row follows the caller's list
+        open();
+        QVERIFY(rows()[0]->isChecked());
         rows()[0]->click();
-        QCOMPARE(m_selected.size(), 1);
+        QVERIFY(!rows()[0]->isChecked());
+        QCheckBox *unnamed = rows()[1];
+        unnamed->click();
+        unnamed->click();
+        unnamed->click();
+        QVERIFY(unnamed->isChecked());
+        QCOMPARE(m_selected.size(), 3); // nothing handed over yet
+        button(u"Submit"_s)->click();
+        QTRY_COMPARE(m_closedCalls, 1);
+        QCOMPARE(m_selected.size(), 2);
         QCOMPARE(m_selected.at(0).value, idValue("other"));
+        QCOMPARE(m_selected.at(1).key, QString());
+        QCOMPARE(m_selected.at(1).value, idValue("fy2"));
     }
 
-    void bothButtonsOnlyClose_data()
+    // "Cancel" (and a press beside the picker) leave the caller's list as it was; "Submit"
+    // hands over the ticks. Cancelling used to keep them as well.
+    void onlySubmitHandsTheTicksOver_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("cancel") << u"cancel"_s;
-        QTest::newRow("submit") << u"submit"_s;
+        QTest::addColumn<qsizetype>("selected");
+        QTest::newRow("cancel") << u"Cancel"_s << qsizetype(0);
+        QTest::newRow("submit") << u"Submit"_s << qsizetype(1);
+        QTest::newRow("press outside") << QString() << qsizetype(0);
     }
-    void bothButtonsOnlyClose()
+    void onlySubmitHandsTheTicksOver()
     {
         QFETCH(QString, button);
+        QFETCH(qsizetype, selected);
         open();
         rows()[0]->click();
-        picker()->findChild<QPushButton *>(button)->click();
+        if (button.isEmpty())
+            QTest::mouseClick(picker(), Qt::LeftButton, {}, QPoint(2, 2));
+        else
+            this->button(button)->click();
         QTRY_COMPARE(m_closedCalls, 1);
-        QCOMPARE(m_selected.size(), 1); // "Cancel" keeps the ticks made before it
+        QCOMPARE(m_selected.size(), selected);
     }
 
     // Logout may delete the controller whose lists the picker edits while it is open; the rows
@@ -136,12 +159,13 @@ private Q_SLOTS:
                                                     [this](QVariant) { ++m_closedCalls; }));
         QVERIFY(picker());
         rows()[0]->click();
-        QCOMPARE(owner->selected.size(), 1);
+
+        QVERIFY(owner->selected.isEmpty()); // a draft until "Submit"
 
         delete owner;
         for (QCheckBox *box : rows())
             box->click();
-        picker()->findChild<QPushButton *>(u"submit"_s)->click();
+        button(u"Submit"_s)->click();
         QTRY_COMPARE(m_closedCalls, 1);
         QTRY_VERIFY(m_task && m_task->isReady());
     }
@@ -159,8 +183,7 @@ private Q_SLOTS:
     {
         m_window->resize(700, 1000);
         open();
-        QCOMPARE(picker()->width(), 630);
-        QCOMPARE(picker()->height(), 700);
+        QCOMPARE(qobject_cast<CustomDialogue *>(picker())->box().size(), QSize(630, 700));
     }
 };
 

@@ -172,16 +172,29 @@ private Q_SLOTS:
                  (QStringList{u"getAccounts"_s, u"getPaymentAccountsHandler"_s, u"getData"_s}));
     }
 
-    // Ticking and unticking gives the filter back as it was; the filter changes at once, and
-    // "Cancel" keeps what was ticked and still reports the close.
+    // Ticks are a draft: unticking takes every copy of a location, and only "Submit" hands the
+    // ticks to the filter; "Cancel" keeps the filter as it was (it used to keep the ticks) and
+    // still reports the close.
+    void multiLocationFilter_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<MultiSelectItem>>("expected");
+        QTest::newRow("submit") << u"Submit"_s
+                                << QList<MultiSelectItem>{MultiSelectItem{u"Annex"_s, "l2"}};
+        QTest::newRow("cancel") << u"Cancel"_s
+                                << QList<MultiSelectItem>{MultiSelectItem{u"Main"_s, "l1"},
+                                                          MultiSelectItem{u"Main"_s, "l1"}};
+    }
     void multiLocationFilter()
     {
+        QFETCH(QString, button);
+        QFETCH(QList<MultiSelectItem>, expected);
         BusinessModel business;
         business.locations =
             QList<LocationModel>{location(u"l1"_s, u"Main"_s), location(u"l2"_s, u"Annex"_s)};
         m_session->business = business;
         RxList<MultiSelectItem> filter;
-        filter.assign({MultiSelectItem{u"Main"_s, "l1"}});
+        filter.assign({MultiSelectItem{u"Main"_s, "l1"}, MultiSelectItem{u"Main"_s, "l1"}});
         int closed = 0;
 
         QPointer<QDialog> dialog = showMultiLocationFilter(filter, [&] { ++closed; });
@@ -191,27 +204,21 @@ private Q_SLOTS:
         QVERIFY(!box(dialog, u"Annex"_s)->isChecked());
 
         box(dialog, u"Annex"_s)->click();
-        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{u"Main"_s, "l1"},
-                                                   MultiSelectItem{u"Annex"_s, "l2"}}));
         box(dialog, u"Annex"_s)->click();
-        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{u"Main"_s, "l1"}}));
-
-        // Every item of the location goes, duplicates included; the tick follows the filter.
-        filter.append(MultiSelectItem{u"Main"_s, "l1"});
+        box(dialog, u"Annex"_s)->click();
         box(dialog, u"Main"_s)->click();
-        QVERIFY(filter().isEmpty());
-        filter.assign({MultiSelectItem{u"Annex"_s, "l2"}});
-        QVERIFY(box(dialog, u"Annex"_s)->isChecked());
+        QVERIFY(!box(dialog, u"Main"_s)->isChecked());
+        QCOMPARE(filter().size(), 2); // nothing handed over yet
 
-        QPushButton *cancel = nullptr;
+        QPushButton *pressed = nullptr;
         for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
-            if (b->text() == u"Cancel"_s)
-                cancel = b;
+            if (b->text() == button)
+                pressed = b;
         }
-        QVERIFY(cancel);
-        cancel->click();
+        QVERIFY(pressed);
+        pressed->click();
         QCOMPARE(closed, 1);
-        QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{u"Annex"_s, "l2"}}));
+        QCOMPARE(filter(), expected);
         QTRY_VERIFY(dialog.isNull());
     }
 
@@ -222,8 +229,12 @@ private Q_SLOTS:
             filter, {}, QList<LocationModel>{location(u"x"_s, std::nullopt)});
         QCOMPARE(dialog->findChildren<QCheckBox *>().size(), 1);
         box(dialog, QString())->click();
+        for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+            if (b->text() == u"Submit"_s)
+                b->click();
+        }
         QCOMPARE(filter(), (QList<MultiSelectItem>{MultiSelectItem{QString(), "x"}}));
-        dialog->reject();
+        QTRY_VERIFY(dialog.isNull());
     }
 };
 

@@ -32,6 +32,9 @@ inline constexpr QRgb mutedDark = 0xFFB0B6C0;
 inline constexpr QRgb hairlineLight = 0x1A1F1D2C;
 inline constexpr QRgb accent = 0xFF043B87;
 inline constexpr QRgb trackOff = 0xFFC4C7CF;
+inline constexpr QRgb switchOffLight = 0xFFE9E9E9; // the settings switch when off
+inline constexpr QRgb switchOffDark = 0xFF535353;
+inline constexpr QRgb checkPatchDark = 0xFF0C1A2A; // behind the small-screen check box, dark
 inline constexpr QRgb brand = 0xFF7C5EE9;
 inline constexpr std::array<QRgb, 6> avatars{0xFF7C5EE9, 0xFF3BCF88, 0xFFF6761A,
                                              0xFFEB6363, 0xFF2D9CDB, 0xFFE2B93B};

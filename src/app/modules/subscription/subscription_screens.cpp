@@ -6,6 +6,7 @@
 #include "app/modules/subscription/widgets/switch_dialogs.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/widgets/confirmation_helper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,9 +17,10 @@ void registerSubscriptionScreens()
     ui.showFinancialYearDialog = [](SubscriptionController &c) {
         showFinancialYearSwitchDialog(c);
     };
+    // "Yes" closes the question and then runs the action; "No" only closes it.
     ui.confirm = [](const QString &title, std::function<void()> onYes) {
-        auto *popup = new ConfirmationPopup(title, std::move(onYes), dialogHost());
-        popup->open();
+        ConfirmationHelper::confirmationPopup(title, ConfirmationHelper::yesThen(std::move(onYes)),
+                                              ConfirmationHelper::closeWithNo(), dialogHost());
     };
     SubscriptionController::setUi(std::move(ui));
     ControllerRegistry::provide(

@@ -447,7 +447,8 @@ private Q_SLOTS:
             badges.append(b->text());
         QCOMPARE(badges, (QStringList{u"Closed"_s, u"Altration Restricted"_s}));
         QVERIFY(rows[0]->findChild<QRadioButton *>()->isChecked());
-        list->carryForwardSwitch()->setChecked(true);
+        QTest::mouseClick(list->carryForwardSwitch()->switchFace(), Qt::LeftButton);
+        QVERIFY(c->isCarryForwardEnabled());
         QTest::mouseClick(rows[1], Qt::LeftButton);
         QTRY_VERIFY(m_server->lastRequest(u"POST"_s,
                                           u"settings/business-settings/switch-financial-year"_s));
@@ -551,14 +552,13 @@ private Q_SLOTS:
         for (CustomText *t : empty.findChildren<CustomText *>())
             QVERIFY2(t->text() != u"No Financial Year Found"_s, "the sheet says nothing");
         c->isCarryForwardEnabled = true;
-        QVERIFY(fixed.carryForwardSwitch()->isChecked());
-        QVERIFY(empty.carryForwardSwitch()->isChecked());
-        // A tap anywhere on the switch, its label included, turns the flag over.
-        QCheckBox *toggle = fixed.carryForwardSwitch();
-        toggle->resize(toggle->sizeHint());
-        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(4, toggle->height() / 2));
+        QVERIFY(fixed.carryForwardSwitch()->value());
+        QVERIFY(empty.carryForwardSwitch()->value());
+        // A tap on the switch turns the flag over, and every list follows the flag.
+        QTest::mouseClick(fixed.carryForwardSwitch()->switchFace(), Qt::LeftButton);
         QVERIFY(!c->isCarryForwardEnabled());
-        QVERIFY(!empty.carryForwardSwitch()->isChecked());
+        QVERIFY(!fixed.carryForwardSwitch()->value());
+        QVERIFY(!empty.carryForwardSwitch()->value());
     }
 
     // The page's account menu logs out through the question: "Yes" keeps the saved login's key,

@@ -368,7 +368,7 @@ void showRouteInDialog(QWidget *context, QStringView route)
     const QSizeF size = windowSizeOf(context);
     const int width = qIsNaN(size.width()) ? 800 : int(size.width());
     const int height = qIsNaN(size.height()) ? 600 : int(size.height());
-    CustomDialogue::showDialogue(context, entry->page(), width, height);
+    CustomDialogue::showDialogue(context, entry->page(), {}, width, height);
 }
 
 } // namespace

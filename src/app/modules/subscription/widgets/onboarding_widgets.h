@@ -73,24 +73,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// "Block Device" and its like: a picture, the question, "Click Yes To Proceed", "No" and "Yes".
-// Each button closes the dialog; "Yes" then runs the action.
-class ConfirmationPopup : public QDialog
-{
-    Q_OBJECT
-public:
-    ConfirmationPopup(const QString &title, std::function<void()> onYes, QWidget *parent = nullptr);
-
-    QString title() const { return m_title; }
-    QPushButton *noButton() const { return m_no; }
-    QPushButton *yesButton() const { return m_yes; }
-
-private:
-    QString m_title;
-    QPushButton *m_no;
-    QPushButton *m_yes;
-};
-
 // The window dialogs are shown over: the application window, else the active one.
 QWidget *dialogHost();
 

@@ -12,7 +12,6 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHash>
@@ -129,51 +128,6 @@ void BusinessLogo::paintEvent(QPaintEvent *)
     p.drawText(mark, Qt::AlignCenter, u"!"_s);
 }
 
-ToggleSwitch::ToggleSwitch(const QString &label, QWidget *parent)
-    : QCheckBox(label, parent)
-{
-    setCursor(Qt::PointingHandCursor);
-}
-
-QFont ToggleSwitch::labelFont() const
-{
-    QFont f = appFont();
-    f.setPixelSize(13);
-    return f;
-}
-
-namespace {
-constexpr int trackWidth = 40;
-constexpr int trackHeight = 22;
-constexpr int labelGap = 10;
-} // namespace
-
-QSize ToggleSwitch::sizeHint() const
-{
-    const QFontMetrics metrics(labelFont());
-    return {metrics.horizontalAdvance(text()) + labelGap + trackWidth + 4,
-            qMax(metrics.height(), trackHeight) + 8};
-}
-
-void ToggleSwitch::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(labelFont());
-    p.setPen(ThemeHelper::textColor());
-    const int textWidth = width() - labelGap - trackWidth - 4;
-    p.drawText(QRect(0, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    const QRectF track(width() - trackWidth - 2, (height() - trackHeight) / 2.0, trackWidth,
-                       trackHeight);
-    p.setPen(Qt::NoPen);
-    p.setBrush(isChecked() ? green() : ThemeHelper::roles().track);
-    p.drawRoundedRect(track, trackHeight / 2.0, trackHeight / 2.0);
-    const qreal knob = trackHeight - 6;
-    const qreal x = isChecked() ? track.right() - 3 - knob : track.left() + 3;
-    p.setBrush(ThemeHelper::roles().onPrimary);
-    p.drawEllipse(QRectF(x, track.top() + 3, knob, knob));
-}
-
 QStringList BusinessSwitchList::detailLines(const BusinessModel &business)
 {
     return {u"Branches: "_s + QString::number(business.branches.value_or(0)),
@@ -251,16 +205,19 @@ FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &control
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_carryForward = new ToggleSwitch(u"Carry Forward Closing Balance"_s, this);
-    m_carryForward->setChecked(controller.isCarryForwardEnabled());
+    CustomToggleButtonV2::Options carryForward;
+    carryForward.title = u"Carry Forward Closing Balance"_s;
+    m_carryForward = new CustomToggleButtonV2(
+        controller.isCarryForwardEnabled(),
+        [this](bool on) {
+            if (m_controller)
+                m_controller->isCarryForwardEnabled = on;
+        },
+        carryForward, this);
     column->addWidget(m_carryForward, 0, Qt::AlignHCenter);
-    connect(m_carryForward, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_controller)
-            m_controller->isCarryForwardEnabled = on;
-    });
     connect(&controller.isCarryForwardEnabled, &RxBase::changed, this, [this] {
         if (m_controller)
-            m_carryForward->setChecked(m_controller->isCarryForwardEnabled());
+            m_carryForward->setValue(m_controller->isCarryForwardEnabled());
     });
     column->addSpacing(5);
     column->addWidget(divider(this));

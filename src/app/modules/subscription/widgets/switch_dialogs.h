@@ -3,6 +3,8 @@
 #include "app/data/models/business_model.h"
 #include "app/data/models/financial_year_model.h"
 
+#include "app/widgets/custom_toggle_button.h"
+
 #include <QCheckBox>
 #include <QPointer>
 #include <QWidget>
@@ -48,25 +50,6 @@ public:
     static QStringList detailLines(const BusinessModel &business);
 };
 
-// A label (13 px) followed by an on/off switch, green when on; it keeps no state beyond the
-// check box's own, which the dialog binds to the controller's flag.
-class ToggleSwitch : public QCheckBox
-{
-    Q_OBJECT
-public:
-    explicit ToggleSwitch(const QString &label, QWidget *parent = nullptr);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-
-private:
-    QFont labelFont() const;
-};
-
 // The financial-year dialog's content: the carry-forward switch, then one entry per year with
 // its status and alteration badges. In the dialog of larger windows the entries are rebuilt when
 // the list or the session's year changes and an empty list says "No Financial Year Found"; in
@@ -79,7 +62,7 @@ public:
     FinancialYearSwitchList(SubscriptionController &controller, std::function<void()> closeDialog,
                             bool fixedEntries = false, QWidget *parent = nullptr);
 
-    QCheckBox *carryForwardSwitch() const { return m_carryForward; }
+    CustomToggleButtonV2 *carryForwardSwitch() const { return m_carryForward; }
     // Red "Closed", green "Open", the primary colour for "New", grey otherwise.
     static QColor statusColor(const std::optional<QString> &status);
 
@@ -89,7 +72,7 @@ private:
     QPointer<SubscriptionController> m_controller;
     std::function<void()> m_close;
     bool m_fixedEntries;
-    QCheckBox *m_carryForward;
+    CustomToggleButtonV2 *m_carryForward;
     QWidget *m_entries;
 };
 

@@ -1,0 +1,140 @@
+#include "app/widgets/alert_helper.h"
+
+#include "app/core/app_assets.h"
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/awaited_dialog.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int alertWidth = 400;
+
+// White in light mode, the theme's dark colour 2 in dark mode: the questions and side panels.
+QColor panelBackground()
+{
+    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+}
+
+// The box of alertBox: illustration, message, warning line, No and Yes.
+QWidget *alertView(const QString &message, ConfirmType type)
+{
+    initAppAssets();
+    auto *view = new QWidget;
+    view->setObjectName(u"alertBox"_s);
+    view->setFixedWidth(alertWidth);
+    auto *column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 20, 0, 20);
+    column->setSpacing(0);
+    auto *picture = new SvgPicture(u":/"_s + confirmTypeAsset(type), QSize(100, 100), view);
+    picture->setObjectName(u"illustration"_s);
+    picture->setProperty("asset", confirmTypeAsset(type));
+    column->addWidget(picture, 0, Qt::AlignHCenter);
+    column->addSpacing(10);
+    auto *text = new CustomText(message, CustomText::style(22, 400, Qt::AlignHCenter, 2), view);
+    text->setObjectName(u"message"_s);
+    column->addWidget(text);
+    column->addWidget(new CustomText(u"Are you sure?, This action cannot be undone."_s,
+                                     CustomText::style(13, 400, Qt::AlignHCenter, 1), view));
+    column->addSpacing(20);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, 20, 0);
+    row->setSpacing(10);
+    QPushButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
+    QPushButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
+    for (QPushButton *button : {no, yes}) {
+        button->setMaximumSize(200, 40);
+        button->setMinimumHeight(40);
+        row->addWidget(button);
+    }
+    column->addLayout(row);
+    QObject::connect(no, &QPushButton::clicked, view, [view] {
+        if (auto *surface = qobject_cast<QDialog *>(view->window()))
+            surface->reject();
+    });
+    QObject::connect(yes, &QPushButton::clicked, view, [view] {
+        if (auto *surface = qobject_cast<QDialog *>(view->window()))
+            surface->accept();
+    });
+    return view;
+}
+
+} // namespace
+
+QString confirmTypeText(ConfirmType type)
+{
+    switch (type) {
+    case ConfirmType::success: return u"ConfirmType.success"_s;
+    case ConfirmType::error: return u"ConfirmType.error"_s;
+    case ConfirmType::addCustomer: return u"ConfirmType.addCustomer"_s;
+    case ConfirmType::lock: return u"ConfirmType.lock"_s;
+    case ConfirmType::general: break;
+    }
+    return u"ConfirmType.general"_s;
+}
+
+QString confirmTypeAsset(ConfirmType type)
+{
+    switch (type) {
+    case ConfirmType::success: return u"assets/svg/success.svg"_s;
+    case ConfirmType::error: return u"assets/svg/error_confirm.svg"_s;
+    case ConfirmType::addCustomer: return u"assets/svg/addCustomer.svg"_s;
+    case ConfirmType::lock: return u"assets/svg/lock_otp.svg"_s;
+    case ConfirmType::general: break;
+    }
+    return u"assets/svg/leave_illu.svg"_s;
+}
+
+QCoro::Task<bool> alertBox(QString message, ConfirmType type, QWidget *context)
+{
+    QWidget *view = alertView(message, type);
+    CustomDialogue::Frame frame;
+    frame.box = [view](QSize) { return QSize(alertWidth, view->heightForWidth(alertWidth)); };
+    frame.radius = 10;
+    frame.background = panelBackground;
+    CustomDialogue *surface = CustomDialogue::open(context, view, std::move(frame));
+    surface->setObjectName(u"alertBoxDialogue"_s);
+    const std::optional<int> result = co_await awaitDialog(QPointer<QDialog>(surface));
+    co_return result &&*result == QDialog::Accepted;
+}
+
+bool isMobileScreen(QWidget *context)
+{
+    return ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(context));
+}
+
+CustomDialogue *openFilterSideDialogue(QWidget *panel, bool isDismissable, QWidget *context)
+{
+    CustomDialogue::Frame frame;
+    frame.background = panelBackground;
+    if (isMobileScreen(context)) {
+        frame.placement = CustomDialogue::Placement::bottom;
+        frame.box = [](QSize window) {
+            return QSize(window.width(), qRound(window.height() * 0.85));
+        };
+        frame.radius = 12;
+        frame.topCornersOnly = true;
+        frame.edgeLines = true;
+        frame.dismissible = false;
+    } else {
+        frame.placement = CustomDialogue::Placement::rightEdge;
+        frame.box = [](QSize window) { return QSize(window.width() / 3, window.height()); };
+        frame.radius = 5;
+        frame.dismissible = isDismissable;
+    }
+    const bool sheet = frame.placement == CustomDialogue::Placement::bottom;
+    CustomDialogue *surface = CustomDialogue::open(context, panel, std::move(frame));
+    surface->setObjectName(sheet ? u"sideSheet"_s : u"sidePanel"_s);
+    return surface;
+}

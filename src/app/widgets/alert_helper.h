@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+class CustomDialogue;
+class QWidget;
+
+// The illustration at the top of alertBox. `general`, the default, asks before leaving or
+// discarding something.
+enum class ConfirmType { success, error, addCustomer, lock, general };
+
+// "ConfirmType." followed by the value's name.
+QString confirmTypeText(ConfirmType type);
+// The asset the value shows ("assets/svg/...").
+QString confirmTypeAsset(ConfirmType type);
+
+// Asks "Are you sure?" under `message`: true when the user presses Yes; false for No and for a
+// press beside the box. `context` names the window (the active one when null).
+QCoro::Task<bool> alertBox(QString message, ConfirmType type = ConfirmType::general,
+                           QWidget *context = nullptr);
+
+// True while the window is narrower than 768 logical pixels.
+bool isMobileScreen(QWidget *context = nullptr);
+
+// Opens a form or filter panel and returns at once. From 768 up it stands on the right edge, a
+// third of the window wide and as high as it, and a press beside it closes it when
+// `isDismissable`; below 768 it is a sheet 85 % of the window high that only its own buttons
+// close. The panel closes itself (its Cancel, close or back control).
+CustomDialogue *openFilterSideDialogue(QWidget *panel, bool isDismissable = true,
+                                       QWidget *context = nullptr);

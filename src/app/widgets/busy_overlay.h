@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class CircularProgress;
+class QVariantAnimation;
+
+// Covers its parent while it is busy: a black layer at 10 % opacity that takes no input (no
+// presses, no keys, no moving the focus in with Tab), with a small card in the middle showing
+// the application icon ringed by a thin turning progress ring. It fades in and out.
+class BusyOverlay : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BusyOverlay(QWidget *parent);
+
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
+    // How far the layer has faded in, 0..1.
+    qreal opacity() const { return m_opacity; }
+
+    static constexpr int fadeMs = 150;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    bool m_busy = false;
+    qreal m_opacity = 0;
+    QVariantAnimation *m_fade;
+    CircularProgress *m_ring;
+    QImage m_icon;
+};

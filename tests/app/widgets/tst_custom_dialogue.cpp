@@ -1,0 +1,322 @@
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/navigation_back.h"
+#include "app/widgets/svg_picture.h"
+#include "dialog_test_support.h"
+#include "support/test_main.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace dialog_test;
+
+// The questions (alertBox, confirmationPopup) and the frames that show any view modally.
+class TestCustomDialogue : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> m_host;
+
+    void host(QSize size)
+    {
+        m_host = std::make_unique<WindowFixture>(size);
+        QVERIFY(m_host->exposed());
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        m_host.reset();
+        Container::reset();
+    }
+
+    void alertBoxAnswers_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("yes") << u"Yes"_s << true;
+        QTest::newRow("no") << u"No"_s << false;
+        QTest::newRow("press outside") << u"outside"_s << false;
+        QTest::newRow("escape") << u"escape"_s << false;
+    }
+    void alertBoxAnswers()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, expected);
+        host({1366, 768});
+        Answer<bool> answer;
+        QCoro::Task<void> waiting = answer.run(alertBox(u"Do you really want to delete?"_s));
+        CustomDialogue *box = surface(u"alertBoxDialogue"_s);
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->box().width(), 400);
+        // No type: the general illustration.
+        auto *picture = box->findChild<SvgPicture *>(u"illustration"_s);
+        QCOMPARE(picture->property("asset").toString(), u"assets/svg/leave_illu.svg"_s);
+        QVERIFY(picture->isValid());
+        if (action == u"outside"_s)
+            pressOutside(box);
+        else if (action == u"escape"_s)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            button(box, action)->click();
+        QTRY_VERIFY(answer.done);
+        QCOMPARE(answer.value, std::optional<bool>(expected));
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+
+    void alertBoxIllustrations_data()
+    {
+        QTest::addColumn<int>("typeIndex");
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("success") << int(ConfirmType::success) << u"assets/svg/success.svg"_s
+                                 << u"ConfirmType.success"_s;
+        QTest::newRow("error") << int(ConfirmType::error) << u"assets/svg/error_confirm.svg"_s
+                               << u"ConfirmType.error"_s;
+        QTest::newRow("addCustomer")
+            << int(ConfirmType::addCustomer) << u"assets/svg/addCustomer.svg"_s
+            << u"ConfirmType.addCustomer"_s;
+        QTest::newRow("lock") << int(ConfirmType::lock) << u"assets/svg/lock_otp.svg"_s
+                              << u"ConfirmType.lock"_s;
+        QTest::newRow("general") << int(ConfirmType::general) << u"assets/svg/leave_illu.svg"_s
+                                 << u"ConfirmType.general"_s;
+    }
+    void alertBoxIllustrations()
+    {
+        QFETCH(int, typeIndex);
+        const auto type = ConfirmType(typeIndex);
+        QFETCH(QString, asset);
+        QFETCH(QString, text);
+        QCOMPARE(confirmTypeText(type), text);
+        host({1366, 768});
+        Answer<bool> answer;
+        QCoro::Task<void> waiting = answer.run(alertBox(u"Add this customer?"_s, type));
+        auto *picture = surface(u"alertBoxDialogue"_s)->findChild<SvgPicture *>(u"illustration"_s);
+        QCOMPARE(picture->property("asset").toString(), asset);
+        QVERIFY2(picture->isValid(), qPrintable(asset));
+        button(CustomDialogue::topmost(), u"No"_s)->click();
+        QTRY_VERIFY(answer.done);
+    }
+
+    // Three lines of message show as two, the second cut with an ellipsis, in both questions.
+    void longMessagesShowTwoLines_data()
+    {
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("alertBox") << false;
+        QTest::newRow("confirmationPopup") << true;
+    }
+    void longMessagesShowTwoLines()
+    {
+        QFETCH(bool, popup);
+        host({1366, 768});
+        const QString message = u"The first line of the question\nThe second line of it\n"
+                                u"The third line, which does not fit"_s;
+        Answer<bool> alert;
+        Answer<std::optional<bool>> confirm;
+        QCoro::Task<void> waiting =
+            popup ? confirm.run(ConfirmationHelper::confirmationPopup(message, {}, {}))
+                  : alert.run(alertBox(message));
+        auto *text = CustomDialogue::topmost()->findChild<CustomText *>(u"message"_s);
+        const QStringList lines = text->shownLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.last().endsWith(QChar(0x2026)));
+        pressOutside(CustomDialogue::topmost());
+        QTRY_VERIFY(popup ? confirm.done : alert.done);
+    }
+
+    // The buttons only run the callbacks; the popup stays until a callback or a press beside it
+    // closes it, and completes with the answer it was closed with, or none.
+    void confirmationPopupClosesOnlyThroughItsCallbacks()
+    {
+        host({1366, 768});
+        int yes = 0;
+        int no = 0;
+        Answer<std::optional<bool>> answer;
+        QCoro::Task<void> waiting = answer.run(ConfirmationHelper::confirmationPopup(
+            u"Delete the task?"_s, [&] { ++yes; }, [&] { ++no; }));
+        CustomDialogue *popup = surface(u"confirmationPopupDialogue"_s);
+        QVERIFY(popup);
+        QVERIFY(CustomDialogue::topmost()->findChild<QWidget *>(u"confirmationPopup"_s));
+        button(popup, u"Yes"_s)->click();
+        button(popup, u"No"_s)->click();
+        QCOMPARE(yes, 1);
+        QCOMPARE(no, 1);
+        QTest::qWait(0);
+        QVERIFY(popup->isVisible());
+        pressOutside(popup);
+        QTRY_VERIFY(answer.done);
+        QVERIFY(answer.value.has_value());
+        QCOMPARE(*answer.value, std::optional<bool>());
+    }
+
+    void confirmationPopupAnswers_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("yes") << u"Yes"_s << true;
+        QTest::newRow("no") << u"No"_s << false;
+    }
+    void confirmationPopupAnswers()
+    {
+        QFETCH(QString, press);
+        QFETCH(bool, expected);
+        host({1366, 768});
+        int after = 0;
+        Answer<std::optional<bool>> answer;
+        QCoro::Task<void> waiting = answer.run(ConfirmationHelper::confirmationPopup(
+            u"Unblock Device"_s, ConfirmationHelper::yesThen([&] { ++after; }),
+            ConfirmationHelper::closeWithNo()));
+        button(CustomDialogue::topmost(), press)->click();
+        QTRY_VERIFY(answer.done);
+        QCOMPARE(answer.value.value(), std::optional<bool>(expected));
+        QCOMPARE(after, expected ? 1 : 0);
+    }
+
+    // A value the shown view closes with reaches the callback once the dialog is gone; a
+    // dialog closed without one (a press outside) calls nothing.
+    void showDialogueHandsOverTheCloseValue_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("press outside") << u"outside"_s << QVariant();
+        QTest::newRow("closed with false") << u"false"_s << QVariant(false);
+        QTest::newRow("closed with a record") << u"record"_s << QVariant(u"c1"_s);
+        QTest::newRow("back without a value") << u"back"_s << QVariant();
+    }
+    void showDialogueHandsOverTheCloseValue()
+    {
+        QFETCH(QString, close);
+        QFETCH(QVariant, expected);
+        host({1366, 768});
+        auto *view = new QLabel(u"Customer search"_s);
+        QList<QVariant> received;
+        bool goneFirst = false;
+        QPointer<CustomDialogue> dialogue = CustomDialogue::showDialogue(
+            m_host->window(), view,
+            [&](const QVariant &value) {
+                goneFirst = CustomDialogue::topmost() == nullptr;
+                received.append(value);
+            },
+            500, 400);
+        QCOMPARE(dialogue->box().size(), QSize(500, 400));
+        if (close == u"outside"_s)
+            pressOutside(dialogue);
+        else if (close == u"back"_s)
+            navigateBack(view);
+        else
+            QVERIFY(CustomDialogue::closeWith(view, close == u"false"_s ? QVariant(false)
+                                                                        : QVariant(u"c1"_s)));
+        QTRY_VERIFY(dialogue.isNull());
+        QTest::qWait(0);
+        if (expected.isValid()) {
+            QTRY_COMPARE(received, QList<QVariant>{expected});
+            QVERIFY(goneFirst);
+        } else {
+            QVERIFY(received.isEmpty());
+        }
+    }
+
+    // Not dismissible: neither a press outside nor Esc closes it; the view's own Back does.
+    void notDismissibleClosesOnlyFromInside()
+    {
+        host({1366, 768});
+        auto *view = new QLabel(u"MPIN"_s);
+        QPointer<CustomDialogue> dialogue =
+            CustomDialogue::showDialogue(m_host->window(), view, {}, 300, 300, false);
+        pressOutside(dialogue);
+        QTest::keyClick(dialogue, Qt::Key_Escape);
+        QTest::qWait(0);
+        QVERIFY(dialogue && dialogue->isVisible());
+        navigateBack(view);
+        QTRY_VERIFY(dialogue.isNull());
+    }
+
+    // Width and height hold from 768 up; below, a sheet as large as the window.
+    void showAdaptiveDialogueFollowsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("1000 wide")
+            << QSize(1000, 800) << u"customDialogue"_s << QRect(275, 62, 450, 675);
+        QTest::newRow("700 wide") << QSize(700, 900) << u"customBottomSheet"_s
+                                  << QRect(0, 0, 700, 900);
+        QTest::newRow("768 wide") << QSize(768, 900) << u"customDialogue"_s
+                                  << QRect(159, 112, 450, 675);
+    }
+    void showAdaptiveDialogueFollowsTheWindow()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, kind);
+        QFETCH(QRect, box);
+        host(window);
+        CustomDialogue *dialogue = CustomDialogue::showAdaptiveDialogue(
+            m_host->window(), new QLabel(u"Payment"_s), {}, 450, 675);
+        QCOMPARE(dialogue->objectName(), kind);
+        QCOMPARE(dialogue->size(), window);
+        QCOMPARE(dialogue->box(), box);
+    }
+
+    // The sheet keeps to the window as it is resized.
+    void sheetFollowsAResizedWindow()
+    {
+        host({700, 900});
+        CustomDialogue *sheet =
+            CustomDialogue::showBottomSheet(m_host->window(), new QLabel(u"Spares"_s), {}, true);
+        m_host->window()->resize(600, 800);
+        QTRY_COMPARE(sheet->box(), QRect(0, 0, 600, 800));
+        // The whole window is sheet: Esc is the user's way out.
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("window");
+        for (bool dark : {false, true}) {
+            for (const QSize &size : screenshotSizes) {
+                QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
+                    << dark << size;
+            }
+        }
+    }
+    void screenshots()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, window);
+        look_test::useTheme(0, dark);
+        host(window);
+        {
+            Answer<bool> answer;
+            QCoro::Task<void> waiting =
+                answer.run(alertBox(u"Do you really want to delete?"_s, ConfirmType::general));
+            picture(CustomDialogue::topmost(), u"alert-box"_s, dark);
+            button(CustomDialogue::topmost(), u"No"_s)->click();
+            QTRY_VERIFY(answer.done);
+        }
+        {
+            Answer<std::optional<bool>> answer;
+            QCoro::Task<void> waiting = answer.run(ConfirmationHelper::confirmationPopup(
+                u"Unblock Device"_s, {}, ConfirmationHelper::closeWithNo()));
+            picture(CustomDialogue::topmost(), u"confirmation-popup"_s, dark);
+            button(CustomDialogue::topmost(), u"No"_s)->click();
+            QTRY_VERIFY(answer.done);
+        }
+        auto *view = new QLabel(u"A screen shown modally"_s);
+        view->setAlignment(Qt::AlignCenter);
+        CustomDialogue *adaptive =
+            CustomDialogue::showAdaptiveDialogue(m_host->window(), view, {}, 450, 675);
+        picture(adaptive, u"adaptive-dialogue"_s, dark);
+    }
+};
+
+ORVANE_TEST_MAIN(TestCustomDialogue)
+#include "tst_custom_dialogue.moc"
