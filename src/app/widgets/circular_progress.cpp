@@ -68,7 +68,7 @@ void CircularProgress::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = ThemeHelper::primaryColor();
+    const QColor primary = m_color.isValid() ? m_color : ThemeHelper::primaryColor();
     const qreal inset = m_stroke / 2;
     const QRectF ring = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     QPen pen(primary, m_stroke, Qt::SolidLine, Qt::FlatCap);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -18,6 +19,12 @@ public:
     void setValue(std::optional<qreal> value);
     std::optional<qreal> value() const { return m_value; }
     bool isAnimating() const { return m_timer.isActive(); }
+    // Invalid (the default): the primary colour of the theme in effect.
+    void setColor(const QColor &color)
+    {
+        m_color = color;
+        update();
+    }
 
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
@@ -35,4 +42,5 @@ private:
     std::optional<qreal> m_value;
     QBasicTimer m_timer;
     QElapsedTimer m_clock;
+    QColor m_color;
 };
