@@ -72,6 +72,19 @@ FieldBase &FieldBase::setChoices(QList<std::pair<QString, QString>> choices)
     return *this;
 }
 
+FieldBase &FieldBase::setInput(const QString &pattern, int maxLength)
+{
+    m_inputPattern = pattern;
+    m_maxLength = maxLength;
+    return *this;
+}
+
+FieldBase &FieldBase::setFocusable(bool focusable)
+{
+    m_focusable = focusable;
+    return *this;
+}
+
 void FieldBase::setError(const QString &error)
 {
     if (error != m_error) {

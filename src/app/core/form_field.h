@@ -41,6 +41,12 @@ public:
     QString error() const { return m_error; }
     // The choices of a choice field, as (value, shown text).
     const QList<std::pair<QString, QString>> &choices() const { return m_choices; }
+    // What typing may produce (a regular expression the whole text must match; empty: anything)
+    // and the longest text (0: no limit).
+    QString inputPattern() const { return m_inputPattern; }
+    int maxLength() const { return m_maxLength; }
+    // False keeps the editor out of the Tab and Enter chain (a value filled in for the user).
+    bool isFocusable() const { return m_focusable; }
 
     FieldBase &setLabel(const QString &label);
     FieldBase &setHint(const QString &hint);
@@ -48,6 +54,8 @@ public:
     FieldBase &setReadOnly(bool readOnly);
     FieldBase &setEnabled(bool enabled);
     FieldBase &setChoices(QList<std::pair<QString, QString>> choices);
+    FieldBase &setInput(const QString &pattern, int maxLength = 0);
+    FieldBase &setFocusable(bool focusable);
     void setError(const QString &error);
     void clearError() { setError({}); }
 
@@ -71,6 +79,9 @@ private:
     QString m_hint;
     QString m_error;
     QList<std::pair<QString, QString>> m_choices;
+    QString m_inputPattern;
+    int m_maxLength = 0;
+    bool m_focusable = true;
     bool m_required = false;
     bool m_readOnly = false;
     bool m_enabled = true;
@@ -114,7 +125,13 @@ public:
     {}
 
     const T &value() const { return m_value; }
+    const T &get() const { return m_value; }
     const T &operator()() const { return m_value; }
+    Field &operator=(T value)
+    {
+        setValue(std::move(value));
+        return *this;
+    }
     void setValue(T value)
     {
         if (m_value == value)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -23,6 +24,10 @@ CustomInputFormField::Options editorOptions(const FieldBase *field)
     CustomInputFormField::Options o;
     o.hintText = field->hint();
     o.textAlign = Qt::AlignLeft;
+    o.maxLength = field->maxLength();
+    if (!field->inputPattern().isEmpty())
+        o.inputformatter =
+            new QRegularExpressionValidator(QRegularExpression(field->inputPattern()));
     // The form model checks the fields; the editor only shows the message.
     o.required = false;
     return o;
@@ -54,12 +59,19 @@ FormView::FormView(const FormGroup &group, QWidget *parent)
         follow(m_entries.last());
     }
     // Enter walks the fields in their order and Enter in the last one submits; Tab the same.
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        QWidget *editor = m_entries.at(i).editor;
-        QWidget *next =
-            i + 1 < m_entries.size() ? focusTarget(m_entries.at(i + 1).editor) : nullptr;
+    // Fields that take no focus are left out of both.
+    QList<QWidget *> chain;
+    for (const Entry &e : m_entries) {
+        if (e.field->isFocusable())
+            chain.append(e.editor);
+        else
+            focusTarget(e.editor)->setFocusPolicy(Qt::NoFocus);
+    }
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QWidget *editor = chain.at(i);
+        QWidget *next = i + 1 < chain.size() ? focusTarget(chain.at(i + 1)) : nullptr;
         if (i > 0)
-            setTabOrder(focusTarget(m_entries.at(i - 1).editor), focusTarget(editor));
+            setTabOrder(focusTarget(chain.at(i - 1)), focusTarget(editor));
         if (auto *text = qobject_cast<CustomInputFormField *>(editor)) {
             if (next)
                 text->setNextFocus(next);

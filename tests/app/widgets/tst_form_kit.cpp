@@ -448,14 +448,15 @@ void TestFormKit::appbarBadge()
     auto *button = w.add(new AppbarIconButton(options));
     w.show();
     QCOMPARE(button->size(), QSize(33, 33));
-    QWidget *badge = button->badge();
-    QCOMPARE(badge != nullptr, !shown.isEmpty());
-    if (!badge)
+    const QRect badge = button->badgeRect();
+    QCOMPARE(badge.isEmpty(), shown.isEmpty());
+    if (badge.isEmpty())
         return;
-    QCOMPARE(badge->size(), QSize(16, 16));
-    QCOMPARE(badge->geometry().bottomRight(), button->rect().bottomRight());
-    QCOMPARE(badge->findChild<CustomText *>()->text(), shown);
-    QVERIFY(countPixels(badge->grab().toImage(), argb(0xFFEB6363)) > 50);
+    QCOMPARE(badge.size(), QSize(16, 16));
+    QCOMPARE(badge.bottomRight(), button->rect().bottomRight());
+    QCOMPARE(QString::number(button->count()), shown);
+    const QImage image = button->grab().toImage();
+    QVERIFY(countPixels(image.copy(badge), argb(0xFFEB6363)) > 50);
 }
 
 void TestFormKit::popMenuRunsOnlyTheChosenAction()

@@ -1,127 +1,101 @@
 #include "app/widgets/buttons/appbar_icon_button.h"
 
 #include "app/data/theme/theme_helper.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QVBoxLayout>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// The red circle of the count.
-class Badge : public QWidget
+QString assetPath(const QString &icon)
 {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ThemeHelper::roles().danger);
-        painter.drawEllipse(rect());
-    }
-};
+    return icon.startsWith(u":/"_s) ? icon : u":/assets/icons/"_s + icon + u".svg"_s;
+}
 
 } // namespace
 
 AppbarIconButton::AppbarIconButton(Options options, QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_options(std::move(options))
-    , m_badge(new Badge(this))
 {
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(m_options.width, m_options.height);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    if (!m_options.svgIcon.isEmpty()) {
-        column->addWidget(new SvgPicture(m_options.svgIcon, QSize(23, 23), this), 0,
-                          Qt::AlignCenter);
-    } else if (!m_options.icon.isEmpty()) {
-        auto *icon = new SvgPicture(m_options.icon, QSize(23, 23), this);
-        icon->setTint([] { return ThemeHelper::textColor(); });
-        column->addWidget(icon, 0, Qt::AlignCenter);
-    }
-    m_badge->setFixedSize(16, 16);
-    auto *inBadge = new QVBoxLayout(m_badge);
-    inBadge->setContentsMargins(0, 0, 0, 0);
-    CustomText::Style style = CustomText::style(10, 400, Qt::AlignCenter, 1);
-    style.color = Qt::white;
-    m_count = new CustomText({}, style, m_badge);
-    inBadge->addWidget(m_count);
-    setBadgeCount(m_options.badgeCount);
+    if (m_options.onTap)
+        connect(this, &QAbstractButton::clicked, this, [this] { m_options.onTap(); });
+}
+
+AppbarIconButton::AppbarIconButton(const QString &icon, std::function<void()> onTap,
+                                   QWidget *parent)
+    : AppbarIconButton(Options{}, parent)
+{
+    m_options.icon = icon;
+    if (onTap)
+        connect(this, &QAbstractButton::clicked, this, std::move(onTap));
+    setAccessibleName(icon);
+}
+
+void AppbarIconButton::setBorderColor(std::optional<QColor> colour)
+{
+    m_options.borderColor = colour;
+    update();
 }
 
 void AppbarIconButton::setBadgeCount(std::optional<int> count)
 {
     m_options.badgeCount = count;
-    const bool shown = count && *count >= 1;
-    m_badge->setVisible(shown);
-    if (shown)
-        m_count->setText(QString::number(*count));
-    placeBadge();
+    update();
 }
 
-QWidget *AppbarIconButton::badge() const
+void AppbarIconButton::setCornerRadius(int radius)
 {
-    return m_badge->isHidden() ? nullptr : m_badge;
+    m_options.radius = radius;
+    update();
 }
 
-void AppbarIconButton::placeBadge()
+QRect AppbarIconButton::badgeRect() const
 {
-    m_badge->move(width() - m_badge->width(), height() - m_badge->height());
-    m_badge->raise();
-}
-
-void AppbarIconButton::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeBadge();
+    if (count() < 1)
+        return {};
+    return {width() - 16, height() - 16, 16, 16};
 }
 
 void AppbarIconButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_options.radius,
-                        m_options.radius);
-    painter.fillPath(path, ThemeHelper::roles().raised);
-    if (hasFocus())
-        painter.fillPath(path, ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.2));
-    painter.setPen(QPen(
-        m_options.borderColor.isValid() ? m_options.borderColor : ThemeHelper::borderColor(), 1));
-    painter.drawPath(path);
-}
-
-void AppbarIconButton::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void AppbarIconButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        m_options.onTap)
-        m_options.onTap();
-}
-
-void AppbarIconButton::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        event->accept();
-        if (m_options.onTap)
-            m_options.onTap();
-        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(m_options.borderColor.value_or(ThemeHelper::borderColor()), 1));
+    QColor fill = ThemeHelper::roles().raised;
+    p.setBrush(fill);
+    p.drawRoundedRect(box, m_options.radius, m_options.radius);
+    if (underMouse() || isDown()) {
+        p.setBrush(ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.1));
+        p.drawRoundedRect(box, m_options.radius, m_options.radius);
     }
-    QWidget::keyPressEvent(event);
+    const bool picture = !m_options.svgIcon.isEmpty();
+    const QString path = picture
+                             ? m_options.svgIcon
+                             : (m_options.icon.isEmpty() ? QString() : assetPath(m_options.icon));
+    if (!path.isEmpty()) {
+        const int glyph = qMin(23, qMin(width(), height()) - 10);
+        QSvgRenderer renderer(path);
+        const QImage image = SvgPicture::render(renderer, QSizeF(glyph, glyph), devicePixelRatioF(),
+                                                picture ? QColor() : ThemeHelper::textColor());
+        p.drawImage(QRectF((width() - glyph) / 2.0, (height() - glyph) / 2.0, glyph, glyph), image);
+    }
+    const QRect badge = badgeRect();
+    if (badge.isEmpty())
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(ThemeHelper::roles().danger);
+    p.drawEllipse(badge);
+    QFont font = this->font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.setPen(ThemeHelper::roles().onPrimary);
+    p.drawText(badge, Qt::AlignCenter, QString::number(count()));
 }
