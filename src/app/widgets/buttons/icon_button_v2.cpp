@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <utility>
 
@@ -29,9 +30,11 @@ QColor focusFill()
 } // namespace
 
 IconButtonV2::IconButtonV2(Options options, QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_options(std::move(options))
 {
+    setText(m_options.title);
+    connect(this, &QAbstractButton::clicked, this, &IconButtonV2::onClicked);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -127,6 +130,7 @@ void IconButtonV2::setLoading(bool loading)
 void IconButtonV2::setTitle(const QString &title)
 {
     m_options.title = title;
+    setText(title);
     rebuildContent();
 }
 
@@ -175,16 +179,15 @@ void IconButtonV2::updateColours()
     update();
 }
 
-void IconButtonV2::tap()
+void IconButtonV2::onClicked()
 {
-    if (!isEnabled())
-        return;
     if (m_options.isLoading) {
         snackbarV2(AlertType::warning, u"Please wait while we process your request"_s);
         return;
     }
+    const QPointer<IconButtonV2> self(this);
     Q_EMIT tapped();
-    if (m_options.onTap)
+    if (self && m_options.onTap)
         m_options.onTap();
 }
 
@@ -208,59 +211,54 @@ void IconButtonV2::paintEvent(QPaintEvent *)
 
 void IconButtonV2::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
     m_longPressed = false;
-    if (m_options.onTap2)
+    if (event->button() == Qt::LeftButton && m_options.onTap2)
         m_longPress.start();
-    event->accept();
+    QAbstractButton::mousePressEvent(event);
 }
 
 void IconButtonV2::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
     m_longPress.stop();
-    const bool wasLong = std::exchange(m_longPressed, false);
-    event->accept();
-    // Last: what the tap runs may delete this button.
-    if (!wasLong && rect().contains(event->position().toPoint()))
-        tap();
+    if (std::exchange(m_longPressed, false)) {
+        // A long press ran its own action; it is not also a tap.
+        setDown(false);
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 void IconButtonV2::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
         event->accept();
-        if (!event->isAutoRepeat())
-            tap();
+        click();
         return;
-    default: QWidget::keyPressEvent(event);
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void IconButtonV2::focusInEvent(QFocusEvent *event)
 {
     m_focused = true;
     updateColours();
-    QWidget::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
 }
 
 void IconButtonV2::focusOutEvent(QFocusEvent *event)
 {
     m_focused = false;
     updateColours();
-    QWidget::focusOutEvent(event);
+    QAbstractButton::focusOutEvent(event);
 }
 
 void IconButtonV2::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange)
         update();
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
 IconButtonV2 *iconButtonTo(const QColor &bgColor, const QColor &titleColor, const QColor &iconColor,

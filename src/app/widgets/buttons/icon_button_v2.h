@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
 #include <QTimer>
@@ -40,7 +41,7 @@ struct IconButtonV2Options
 // rounded, bordered box. While busy it shows a spinner and refuses taps with a warning; while it
 // holds the keyboard focus its fill turns green so that a form walked with the keyboard shows
 // where it is.
-class IconButtonV2 : public QWidget
+class IconButtonV2 : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -56,10 +57,11 @@ public:
     // The fill now drawn: the focus green while focused (after its 200 ms fade).
     QColor currentFill() const;
     QColor titleColorNow() const;
-    // A tap as a click or the keyboard gives it.
-    void tap();
+    // A tap as a click or the keyboard gives it (QAbstractButton::click does the same).
+    void tap() { click(); }
 
 Q_SIGNALS:
+    // A tap that was not refused.
     void tapped();
 
 protected:
@@ -67,11 +69,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void onClicked();
     void rebuildContent();
     void updateColours();
     QColor restingFill() const;
