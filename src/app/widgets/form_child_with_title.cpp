@@ -17,7 +17,9 @@ FormChildWithTitle::FormChildWithTitle(QWidget *field, const QString &title, boo
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto *row = new QHBoxLayout;
+    m_caption = new QWidget(this);
+    auto *row = new QHBoxLayout(m_caption);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(3);
     m_title = new CustomText({}, CustomText::style(13, 400, Qt::AlignLeft, 1), this);
     row->addWidget(m_title);
@@ -26,7 +28,7 @@ FormChildWithTitle::FormChildWithTitle(QWidget *field, const QString &title, boo
     m_star = new CustomText(u"*"_s, star, this);
     row->addWidget(m_star);
     row->addStretch();
-    column->addLayout(row);
+    column->addWidget(m_caption);
     field->setParent(this);
     column->addWidget(field);
     setFocusProxy(field);
@@ -39,12 +41,15 @@ void FormChildWithTitle::setTitle(const QString &title)
     m_titleText = title;
     m_title->setText(shownCaption());
     m_title->setVisible(!title.isEmpty());
+    // Without caption and mark the field stands alone, with no room kept above it.
+    m_caption->setVisible(!title.isEmpty() || m_required);
 }
 
 void FormChildWithTitle::setRequired(bool required)
 {
     m_required = required;
     m_star->setVisible(required);
+    m_caption->setVisible(!m_titleText.isEmpty() || required);
 }
 
 QString FormChildWithTitle::shownCaption() const

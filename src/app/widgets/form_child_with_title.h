@@ -25,6 +25,7 @@ private:
     QString m_titleText;
     bool m_required;
     QWidget *m_field;
+    QWidget *m_caption;
     CustomText *m_title;
     CustomText *m_star;
 };

@@ -12,6 +12,7 @@
 #include "app/widgets/custom_filter_box.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/form_child_with_title.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void inputFieldEnterMovesFocus_data();
     void inputFieldEnterMovesFocus();
     void inputFieldShowsErrorBorder();
+    void captionRow_data();
+    void captionRow();
     void dropDownValidation_data();
     void dropDownValidation();
     void busyButtonRefusesTaps();
@@ -282,6 +285,43 @@ void TestFormKit::inputFieldShowsErrorBorder()
     field->setText(u"x"_s);
     QVERIFY(field->validate());
     QVERIFY(field->errorText().isEmpty());
+}
+
+void TestFormKit::captionRow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("rowShown");
+    QTest::newRow("caption") << u"Mobile"_s << false << u"Mobile:"_s << true;
+    QTest::newRow("caption, required") << u"Mobile"_s << true << u"Mobile:"_s << true;
+    QTest::newRow("empty, required") << QString() << true << QString() << true;
+    QTest::newRow("empty") << QString() << false << QString() << false;
+}
+
+void TestFormKit::captionRow()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, required);
+    QFETCH(QString, caption);
+    QFETCH(bool, rowShown);
+    Window w;
+    auto *frame = w.add(new FormChildWithTitle(new QLineEdit, title, required));
+    w.show();
+    QCOMPARE(frame->shownCaption(), caption);
+    QStringList shown;
+    for (const CustomText *text : frame->findChildren<CustomText *>()) {
+        if (text->isVisible())
+            shown.append(text->text());
+    }
+    QStringList expected;
+    if (!caption.isEmpty())
+        expected.append(caption);
+    if (required)
+        expected.append(u"*"_s);
+    QCOMPARE(shown, expected);
+    // Without a caption row the frame is no taller than its field.
+    QCOMPARE(frame->sizeHint().height() == frame->field()->sizeHint().height(), !rowShown);
 }
 
 void TestFormKit::dropDownValidation_data()

@@ -151,7 +151,7 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
     m_phone = qobject_cast<CustomInputFormField *>(phoneForm->editorOf(phone))->lineEdit();
     m_phone->setObjectName(u"phone"_s);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    numberRow->addWidget(m_dialCode, large ? 0 : 27, Qt::AlignTop);
+    numberRow->addWidget(m_dialCode, large ? 0 : 27);
     numberRow->addWidget(phoneForm, large ? 1 : 73);
     column->addLayout(numberRow);
 
