@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
@@ -123,8 +124,10 @@ QWidget *FormView::makeEditor(FieldBase *field)
         o.initialvalue = typed->value();
         auto *editor = new CustomDropDownList(
             field->hint(), items,
-            [typed](const QString &value, QWidget *next) {
-                typed->setValue(value);
+            // The field may go before the editor (its controller is deleted first).
+            [typed = QPointer<Field<QString>>(typed)](const QString &value, QWidget *next) {
+                if (typed)
+                    typed->setValue(value);
                 // Dropdowns leave the move to the form.
                 if (next)
                     next->setFocus(Qt::TabFocusReason);
