@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QWidget>
 

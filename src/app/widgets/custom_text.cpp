@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QFont::Weight toQtWeight(int weight)
@@ -43,9 +45,19 @@ void CustomText::setText(const QString &text)
     update();
 }
 
+void CustomText::setStyle(const Style &style)
+{
+    m_style = style;
+    updateGeometry();
+    update();
+}
+
 QFont CustomText::textFont() const
 {
+    if (m_style.textStyle)
+        return m_style.textStyle->font;
     QFont f = font();
+    f.setFamily(u"Rubik"_s);
     f.setPixelSize(m_style.size);
     f.setWeight(toQtWeight(m_style.weight));
     return f;
@@ -53,7 +65,25 @@ QFont CustomText::textFont() const
 
 QColor CustomText::textColor() const
 {
+    if (m_style.textStyle)
+        return m_style.textStyle->color.isValid() ? m_style.textStyle->color
+                                                  : ThemeHelper::textColor();
     return m_style.color.isValid() ? m_style.color : ThemeHelper::textColor();
+}
+
+QColor CustomText::decorationColor() const
+{
+    if (m_style.textStyle)
+        return textColor();
+    return m_style.decorationColor.isValid() ? m_style.decorationColor : ThemeHelper::textColor();
+}
+
+qreal CustomText::lineSpacing() const
+{
+    const QFontMetricsF metrics(textFont());
+    if (m_style.textStyle || m_style.lineHeight <= 0)
+        return metrics.lineSpacing();
+    return m_style.lineHeight * textFont().pixelSize();
 }
 
 QStringList CustomText::layoutLines(int width) const
@@ -98,9 +128,8 @@ QStringList CustomText::shownLines() const
 
 int CustomText::heightForWidth(int width) const
 {
-    const QFontMetricsF metrics(textFont());
     const qsizetype count = qMax<qsizetype>(1, layoutLines(width).size());
-    return int(std::ceil(count * metrics.lineSpacing()));
+    return int(std::ceil(count * lineSpacing()));
 }
 
 QSize CustomText::sizeHint() const
@@ -118,28 +147,45 @@ QSize CustomText::minimumSizeHint() const
     const QFontMetricsF metrics(textFont());
     // Narrower than the text is fine: it wraps or is cut.
     return {int(std::ceil(metrics.horizontalAdvance(QChar(0x2026)))) + 1,
-            int(std::ceil(metrics.lineSpacing()))};
+            int(std::ceil(lineSpacing()))};
 }
 
 void CustomText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(textFont());
-    painter.setPen(textColor());
     const QFontMetricsF metrics(textFont());
+    const qreal spacing = lineSpacing();
     const QStringList lines = layoutLines(width());
-    const qreal blockHeight = lines.size() * metrics.lineSpacing();
+    const qreal blockHeight = lines.size() * spacing;
     qreal y = 0;
     if (m_style.align & Qt::AlignVCenter)
         y = (height() - blockHeight) / 2;
     else if (m_style.align & Qt::AlignBottom)
         y = height() - blockHeight;
     const Qt::Alignment horizontal = m_style.align & Qt::AlignHorizontal_Mask;
+    const int flags = int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter;
+    // Decoration lines are drawn by hand: the font would draw them in the text's colour, and
+    // their colour is the mode's text colour whatever colour the text itself has.
+    const int decoration = m_style.textStyle ? 0 : m_style.decoration;
     for (const QString &line : lines) {
-        const QRectF rect(0, y, width(), metrics.lineSpacing());
-        painter.drawText(rect, int(horizontal ? horizontal : Qt::AlignLeft) | Qt::AlignVCenter,
-                         line);
-        y += metrics.lineSpacing();
+        const QRectF rect(0, y, width(), spacing);
+        painter.setPen(textColor());
+        QRectF drawn;
+        painter.drawText(rect, flags, line, &drawn);
+        if (decoration != none) {
+            painter.setPen(QPen(decorationColor(), qMax(1.0, metrics.lineWidth())));
+            const qreal base = drawn.top() + metrics.ascent();
+            if (decoration & underline)
+                painter.drawLine(QLineF(drawn.left(), base + metrics.underlinePos(), drawn.right(),
+                                        base + metrics.underlinePos()));
+            if (decoration & lineThrough)
+                painter.drawLine(QLineF(drawn.left(), base - metrics.strikeOutPos(), drawn.right(),
+                                        base - metrics.strikeOutPos()));
+            if (decoration & overline)
+                painter.drawLine(QLineF(drawn.left(), drawn.top(), drawn.right(), drawn.top()));
+        }
+        y += spacing;
     }
 }
 

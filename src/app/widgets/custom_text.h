@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <optional>
+
 // The shared text element: Rubik at a size in logical pixels and a weight, in the mode's text
 // colour unless given one, wrapped to at most `maxLines` lines (0: any number) and, when
 // `overflow` is set, cut with an ellipsis where it does not fit.
@@ -11,6 +13,13 @@ class CustomText : public QWidget
 {
     Q_OBJECT
 public:
+    enum Decoration { none = 0, underline = 1, lineThrough = 2, overline = 4 };
+    // A whole text style: font and colour, taken as they are.
+    struct TextStyle
+    {
+        QFont font;
+        QColor color;
+    };
     struct Style
     {
         int size = 13;
@@ -19,6 +28,13 @@ public:
         Qt::Alignment align = Qt::AlignLeft;
         int maxLines = 0;
         bool overflow = true;
+        int decoration = none; // Decoration flags
+        // Invalid: the mode's text colour, even when `color` is given.
+        QColor decorationColor;
+        qreal lineHeight = 0; // a multiple of the font size; 0 keeps the font's own spacing
+        // When set, size, weight, colour, decoration and line height above are ignored; the
+        // alignment, line limit and overflow still apply.
+        std::optional<TextStyle> textStyle;
     };
     static Style style(int size, int weight, Qt::Alignment align = Qt::AlignLeft, int maxLines = 0)
     {
@@ -36,9 +52,12 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
     const Style &style() const { return m_style; }
+    void setStyle(const Style &style);
     // The lines as drawn at the present width, the last one elided when the text is cut.
     QStringList shownLines() const;
     QColor textColor() const;
+    QColor decorationColor() const;
+    QFont textFont() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -51,7 +70,7 @@ protected:
 
 private:
     QStringList layoutLines(int width) const;
-    QFont textFont() const;
+    qreal lineSpacing() const;
 
     QString m_text;
     Style m_style;

@@ -16,7 +16,7 @@ int hexDigit(QChar c)
 
 } // namespace
 
-QColor themeColorFromText(QStringView text)
+QColor getStringToColor(QStringView text)
 {
     const QColor transparent = QColor::fromRgba(0);
     if (text.startsWith(u"0x"))

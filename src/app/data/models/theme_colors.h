@@ -8,4 +8,4 @@
 // An unreadable text, the empty text included, gives fully transparent black. Reading a colour
 // never touches the settings: a damaged theme is repaired where the settings are loaded, not
 // by whichever widget happens to draw with it first.
-QColor themeColorFromText(QStringView text);
+QColor getStringToColor(QStringView text);

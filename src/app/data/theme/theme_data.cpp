@@ -121,6 +121,10 @@ QToolButton[themeRole="outlined"] { border: 1px solid @border@; border-radius: 5
 QToolButton[themeRole="account"] { border: 1px solid @border@; border-radius: 10px;
   background: @input@; }
 QListView[themeRole="plain"] { background: transparent; }
+QLineEdit[themeRole="bare"], QPlainTextEdit[themeRole="bare"], QComboBox[themeRole="bare"] {
+  border: none; background: transparent; padding: 0px; }
+QComboBox[themeRole="bare"]::drop-down { border: none; width: 0px; }
+QComboBox[themeRole="bare"]::down-arrow { image: none; }
 QScrollBar[themeRole="thin"]:vertical { width: 5px; background: transparent; margin: 0px; }
 QScrollBar[themeRole="thin"]::handle:vertical { background: @thinHandle@; border-radius: 2px;
   min-height: 24px; }

@@ -38,6 +38,18 @@ inline constexpr QRgb checkPatchDark = 0xFF0C1A2A; // behind the small-screen ch
 inline constexpr QRgb brand = 0xFF7C5EE9;
 inline constexpr std::array<QRgb, 6> avatars{0xFF7C5EE9, 0xFF3BCF88, 0xFFF6761A,
                                              0xFFEB6363, 0xFF2D9CDB, 0xFFE2B93B};
+// The fixed tones of the form kit: field borders, the cancel button, the action menu face.
+inline constexpr QRgb fieldBorderLight = 0x1F000000;
+inline constexpr QRgb fieldBorderDark = 0xFF575859;
+inline constexpr QRgb hint = 0xFF9E9E9E;
+inline constexpr QRgb hoverDark = 0xFF303133;
+inline constexpr QRgb cancelText = 0xFF333333;
+inline constexpr QRgb focusText = 0xFF111111;
+inline constexpr QRgb actionMenu = 0xFF2DB976;
+// Outcomes of a call log.
+inline constexpr QRgb amber = 0xFFFFC107;
+inline constexpr QRgb brown = 0xFF795548;
+inline constexpr QRgb purple = 0xFF9C27B0;
 } // namespace ThemeTone
 
 // What the application is styled with in one mode: the palette every widget inherits and the
@@ -74,7 +86,8 @@ void setCorners(QWidget *frame, int corners);
 // only) for QFrame; "back", "outlined" and "account" for QToolButton; "primary" and "secondary"
 // (compact), "formPrimary", "formSecondary" and "link" (the form pages' buttons), "pinKey" and
 // "pinSubmit" for QPushButton; "formField" for QLineEdit; "plain" (no background) for QListView;
-// "thin" for a vertical QScrollBar.
+// "thin" for a vertical QScrollBar; "bare" (no frame, no fill: a decorated box draws them) for
+// QLineEdit, QPlainTextEdit and QComboBox.
 // Variants adjust a button of any role: "tile" (left-aligned, padded), "icon" (a glyph filling a
 // fixed square), "picker" (left-aligned, field height), "large" and "small" (text size).
 void setThemeRole(QWidget *widget, const QString &role, const QString &variant = {});

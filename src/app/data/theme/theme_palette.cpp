@@ -6,7 +6,7 @@ namespace {
 
 QColor read(const std::optional<QString> &text)
 {
-    return themeColorFromText(text ? QStringView(*text) : QStringView());
+    return getStringToColor(text ? QStringView(*text) : QStringView());
 }
 
 PagePalette readPage(const std::optional<ThemeColorModel> &model)

@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QRgb, argb);
-        QCOMPARE(themeColorFromText(text).rgba(), argb);
+        QCOMPARE(getStringToColor(text).rgba(), argb);
     }
 };
 

@@ -8,7 +8,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/form_fields.h"
+#include "app/widgets/form_child_with_title.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
@@ -114,7 +114,7 @@ private Q_SLOTS:
         c.nameController = QString();
         c.nextHandler();
         QCOMPARE(c.currentStep(), 0);
-        QCOMPARE(c.nameError(), u"This Full Name can't be empty"_s);
+        QCOMPARE(c.nameController.error(), u"This Full Name can't be empty"_s);
         c.nameController = u"Asha"_s;
         c.nextHandler();
         QCOMPARE(c.currentStep(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/business_model.h"
 #include "app/data/models/session_model.h"
@@ -58,8 +59,9 @@ public:
     Rx<QString> userType{QStringLiteral("orvane_user")};
     RxList<SessionModel> sessions;
     Rx<bool> isLoading{true};
-    Rx<QString> otpController;
-    Rx<QString> phoneController;
+    // The code and the mobile number: form fields, so the pages build their editors from them.
+    TextField otpController{FieldBase::Kind::text, QString()};
+    TextField phoneController{FieldBase::Kind::text, QString()};
     UserstateController *userState;
 
     // Saved-sessions page and sign-in check.

@@ -8,9 +8,13 @@
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/country_picker.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/action_binding.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
@@ -20,7 +24,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -137,21 +140,32 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
         m_dialCode->setFixedWidth(100);
     else
         m_dialCode->setMinimumWidth(80);
-    m_phone = new QLineEdit(this);
+    // The number is the controller's field; without a controller (a look-only form) a field
+    // of the form's own stands in.
+    TextField *phone = controller
+                           ? &controller->phoneController
+                           : new TextField(FieldBase::Kind::text, QString(), QString(), this);
+    phone->setHint(u"Enter Mobile Number"_s);
+    phone->setInput(u"[0-9]*"_s);
+    auto *phoneForm = new FormView(FormGroup({phone}), this);
+    m_phone = qobject_cast<CustomInputFormField *>(phoneForm->editorOf(phone))->lineEdit();
     m_phone->setObjectName(u"phone"_s);
-    m_phone->setPlaceholderText(u"Enter Mobile Number"_s);
-    m_phone->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), m_phone));
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    setThemeRole(m_phone, u"formField"_s);
     numberRow->addWidget(m_dialCode, large ? 0 : 27);
-    numberRow->addWidget(m_phone, large ? 1 : 73);
+    numberRow->addWidget(phoneForm, large ? 1 : 73);
     column->addLayout(numberRow);
 
-    m_continue = new QPushButton(u"Continue"_s, this);
+    SaveButton::Options proceed;
+    proceed.title = u"Continue"_s;
+    proceed.isExpanded = true;
+    m_continue = new SaveButton(proceed, this);
     m_continue->setObjectName(u"continue"_s);
-    setThemeRole(m_continue, u"formPrimary"_s);
-    m_continue->setCursor(Qt::PointingHandCursor);
+    m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_continue->setFixedHeight(45);
+    // Enter in the number and the button start the same single request.
+    if (controller)
+        phoneForm->setSubmitAction(ActionBinding::bind(
+            m_continue, controller, [controller] { return controller->getOtp(); }));
 
     QHBoxLayout *toggleRow = nullptr;
     if (controller && controller->userType() == u"orvane_user"_s) {
@@ -182,17 +196,6 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
 
     if (!controller)
         return;
-    m_phone->setText(controller->phoneController());
-    connect(m_phone, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_controller)
-            m_controller->phoneController = text;
-    });
-    const auto start = [this] {
-        if (m_controller)
-            QCoro::connect(m_controller->getOtp(), this, [] {});
-    };
-    connect(m_phone, &QLineEdit::returnPressed, this, start);
-    connect(m_continue, &QPushButton::clicked, this, start);
     connect(m_dialCode, &QPushButton::clicked, this, &LoginForm::pickCountry);
     if (m_toggle)
         connect(m_toggle, &QPushButton::clicked, this, [this] {
@@ -200,7 +203,6 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
                 m_controller->switchSignUp(!m_controller->isSignUp());
         });
     for (RxBase *value : {static_cast<RxBase *>(&controller->isSignUp),
-                          static_cast<RxBase *>(&controller->isLoading),
                           static_cast<RxBase *>(&controller->countryCodeController)})
         connect(value, &RxBase::changed, this, &LoginForm::follow);
     follow();
@@ -216,13 +218,16 @@ void LoginForm::follow()
     m_heading->setText(signUp ? (m_large ? u"Get Started Now"_s : u"Get Started With Orvane"_s)
                               : u"Hello, Welcome Back!"_s);
     m_dialCode->setText(m_controller->countryCodeController() + u"  ▾"_s);
-    // The three dots stand in for the spinner while a request runs.
-    m_continue->setText(m_controller->isLoading() ? u"• • •"_s : u"Continue"_s);
     if (m_toggle) {
         m_toggleQuestion->setText(signUp ? u"Already have an account?"_s
                                          : u"Don't have an account?"_s);
         m_toggle->setText(signUp ? u"Sign In"_s : u"Sign Up"_s);
     }
+}
+
+QAbstractButton *LoginForm::continueButton() const
+{
+    return m_continue;
 }
 
 void LoginForm::pickCountry()

@@ -7,8 +7,10 @@
 
 class AuthController;
 class CustomText;
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
+class SaveButton;
 
 // The left half of the large login pages: the welcome panel in the primary colour.
 class LoginWelcomePanel : public QFrame
@@ -31,7 +33,7 @@ public:
 
     QPushButton *dialCodeButton() const { return m_dialCode; }
     QLineEdit *phoneField() const { return m_phone; }
-    QPushButton *continueButton() const { return m_continue; }
+    QAbstractButton *continueButton() const;
     // Null when the form was opened for a portal employee.
     QPushButton *signUpToggle() const { return m_toggle; }
     CustomText *heading() const { return m_heading; }
@@ -45,7 +47,7 @@ private:
     CustomText *m_heading;
     QPushButton *m_dialCode;
     QLineEdit *m_phone;
-    QPushButton *m_continue;
+    SaveButton *m_continue;
     CustomText *m_toggleQuestion = nullptr;
     QPushButton *m_toggle = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/routes/page_stack.h"
+#include "app/widgets/action_binding.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
@@ -62,10 +64,13 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     timerRow->addWidget(m_resend);
     column->addLayout(timerRow);
 
-    m_continue = new QPushButton(u"Continue"_s, this);
+    SaveButton::Options proceed;
+    proceed.title = u"Continue"_s;
+    proceed.isExpanded = true;
+    m_continue = new SaveButton(proceed, this);
     m_continue->setObjectName(u"continue"_s);
-    setThemeRole(m_continue, u"formPrimary"_s);
-    m_continue->setCursor(Qt::PointingHandCursor);
+    m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_continue->setFixedHeight(45);
     if (!large)
         column->addStretch();
     column->addWidget(m_continue);
@@ -74,24 +79,20 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     if (!controller)
         return;
     m_boxes->setText(controller->otpController());
-    const auto submit = [this] {
-        if (m_controller)
-            QCoro::connect(m_controller->submitOtp(), this, [] {});
-    };
     connect(m_boxes, &CodeBoxes::textEdited, this, [this](const QString &text) {
         if (m_controller)
             m_controller->otpController = text;
     });
-    connect(m_boxes, &CodeBoxes::completed, this, submit);
-    connect(m_continue, &QPushButton::clicked, this, submit);
+    // The sixth digit and the button start the same single check.
+    ActionBinding *submit = ActionBinding::bind(m_continue, controller,
+                                                [controller] { return controller->submitOtp(); });
+    connect(m_boxes, &CodeBoxes::completed, submit, &ActionBinding::trigger);
     connect(m_resend, &QPushButton::clicked, this, [this] {
         if (m_controller)
             m_controller->resendOtp();
     });
-    for (RxBase *value : {static_cast<RxBase *>(&controller->otpCountdown),
-                          static_cast<RxBase *>(&controller->isLoading),
-                          static_cast<RxBase *>(&controller->otpController)})
-        connect(value, &RxBase::changed, this, &VerifyOtpForm::follow);
+    connect(&controller->otpCountdown, &RxBase::changed, this, &VerifyOtpForm::follow);
+    connect(&controller->otpController, &FieldBase::valueChanged, this, &VerifyOtpForm::follow);
     follow();
     QMetaObject::invokeMethod(m_boxes, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
@@ -104,7 +105,11 @@ void VerifyOtpForm::follow()
     m_countdown->setText(u"00:"_s + QString::number(left) + u" s"_s);
     m_resend->setVisible(left == 0);
     m_boxes->setText(m_controller->otpController());
-    m_continue->setText(m_controller->isLoading() ? u"• • •"_s : u"Continue"_s);
+}
+
+QAbstractButton *VerifyOtpForm::continueButton() const
+{
+    return m_continue;
 }
 
 // A tap beside the boxes takes the focus away from them.

@@ -6,7 +6,9 @@
 class AuthController;
 class CodeBoxes;
 class CustomText;
+class QAbstractButton;
 class QPushButton;
+class SaveButton;
 
 // The code page's content: the number the code went to, the six boxes, the countdown with
 // "Resend OTP" and "Continue". Shared by the large and the small layout.
@@ -19,7 +21,7 @@ public:
     CodeBoxes *boxes() const { return m_boxes; }
     CustomText *countdownText() const { return m_countdown; }
     QPushButton *resendButton() const { return m_resend; }
-    QPushButton *continueButton() const { return m_continue; }
+    QAbstractButton *continueButton() const;
     QPushButton *editButton() const { return m_edit; }
 
 protected:
@@ -32,7 +34,7 @@ private:
     CodeBoxes *m_boxes;
     CustomText *m_countdown;
     QPushButton *m_resend;
-    QPushButton *m_continue;
+    SaveButton *m_continue;
     QPushButton *m_edit;
 };
 

@@ -94,6 +94,37 @@ BusinessRegistrationController::BusinessRegistrationController(const QVariantLis
                                                                QObject *parent)
     : QObject(parent)
 {
+    // Spaces alone count as empty here, as the registration always did.
+    const auto filled = [](const QString &name) {
+        return [name](const QString &value) {
+            return value.trimmed().isEmpty() ? emptyFieldMessage(name) : QString();
+        };
+    };
+    phoneController.setRequired(true);
+    phoneController.setValidator(filled(u"Mobile No"_s));
+    phoneController.setFieldName(u"Mobile No"_s);
+    nameController.setRequired(true);
+    nameController.setValidator(filled(u"Full Name"_s));
+    nameController.setFieldName(u"Full Name"_s);
+    businessNameController.setRequired(true);
+    businessNameController.setValidator(filled(QString()));
+    currencyController.setRequired(true);
+    countryController.setRequired(true);
+    stateCodeController.setReadOnly(true);
+    stateCodeController.setFocusable(false);
+    pinCodeController.setInput(u"\\d{0,6}"_s, 6);
+    personalForm = FormGroup({&phoneController, &nameController, &emailController});
+    businessForm = FormGroup({&businessNameController, &currencyController, &taxNoController,
+                              &countryController, &stateController, &addressController,
+                              &landmarkController, &stateCodeController, &pinCodeController});
+    connect(&currencyList, &RxBase::changed, this, [this] {
+        QList<std::pair<QString, QString>> choices;
+        for (const CurrencyModel &currency : currencyList())
+            choices.append({text(currency.id), text(currency.name)});
+        currencyController.setChoices(std::move(choices));
+    });
+    connect(&currencyController, &FieldBase::valueChanged, this,
+            [this] { chooseCurrency(currencyController()); });
     onInit(arguments);
 }
 
@@ -166,19 +197,13 @@ QCoro::Task<void> BusinessRegistrationController::getData()
 
 bool BusinessRegistrationController::validationHandler(int step)
 {
-    if (step == 0) {
-        phoneError =
-            phoneController().trimmed().isEmpty() ? u"This Mobile No can't be empty"_s : QString();
-        nameError =
-            nameController().trimmed().isEmpty() ? u"This Full Name can't be empty"_s : QString();
-        return phoneError().isEmpty() && nameError().isEmpty();
-    }
+    if (step == 0)
+        return personalForm.validate();
     if (step == 1) {
-        businessNameError = businessNameController().trimmed().isEmpty()
-                                ? u"This field can't be empty"_s
-                                : QString();
-        currencyError = selectedCurrency().id ? QString() : u"field required"_s;
-        if (!businessNameError().isEmpty() || !currencyError().isEmpty())
+        // The country is asked for by a toast, not under its field.
+        const bool named = businessNameController.validate();
+        const bool currencyChosen = currencyController.validate();
+        if (!named || !currencyChosen)
             return false;
         if (countryController().trimmed().isEmpty()) {
             snackbarV2(AlertType::error, u"Please select your country to continue"_s);
@@ -212,7 +237,7 @@ void BusinessRegistrationController::chooseCurrency(const QString &id)
     for (const CurrencyModel &currency : currencyList()) {
         if (currency.id == id) {
             selectedCurrency = currency;
-            currencyError = QString();
+            currencyController = id;
             return;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/business_model.h"
 #include "app/data/models/currency_model.h"
@@ -29,24 +30,23 @@ public:
     Rx<int> currentStep{0};
 
     // The personal step.
-    Rx<QString> emailController;
-    Rx<QString> phoneController;
-    Rx<QString> nameController;
-    // The business step.
-    Rx<QString> businessNameController;
-    Rx<QString> taxNoController;
-    Rx<QString> addressController;
-    Rx<QString> countryController;
-    Rx<QString> stateController;
-    Rx<QString> stateCodeController;
-    Rx<QString> landmarkController;
-    Rx<QString> pinCodeController;
-
-    // The message under each required field after a failed check ("" when it passed).
-    Rx<QString> phoneError;
-    Rx<QString> nameError;
-    Rx<QString> businessNameError;
-    Rx<QString> currencyError;
+    TextField phoneController{FieldBase::Kind::text, QStringLiteral("Phone Number")};
+    TextField nameController{FieldBase::Kind::text, QStringLiteral("Full Name")};
+    TextField emailController{FieldBase::Kind::text, QStringLiteral("Email")};
+    // The business step; the currency field holds the chosen currency's id.
+    TextField businessNameController{FieldBase::Kind::text, QStringLiteral("Business Name")};
+    TextField currencyController{FieldBase::Kind::choice, QStringLiteral("Currency")};
+    TextField taxNoController{FieldBase::Kind::text, QString()};
+    TextField countryController{FieldBase::Kind::text, QStringLiteral("Country")};
+    TextField stateController{FieldBase::Kind::text, QStringLiteral("State")};
+    TextField addressController{FieldBase::Kind::text, QStringLiteral("Address")};
+    TextField landmarkController{FieldBase::Kind::text, QStringLiteral("Land Mark")};
+    TextField stateCodeController{FieldBase::Kind::text, QStringLiteral("State Code")};
+    TextField pinCodeController{FieldBase::Kind::text, QStringLiteral("Pin Code")};
+    // The fields of each step in the order the form shows them; a failed check leaves its
+    // message on the field.
+    FormGroup personalForm;
+    FormGroup businessForm;
 
     RxList<CurrencyModel> currencyList;
     Rx<CurrencyModel> selectedCurrency;

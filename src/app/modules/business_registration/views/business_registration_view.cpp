@@ -7,24 +7,25 @@
 #include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/controller_registry.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/form_fields.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
-#include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStringListModel>
@@ -77,6 +78,12 @@ CustomText *coloured(const QString &text, int size, int weight, QColor colour, Q
     CustomText::Style style = CustomText::style(size, weight);
     style.color = colour;
     return new CustomText(text, style, parent);
+}
+
+// The line edit of a text field's editor in a built form.
+QLineEdit *inputOf(const FormView *form, const FieldBase *field)
+{
+    return qobject_cast<CustomInputFormField *>(form->editorOf(field))->lineEdit();
 }
 
 // A picker over a fixed list of names: typing offers the names that contain the text, ignoring
@@ -246,41 +253,42 @@ QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWi
     row->setSpacing(10);
     if (!small)
         row->addStretch();
-    auto *back = new QPushButton(u"Back"_s, box);
-    back->setObjectName(u"backButton"_s);
-    setThemeRole(back, u"secondary"_s);
-    auto *next = new QPushButton(u"Next"_s, box);
-    next->setObjectName(u"nextButton"_s);
-    setThemeRole(next, u"primary"_s);
-    for (QPushButton *b : {back, next}) {
-        if (small)
-            b->setMinimumHeight(45);
-        else
-            b->setFixedSize(200, 45);
-        row->addWidget(b, small ? 1 : 0);
-    }
     QPointer<BusinessRegistrationController> guard(&controller);
-    QObject::connect(back, &QPushButton::clicked, box, [guard] {
+    CancelButton::Options backLook;
+    backLook.title = u"Back"_s;
+    backLook.isExpanded = small;
+    backLook.onTap = [guard] {
         if (guard)
             guard->backHandler();
-    });
-    QObject::connect(next, &QPushButton::clicked, box, [guard] {
+    };
+    auto *back = new CancelButton(backLook, box);
+    back->setObjectName(u"backButton"_s);
+    SaveButton::Options nextLook;
+    nextLook.title = u"Next"_s;
+    nextLook.isExpanded = small;
+    nextLook.onTap = [guard] {
         if (guard)
             guard->nextHandler();
-    });
+    };
+    auto *next = new SaveButton(nextLook, box);
+    next->setObjectName(u"nextButton"_s);
+    for (IconButtonV2 *b : {static_cast<IconButtonV2 *>(back), static_cast<IconButtonV2 *>(next)}) {
+        if (small)
+            b->setMinimumHeight(45);
+        row->addWidget(b, small ? 1 : 0);
+    }
     const auto follow = [guard, back, next, small] {
         if (!guard)
             return;
         const bool second = guard->currentStep() == 1;
         back->setVisible(small || second);
-        next->setText(second ? u"Submit"_s : u"Next"_s);
+        next->setTitle(second ? u"Submit"_s : u"Next"_s);
     };
     follow();
     QObject::connect(&controller.currentStep, &RxBase::changed, box, follow);
     return box;
 }
 
-// The form of the current step.
 // The form of the current step. Only the step shown is laid out (a hidden one takes no room), so
 // the short personal step does not scroll over the blank height of the business step.
 QWidget *stepForms(BusinessRegistrationController &controller, bool small, QWidget *parent)
@@ -349,31 +357,11 @@ AddPersonalDataView::AddPersonalDataView(BusinessRegistrationController &control
         column->addWidget(coloured(u"Personal Information"_s, 16, 500, purple(), this));
         column->addWidget(divider(this));
     }
-    auto *phone = boundLineEdit(controller.phoneController, {}, this);
-    phone->setObjectName(u"phoneField"_s);
-    phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    auto *name = boundLineEdit(controller.nameController, {}, this);
-    name->setObjectName(u"nameField"_s);
-    auto *email = boundLineEdit(controller.emailController, {}, this);
-    email->setObjectName(u"emailField"_s);
-    email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    const QList<QWidget *> fields{
-        new TitledField(u"Phone Number"_s, phone, true, &controller.phoneError, this),
-        new TitledField(u"Full Name"_s, name, true, &controller.nameError, this),
-        new TitledField(u"Email"_s, email, false, nullptr, this)};
-    if (smallScreen) {
-        for (QWidget *f : fields)
-            column->addWidget(f);
-    } else {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(10);
-        for (QWidget *f : fields)
-            row->addWidget(f, 1, Qt::AlignTop);
-        column->addLayout(row);
-    }
+    auto *form = new FormView(controller.personalForm, this);
+    inputOf(form, &controller.phoneController)->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    inputOf(form, &controller.emailController)->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    column->addWidget(form);
     column->addStretch();
-    connect(phone, &QLineEdit::returnPressed, name, [name] { name->setFocus(); });
-    connect(name, &QLineEdit::returnPressed, email, [email] { email->setFocus(); });
 }
 
 AddBusinessDataView::AddBusinessDataView(BusinessRegistrationController &controller,
@@ -389,126 +377,47 @@ AddBusinessDataView::AddBusinessDataView(BusinessRegistrationController &control
         column->addWidget(coloured(u"Business Information"_s, 16, 600, purple(), this));
         column->addWidget(divider(this));
     }
+    // Hints only on small windows, where the captions are all a field has around it.
     const auto hint = [smallScreen](const QString &text) { return smallScreen ? text : QString(); };
+    controller.businessNameController.setHint(hint(u"Enter Your Business Name"_s));
+    controller.currencyController.setHint(u"Select Your Currency"_s);
+    controller.taxNoController.setHint(hint(u"TAX Identification Number"_s));
+    controller.countryController.setHint(u"Select Country"_s);
+    controller.stateController.setHint(u"Select Sate"_s);
+    controller.stateCodeController.setHint(hint(u"(auto)"_s));
+    controller.addressController.setHint(hint(u"Enter Address"_s));
+    controller.landmarkController.setHint(hint(u"Enter Land Mark"_s));
+    controller.pinCodeController.setHint(hint(u"Enter Pin Code"_s));
+    const auto followTax = [this, smallScreen] {
+        if (m_controller)
+            m_controller->taxNoController.setLabel(BusinessRegistrationController::taxTitle(
+                m_controller->selectedCurrency(), smallScreen));
+    };
+    followTax();
+    connect(&controller.selectedCurrency, &RxBase::changed, this, followTax);
 
-    auto *name =
-        boundLineEdit(controller.businessNameController, hint(u"Enter Your Business Name"_s), this);
-    name->setObjectName(u"businessNameField"_s);
-
-    m_currency = new QComboBox(this);
-    m_currency->setObjectName(u"currencyField"_s);
-    m_currency->setPlaceholderText(u"Select Your Currency"_s);
-    m_currency->setMinimumHeight(36);
-    fillCurrencies();
-    connect(&controller.currencyList, &RxBase::changed, this, &AddBusinessDataView::fillCurrencies);
-
-    auto *tax =
-        boundLineEdit(controller.taxNoController, hint(u"TAX Identification Number"_s), this);
-    tax->setObjectName(u"taxField"_s);
-    connect(m_currency, &QComboBox::activated, this, [this, tax](int index) {
-        if (m_controller && index >= 0)
-            m_controller->chooseCurrency(m_currency->itemData(index).toString());
-        tax->setFocus();
-    });
-
-    m_country = boundLineEdit(controller.countryController, u"Select Country"_s, this);
-    m_country->setObjectName(u"countryField"_s);
-    m_country->setAlignment(Qt::AlignCenter);
-    m_state = boundLineEdit(controller.stateController, u"Select Sate"_s, this);
-    m_state->setObjectName(u"stateField"_s);
-    QCompleter *countries = containsCompleter(countryNames(), m_country);
+    auto *form = new FormView(controller.businessForm, this);
+    m_taxField = form->frameOf(&controller.taxNoController);
+    inputOf(form, &controller.pinCodeController)->setInputMethodHints(Qt::ImhDigitsOnly);
+    QLineEdit *country = inputOf(form, &controller.countryController);
+    QLineEdit *state = inputOf(form, &controller.stateController);
+    QLineEdit *address = inputOf(form, &controller.addressController);
+    QCompleter *countries = containsCompleter(countryNames(), country);
     connect(countries, qOverload<const QString &>(&QCompleter::activated), this,
-            [this](const QString &chosen) {
+            [this, state](const QString &chosen) {
                 if (m_controller)
                     m_controller->countryController = chosen;
-                m_state->setFocus();
+                state->setFocus();
             });
-
-    auto *stateCode = boundLineEdit(controller.stateCodeController, hint(u"(auto)"_s), this);
-    stateCode->setObjectName(u"stateCodeField"_s);
-    stateCode->setReadOnly(true);
-    stateCode->setFocusPolicy(Qt::NoFocus);
-    auto *address = boundLineEdit(controller.addressController, hint(u"Enter Address"_s), this);
-    address->setObjectName(u"addressField"_s);
-    QCompleter *states = containsCompleter(indianStateList().values(), m_state);
+    QCompleter *states = containsCompleter(indianStateList().values(), state);
     connect(states, qOverload<const QString &>(&QCompleter::activated), this,
             [this, address](const QString &chosen) {
                 if (m_controller)
                     m_controller->chooseState(chosen);
                 address->setFocus();
             });
-    auto *landmark = boundLineEdit(controller.landmarkController, hint(u"Enter Land Mark"_s), this);
-    landmark->setObjectName(u"landmarkField"_s);
-    auto *pin = boundLineEdit(controller.pinCodeController, hint(u"Enter Pin Code"_s), this);
-    pin->setObjectName(u"pinCodeField"_s);
-    pin->setMaxLength(6);
-    pin->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,6}"_s), pin));
-    pin->setInputMethodHints(Qt::ImhDigitsOnly);
-
-    auto *nameField =
-        new TitledField(u"Business Name"_s, name, true, &controller.businessNameError, this);
-    auto *currencyField =
-        new TitledField(u"Currency"_s, m_currency, true, &controller.currencyError, this);
-    m_taxField = new TitledField(
-        BusinessRegistrationController::taxTitle(controller.selectedCurrency(), smallScreen), tax,
-        false, nullptr, this);
-    connect(&controller.selectedCurrency, &RxBase::changed, this, [this, smallScreen] {
-        if (m_controller)
-            m_taxField->setTitle(BusinessRegistrationController::taxTitle(
-                m_controller->selectedCurrency(), smallScreen));
-    });
-    auto *countryField = new TitledField(u"Country"_s, m_country, true, nullptr, this);
-    auto *stateField = new TitledField(u"State"_s, m_state, false, nullptr, this);
-    auto *addressField = new TitledField(u"Address"_s, address, false, nullptr, this);
-    auto *landmarkField = new TitledField(u"Land Mark"_s, landmark, false, nullptr, this);
-    auto *codeField = new TitledField(u"State Code"_s, stateCode, false, nullptr, this);
-    auto *pinField = new TitledField(u"Pin Code"_s, pin, false, nullptr, this);
-
-    if (smallScreen) {
-        for (QWidget *f :
-             {static_cast<QWidget *>(nameField), static_cast<QWidget *>(currencyField),
-              static_cast<QWidget *>(m_taxField), static_cast<QWidget *>(countryField)})
-            column->addWidget(f);
-        auto *stateRow = new QHBoxLayout;
-        stateRow->setSpacing(10);
-        stateRow->addWidget(stateField, 2, Qt::AlignTop);
-        stateRow->addWidget(codeField, 1, Qt::AlignTop);
-        column->addLayout(stateRow);
-        for (QWidget *f : {addressField, landmarkField, pinField})
-            column->addWidget(f);
-    } else {
-        auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(10);
-        grid->setVerticalSpacing(12);
-        const QList<QWidget *> order{nameField,     currencyField, m_taxField,
-                                     countryField,  stateField,    addressField,
-                                     landmarkField, codeField,     pinField};
-        for (int i = 0; i < order.size(); ++i)
-            grid->addWidget(order[i], i / 3, i % 3, Qt::AlignTop);
-        for (int c = 0; c < 3; ++c)
-            grid->setColumnStretch(c, 1);
-        column->addLayout(grid);
-    }
+    column->addWidget(form);
     column->addStretch();
-    setTabOrder(name, m_currency);
-    setTabOrder(m_currency, tax);
-    setTabOrder(tax, m_country);
-    setTabOrder(m_country, m_state);
-    setTabOrder(m_state, address);
-    setTabOrder(address, landmark);
-    setTabOrder(landmark, pin);
-}
-
-// The drop-down follows the list; the chosen currency stays chosen when it is still offered.
-void AddBusinessDataView::fillCurrencies()
-{
-    if (!m_controller)
-        return;
-    const QString chosen = m_controller->selectedCurrency().id.value_or(QString());
-    m_currency->clear();
-    for (const CurrencyModel &currency : m_controller->currencyList())
-        m_currency->addItem(currency.name.value_or(QString()), currency.id.value_or(QString()));
-    m_currency->setCurrentIndex(chosen.isEmpty() ? -1 : m_currency->findData(chosen));
 }
 
 BusinessRegistarationLargeView::BusinessRegistarationLargeView(

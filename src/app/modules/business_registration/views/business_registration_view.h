@@ -5,9 +5,7 @@
 
 class AccountButton;
 class BusinessRegistrationController;
-class QComboBox;
-class QLineEdit;
-class TitledField;
+class FormChildWithTitle;
 
 // "/business-registration": the two steps of registering a business, laid out by window width.
 class BusinessRegistrationView : public QWidget
@@ -35,19 +33,11 @@ public:
     AddBusinessDataView(BusinessRegistrationController &controller, bool smallScreen,
                         QWidget *parent = nullptr);
 
-    QComboBox *currencyBox() const { return m_currency; }
-    QLineEdit *countryField() const { return m_country; }
-    QLineEdit *stateField() const { return m_state; }
-    TitledField *taxField() const { return m_taxField; }
+    FormChildWithTitle *taxField() const { return m_taxField; }
 
 private:
-    void fillCurrencies();
-
     QPointer<BusinessRegistrationController> m_controller;
-    QComboBox *m_currency;
-    QLineEdit *m_country;
-    QLineEdit *m_state;
-    TitledField *m_taxField;
+    FormChildWithTitle *m_taxField;
 };
 
 // Large and medium windows: the introduction with the stepper beside a card with the form.

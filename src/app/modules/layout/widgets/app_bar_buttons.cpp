@@ -160,58 +160,6 @@ void AppBarButtonMobile::paintEvent(QPaintEvent *)
                  layout_support::icon(m_icon, ThemeHelper::roles().onPrimary, 16, this));
 }
 
-AppbarIconButton::AppbarIconButton(const QString &icon, std::function<void()> onTap,
-                                   QWidget *parent)
-    : QAbstractButton(parent)
-    , m_icon(icon)
-{
-    setAccessibleName(icon);
-    installCommon(this, std::move(onTap));
-    setFixedSize(33, 33);
-}
-
-void AppbarIconButton::setBorderColor(std::optional<QColor> colour)
-{
-    m_border = colour;
-    update();
-}
-
-void AppbarIconButton::setCount(int count)
-{
-    m_count = count;
-    update();
-}
-
-void AppbarIconButton::setCornerRadius(int radius)
-{
-    m_radius = radius;
-    update();
-}
-
-void AppbarIconButton::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(m_border.value_or(ThemeHelper::borderColor()), 1));
-    p.setBrush(hovered(surfaceColour(), underMouse() || isDown()));
-    p.drawRoundedRect(box, m_radius, m_radius);
-    const int glyph = qMin(23, qMin(width(), height()) - 10);
-    p.drawPixmap(QPointF((width() - glyph) / 2.0, (height() - glyph) / 2.0),
-                 layout_support::icon(m_icon, ThemeHelper::textColor(), glyph, this));
-    if (m_count < 1)
-        return;
-    const QRectF badge(width() - 16, height() - 16, 16, 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ThemeHelper::roles().danger);
-    p.drawEllipse(badge);
-    QFont font = this->font();
-    font.setPixelSize(10);
-    p.setFont(font);
-    p.setPen(ThemeHelper::roles().onPrimary);
-    p.drawText(badge, Qt::AlignCenter, QString::number(m_count));
-}
-
 WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
     : AppbarIconButton(
           u"whatsapp_icon"_s,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/buttons/appbar_icon_button.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -53,32 +55,6 @@ protected:
 
 private:
     QString m_icon;
-};
-
-// A square button (33 by 33 unless sized otherwise) white in light mode and the dark colour 3
-// in dark mode, bordered, showing an icon of size 23 and, from a count of 1, a red badge with
-// the count at its bottom right.
-class AppbarIconButton : public QAbstractButton
-{
-    Q_OBJECT
-public:
-    AppbarIconButton(const QString &icon, std::function<void()> onTap, QWidget *parent = nullptr);
-
-    QString iconName() const { return m_icon; }
-    void setBorderColor(std::optional<QColor> colour);
-    void setCount(int count);
-    void setCornerRadius(int radius);
-    int count() const { return m_count; }
-    QSize sizeHint() const override { return {33, 33}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_icon;
-    std::optional<QColor> m_border;
-    int m_count = 0;
-    int m_radius = 10;
 };
 
 // The local WhatsApp bot's state in the top bar: the border is green while the bot is connected

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
 
 #include <QObject>
@@ -30,7 +31,8 @@ public:
 
     explicit PlaygroundController(QObject *parent = nullptr);
 
-    Rx<QString> nameController;
+    TextField nameController{FieldBase::Kind::text, QString()};
+    FormGroup form{{&nameController}};
     Rx<bool> isLoading{false};
     Rx<bool> isSignUpRequired{false};
 

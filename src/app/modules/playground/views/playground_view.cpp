@@ -3,9 +3,12 @@
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/playground/controllers/playground_controller.h"
+#include "app/widgets/action_binding.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_app_bar.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/snackbar.h"
+#include "app/widgets/form_view.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -53,6 +56,11 @@ protected:
     }
 };
 
+QCoro::Task<> noAction()
+{
+    co_return;
+}
+
 } // namespace
 
 PlaygroundView::PlaygroundView(QWidget *parent)
@@ -93,21 +101,12 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
     primary.color = ThemeHelper::primaryColor();
     column->addWidget(new CustomText(
         u"Enter Your Existing Playground Name to Switch to Playground"_s, primary, frame));
-    m_name = new QLineEdit(frame);
+    controller.nameController.setHint(u"Enter Name"_s);
+    auto *form = new FormView(controller.form, frame);
+    m_name = qobject_cast<CustomInputFormField *>(form->editorOf(&controller.nameController))
+                 ->lineEdit();
     m_name->setObjectName(u"playgroundName"_s);
-    m_name->setPlaceholderText(u"Enter Name"_s);
-    m_name->setMinimumHeight(38);
-    m_name->setText(controller.nameController());
-    column->addWidget(m_name);
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_controller)
-            m_controller->nameController = text;
-    });
-    // Enter while a lookup runs does nothing.
-    connect(m_name, &QLineEdit::returnPressed, this, [this] {
-        if (m_controller && !m_controller->isLoading())
-            confirm();
-    });
+    column->addWidget(form);
 
     m_offer = new QWidget(frame);
     m_offer->setObjectName(u"signUpOffer"_s);
@@ -149,47 +148,43 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
         u"Orvane there without affecting your real business data."_s,
         note, frame));
     auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(u"Cancel"_s, frame);
+    CancelButton::Options cancelLook;
+    cancelLook.onTap = [this] { close(); };
+    cancelLook.height = 40;
+    auto *cancel = new CancelButton(cancelLook, frame);
     cancel->setObjectName(u"cancelButton"_s);
-    setThemeRole(cancel, u"secondary"_s);
-    m_confirm = new QPushButton(u"Confirm"_s, frame);
+    SaveButton::Options confirmLook;
+    confirmLook.title = u"Confirm"_s;
+    confirmLook.height = 40;
+    m_confirm = new SaveButton(confirmLook, frame);
     m_confirm->setObjectName(u"confirmButton"_s);
-    setThemeRole(m_confirm, u"primary"_s);
-    for (QPushButton *b : {cancel, m_confirm}) {
-        b->setFixedSize(200, 40);
-        buttons->addWidget(b);
-    }
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_confirm);
     column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_confirm, &QPushButton::clicked, this, [this] {
-        if (m_controller && m_controller->isLoading()) {
-            snackbarV2(AlertType::warning, u"Please wait while we process your request"_s);
-            return;
-        }
-        confirm();
+    // The lookup runs once however often Confirm or Enter is pressed while it runs.
+    const QPointer<PlaygroundDialog> self(this);
+    ActionBinding *confirm = ActionBinding::bind(m_confirm, &controller, [self] {
+        const std::function<void()> closeDialog = [self] {
+            if (self)
+                self->close();
+        };
+        return self && self->m_controller ? self->m_controller->switchHandler(closeDialog)
+                                          : noAction();
     });
+    form->setSubmitAction(confirm);
 
     const auto follow = [this] {
         if (!m_controller)
             return;
         m_offer->setVisible(m_controller->isSignUpRequired());
-        m_confirm->setText(m_controller->isLoading() ? u"Please wait\u2026"_s : u"Confirm"_s);
         adjustSize();
     };
     follow();
     connect(&controller.isSignUpRequired, &RxBase::changed, this, follow);
-    connect(&controller.isLoading, &RxBase::changed, this, follow);
     connect(&controller, &QObject::destroyed, this, &QDialog::close);
 }
 
-void PlaygroundDialog::confirm()
+QAbstractButton *PlaygroundDialog::confirmButton() const
 {
-    if (!m_controller)
-        return;
-    QPointer<PlaygroundDialog> self(this);
-    QCoro::connect(m_controller->switchHandler([self] {
-        if (self)
-            self->close();
-    }),
-                   this, [] {});
+    return m_confirm;
 }

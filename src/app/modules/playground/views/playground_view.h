@@ -5,8 +5,10 @@
 #include <QWidget>
 
 class PlaygroundController;
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
+class SaveButton;
 
 // "/playground": a placeholder page that nothing opens.
 class PlaygroundView : public QWidget
@@ -25,16 +27,14 @@ public:
     explicit PlaygroundDialog(PlaygroundController &controller, QWidget *parent = nullptr);
 
     QLineEdit *nameField() const { return m_name; }
-    QPushButton *confirmButton() const { return m_confirm; }
+    QAbstractButton *confirmButton() const;
     QWidget *signUpOffer() const { return m_offer; }
     QPushButton *createLink() const { return m_create; }
 
 private:
-    void confirm();
-
     QPointer<PlaygroundController> m_controller;
     QLineEdit *m_name;
-    QPushButton *m_confirm;
+    SaveButton *m_confirm;
     QPushButton *m_create;
     QWidget *m_offer;
 };

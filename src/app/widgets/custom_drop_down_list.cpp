@@ -1,0 +1,136 @@
+#include "app/widgets/custom_drop_down_list.h"
+
+#include "app/core/form_field.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/custom_text.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The rounded downward chevron at the end of the field, in the text colour at half opacity.
+class Chevron : public QWidget
+{
+public:
+    Chevron(int size, QWidget *parent)
+        : QWidget(parent)
+        , m_size(size)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(size, size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.5), m_size / 8.0);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        const qreal s = m_size;
+        painter.drawPolyline(
+            QPolygonF{{s * 0.25, s * 0.38}, {s * 0.5, s * 0.63}, {s * 0.75, s * 0.38}});
+    }
+
+private:
+    int m_size;
+};
+
+} // namespace
+
+CustomDropDownList::CustomDropDownList(const QString &hint, QList<DropDownItem> items,
+                                       OnChanged onChanged, Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_onChanged(std::move(onChanged))
+    , m_options(std::move(options))
+    , m_combo(new QComboBox)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    InputDecorationOptions decoration;
+    decoration.verticalPadding = m_options.vPadding;
+    decoration.fillColor = m_options.fillColor;
+    decoration.borderEnabled = m_options.showBorder;
+    decoration.suffixWidget = new Chevron(m_options.iconSize, nullptr);
+    m_box = new DecoratedBox(
+        m_combo, CommonInputDecoration::standardInputDecoration(hint, decoration), this);
+    column->addWidget(m_box);
+    m_combo->setPlaceholderText(hint);
+    QFont font = m_combo->font();
+    font.setPixelSize(13);
+    m_combo->setFont(font);
+    setFocusProxy(m_combo);
+
+    CustomText::Style style = CustomText::style(12, 400);
+    style.color = ThemeHelper::roles().warning;
+    m_error = new CustomText({}, style, this);
+    m_error->setObjectName(QStringLiteral("fieldError"));
+    m_error->hide();
+    column->addWidget(m_error);
+
+    setItems(std::move(items));
+    connect(m_combo, &QComboBox::activated, this, [this](int index) {
+        const QString chosen = m_combo->itemData(index).toString();
+        if (!m_error->isHidden())
+            setErrorText(validator());
+        if (m_onChanged)
+            m_onChanged(chosen, m_options.nextFocus);
+    });
+    connect(m_combo, &QComboBox::currentIndexChanged, this,
+            [this] { Q_EMIT valueChanged(value()); });
+}
+
+void CustomDropDownList::setItems(QList<DropDownItem> items)
+{
+    const QString kept = m_combo->count() ? value() : m_options.initialvalue.value_or(QString());
+    m_items = std::move(items);
+    const QSignalBlocker blocker(m_combo);
+    m_combo->clear();
+    for (const DropDownItem &item : m_items)
+        m_combo->addItem(item.text, item.value);
+    m_combo->setCurrentIndex(-1);
+    setValue(kept);
+}
+
+QString CustomDropDownList::value() const
+{
+    return m_combo->currentIndex() < 0 ? QString() : m_combo->currentData().toString();
+}
+
+void CustomDropDownList::setValue(const QString &value)
+{
+    m_combo->setCurrentIndex(value.isNull() ? -1 : m_combo->findData(value));
+}
+
+bool CustomDropDownList::hasChoice() const
+{
+    return m_combo->currentIndex() >= 0;
+}
+
+QString CustomDropDownList::validator() const
+{
+    return m_options.isRequired == true && !hasChoice() ? requiredChoiceMessage() : QString();
+}
+
+bool CustomDropDownList::validate()
+{
+    setErrorText(validator());
+    return m_error->isHidden();
+}
+
+void CustomDropDownList::setErrorText(const QString &message)
+{
+    m_error->setText(message);
+    m_error->setVisible(!message.isEmpty());
+    m_box->setHasError(!message.isEmpty());
+}
+
+QString CustomDropDownList::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class CircularProgress;
+class QHBoxLayout;
+class QLabel;
+
+// The optional values of the one input decoration; what is not set keeps its default.
+struct InputDecorationOptions
+{
+    qreal hintFontSize = 13;
+    qreal contentPadding = 8;
+    qreal verticalPadding = 10;
+    QColor fillColor; // invalid: transparent
+    qreal radius = 5;
+    std::optional<bool> borderEnabled; // only an explicit false hides the borders
+    std::optional<bool> isLoading;
+    QWidget *suffixWidget = nullptr;
+    QIcon prefixIcon;
+};
+
+// One outline border of the decoration: colour, width (0 is a hairline) and corner radius.
+struct DecorationBorder
+{
+    QColor color;
+    qreal width = 1;
+    qreal radius = 5;
+
+    friend bool operator==(const DecorationBorder &, const DecorationBorder &) = default;
+};
+
+// The decoration of every field, dropdown and picker of the kit: a value computed from the
+// hint, the options and the theme in effect when it is made.
+struct InputDecoration
+{
+    enum class State { enabled, focused, error, disabled };
+
+    QString hintText;
+    InputDecorationOptions options;
+    bool dark = false;
+
+    QColor hintColor() const;
+    QColor fillColor() const;
+    QColor hoverColor() const;
+    bool showsSpinner() const { return options.isLoading.value_or(false); }
+    // The border drawn in a state. A focused field with an error has no border of its own and
+    // takes the fallback border, as the toolkit of the original look did.
+    DecorationBorder border(State state) const;
+    DecorationBorder fallbackBorder() const;
+};
+
+class CommonInputDecoration
+{
+public:
+    // The one input decoration, for the theme and mode in effect now.
+    static InputDecoration standardInputDecoration(const QString &hintText = {},
+                                                   const InputDecorationOptions &options = {});
+};
+
+// Draws a decoration around an editor: fill, the border of the field's state, the prefix icon
+// and the suffix (the spinner while loading). The editor is drawn bare (no frame of its own);
+// the state follows the editor's focus, the error text and whether the box is enabled.
+class DecoratedBox : public QWidget
+{
+    Q_OBJECT
+public:
+    DecoratedBox(QWidget *editor, InputDecoration decoration, QWidget *parent = nullptr);
+
+    QWidget *editor() const { return m_editor; }
+    const InputDecoration &decoration() const { return m_decoration; }
+    void setDecoration(InputDecoration decoration);
+    void setHasError(bool hasError);
+    bool hasError() const { return m_hasError; }
+    InputDecoration::State state() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void applyDecoration();
+
+    QWidget *m_editor;
+    InputDecoration m_decoration;
+    QHBoxLayout *m_row;
+    QLabel *m_prefix;
+    CircularProgress *m_spinner;
+    QPointer<QWidget> m_suffix;
+    bool m_hasError = false;
+    bool m_hovered = false;
+};

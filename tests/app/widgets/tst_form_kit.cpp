@@ -1,0 +1,713 @@
+#include "app/core/app_assets.h"
+#include "app/core/form_field.h"
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/buttons/appbar_icon_button.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/pdf_import_button.h"
+#include "app/widgets/buttons/popmenu_button.h"
+#include "app/widgets/color_helper.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_filter_box.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/form_child_with_title.h"
+#include "look_test_support.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace look_test;
+
+namespace {
+
+constexpr qsizetype purpleTheme = 1;
+
+QColor argb(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
+
+// A window holding widgets, shown, so that focus and painting behave as on screen.
+struct Window
+{
+    QWidget window;
+    QVBoxLayout *column = new QVBoxLayout(&window);
+
+    template<typename W>
+    W *add(W *widget)
+    {
+        column->addWidget(widget);
+        return widget;
+    }
+    void show(QSize size = {400, 300})
+    {
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+} // namespace
+
+class TestFormKit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { loadAppFonts(); }
+    void init() { m_toasts.clear(); }
+    void cleanup() { Container::reset(); }
+
+    void customTextDefaults_data();
+    void customTextDefaults();
+    void customTextStyleWins();
+    void decorationBorders_data();
+    void decorationBorders();
+    void inputFieldValidation_data();
+    void inputFieldValidation();
+    void inputFieldEnterMovesFocus_data();
+    void inputFieldEnterMovesFocus();
+    void inputFieldShowsErrorBorder();
+    void captionRow_data();
+    void captionRow();
+    void dropDownValidation_data();
+    void dropDownValidation();
+    void busyButtonRefusesTaps();
+    void longPressRunsSecondActionOnlyWhenIdle();
+    void focusedButtonTurnsGreen();
+    void namedButtons();
+    void cancelWithoutActionClosesItsDialog();
+    void appbarBadge_data();
+    void appbarBadge();
+    void popMenuRunsOnlyTheChosenAction();
+    void colours_data();
+    void colours();
+    void unreadableColourIsTransparentQuietly();
+    void borderColour_data();
+    void borderColour();
+    void filterBoxCorners_data();
+    void filterBoxCorners();
+    void gallery_data();
+    void gallery();
+
+private:
+    ToastRecorder m_toasts;
+};
+
+void TestFormKit::customTextDefaults_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("light") << false << argb(0xFF071524);
+    QTest::newRow("dark") << true << QColor(Qt::white);
+}
+
+void TestFormKit::customTextDefaults()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, ink);
+    useTheme(purpleTheme, dark);
+    CustomText::Style style;
+    style.color = argb(0xFFEB6363);
+    const CustomText plain(u"Amount"_s);
+    const CustomText coloured(u"Amount"_s, style);
+    QCOMPARE(plain.textFont().family(), u"Rubik"_s);
+    QCOMPARE(plain.textFont().pixelSize(), 13);
+    QCOMPARE(plain.textColor(), ink);
+    // A given colour does not carry over to the decoration line.
+    QCOMPARE(coloured.textColor(), argb(0xFFEB6363));
+    QCOMPARE(coloured.decorationColor(), ink);
+}
+
+void TestFormKit::customTextStyleWins()
+{
+    CustomText::Style style;
+    style.size = 30;
+    QFont font(u"Rubik"_s);
+    font.setPixelSize(18);
+    style.textStyle = CustomText::TextStyle{font, argb(0xFF3BCF88)};
+    const CustomText text(u"Total"_s, style);
+    QCOMPARE(text.textFont().pixelSize(), 18);
+    QCOMPARE(text.textColor(), argb(0xFF3BCF88));
+}
+
+void TestFormKit::decorationBorders_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<std::optional<bool>>("borderEnabled");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("radius");
+    const auto primary = [](bool dark) { return ThemeHelper::colors().page(dark).primaryColor; };
+    const int enabled = int(InputDecoration::State::enabled);
+    const int focused = int(InputDecoration::State::focused);
+    const int error = int(InputDecoration::State::error);
+    const std::optional<bool> absent;
+    useTheme(purpleTheme, false);
+    QTest::newRow("enabled, light")
+        << false << absent << enabled << argb(0x1F000000) << 1.0 << 10.0;
+    QTest::newRow("enabled, dark") << true << absent << enabled << argb(0xFF575859) << 1.0 << 10.0;
+    QTest::newRow("enabled, borders off")
+        << false << std::optional<bool>(false) << enabled << QColor(Qt::transparent) << 0.0 << 10.0;
+    QTest::newRow("focused") << false << absent << focused << primary(false) << 1.5 << 10.0;
+    QTest::newRow("focused, borders off")
+        << false << std::optional<bool>(false) << focused << primary(false) << 1.5 << 10.0;
+    QTest::newRow("error keeps radius 5")
+        << false << absent << error << argb(0xFFF6761A) << 1.5 << 5.0;
+    QTest::newRow("error, borders off")
+        << true << std::optional<bool>(false) << error << argb(0xFFF6761A) << 1.5 << 5.0;
+}
+
+void TestFormKit::decorationBorders()
+{
+    QFETCH(bool, dark);
+    QFETCH(std::optional<bool>, borderEnabled);
+    QFETCH(int, state);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, width);
+    QFETCH(qreal, radius);
+    useTheme(purpleTheme, dark);
+    InputDecorationOptions options;
+    options.radius = 10;
+    options.borderEnabled = borderEnabled;
+    const InputDecoration d = CommonInputDecoration::standardInputDecoration(u"Name"_s, options);
+    const DecorationBorder border = d.border(InputDecoration::State(state));
+    QCOMPARE(border.color.rgba(), colour.rgba());
+    QCOMPARE(border.width, width);
+    QCOMPARE(border.radius, radius);
+    QCOMPARE(d.hintColor(), argb(0xFF9E9E9E));
+    QCOMPARE(d.fillColor().alpha(), 0);
+}
+
+void TestFormKit::inputFieldValidation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<bool>>("required");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("message");
+    const std::optional<bool> absent;
+    QTest::newRow("empty") << QString() << absent << QString() << u"This field can't be empty"_s;
+    QTest::newRow("empty, named") << QString() << absent << u"Mobile"_s
+                                  << u"This Mobile can't be empty"_s;
+    QTest::newRow("empty, required")
+        << QString() << std::optional<bool>(true) << QString() << u"This field can't be empty"_s;
+    QTest::newRow("empty, not required")
+        << QString() << std::optional<bool>(false) << QString() << QString();
+    QTest::newRow("spaces only") << u"   "_s << absent << QString() << QString();
+    QTest::newRow("text") << u"9876543210"_s << absent << u"Mobile"_s << QString();
+}
+
+void TestFormKit::inputFieldValidation()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<bool>, required);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, message);
+    CustomInputFormField::Options options;
+    options.initialValue = text;
+    options.required = required;
+    options.fieldName = fieldName;
+    CustomInputFormField field(options);
+    QCOMPARE(field.validate(), message.isEmpty());
+    QCOMPARE(field.errorText(), message);
+    QCOMPARE(field.box()->hasError(), !message.isEmpty());
+    // The form model says the same.
+    TextField model(FieldBase::Kind::text, u"Mobile"_s, text);
+    model.setRequired(required != false);
+    model.setFieldName(fieldName);
+    model.validate();
+    QCOMPARE(model.error(), message);
+}
+
+void TestFormKit::inputFieldEnterMovesFocus_data()
+{
+    QTest::addColumn<bool>("withNext");
+    QTest::addColumn<bool>("withCallback");
+    QTest::addColumn<int>("focusedAfter"); // 0 the field, 1 the next node, 2 the third field
+    QTest::newRow("next node") << true << false << 1;
+    QTest::newRow("callback keeps focus") << true << true << 0;
+    QTest::newRow("focus chain") << false << false << 1;
+}
+
+void TestFormKit::inputFieldEnterMovesFocus()
+{
+    QFETCH(bool, withNext);
+    QFETCH(bool, withCallback);
+    QFETCH(int, focusedAfter);
+    Window w;
+    QStringList submitted;
+    int completions = 0;
+    auto *next = new QLineEdit;
+    auto *third = new QLineEdit;
+    CustomInputFormField::Options options;
+    options.initialValue = u"125.50"_s;
+    if (withNext)
+        options.nextfocusNode = third;
+    if (withCallback)
+        options.onEditingComplete = [&](QWidget *, QWidget *) { ++completions; };
+    options.onFieldSubmitted = [&](const QString &t) { submitted.append(t); };
+    auto *field = w.add(new CustomInputFormField(options));
+    w.add(next);
+    w.add(third);
+    w.show();
+    field->lineEdit()->setFocus();
+    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+    QWidget *expected =
+        focusedAfter == 0 ? static_cast<QWidget *>(field->lineEdit()) : (withNext ? third : next);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(completions, withCallback ? 1 : 0);
+    QCOMPARE(submitted, QStringList{u"125.50"_s});
+}
+
+void TestFormKit::inputFieldShowsErrorBorder()
+{
+    useTheme(purpleTheme, false);
+    Window w;
+    auto *field = w.add(new CustomInputFormField(CustomInputFormField::Options{}));
+    auto *other = w.add(new QLineEdit);
+    w.show();
+    other->setFocus();
+    QVERIFY(!field->validate());
+    const QImage image = field->box()->grab().toImage();
+    QVERIFY(countPixels(image, argb(0xFFF6761A), 30) > 20);
+    field->setText(u"x"_s);
+    QVERIFY(field->validate());
+    QVERIFY(field->errorText().isEmpty());
+}
+
+void TestFormKit::captionRow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("rowShown");
+    QTest::newRow("caption") << u"Mobile"_s << false << u"Mobile:"_s << true;
+    QTest::newRow("caption, required") << u"Mobile"_s << true << u"Mobile:"_s << true;
+    QTest::newRow("empty, required") << QString() << true << QString() << true;
+    QTest::newRow("empty") << QString() << false << QString() << false;
+}
+
+void TestFormKit::captionRow()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, required);
+    QFETCH(QString, caption);
+    QFETCH(bool, rowShown);
+    Window w;
+    auto *frame = w.add(new FormChildWithTitle(new QLineEdit, title, required));
+    w.show();
+    QCOMPARE(frame->shownCaption(), caption);
+    QStringList shown;
+    for (const CustomText *text : frame->findChildren<CustomText *>()) {
+        if (text->isVisible())
+            shown.append(text->text());
+    }
+    QStringList expected;
+    if (!caption.isEmpty())
+        expected.append(caption);
+    if (required)
+        expected.append(u"*"_s);
+    QCOMPARE(shown, expected);
+    // Without a caption row the frame is no taller than its field.
+    QCOMPARE(frame->sizeHint().height() == frame->field()->sizeHint().height(), !rowShown);
+}
+
+void TestFormKit::dropDownValidation_data()
+{
+    QTest::addColumn<std::optional<bool>>("required");
+    QTest::addColumn<std::optional<QString>>("initial");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("value");
+    const std::optional<QString> none;
+    QTest::newRow("required, nothing chosen")
+        << std::optional<bool>(true) << none << u"field required"_s << QString();
+    QTest::newRow("required, chosen")
+        << std::optional<bool>(true) << std::optional<QString>(u"B2B"_s) << QString() << u"B2B"_s;
+    QTest::newRow("not required") << std::optional<bool>() << none << QString() << QString();
+    QTest::newRow("initial value not an entry")
+        << std::optional<bool>(true) << std::optional<QString>(u"Other"_s) << u"field required"_s
+        << QString();
+}
+
+void TestFormKit::dropDownValidation()
+{
+    QFETCH(std::optional<bool>, required);
+    QFETCH(std::optional<QString>, initial);
+    QFETCH(QString, message);
+    QFETCH(QString, value);
+    CustomDropDownList::Options options;
+    options.isRequired = required;
+    options.initialvalue = initial;
+    CustomDropDownList list(u"Select Type"_s, {{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}}, {},
+                            options);
+    QCOMPARE(list.value(), value);
+    QCOMPARE(list.validate(), message.isEmpty());
+    QCOMPARE(list.errorText(), message);
+}
+
+void TestFormKit::busyButtonRefusesTaps()
+{
+    Window w;
+    int taps = 0;
+    IconButtonV2::Options options;
+    options.title = u"Save"_s;
+    options.isLoading = true;
+    options.onTap = [&] { ++taps; };
+    auto *button = w.add(new IconButtonV2(options));
+    w.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(taps, 0);
+    QVERIFY(m_toasts.contains(AlertType::warning, u"Please wait while we process your request"_s));
+    QVERIFY(button->findChildren<CustomText *>().isEmpty()); // the spinner alone
+    button->setLoading(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(taps, 1);
+}
+
+void TestFormKit::longPressRunsSecondActionOnlyWhenIdle()
+{
+    Window w;
+    int taps = 0;
+    int longPresses = 0;
+    IconButtonV2::Options options;
+    options.title = u"Save"_s;
+    options.onTap = [&] { ++taps; };
+    options.onTap2 = [&] { ++longPresses; };
+    auto *button = w.add(new IconButtonV2(options));
+    w.show();
+    QTest::mousePress(button, Qt::LeftButton);
+    QTRY_COMPARE(longPresses, 1);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(taps, 0); // a long press is not also a tap
+
+    button->setLoading(true);
+    QTest::mousePress(button, Qt::LeftButton);
+    QSignalSpy released(button, &IconButtonV2::tapped);
+    // Held well past the long press: nothing may start while the first run is busy.
+    QTest::qWait(800);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(longPresses, 1);
+    QCOMPARE(taps, 0);
+}
+
+void TestFormKit::focusedButtonTurnsGreen()
+{
+    useTheme(purpleTheme, false);
+    Window w;
+    IconButtonV2::Options options;
+    options.title = u"Add"_s;
+    options.bgColor = Qt::white;
+    options.titleColor = argb(0xFFEB6363);
+    auto *button = w.add(new IconButtonV2(options));
+    auto *other = w.add(new QLineEdit);
+    w.show();
+    other->setFocus();
+    QCOMPARE(button->currentFill(), QColor(Qt::white));
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(button->currentFill().rgba(), argb(0x993BCF88).rgba());
+    QCOMPARE(button->titleColorNow(), argb(0xFF111111));
+    other->setFocus();
+    QTRY_COMPARE(button->currentFill(), QColor(Qt::white));
+    QCOMPARE(button->titleColorNow(), argb(0xFFEB6363));
+}
+
+void TestFormKit::namedButtons()
+{
+    SaveButton::Options saveOptions;
+    saveOptions.onTap = [] {};
+    const SaveButton save(saveOptions);
+    QCOMPARE(save.size(), QSize(200, 45));
+    QCOMPARE(save.options().title, u"Save"_s);
+    QCOMPARE(save.options().titleColor, QColor(Qt::white));
+    const CancelButton cancel;
+    QCOMPARE(cancel.size(), QSize(200, 45));
+    QCOMPARE(cancel.options().title, u"Cancel"_s);
+    const PdfButton pdf([] {});
+    QCOMPARE(pdf.options().title, u"PDF"_s);
+    QCOMPARE(pdf.options().gap, std::optional<int>(5));
+    const PdfButton bare([] {}, QString());
+    QVERIFY(bare.options().title.isNull());
+    QCOMPARE(bare.options().gap, std::optional<int>(0));
+}
+
+void TestFormKit::cancelWithoutActionClosesItsDialog()
+{
+    QDialog dialog;
+    auto *column = new QVBoxLayout(&dialog);
+    auto *cancel = new CancelButton;
+    column->addWidget(cancel);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    // With its own action it runs only that.
+    int ran = 0;
+    CancelButton::Options options;
+    options.onTap = [&] { ++ran; };
+    auto *own = new CancelButton(options);
+    column->addWidget(own);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(own, Qt::LeftButton);
+    QCOMPARE(ran, 1);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestFormKit::appbarBadge_data()
+{
+    QTest::addColumn<std::optional<int>>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << std::optional<int>() << QString();
+    QTest::newRow("zero") << std::optional<int>(0) << QString();
+    QTest::newRow("three") << std::optional<int>(3) << u"3"_s;
+}
+
+void TestFormKit::appbarBadge()
+{
+    QFETCH(std::optional<int>, count);
+    QFETCH(QString, shown);
+    useTheme(purpleTheme, false);
+    Window w;
+    AppbarIconButton::Options options;
+    options.svgIcon = u":/assets/icons/whatsapp_icon.svg"_s;
+    options.badgeCount = count;
+    auto *button = w.add(new AppbarIconButton(options));
+    w.show();
+    QCOMPARE(button->size(), QSize(33, 33));
+    const QRect badge = button->badgeRect();
+    QCOMPARE(badge.isEmpty(), shown.isEmpty());
+    if (badge.isEmpty())
+        return;
+    QCOMPARE(badge.size(), QSize(16, 16));
+    QCOMPARE(badge.bottomRight(), button->rect().bottomRight());
+    QCOMPARE(QString::number(button->count()), shown);
+    const QImage image = button->grab().toImage();
+    QVERIFY(countPixels(image.copy(badge), argb(0xFFEB6363)) > 50);
+}
+
+void TestFormKit::popMenuRunsOnlyTheChosenAction()
+{
+    QList<int> ran;
+    CustomPopMenuButton button(u"Action"_s, {u"Edit"_s, u"Delete"_s},
+                               {[&] { ran.append(0); }, [&] { ran.append(1); }});
+    const QList<QAction *> entries = button.menu()->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(1)->text(), u"Delete"_s);
+    entries.at(1)->trigger();
+    QCOMPARE(ran, QList<int>{1});
+    button.menu()->close(); // dismissed: nothing
+    QCOMPARE(ran, QList<int>{1});
+    // More items than actions: the extra item does nothing rather than crash.
+    CustomPopMenuButton shorter(u"Action"_s, {u"Edit"_s, u"Delete"_s}, {[&] { ran.append(5); }});
+    shorter.menu()->actions().at(1)->trigger();
+    QCOMPARE(ran, QList<int>{1});
+}
+
+void TestFormKit::colours_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Answered") << u"Answered"_s << argb(0xFF3BCF88);
+    QTest::newRow("No Answer") << u"No Answer"_s << argb(0xFFF6761A);
+    QTest::newRow("Busy") << u"Busy"_s << argb(0xFFFFC107);
+    QTest::newRow("Failed") << u"Failed"_s << argb(0xFFEB6363);
+    QTest::newRow("Out Of Network") << u"Out Of Network"_s << argb(0xFF9E9E9E);
+    QTest::newRow("Not Available") << u"Not Available"_s << argb(0xFF795548);
+    QTest::newRow("Wrong Number") << u"Wrong Number"_s << argb(0xFF9C27B0);
+    QTest::newRow("lower case") << u"answered"_s << argb(0xFF9E9E9E);
+    QTest::newRow("none") << QString() << argb(0xFF9E9E9E);
+}
+
+void TestFormKit::colours()
+{
+    QFETCH(QString, type);
+    QFETCH(QColor, colour);
+    QCOMPARE(getCallLogTypeColor(type), colour);
+}
+
+void TestFormKit::unreadableColourIsTransparentQuietly()
+{
+    ThemeConfigController *controller = useTheme(purpleTheme, false);
+    const QString before = ThemeHelper::colors().light.primaryColor.name(QColor::HexArgb);
+    QCOMPARE(getStringToColor(u"0xFF071524"), getStringToColor(u"FF071524"));
+    QCOMPARE(getStringToColor(u"FF071524").alpha(), 255);
+    QCOMPARE(getStringToColor(u"071524").alpha(), 0);
+    QCOMPARE(getStringToColor(u"0XFF071524").rgba(), QRgb(0));
+    QCOMPARE(getStringToColor(u"").rgba(), QRgb(0));
+    // No repair of the theme, no toast.
+    QVERIFY(m_toasts.isEmpty());
+    QCOMPARE(Container::find<ThemeConfigController>(), controller);
+    QCOMPARE(ThemeHelper::colors().light.primaryColor.name(QColor::HexArgb), before);
+}
+
+void TestFormKit::borderColour_data()
+{
+    QTest::addColumn<bool>("light");
+    QTest::addColumn<bool>("noneWhenDark");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("dark, none when dark") << false << true << true;
+    QTest::newRow("dark") << false << false << false;
+    QTest::newRow("light, none when dark") << true << true << false;
+}
+
+void TestFormKit::borderColour()
+{
+    QFETCH(bool, light);
+    QFETCH(bool, noneWhenDark);
+    QFETCH(bool, transparent);
+    useTheme(purpleTheme, !light);
+    const QColor expected =
+        transparent ? QColor(Qt::transparent) : ThemeHelper::colors().page(!light).borderColor;
+    QCOMPARE(getBorderColor(light, noneWhenDark), expected);
+}
+
+void TestFormKit::filterBoxCorners_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("free, closed") << false << false;
+    QTest::newRow("attached, open") << true << true;
+}
+
+void TestFormKit::filterBoxCorners()
+{
+    QFETCH(bool, attached);
+    QFETCH(bool, expanded);
+    useTheme(purpleTheme, false);
+    QWidget page;
+    setPageSurface(&page);
+    auto *column = new QVBoxLayout(&page);
+    auto *box = new CustomFilterBox(QList<QWidget *>{new QLineEdit}, expanded, attached);
+    column->addWidget(box);
+    column->addStretch();
+    page.resize(400, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(box->isExpanded(), expanded);
+    const QImage image = box->grab().toImage();
+    const QColor corner = image.pixelColor(0, image.height() - 1);
+    const QColor topCorner = image.pixelColor(0, 0);
+    QVERIFY(topCorner != QColor(Qt::white)); // rounded at the top either way
+    QCOMPARE(corner == QColor(Qt::white) || corner == argb(0x1A1F1D2C) || attached, attached);
+    QTest::mouseClick(box->header(), Qt::LeftButton);
+    QCOMPARE(box->isExpanded(), !expanded);
+}
+
+void TestFormKit::gallery_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
+                << dark << size;
+        }
+    }
+}
+
+void TestFormKit::gallery()
+{
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    useTheme(purpleTheme, dark);
+    QWidget page;
+    setPageSurface(&page);
+    auto *grid = new QGridLayout(&page);
+    grid->setSpacing(16);
+    int row = 0;
+    const auto put = [&](QWidget *widget, int column = 0) {
+        grid->addWidget(widget, row, column, Qt::AlignLeft | Qt::AlignTop);
+    };
+    CustomText::Style underline;
+    underline.decoration = CustomText::underline;
+    underline.color = argb(0xFF3BCF88);
+    put(new CustomText(u"CustomText 13 px"_s));
+    put(new CustomText(u"Underlined in the ink colour"_s, underline), 1);
+    ++row;
+    CustomInputFormField::Options name;
+    name.hintText = u"Customer name"_s;
+    name.fieldName = u"Mobile"_s;
+    auto *invalid = new CustomInputFormField(name);
+    invalid->setMinimumWidth(240);
+    invalid->validate();
+    put(invalid);
+    CustomInputFormField::Options filled;
+    filled.initialValue = u"125.50"_s;
+    filled.radius = 10;
+    auto *ok = new CustomInputFormField(filled);
+    ok->setMinimumWidth(240);
+    put(ok, 1);
+    ++row;
+    CustomDropDownList::Options required;
+    required.isRequired = true;
+    auto *list = new CustomDropDownList(u"Select Type"_s,
+                                        {{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}}, {}, required);
+    list->setMinimumWidth(240);
+    list->validate();
+    put(list);
+    CustomDropDownList::Options chosen;
+    chosen.initialvalue = u"B2B"_s;
+    auto *picked = new CustomDropDownList(u"Select Type"_s,
+                                          {{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}}, {}, chosen);
+    picked->setMinimumWidth(240);
+    put(picked, 1);
+    ++row;
+    SaveButton::Options save;
+    save.onTap = [] {};
+    put(new SaveButton(save));
+    put(new CancelButton, 1);
+    ++row;
+    SaveButton::Options busy;
+    busy.isLoading = true;
+    put(new SaveButton(busy));
+    put(new PdfButton([] {}), 1);
+    ++row;
+    AppbarIconButton::Options badge;
+    badge.svgIcon = u":/assets/icons/whatsapp_icon.svg"_s;
+    badge.badgeCount = 3;
+    put(new AppbarIconButton(badge));
+    put(new CustomPopMenuButton(u"Action"_s, {u"Edit"_s, u"Delete"_s}, {[] {}, [] {}}), 1);
+    ++row;
+    IconButtonV2::Options focused;
+    focused.title = u"Add"_s;
+    focused.icon = u":/assets/icons/plus.svg"_s;
+    focused.gap = 5;
+    auto *focus = new IconButtonV2(focused);
+    put(focus);
+    ++row;
+    grid->addWidget(new CustomFilterBox(
+                        QList<QWidget *>{new CustomInputFormField(CustomInputFormField::Options{})},
+                        true, true),
+                    row, 0, 1, 2);
+    grid->setRowStretch(row + 1, 1);
+    grid->setColumnStretch(2, 1);
+    page.resize(size);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    focus->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focus->currentFill().rgba(), argb(0x993BCF88).rgba());
+    saveScreenshot(&page, u"form_kit_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                              .arg(size.width())
+                              .arg(size.height()));
+    // Orange error borders and the red badge are drawn in both themes.
+    const QImage image = page.grab().toImage();
+    QVERIFY(countPixels(image, argb(0xFFF6761A), 30) > 100);
+    QVERIFY(countPixels(image, argb(0xFFEB6363), 10) > 50);
+}
+
+ORVANE_TEST_MAIN(TestFormKit)
+#include "tst_form_kit.moc"

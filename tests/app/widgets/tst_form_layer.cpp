@@ -1,0 +1,443 @@
+#include "app/core/app_assets.h"
+#include "app/core/form_field.h"
+#include "app/widgets/action_binding.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_editors.h"
+#include "app/widgets/form_view.h"
+#include "look_test_support.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <QCoroSignal>
+
+using namespace Qt::StringLiterals;
+using namespace look_test;
+
+namespace {
+
+using Number = std::optional<double>;
+using Choices = QList<std::pair<QString, QString>>;
+
+// Stands for the server: a save waits until the test opens it.
+class Gate : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void open();
+};
+
+Gate &gate()
+{
+    static Gate instance;
+    return instance;
+}
+
+// A controller with a twelve-field entry form, as a screen's controller holds it: fields and a
+// save handler, no widgets. The save waits for the gate so a test can act while it runs.
+class EntryController : public QObject
+{
+    Q_OBJECT
+public:
+    EntryController()
+    {
+        name.setRequired(true);
+        mobile.setRequired(true);
+        mobile.setFieldName(u"Mobile"_s);
+        type.setRequired(true).setChoices({{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}});
+        amount.setRequired(true);
+        state.setChoices({{u"Kerala"_s, u"Kerala"_s}, {u"Goa"_s, u"Goa"_s}});
+        gstin.setReadOnly(true);
+        group = FormGroup({&name, &mobile, &email, &type, &amount, &quantity, &date, &state, &city,
+                           &pinCode, &gstin, &note});
+    }
+
+    QCoro::Task<> saveHandler()
+    {
+        const QPointer<EntryController> self(this);
+        ++saves;
+        if (!group.validate())
+            co_return;
+        co_await qCoro(&gate(), &Gate::open);
+        if (!self)
+            co_return;
+        ++saved;
+    }
+
+    TextField name{FieldBase::Kind::text, u"Name"_s};
+    TextField mobile{FieldBase::Kind::text, u"Mobile"_s};
+    TextField email{FieldBase::Kind::text, u"Email"_s};
+    TextField type{FieldBase::Kind::choice, u"Type"_s};
+    NumberField amount{FieldBase::Kind::amount, u"Amount"_s};
+    NumberField quantity{FieldBase::Kind::quantity, u"Quantity"_s};
+    DateField date{FieldBase::Kind::date, u"Date"_s};
+    TextField state{FieldBase::Kind::choice, u"State"_s};
+    TextField city{FieldBase::Kind::text, u"City"_s};
+    TextField pinCode{FieldBase::Kind::text, u"Pin Code"_s};
+    TextField gstin{FieldBase::Kind::text, u"GSTIN"_s, u"32AABCU9603R1ZM"_s};
+    TextField note{FieldBase::Kind::text, u"Note"_s};
+    FormGroup group;
+    int saves = 0;
+    int saved = 0;
+};
+
+// The screen: the built form and a Save bound to the controller's handler.
+struct EntryScreen
+{
+    QWidget window;
+    FormView *form;
+    SaveButton *save;
+    ActionBinding *action;
+
+    explicit EntryScreen(EntryController *controller)
+    {
+        setPageSurface(&window);
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(15, 15, 15, 15);
+        form = new FormView(controller->group);
+        column->addWidget(form);
+        save = new SaveButton({});
+        column->addWidget(save, 0, Qt::AlignRight);
+        column->addStretch();
+        action = ActionBinding::bind(save, controller,
+                                     [controller] { return controller->saveHandler(); });
+        form->setSubmitAction(action);
+    }
+    void show(QSize size)
+    {
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget *input(int i) const
+    {
+        QWidget *editor = form->editors().at(i);
+        if (auto *text = qobject_cast<CustomInputFormField *>(editor))
+            return text->lineEdit();
+        return qobject_cast<CustomDropDownList *>(editor)->comboBox();
+    }
+    void fillValid(EntryController &c)
+    {
+        c.name.setValue(u"Anu Traders"_s);
+        c.mobile.setValue(u"9876543210"_s);
+        c.type.setValue(u"B2B"_s);
+        c.amount.setValue(1250.5);
+    }
+};
+
+} // namespace
+
+class TestFormLayer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { loadAppFonts(); }
+    void init() { m_toasts.clear(); }
+    void cleanup() { Container::reset(); }
+
+    void fieldChecks_data();
+    void fieldChecks();
+    void groupValidatesResetsAndTracksChanges();
+    void correctedFieldDropsItsError();
+    void reflowsByWindowClass_data();
+    void reflowsByWindowClass();
+    void tabWalksTheFieldsInOrder();
+    void enterInLastFieldSaves();
+    void doubleClickSavesOnce();
+    void controllerGoneWhileSaving();
+    void editorsFollowTheFields();
+    void amountShowsFormattedWhenNotEdited();
+
+private:
+    ToastRecorder m_toasts;
+};
+
+void TestFormLayer::fieldChecks_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("message");
+    const int text = int(FieldBase::Kind::text);
+    const int choice = int(FieldBase::Kind::choice);
+    const int amount = int(FieldBase::Kind::amount);
+    const int date = int(FieldBase::Kind::date);
+    QTest::newRow("text empty") << text << true << QVariant(QString()) << QString()
+                                << u"This field can't be empty"_s;
+    QTest::newRow("text named") << text << true << QVariant(QString()) << u"Mobile"_s
+                                << u"This Mobile can't be empty"_s;
+    QTest::newRow("text spaces") << text << true << QVariant(u"  "_s) << QString() << QString();
+    QTest::newRow("text optional")
+        << text << false << QVariant(QString()) << QString() << QString();
+    QTest::newRow("choice empty") << choice << true << QVariant(QString()) << QString()
+                                  << u"field required"_s;
+    QTest::newRow("amount none") << amount << true << QVariant::fromValue(Number()) << QString()
+                                 << u"This field can't be empty"_s;
+    QTest::newRow("amount zero") << amount << true << QVariant::fromValue(Number(0.0)) << QString()
+                                 << QString();
+    QTest::newRow("date none") << date << true << QVariant::fromValue(QDate()) << QString()
+                               << u"This field can't be empty"_s;
+    QTest::newRow("date given") << date << true << QVariant::fromValue(QDate(2024, 4, 1))
+                                << QString() << QString();
+}
+
+void TestFormLayer::fieldChecks()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, required);
+    QFETCH(QVariant, value);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, message);
+    const auto k = FieldBase::Kind(kind);
+    std::unique_ptr<FieldBase> field;
+    if (k == FieldBase::Kind::amount) {
+        field = std::make_unique<NumberField>(k, u"Amount"_s);
+    } else if (k == FieldBase::Kind::date) {
+        field = std::make_unique<DateField>(k, u"Date"_s);
+    } else {
+        auto text = std::make_unique<TextField>(k, u"Name"_s);
+        text->setFieldName(fieldName);
+        field = std::move(text);
+    }
+    field->setRequired(required);
+    field->setVariantValue(value);
+    QCOMPARE(field->validate(), message.isEmpty());
+    QCOMPARE(field->error(), message);
+}
+
+void TestFormLayer::groupValidatesResetsAndTracksChanges()
+{
+    EntryController c;
+    QVERIFY(!c.group.isDirty());
+    QVERIFY(!c.group.validate());
+    // Every failing field says so, not only the first.
+    QCOMPARE(c.name.error(), u"This field can't be empty"_s);
+    QCOMPARE(c.mobile.error(), u"This Mobile can't be empty"_s);
+    QCOMPARE(c.type.error(), u"field required"_s);
+    QCOMPARE(c.amount.error(), u"This field can't be empty"_s);
+    QVERIFY(c.email.error().isEmpty());
+    QCOMPARE(c.group.firstInvalid(), &c.name);
+
+    c.name.setValue(u"Anu"_s);
+    c.amount.setValue(10.0);
+    QVERIFY(c.group.isDirty());
+    c.group.reset();
+    QVERIFY(!c.group.isDirty());
+    QVERIFY(c.name.value().isEmpty());
+    QVERIFY(c.name.error().isEmpty());
+    QCOMPARE(c.gstin.value(), u"32AABCU9603R1ZM"_s); // back to its start, not emptied
+
+    c.name.setValue(u"Anu"_s);
+    c.name.markClean();
+    QVERIFY(!c.group.isDirty());
+}
+
+void TestFormLayer::correctedFieldDropsItsError()
+{
+    EntryController c;
+    c.group.validate();
+    QVERIFY(!c.mobile.error().isEmpty());
+    c.mobile.setValue(u"98"_s);
+    QVERIFY(c.mobile.error().isEmpty());
+}
+
+void TestFormLayer::reflowsByWindowClass_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    for (const bool dark : {false, true}) {
+        const char *mode = dark ? "dark" : "light";
+        QTest::addRow("%s 700", mode) << dark << 700 << 1;
+        QTest::addRow("%s 1000", mode) << dark << 1000 << 2;
+        QTest::addRow("%s 1366", mode) << dark << 1366 << 3;
+    }
+}
+
+void TestFormLayer::reflowsByWindowClass()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    useTheme(1, dark);
+    EntryController c;
+    EntryScreen screen(&c);
+    // One tree: start at another size, then resize into the class under test.
+    screen.show(QSize(width == 700 ? 1366 : 700, 900));
+    QWidget *firstFrame = screen.form->frameOf(&c.name);
+    QLineEdit *nameInput = qobject_cast<QLineEdit *>(screen.input(0));
+    nameInput->setFocus();
+    QTest::keyClicks(nameInput, u"Anu"_s);
+    screen.window.resize(width, width == 700 ? 900 : 768);
+    QTRY_COMPARE(screen.form->columnCount(), columns);
+    QCOMPARE(screen.form->frameOf(&c.name), firstFrame); // moved, not rebuilt
+    QCOMPARE(nameInput->text(), u"Anu"_s);
+    QCOMPARE(QApplication::focusWidget(), nameInput);
+    c.group.validate();
+    QCoreApplication::processEvents();
+    // Frames of one row share a top; the next row starts below.
+    QList<int> tops;
+    QList<int> lefts;
+    for (const FieldBase *field : c.group.fields()) {
+        const QRect r = screen.form->frameOf(field)->geometry();
+        tops.append(r.top());
+        lefts.append(r.left());
+    }
+    for (int i = 1; i < 12; ++i) {
+        if (i % columns == 0)
+            QVERIFY2(tops.at(i) > tops.at(i - 1), qPrintable(QString::number(i)));
+        else
+            QVERIFY2(tops.at(i) == tops.at(i - 1) && lefts.at(i) > lefts.at(i - 1),
+                     qPrintable(QString::number(i)));
+    }
+    // Required marks and the error under the field show.
+    QVERIFY(screen.form->frameOf(&c.mobile)->isRequired());
+    QCOMPARE(qobject_cast<CustomInputFormField *>(screen.form->editorOf(&c.mobile))->errorText(),
+             u"This Mobile can't be empty"_s);
+    saveScreenshot(&screen.window,
+                   u"form_layer_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(width));
+}
+
+void TestFormLayer::tabWalksTheFieldsInOrder()
+{
+    EntryController c;
+    EntryScreen screen(&c);
+    screen.show(QSize(1366, 768));
+    screen.input(0)->setFocus();
+    for (int i = 1; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), screen.input(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), screen.save);
+    // Enter moves on through the text fields as well.
+    screen.input(8)->setFocus();
+    QTest::keyClick(screen.input(8), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), screen.input(9));
+}
+
+void TestFormLayer::enterInLastFieldSaves()
+{
+    EntryController c;
+    EntryScreen screen(&c);
+    screen.show(QSize(1000, 768));
+    screen.fillValid(c);
+    screen.input(11)->setFocus();
+    QTest::keyClick(screen.input(11), Qt::Key_Return);
+    QCOMPARE(c.saves, 1);
+    QVERIFY(screen.action->isRunning());
+    Q_EMIT gate().open();
+    QTRY_VERIFY(!screen.action->isRunning());
+    QCOMPARE(c.saved, 1);
+}
+
+void TestFormLayer::doubleClickSavesOnce()
+{
+    EntryController c;
+    EntryScreen screen(&c);
+    screen.show(QSize(1366, 768));
+    screen.fillValid(c);
+    QTest::mouseClick(screen.save, Qt::LeftButton);
+    QTest::mouseDClick(screen.save, Qt::LeftButton);
+    QTest::mouseClick(screen.save, Qt::LeftButton);
+    // Enter in the last field during the run does not start another either.
+    QTest::keyClick(screen.input(11), Qt::Key_Return);
+    QCOMPARE(c.saves, 1);
+    QVERIFY(!screen.save->isEnabled());
+    QVERIFY(screen.save->isLoading());
+    Q_EMIT gate().open();
+    QTRY_VERIFY(screen.save->isEnabled());
+    QVERIFY(!screen.save->isLoading());
+    QCOMPARE(c.saved, 1);
+    QTest::mouseClick(screen.save, Qt::LeftButton);
+    QCOMPARE(c.saves, 2);
+    Q_EMIT gate().open();
+    QTRY_COMPARE(c.saved, 2);
+}
+
+void TestFormLayer::controllerGoneWhileSaving()
+{
+    auto *c = new EntryController;
+    EntryScreen screen(c);
+    screen.show(QSize(1000, 768));
+    screen.fillValid(*c);
+    QTest::mouseClick(screen.save, Qt::LeftButton);
+    QVERIFY(screen.action->isRunning());
+    // The screen goes away while the save waits; the button is released and does nothing more.
+    delete c;
+    Q_EMIT gate().open(); // the reply arrives after all
+    QTRY_VERIFY(!screen.action->isRunning());
+    QVERIFY(screen.save->isEnabled());
+    QTest::mouseClick(screen.save, Qt::LeftButton);
+    QVERIFY(!screen.action->isRunning());
+}
+
+void TestFormLayer::editorsFollowTheFields()
+{
+    EntryController c;
+    EntryScreen screen(&c);
+    screen.show(QSize(1000, 768));
+    auto *gstin = qobject_cast<CustomInputFormField *>(screen.form->editorOf(&c.gstin));
+    QVERIFY(gstin->lineEdit()->isReadOnly());
+    QCOMPARE(gstin->text(), u"32AABCU9603R1ZM"_s);
+    c.city.setEnabled(false);
+    QVERIFY(!screen.form->editorOf(&c.city)->isEnabled());
+    c.city.setLabel(u"Town"_s);
+    QCOMPARE(screen.form->frameOf(&c.city)->shownCaption(), u"Town:"_s);
+
+    auto *type = qobject_cast<CustomDropDownList *>(screen.form->editorOf(&c.type));
+    type->comboBox()->setFocus();
+    type->comboBox()->setCurrentIndex(1);
+    Q_EMIT type->comboBox()->activated(1);
+    QCOMPARE(c.type.value(), u"B2B"_s);
+    QCOMPARE(QApplication::focusWidget(), screen.input(4)); // the dropdown moved the focus on
+    c.type.setValue(u"B2C"_s);
+    QCOMPARE(type->value(), u"B2C"_s);
+
+    auto *date = qobject_cast<DateEditor *>(screen.form->editorOf(&c.date));
+    date->lineEdit()->setFocus();
+    QTest::keyClicks(date->lineEdit(), u"01-04-2024"_s);
+    QCOMPARE(c.date.value(), QDate(2024, 4, 1));
+    QTest::keyClicks(date->lineEdit(), u"x/"_s); // refused by the filter
+    QCOMPARE(date->text(), u"01-04-2024"_s);
+    QCOMPARE(date->property("date").toDate(), QDate(2024, 4, 1)); // the USER property
+
+    c.group.reset();
+    QVERIFY(date->text().isEmpty());
+    QVERIFY(!type->hasChoice());
+}
+
+void TestFormLayer::amountShowsFormattedWhenNotEdited()
+{
+    EntryController c;
+    EntryScreen screen(&c);
+    screen.show(QSize(1366, 768));
+    auto *amount = qobject_cast<NumberEditor *>(screen.form->editorOf(&c.amount));
+    auto *quantity = qobject_cast<NumberEditor *>(screen.form->editorOf(&c.quantity));
+    amount->lineEdit()->setFocus();
+    QTest::keyClicks(amount->lineEdit(), u"1234567.5"_s);
+    QCOMPARE(c.amount.value(), Number(1234567.5));
+    quantity->lineEdit()->setFocus();
+    QCOMPARE(amount->text(), u"1,234,567.50"_s);
+    QTest::keyClicks(quantity->lineEdit(), u"18"_s);
+    amount->lineEdit()->setFocus();
+    QCOMPARE(amount->text(), u"1234567.5"_s); // bare while edited
+    QCOMPARE(quantity->text(), u"18.0"_s);
+    QCOMPARE(c.quantity.value(), Number(18));
+    QCOMPARE(amount->property("value").toDouble(), 1234567.5);
+    c.amount.setValue(Number());
+    QVERIFY(amount->text().isEmpty());
+}
+
+ORVANE_TEST_MAIN(TestFormLayer)
+#include "tst_form_layer.moc"
