@@ -34,8 +34,10 @@ function(orvane_target_defaults target)
   endif()
 endfunction()
 
-# Generated moc units hold only moc output: without the precompiled header a near-empty one
-# costs nothing, where loading the header would cost more than compiling it.
+# A test runner's moc unit is near empty (each test file includes its own moc output): without
+# the precompiled header it costs nothing, where loading the header would cost more than
+# compiling it. A library's moc unit holds the moc output of all its classes and reads their
+# headers: that one takes the header, which halves its time.
 function(orvane_moc_without_pch target)
   get_target_property(binary_dir ${target} BINARY_DIR)
   set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
@@ -72,7 +74,9 @@ function(orvane_use_tier target no_widgets)
   set_property(GLOBAL APPEND PROPERTY ORVANE_TARGETS ${target})
   if(TARGET ${pch} AND NOT target MATCHES "^orvane_pch")
     target_precompile_headers(${target} REUSE_FROM ${pch})
-    orvane_moc_without_pch(${target})
+    if(type STREQUAL "EXECUTABLE")
+      orvane_moc_without_pch(${target})
+    endif()
   endif()
 endfunction()
 
@@ -87,12 +91,25 @@ function(orvane_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   orvane_use_tier(${name} "${ARG_NO_WIDGETS}")
   if(ARG_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${ARG_UNITY})
-    # A unit included into a batch counts as a header to GCC, which then warns about every
-    # coroutine frame that holds a type of the file's anonymous namespace.
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    orvane_unity(${name} ${ARG_UNITY})
   endif()
+endfunction()
+
+# Compiles a target's sources in batches of `batch` (8-16): the headers a batch shares are read
+# once. Units of one batch share one scope, so two files of a target must not define file-local
+# helpers (anonymous namespace, static) of the same name: give them distinct names. A file that
+# cannot share a batch sets SKIP_UNITY_BUILD_INCLUSION on itself. The fuzz build (clang, every
+# line instrumented) compiles file by file.
+function(orvane_unity target batch)
+  if(ORVANE_FUZZ OR NOT batch)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${batch})
+  # A unit included into a batch counts as a header to GCC, which then warns about every
+  # coroutine frame that holds a type of the file's anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # --- Tests -------------------------------------------------------------------------------------
@@ -101,6 +118,8 @@ endfunction()
 # files of one area build into one runner, orvane_tests_<area>; CTest lists every class as a test
 # of its own (named after its file), which runs "tests/orvane_tests_<area> <Class>" in the build
 # folder. Without arguments a runner runs all its classes, each in a process of its own.
+
+set(ORVANE_TEST_UNITY 8 CACHE STRING "Unity batch size of the test runners (0: file by file)")
 
 set(ORVANE_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
@@ -140,20 +159,26 @@ function(orvane_test_executable target no_widgets)
 endfunction()
 
 # orvane_add_test_runner(area SOURCES tst_a.cpp ... DEPENDS ... [NO_WIDGETS] [TIMEOUT s]
-#                        [LABELS ...])
+#                        [LABELS ...] [UNITY batch])
 # May be called again for the same area from another folder: the files and libraries add up.
+# A runner compiles its files in unity batches of ORVANE_TEST_UNITY; UNITY on any call for the
+# area sets another size for the whole runner (0: file by file).
 # A file that still ends in QTEST_MAIN (or has its own main) is built as a test of its own, with
 # a warning, so a branch that adds one still builds.
 function(orvane_add_test_runner area)
-  cmake_parse_arguments(ARG "NO_WIDGETS;GUI" "TIMEOUT" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WIDGETS;GUI" "TIMEOUT;UNITY" "SOURCES;DEPENDS;LABELS" ${ARGN})
   set(runner orvane_tests_${area})
   if(NOT TARGET ${runner})
     orvane_test_executable(${runner} "${ARG_NO_WIDGETS}")
     target_link_libraries(${runner} PRIVATE orvane_test_main)
+    orvane_unity(${runner} "${ORVANE_TEST_UNITY}")
     # All runners side by side, whichever folder named the area first.
     set_target_properties(${runner} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   endif()
   target_link_libraries(${runner} PRIVATE ${ARG_DEPENDS})
+  if(DEFINED ARG_UNITY)
+    orvane_unity(${runner} "${ARG_UNITY}")
+  endif()
   foreach(source IN LISTS ARG_SOURCES)
     get_filename_component(source ${source} ABSOLUTE)
     get_filename_component(stem ${source} NAME_WE)

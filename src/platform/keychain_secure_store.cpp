@@ -12,13 +12,13 @@ namespace {
 // The availability probe writes and deletes this entry.
 const QString probeKey = u"orvane.availability-probe"_s;
 
-struct DeleteLater
+struct JobDeleteLater
 {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
 template<typename JobT>
-using JobPtr = std::unique_ptr<JobT, DeleteLater>;
+using JobPtr = std::unique_ptr<JobT, JobDeleteLater>;
 
 template<typename JobT>
 JobPtr<JobT> makeJob(const QString &service, const QString &key)

@@ -250,7 +250,7 @@ void TestStartup::startup()
     QCOMPARE(countLogged(u"F_Error: painting the start page failed"_s), 1);
 }
 
-static int runTests(int argc, char *argv[])
+static int runStartupTests(int argc, char *argv[])
 {
     // A fresh, empty profile: no configuration file, no settings, no log.
     QTemporaryDir home;
@@ -265,6 +265,6 @@ static int runTests(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-ORVANE_TEST_CUSTOM_MAIN(TestStartup, runTests)
+ORVANE_TEST_CUSTOM_MAIN(TestStartup, runStartupTests)
 
 #include "tst_startup.moc"

@@ -76,7 +76,7 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 // The log is written by a background writer in call order: once a later entry is on disk,
 // every earlier one is too. (QFuture::waitForFinished() could run the marker's write on this
 // thread ahead of the queue, so the wait only polls.)
-QString logText()
+QString preferenceLogText()
 {
     const QFuture<bool> marker = writeLog(u"[INFO] test marker"_s);
     while (!marker.isFinished())
@@ -238,7 +238,8 @@ private Q_SLOTS:
         QVERIFY(!store.contains(u"a"_s));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(readAll(badPath), contents); // the latest one is kept
-        QVERIFY2(logText().contains(u"[WARNING] Preferences file "_s + path), "no log entry");
+        QVERIFY2(preferenceLogText().contains(u"[WARNING] Preferences file "_s + path),
+                 "no log entry");
 
         // The store goes on from the defaults and writes a fresh file.
         QVERIFY(store.setBool(u"isDarkMode"_s, false));

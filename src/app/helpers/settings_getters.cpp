@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const UserstateController *session()
+const UserstateController *settingsSession()
 {
     return Container::find<UserstateController>();
 }
@@ -20,14 +20,14 @@ const UserstateController *session()
 template<typename F>
 auto business(F read, decltype(read(BusinessSettings{})) unset)
 {
-    const UserstateController *s = session();
+    const UserstateController *s = settingsSession();
     return s ? read(s->businessSettings()) : unset;
 }
 
 template<typename F>
 auto user(F read, decltype(read(UserSettingsModel{})) unset)
 {
-    const UserstateController *s = session();
+    const UserstateController *s = settingsSession();
     return s ? read(s->userSettings()) : unset;
 }
 
@@ -164,7 +164,7 @@ QString whatsAppBotAttachmentType()
 
 bool isLocalWhatsappBotEnabled()
 {
-    const UserstateController *s = session();
+    const UserstateController *s = settingsSession();
     if (!s)
         return false;
     const auto &notification = s->settings().notification;
@@ -215,13 +215,13 @@ QString defaultPOSCustomerId()
 
 bool isTestModeEnabled()
 {
-    const UserstateController *s = session();
+    const UserstateController *s = settingsSession();
     return s && s->isTestMode();
 }
 
 bool isPlaygroundModeActive()
 {
-    const UserstateController *s = session();
+    const UserstateController *s = settingsSession();
     if (!s)
         return false;
     const auto &playground = s->business().playground;

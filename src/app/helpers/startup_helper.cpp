@@ -46,7 +46,7 @@ quint64 &generation()
     return value;
 }
 
-UserstateController *session()
+UserstateController *startupSession()
 {
     return Container::find<UserstateController>();
 }
@@ -230,7 +230,7 @@ void StartupHelper::handleLoading(const QString &userType)
 {
     if (userType == u"orvane_hrm_user")
         return;
-    UserstateController *controller = session();
+    UserstateController *controller = startupSession();
     if (!controller) {
         snackbarV2(AlertType::error, u"Startup Controller ERRFLD"_s);
         return;
@@ -249,7 +249,7 @@ void StartupHelper::handleLoading(const QString &userType)
 
 void StartupHelper::setStatusHandler(const QString &name, const QString &status)
 {
-    UserstateController *controller = session();
+    UserstateController *controller = startupSession();
     if (!controller)
         return;
     const QList<ItemLine> &lines = controller->startupModel().itemLines;
@@ -266,7 +266,7 @@ void StartupHelper::setStatusHandler(const QString &name, const QString &status)
 
 QCoro::Task<void> StartupHelper::doHandler()
 {
-    QPointer<UserstateController> controller(session());
+    QPointer<UserstateController> controller(startupSession());
     if (!controller)
         co_return;
     const quint64 series = generation();
@@ -323,7 +323,7 @@ QCoro::Task<void> StartupHelper::doHandler()
 
 void StartupHelper::handleErroredProcess()
 {
-    UserstateController *controller = session();
+    UserstateController *controller = startupSession();
     if (!controller)
         return;
     // A copy: a loader may report at once and change the model while this walks it.
@@ -337,7 +337,7 @@ void StartupHelper::handleErroredProcess()
 // never be run again and keep the user behind the overlay.
 void StartupHelper::retryHandler()
 {
-    UserstateController *controller = session();
+    UserstateController *controller = startupSession();
     if (!controller)
         return;
     controller->startupModel.update([](StartupControllerModel &model) {
@@ -355,7 +355,7 @@ bool StartupHelper::runLoader(const QString &stepName)
         if (loader.step.compare(stepName, Qt::CaseInsensitive) != 0)
             continue;
         if (loader.controller.isEmpty()) {
-            UserstateController *controller = session();
+            UserstateController *controller = startupSession();
             if (!controller)
                 return false;
             controller->getDayRegister();

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserstateController *session()
+UserstateController *overlaySession()
 {
     return Container::find<UserstateController>();
 }
@@ -204,7 +204,7 @@ SyncingOverlay::SyncingOverlay(QWidget *parent)
 
     parent->installEventFilter(this);
     setGeometry(parent->rect());
-    if (UserstateController *controller = session()) {
+    if (UserstateController *controller = overlaySession()) {
         connect(&controller->startupModel, &RxBase::changed, this, &SyncingOverlay::refresh);
         connect(&controller->settings, &RxBase::changed, this, &SyncingOverlay::refreshMark);
         connect(&controller->business, &RxBase::changed, this, &SyncingOverlay::refreshMark);
@@ -224,7 +224,7 @@ void SyncingOverlay::setBlurTarget(QWidget *content)
 // The flags start unset: only a checklist that is running or has failed covers the content.
 bool SyncingOverlay::isCovering() const
 {
-    const UserstateController *controller = session();
+    const UserstateController *controller = overlaySession();
     if (!controller)
         return false;
     const std::optional<bool> &completed = controller->startupModel().isCompleted;
@@ -264,7 +264,7 @@ void SyncingOverlay::refresh()
         }
         delete item;
     }
-    const StartupControllerModel &model = session()->startupModel();
+    const StartupControllerModel &model = overlaySession()->startupModel();
     for (const ItemLine &line : model.itemLines) {
         if (line.status == u"completed")
             continue;
@@ -287,7 +287,7 @@ void SyncingOverlay::refresh()
 // otherwise the business name, empty when the business has none.
 void SyncingOverlay::refreshMark()
 {
-    const UserstateController *controller = session();
+    const UserstateController *controller = overlaySession();
     if (!controller)
         return;
     const std::optional<QString> &path = controller->settings().logoPath;

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr qreal sweepMs = 1500;
-constexpr int frameMs = 40;
+constexpr int shimmerFrameMs = 40;
 constexpr QRgb baseColor = 0xFF111111;
 constexpr QRgb highlightColor = 0xFF9E9E9E; // the toolkit's grey
 constexpr qreal boxOpacity = 0.15;
@@ -47,7 +47,7 @@ private:
     ShimmerTicker()
     {
         m_clock.start();
-        m_timer.setInterval(frameMs);
+        m_timer.setInterval(shimmerFrameMs);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
             for (Skelton *box : std::as_const(m_boxes))
                 box->update();
@@ -59,7 +59,7 @@ private:
     QSet<Skelton *> m_boxes;
 };
 
-QColor faded(QRgb rgb)
+QColor shimmerShade(QRgb rgb)
 {
     QColor c = QColor::fromRgba(rgb);
     c.setAlphaF(boxOpacity);
@@ -126,9 +126,9 @@ void Skelton::paintEvent(QPaintEvent *)
     const qreal band = qMax<qreal>(box.width() / 3, 40);
     const qreal centre = -band + shimmerPhase() * (box.width() + 2 * band);
     QLinearGradient gradient(centre - band, 0, centre + band, 0);
-    gradient.setColorAt(0, faded(baseColor));
-    gradient.setColorAt(0.5, faded(highlightColor));
-    gradient.setColorAt(1, faded(baseColor));
+    gradient.setColorAt(0, shimmerShade(baseColor));
+    gradient.setColorAt(0.5, shimmerShade(highlightColor));
+    gradient.setColorAt(1, shimmerShade(baseColor));
     gradient.setSpread(QGradient::PadSpread);
     QPainterPath path;
     const qreal r = qMin(m_radius, qMin(box.width(), box.height()) / 2);

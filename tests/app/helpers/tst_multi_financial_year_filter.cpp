@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-FinancialYearModel year(const QString &id, std::optional<QString> name)
+FinancialYearModel filterYear(const QString &id, std::optional<QString> name)
 {
     FinancialYearModel y;
     y.id = id;
@@ -58,7 +58,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<WindowFixture>(QSize(1366, 768));
         m_window = m_fixture->window();
-        m_years.assign({year(u"fy1"_s, u"2024-25"_s), year(u"fy2"_s, std::nullopt)});
+        m_years.assign({filterYear(u"fy1"_s, u"2024-25"_s), filterYear(u"fy2"_s, std::nullopt)});
         m_selected.clear();
         m_closedCalls = 0;
     }
@@ -154,7 +154,8 @@ private Q_SLOTS:
             RxList<FinancialYearModel> years;
         };
         auto *owner = new Owner;
-        owner->years.assign({year(u"fy1"_s, u"2024-25"_s), year(u"fy2"_s, u"2025-26"_s)});
+        owner->years.assign(
+            {filterYear(u"fy1"_s, u"2024-25"_s), filterYear(u"fy2"_s, u"2025-26"_s)});
         m_task.emplace(showMultiFinancialYearFilter(&owner->selected, &owner->years,
                                                     [this](QVariant) { ++m_closedCalls; }));
         QVERIFY(picker());

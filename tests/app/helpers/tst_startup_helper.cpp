@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString businessUser = u"orvane_user"_s;
+const QString startupBusinessUser = u"orvane_user"_s;
 
 // The controller and handler that load each step, as the checklist reruns them.
 struct Loader
@@ -204,7 +204,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("userType");
         QTest::addColumn<bool>("hasChecklist");
-        QTest::newRow("business user") << businessUser << true;
+        QTest::newRow("business user") << startupBusinessUser << true;
         QTest::newRow("portal employee") << u"orvane_hrm_user"_s << false;
     }
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
     {
         Container::reset();
         QSignalSpy toasts(ToastCenter::instance(), &ToastCenter::toastRequested);
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.at(0).at(0).value<AlertType>(), AlertType::error);
         QCOMPARE(toasts.at(0).at(1).toString(), u"Startup Controller ERRFLD"_s);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, reported);
         QFETCH(QString, changedStep);
 
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         StartupHelper::setStatusHandler(reported, u"loading"_s);
         for (const ItemLine &line : model().itemLines)
             QCOMPARE(line.status, line.name == changedStep ? u"loading"_s : u"Pending"_s);
@@ -272,7 +272,7 @@ private Q_SLOTS:
     // Everything reported at once: the next round completes the checklist.
     void completesWhenEveryStepCompleted()
     {
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         QTRY_COMPARE(model().isCompleted, std::optional(true));
         QCOMPARE(model().isLoading, std::optional(false));
@@ -284,7 +284,7 @@ private Q_SLOTS:
     // round, with nothing rerun for a step that is not in "error".
     void finishedOnlyWhenExactlyCompleted()
     {
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         StartupHelper::setStatusHandler(u"Brands"_s, u"Completed"_s);
         PlaceholderController *brands = standInFor(u"Brands"_s);
@@ -307,7 +307,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, step);
 
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         std::shared_ptr<int> runs;
         if (step != u"Day Register") {
@@ -329,7 +329,7 @@ private Q_SLOTS:
     // Failing twice and then succeeding: one rerun per round while the step is in "error".
     void completesAfterRepeatedFailures()
     {
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         PlaceholderController *variations = standInFor(u"Variations"_s);
         int runs = 0;
@@ -348,7 +348,7 @@ private Q_SLOTS:
     // gives up for good: no further round runs.
     void givesUpAfterTheLastRound()
     {
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         PlaceholderController *categories = standInFor(u"Categories"_s);
         StartupHelper::setStatusHandler(u"Categories"_s, u"error"_s);
@@ -381,7 +381,7 @@ private Q_SLOTS:
         QFETCH(QString, statusBeforeRetry);
         QFETCH(bool, rerun);
 
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         // The users list keeps the checklist from completing until it is fixed below.
         StartupHelper::setStatusHandler(u"Users Master"_s, u"loading"_s);
@@ -411,7 +411,7 @@ private Q_SLOTS:
     // without marking the emptied checklist completed.
     void sessionEndStopsTheSeries()
     {
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         m_session->resetSession();
         QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
         QCOMPARE(model(), StartupControllerModel{});
@@ -420,9 +420,9 @@ private Q_SLOTS:
     // A new sign-in's checklist is judged by its own series only.
     void newChecklistReplacesTheOldSeries()
     {
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"error"_s);
-        StartupHelper::handleLoading(businessUser);
+        StartupHelper::handleLoading(startupBusinessUser);
         PlaceholderController *categories = standInFor(u"Categories"_s);
         QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
         // The old series would have rerun the step it saw in "error".

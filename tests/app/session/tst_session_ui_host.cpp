@@ -27,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent *event) override { host->handleCloseEvent(event); }
 };
 
-class FailingBot : public WhatsappBotController
+class FailingUiBot : public WhatsappBotController
 {
 public:
     QCoro::Task<bool> killChromiumProcess() override { co_return false; }
@@ -145,7 +145,7 @@ private Q_SLOTS:
                 s.notification = SettingsModel::Notification{SettingsModel::WhatsApp{true}, {}};
             });
             if (botFails)
-                Container::put<WhatsappBotController>(new FailingBot);
+                Container::put<WhatsappBotController>(new FailingUiBot);
         }
 
         LeaveAppDialog *dialog = askToClose();

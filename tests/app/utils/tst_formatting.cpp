@@ -1,4 +1,5 @@
 #include "app/utils/formatting.h"
+#include "support/test_main.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -319,7 +320,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // The whole process runs under a German locale, to show that nothing follows it.
     qputenv("LANG", "de_DE.UTF-8");
@@ -330,5 +331,7 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+ORVANE_TEST_CUSTOM_MAIN(TestFormatting, runTests)
 
 #include "tst_formatting.moc"

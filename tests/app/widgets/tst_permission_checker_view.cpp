@@ -17,7 +17,7 @@ using namespace look_test;
 
 namespace {
 
-constexpr qsizetype purpleTheme = 1;
+constexpr qsizetype checkerPurpleTheme = 1;
 
 // The access rules of the session, over a user fixed by the test.
 PermissionCheckerView::Checker rulesFor(std::optional<PermissionHolder> user)
@@ -300,7 +300,7 @@ void TestPermissionCheckerView::deniedPageLooksAsThemed()
 {
     QFETCH(bool, dark);
     QFETCH(QSize, size);
-    useTheme(purpleTheme, dark);
+    useTheme(checkerPurpleTheme, dark);
     PermissionCheckerView::setContactNumberSource([] { return u"9876543210"_s; });
     PermissionCheckerView view({u"View All Sales"_s}, {}, true, rulesFor(roleWith({})));
     view.resize(size);

@@ -21,9 +21,9 @@ using namespace look_test;
 
 namespace {
 
-constexpr qsizetype purpleTheme = 1;
+constexpr qsizetype sharedPurpleTheme = 1;
 
-QStringList texts(const QWidget *root)
+QStringList textsUnder(const QWidget *root)
 {
     QStringList found;
     for (const CustomText *text : root->findChildren<CustomText *>())
@@ -32,9 +32,9 @@ QStringList texts(const QWidget *root)
 }
 
 // A page in a window of the given size, shown.
-struct Page
+struct SharedPage
 {
-    Page(QWidget *content, QSize size)
+    SharedPage(QWidget *content, QSize size)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -96,10 +96,10 @@ void TestSharedViews::switchToDesktopGoesBack()
 {
     QFETCH(bool, hideAppBar);
     auto *view = new SwitchToDesktopModView(hideAppBar);
-    Page page(view, {700, 900});
+    SharedPage page(view, {700, 900});
 
-    QCOMPARE(texts(view), (QStringList{u"Switch Desktop for Full Functionality"_s,
-                                       u"Desktop Delivers Full Functionality"_s}));
+    QCOMPARE(textsUnder(view), (QStringList{u"Switch Desktop for Full Functionality"_s,
+                                            u"Desktop Delivers Full Functionality"_s}));
     QCOMPARE(view->findChild<CustomAppBar *>() != nullptr, !hideAppBar);
     QCOMPARE(view->findChildren<QToolButton *>().size(), hideAppBar ? 0 : 1);
     QCOMPARE(view->backButton()->text(), u"Back"_s);
@@ -146,9 +146,9 @@ void TestSharedViews::switchToDesktopLooksAsThemed()
 {
     QFETCH(bool, dark);
     QFETCH(QSize, size);
-    useTheme(purpleTheme, dark);
+    useTheme(sharedPurpleTheme, dark);
     auto *view = new SwitchToDesktopModView(false);
-    Page page(view, size);
+    SharedPage page(view, size);
     const QImage image = page.window.grab().toImage();
     saveScreenshot(&page.window, u"switch_to_desktop_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                      .arg(size.width())
@@ -190,7 +190,7 @@ void TestSharedViews::skeltonSizes()
     // Light mode, whatever the test before left in the application palette: the faint
     // 0xFF111111 box is meant to show on a light page, while on a dark one only its highlight
     // does.
-    useTheme(purpleTheme, false);
+    useTheme(sharedPurpleTheme, false);
     QWidget parent;
     auto *layout = new QVBoxLayout(&parent);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -250,7 +250,7 @@ void TestSharedViews::customLoadingIsAThemedBox()
 {
     QFETCH(bool, dark);
     QFETCH(QSize, size);
-    useTheme(purpleTheme, dark);
+    useTheme(sharedPurpleTheme, dark);
     // As screens show it: centred in a page.
     QFrame page;
     setPageSurface(&page);
@@ -264,7 +264,7 @@ void TestSharedViews::customLoadingIsAThemedBox()
                               .arg(size.width())
                               .arg(size.height()));
 
-    QCOMPARE(texts(loading), QStringList{u"Please wait"_s});
+    QCOMPARE(textsUnder(loading), QStringList{u"Please wait"_s});
     QVERIFY(!loading->indicator()->value().has_value()); // it turns; no share is known
     const QImage shot = page.grab().toImage();
     const QRect box = loading->geometry();

@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A top-level window with a page below the overlay, as the application has.
-struct Window
+struct ToastWindow
 {
-    explicit Window(int width, int height = 800)
+    explicit ToastWindow(int width, int height = 800)
     {
         page = new QWidget(&widget);
         page->setGeometry(0, 0, width, height);
@@ -36,7 +36,7 @@ struct Window
     ToastOverlay *overlay = nullptr;
 };
 
-void flushDeletes()
+void flushToastDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -115,7 +115,7 @@ void TestToasts::kinds()
     QFETCH(int, lines);
     QFETCH(int, seconds);
 
-    Window window(1400);
+    ToastWindow window(1400);
     QSignalSpy requests(ToastCenter::instance(), &ToastCenter::toastRequested);
     snackbarV2(kind, u"Please wait"_s, requested);
 
@@ -156,7 +156,7 @@ void TestToasts::shorthand()
     QFETCH(AlertType, kind);
     QFETCH(QString, title);
 
-    Window window(1400);
+    ToastWindow window(1400);
     QSignalSpy requests(ToastCenter::instance(), &ToastCenter::toastRequested);
     QSignalSpy sounds(ToastCenter::instance(), &ToastCenter::soundRequested);
     snackbar(ok, u"Order Updated"_s);
@@ -196,7 +196,7 @@ void TestToasts::positions()
     QFETCH(int, y);
     QFETCH(int, width);
 
-    Window window(windowWidth);
+    ToastWindow window(windowWidth);
     snackbarV2(kind, u"Saved"_s);
     ToastCard *card = window.last();
     QCOMPARE(window.overlay->geometry(),
@@ -213,7 +213,7 @@ void TestToasts::positions()
 // overlay does not hide the next toast.
 void TestToasts::onlyCardsTakeThePointer()
 {
-    Window window(1400);
+    ToastWindow window(1400);
     snackbarV2(AlertType::info, u"First"_s);
     ToastCard *card = window.last();
     QCOMPARE(window.widget.childAt(700, 600), window.page);
@@ -262,7 +262,7 @@ void TestToasts::overEveryDialog()
     QFETCH(QString, kind);
     QFETCH(QSize, windowSize);
 
-    Window window(windowSize.width(), windowSize.height());
+    ToastWindow window(windowSize.width(), windowSize.height());
     QDialog dialog(&window.widget);
     auto *field = new QLineEdit(&dialog);
     if (kind == u"modal"_s) {
@@ -334,7 +334,7 @@ void TestToasts::stacking_data()
 void TestToasts::stacking()
 {
     QFETCH(int, windowWidth);
-    Window window(windowWidth);
+    ToastWindow window(windowWidth);
     snackbarV2(AlertType::success, u"One"_s);
     snackbarV2(AlertType::loading, u"Working"_s);
     snackbarV2(AlertType::warning, u"Two"_s);
@@ -370,7 +370,7 @@ void TestToasts::stacking()
 
 void TestToasts::closeOnlyThatCard()
 {
-    Window window(1400);
+    ToastWindow window(1400);
     snackbarV2(AlertType::success, u"One"_s, 5);
     snackbarV2(AlertType::warning, u"Two"_s, 10);
     snackbarV2(AlertType::info, u"Three"_s, 20);
@@ -379,7 +379,7 @@ void TestToasts::closeOnlyThatCard()
     QPointer<ToastCard> closed = cards.at(1);
 
     QTest::mouseClick(cards.at(1)->closeButton(), Qt::LeftButton);
-    flushDeletes();
+    flushToastDeletes();
 
     QVERIFY(closed.isNull());
     QCOMPARE(window.overlay->cards(), (QList<ToastCard *>{cards.at(0), cards.at(2)}));
@@ -391,7 +391,7 @@ void TestToasts::closeOnlyThatCard()
     // The overlay no longer takes the pointer where the closed card was once nothing is there.
     QTest::mouseClick(cards.at(0)->closeButton(), Qt::LeftButton);
     QTest::mouseClick(cards.at(2)->closeButton(), Qt::LeftButton);
-    flushDeletes();
+    flushToastDeletes();
     QVERIFY(window.overlay->cards().isEmpty());
     QVERIFY(!window.overlay->isVisible());
     QCOMPARE(window.widget.childAt(secondPlace.center()), window.page);
@@ -399,7 +399,7 @@ void TestToasts::closeOnlyThatCard()
 
 void TestToasts::timerClosesCard()
 {
-    Window window(1400);
+    ToastWindow window(1400);
     snackbarV2(AlertType::info, u"Gone at once"_s, 0);
     snackbarV2(AlertType::info, u"Stays"_s, 60);
     QTRY_COMPARE(window.overlay->cards().size(), 1);
@@ -409,7 +409,7 @@ void TestToasts::timerClosesCard()
 // The screen class is taken when the toast is asked for; the width follows the window.
 void TestToasts::followsWindowWidth()
 {
-    Window window(700);
+    ToastWindow window(700);
     snackbarV2(AlertType::success, u"Saved"_s);
     ToastCard *card = window.last();
     window.widget.resize(600, 800);
@@ -448,7 +448,7 @@ void TestToasts::messageLines()
     QFETCH(int, lines);
     QFETCH(bool, cut);
 
-    Window window(1400);
+    ToastWindow window(1400);
     snackbarV2(kind, message);
     ToastCard *card = window.last();
     const QStringList shown = card->shownMessageLines();
@@ -488,7 +488,7 @@ void TestToasts::sound()
     QFETCH(AlertType, kind);
     QFETCH(bool, playSound);
 
-    Window window(1400);
+    ToastWindow window(1400);
     QSignalSpy requests(ToastCenter::instance(), &ToastCenter::toastRequested);
     QSignalSpy sounds(ToastCenter::instance(), &ToastCenter::soundRequested);
     snackbarV2(kind, u"New order"_s, 3, playSound);
@@ -500,7 +500,7 @@ void TestToasts::sound()
 
 void TestToasts::themeColours()
 {
-    Window window(1400);
+    ToastWindow window(1400);
     snackbarV2(AlertType::info, u"Theme"_s);
     ToastCard *card = window.last();
     const ToastColors colours;

@@ -1,4 +1,5 @@
 #include "platform/printing/bluetooth_printer_connection.h"
+#include "support/test_main.h"
 
 #include "wait_for_result.h"
 
@@ -40,5 +41,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBluetoothPrinterConnection)
+ORVANE_TEST_GUILESS_MAIN(TestBluetoothPrinterConnection)
 #include "tst_bluetooth_printer_connection.moc"

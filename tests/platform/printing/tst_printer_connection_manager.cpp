@@ -1,4 +1,5 @@
 #include "platform/printing/printer_connection_manager.h"
+#include "support/test_main.h"
 
 #include "capture_listener.h"
 #include "receipt.h"
@@ -124,5 +125,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrinterConnectionManager)
+ORVANE_TEST_GUILESS_MAIN(TestPrinterConnectionManager)
 #include "tst_printer_connection_manager.moc"

@@ -1,4 +1,5 @@
 #include "platform/printing/system_printer_service.h"
+#include "support/test_main.h"
 
 #include "private_cups.h"
 
@@ -118,5 +119,5 @@ private:
     QString m_capture;
 };
 
-QTEST_MAIN(TestSystemPrinterService)
+ORVANE_TEST_MAIN(TestSystemPrinterService)
 #include "tst_system_printer_service.moc"

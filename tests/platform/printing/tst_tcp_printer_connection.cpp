@@ -1,4 +1,5 @@
 #include "platform/printing/tcp_printer_connection.h"
+#include "support/test_main.h"
 
 #include "capture_listener.h"
 #include "receipt.h"
@@ -137,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTcpPrinterConnection)
+ORVANE_TEST_GUILESS_MAIN(TestTcpPrinterConnection)
 #include "tst_tcp_printer_connection.moc"

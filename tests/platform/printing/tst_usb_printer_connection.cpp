@@ -1,4 +1,5 @@
 #include "platform/printing/usb_printer_connection.h"
+#include "support/test_main.h"
 
 #include "wait_for_result.h"
 
@@ -211,5 +212,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUsbPrinterConnection)
+ORVANE_TEST_GUILESS_MAIN(TestUsbPrinterConnection)
 #include "tst_usb_printer_connection.moc"

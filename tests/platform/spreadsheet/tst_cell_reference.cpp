@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/cell_reference.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -70,5 +71,5 @@ void TestCellReference::refused()
     QCOMPARE(columnFromLetters(u"XFE"), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(TestCellReference)
+ORVANE_TEST_GUILESS_MAIN(TestCellReference)
 #include "tst_cell_reference.moc"

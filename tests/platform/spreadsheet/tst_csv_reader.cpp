@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/csv_reader.h"
+#include "support/test_main.h"
 #include "values_sheet.h"
 
 #include <QTest>
@@ -100,5 +101,5 @@ void TestCsvReader::tooLarge()
     QVERIFY(readCsv(QByteArray(kMaxColumns - 1, ',') + "x", u"Sheet1"_s).ok());
 }
 
-QTEST_GUILESS_MAIN(TestCsvReader)
+ORVANE_TEST_GUILESS_MAIN(TestCsvReader)
 #include "tst_csv_reader.moc"

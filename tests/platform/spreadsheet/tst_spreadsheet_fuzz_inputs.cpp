@@ -3,6 +3,7 @@
 // scripts/fuzz; this keeps every change honest against the same inputs. (Before the xls engine
 // ran in a process of its own, one of these variants overran a stack buffer inside freexl.)
 #include "spreadsheet/spreadsheet_fuzz.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,5 +95,5 @@ void TestSpreadsheetFuzzInputs::corpus()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSpreadsheetFuzzInputs)
+ORVANE_TEST_GUILESS_MAIN(TestSpreadsheetFuzzInputs)
 #include "tst_spreadsheet_fuzz_inputs.moc"

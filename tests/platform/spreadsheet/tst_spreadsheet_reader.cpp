@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/spreadsheet_reader.h"
+#include "support/test_main.h"
 #include "values_sheet.h"
 
 #include <QTemporaryDir>
@@ -111,5 +112,5 @@ void TestSpreadsheetReader::concurrentReads()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSpreadsheetReader)
+ORVANE_TEST_GUILESS_MAIN(TestSpreadsheetReader)
 #include "tst_spreadsheet_reader.moc"

@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/xls_reader.h"
+#include "support/test_main.h"
 #include "values_sheet.h"
 
 #include <QTest>
@@ -61,5 +62,5 @@ void TestXlsReader::damagedFiles()
     QVERIFY(result.workbook.sheets.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestXlsReader)
+ORVANE_TEST_GUILESS_MAIN(TestXlsReader)
 #include "tst_xls_reader.moc"

@@ -1,5 +1,6 @@
 #include "package_builder.h"
 #include "platform/spreadsheet/xlsx_reader.h"
+#include "support/test_main.h"
 #include "values_sheet.h"
 
 #include <QTest>
@@ -416,5 +417,5 @@ void TestXlsxReader::entryInflatingPastTheLimit()
     QVERIFY2(result.error.contains(error), qPrintable(result.error));
 }
 
-QTEST_GUILESS_MAIN(TestXlsxReader)
+ORVANE_TEST_GUILESS_MAIN(TestXlsxReader)
 #include "tst_xlsx_reader.moc"

@@ -27,7 +27,7 @@ const NavBarPalette &navBar()
     return ThemeHelper::colors().navBar(ThemeHelper::isDark());
 }
 
-QColor withAlpha(QColor c, qreal opacity)
+QColor helperAlpha(QColor c, qreal opacity)
 {
     c.setAlphaF(c.alphaF() * opacity);
     return c;
@@ -75,7 +75,7 @@ QColor ThemeHelper::getDarkThemeColor(int n)
 
 QColor ThemeHelper::getTableHeaderColor()
 {
-    return withAlpha(page().primaryColor, 0.2);
+    return helperAlpha(page().primaryColor, 0.2);
 }
 
 ThemeBorder ThemeHelper::getCommenBorder()
@@ -177,7 +177,7 @@ QColor ThemeHelper::textColor()
 
 QColor ThemeHelper::withOpacity(QColor colour, qreal opacity)
 {
-    return withAlpha(colour, opacity);
+    return helperAlpha(colour, opacity);
 }
 
 ThemeRoles ThemeHelper::roles()
@@ -191,9 +191,9 @@ ThemeRoles ThemeHelper::roles(bool dark)
     const QColor white(Qt::white);
     ThemeRoles r;
     r.primary = p.primaryColor;
-    r.primaryTint10 = withAlpha(p.primaryColor, 0.1);
-    r.primaryTint20 = withAlpha(p.primaryColor, 0.2);
-    r.primaryTint40 = withAlpha(p.primaryColor, 0.4);
+    r.primaryTint10 = helperAlpha(p.primaryColor, 0.1);
+    r.primaryTint20 = helperAlpha(p.primaryColor, 0.2);
+    r.primaryTint40 = helperAlpha(p.primaryColor, 0.4);
     r.onPrimary = white;
     r.danger = QColor::fromRgba(ThemeTone::danger);
     r.success = QColor::fromRgba(ThemeTone::success);
@@ -202,14 +202,14 @@ ThemeRoles ThemeHelper::roles(bool dark)
     r.successStrong = QColor::fromRgba(ThemeTone::successStrong);
     r.muted = QColor::fromRgba(dark ? ThemeTone::mutedDark : ThemeTone::mutedLight);
     r.veil = QColor(0, 0, 0, 90);
-    r.busyVeil = withAlpha(dark ? QColor(Qt::black) : white, 0.6);
+    r.busyVeil = helperAlpha(dark ? QColor(Qt::black) : white, 0.6);
     r.text = dark ? white : QColor::fromRgba(ThemeTone::ink);
     r.surface = dark ? p.color2 : white;
     r.raised = dark ? p.color3 : white;
     r.canvas = dark ? p.bgColor : white;
     r.subtle = QColor::fromRgba(ThemeTone::sheetLight);
     r.control = QColor::fromRgba(ThemeTone::radioOff);
-    r.hairline = dark ? withAlpha(white, 0.5) : QColor::fromRgba(ThemeTone::hairlineLight);
+    r.hairline = dark ? helperAlpha(white, 0.5) : QColor::fromRgba(ThemeTone::hairlineLight);
     r.border = p.borderColor;
     r.accent = QColor::fromRgba(ThemeTone::accent);
     r.dialog = dark ? QColor::fromRgba(ThemeTone::darkDialog) : white;

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor withAlpha(QColor colour, qreal alpha)
+QColor comingSoonAlpha(QColor colour, qreal alpha)
 {
     colour.setAlphaF(alpha);
     return colour;
@@ -53,13 +53,13 @@ QColor ComingSoonPanel::panelColour() const
 QColor ComingSoonPanel::headingColour() const
 {
     const QColor text = ThemeHelper::roles().text;
-    return ThemeHelper::isDark() ? text : withAlpha(text, 0.5);
+    return ThemeHelper::isDark() ? text : comingSoonAlpha(text, 0.5);
 }
 
 QColor ComingSoonPanel::lineColour() const
 {
     const QColor text = ThemeHelper::roles().text;
-    return ThemeHelper::isDark() ? text : withAlpha(text, 0.8);
+    return ThemeHelper::isDark() ? text : comingSoonAlpha(text, 0.8);
 }
 
 void ComingSoonPanel::paintEvent(QPaintEvent *)
@@ -108,9 +108,9 @@ void ComingSoonPanel::paintEvent(QPaintEvent *)
     const QRectF upperBlock(right.left() + 100, lowerBlock.top() - upper,
                             qMax<qreal>(0, right.width() - 100), upper);
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(ThemeHelper::primaryColor(), 0.1));
+    p.setBrush(comingSoonAlpha(ThemeHelper::primaryColor(), 0.1));
     p.drawPath(topLeftRounded(upperBlock));
-    p.setBrush(withAlpha(ThemeHelper::roles().accent, 0.4));
+    p.setBrush(comingSoonAlpha(ThemeHelper::roles().accent, 0.4));
     p.drawPath(topLeftRounded(lowerBlock));
 }
 

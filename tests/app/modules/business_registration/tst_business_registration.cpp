@@ -31,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Toasts = QList<QPair<AlertType, QString>>;
+using RegistrationToasts = QList<QPair<AlertType, QString>>;
 
 const QByteArray currencies =
     R"({"success":true,"data":[{"_id":"c1","name":"Indian Rupee","shortName":"INR"},)"

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList titlesOf(const QList<MoreListModel> &items)
+QStringList moreTitlesOf(const QList<MoreListModel> &items)
 {
     QStringList titles;
     for (const MoreListModel &item : items)
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void sectionsInOrder()
     {
         MoreController controller;
-        QCOMPARE(titlesOf(controller.sections),
+        QCOMPARE(moreTitlesOf(controller.sections),
                  QStringList({u"Accounts"_s, u"Sales"_s, u"Purchases"_s, u"Products"_s,
                               u"Reports"_s, u"Vouchers"_s, u"Modules"_s, u"Settings"_s}));
         for (const MoreListModel &section : controller.sections) {
@@ -103,10 +103,10 @@ private Q_SLOTS:
         QFETCH(QStringList, titles);
         setAccountFlags(groups, costCentres);
         MoreController controller;
-        QCOMPARE(titlesOf(*controller.sections.first().items), titles);
+        QCOMPARE(moreTitlesOf(*controller.sections.first().items), titles);
         // A later change of the settings leaves the living controller's list alone.
         setAccountFlags(!groups, !costCentres);
-        QCOMPARE(titlesOf(*controller.sections.first().items), titles);
+        QCOMPARE(moreTitlesOf(*controller.sections.first().items), titles);
     }
 
     void onlyTwoEntriesOpenPagesWithoutARoute()

@@ -24,9 +24,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Toasts = QList<QPair<AlertType, QString>>;
+using PlaygroundToasts = QList<QPair<AlertType, QString>>;
 
-const QString savedLogins =
+const QString playgroundSavedLogins =
     uR"([{"userId":"u1","userType":"orvane_user","name":"Asha","sessionName":null,"locationName":"","businessName":"","businessId":"b1","authKey":"k1","isDefault":true}])"_s;
 
 } // namespace
@@ -64,7 +64,7 @@ private Q_SLOTS:
         m_server = &m_fixture->server();
         m_store = &m_fixture->store();
         m_session = &m_fixture->session();
-        m_store->setEntry(AuthStorage::authDataKey, savedLogins);
+        m_store->setEntry(AuthStorage::authDataKey, playgroundSavedLogins);
         registerPlaygroundScreens();
         PlaygroundController::Ui ui = PlaygroundController::ui();
         ui.openRegistration = [this](const QVariantMap &arguments) {
@@ -89,7 +89,7 @@ private Q_SLOTS:
         PlaygroundController c;
         QCoro::waitFor(c.switchHandler());
         QCOMPARE(m_toasts.toasts(),
-                 (Toasts{{AlertType::warning, u"Please Enter Playground Name First"_s}}));
+                 (PlaygroundToasts{{AlertType::warning, u"Please Enter Playground Name First"_s}}));
         QVERIFY(m_server->requests().isEmpty());
     }
 

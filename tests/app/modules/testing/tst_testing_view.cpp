@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A bot that records what it was asked to send.
-class RecordingBot : public QObject
+class RecordingTestingBot : public QObject
 {
     Q_OBJECT
 public:
@@ -40,9 +40,10 @@ private Q_SLOTS:
     void sendMessageGoesToTheBot()
     {
         qputenv("ORVANE_TEST_RECIPIENT_PHONE", "919800000001");
-        ControllerRegistry::provide(ControllerKind::of<RecordingBot>(u"WhatsappBotController"));
+        ControllerRegistry::provide(
+            ControllerKind::of<RecordingTestingBot>(u"WhatsappBotController"));
         auto *bot =
-            static_cast<RecordingBot *>(ControllerRegistry::put(u"WhatsappBotController"_s));
+            static_cast<RecordingTestingBot *>(ControllerRegistry::put(u"WhatsappBotController"_s));
         TestingView view;
         QCOMPARE(view.sendButton()->text(), u"Send Message"_s);
         QCOMPARE(view.sendButton()->size(), QSize(200, 45));

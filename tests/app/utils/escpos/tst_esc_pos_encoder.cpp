@@ -1,4 +1,5 @@
 #include "app/utils/escpos/esc_pos_encoder.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -21,7 +22,7 @@ QString spacedHex(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper());
 }
 
-PosTextStyle style(std::function<void(PosTextStyle &)> change)
+PosTextStyle textStyle(std::function<void(PosTextStyle &)> change)
 {
     PosTextStyle s;
     change(s);
@@ -66,20 +67,20 @@ private Q_SLOTS:
             return e.openCashDrawer(PosDrawerPin::Pin5);
         }) << hex("1B 70 31 33 30");
         QTest::newRow("centre") << Operation([](EscPosEncoder &e) -> QByteArray {
-            return e.setStyles(style([](PosTextStyle &s) { s.align = PosAlign::Center; }));
+            return e.setStyles(textStyle([](PosTextStyle &s) { s.align = PosAlign::Center; }));
         }) << hex("1B 61 31");
         QTest::newRow("bold") << Operation([](EscPosEncoder &e) -> QByteArray {
-            return e.setStyles(style([](PosTextStyle &s) { s.bold = true; }));
+            return e.setStyles(textStyle([](PosTextStyle &s) { s.bold = true; }));
         }) << hex("1B 45 01");
         QTest::newRow("double size") << Operation([](EscPosEncoder &e) -> QByteArray {
-            return e.setStyles(style([](PosTextStyle &s) { s.height = s.width = 2; }));
+            return e.setStyles(textStyle([](PosTextStyle &s) { s.height = s.width = 2; }));
         }) << hex("1D 21 11");
         QTest::newRow("size beyond 8 is 8") << Operation([](EscPosEncoder &e) -> QByteArray {
-            return e.setStyles(style([](PosTextStyle &s) { s.height = 20; }));
+            return e.setStyles(textStyle([](PosTextStyle &s) { s.height = 20; }));
         }) << hex("1D 21 07");
         QTest::newRow("every style, then back to plain")
             << Operation([](EscPosEncoder &e) -> QByteArray {
-                   const PosTextStyle all = style([](PosTextStyle &s) {
+                   const PosTextStyle all = textStyle([](PosTextStyle &s) {
                        s.align = PosAlign::Right;
                        s.bold = s.turn90 = s.reverse = s.underline = true;
                        s.font = PosFont::B;
@@ -157,7 +158,7 @@ private Q_SLOTS:
             << hex("1B 61 32 1D 76 30 00 02 00 02 00 80 40 00 00");
 
         QTest::newRow("text line") << Operation([](EscPosEncoder &e) -> QByteArray {
-            return e.text(u"Hi"_s, style([](PosTextStyle &s) {
+            return e.text(u"Hi"_s, textStyle([](PosTextStyle &s) {
                               s.bold = true;
                               s.align = PosAlign::Center;
                           }),
@@ -165,7 +166,7 @@ private Q_SLOTS:
         }) << hex("1B 24 00 00 1B 61 31 1B 45 01 1C 2E 48 69 0A 0A");
         QTest::newRow("second line sends no repeated style")
             << Operation([](EscPosEncoder &e) -> QByteArray {
-                   const PosTextStyle bold = style([](PosTextStyle &s) { s.bold = true; });
+                   const PosTextStyle bold = textStyle([](PosTextStyle &s) { s.bold = true; });
                    e.text(u"a"_s, bold);
                    return e.text(u"b"_s, bold);
                })
@@ -177,7 +178,7 @@ private Q_SLOTS:
         }) << QByteArray(hex("1B 24 00 00 1C 2E") + QByteArray(32, '-') + "\n");
         QTest::newRow("rule keeps font B, drops the rest")
             << Operation([](EscPosEncoder &e) -> QByteArray {
-                   e.setStyles(style([](PosTextStyle &s) {
+                   e.setStyles(textStyle([](PosTextStyle &s) {
                        s.font = PosFont::B;
                        s.bold = true;
                    }));
@@ -192,7 +193,8 @@ private Q_SLOTS:
         // holds 15 font B characters; its rest goes on the next line with the others empty.
         QTest::newRow("row with a wrapping column")
             << Operation([](EscPosEncoder &e) -> QByteArray {
-                   const PosTextStyle left = style([](PosTextStyle &s) { s.font = PosFont::B; });
+                   const PosTextStyle left =
+                       textStyle([](PosTextStyle &s) { s.font = PosFont::B; });
                    PosTextStyle right = left;
                    right.align = PosAlign::Right;
                    return e.row({{4, u"2026-01-01"_s, left},
@@ -209,7 +211,7 @@ private Q_SLOTS:
                    "1B 24 4F 01 1C 2E"
                    "1B 24 3A 02 1B 61 32 1C 2E 0A");
         QTest::newRow("row, centred double width") << Operation([](EscPosEncoder &e) -> QByteArray {
-            const PosTextStyle big = style([](PosTextStyle &s) {
+            const PosTextStyle big = textStyle([](PosTextStyle &s) {
                 s.align = PosAlign::Center;
                 s.width = 2;
             });
@@ -218,7 +220,7 @@ private Q_SLOTS:
         }) << hex("1B 24 00 00 1C 2E 1B 24 89 01 1B 61 31 1D 21 10 1C 2E 49 4E 52 0A");
         QTest::newRow("too narrow a column still moves on")
             << Operation([](EscPosEncoder &e) -> QByteArray {
-                   const PosTextStyle huge = style([](PosTextStyle &s) { s.width = 8; });
+                   const PosTextStyle huge = textStyle([](PosTextStyle &s) { s.width = 8; });
                    return e.row({{1, u"ab"_s, huge}, {11, QString(), huge}});
                })
             << hex("1B 24 00 00 1D 21 70 1C 2E 61 1B 24 2F 00 1C 2E 0A"
@@ -332,5 +334,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEscPosEncoder)
+ORVANE_TEST_GUILESS_MAIN(TestEscPosEncoder)
 #include "tst_esc_pos_encoder.moc"

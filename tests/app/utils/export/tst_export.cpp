@@ -5,6 +5,7 @@
 #include "app/utils/export/pdf_export.h"
 #include "app/utils/export/xlsx_export.h"
 #include "app/utils/pdf/pdf_text.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QString sourceDir()
     return qEnvironmentVariable("ORVANE_SOURCE_DIR", QStringLiteral(ORVANE_SOURCE_DIR_FALLBACK));
 }
 
-QByteArray readFile(const QString &path)
+QByteArray readExportFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -42,20 +43,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-struct ToolRun
+struct ExportToolRun
 {
     bool ok = false;
     QByteArray out;
     QString error;
 };
 
-ToolRun runTool(const QString &program, const QStringList &arguments,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+ExportToolRun
+runExportTool(const QString &program, const QStringList &arguments,
+              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    ToolRun run;
+    ExportToolRun run;
     if (!process.waitForStarted(30'000) || !process.waitForFinished(120'000)) {
         run.error = program + u" did not run: "_s + process.errorString();
         return run;
@@ -106,17 +108,17 @@ class TestExport : public QObject
 
     // The node reader of the test folder run on a file; skips when node or the packages are
     // not installed.
-    ToolRun runNode(const QString &script, const QString &file)
+    ExportToolRun runNode(const QString &script, const QString &file)
     {
-        ToolRun run;
+        ExportToolRun run;
         if (m_node.isEmpty()) {
             run.error = u"skip"_s;
             return run;
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"NODE_PATH"_s, m_nodePath);
-        return runTool(m_node, {sourceDir() + u"/tests/app/utils/export/"_s + script, file},
-                       environment);
+        return runExportTool(m_node, {sourceDir() + u"/tests/app/utils/export/"_s + script, file},
+                             environment);
     }
 
 private Q_SLOTS:
@@ -127,9 +129,10 @@ private Q_SLOTS:
         if (!node.isEmpty() && QFileInfo::exists(m_nodePath + u"/exceljs/package.json"_s) &&
             QFileInfo::exists(m_nodePath + u"/xlsx/package.json"_s))
             m_node = node;
-        m_family = pdf::Fonts::add(readFile(sourceDir() + u"/assets/fonts/Rubik-Regular.ttf"_s));
+        m_family =
+            pdf::Fonts::add(readExportFile(sourceDir() + u"/assets/fonts/Rubik-Regular.ttf"_s));
         QVERIFY(!m_family.isEmpty());
-        pdf::Fonts::add(readFile(sourceDir() + u"/assets/fonts/Rubik-Bold.ttf"_s));
+        pdf::Fonts::add(readExportFile(sourceDir() + u"/assets/fonts/Rubik-Bold.ttf"_s));
     }
 
     void cellText_data()
@@ -226,7 +229,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"sales.csv"_s);
         QVERIFY(writeFile(path, writeCsvUtf8(table)));
-        const ToolRun run = runNode(u"parse_csv.cjs"_s, path);
+        const ExportToolRun run = runNode(u"parse_csv.cjs"_s, path);
         if (run.error == u"skip"_s)
             QSKIP("node with the xlsx package is not installed (run scripts/setup)");
         QVERIFY2(run.ok, qPrintable(run.error));
@@ -262,7 +265,7 @@ private Q_SLOTS:
         const QByteArray bytes = writeXlsx(table);
         QVERIFY(bytes.startsWith("PK"));
         QVERIFY(writeFile(path, bytes));
-        const ToolRun run = runNode(u"read_xlsx.cjs"_s, path);
+        const ExportToolRun run = runNode(u"read_xlsx.cjs"_s, path);
         if (run.error == u"skip"_s)
             QSKIP("node with the exceljs package is not installed (run scripts/setup)");
         QVERIFY2(run.ok, qPrintable(run.error));
@@ -341,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path, pdf));
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
-        const ToolRun run = runTool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+        const ExportToolRun run = runExportTool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
         QVERIFY2(run.ok, qPrintable(run.error));
         QStringList pages = QString::fromUtf8(run.out).split(u'\f');
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
@@ -417,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).canonicalPath(), QFileInfo(dir.path()).canonicalFilePath());
         QCOMPARE(QFileInfo(path).fileName(), u"A_B Stores-Reports-All Sales.xlsx"_s);
         QCOMPARE(writeExportFile(dir.path(), name, "second"), path);
-        QCOMPARE(readFile(path), QByteArray("second"));
+        QCOMPARE(readExportFile(path), QByteArray("second"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{name});
 
@@ -458,7 +461,7 @@ private Q_SLOTS:
         job.title = u"All Sales"_s;
         const QString path = QCoro::waitFor(exportReport(job));
         QCOMPARE(path, QDir(dir.path()).filePath(fileName));
-        QVERIFY(readFile(path).startsWith(start));
+        QVERIFY(readExportFile(path).startsWith(start));
 
         // A failure on the worker fails the await and leaves nothing behind.
         job.folder = dir.filePath(u"gone"_s);
@@ -476,5 +479,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExport)
+ORVANE_TEST_MAIN(TestExport)
 #include "tst_export.moc"

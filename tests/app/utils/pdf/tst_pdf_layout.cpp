@@ -5,6 +5,7 @@
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
+#include "support/test_main.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -786,5 +787,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPdfLayout)
+ORVANE_TEST_MAIN(TestPdfLayout)
 #include "tst_pdf_layout.moc"

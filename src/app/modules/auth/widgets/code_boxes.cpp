@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int gap = 10;
+constexpr int boxGap = 10;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void CodeBoxes::setBoxWidth(int width)
 
 QSize CodeBoxes::sizeHint() const
 {
-    return {m_length * m_box + (m_length - 1) * gap, m_box + 4};
+    return {m_length * m_box + (m_length - 1) * boxGap, m_box + 4};
 }
 
 void CodeBoxes::paintEvent(QPaintEvent *)
@@ -52,7 +52,7 @@ void CodeBoxes::paintEvent(QPaintEvent *)
     painter.setFont(font);
     const QColor primary = ThemeHelper::primaryColor();
     for (int i = 0; i < m_length; ++i) {
-        const QRectF box(i * (m_box + gap) + 1, 2, m_box - 2, m_box - 2);
+        const QRectF box(i * (m_box + boxGap) + 1, 2, m_box - 2, m_box - 2);
         const bool filled = i < m_text.size();
         const bool current = hasFocus() && i == m_text.size();
         QColor fill = filled ? primary : AuthLook::inputFill();

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-QFrame *divider(QWidget *parent)
+QFrame *registrationDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     setThemeRole(line, u"divider"_s);
@@ -355,7 +355,7 @@ AddPersonalDataView::AddPersonalDataView(BusinessRegistrationController &control
     column->setSpacing(smallScreen ? 20 : 12);
     if (!smallScreen) {
         column->addWidget(coloured(u"Personal Information"_s, 16, 500, purple(), this));
-        column->addWidget(divider(this));
+        column->addWidget(registrationDivider(this));
     }
     auto *form = new FormView(controller.personalForm, this);
     inputOf(form, &controller.phoneController)->setInputMethodHints(Qt::ImhDialableCharactersOnly);
@@ -375,7 +375,7 @@ AddBusinessDataView::AddBusinessDataView(BusinessRegistrationController &control
     column->setSpacing(smallScreen ? 20 : 12);
     if (!smallScreen) {
         column->addWidget(coloured(u"Business Information"_s, 16, 600, purple(), this));
-        column->addWidget(divider(this));
+        column->addWidget(registrationDivider(this));
     }
     // Hints only on small windows, where the captions are all a field has around it.
     const auto hint = [smallScreen](const QString &text) { return smallScreen ? text : QString(); };
@@ -457,7 +457,7 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
         new CustomText(u"Get Started With Orvane"_s, CustomText::style(24, 500), left));
     leftColumn->addWidget(new CustomText(u"Streamline Your Success: Quick and Easy Onboarding"_s,
                                          CustomText::style(13, 400), left));
-    leftColumn->addWidget(divider(left));
+    leftColumn->addWidget(registrationDivider(left));
     leftColumn->addWidget(new Stepper(controller, left));
     leftColumn->addStretch();
     auto *logo = new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52), left);
@@ -467,7 +467,7 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
             [] { QCoro::connect(openWhatsAppNumber(), qApp, [] {}); });
     if (medium) {
         leftColumn->addWidget(logo, 0, Qt::AlignLeft);
-        leftColumn->addWidget(divider(left));
+        leftColumn->addWidget(registrationDivider(left));
         leftColumn->addWidget(help, 0, Qt::AlignRight);
     } else {
         auto *footer = new QHBoxLayout;

@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserstateController *session()
+UserstateController *layoutSession()
 {
     return Container::find<UserstateController>();
 }
@@ -88,7 +88,7 @@ protected:
     }
 };
 
-QFont pixelFont(const QWidget *widget, int size, QFont::Weight weight)
+QFont layoutPixelFont(const QWidget *widget, int size, QFont::Weight weight)
 {
     QFont font = widget->font();
     font.setPixelSize(size);
@@ -104,7 +104,7 @@ ContentArea::ContentArea(QWidget *parent)
     , m_cover(new LoadingCover(this))
 {
     m_cover->hide();
-    if (UserstateController *s = session())
+    if (UserstateController *s = layoutSession())
         connect(&s->isLoading, &RxBase::changed, this, &ContentArea::refreshCover);
     refreshCover();
 }
@@ -113,7 +113,7 @@ ContentArea::ContentArea(QWidget *parent)
 // it, the session's flag decides alone.
 bool ContentArea::isCovered() const
 {
-    UserstateController *s = session();
+    UserstateController *s = layoutSession();
     return s && s->isLoading();
 }
 
@@ -191,7 +191,7 @@ LargeScreen::LargeScreen(ContentArea *content, QWidget *parent)
 
     auto *right = new QVBoxLayout;
     right->setSpacing(0);
-    UserstateController *s = session();
+    UserstateController *s = layoutSession();
     m_topBar = topNav(parent, s ? &s->scaffoldKey : nullptr, this);
     right->addWidget(m_topBar);
     right->addWidget(content, 1);
@@ -206,7 +206,7 @@ SmallScreen::SmallScreen(LayoutController *controller, ContentArea *content, QWi
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    UserstateController *s = session();
+    UserstateController *s = layoutSession();
     m_topBar = topNav(parent, s ? &s->scaffoldKey : nullptr, this);
     column->addWidget(m_topBar);
     column->addWidget(content, 1);
@@ -270,7 +270,7 @@ void BottomBar::paintEvent(QPaintEvent *)
             selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor();
         p.drawPixmap(QPointF(pill.center().x() - 10, pill.center().y() - 10),
                      layout_support::icon(icons[i], colour, 20, this));
-        p.setFont(pixelFont(this, 12, selected ? QFont::Medium : QFont::Normal));
+        p.setFont(layoutPixelFont(this, 12, selected ? QFont::Medium : QFont::Normal));
         p.setPen(selected ? ThemeHelper::getSelectedTitleColor()
                           : ThemeHelper::getUnSelectedTitleColor());
         p.drawText(QRect(slot.left(), 40, slot.width(), 18), Qt::AlignHCenter | Qt::AlignTop,
@@ -308,12 +308,12 @@ LayoutView::LayoutView(QWidget *parent)
     m_drawer = new LayoutDrawer(this);
     // The start-up checklist's cover lies above the layout and blurs it until the checklist
     // completes; it shows and hides itself.
-    if (session()) {
+    if (layoutSession()) {
         m_syncing = new SyncingOverlay(this);
         m_syncing->setBlurTarget(m_responsive);
     }
 
-    if (UserstateController *s = session()) {
+    if (UserstateController *s = layoutSession()) {
         connect(&s->scaffoldKey, &ScaffoldKey::openDrawerRequested, this,
                 [this] { m_drawer->open(); });
     }

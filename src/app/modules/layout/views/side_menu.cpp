@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserstateController *session()
+UserstateController *menuSession()
 {
     return Container::find<UserstateController>();
 }
@@ -47,7 +47,7 @@ QColor withAlpha(QColor colour, qreal alpha)
     return colour;
 }
 
-QFont pixelFont(const QWidget *widget, int size, QFont::Weight weight)
+QFont menuPixelFont(const QWidget *widget, int size, QFont::Weight weight)
 {
     QFont font = widget->font();
     font.setPixelSize(size);
@@ -109,7 +109,7 @@ protected:
             p.drawPixmap(QPointF(right - 18, box.center().y() - 9), glyph);
             right -= 24;
         }
-        p.setFont(pixelFont(this, 14, QFont::Normal));
+        p.setFont(menuPixelFont(this, 14, QFont::Normal));
         p.setPen(titleColour);
         const QRectF titleBox(disc.right() + 12, box.top(), right - disc.right() - 12,
                               box.height());
@@ -331,13 +331,13 @@ QColor SideMenuSubItem::textColour() const
 
 QSize SideMenuSubItem::sizeHint() const
 {
-    return {120, QFontMetrics(pixelFont(this, 13, QFont::Normal)).height() + 14};
+    return {120, QFontMetrics(menuPixelFont(this, 13, QFont::Normal)).height() + 14};
 }
 
 void SideMenuSubItem::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QFont font = pixelFont(this, 13, QFont::Normal);
+    QFont font = menuPixelFont(this, 13, QFont::Normal);
     font.setUnderline(underMouse());
     p.setFont(font);
     p.setPen(textColour());
@@ -372,7 +372,7 @@ public:
     using QWidget::QWidget;
     QSize sizeHint() const override
     {
-        const QFontMetrics metrics(pixelFont(this, 12, QFont::Normal));
+        const QFontMetrics metrics(menuPixelFont(this, 12, QFont::Normal));
         return {10 + 16 + 6 + metrics.horizontalAdvance(text()) + 10,
                 qMax(16, metrics.height()) + 10};
     }
@@ -389,7 +389,7 @@ protected:
         p.drawPixmap(
             QPointF(10, (height() - 16) / 2.0),
             layout_support::icon(u"playground"_s, ThemeHelper::roles().onPrimary, 16, this));
-        p.setFont(pixelFont(this, 12, QFont::Normal));
+        p.setFont(menuPixelFont(this, 12, QFont::Normal));
         p.setPen(ThemeHelper::roles().onPrimary);
         p.drawText(rect().adjusted(32, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
@@ -455,7 +455,7 @@ SideMenu::SideMenu(QWidget *parent)
     m_support = new QLabel(u"Support: "_s + AppConfig::current().supportPhone, this);
     for (QLabel *line : {m_version, m_support}) {
         line->setAlignment(Qt::AlignCenter);
-        line->setFont(pixelFont(this, 12, QFont::DemiBold));
+        line->setFont(menuPixelFont(this, 12, QFont::DemiBold));
         column->addWidget(line);
         column->addSpacing(5);
     }
@@ -465,7 +465,7 @@ SideMenu::SideMenu(QWidget *parent)
     refreshLogo();
     refreshLocations();
     refreshFooter();
-    if (UserstateController *s = session()) {
+    if (UserstateController *s = menuSession()) {
         connect(&s->businessSettings, &RxBase::changed, this, &SideMenu::rebuildEntries);
         connect(&s->settings, &RxBase::changed, this, &SideMenu::refreshLogo);
         connect(&s->business, &RxBase::changed, this, [this] {
@@ -512,7 +512,7 @@ void SideMenu::rebuildEntries()
     m_items.clear();
     while (QLayoutItem *rest = m_entries->takeAt(0))
         delete rest;
-    UserstateController *s = session();
+    UserstateController *s = menuSession();
     const QList<SideMenuEntry> entries =
         sideMenuEntries(s ? s->businessSettings() : BusinessSettings{});
     for (const SideMenuEntry &entry : entries) {
@@ -530,7 +530,7 @@ void SideMenu::refreshLogo()
 
 void SideMenu::refreshLocations()
 {
-    UserstateController *s = session();
+    UserstateController *s = menuSession();
     if (!s)
         return;
     m_locations->setLocations(s->business().locations.value_or(s->locations()));

@@ -42,7 +42,7 @@ QPixmap iconPixmap(const QString &path, const QColor &tint, int size, const QWid
     return pixmap;
 }
 
-void followTheme(QWidget *widget)
+void moreFollowTheme(QWidget *widget)
 {
     if (auto *theme = Container::find<ThemeConfigController>())
         QObject::connect(theme, &ThemeConfigController::themeChanged, widget,
@@ -116,7 +116,7 @@ public:
     explicit SectionCard(QWidget *parent)
         : QWidget(parent)
     {
-        followTheme(this);
+        moreFollowTheme(this);
     }
 
 protected:
@@ -159,7 +159,7 @@ MoreRow::MoreRow(MoreListModel entry, bool lastInSection, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(48);
-    followTheme(this);
+    moreFollowTheme(this);
     connect(this, &QAbstractButton::clicked, this, [this] { MoreController::open(m_entry); });
 }
 
@@ -193,7 +193,7 @@ MoreTile::MoreTile(MoreListModel entry, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
-    followTheme(this);
+    moreFollowTheme(this);
     connect(this, &QAbstractButton::clicked, this, [this] { MoreController::open(m_entry); });
 }
 

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFrame *divider(QWidget *parent)
+QFrame *playgroundDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     setThemeRole(line, u"divider"_s);
@@ -112,7 +112,7 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
     m_offer->setObjectName(u"signUpOffer"_s);
     auto *offer = new QVBoxLayout(m_offer);
     offer->setContentsMargins(0, 0, 0, 0);
-    offer->addWidget(divider(m_offer));
+    offer->addWidget(playgroundDivider(m_offer));
     CustomText::Style oops = CustomText::style(16, 500);
     oops.color = ThemeHelper::roles().warning;
     offer->addWidget(new CustomText(u"Oops!"_s, oops, m_offer));
@@ -140,7 +140,7 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
             PlaygroundController::ui().openRegistration(arguments);
     });
 
-    column->addWidget(divider(frame));
+    column->addWidget(playgroundDivider(frame));
     CustomText::Style note = CustomText::style(11, 400, Qt::AlignLeft, 4);
     note.color = ThemeHelper::roles().muted;
     column->addWidget(new CustomText(

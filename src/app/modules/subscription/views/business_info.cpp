@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFrame *divider(QWidget *parent)
+QFrame *businessInfoDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     setThemeRole(line, u"divider"_s);
@@ -74,7 +74,7 @@ BusinessInfo::BusinessInfo(QWidget *parent)
     column->addWidget(new CustomText(u"The business this session works in"_s, grey, this));
 
     const auto addRow = [this, column](const QString &label, QWidget *value) {
-        column->addWidget(divider(this));
+        column->addWidget(businessInfoDivider(this));
         auto *row = new QHBoxLayout;
         row->addWidget(new CustomText(label, CustomText::style(15, 400), this));
         row->addStretch();
@@ -97,7 +97,7 @@ BusinessInfo::BusinessInfo(QWidget *parent)
     auto *status = new Badge(active ? u"Active"_s : u"Inactive"_s, tone, fill, 5, 13, this);
     status->setObjectName(u"businessStatus"_s);
     addRow(u"Status"_s, status);
-    column->addWidget(divider(this));
+    column->addWidget(businessInfoDivider(this));
 }
 
 void BusinessInfo::refreshLogo()

@@ -85,7 +85,7 @@ QWidget *helpItem(const QString &question, const QString &answer, QWidget *paren
     return item;
 }
 
-QFrame *divider(QWidget *parent)
+QFrame *deviceDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     setThemeRole(line, u"divider"_s);
@@ -158,14 +158,14 @@ DeviceUnauthorisedView::DeviceUnauthorisedView(UserDeviceModel device, QWidget *
         u"This is because your login device hasn\u2019t been approved by the admin yet. Orvane "
         u"requires admin approval for every new login device."_s,
         help));
-    helpColumn->addWidget(divider(help));
+    helpColumn->addWidget(deviceDivider(help));
     helpColumn->addWidget(helpItem(
         u"How can this be resolved?"_s,
         u"The admin needs to approve your login device. To resolve this:\n1. The admin should "
         u"click the top-right menu (Show Menu).\n2. Navigate to My Business > Login Information. "
         u"\n3. Find your device and select Action > Allow."_s,
         help));
-    helpColumn->addWidget(divider(help));
+    helpColumn->addWidget(deviceDivider(help));
     helpColumn->addWidget(helpItem(
         u"What if my device still isn\u2019t authorised?"_s,
         u"Contact your admin to ensure the device approval process is completed successfull"_s,

@@ -17,11 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QColor red()
+QColor loginRed()
 {
     return ThemeHelper::roles().danger;
 }
-QColor green()
+QColor loginGreen()
 {
     return ThemeHelper::roles().success;
 }
@@ -33,7 +33,7 @@ CustomText *whiteText(const QString &text, int size, int weight, QWidget *parent
     return new CustomText(text, style, parent);
 }
 
-QFrame *divider(QWidget *parent)
+QFrame *loginDivider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     setThemeRole(line, u"divider"_s);
@@ -68,7 +68,8 @@ QWidget *cardHeader(const UserDevicesDataModel &card, bool small, QWidget *paren
         const UserstateController *session = Container::find<UserstateController>();
         const QString me = session ? session->user().id.value_or(QString()) : QString();
         if (!me.isEmpty() && me == card.userId) {
-            auto *you = new Badge(u"You"_s, green(), ThemeHelper::roles().onPrimary, 8, 11, band);
+            auto *you =
+                new Badge(u"You"_s, loginGreen(), ThemeHelper::roles().onPrimary, 8, 11, band);
             you->setObjectName(u"youBadge"_s);
             titleRow->addWidget(you);
         }
@@ -144,7 +145,7 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
         ActionButton *button = nullptr;
         switch (action) {
         case device_state::Action::block:
-            button = m_small ? new ActionButton(ActionButton::Glyph::block, red(), u"Block"_s,
+            button = m_small ? new ActionButton(ActionButton::Glyph::block, loginRed(), u"Block"_s,
                                                 false, box)
                              : new ActionButton(ActionButton::Glyph::block,
                                                 ThemeHelper::roles().warning, {}, false, box);
@@ -156,7 +157,7 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
             });
             break;
         case device_state::Action::unblock:
-            button = new ActionButton(ActionButton::Glyph::check, green(),
+            button = new ActionButton(ActionButton::Glyph::check, loginGreen(),
                                       m_small ? u"Unblock"_s : QString(), false, box);
             button->setObjectName(u"unblockDevice"_s);
             button->setToolTip(u"Unblock"_s);
@@ -166,8 +167,8 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
             });
             break;
         case device_state::Action::allow:
-            button =
-                new ActionButton(ActionButton::Glyph::check, green(), u"Allow"_s, !m_small, box);
+            button = new ActionButton(ActionButton::Glyph::check, loginGreen(), u"Allow"_s,
+                                      !m_small, box);
             button->setObjectName(u"allowDevice"_s);
             // Approving a device is unblocking it.
             connect(button, &QAbstractButton::clicked, box, [controller, id] {
@@ -178,7 +179,7 @@ QWidget *LoginInformation::actionsFor(const UserDeviceModel &device, QWidget *pa
         case device_state::Action::remove:
             if (!m_small)
                 row->addSpacing(10);
-            button = new ActionButton(ActionButton::Glyph::trash, red(), {}, false, box);
+            button = new ActionButton(ActionButton::Glyph::trash, loginRed(), {}, false, box);
             button->setObjectName(u"deleteDevice"_s);
             button->setToolTip(u"Delete"_s);
             connect(button, &QAbstractButton::clicked, box, [controller, id] {
@@ -214,7 +215,7 @@ QWidget *LoginInformation::largeCard(const UserDevicesDataModel &card)
     }
     int r = 1;
     for (const UserDeviceModel &device : card.devices) {
-        table->addWidget(divider(frame), r++, 0, 1, heads.size());
+        table->addWidget(loginDivider(frame), r++, 0, 1, heads.size());
         table->addWidget(new CustomText(device_state::typeLabel(device), frame), r, 0);
         table->addWidget(new CustomText(device_state::loginDateLabel(device), frame), r, 1);
         table->addWidget(new CustomText(u"N/A"_s, frame), r, 2);
@@ -256,7 +257,7 @@ QWidget *LoginInformation::smallCard(const UserDevicesDataModel &card)
         int r = 0;
         for (const auto &[label, value] : rows) {
             if (r > 0)
-                grid->addWidget(divider(details), r++, 0, 1, 2);
+                grid->addWidget(loginDivider(details), r++, 0, 1, 2);
             grid->addWidget(new CustomText(label, CustomText::style(13, 500), details), r, 0);
             grid->addWidget(value, r, 1, Qt::AlignLeft);
             ++r;

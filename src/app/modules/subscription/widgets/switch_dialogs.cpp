@@ -56,7 +56,7 @@ CustomText *greyLine(const QString &text, QWidget *parent)
     return new CustomText(text, style, parent);
 }
 
-UserstateController *session()
+UserstateController *switchSession()
 {
     return Container::find<UserstateController>();
 }
@@ -144,7 +144,8 @@ BusinessSwitchList::BusinessSwitchList(SubscriptionController &controller,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const QString currentId = session() ? session()->business().id.value_or(QString()) : QString();
+    const QString currentId =
+        switchSession() ? switchSession()->business().id.value_or(QString()) : QString();
     QPointer<SubscriptionController> owner(&controller);
     for (const BusinessModel &business : controller.businessList()) {
         auto *row = new ClickableRow(this);
@@ -233,7 +234,7 @@ FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &control
         return;
     connect(&controller.financialYearList, &RxBase::changed, this,
             &FinancialYearSwitchList::rebuildEntries);
-    if (UserstateController *s = session())
+    if (UserstateController *s = switchSession())
         connect(&s->financialYear, &RxBase::changed, this,
                 &FinancialYearSwitchList::rebuildEntries);
 }
@@ -264,7 +265,7 @@ void FinancialYearSwitchList::rebuildEntries()
         return;
     }
     const QString currentId =
-        session() ? session()->financialYear().id.value_or(QString()) : QString();
+        switchSession() ? switchSession()->financialYear().id.value_or(QString()) : QString();
     QPointer<SubscriptionController> owner(m_controller);
     for (const FinancialYearModel &year : years) {
         auto *row = new ClickableRow(m_entries);
