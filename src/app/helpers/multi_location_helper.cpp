@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/data/theme/screen_size.h"
+#include "app/data/theme/theme_data.h"
 #include "app/session/userstate_controller.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ QDialog *showMultiLocationFilter(RxList<MultiSelectItem> &filter, std::function<
     auto *dialog = new QDialog(dialogParent());
     dialog->setModal(true);
     dialog->setObjectName(u"multiLocationFilter"_s);
-    dialog->setStyleSheet(u"#multiLocationFilter { border-radius: 10px; }"_s);
+    setCorners(dialog, 10);
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
 
