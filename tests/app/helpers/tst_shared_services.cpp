@@ -1,5 +1,3 @@
-#include "app/core/app_config.h"
-#include "app/core/container.h"
 #include "app/data/api/services/activity_logervices.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
@@ -12,12 +10,10 @@
 #include "app/helpers/tax_services.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
-#include "platform/memory_secure_store.h"
-#include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -256,9 +252,9 @@ class TstSharedServices : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
-    QStringList m_toasts; // "error: text"
 
     void answerEverything(int status, const QByteArray &json)
     {
@@ -266,27 +262,22 @@ class TstSharedServices : public QObject
             m_server->onJson(method, u"*"_s, status, json);
     }
 
-    static QString kind(AlertType type) { return alertTypeName(type).section(u'.', 1); }
-
-private Q_SLOTS:
-    void initTestCase()
+    // The toasts so far as "error: text".
+    QStringList toastLines() const
     {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append(kind(type) + u": "_s + message);
-                });
+        QStringList texts;
+        for (const ToastRecorder::Toast &toast : m_fixture->toasts())
+            texts.append(alertTypeName(toast.first).section(u'.', 1) + u": "_s + toast.second);
+        return texts;
     }
 
+private Q_SLOTS:
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
+        m_session = &m_fixture->session();
         UserModel admin;
         admin.id = u"u1"_s;
         admin.admin = true;
@@ -297,14 +288,9 @@ private Q_SLOTS:
         LocationModel location;
         location.id = u"loc 1"_s;
         m_session->selectedLocation = location;
-        m_toasts.clear();
     }
 
-    void cleanup()
-    {
-        Container::reset();
-        delete m_server;
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // Method, path, query and body as the server receives them; values from records and users
     // are percent-encoded, so "&", "/" and "?" in them stay inside their segment or value.
@@ -437,7 +423,7 @@ private Q_SLOTS:
         answerEverything(status, reply);
 
         QCOMPARE(QCoro::waitFor(booleanCalls().value(name)()), result);
-        QCOMPARE(m_toasts, toasts);
+        QCOMPARE(toastLines(), toasts);
     }
 
     void listsAreReadFromData()
@@ -481,7 +467,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         answerEverything(500, R"({"response":"Server down"})");
         QCoro::waitFor(call(name).run());
-        QCOMPARE(m_toasts, (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
+        QCOMPARE(toastLines(), (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
     }
 
     void activityLogPageHoldsEntries()
@@ -531,7 +517,7 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(m_toasts, QStringList{u"error: You Are Not Authorized For This"_s});
+        QCOMPARE(toastLines(), QStringList{u"error: You Are Not Authorized For This"_s});
     }
 
     void settingsUpdatesGiveTheServersRecord()
@@ -543,11 +529,11 @@ private Q_SLOTS:
 
         answerEverything(200, R"({"success":false,"data":)" + settings + '}');
         QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
-        QVERIFY(m_toasts.isEmpty());
+        QVERIFY(toastLines().isEmpty());
 
         answerEverything(500, R"({"response":"Server down"})");
         QVERIFY(!QCoro::waitFor(SettingsServices::updateUserSettings(body)));
-        QCOMPARE(m_toasts,
+        QCOMPARE(toastLines(),
                  (QStringList{u"error: Server down"_s, u"error: User Settings Update Failed"_s}));
     }
 
@@ -594,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(
             !QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {})));
         QVERIFY(!QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {})));
-        QCOMPARE(m_toasts, (QStringList{u"error: Update Failed"_s, u"error: Update Failed"_s}));
+        QCOMPARE(toastLines(), (QStringList{u"error: Update Failed"_s, u"error: Update Failed"_s}));
     }
 };
 
