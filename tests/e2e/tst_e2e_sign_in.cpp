@@ -241,7 +241,7 @@ void TestE2eSignIn::startProgram(std::unique_ptr<MemorySecureStore> store)
 
 QMap<QString, QString> TestE2eSignIn::endProgram()
 {
-    const QMap<QString, QString> entries = store() ? store()->entries() : QMap<QString, QString>();
+    QMap<QString, QString> entries = store() ? store()->entries() : QMap<QString, QString>();
     m_window.reset();
     if (UserstateController *s = session()) {
         s->handleModulesActivation(true);

@@ -86,7 +86,7 @@ class TestApiReq : public QObject
 
     QString writeFile(QTemporaryDir &dir, const QString &name, const QByteArray &content)
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(content);
