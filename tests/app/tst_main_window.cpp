@@ -6,13 +6,15 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -130,8 +132,11 @@ void TestMainWindow::closing_data()
 void TestMainWindow::closing()
 {
     QFETCH(bool, withSession);
-    if (withSession)
-        UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+    std::optional<SessionFixture> session;
+    if (withSession) {
+        session.emplace();
+        QVERIFY(session->start());
+    }
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

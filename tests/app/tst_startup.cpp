@@ -21,10 +21,10 @@
 #include "app/widgets/toast_overlay.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,7 +209,7 @@ void TestStartup::startup()
     }
     AppConfig::setCurrent(config);
 
-    QSignalSpy toasts(ToastCenter::instance(), &ToastCenter::toastRequested);
+    ToastRecorder toasts;
     std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
     QVERIFY(window);
 
@@ -237,8 +237,8 @@ void TestStartup::startup()
     QCOMPARE(toasts.size(), problems.isEmpty() ? 0 : 1);
     QCOMPARE(window->toastOverlay()->cards().size(), toasts.size());
     if (!problems.isEmpty()) {
-        QCOMPARE(toasts.at(0).at(0).value<AlertType>(), AlertType::error);
-        const QString shown = toasts.at(0).at(1).toString();
+        QCOMPARE(toasts.first().first, AlertType::error);
+        const QString shown = toasts.first().second;
         for (const QString &problem : std::as_const(problems))
             QVERIFY2(shown.contains(problem), qPrintable(shown));
         QVERIFY(window->toastOverlay()->cards().first()->isVisible());

@@ -41,6 +41,7 @@
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,7 +53,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,7 +223,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     bool m_signedIn = false;
     QString m_savedKey;
-    std::unique_ptr<QSignalSpy> m_toasts;
+    std::unique_ptr<ToastRecorder> m_toasts;
 };
 
 MemorySecureStore *TestE2eSignIn::store() const
@@ -241,7 +241,7 @@ void TestE2eSignIn::startProgram(std::unique_ptr<MemorySecureStore> store)
 
 QMap<QString, QString> TestE2eSignIn::endProgram()
 {
-    const QMap<QString, QString> entries = store() ? store()->entries() : QMap<QString, QString>();
+    QMap<QString, QString> entries = store() ? store()->entries() : QMap<QString, QString>();
     m_window.reset();
     if (UserstateController *s = session()) {
         s->handleModulesActivation(true);
@@ -255,8 +255,7 @@ QString TestE2eSignIn::trail()
 {
     QStringList toasts;
     if (m_toasts) {
-        for (const QList<QVariant> &toast : std::as_const(*m_toasts))
-            toasts << toast.at(1).toString();
+        toasts = m_toasts->texts();
     }
     return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
            u"; requests: "_s + describe(m_server.requests()) + u"; messages: "_s +
@@ -273,7 +272,7 @@ void TestE2eSignIn::initTestCase()
 {
     if (!m_server.start())
         QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
-    m_toasts = std::make_unique<QSignalSpy>(ToastCenter::instance(), &ToastCenter::toastRequested);
+    m_toasts = std::make_unique<ToastRecorder>();
 
     // The desktop's notification service is a double on a bus of the test's own, reached by
     // the program's real D-Bus notifier.
@@ -559,10 +558,7 @@ void TestE2eSignIn::screenshot(const QString &name)
 
 QStringList TestE2eSignIn::messages() const
 {
-    QStringList texts;
-    for (const QList<QVariant> &toast : std::as_const(*m_toasts))
-        texts << toast.at(1).toString();
-    return texts;
+    return m_toasts->texts();
 }
 
 void TestE2eSignIn::windowAfterSignIn()
@@ -824,9 +820,7 @@ void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
     const auto checks = requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s);
     QCOMPARE(checks.size(), 1);
     QCOMPARE(checks.first().status, 200);
-    QStringList messages;
-    for (const QList<QVariant> &toast : std::as_const(*m_toasts))
-        messages << toast.at(1).toString();
+    const QStringList messages = m_toasts->texts();
     QVERIFY2(messages.contains(u"This device is blocked"_s), qPrintable(messages.join(u" | "_s)));
     QVERIFY(session()->token().isEmpty());
     QVERIFY(m_server.sockets().isEmpty());

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-// Records every toast requested while it lives, in order, as (kind, text). A test object holds
-// one as a member; clear() it in init().
+// Records every toast requested while it lives, in order, as (kind, text), and whether each asked
+// for the alert sound. A test object holds one as a member; clear() it in init().
 class ToastRecorder
 {
 public:
@@ -19,8 +19,9 @@ public:
     ToastRecorder()
     {
         QObject::connect(ToastCenter::instance(), &ToastCenter::toastRequested, &m_context,
-                         [this](AlertType kind, const QString &text) {
+                         [this](AlertType kind, const QString &text, int, bool sound) {
                              m_toasts.append({kind, text});
+                             m_sounds.append(sound);
                          });
     }
     ToastRecorder(const ToastRecorder &) = delete;
@@ -47,7 +48,13 @@ public:
     const Toast &at(qsizetype index) const { return m_toasts.at(index); }
     const Toast &first() const { return m_toasts.first(); }
     const Toast &last() const { return m_toasts.last(); }
-    void clear() { m_toasts.clear(); }
+    // Whether the toast at `index` asked for the alert sound.
+    bool withSound(qsizetype index) const { return m_sounds.at(index); }
+    void clear()
+    {
+        m_toasts.clear();
+        m_sounds.clear();
+    }
     QList<Toast>::const_iterator begin() const { return m_toasts.cbegin(); }
     QList<Toast>::const_iterator end() const { return m_toasts.cend(); }
     QList<Toast>::const_iterator cbegin() const { return m_toasts.cbegin(); }
@@ -56,4 +63,5 @@ public:
 private:
     QObject m_context;
     QList<Toast> m_toasts;
+    QList<bool> m_sounds;
 };

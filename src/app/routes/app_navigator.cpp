@@ -37,7 +37,7 @@ AppNavigator::~AppNavigator()
 
 void AppNavigator::registerRoute(const QString &name, PageFactory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.emplace(name, std::move(factory));
 }
 
 QWidget *AppNavigator::placeholderPage(const QString &name)

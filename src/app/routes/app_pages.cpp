@@ -596,7 +596,7 @@ bool AppPages::hasScreen(QStringView name)
 void AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
 {
     Q_ASSERT_X(find(name), "AppPages::provideScreen", "the route is missing from the table");
-    providedScreens().insert(name.toString(), std::move(builder));
+    providedScreens().emplace(name.toString(), std::move(builder));
 }
 
 const QList<PageEntry> &AppPages::routes()

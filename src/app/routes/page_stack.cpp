@@ -22,7 +22,7 @@ AppNavigator *PageStack::navigator()
 
 void PageStack::provide(const QString &name, Builder builder)
 {
-    providedPages().insert(name, std::move(builder));
+    providedPages().emplace(name, std::move(builder));
 }
 
 // Provided pages join the navigator the first time they are opened on it; a route of the table

@@ -6,14 +6,13 @@
 #include "app/modules/pending/user_helper.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/session/userstate_controller.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +50,7 @@ class TstSessionLookups : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_session = nullptr;
 
     void signInAs(bool admin, const std::optional<QStringList> &inventoryLocations)
@@ -67,20 +67,18 @@ class TstSessionLookups : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        registerPendingScreens();
-    }
+    void initTestCase() { registerPendingScreens(); }
 
     void init()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_session = &m_fixture->session();
         m_session->locations.assign({location(u"l1"_s, u"Main"_s), location(u"l2"_s, u"Annex"_s),
                                      location(u"l3"_s, std::nullopt)});
     }
 
-    void cleanup() { Container::reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void locationNameById_data()
     {

@@ -1,15 +1,11 @@
-#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_getters.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
-#include "platform/memory_secure_store.h"
-#include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
-#include "support/toast_recorder.h"
 
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,13 +28,13 @@ class TstSettingsGetters : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
-    ToastRecorder m_toasts;
 
     void signInAdmin()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = &m_fixture->session();
         UserModel admin;
         admin.id = u"u1"_s;
         admin.admin = true;
@@ -48,29 +44,23 @@ class TstSettingsGetters : public QObject
     boost::json::object sentBody() const { return parseObject(m_server->requests().last().body); }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        m_toasts.clear();
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
     }
 
     void cleanup()
     {
-        Container::reset();
         m_session = nullptr;
-        delete m_server;
+        m_fixture.reset();
     }
 
     // Screens ask before anyone has signed in; every getter then gives its "not set" value.
     void gettersWithoutASession()
     {
+        Container::remove<UserstateController>({}, true);
         QCOMPARE(isGSTEnabled(), false);
         QCOMPARE(isZOZEnabled(), true);
         QCOMPARE(whatsAppBotAttachmentType(), u"pdf"_s);

@@ -1,5 +1,3 @@
-#include "app/core/app_config.h"
-#include "app/core/container.h"
 #include "app/data/api/services/activity_logervices.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
@@ -12,12 +10,10 @@
 #include "app/helpers/tax_services.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
-#include "platform/memory_secure_store.h"
-#include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,14 +42,14 @@ const QList<Call> &calls()
 {
     static const QList<Call> all{
         {u"getActiviteis"_s,
-         []() -> QCoro::Task<void> { co_await ActivityLogervices::getActiviteis(1, 20); },
+         []() -> QCoro::Task<void> { (void)co_await ActivityLogervices::getActiviteis(1, 20); },
          u"GET"_s,
          u"activitylog"_s,
          u"pageNo=1&limit=20"_s,
          {}},
         {u"getAllCustomField"_s,
          []() -> QCoro::Task<void> {
-             co_await SettingsServices::getAllCustomField(u"repair job&x"_s);
+             (void)co_await SettingsServices::getAllCustomField(u"repair job&x"_s);
          },
          u"GET"_s,
          u"settings/custom-field/get"_s,
@@ -94,7 +90,7 @@ const QList<Call> &calls()
          {},
          body},
         {u"getVoucherSeries"_s,
-         []() -> QCoro::Task<void> { co_await SettingsServices::getVoucherSeries(); },
+         []() -> QCoro::Task<void> { (void)co_await SettingsServices::getVoucherSeries(); },
          u"GET"_s,
          u"settings/voucherSeries/get/all"_s,
          u"location=loc%201"_s,
@@ -132,19 +128,19 @@ const QList<Call> &calls()
          u"name=Ravi%20%26%20Sons"_s,
          {}},
         {u"getAllCurrencies"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::getAllCurrencies(); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::getAllCurrencies(); },
          u"GET"_s,
          u"currency/all"_s,
          {},
          {}},
         {u"getAllUserRoles"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::getAllUserRoles(); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::getAllUserRoles(); },
          u"GET"_s,
          u"user-role/all"_s,
          {},
          {}},
         {u"getAllUsers"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::getAllUsers(); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::getAllUsers(); },
          u"GET"_s,
          u"user"_s,
          {},
@@ -180,7 +176,7 @@ const QList<Call> &calls()
          {},
          body},
         {u"getLocations"_s,
-         []() -> QCoro::Task<void> { co_await BuisinessServices::getLocations(); },
+         []() -> QCoro::Task<void> { (void)co_await BuisinessServices::getLocations(); },
          u"GET"_s,
          u"location"_s,
          {},
@@ -192,19 +188,19 @@ const QList<Call> &calls()
          {},
          body},
         {u"getTaxSchemes"_s,
-         []() -> QCoro::Task<void> { co_await TaxServices::getTaxSchemes(); },
+         []() -> QCoro::Task<void> { (void)co_await TaxServices::getTaxSchemes(); },
          u"GET"_s,
          u"tax"_s,
          u"country=United%20Arab%20Emirates"_s,
          {}},
         {u"getSearchResult"_s,
-         []() -> QCoro::Task<void> { co_await SearchServices::getSearchResult(body); },
+         []() -> QCoro::Task<void> { (void)co_await SearchServices::getSearchResult(body); },
          u"POST"_s,
          u"search"_s,
          {},
          body},
         {u"patchCustomer"_s,
-         []() -> QCoro::Task<void> { co_await CustomerServices::patchCustomer(body); },
+         []() -> QCoro::Task<void> { (void)co_await CustomerServices::patchCustomer(body); },
          u"PATCH"_s,
          u"customer"_s,
          {},
@@ -256,9 +252,9 @@ class TstSharedServices : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     UserstateController *m_session = nullptr;
-    QStringList m_toasts; // "error: text"
 
     void answerEverything(int status, const QByteArray &json)
     {
@@ -266,27 +262,22 @@ class TstSharedServices : public QObject
             m_server->onJson(method, u"*"_s, status, json);
     }
 
-    static QString kind(AlertType type) { return alertTypeName(type).section(u'.', 1); }
-
-private Q_SLOTS:
-    void initTestCase()
+    // The toasts so far as "error: text".
+    QStringList toastLines() const
     {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append(kind(type) + u": "_s + message);
-                });
+        QStringList texts;
+        for (const ToastRecorder::Toast &toast : m_fixture->toasts())
+            texts.append(alertTypeName(toast.first).section(u'.', 1) + u": "_s + toast.second);
+        return texts;
     }
 
+private Q_SLOTS:
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
+        m_session = &m_fixture->session();
         UserModel admin;
         admin.id = u"u1"_s;
         admin.admin = true;
@@ -297,14 +288,9 @@ private Q_SLOTS:
         LocationModel location;
         location.id = u"loc 1"_s;
         m_session->selectedLocation = location;
-        m_toasts.clear();
     }
 
-    void cleanup()
-    {
-        Container::reset();
-        delete m_server;
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // Method, path, query and body as the server receives them; values from records and users
     // are percent-encoded, so "&", "/" and "?" in them stay inside their segment or value.
@@ -437,7 +423,7 @@ private Q_SLOTS:
         answerEverything(status, reply);
 
         QCOMPARE(QCoro::waitFor(booleanCalls().value(name)()), result);
-        QCOMPARE(m_toasts, toasts);
+        QCOMPARE(toastLines(), toasts);
     }
 
     void listsAreReadFromData()
@@ -481,7 +467,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         answerEverything(500, R"({"response":"Server down"})");
         QCoro::waitFor(call(name).run());
-        QCOMPARE(m_toasts, (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
+        QCOMPARE(toastLines(), (QStringList{u"error: Server down"_s, u"error: "_s + toast}));
     }
 
     void activityLogPageHoldsEntries()
@@ -531,7 +517,7 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
         QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(m_toasts, QStringList{u"error: You Are Not Authorized For This"_s});
+        QCOMPARE(toastLines(), QStringList{u"error: You Are Not Authorized For This"_s});
     }
 
     void settingsUpdatesGiveTheServersRecord()
@@ -543,11 +529,11 @@ private Q_SLOTS:
 
         answerEverything(200, R"({"success":false,"data":)" + settings + '}');
         QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
-        QVERIFY(m_toasts.isEmpty());
+        QVERIFY(toastLines().isEmpty());
 
         answerEverything(500, R"({"response":"Server down"})");
         QVERIFY(!QCoro::waitFor(SettingsServices::updateUserSettings(body)));
-        QCOMPARE(m_toasts,
+        QCOMPARE(toastLines(),
                  (QStringList{u"error: Server down"_s, u"error: User Settings Update Failed"_s}));
     }
 
@@ -594,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(
             !QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {})));
         QVERIFY(!QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {})));
-        QCOMPARE(m_toasts, (QStringList{u"error: Update Failed"_s, u"error: Update Failed"_s}));
+        QCOMPARE(toastLines(), (QStringList{u"error: Update Failed"_s, u"error: Update Failed"_s}));
     }
 };
 

@@ -1,4 +1,3 @@
-#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/startup_helper.h"
@@ -7,12 +6,10 @@
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/svg_picture.h"
-#include "platform/memory_secure_store.h"
-#include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -69,6 +66,7 @@ class TstStartupHelper : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_session = nullptr;
     FakeServer *m_server = nullptr;
 
@@ -137,21 +135,17 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, R"({"data":{"_id":"dr1"}})");
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"key"_s;
-        AppConfig::setCurrent(config);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = &m_fixture->session();
     }
 
     void cleanup()
     {
         // Whatever series is still waiting finds the checklist gone and ends.
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
         m_server = nullptr;
     }
 
@@ -239,11 +233,12 @@ private Q_SLOTS:
     void handleLoadingWithoutSession()
     {
         Container::reset();
-        QSignalSpy toasts(ToastCenter::instance(), &ToastCenter::toastRequested);
+        ToastRecorder &toasts = m_fixture->toasts();
+        toasts.clear();
         StartupHelper::handleLoading(startupBusinessUser);
         QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.at(0).at(0).value<AlertType>(), AlertType::error);
-        QCOMPARE(toasts.at(0).at(1).toString(), u"Startup Controller ERRFLD"_s);
+        QCOMPARE(toasts.first().first, AlertType::error);
+        QCOMPARE(toasts.first().second, u"Startup Controller ERRFLD"_s);
     }
 
     void setStatusHandler_data()

@@ -6,7 +6,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/session/userstate_controller.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -43,6 +43,7 @@ class TstSyncingOverlay : public QObject
     Q_OBJECT
 
     UserstateController *m_session = nullptr;
+    std::unique_ptr<SessionFixture> m_fixture;
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<QWidget> m_host;
     QWidget *m_content = nullptr;
@@ -82,9 +83,10 @@ private Q_SLOTS:
 
     void init()
     {
-        auto store = std::make_unique<MemorySecureStore>();
-        m_store = store.get();
-        m_session = UserstateController::registerPermanent(std::move(store));
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_store = &m_fixture->store();
+        m_session = &m_fixture->session();
         m_host = std::make_unique<QWidget>();
         m_host->resize(900, 640);
         m_content = new QLabel(u"Dashboard"_s, m_host.get());
@@ -98,7 +100,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_host.reset();
-        Container::reset();
+        m_fixture.reset();
     }
 
     void covers_data()

@@ -4,13 +4,12 @@
 #include "app/session/session_ui_host.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_loading.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +38,7 @@ class TstSessionUiHost : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_controller = nullptr;
     Window *m_window = nullptr;
     ToastRecorder m_toasts;
@@ -60,16 +60,13 @@ class TstSessionUiHost : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerPendingScreens();
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { registerPendingScreens(); }
 
     void init()
     {
-        m_controller =
-            UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_controller = &m_fixture->session();
         m_window = new Window;
         m_window->host = new SessionUiHost(m_controller, m_window);
         m_window->resize(800, 600);
@@ -81,7 +78,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete m_window;
-        Container::reset();
+        m_fixture.reset();
     }
 
     void oneLoadingDialogHoweverOftenAsked()

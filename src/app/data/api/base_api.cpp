@@ -276,8 +276,9 @@ QCoro::Task<api::detail::Transfer> api::detail::transfer(QString method, QString
     // A GET goes out with an empty one-shot body too, so that it is never resent either.
     auto sent = std::make_shared<OneShotBody>();
     sent->append(std::move(body));
-    Transfer wire = co_await exchange(std::move(method), std::move(request), std::move(sent),
-                                      ApiReq::timeoutDuration);
+    // QNetworkRequest has no move constructor: it is copied (a shared, reference-counted copy).
+    Transfer wire =
+        co_await exchange(std::move(method), request, std::move(sent), ApiReq::timeoutDuration);
     wire.path = std::move(path);
     co_return wire;
 }

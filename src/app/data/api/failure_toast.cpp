@@ -27,5 +27,6 @@ void api::failureToast(const Error &error, const FailureToast &how)
 {
     if (how.isOff() || error.kind == ErrorKind::cancelled)
         return;
-    snackbarV2(AlertType::error, how.ownText() ? *how.ownText() : failureText(error));
+    const std::optional<QString> &own = how.ownText();
+    snackbarV2(AlertType::error, own ? *own : failureText(error));
 }

@@ -599,6 +599,16 @@ struct IsNullWrittenAs<tag::NullWrittenAs<V>> : std::true_type
 template<typename T>
 inline constexpr bool noRuleFor = false;
 
+// Whether a member holds a record. A box is not asked of its record: its table is still being read.
+template<typename T>
+constexpr bool holdsRecord()
+{
+    if constexpr (IsBox<T>::value)
+        return true;
+    else
+        return ReadableRecord<T> || WritableRecord<T>;
+}
+
 template<typename T>
 constexpr Rule ruleOf()
 {
@@ -620,11 +630,9 @@ constexpr Rule ruleOf()
         return Rule::Array;
     else if constexpr (List<T>::value)
         return Rule::List;
-    else if constexpr (IsBox<T>::value)
-        return Rule::Record; // not asked of the record: its table is still being read
     else if constexpr (IsLink<T>::value)
         return Rule::RecordOrId;
-    else if constexpr (ReadableRecord<T> || WritableRecord<T>)
+    else if constexpr (holdsRecord<T>())
         return Rule::Record;
     else
         static_assert(noRuleFor<T>, "no read rule for this member type");
@@ -867,20 +875,18 @@ typename F::Member readMember(const Reader &r, const F &f)
     using T = typename F::Value;
     const boost::json::value *v = r.lookup(f.key);
     if (!v) {
+        // Missing is an error unless the member is optional, empty when absent or kept as is.
         if constexpr (F::hasDefault)
             return M(fromDefault<T>(std::get<F::defaultAt>(f.tags).value));
-        else if constexpr (F::requiredTag)
+        else if constexpr (F::requiredTag ||
+                           !(F::optional || F::emptyWhenAbsent || F::rule == Rule::AsIs))
             throw rules::missing(f.key);
         else if constexpr (F::optional)
             return std::nullopt;
-        else if constexpr (F::emptyWhenAbsent && F::rule == Rule::List)
-            return M();
-        else if constexpr (F::emptyWhenAbsent)
+        else if constexpr (F::emptyWhenAbsent && F::rule != Rule::List)
             return codec::read<M>(boost::json::object());
-        else if constexpr (F::rule == Rule::AsIs)
-            return M();
         else
-            throw rules::missing(f.key);
+            return M(); // an empty list, or null kept as is
     }
     if constexpr (F::orId) {
         if (v->is_string())
@@ -1065,3 +1071,19 @@ constexpr auto fieldInfo()
         return ::codec::write(*this);                                                              \
     }                                                                                              \
     friend bool operator==(const R &, const R &) = default
+
+// The same for a record that holds, in a list, a record defined after it (two records that hold
+// each other): its equality is only declared here and defaulted by CODEC_RECORD_EQUALITY(R) once
+// the other record is complete. Defaulted in the class, clang rejects it at once, the other
+// record being incomplete; GCC waits until it is used.
+#define CODEC_RECORD_EQUALITY_LATER(R)                                                             \
+    static R fromJson(const boost::json::object &json)                                             \
+    {                                                                                              \
+        return ::codec::read<R>(json);                                                             \
+    }                                                                                              \
+    boost::json::object toJson() const                                                             \
+    {                                                                                              \
+        return ::codec::write(*this);                                                              \
+    }                                                                                              \
+    friend bool operator==(const R &, const R &)
+#define CODEC_RECORD_EQUALITY(R) inline bool operator==(const R &, const R &) = default

@@ -60,6 +60,8 @@ struct OrderModel
     CODEC_RECORD(OrderModel);
 };
 
+CODEC_RECORD_EQUALITY(TableModel);
+
 inline QList<OrderModel> orderModelsFromJson(std::string_view text)
 {
     return codec::listFromJson<OrderModel>(text);

@@ -11,7 +11,24 @@
 // Other record files have a `Location` and a `ComboLine` of their own.
 namespace product_model {
 struct ComboLine;
-struct Location;
+
+// The product at one business location. Its stock is a whole number, unlike the product's.
+struct Location
+{
+    std::optional<QString> location; // the business location's id
+    std::optional<qint64> inStock;
+    std::optional<QString> id;
+
+    static constexpr auto fields()
+    {
+        using codec::field;
+        using M = Location;
+        return codec::fields(field("location", &M::location), field("inStock", &M::inStock),
+                             field("_id", &M::id));
+    }
+    CODEC_RECORD(Location);
+};
+
 } // namespace product_model
 
 // One item of the catalogue, a good or a service. `type` is "Product" or "Service",
@@ -92,7 +109,7 @@ struct ProductModel
             field("isExpiryDateMandatory", &M::isExpiryDateMandatory),
             field("isExpiryDateEnabled", &M::isExpiryDateEnabled));
     }
-    CODEC_RECORD(ProductModel);
+    CODEC_RECORD_EQUALITY_LATER(ProductModel); // defaulted after the combo line
 };
 
 namespace product_model {
@@ -122,24 +139,9 @@ struct ComboLine
     CODEC_RECORD(ComboLine);
 };
 
-// The product at one business location. Its stock is a whole number, unlike the product's.
-struct Location
-{
-    std::optional<QString> location; // the business location's id
-    std::optional<qint64> inStock;
-    std::optional<QString> id;
-
-    static constexpr auto fields()
-    {
-        using codec::field;
-        using M = Location;
-        return codec::fields(field("location", &M::location), field("inStock", &M::inStock),
-                             field("_id", &M::id));
-    }
-    CODEC_RECORD(Location);
-};
-
 } // namespace product_model
+
+CODEC_RECORD_EQUALITY(ProductModel);
 
 inline QList<ProductModel> productModelsFromJson(std::string_view text)
 {

@@ -83,10 +83,10 @@ QFrame[surface="1"] { background-color: @surface1@; border: none; }
 QFrame[surface="2"] { background-color: @surface2@; border: none; }
 QFrame[surface="3"] { background-color: @surface3@; border: none; }
 QFrame[surface="4"] { background-color: @surface4@; border: none; }
-QFrame[corners="5"] { border-radius: 5px; }
-QFrame[corners="10"] { border-radius: 10px; }
-QFrame[corners="15"] { border-radius: 15px; }
-QFrame[corners="20"] { border-radius: 20px; }
+QFrame[corners="5"], QDialog[corners="5"] { border-radius: 5px; }
+QFrame[corners="10"], QDialog[corners="10"] { border-radius: 10px; }
+QFrame[corners="15"], QDialog[corners="15"] { border-radius: 15px; }
+QFrame[corners="20"], QDialog[corners="20"] { border-radius: 20px; }
 QFrame[themeRole="card"] { background-color: @card@; border: 1px solid @border@;
   border-radius: 12px; }
 QFrame[themeRole="edgeBottom"] { border: none; border-bottom: 1px solid @border@; }

@@ -80,7 +80,7 @@ void initLookAssets();
 void setSurface(QWidget *frame, int level, int corners = 0);
 // The page (scaffold) background of the mode.
 void setPageSurface(QWidget *frame);
-// Rounded corners of radius 5, 10, 15 or 20 without a surface colour.
+// Rounded corners of radius 5, 10, 15 or 20 without a surface colour, for a frame or a dialog.
 void setCorners(QWidget *frame, int corners);
 // Roles: "appBar", "divider", "card" (rounded bordered panel) and "edgeBottom" (a bottom border
 // only) for QFrame; "back", "outlined" and "account" for QToolButton; "primary" and "secondary"

@@ -8,6 +8,7 @@
 #include "support/fake_server.h"
 #include "support/raw_server.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -23,12 +24,6 @@ using api::ErrorKind;
 Q_DECLARE_METATYPE(api::ErrorKind)
 
 namespace {
-
-struct Toast
-{
-    AlertType type;
-    QString message;
-};
 
 const QString generic = u"Failed, Please try again"_s;
 
@@ -56,7 +51,7 @@ class TestApiReq : public QObject
     Q_OBJECT
 
     FakeServer *m_server = nullptr;
-    QList<Toast> m_toasts;
+    ToastRecorder m_toasts;
     QString m_token;
     bool m_testMode = false;
     std::optional<FakeServer::TlsIdentity> m_tls;
@@ -91,7 +86,7 @@ class TestApiReq : public QObject
 
     QString writeFile(QTemporaryDir &dir, const QString &name, const QByteArray &content)
     {
-        const QString path = dir.filePath(name);
+        QString path = dir.filePath(name);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(content);
@@ -104,10 +99,6 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName(u"OrvaneApiTest"_s);
         QDir(logDirectory()).removeRecursively();
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message) {
-                    m_toasts.append({type, message});
-                });
         ApiReq::setSessionAccessors([this] { return m_token; }, [this] { return m_testMode; });
         m_tls = FakeServer::makeTlsIdentity();
     }
@@ -273,8 +264,8 @@ private Q_SLOTS:
             QCOMPARE(result.error().method, method);
             QCOMPARE(result.error().status, server == u"fake"_s ? status : 0);
             QCOMPARE(m_toasts.size(), 1);
-            QCOMPARE(m_toasts[0].type, AlertType::error);
-            QCOMPARE(m_toasts[0].message, toast);
+            QCOMPARE(m_toasts.at(0).first, AlertType::error);
+            QCOMPARE(m_toasts.at(0).second, toast);
         }
         QCOMPARE(readLog().contains(u"[WARNING] API "_s + method + u" ERROR: "_s), logged);
 
@@ -301,9 +292,9 @@ private Q_SLOTS:
         api::failureToast(call(u"DELETE"_s, u"x"_s, R"({"id":"1"})").error());
         api::failureToast(call(u"POST"_s, u"x"_s, "{}").error());
         QCOMPARE(m_toasts.size(), 3);
-        QVERIFY(m_toasts[0].message.startsWith(u"FormatException"_s));
-        QCOMPARE(m_toasts[1].message, generic);
-        QCOMPARE(m_toasts[2].message, u"Bad"_s);
+        QVERIFY(m_toasts.at(0).second.startsWith(u"FormatException"_s));
+        QCOMPARE(m_toasts.at(1).second, generic);
+        QCOMPARE(m_toasts.at(2).second, u"Bad"_s);
     }
 
     // On, off, or the caller's own text; a cancelled call is shown by none of them.
@@ -315,8 +306,8 @@ private Q_SLOTS:
         api::failureToast(refused, api::FailureToast::text(u"Update Failed"_s));
         api::failureToast(api::Error{}, api::FailureToast::text(u"Update Failed"_s));
         QCOMPARE(m_toasts.size(), 2);
-        QCOMPARE(m_toasts[0].message, u"Bad"_s);
-        QCOMPARE(m_toasts[1].message, u"Update Failed"_s);
+        QCOMPARE(m_toasts.at(0).second, u"Bad"_s);
+        QCOMPARE(m_toasts.at(1).second, u"Update Failed"_s);
     }
 
     void failureTextsCarryingTheTokenStayOutOfTheLog()
@@ -431,8 +422,8 @@ private Q_SLOTS:
         api::failureToast(refused.error());
         api::failureToast(missing.error());
         QCOMPARE(m_toasts.size(), 2);
-        QCOMPARE(m_toasts[0].message, u"Bad sheet"_s);
-        QCOMPARE(m_toasts[1].message, generic);
+        QCOMPARE(m_toasts.at(0).second, u"Bad sheet"_s);
+        QCOMPARE(m_toasts.at(1).second, generic);
         QVERIFY(!readLog().contains(u"ERROR: "_s + u"FileSystemException"_s));
         QCOMPARE(m_server->requests().size(), 1);
     }
@@ -455,7 +446,7 @@ private Q_SLOTS:
         QCOMPARE(result.kind(), ErrorKind::timeout);
         api::failureToast(result.error());
         QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts[0].message, generic);
+        QCOMPARE(m_toasts.at(0).second, generic);
         QCOMPARE(stalled.acceptedConnections(), 1);
     }
 

@@ -629,7 +629,7 @@ private Q_SLOTS:
         for (int i = 0; i < 20000; ++i) {
             const int digits = 1 + int(rng() % 17);
             std::string all = std::to_string(rng() % 100'000'000'000'000'000ull);
-            all = std::string(std::size_t(std::max(0, digits - int(all.size()))), '0') + all;
+            all.insert(0, std::size_t(std::max(0, digits - int(all.size()))), '0');
             all = all.substr(all.size() - std::size_t(digits));
             const std::size_t fraction = 1 + std::size_t(rng() % std::size_t(digits));
             std::string whole = all.substr(0, all.size() - fraction);

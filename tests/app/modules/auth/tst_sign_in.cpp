@@ -1,4 +1,3 @@
-#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
 #include "app/data/json/codec.h"
@@ -19,8 +18,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/linux_device_info.h"
-#include "platform/memory_secure_store.h"
-#include "support/fake_server.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -115,6 +113,7 @@ class TstSignIn : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     MemorySecureStore *m_store = nullptr;
     UserstateController *m_session = nullptr;
@@ -189,17 +188,12 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server = new FakeServer(this);
-        QVERIFY(m_server->start());
-        AppConfig config;
-        config.baseUrl = m_server->baseUrl();
-        config.apiKey = u"0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"_s;
-        AppConfig::setCurrent(config);
-        auto store = std::make_unique<MemorySecureStore>();
-        m_store = store.get();
-        m_session = UserstateController::registerPermanent(std::move(store));
-        // The theme a first start chooses.
-        look_test::useTheme(1, false);
+        // The theme a first start chooses: the fixture's.
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_server = &m_fixture->server();
+        m_store = &m_fixture->store();
+        m_session = &m_fixture->session();
         AuthController::useDeviceInfo(m_device);
         registerMpinScreens();
         registerAuthScreens();
@@ -211,8 +205,7 @@ private Q_SLOTS:
     {
         delete m_window;
         m_window = nullptr;
-        Container::reset();
-        delete m_server;
+        m_fixture.reset();
         m_server = nullptr;
     }
 

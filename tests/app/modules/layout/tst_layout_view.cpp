@@ -19,14 +19,13 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +46,7 @@ class TstLayoutView : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_session = nullptr;
     MainWindow *m_window = nullptr;
     ToastRecorder m_toasts;
@@ -75,16 +75,13 @@ class TstLayoutView : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        registerLayoutScreens();
-    }
+    void initTestCase() { registerLayoutScreens(); }
 
     void init()
     {
-        look_test::useTheme(1, false);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_session = &m_fixture->session();
         NavigationController::registerPermanent();
         m_window = new MainWindow;
         m_window->navigator()->push(u"/layout"_s);
@@ -99,7 +96,7 @@ private Q_SLOTS:
         delete m_window;
         m_window = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Container::reset();
+        m_fixture.reset();
     }
 
     void arrangementFollowsTheWindowWidth_data()

@@ -3,7 +3,7 @@
 #include "app/modules/layout/widgets/app_bar_buttons.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/session/userstate_controller.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QStandardPaths>
@@ -110,8 +110,9 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         QFETCH(bool, botOn);
-        auto *session =
-            UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        SessionFixture fixture;
+        QVERIFY(fixture.start());
+        UserstateController *session = &fixture.session();
         session->settings.update([&](SettingsModel &s) {
             s.notification.emplace();
             s.notification->whatsApp.emplace();

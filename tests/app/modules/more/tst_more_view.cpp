@@ -6,10 +6,9 @@
 #include "app/routes/app_navigator.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/look_test_support.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +29,7 @@ class TstMoreView : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_session = nullptr;
     MainWindow *m_window = nullptr;
 
@@ -49,16 +49,13 @@ class TstMoreView : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        registerMoreScreens();
-    }
+    void initTestCase() { registerMoreScreens(); }
 
     void init()
     {
-        look_test::useTheme(1, false);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_session = &m_fixture->session();
         m_window = new MainWindow;
         m_window->navigator()->push(u"/layout"_s);
         m_window->show();
@@ -69,7 +66,7 @@ private Q_SLOTS:
     {
         delete m_window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Container::reset();
+        m_fixture.reset();
     }
 
     void sectionsInOrder()

@@ -4,7 +4,7 @@
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +20,7 @@ class TstMpinController : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_session = nullptr;
     MpinController *m_pad = nullptr;
     QStringList m_successes;
@@ -47,18 +47,18 @@ class TstMpinController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_session = &m_fixture->session();
         m_pad = Container::put(new MpinController);
         m_successes.clear();
         m_toasts.clear();
         m_pad->initData([this](const QString &pin) { m_successes.append(pin); }, true, false, {});
     }
 
-    void cleanup() { Container::reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void padKeepsFourDigits()
     {

@@ -6,11 +6,9 @@
 #include "app/modules/pending/tables_controller.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
-#include "platform/memory_secure_store.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 
-#include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,13 +16,6 @@ using OrderType = OrderChangeEvent::Type;
 using LeadType = StageItemChangeEvent::Type;
 
 namespace {
-
-struct Toast
-{
-    AlertType type;
-    QString message;
-    bool sound;
-};
 
 OrderModel order(const QString &id, const QString &version = u"1"_s)
 {
@@ -96,8 +87,8 @@ class TstCollectionChangeEventHandler : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     UserstateController *m_session = nullptr;
-    QList<Toast> m_toasts;
 
     void signInAs(bool admin, const QList<QString> &permissions)
     {
@@ -118,23 +109,15 @@ class TstCollectionChangeEventHandler : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        connect(ToastCenter::instance(), &ToastCenter::toastRequested, this,
-                [this](AlertType type, const QString &message, int, bool sound) {
-                    m_toasts.append({type, message, sound});
-                });
-    }
-
     void init()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_session = &m_fixture->session();
         signInAs(true, {});
-        m_toasts.clear();
     }
 
-    void cleanup() { Container::reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void orderEventChangesTheList_data()
     {
@@ -177,10 +160,11 @@ private Q_SLOTS:
         QCOMPARE(ids(orders->orders()), after);
         if (type != OrderType::complete)
             QCOMPARE(versionOf(orders->orders().first()), u"2"_s);
-        QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts.first().type, AlertType::success);
-        QCOMPARE(m_toasts.first().message, toast);
-        QVERIFY(m_toasts.first().sound);
+        const ToastRecorder &toasts = m_fixture->toasts();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first, AlertType::success);
+        QCOMPARE(toasts.first().second, toast);
+        QVERIFY(toasts.withSound(0));
     }
 
     void orderEventCreatesTheOrderList()
