@@ -374,10 +374,10 @@ json::value parseForReading(std::string_view text)
     return parseWith(text, json::make_shared_resource<ParseArena>());
 }
 
+// Shared with the tree, not owned: a hand-written reader may keep a value that still uses the
+// arena (a record holding a JSON object as it came), and that value keeps the arena alive.
 ReadingTree::ReadingTree(std::string_view text)
-    : m_arena(std::make_unique<ParseArena>())
-    // Through the arena's own type, so that the values know their frees do nothing.
-    , m_value(parseWith(text, json::storage_ptr(static_cast<ParseArena *>(m_arena.get()))))
+    : m_value(parseForReading(text))
 {}
 
 ReadingTree::~ReadingTree() = default;

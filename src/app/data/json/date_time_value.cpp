@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace {
@@ -229,17 +230,20 @@ std::optional<qint64> localWallToEpoch(qint64 wallMs)
 // Local wall-clock times converted in the last second on this thread. The C library checks the
 // system's zone file on every local conversion, a file-system lookup that costs far more than
 // reading the text; the same local texts recur within a page (dates at midnight, one product
-// in many sales), so a conversion is asked for once per text and second. A change of the
-// system's zone is still seen within a second.
+// in many sales), so a conversion is asked for once per text and second. A new zone file is
+// still seen within a second, and a change of the process's TZ at once.
 class LocalTimeCache
 {
 public:
     std::optional<qint64> epochMs(qint64 wallMs)
     {
         const auto now = std::chrono::steady_clock::now();
-        if (now - m_started > std::chrono::seconds(1)) {
+        const char *zone = std::getenv("TZ");
+        if (now - m_started > std::chrono::seconds(1) || bool(zone) != m_zone.has_value() ||
+            (zone && *m_zone != zone)) {
             m_entries.fill(Entry());
             m_started = now;
+            m_zone = zone ? std::optional<std::string>(zone) : std::nullopt;
         }
         Entry &entry = m_entries[slotOf(wallMs)];
         if (!entry.filled || entry.wallMs != wallMs)
@@ -263,6 +267,7 @@ private:
 
     std::array<Entry, Slots> m_entries{};
     std::chrono::steady_clock::time_point m_started;
+    std::optional<std::string> m_zone; // TZ when the entries were made
 };
 
 thread_local LocalTimeCache localTimeCache;
