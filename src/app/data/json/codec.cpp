@@ -374,8 +374,6 @@ json::value parseForReading(std::string_view text)
     return parseWith(text, json::make_shared_resource<ParseArena>());
 }
 
-// Shared with the tree, not owned: a hand-written reader may keep a value that still uses the
-// arena (a record holding a JSON object as it came), and that value keeps the arena alive.
 ReadingTree::ReadingTree(std::string_view text)
     : m_value(parseForReading(text))
 {}

@@ -58,9 +58,9 @@ boost::json::array parseArray(std::string_view text);
 // that are kept and changed, since an arena never gives memory back until it goes.
 boost::json::value parseForReading(std::string_view text);
 
-// The same parse, for a tree read into records and dropped within one scope: the arena belongs
-// to this object, so the tree goes with it at once, without a visit to each of its values (a
-// tree sharing its arena, as parseForReading's does, is walked value by value on the way out).
+// The same parse, held for the scope of one read. The arena stays shared with whatever a
+// hand-written reader keeps of the tree (a record holding a JSON object as it came keeps the
+// arena alive), so the tree is released value by value.
 class ReadingTree
 {
 public:
@@ -72,7 +72,6 @@ public:
     const boost::json::value &value() const { return m_value; }
 
 private:
-    std::unique_ptr<boost::json::memory_resource> m_arena; // outlives m_value
     boost::json::value m_value;
 };
 
