@@ -7,7 +7,7 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/models/theme_model.h"
+#include "app/data/theme/built_in_themes.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"

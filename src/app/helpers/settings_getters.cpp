@@ -279,3 +279,11 @@ QCoro::Task<bool> saveUserSettingsHelper(QString section)
     guard->userSettings.update([&](UserSettingsModel &record) { record = *saved; });
     co_return true;
 }
+
+// Approval is the rule unless the business has switched it off explicitly.
+QString sparePartStartStatus(const std::optional<SpareParts> &spareParts)
+{
+    if (!spareParts || spareParts->isApprovalRequired != false)
+        return u"Requested"_s;
+    return spareParts->defaultStatus.value_or(u"Used"_s);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/models/business_settings.h"
+
 #include <QString>
 
 #include <QCoroTask>
@@ -40,6 +42,10 @@ QString defaultPOSCustomerId();
 // Session:
 bool isTestModeEnabled();
 bool isPlaygroundModeActive();
+
+// The status a spare part starts in when it is added to a job sheet, by the given repair
+// section's spare-part rules (not the session's: a screen may hold settings being edited).
+QString sparePartStartStatus(const std::optional<SpareParts> &spareParts);
 
 // Sends one section of the business settings ("generalSettings", "accountingSettings",
 // "posSettings", "inventorySettings", "notificationSettings", "barcodeLableSettings",

@@ -4,7 +4,6 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
 #include "app/data/json/codec.h"
-#include "app/data/models/permission_checks.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/settings_getters.h"
@@ -22,6 +21,7 @@
 #include "app/session/session_events.h"
 #include "app/session/side_menu_state.h"
 #include "app/utils/log.h"
+#include "app/utils/permission_checks.h"
 #include "app/widgets/snackbar.h"
 #include "platform/keychain_secure_store.h"
 

@@ -183,6 +183,28 @@ private Q_SLOTS:
         QCOMPARE(sentKeys, keys);
         QCOMPARE(defaultPOSTaxTreatmentMode(), u"Exclusive"_s);
     }
+
+    void sparePartStartStatus_data()
+    {
+        QTest::addColumn<std::optional<SpareParts>>("section");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no section") << std::optional<SpareParts>() << u"Requested"_s;
+        QTest::newRow("approval unset")
+            << std::optional(SpareParts{std::nullopt, u"Used"_s}) << u"Requested"_s;
+        QTest::newRow("approval required")
+            << std::optional(SpareParts{true, u"Fitted"_s}) << u"Requested"_s;
+        QTest::newRow("no approval, own status")
+            << std::optional(SpareParts{false, u"Fitted"_s}) << u"Fitted"_s;
+        QTest::newRow("no approval, no status")
+            << std::optional(SpareParts{false, std::nullopt}) << u"Used"_s;
+    }
+
+    void sparePartStartStatus()
+    {
+        QFETCH(std::optional<SpareParts>, section);
+        QFETCH(QString, status);
+        QCOMPARE(::sparePartStartStatus(section), status);
+    }
 };
 
 ORVANE_TEST_MAIN(TstSettingsGetters)

@@ -13,6 +13,7 @@
 #include "support/private_dbus.h"
 #include "support/test_main.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -249,6 +250,31 @@ private Q_SLOTS:
 
         QTRY_VERIFY(orderIds(orders).startsWith(u"z,"_s));
         QCOMPARE(orderIds(orders), u"z,"_s + after);
+    }
+
+    // The recorded order (tables, KOTs and item lines with whole products) sent by the real
+    // Socket.IO server as a new order decodes into the OrderModel the fixture holds, and is
+    // written back byte for byte.
+    void recordedOrderArrivesWhole()
+    {
+        QFile file(qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tests/data/records/order.json"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string order = codec::encode(codec::parse(file.readAll().toStdString()));
+        std::optional<OrderChangeEvent> received;
+        SocketService *service = signIn();
+        connect(service, &SocketService::orderChanged, this,
+                [&received](const OrderChangeEvent &event) { received = event; });
+        QVERIFY(!m_server.take(u"connection"_s).isNull());
+
+        emitEvent(u"onDocumentUpdated"_s, uR"({"collection":"orders","type":"new","doc":)"_s +
+                                              QString::fromStdString(order) + u'}');
+
+        QTRY_VERIFY(received);
+        QCOMPARE(received->type, OrderChangeEvent::Type::newOrder);
+        QVERIFY(received->order == OrderModel::fromJson(codec::parseObject(order)));
+        QCOMPARE(QString::fromStdString(codec::encode(received->order.toJson())),
+                 QString::fromStdString(order));
+        QVERIFY(received->order.table && !received->order.table->isEmpty());
     }
 
     void leadUpdatesReachTheBoard()

@@ -3,7 +3,7 @@
 // Helpers of the look's tests: a theme in force for one test, pixel counts and screenshots.
 
 #include "app/core/container.h"
-#include "app/data/models/theme_model.h"
+#include "app/data/theme/built_in_themes.h"
 #include "app/data/theme/theme_config_controller.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/data/models/permission_checks.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/utils/permission_checks.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"

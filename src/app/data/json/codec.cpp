@@ -374,6 +374,12 @@ json::value parseForReading(std::string_view text)
     return parseWith(text, json::make_shared_resource<ParseArena>());
 }
 
+ReadingTree::ReadingTree(std::string_view text)
+    : m_value(parseForReading(text))
+{}
+
+ReadingTree::~ReadingTree() = default;
+
 json::object parseObject(std::string_view text)
 {
     json::value v = parse(text);
@@ -491,20 +497,13 @@ bool flag(const json::value &v, std::string_view key)
 
 // ---- Reader -----------------------------------------------------------------------------
 
-const json::value *Reader::lookup(std::string_view key) const
+const json::value *Reader::search(std::string_view key) const
 {
-    const json::string_view k(key.data(), key.size());
-    const json::key_value_pair *found = nullptr;
-    if (m_next < m_object.size() && m_object.begin()[m_next].key() == k) {
-        found = m_object.begin() + m_next;
-    } else {
-        const auto it = m_object.find(k);
-        if (it == m_object.end())
-            return nullptr;
-        found = &*it;
-    }
-    m_next = std::size_t(found - m_object.begin()) + 1;
-    return found->value().is_null() ? nullptr : &found->value();
+    const auto it = m_object.find(json::string_view(key.data(), key.size()));
+    if (it == m_object.end())
+        return nullptr;
+    m_next = std::size_t(it - m_object.begin()) + 1;
+    return it->value().is_null() ? nullptr : &it->value();
 }
 
 bool Reader::has(std::string_view key) const

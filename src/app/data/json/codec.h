@@ -14,6 +14,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -56,6 +57,23 @@ boost::json::array parseArray(std::string_view text);
 // drop for a tree that is read into records and thrown away (the list codecs). Not for values
 // that are kept and changed, since an arena never gives memory back until it goes.
 boost::json::value parseForReading(std::string_view text);
+
+// The same parse, held for the scope of one read. The arena stays shared with whatever a
+// hand-written reader keeps of the tree (a record holding a JSON object as it came keeps the
+// arena alive), so the tree is released value by value.
+class ReadingTree
+{
+public:
+    explicit ReadingTree(std::string_view text);
+    ReadingTree(const ReadingTree &) = delete;
+    ReadingTree &operator=(const ReadingTree &) = delete;
+    ~ReadingTree();
+
+    const boost::json::value &value() const { return m_value; }
+
+private:
+    boost::json::value m_value;
+};
 
 // Compact JSON text with keys in object order, shortest round-trip decimals ("5.0", "0.1",
 // "1e+21", "1e-7") and escaping of only the quotation mark, backslash and control characters.
@@ -117,8 +135,20 @@ public:
 
     const boost::json::object &object() const { return m_object; }
     bool has(std::string_view key) const; // present and not null
-    // The key's value when present and not null.
-    const boost::json::value *lookup(std::string_view key) const;
+    // The key's value when present and not null. The key where the last one was found is
+    // compared here, inline, where the table's key is a constant; any other place is searched.
+    const boost::json::value *lookup(std::string_view key) const
+    {
+        if (m_next < m_object.size()) {
+            const boost::json::key_value_pair &next = m_object.begin()[m_next];
+            const boost::json::string_view k = next.key();
+            if (k.size() == key.size() && std::memcmp(k.data(), key.data(), key.size()) == 0) {
+                ++m_next;
+                return next.value().is_null() ? nullptr : &next.value();
+            }
+        }
+        return search(key);
+    }
 
     std::optional<QString> text(std::string_view key) const;
     QString requiredText(std::string_view key) const;
@@ -217,6 +247,7 @@ public:
     static qint64 wholeValue(const boost::json::value &v);
 
 private:
+    const boost::json::value *search(std::string_view key) const;
     static QString keyName(std::string_view key) { return rules::keyName(key); }
     static ReadError typeError(std::string_view key, const char *expected)
     {
@@ -336,10 +367,10 @@ private:
 template<ReadableRecord R>
 QList<R> listFromJson(std::string_view text)
 {
-    const boost::json::value tree = parseForReading(text);
-    if (!tree.is_array())
+    const ReadingTree tree(text);
+    if (!tree.value().is_array())
         throw ReadError(QString(), QStringLiteral("expected a JSON list"));
-    const boost::json::array &items = tree.get_array();
+    const boost::json::array &items = tree.value().get_array();
     QList<R> out;
     out.reserve(qsizetype(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -800,6 +831,37 @@ T fromDefault(const V &v)
         return T(v);
 }
 
+template<typename T, bool Local>
+T readPresent(const boost::json::value &v, std::string_view key);
+
+// The elements of a list under the element type's rule; with SkipStrings the text elements are
+// left out, and the others are numbered as if those had never been there.
+template<typename T, bool Local, bool SkipStrings>
+T readList(const boost::json::array &items, std::string_view key)
+{
+    using E = typename List<T>::Element;
+    T out;
+    out.reserve(qsizetype(items.size()));
+    std::size_t i = 0;
+    for (const boost::json::value &item : items) {
+        if constexpr (SkipStrings) {
+            if (item.is_string())
+                continue;
+        }
+        try {
+            if constexpr (ruleOf<E>() == Rule::Record) {
+                if (!item.is_object())
+                    throw ReadError(QString(), QStringLiteral("expected an object in the list"));
+            }
+            out.append(readPresent<E, Local>(item, {}));
+        } catch (const ReadError &e) {
+            throw e.nestedIn(rules::keyName(key) + u'[' + QString::number(i) + u']');
+        }
+        ++i;
+    }
+    return out;
+}
+
 // A value that is present and not null, under the rule of type T.
 template<typename T, bool Local>
 T readPresent(const boost::json::value &v, std::string_view key)
@@ -838,25 +900,9 @@ T readPresent(const boost::json::value &v, std::string_view key)
             throw rules::typeError(key, "an object or an id");
         return T(readPresent<typename IsLink<T>::Record, Local>(v, key));
     } else if constexpr (List<T>::value) {
-        using E = typename List<T>::Element;
         if (!v.is_array())
             throw rules::typeError(key, "a list");
-        const boost::json::array &items = v.get_array();
-        T out;
-        out.reserve(qsizetype(items.size()));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            try {
-                if constexpr (ruleOf<E>() == Rule::Record) {
-                    if (!items[i].is_object())
-                        throw ReadError(QString(),
-                                        QStringLiteral("expected an object in the list"));
-                }
-                out.append(readPresent<E, Local>(items[i], {}));
-            } catch (const ReadError &e) {
-                throw e.nestedIn(rules::keyName(key) + u'[' + QString::number(i) + u']');
-            }
-        }
-        return out;
+        return readList<T, Local, false>(v.get_array(), key);
     } else {
         if (!v.is_object())
             throw rules::typeError(key, "an object");
@@ -903,14 +949,8 @@ typename F::Member readMember(const Reader &r, const F &f)
         }
     }
     if constexpr (F::skipIds) {
-        if (v->is_array()) {
-            boost::json::array kept;
-            for (const boost::json::value &element : v->get_array()) {
-                if (!element.is_string())
-                    kept.push_back(element);
-            }
-            return readPresent<T, F::local>(kept, f.key);
-        }
+        if (v->is_array())
+            return readList<T, F::local, true>(v->get_array(), f.key);
     }
     return readPresent<T, F::local>(*v, f.key);
 }

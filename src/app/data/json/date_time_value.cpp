@@ -3,7 +3,9 @@
 #include <QTime>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace {
@@ -201,6 +203,75 @@ bool inRange(qint64 msecs)
     return msecs >= -MaxMsFromEpoch && msecs <= MaxMsFromEpoch;
 }
 
+// The instant of a local wall-clock time (milliseconds as if it were UTC), or nullopt when there
+// is none in range.
+std::optional<qint64> localWallToEpoch(qint64 wallMs)
+{
+    const qint64 days = floorDiv(wallMs, MsPerDay);
+    const QDate date = QDate::fromJulianDay(days + JulianDayOfEpoch);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(wallMs - days * MsPerDay));
+    QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid()) {
+        // A wall-clock time that a daylight-saving change skips (02:30 on the night the clocks
+        // go from 02:00 to 03:00) is read with the offset in force before the change, so it
+        // lands as far past the change as it was written past 02:00 (03:30), as mktime() does.
+        const int before =
+            QDateTime::fromMSecsSinceEpoch(wallMs - MsPerDay, Qt::LocalTime).offsetFromUtc();
+        local = QDateTime::fromMSecsSinceEpoch(wallMs - qint64(before) * 1000, Qt::LocalTime);
+        if (!local.isValid())
+            return std::nullopt;
+    }
+    const qint64 ms = local.toMSecsSinceEpoch();
+    if (!inRange(ms))
+        return std::nullopt;
+    return ms;
+}
+
+// Local wall-clock times converted in the last second on this thread. The C library checks the
+// system's zone file on every local conversion, a file-system lookup that costs far more than
+// reading the text; the same local texts recur within a page (dates at midnight, one product
+// in many sales), so a conversion is asked for once per text and second. A new zone file is
+// still seen within a second, and a change of the process's TZ at once.
+class LocalTimeCache
+{
+public:
+    std::optional<qint64> epochMs(qint64 wallMs)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        const char *zone = std::getenv("TZ");
+        if (now - m_started > std::chrono::seconds(1) || bool(zone) != m_zone.has_value() ||
+            (zone && *m_zone != zone)) {
+            m_entries.fill(Entry());
+            m_started = now;
+            m_zone = zone ? std::optional<std::string>(zone) : std::nullopt;
+        }
+        Entry &entry = m_entries[slotOf(wallMs)];
+        if (!entry.filled || entry.wallMs != wallMs)
+            entry = Entry{wallMs, localWallToEpoch(wallMs), true};
+        return entry.ms;
+    }
+
+private:
+    struct Entry
+    {
+        qint64 wallMs = 0;
+        std::optional<qint64> ms;
+        bool filled = false;
+    };
+    static constexpr std::size_t Slots = 256;
+
+    static std::size_t slotOf(qint64 wallMs)
+    {
+        return std::size_t((quint64(wallMs) * 0x9E3779B97F4A7C15ULL) >> 56) % Slots;
+    }
+
+    std::array<Entry, Slots> m_entries{};
+    std::chrono::steady_clock::time_point m_started;
+    std::optional<std::string> m_zone; // TZ when the entries were made
+};
+
+thread_local LocalTimeCache localTimeCache;
+
 template<typename C>
 std::optional<Instant> parseText(const C *begin, const C *end)
 {
@@ -231,22 +302,10 @@ std::optional<Instant> parseText(const C *begin, const C *end)
 
     if (!inRange(wallMs))
         return std::nullopt;
-    const QTime time(f.hour, f.minute, f.second, f.microsecond / 1000);
-    QDateTime local(date, time, Qt::LocalTime);
-    if (!local.isValid()) {
-        // A wall-clock time that a daylight-saving change skips (02:30 on the night the clocks
-        // go from 02:00 to 03:00) is read with the offset in force before the change, so it
-        // lands as far past the change as it was written past 02:00 (03:30), as mktime() does.
-        const int before =
-            QDateTime::fromMSecsSinceEpoch(wallMs - MsPerDay, Qt::LocalTime).offsetFromUtc();
-        local = QDateTime::fromMSecsSinceEpoch(wallMs - qint64(before) * 1000, Qt::LocalTime);
-        if (!local.isValid())
-            return std::nullopt;
-    }
-    const qint64 ms = local.toMSecsSinceEpoch();
-    if (!inRange(ms))
+    const std::optional<qint64> ms = localTimeCache.epochMs(wallMs);
+    if (!ms)
         return std::nullopt;
-    return Instant{ms, microseconds, false};
+    return Instant{*ms, microseconds, false};
 }
 
 void appendDigits(QString &out, qint64 value, int width)

@@ -4,14 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Approval is the rule unless the business has switched it off explicitly.
-QString sparePartStartStatus(const std::optional<SpareParts> &spareParts)
-{
-    if (!spareParts || spareParts->isApprovalRequired != false)
-        return u"Requested"_s;
-    return spareParts->defaultStatus.value_or(u"Used"_s);
-}
-
 const RepairModuleSettings::Feature *RepairModuleSettings::FeatureMap::find(QStringView key) const
 {
     const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(),

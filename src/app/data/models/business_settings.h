@@ -88,9 +88,6 @@ public:
     CODEC_RECORD(SpareParts);
 };
 
-// The status a spare part starts in when it is added to a job sheet.
-QString sparePartStartStatus(const std::optional<SpareParts> &spareParts);
-
 class BundleEntry
 {
 public:

@@ -2,10 +2,10 @@
 
 QList<ProductVariationModel> productVariationModelsFromJson(std::string_view text)
 {
-    const boost::json::value tree = codec::parseForReading(text);
-    if (!tree.is_array())
+    const codec::ReadingTree tree(text);
+    if (!tree.value().is_array())
         throw codec::ReadError(QString(), QStringLiteral("expected a JSON list"));
-    const boost::json::array &items = tree.get_array();
+    const boost::json::array &items = tree.value().get_array();
     QList<ProductVariationModel> out;
     out.reserve(qsizetype(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {

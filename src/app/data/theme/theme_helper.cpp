@@ -1,6 +1,7 @@
 #include "app/data/theme/theme_helper.h"
 
 #include "app/core/container.h"
+#include "app/data/theme/built_in_themes.h"
 #include "app/data/theme/screen_size.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/data/theme/theme_data.h"

@@ -855,6 +855,20 @@ private Q_SLOTS:
         QCOMPARE(DateTimeValue(offset).toIsoString(), u"2023-07-10T05:30:00.000Z"_s);
     }
 
+    // Local conversions are remembered for a moment, but never across a change of zone: the
+    // same text read again right after TZ changes names the new zone's instant.
+    void localTimeFollowsAZoneChange()
+    {
+        const QString text = u"2023-07-10T11:00:00"_s;
+        QCOMPARE(DateTimeValue::parse(text)->toUtc().toIsoString(), u"2023-07-10T05:30:00.000Z"_s);
+        {
+            const TimeZoneScope berlin("Europe/Berlin");
+            QCOMPARE(DateTimeValue::parse(text)->toUtc().toIsoString(),
+                     u"2023-07-10T09:00:00.000Z"_s);
+        }
+        QCOMPARE(DateTimeValue::parse(text)->toUtc().toIsoString(), u"2023-07-10T05:30:00.000Z"_s);
+    }
+
     // 02:30 does not exist in Berlin on 26 March 2023; it reads as 03:30 summer time rather
     // than failing or giving an invalid value.
     void localTimeSkippedByDaylightSaving()

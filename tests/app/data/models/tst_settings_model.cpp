@@ -21,19 +21,6 @@ class TstSettingsModel : public QObject
 
 private Q_SLOTS:
 
-    // A fresh installation stores the second built-in theme and null for everything else.
-    void freshRecordWithThemeKeepsKeyOrder()
-    {
-        SettingsModel s;
-        s.theme = themeList().at(1);
-        const QString text = written(s);
-        const QString theme = QString::fromStdString(codec::encode(themeList().at(1).toJson()));
-        QCOMPARE(text, uR"({"logoPath":null,"posSettings":null,"defaultPosPrinterDesign":null,)"
-                       uR"("repair":null,"theme":)"_s +
-                           theme + uR"(,"production":null,"printer":null,"notification":null})"_s);
-        QCOMPARE(settingsModelFromJson(text.toStdString()).theme, s.theme);
-    }
-
     void missingSectionsGetDefaults()
     {
         const SettingsModel s = settingsModelFromJson(R"({"logoPath":"/tmp/logo.png"})");

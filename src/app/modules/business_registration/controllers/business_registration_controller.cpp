@@ -6,12 +6,12 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/url_encode.h"
 #include "app/data/json/codec.h"
-#include "app/data/models/constants.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/routes/page_stack.h"
 #include "app/session/userstate_controller.h"
+#include "app/utils/constants.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
 

@@ -1,11 +1,11 @@
 #include "app/modules/business_registration/views/business_registration_view.h"
 
-#include "app/data/models/constants.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/controller_registry.h"
+#include "app/utils/constants.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/circular_progress.h"

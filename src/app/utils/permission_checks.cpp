@@ -1,4 +1,4 @@
-#include "app/data/models/permission_checks.h"
+#include "app/utils/permission_checks.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "app/data/models/permission_checks.h"
-#include "app/data/models/user_role_item_model.h"
+#include "app/utils/permission_checks.h"
+#include "app/utils/user_role_item_model.h"
 #include "support/test_main.h"
 
 #include <QTest>

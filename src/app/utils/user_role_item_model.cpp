@@ -1,4 +1,4 @@
-#include "app/data/models/user_role_item_model.h"
+#include "app/utils/user_role_item_model.h"
 
 #include <initializer_list>
 #include <utility>

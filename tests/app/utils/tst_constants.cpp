@@ -1,4 +1,4 @@
-#include "app/data/models/constants.h"
+#include "app/utils/constants.h"
 #include "support/test_main.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/data/models/barcode_item_model.h"
+#include "app/helpers/barcode_item_model.h"
 
 using namespace Qt::StringLiterals;
 

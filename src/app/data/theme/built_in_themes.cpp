@@ -1,4 +1,4 @@
-#include "app/data/models/theme_model.h"
+#include "app/data/theme/built_in_themes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/models/whatsapp_template_value_model.h"
+#include "app/utils/whatsapp_template_value_model.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "app/data/models/constants.h"
+#include "app/utils/constants.h"
 
 using namespace Qt::StringLiterals;
 
