@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int barHeight = 55;
+constexpr int filterBarHeight = 55;
 
 // The close cross of the small header, or the framed back arrow of the large one.
 class CloseControl : public QAbstractButton
@@ -71,7 +71,7 @@ public:
         , m_filled(filled)
     {
         setObjectName(u"filterHeader"_s);
-        setFixedHeight(barHeight);
+        setFixedHeight(filterBarHeight);
     }
 
 protected:
@@ -129,7 +129,7 @@ FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget *child, std::functi
 
     auto *bar = new QWidget(this);
     bar->setObjectName(u"actionBar"_s);
-    bar->setFixedHeight(barHeight);
+    bar->setFixedHeight(filterBarHeight);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(10);
