@@ -1,8 +1,8 @@
 #include "app/core/container.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
+#include "app/session/session_state.h"
 #include "app/session/session_ui_host.h"
-#include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/toast_overlay.h"
@@ -131,7 +131,7 @@ void TestMainWindow::closing()
 {
     QFETCH(bool, withSession);
     if (withSession)
-        UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

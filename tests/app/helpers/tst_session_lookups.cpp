@@ -5,7 +5,7 @@
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pending/user_helper.h"
 #include "app/modules/pending/users_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
 
@@ -51,7 +51,7 @@ class TstSessionLookups : public QObject
 {
     Q_OBJECT
 
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 
     void signInAs(bool admin, const std::optional<QStringList> &inventoryLocations)
     {
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         m_session->locations.assign({location(u"l1"_s, u"Main"_s), location(u"l2"_s, u"Annex"_s),
                                      location(u"l3"_s, std::nullopt)});
     }

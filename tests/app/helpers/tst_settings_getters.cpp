@@ -2,7 +2,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_getters.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
@@ -33,12 +33,12 @@ class TstSettingsGetters : public QObject
     Q_OBJECT
 
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     ToastRecorder m_toasts;
 
     void signInAdmin()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         UserModel admin;
         admin.id = u"u1"_s;
         admin.admin = true;

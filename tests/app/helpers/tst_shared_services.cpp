@@ -10,7 +10,7 @@
 #include "app/data/models/activity_log_model.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/tax_services.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
@@ -257,7 +257,7 @@ class TstSharedServices : public QObject
     Q_OBJECT
 
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     QStringList m_toasts; // "error: text"
 
     void answerEverything(int status, const QByteArray &json)
@@ -286,7 +286,7 @@ private Q_SLOTS:
         config.baseUrl = m_server->baseUrl();
         config.apiKey = u"key"_s;
         AppConfig::setCurrent(config);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         UserModel admin;
         admin.id = u"u1"_s;
         admin.admin = true;

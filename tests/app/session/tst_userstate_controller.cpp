@@ -361,12 +361,13 @@ private Q_SLOTS:
         int prompts = 0;
         std::optional<bool> closable;
         if (promptInstalled) {
-            m_controller->setMpinPrompt([&](std::function<void()> onSuccess, bool isClosable) {
-                ++prompts;
-                closable = isClosable;
-                if (promptSucceeds)
-                    onSuccess();
-            });
+            connect(m_controller, &SessionState::mpinPromptRequested, this,
+                    [&](const std::function<void()> &onSuccess, bool isClosable) {
+                        ++prompts;
+                        closable = isClosable;
+                        if (promptSucceeds)
+                            onSuccess();
+                    });
         }
 
         bool actionRan = false;

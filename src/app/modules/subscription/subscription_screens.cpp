@@ -9,19 +9,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void connectViews(SubscriptionController *controller)
+{
+    QObject::connect(controller, &SubscriptionController::businessDialogRequested, controller,
+                     [controller] { showBusinessSwitchDialog(*controller); });
+    QObject::connect(controller, &SubscriptionController::financialYearDialogRequested, controller,
+                     [controller] { showFinancialYearSwitchDialog(*controller); });
+    QObject::connect(controller, &SubscriptionController::confirmationRequested, controller,
+                     [](const QString &title, const std::function<void()> &onYes) {
+                         auto *popup = new ConfirmationPopup(title, onYes, dialogHost());
+                         popup->open();
+                     });
+}
+
+} // namespace
+
 void registerSubscriptionScreens()
 {
-    SubscriptionController::Ui ui;
-    ui.showBusinessDialog = [](SubscriptionController &c) { showBusinessSwitchDialog(c); };
-    ui.showFinancialYearDialog = [](SubscriptionController &c) {
-        showFinancialYearSwitchDialog(c);
-    };
-    ui.confirm = [](const QString &title, std::function<void()> onYes) {
-        auto *popup = new ConfirmationPopup(title, std::move(onYes), dialogHost());
-        popup->open();
-    };
-    SubscriptionController::setUi(std::move(ui));
-    ControllerRegistry::provide(
-        ControllerKind::of<SubscriptionController>(u"SubscriptionController"));
+    ControllerRegistry::provide(ControllerKind::withViews<SubscriptionController, &connectViews>(
+        u"SubscriptionController"));
     AppPages::provideScreen(u"/subscription", [] { return new SubscriptionView; });
 }

@@ -14,7 +14,7 @@
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -117,7 +117,7 @@ class TstSignIn : public QObject
     QTemporaryDir m_dir;
     FakeServer *m_server = nullptr;
     MemorySecureStore *m_store = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MainWindow *m_window = nullptr;
     std::shared_ptr<LinuxDeviceInfo> m_device;
     ToastRecorder m_toasts;
@@ -197,7 +197,7 @@ private Q_SLOTS:
         AppConfig::setCurrent(config);
         auto store = std::make_unique<MemorySecureStore>();
         m_store = store.get();
-        m_session = UserstateController::registerPermanent(std::move(store));
+        m_session = SessionState::registerPermanent(std::move(store));
         // The theme a first start chooses.
         look_test::useTheme(1, false);
         AuthController::useDeviceInfo(m_device);

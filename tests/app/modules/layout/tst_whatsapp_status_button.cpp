@@ -1,8 +1,8 @@
 #include "app/core/container.h"
 #include "app/modules/layout/views/top_nav.h"
-#include "app/modules/layout/widgets/app_bar_buttons.h"
+#include "app/modules/layout/widgets/whatsapp_status_button.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
 
@@ -110,8 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         QFETCH(bool, botOn);
-        auto *session =
-            UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        auto *session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         session->settings.update([&](SettingsModel &s) {
             s.notification.emplace();
             s.notification->whatsApp.emplace();

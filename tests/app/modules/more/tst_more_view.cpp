@@ -4,7 +4,7 @@
 #include "app/modules/more/more_screens.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
@@ -30,7 +30,7 @@ class TstMoreView : public QObject
 {
     Q_OBJECT
 
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MainWindow *m_window = nullptr;
 
     void setAccountFlags(bool groups, bool costCentres)
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void init()
     {
         look_test::useTheme(1, false);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         m_window = new MainWindow;
         m_window->navigator()->push(u"/layout"_s);
         m_window->show();

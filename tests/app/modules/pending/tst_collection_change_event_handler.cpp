@@ -4,7 +4,7 @@
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/tables_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
@@ -96,7 +96,7 @@ class TstCollectionChangeEventHandler : public QObject
 {
     Q_OBJECT
 
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     QList<Toast> m_toasts;
 
     void signInAs(bool admin, const QList<QString> &permissions)
@@ -129,7 +129,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         signInAs(true, {});
         m_toasts.clear();
     }
