@@ -116,6 +116,10 @@ private Q_SLOTS:
         // A second registration keeps the first instance.
         QCOMPARE(UserstateController::registerPermanent(std::make_unique<MemorySecureStore>()),
                  m_controller);
+        // Screens reach the same instance through the read interface.
+        QCOMPARE(SessionState::instance(), m_controller);
+        QCOMPARE(SessionState::registerPermanent(std::make_unique<MemorySecureStore>()),
+                 m_controller);
     }
 
     void restClientSendsTheSessionToken()
