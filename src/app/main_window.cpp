@@ -7,7 +7,6 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/session/session_ui_host.h"
-#include "app/session/userstate_controller.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
@@ -29,8 +28,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Made last, so it starts above the pages; it raises itself again for every toast.
     m_toasts = new ToastOverlay(this);
 
-    if (auto *session = Container::find<UserstateController>())
-        m_sessionUi = new SessionUiHost(session, this);
+    m_sessionUi = SessionUiHost::create(this);
     if (auto *network = Container::find<NetworkManager>())
         m_noInternetUi = new NoInternetDialogHost(network, this);
     followTheme();

@@ -12,8 +12,8 @@
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/navigation_controller.h"
+#include "app/session/session_state.h"
 #include "app/session/session_ui_host.h"
-#include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
@@ -74,14 +74,14 @@ private Q_SLOTS:
 private:
     QString m_dataHome;
     std::shared_ptr<FixedChecker> m_checker = std::make_shared<FixedChecker>();
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 };
 
 // Start-up keeps what is registered already: the session gets a secure store in memory instead
 // of the desktop keyring, and the connectivity watch a check the test controls.
 void TestStartup::initTestCase()
 {
-    m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+    m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
     auto *network =
         Container::put(new NetworkManager(std::make_unique<OneReportSource>(), m_checker),
                        {.tag = {}, .permanent = true});
@@ -93,7 +93,7 @@ void TestStartup::initTestCase()
 void TestStartup::servicesBeforeTheWindow()
 {
     std::unique_ptr<MainWindow> window(QCoro::waitFor(runStartup()));
-    QCOMPARE(Container::find<UserstateController>(), m_session);
+    QCOMPARE(SessionState::instance(), m_session);
     QVERIFY(Container::find<NetworkManager>());
     QVERIFY(Container::find<NavigationController>());
     QVERIFY(Container::find<NotificationService>());

@@ -9,7 +9,7 @@
 #include "app/core/container.h"
 #include "app/data/theme/built_in_themes.h"
 #include "app/data/theme/theme_config_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/toast_recorder.h"
@@ -54,7 +54,7 @@ public:
         AppConfig::setCurrent(config);
         auto store = std::make_unique<MemorySecureStore>();
         m_store = store.get();
-        m_session = UserstateController::registerPermanent(std::move(store));
+        m_session = SessionState::registerPermanent(std::move(store));
         useTheme(1, dark);
         m_toasts.clear();
         return true;
@@ -88,12 +88,12 @@ public:
 
     FakeServer &server() { return *m_server; }
     MemorySecureStore &store() { return *m_store; }
-    UserstateController &session() { return *m_session; }
+    SessionState &session() { return *m_session; }
     ToastRecorder &toasts() { return m_toasts; }
 
 private:
     std::unique_ptr<FakeServer> m_server = std::make_unique<FakeServer>();
     MemorySecureStore *m_store = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     ToastRecorder m_toasts;
 };

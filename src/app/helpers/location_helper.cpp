@@ -3,7 +3,7 @@
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/session/session_events.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace {
 const QList<LocationModel> &sessionLocations()
 {
     static const QList<LocationModel> none;
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     return session ? session->locations() : none;
 }
 
@@ -38,7 +38,7 @@ std::optional<LocationModel> getLocationFromId(const QString &id)
 
 QList<LocationModel> getUserInventoryLocations()
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     if (!session)
         return {};
     const UserModel &user = session->user();
@@ -56,7 +56,7 @@ QList<LocationModel> getUserInventoryLocations()
 
 void switchLocationHelper(const LocationModel &location)
 {
-    auto *session = Container::find<UserstateController>();
+    auto *session = SessionState::instance();
     if (!session)
         return;
     // Announced even when the same location is chosen again, so every view refreshes.

@@ -1,7 +1,7 @@
 #include "app/helpers/logout_question_dialog.h"
 
 #include "app/core/container.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +58,7 @@ LogoutQuestionDialog::askAndLogout(QWidget *parent, std::function<void(bool keep
             [onAnswer = std::move(onAnswer)](bool keepAccount) {
                 if (onAnswer)
                     onAnswer(keepAccount);
-                if (auto *session = Container::find<UserstateController>())
+                if (auto *session = SessionState::instance())
                     session->logoutV2(keepAccount);
             });
     dialog->open();

@@ -3,7 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/data/theme/screen_size.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/multi_select.h"
 
@@ -37,7 +37,7 @@ QDialog *showMultiLocationFilter(RxList<MultiSelectItem> &filter, std::function<
                                  std::optional<QList<LocationModel>> locations)
 {
     if (!locations) {
-        const auto *session = Container::find<UserstateController>();
+        const auto *session = SessionState::instance();
         locations = session ? session->business().locations.value_or(QList<LocationModel>{})
                             : QList<LocationModel>{};
     }

@@ -3,7 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_services.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 
 #include <QPointer>
 
@@ -11,23 +11,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const UserstateController *settingsSession()
+const SessionState *settingsSession()
 {
-    return Container::find<UserstateController>();
+    return SessionState::instance();
 }
 
 // Reads one value of the business settings, or `unset` without a session.
 template<typename F>
 auto business(F read, decltype(read(BusinessSettings{})) unset)
 {
-    const UserstateController *s = settingsSession();
+    const SessionState *s = settingsSession();
     return s ? read(s->businessSettings()) : unset;
 }
 
 template<typename F>
 auto user(F read, decltype(read(UserSettingsModel{})) unset)
 {
-    const UserstateController *s = settingsSession();
+    const SessionState *s = settingsSession();
     return s ? read(s->userSettings()) : unset;
 }
 
@@ -164,7 +164,7 @@ QString whatsAppBotAttachmentType()
 
 bool isLocalWhatsappBotEnabled()
 {
-    const UserstateController *s = settingsSession();
+    const SessionState *s = settingsSession();
     if (!s)
         return false;
     const auto &notification = s->settings().notification;
@@ -215,13 +215,13 @@ QString defaultPOSCustomerId()
 
 bool isTestModeEnabled()
 {
-    const UserstateController *s = settingsSession();
+    const SessionState *s = settingsSession();
     return s && s->isTestMode();
 }
 
 bool isPlaygroundModeActive()
 {
-    const UserstateController *s = settingsSession();
+    const SessionState *s = settingsSession();
     if (!s)
         return false;
     const auto &playground = s->business().playground;
@@ -230,7 +230,7 @@ bool isPlaygroundModeActive()
 
 QCoro::Task<bool> saveSettingsHelper(QString section)
 {
-    auto *s = Container::find<UserstateController>();
+    auto *s = SessionState::instance();
     if (!s)
         co_return false;
     const BusinessSettings &current = s->businessSettings();
@@ -251,7 +251,7 @@ QCoro::Task<bool> saveSettingsHelper(QString section)
     else if (section == u"taxSettings")
         body[key] = current.taxSettings.toJson();
 
-    QPointer<UserstateController> guard(s);
+    QPointer<SessionState> guard(s);
     const std::optional<BusinessSettings> saved =
         co_await SettingsServices::updateBusinessSettings(encode(body));
     if (!saved || !guard)
@@ -262,7 +262,7 @@ QCoro::Task<bool> saveSettingsHelper(QString section)
 
 QCoro::Task<bool> saveUserSettingsHelper(QString section)
 {
-    auto *s = Container::find<UserstateController>();
+    auto *s = SessionState::instance();
     if (!s)
         co_return false;
     boost::json::object body;
@@ -271,7 +271,7 @@ QCoro::Task<bool> saveUserSettingsHelper(QString section)
     else if (section == u"posSettings")
         body["posSettings"] = s->userSettings().posSettings.toJson();
 
-    QPointer<UserstateController> guard(s);
+    QPointer<SessionState> guard(s);
     const std::optional<UserSettingsModel> saved =
         co_await SettingsServices::updateUserSettings(encode(body));
     if (!saved || !guard)

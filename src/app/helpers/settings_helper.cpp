@@ -7,7 +7,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/data/theme/built_in_themes.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/utils/log.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"
@@ -28,9 +28,9 @@ namespace {
 // Fresh installations and damaged records get the second built-in theme, "Purple Theme".
 constexpr qsizetype freshThemeIndex = 1;
 
-QPointer<UserstateController> sessionController()
+QPointer<SessionState> sessionController()
 {
-    UserstateController *controller = Container::find<UserstateController>();
+    SessionState *controller = SessionState::instance();
     if (!controller)
         writeLog(u"[ERROR] Local settings used before the session controller was registered"_s);
     return controller;
@@ -76,7 +76,7 @@ bool isInside(const QString &path, const QString &folder)
 // the rest of the application needs a record with a built-in theme to start at all.
 QCoro::Task<bool> SettingsHelper::init()
 {
-    QPointer<UserstateController> controller = sessionController();
+    QPointer<SessionState> controller = sessionController();
     if (!controller)
         co_return false;
     const std::optional<QString> stored = co_await SharedPref::readString(PrefKeys::settingsData);
@@ -104,7 +104,7 @@ QCoro::Task<bool> SettingsHelper::init()
 
 QCoro::Task<bool> SettingsHelper::saveSettings()
 {
-    QPointer<UserstateController> controller = sessionController();
+    QPointer<SessionState> controller = sessionController();
     if (!controller)
         co_return false;
     QString text;
@@ -125,7 +125,7 @@ QCoro::Task<bool> SettingsHelper::saveSettings()
 // is left as it was then).
 QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced)
 {
-    QPointer<UserstateController> controller = sessionController();
+    QPointer<SessionState> controller = sessionController();
     if (!controller)
         co_return false;
     const QString url = controller->business().logo.value_or(QString());
@@ -170,7 +170,7 @@ QImage SettingsHelper::getBusinessLogo(const std::optional<QString> &path)
     if (path && !path->isEmpty())
         return QImage(*path);
     initAppAssets();
-    UserstateController *controller = Container::find<UserstateController>();
+    SessionState *controller = SessionState::instance();
     const bool dark = controller && controller->isDarkThemeInForce();
     return QImage(dark ? u":/assets/images/logo.png"_s : u":/assets/images/logo_dark.png"_s);
 }

@@ -5,7 +5,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
@@ -88,7 +88,7 @@ QCoro::Task<bool> SettingsServices::deleteCustomField(QString id)
 QCoro::Task<std::optional<BusinessSettings>>
 SettingsServices::updateBusinessSettings(QByteArray body)
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     if (!session || !session->handlePermissionCheck({u"Modify Settings"_s})) {
         snackbarV2(AlertType::error, u"You Are Not Authorized For This"_s);
         co_return std::nullopt;
@@ -115,7 +115,7 @@ QCoro::Task<std::optional<UserSettingsModel>> SettingsServices::updateUserSettin
 
 QCoro::Task<api::Result<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries()
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     api::Query query;
     query.append(
         {u"location"_s, session ? session->selectedLocation().id.value_or(QString()) : QString()});

@@ -6,7 +6,7 @@
 #include "app/data/json/codec.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/utils/log.h"
 
 using namespace Qt::StringLiterals;
@@ -129,7 +129,7 @@ void SocketService::closeSocket()
 // the login it was opened with (the next sign-in may be another user's).
 void SocketService::watchSessionEnd()
 {
-    auto *session = Container::find<UserstateController>();
+    auto *session = SessionState::instance();
     if (!session)
         return;
     m_sessionWatch = connect(&session->token, &RxBase::changed, this, [this, session] {

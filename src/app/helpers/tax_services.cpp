@@ -3,7 +3,7 @@
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;
@@ -12,7 +12,7 @@ using api::FailureToast;
 // A business without a country asks with an empty value.
 QCoro::Task<api::Result<QList<TaxSchemeModel>>> TaxServices::getTaxSchemes()
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     api::Query query;
     query.append(
         {u"country"_s, session ? session->business().country.value_or(QString()) : QString()});

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <type_traits>
+
 // How the container is asked for one controller type known by name: the route table's
 // bindings, the nested menu and the session register, find and remove controllers by the names
 // they have in the screens' descriptions ("PosController"). Built with ControllerKind::of<T>().
@@ -39,6 +41,21 @@ struct ControllerKind
                 reload,
                 false};
     }
+    // The same, for a controller that asks for UI with signals: `connectViews` (the providing
+    // module's) connects them on every instance the registry creates, so that a controller made
+    // by any screen (the account menu finds controllers by name) reaches the module's views.
+    template<typename T, void (*connectViews)(T *)>
+    static constexpr ControllerKind withViews(QStringView name, void (*reload)(QObject *) = nullptr)
+    {
+        return {name,
+                &Ops<T, connectViews>::lazyPut,
+                &Ops<T, connectViews>::put,
+                &Ops<T, connectViews>::find,
+                &Ops<T, connectViews>::isRegistered,
+                &Ops<T, connectViews>::remove,
+                reload,
+                false};
+    }
     // The same, for a stand-in: a controller class with a constant `kindName`.
     template<typename T>
     static constexpr ControllerKind standInOf(void (*reload)(QObject *) = nullptr)
@@ -49,19 +66,26 @@ struct ControllerKind
     }
 
 private:
-    template<typename T>
+    template<typename T, auto connectViews = nullptr>
     struct Ops
     {
+        static T *make()
+        {
+            auto *controller = new T;
+            if constexpr (!std::is_null_pointer_v<decltype(connectViews)>)
+                connectViews(controller);
+            return controller;
+        }
         static void lazyPut()
         {
-            Container::lazyPut<T>([] { return new T; });
+            Container::lazyPut<T>([] { return make(); });
         }
         static QObject *put(bool permanent)
         {
             // Constructing a second instance only to drop it could have side effects.
             if (Container::isRegistered<T>())
                 return Container::find<T>();
-            return Container::put(new T, {.tag = {}, .permanent = permanent});
+            return Container::put(make(), {.tag = {}, .permanent = permanent});
         }
         static QObject *find() { return Container::find<T>(); }
         static bool isRegistered() { return Container::isRegistered<T>(); }

@@ -1,5 +1,6 @@
 #include "app/session/session_ui_host.h"
 
+#include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/app_assets.h"
@@ -129,6 +130,12 @@ void LeaveAppDialog::proceed()
         m_yes->setEnabled(true);
         m_no->setEnabled(true);
     });
+}
+
+SessionUiHost *SessionUiHost::create(QWidget *window)
+{
+    auto *controller = Container::find<UserstateController>();
+    return controller ? new SessionUiHost(controller, window) : nullptr;
 }
 
 SessionUiHost::SessionUiHost(UserstateController *controller, QWidget *window)

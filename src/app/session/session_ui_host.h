@@ -45,6 +45,8 @@ class SessionUiHost : public QObject
     Q_OBJECT
 public:
     SessionUiHost(UserstateController *controller, QWidget *window);
+    // The host of the registered session controller on `window`; null before start-up made one.
+    static SessionUiHost *create(QWidget *window);
 
     // Call from the window's closeEvent: the window closes only after "Yes" was confirmed.
     void handleCloseEvent(QCloseEvent *event);

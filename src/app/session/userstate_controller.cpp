@@ -35,7 +35,7 @@
 using namespace Qt::StringLiterals;
 
 UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStore, QObject *parent)
-    : QObject(parent)
+    : SessionState(parent)
 {
     if (!secureStore)
         secureStore = std::make_unique<KeychainSecureStore>();
@@ -53,6 +53,16 @@ UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStor
 
 UserstateController::~UserstateController() = default;
 
+SessionState *SessionState::instance()
+{
+    return Container::find<UserstateController>();
+}
+
+SessionState *SessionState::registerPermanent(std::unique_ptr<SecureStore> secureStore)
+{
+    return UserstateController::registerPermanent(std::move(secureStore));
+}
+
 UserstateController *
 UserstateController::registerPermanent(std::unique_ptr<SecureStore> secureStore)
 {
@@ -62,57 +72,6 @@ UserstateController::registerPermanent(std::unique_ptr<SecureStore> secureStore)
         return existing;
     return Container::put(new UserstateController(std::move(secureStore)),
                           Container::Options{.tag = {}, .permanent = true});
-}
-
-CurrencyModel UserstateController::currency() const
-{
-    if (selectedLocation().currency)
-        return *selectedLocation().currency;
-    CurrencyModel rupee;
-    rupee.id = u"637f47f6cfbb3b0941f21ca0"_s;
-    rupee.name = u"Rupee"_s;
-    rupee.shortName = u"INR"_s;
-    rupee.symbol = u"₹"_s;
-    rupee.isDecimalsAllowed = true;
-    return rupee;
-}
-
-bool UserstateController::showLocationDataOnInvoice() const
-{
-    return business().showLocationDataOnInvoice.value_or(false);
-}
-
-qint64 UserstateController::getPosLayout() const
-{
-    const auto &pos = settings().posSettings;
-    return pos && pos->posLayout ? *pos->posLayout : 1;
-}
-
-// The theme controller styles the window and so knows the mode in force; before it exists
-// (early start-up, tests of this controller alone) the chosen mode decides.
-bool UserstateController::isDarkThemeInForce() const
-{
-    if (const auto *theme = Container::find<ThemeConfigController>())
-        return theme->isDark();
-    switch (themeMode()) {
-    case ThemeMode::dark: return true;
-    case ThemeMode::light: return false;
-    case ThemeMode::system: break;
-    }
-    return ThemeConfigController::systemPrefersDark();
-}
-
-void UserstateController::applyThemeMode()
-{
-    auto *theme = Container::find<ThemeConfigController>();
-    if (!theme || themeMode() == ThemeMode::system)
-        return;
-    theme->setDarkMode(themeMode() == ThemeMode::dark);
-}
-
-bool UserstateController::isMpinEnabled() const
-{
-    return userSettings().security.isMPINEnabled.value_or(false);
 }
 
 bool UserstateController::isLocalWhatsappBotEnabled() const
@@ -139,38 +98,6 @@ void UserstateController::hideLoading()
         return;
     isLoading = false;
     Q_EMIT loadingDialogDismissed();
-}
-
-// The new mode is stored as "isDarkMode" (true for dark); the result is whether that write
-// succeeded. The mode changes for this run either way.
-QCoro::Task<bool> UserstateController::toggleDarkMode()
-{
-    const bool wasDark = isDarkThemeInForce();
-    isDarkMode = !wasDark;
-    themeMode = wasDark ? ThemeMode::light : ThemeMode::dark;
-    applyThemeMode();
-    QPointer self(this);
-    const bool saved = co_await SharedPref::writeBool(PrefKeys::isDarkMode, !wasDark);
-    if (!self)
-        co_return saved;
-    Q_EMIT updated();
-    co_return saved;
-}
-
-// Runs `action` at once unless the user's MPIN is enabled; then only after the MPIN prompt
-// succeeds. Until the MPIN feature installs its prompt, guarded actions do not run at all for
-// users with an MPIN: a destructive action must never slip past the lock.
-void UserstateController::passcodeAuth(std::function<void()> action, bool isClosable)
-{
-    if (!isMpinEnabled()) {
-        action();
-        return;
-    }
-    if (!m_mpinPrompt) {
-        writeLog(u"[ERROR] MPIN prompt not available; the guarded action was not run"_s);
-        return;
-    }
-    m_mpinPrompt(std::move(action), isClosable);
 }
 
 void UserstateController::setDeafultLocation()
@@ -239,20 +166,6 @@ QCoro::Task<bool> UserstateController::closeAppHandler()
     if (!ended)
         writeLog(u"[ERROR] The WhatsApp bot's browser could not be ended"_s);
     co_return ended;
-}
-
-bool UserstateController::handlePermissionCheck(const QList<QString> &permissions) const
-{
-    const UserModel &current = user();
-    std::optional<PermissionHolder> holder;
-    if (current.id && !current.id->isEmpty()) {
-        holder = PermissionHolder{};
-        holder->userId = current.id;
-        holder->isAdmin = current.admin.value_or(false);
-        if (current.role)
-            holder->rolePermissions = current.role->permissions;
-    }
-    return checkPermissions(holder, permissions);
 }
 
 // Session end (logout, business or financial-year switch): everything that belongs to the

@@ -4,7 +4,7 @@
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/socket_service.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
@@ -35,7 +35,7 @@ class TstFinancialYearHelper : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
     ToastRecorder m_toasts;
     int m_dialogClosed = 0;

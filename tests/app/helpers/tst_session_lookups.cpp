@@ -5,7 +5,8 @@
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pending/user_helper.h"
 #include "app/modules/pending/users_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
+#include "platform/memory_secure_store.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -51,7 +52,7 @@ class TstSessionLookups : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 
     void signInAs(bool admin, const std::optional<QStringList> &inventoryLocations)
     {

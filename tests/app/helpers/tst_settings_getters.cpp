@@ -1,7 +1,7 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_getters.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -30,7 +30,7 @@ class TstSettingsGetters : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 
     void signInAdmin()
     {

@@ -4,7 +4,7 @@
 #include "app/data/models/theme_model.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
@@ -28,7 +28,7 @@ class TstSettingsHelper : public QObject
 
     QTemporaryDir m_home;
     QString m_prefsPath;
-    UserstateController *m_controller = nullptr;
+    SessionState *m_controller = nullptr;
     ToastRecorder m_toasts;
     int m_run = 0;
 
@@ -75,8 +75,7 @@ private Q_SLOTS:
     void init()
     {
         m_prefsPath = m_home.filePath(u"prefs-%1.json"_s.arg(++m_run));
-        m_controller =
-            UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_controller = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         m_toasts.clear();
         QDir(m_home.filePath(u"Documents"_s)).removeRecursively();
     }

@@ -8,7 +8,7 @@
 #include "app/data/models/activity_log_model.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/tax_services.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -254,7 +254,7 @@ class TstSharedServices : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 
     void answerEverything(int status, const QByteArray &json)
     {

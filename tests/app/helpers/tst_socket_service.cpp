@@ -6,7 +6,7 @@
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "support/notification_service_double.h"
@@ -119,7 +119,7 @@ class TstSocketService : public QObject
     SocketEventServer m_server;
     std::unique_ptr<PrivateDBus> m_bus;
     std::unique_ptr<NotificationServiceDouble> m_desktop;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 
     SocketService *signIn(const QString &token = u"tok"_s)
     {
@@ -155,7 +155,7 @@ private Q_SLOTS:
         config.baseUrl = m_server.origin().toString() + u"/api/v1"_s;
         config.apiKey = u"key"_s;
         AppConfig::setCurrent(config);
-        m_session = UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
         UserModel admin;
         admin.id = u"u1"_s;
         admin.admin = true;

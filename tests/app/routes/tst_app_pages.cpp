@@ -59,6 +59,7 @@ private Q_SLOTS:
 
     void placeholderPageInTheWindow();
     void providedScreensAndControllersTakeOver();
+    void aKindWithViewsConnectsEveryInstance();
 
 private:
     QString m_output;
@@ -357,6 +358,14 @@ public:
     using QObject::QObject;
 };
 
+int viewsConnected = 0;
+
+void connectViews(ProvidedController *controller)
+{
+    controller->setProperty("viewsConnected", true);
+    ++viewsConnected;
+}
+
 } // namespace
 
 // A screen library's page and controller replace the placeholder and the stand-in of their
@@ -384,6 +393,33 @@ void TestAppPages::providedScreensAndControllersTakeOver()
     QVERIFY(qobject_cast<ProvidedController *>(controller(u"AddCostCategoryController"_s)));
     QVERIFY(navigator.pop());
     QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
+}
+
+// A module connects its views to every instance the registry makes, whether a route's binding
+// registers it lazily or a caller puts it by name (the account menu).
+void TestAppPages::aKindWithViewsConnectsEveryInstance()
+{
+    viewsConnected = 0;
+    ControllerRegistry::provide(
+        ControllerKind::withViews<ProvidedController, &connectViews>(u"AddCostCategoryController"));
+
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    navigator.push(u"/layout"_s);
+    navigator.push(u"/add-cost-category"_s);
+    QPointer<QObject> fromRoute = controller(u"AddCostCategoryController"_s);
+    QVERIFY(qobject_cast<ProvidedController *>(fromRoute));
+    QVERIFY(fromRoute->property("viewsConnected").toBool());
+    QVERIFY(navigator.pop());
+    flushDeletes();
+    QVERIFY(!fromRoute);
+
+    QObject *put = ControllerRegistry::put(u"AddCostCategoryController"_s);
+    QVERIFY(put && put->property("viewsConnected").toBool());
+    // A second put finds the registered one: nothing is connected twice.
+    QCOMPARE(ControllerRegistry::put(u"AddCostCategoryController"_s), put);
+    QCOMPARE(viewsConnected, 2);
+    QVERIFY(ControllerRegistry::remove(u"AddCostCategoryController"_s, true));
 }
 
 ORVANE_TEST_MAIN(TestAppPages)

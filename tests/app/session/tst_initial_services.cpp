@@ -132,7 +132,7 @@ private Q_SLOTS:
         m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, "{\"data\":{\"_id\":\"dr1\"}}");
         m_store = &m_fixture->store();
-        m_session = &m_fixture->session();
+        m_session = Container::find<UserstateController>();
         auto prefs =
             std::make_unique<JsonPreferenceStore>(m_dir.filePath(u"prefs-%1.json"_s.arg(++m_run)));
         prefs->load();

@@ -116,6 +116,10 @@ private Q_SLOTS:
         // A second registration keeps the first instance.
         QCOMPARE(UserstateController::registerPermanent(std::make_unique<MemorySecureStore>()),
                  m_controller);
+        // Screens reach the same instance through the read interface.
+        QCOMPARE(SessionState::instance(), m_controller);
+        QCOMPARE(SessionState::registerPermanent(std::make_unique<MemorySecureStore>()),
+                 m_controller);
     }
 
     void restClientSendsTheSessionToken()
@@ -361,12 +365,13 @@ private Q_SLOTS:
         int prompts = 0;
         std::optional<bool> closable;
         if (promptInstalled) {
-            m_controller->setMpinPrompt([&](std::function<void()> onSuccess, bool isClosable) {
-                ++prompts;
-                closable = isClosable;
-                if (promptSucceeds)
-                    onSuccess();
-            });
+            connect(m_controller, &SessionState::mpinPromptRequested, this,
+                    [&](const std::function<void()> &onSuccess, bool isClosable) {
+                        ++prompts;
+                        closable = isClosable;
+                        if (promptSucceeds)
+                            onSuccess();
+                    });
         }
 
         bool actionRan = false;

@@ -8,7 +8,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QApplication>
@@ -95,6 +95,9 @@ void registerMpinScreens()
     ControllerRegistry::provide(ControllerKind::of<MpinController>(u"MpinController"));
     PageStack::provide(MpinViewWrapper::pageName,
                        [](const QVariantList &) { return new MpinViewWrapper; });
-    if (auto *session = Container::find<UserstateController>())
-        session->setMpinPrompt(&showMpinPrompt);
+    // One pad per guarded action however often the screens are registered (tests do it again).
+    if (auto *session = SessionState::instance()) {
+        QObject::disconnect(session, &SessionState::mpinPromptRequested, nullptr, nullptr);
+        QObject::connect(session, &SessionState::mpinPromptRequested, session, &showMpinPrompt);
+    }
 }

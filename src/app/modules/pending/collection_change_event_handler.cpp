@@ -4,7 +4,7 @@
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/tables_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ QString orderToast(OrderChangeEvent::Type type)
 // those assigned to or created by them with "Manage CRM Own Leads".
 bool maySeeLead(const StageItemModel &item)
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     if (!session)
         return false;
     if (session->handlePermissionCheck({u"Manage CRM All Leads"_s}))

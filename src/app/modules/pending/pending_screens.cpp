@@ -13,7 +13,7 @@
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/controller_registry.h"
 #include "app/session/session_events.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 
 namespace {
 
@@ -68,5 +68,5 @@ void registerPendingScreens()
     });
     EventHub::subscribe<LocationSwitchedEvent>(subscriptions, &followLocation);
 
-    UserstateController::endLocalBot = &endLocalBot;
+    SessionState::endLocalBot = &endLocalBot;
 }

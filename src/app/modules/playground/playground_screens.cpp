@@ -11,21 +11,30 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void connectViews(PlaygroundController *controller)
+{
+    QObject::connect(controller, &PlaygroundController::dialogRequested, controller,
+                     [controller](QWidget *context) {
+                         QWidget *host = context ? context->window() : QApplication::activeWindow();
+                         auto *dialog = new PlaygroundDialog(*controller, host);
+                         dialog->open();
+                     });
+    // The route's first argument is its name, as every pushed route's; the map follows.
+    QObject::connect(controller, &PlaygroundController::registrationRequested, controller,
+                     [](const QVariantMap &arguments) {
+                         if (AppNavigator *navigator = MainWindow::topNavigator())
+                             navigator->push(u"/business-registration"_s,
+                                             QVariantList{u"/business-registration"_s, arguments});
+                     });
+}
+
+} // namespace
+
 void registerPlaygroundScreens()
 {
-    PlaygroundController::Ui ui;
-    ui.showDialog = [](PlaygroundController &controller, QWidget *context) {
-        QWidget *host = context ? context->window() : QApplication::activeWindow();
-        auto *dialog = new PlaygroundDialog(controller, host);
-        dialog->open();
-    };
-    // The route's first argument is its name, as every pushed route's; the map follows.
-    ui.openRegistration = [](const QVariantMap &arguments) {
-        if (AppNavigator *navigator = MainWindow::topNavigator())
-            navigator->push(u"/business-registration"_s,
-                            QVariantList{u"/business-registration"_s, arguments});
-    };
-    PlaygroundController::setUi(std::move(ui));
-    ControllerRegistry::provide(ControllerKind::of<PlaygroundController>(u"PlaygroundController"));
+    ControllerRegistry::provide(
+        ControllerKind::withViews<PlaygroundController, &connectViews>(u"PlaygroundController"));
     AppPages::provideScreen(u"/playground", [] { return new PlaygroundView; });
 }

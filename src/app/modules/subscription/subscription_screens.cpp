@@ -10,20 +10,28 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void connectViews(SubscriptionController *controller)
+{
+    QObject::connect(controller, &SubscriptionController::businessDialogRequested, controller,
+                     [controller] { showBusinessSwitchDialog(*controller); });
+    QObject::connect(controller, &SubscriptionController::financialYearDialogRequested, controller,
+                     [controller] { showFinancialYearSwitchDialog(*controller); });
+    QObject::connect(controller, &SubscriptionController::confirmationRequested, controller,
+                     [](const QString &title, const std::function<void()> &onYes) {
+                         // "Yes" closes the question and then runs the action; "No" only closes it.
+                         ConfirmationHelper::confirmationPopup(
+                             title, ConfirmationHelper::yesThen(onYes),
+                             ConfirmationHelper::closeWithNo(), dialogHost());
+                     });
+}
+
+} // namespace
+
 void registerSubscriptionScreens()
 {
-    SubscriptionController::Ui ui;
-    ui.showBusinessDialog = [](SubscriptionController &c) { showBusinessSwitchDialog(c); };
-    ui.showFinancialYearDialog = [](SubscriptionController &c) {
-        showFinancialYearSwitchDialog(c);
-    };
-    // "Yes" closes the question and then runs the action; "No" only closes it.
-    ui.confirm = [](const QString &title, std::function<void()> onYes) {
-        ConfirmationHelper::confirmationPopup(title, ConfirmationHelper::yesThen(std::move(onYes)),
-                                              ConfirmationHelper::closeWithNo(), dialogHost());
-    };
-    SubscriptionController::setUi(std::move(ui));
-    ControllerRegistry::provide(
-        ControllerKind::of<SubscriptionController>(u"SubscriptionController"));
+    ControllerRegistry::provide(ControllerKind::withViews<SubscriptionController, &connectViews>(
+        u"SubscriptionController"));
     AppPages::provideScreen(u"/subscription", [] { return new SubscriptionView; });
 }

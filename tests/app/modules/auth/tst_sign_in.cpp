@@ -13,7 +13,7 @@
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -116,7 +116,7 @@ class TstSignIn : public QObject
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
     MemorySecureStore *m_store = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MainWindow *m_window = nullptr;
     std::shared_ptr<LinuxDeviceInfo> m_device;
     ToastRecorder m_toasts;

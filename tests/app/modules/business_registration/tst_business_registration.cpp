@@ -1,12 +1,12 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
+#include "app/helpers/account_button.h"
 #include "app/modules/business_registration/business_registration_screens.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/business_registration/views/business_registration_view.h"
-#include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/look_test_support.h"
@@ -54,7 +54,7 @@ class TstBusinessRegistration : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
     ToastRecorder m_toasts;
 

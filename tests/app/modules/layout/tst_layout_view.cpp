@@ -1,5 +1,6 @@
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/account_button.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/main_window.h"
 #include "app/modules/layout/controllers/layout_controller.h"
@@ -7,15 +8,14 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
-#include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "app/session/session_state.h"
 #include "app/session/side_menu_state.h"
-#include "app/session/userstate_controller.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
@@ -47,7 +47,7 @@ class TstLayoutView : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MainWindow *m_window = nullptr;
     ToastRecorder m_toasts;
 

@@ -1,8 +1,9 @@
 #include "app/core/container.h"
 #include "app/modules/layout/views/top_nav.h"
-#include "app/modules/layout/widgets/app_bar_buttons.h"
+#include "app/modules/layout/widgets/whatsapp_status_button.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
+#include "platform/memory_secure_store.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -112,7 +113,7 @@ private Q_SLOTS:
         QFETCH(bool, botOn);
         SessionFixture fixture;
         QVERIFY(fixture.start());
-        UserstateController *session = &fixture.session();
+        SessionState *session = &fixture.session();
         session->settings.update([&](SettingsModel &s) {
             s.notification.emplace();
             s.notification->whatsApp.emplace();

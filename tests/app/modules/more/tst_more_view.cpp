@@ -4,7 +4,7 @@
 #include "app/modules/more/more_screens.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/look_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -30,7 +30,7 @@ class TstMoreView : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MainWindow *m_window = nullptr;
 
     void setAccountFlags(bool groups, bool costCentres)

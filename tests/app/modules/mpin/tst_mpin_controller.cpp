@@ -2,7 +2,7 @@
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/mpin_screens.h"
 #include "app/modules/mpin/views/mpin_view.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -21,7 +21,7 @@ class TstMpinController : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MpinController *m_pad = nullptr;
     QStringList m_successes;
     ToastRecorder m_toasts;

@@ -4,7 +4,7 @@
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/tables_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -88,7 +88,7 @@ class TstCollectionChangeEventHandler : public QObject
     Q_OBJECT
 
     std::unique_ptr<SessionFixture> m_fixture;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
 
     void signInAs(bool admin, const QList<QString> &permissions)
     {

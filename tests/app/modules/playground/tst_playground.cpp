@@ -5,7 +5,8 @@
 #include "app/modules/playground/playground_screens.h"
 #include "app/modules/playground/views/playground_view.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/routes/controller_registry.h"
+#include "app/session/session_state.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
@@ -37,11 +38,18 @@ class TstPlayground : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
     ToastRecorder m_toasts;
     QList<QVariantMap> m_registrations;
+
+    // A controller as the account menu gets it: through the registry, with the module's dialog.
+    static PlaygroundController *newController()
+    {
+        return qobject_cast<PlaygroundController *>(
+            ControllerRegistry::put(u"PlaygroundController"_s));
+    }
 
     PlaygroundDialog *openDialog(PlaygroundController &c)
     {
@@ -66,11 +74,6 @@ private Q_SLOTS:
         m_session = &m_fixture->session();
         m_store->setEntry(AuthStorage::authDataKey, playgroundSavedLogins);
         registerPlaygroundScreens();
-        PlaygroundController::Ui ui = PlaygroundController::ui();
-        ui.openRegistration = [this](const QVariantMap &arguments) {
-            m_registrations.append(arguments);
-        };
-        PlaygroundController::setUi(ui);
         m_navigator = std::make_unique<AppNavigator>();
         m_navigator->push(u"/layout"_s);
         m_navigator->show();
@@ -86,7 +89,7 @@ private Q_SLOTS:
 
     void emptyNameSendsNothing()
     {
-        PlaygroundController c;
+        PlaygroundController &c = *newController();
         QCoro::waitFor(c.switchHandler());
         QCOMPARE(m_toasts.toasts(),
                  (PlaygroundToasts{{AlertType::warning, u"Please Enter Playground Name First"_s}}));
@@ -108,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,
                          R"({"success":true,"data":{}})");
-        PlaygroundController c;
+        PlaygroundController &c = *newController();
         c.nameController = name;
         QCoro::waitFor(c.switchHandler());
         const FakeServer::Request *sent =
@@ -124,7 +127,10 @@ private Q_SLOTS:
     {
         m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,
                          R"({"success":true,"data":{"isSignUpRequired":true}})");
-        PlaygroundController c;
+        PlaygroundController &c = *newController();
+        // The test stands for the module's navigation: it records the registration asked for.
+        connect(&c, &PlaygroundController::registrationRequested, this,
+                [this](const QVariantMap &arguments) { m_registrations.append(arguments); });
         PlaygroundDialog *dialog = openDialog(c);
         QVERIFY(dialog);
         QVERIFY(!dialog->signUpOffer()->isVisibleTo(dialog));
@@ -153,7 +159,7 @@ private Q_SLOTS:
         m_server->onJson(u"GET"_s, u"settings/playground/get"_s, 200,
                          R"({"success":true,"data":{"businessDoc":{"_id":"pg1","name":"Test"}}})");
         const QString before = m_store->entries().value(AuthStorage::authDataKey);
-        PlaygroundController c;
+        PlaygroundController &c = *newController();
         c.nameController = u"Test"_s;
         QCoro::waitFor(c.switchHandler());
         QTRY_COMPARE(m_session->playgroundBusinessId(), u"pg1"_s);

@@ -1,10 +1,10 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/account_button.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/logout_question_dialog.h"
-#include "app/modules/layout/widgets/account_button.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/subscription_screens.h"
 #include "app/modules/subscription/views/device_unauthorised_view.h"
@@ -12,7 +12,8 @@
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/modules/subscription/widgets/switch_dialogs.h"
 #include "app/routes/app_navigator.h"
-#include "app/session/userstate_controller.h"
+#include "app/routes/controller_registry.h"
+#include "app/session/session_state.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -83,7 +84,7 @@ class TstSubscription : public QObject
 
     std::unique_ptr<SessionFixture> m_fixture;
     FakeServer *m_server = nullptr;
-    UserstateController *m_session = nullptr;
+    SessionState *m_session = nullptr;
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
     ToastRecorder m_toasts;
@@ -99,11 +100,29 @@ class TstSubscription : public QObject
 
     SubscriptionController *m_loaded = nullptr;
 
+    // A controller as the screens get it, through the registry with the module's views
+    // connected; the test answers the confirmation itself: "Yes" at once.
+    SubscriptionController *newController()
+    {
+        auto *controller = qobject_cast<SubscriptionController *>(
+            ControllerRegistry::put(u"SubscriptionController"_s));
+        if (!controller)
+            return nullptr;
+        QObject::disconnect(controller, &SubscriptionController::confirmationRequested, nullptr,
+                            nullptr);
+        connect(controller, &SubscriptionController::confirmationRequested, this,
+                [this](const QString &title, const std::function<void()> &onYes) {
+                    m_confirmations.append(title);
+                    onYes();
+                });
+        return controller;
+    }
+
     // A controller whose first device load has arrived, in m_loaded.
     void loadDevices()
     {
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, devicesReply);
-        m_loaded = Container::put(new SubscriptionController);
+        m_loaded = newController();
         QTRY_COMPARE(requestsTo(u"GET"_s, u"app/devices"_s), 1);
         QTRY_COMPARE(m_loaded->userDevices.size(), 2);
     }
@@ -123,13 +142,6 @@ private Q_SLOTS:
         m_session->business = business(u"b1"_s);
         registerSubscriptionScreens();
         PermissionCheckerView::setDefaultChecker([](const QStringList &) { return true; });
-        // Tests answer the confirmation themselves: "Yes" at once.
-        SubscriptionController::Ui ui = SubscriptionController::ui();
-        ui.confirm = [this](const QString &title, std::function<void()> onYes) {
-            m_confirmations.append(title);
-            onYes();
-        };
-        SubscriptionController::setUi(ui);
         m_navigator = std::make_unique<AppNavigator>();
         m_navigator->push(u"/layout"_s);
         m_navigator->show();
@@ -365,7 +377,7 @@ private Q_SLOTS:
             u"GET"_s, u"business/app/all"_s, 200,
             R"({"success":true,"data":[{"_id":"b1","name":"Shop b1"},)"
             R"({"_id":"b2","name":"Shop b2","gstin":"32AAA","branches":3,"contactNo":9876543210}]})");
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         QCoro::waitFor(c->loadAndShowBusinessDialog());
         QWidget *dialog = topLevelNamed(u"businessSwitchDialog"_s);
         QVERIFY(dialog);
@@ -389,7 +401,7 @@ private Q_SLOTS:
     {
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
         m_server->onJson(u"GET"_s, u"business/app/all"_s, 200, R"({"success":false})");
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         QCoro::waitFor(c->loadAndShowBusinessDialog());
         QVERIFY(m_toasts.contains(qMakePair(AlertType::error, u"Business Fetching Failed"_s)));
         QWidget *dialog = topLevelNamed(u"businessSwitchDialog"_s);
@@ -434,7 +446,7 @@ private Q_SLOTS:
         FinancialYearModel current;
         current.id = u"fy1"_s;
         m_session->financialYear = current;
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         QCoro::waitFor(c->loadAndShowFinancialYearDialog());
         QWidget *dialog = topLevelNamed(u"financialYearSwitchDialog"_s);
         QVERIFY(dialog);
@@ -491,7 +503,7 @@ private Q_SLOTS:
                          R"({"success":true,"data":[{"_id":"fy1","name":"2024-25"}]})");
         m_navigator->resize(420, 800);
         QApplication::setActiveWindow(m_navigator.get());
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         const QString name = years ? u"financialYearSwitchDialog"_s : u"businessSwitchDialog"_s;
         QCoro::waitFor(years ? c->loadAndShowFinancialYearDialog()
                              : c->loadAndShowBusinessDialog());
@@ -537,7 +549,7 @@ private Q_SLOTS:
     void smallYearListIsBuiltOnce()
     {
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         FinancialYearModel year;
         year.id = u"fy1"_s;
         year.name = u"2024-25"_s;
@@ -576,7 +588,7 @@ private Q_SLOTS:
         QFETCH(bool, small);
         QFETCH(bool, keep);
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         std::unique_ptr<QWidget> page;
         if (small)
             page = std::make_unique<SubscriptionDetailsSmallView>(*c);
@@ -618,7 +630,7 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
-        auto *c = Container::put(new SubscriptionController);
+        auto *c = newController();
         // The page inside the navigator's current page, as the route shows it.
         QWidget *host = m_navigator->currentWidget();
         QWidget *page = width < 768

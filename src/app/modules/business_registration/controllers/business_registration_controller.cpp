@@ -10,7 +10,7 @@
 #include "app/data/models/user_model.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/routes/page_stack.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/utils/constants.h"
 #include "app/utils/log.h"
 #include "app/widgets/snackbar.h"
@@ -152,7 +152,7 @@ void BusinessRegistrationController::onInit(const QVariantList &arguments)
         const QVariant mode = map.value(u"playgroundMode"_s);
         const QString name = map.value(u"playgroundName"_s).toString();
         if (mode.typeId() == QMetaType::Bool && mode.toBool() && !name.isEmpty()) {
-            const UserstateController *session = Container::find<UserstateController>();
+            const SessionState *session = SessionState::instance();
             Playground p;
             p.isForPlayground = true;
             p.parentBusiness = session ? session->business().id : std::nullopt;
@@ -161,7 +161,7 @@ void BusinessRegistrationController::onInit(const QVariantList &arguments)
         }
     }
 
-    if (const UserstateController *session = Container::find<UserstateController>()) {
+    if (const SessionState *session = SessionState::instance()) {
         const UserModel &user = session->user();
         phoneController = user.phone ? QString::number(*user.phone) : QString();
         emailController = text(user.mailId);

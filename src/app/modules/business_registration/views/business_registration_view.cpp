@@ -2,8 +2,8 @@
 
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/account_button.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
-#include "app/modules/layout/widgets/account_button.h"
 #include "app/routes/controller_registry.h"
 #include "app/utils/constants.h"
 #include "app/widgets/app_assets.h"

@@ -4,9 +4,9 @@
 #include "app/data/theme/screen_size.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/layout_support.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/modules/layout/controllers/layout_controller.h"
-#include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/routes/app_navigator.h"
@@ -14,7 +14,7 @@
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_dialogue.h"
@@ -30,9 +30,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserstateController *layoutSession()
+SessionState *layoutSession()
 {
-    return Container::find<UserstateController>();
+    return SessionState::instance();
 }
 
 // The progress ring around the application icon, on a translucent barrier.
@@ -104,7 +104,7 @@ ContentArea::ContentArea(QWidget *parent)
     , m_cover(new LoadingCover(this))
 {
     m_cover->hide();
-    if (UserstateController *s = layoutSession())
+    if (SessionState *s = layoutSession())
         connect(&s->isLoading, &RxBase::changed, this, &ContentArea::refreshCover);
     refreshCover();
 }
@@ -113,7 +113,7 @@ ContentArea::ContentArea(QWidget *parent)
 // it, the session's flag decides alone.
 bool ContentArea::isCovered() const
 {
-    UserstateController *s = layoutSession();
+    SessionState *s = layoutSession();
     return s && s->isLoading();
 }
 
@@ -191,7 +191,7 @@ LargeScreen::LargeScreen(ContentArea *content, QWidget *parent)
 
     auto *right = new QVBoxLayout;
     right->setSpacing(0);
-    UserstateController *s = layoutSession();
+    SessionState *s = layoutSession();
     m_topBar = topNav(parent, s ? &s->scaffoldKey : nullptr, this);
     right->addWidget(m_topBar);
     right->addWidget(content, 1);
@@ -206,7 +206,7 @@ SmallScreen::SmallScreen(LayoutController *controller, ContentArea *content, QWi
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    UserstateController *s = layoutSession();
+    SessionState *s = layoutSession();
     m_topBar = topNav(parent, s ? &s->scaffoldKey : nullptr, this);
     column->addWidget(m_topBar);
     column->addWidget(content, 1);
@@ -313,7 +313,7 @@ LayoutView::LayoutView(QWidget *parent)
         m_syncing->setBlurTarget(m_responsive);
     }
 
-    if (UserstateController *s = layoutSession()) {
+    if (SessionState *s = layoutSession()) {
         connect(&s->scaffoldKey, &ScaffoldKey::openDrawerRequested, this,
                 [this] { m_drawer->open(); });
     }

@@ -4,14 +4,14 @@
 #include "app/core/container.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
+#include "app/helpers/layout_support.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/layout/helpers/layout_support.h"
 #include "app/modules/layout/widgets/location_drop_down.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
 #include "app/session/side_menu_state.h"
-#include "app/session/userstate_controller.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -25,9 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserstateController *menuSession()
+SessionState *menuSession()
 {
-    return Container::find<UserstateController>();
+    return SessionState::instance();
 }
 
 NavigationController *navigation()
@@ -465,7 +465,7 @@ SideMenu::SideMenu(QWidget *parent)
     refreshLogo();
     refreshLocations();
     refreshFooter();
-    if (UserstateController *s = menuSession()) {
+    if (SessionState *s = menuSession()) {
         connect(&s->businessSettings, &RxBase::changed, this, &SideMenu::rebuildEntries);
         connect(&s->settings, &RxBase::changed, this, &SideMenu::refreshLogo);
         connect(&s->business, &RxBase::changed, this, [this] {
@@ -512,7 +512,7 @@ void SideMenu::rebuildEntries()
     m_items.clear();
     while (QLayoutItem *rest = m_entries->takeAt(0))
         delete rest;
-    UserstateController *s = menuSession();
+    SessionState *s = menuSession();
     const QList<SideMenuEntry> entries =
         sideMenuEntries(s ? s->businessSettings() : BusinessSettings{});
     for (const SideMenuEntry &entry : entries) {
@@ -530,7 +530,7 @@ void SideMenu::refreshLogo()
 
 void SideMenu::refreshLocations()
 {
-    UserstateController *s = menuSession();
+    SessionState *s = menuSession();
     if (!s)
         return;
     m_locations->setLocations(s->business().locations.value_or(s->locations()));

@@ -4,13 +4,14 @@
 #include "app/data/theme/screen_size.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/layout/helpers/layout_support.h"
-#include "app/modules/layout/widgets/account_button.h"
-#include "app/modules/layout/widgets/app_bar_buttons.h"
+#include "app/helpers/account_button.h"
+#include "app/helpers/app_bar_buttons.h"
+#include "app/helpers/layout_support.h"
+#include "app/modules/layout/widgets/whatsapp_status_button.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/snackbar.h"
 
@@ -26,7 +27,7 @@ namespace {
 // The local WhatsApp bot is switched on in this computer's settings.
 bool localWhatsappBotEnabled()
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     if (!session)
         return false;
     const auto &notification = session->settings().notification;
@@ -111,7 +112,7 @@ public:
         setAccessibleName(u"Business logo"_s);
         refresh();
         layout_support::followTheme(this, [this] { refresh(); });
-        if (auto *s = Container::find<UserstateController>())
+        if (auto *s = SessionState::instance())
             connect(&s->settings, &RxBase::changed, this, [this] { refresh(); });
     }
 
@@ -171,7 +172,7 @@ void openFreshPos(const QString &controller, const QString &route)
 
 bool canShowHrmQr()
 {
-    auto *session = Container::find<UserstateController>();
+    auto *session = SessionState::instance();
     return session &&
            session->handlePermissionCheck({u"Manage HRM Module"_s, u"Generate HRM QR"_s});
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/modules/mpin/helpers/session_actions.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ namespace {
 // The user's MPIN as the server sent it with the user settings; empty when none is stored.
 QString storedMpin()
 {
-    if (const auto *session = Container::find<UserstateController>())
+    if (const auto *session = SessionState::instance())
         return session->userSettings().security.mpin.value_or(QString());
     return QString();
 }
@@ -32,7 +32,7 @@ MpinController::MpinController(QObject *parent)
 
 int MpinController::wrongAttempts()
 {
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     return session ? session->wrongMpinAttempts() : 0;
 }
 
@@ -79,7 +79,7 @@ QCoro::Task<void> MpinController::onTapSubmit()
         // No MPIN stored while the lock is on never matches, not even an empty entry.
         if (stored.isEmpty() || pinController() != stored) {
             pinController = QString();
-            auto *session = Container::find<UserstateController>();
+            auto *session = SessionState::instance();
             if (session && session->countWrongMpin() >= maxWrongAttempts) {
                 session->resetWrongMpinAttempts();
                 snackbarV2(AlertType::error,
@@ -97,7 +97,7 @@ QCoro::Task<void> MpinController::onTapSubmit()
             isBusy = false;
             co_return;
         }
-        if (auto *session = Container::find<UserstateController>())
+        if (auto *session = SessionState::instance())
             session->resetWrongMpinAttempts();
     }
 

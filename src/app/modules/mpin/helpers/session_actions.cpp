@@ -2,7 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/routes/controller_registry.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/utils/log.h"
 
 #include <QCoroTask>
@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 void SessionActions::logout(bool keepSession)
 {
-    if (auto *session = Container::find<UserstateController>())
+    if (auto *session = SessionState::instance())
         QCoro::connect(session->logoutV2(keepSession), session, [](bool) {});
 }
 

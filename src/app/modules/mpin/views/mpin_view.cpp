@@ -7,7 +7,7 @@
 #include "app/modules/mpin/mpin_constants.h"
 #include "app/modules/mpin/widgets/pin_field.h"
 #include "app/routes/page_stack.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
@@ -33,7 +33,7 @@ MpinView::MpinView(QWidget *parent)
     palette.setColor(QPalette::Window, ThemeHelper::roles().surface);
     setPalette(palette);
 
-    const auto *session = Container::find<UserstateController>();
+    const auto *session = SessionState::instance();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 15, 20, 15);
     column->setSpacing(8);

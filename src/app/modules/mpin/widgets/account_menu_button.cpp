@@ -5,7 +5,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/helpers/session_actions.h"
 #include "app/modules/mpin/mpin_constants.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"
 
@@ -75,7 +75,7 @@ void AccountMenuButton::refreshEntries()
     m_menu->clear();
     const bool dark = ThemeHelper::isDark();
     m_menu->addAction(dark ? u"Light Theme"_s : u"Dark Theme"_s, this, [] {
-        if (auto *session = Container::find<UserstateController>())
+        if (auto *session = SessionState::instance())
             QCoro::connect(session->toggleDarkMode(), session, [](bool) {});
     });
     m_menu->addAction(u"Switch Business"_s, this, [] { SessionActions::switchBusiness(); });

@@ -10,26 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-PlaygroundController::Ui &installedUi()
-{
-    static PlaygroundController::Ui ui;
-    return ui;
-}
-
-} // namespace
-
-void PlaygroundController::setUi(Ui ui)
-{
-    installedUi() = std::move(ui);
-}
-
-const PlaygroundController::Ui &PlaygroundController::ui()
-{
-    return installedUi();
-}
-
 PlaygroundController::PlaygroundController(QObject *parent)
     : QObject(parent)
 {}
@@ -43,8 +23,7 @@ void PlaygroundController::initHandler(QWidget *context)
 
 void PlaygroundController::showDialog(QWidget *context)
 {
-    if (ui().showDialog)
-        ui().showDialog(*this, context);
+    Q_EMIT dialogRequested(context);
 }
 
 QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> closeDialog)
@@ -95,4 +74,9 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
 QVariantMap PlaygroundController::registrationArguments() const
 {
     return {{u"playgroundName"_s, nameController()}, {u"playgroundMode"_s, true}};
+}
+
+void PlaygroundController::openRegistration()
+{
+    Q_EMIT registrationRequested(registrationArguments());
 }

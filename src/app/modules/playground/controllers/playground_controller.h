@@ -15,20 +15,12 @@ class QWidget;
 
 // Moving into a playground: the user types the playground's name, the server looks it up, and
 // the session switches to it; an unknown name leads to registering a new playground under the
-// current business. The dialog itself is shown by the function the module installs (setUi).
+// current business. The controller holds no widgets: it asks for its dialog and for the
+// registration with signals, which the module connects to its views (playground_screens.cpp).
 class PlaygroundController : public QObject
 {
     Q_OBJECT
 public:
-    struct Ui
-    {
-        std::function<void(PlaygroundController &, QWidget *context)> showDialog;
-        // Closes the dialog and opens the registration with these route arguments.
-        std::function<void(const QVariantMap &arguments)> openRegistration;
-    };
-    static void setUi(Ui ui);
-    static const Ui &ui();
-
     explicit PlaygroundController(QObject *parent = nullptr);
 
     TextField nameController{FieldBase::Kind::text, QString()};
@@ -44,7 +36,12 @@ public:
     QCoro::Task<void> switchHandler(std::function<void()> closeDialog = {});
     // The "create a new one?" link: the registration in playground mode with the typed name.
     QVariantMap registrationArguments() const;
+    void openRegistration();
 
 Q_SIGNALS:
     void lookupFinished();
+    // The playground dialog is to be shown over `context`'s window (the active one when null).
+    void dialogRequested(QWidget *context);
+    // The dialog has closed; the registration is to be opened with these route arguments.
+    void registrationRequested(const QVariantMap &arguments);
 };

@@ -134,10 +134,10 @@ PlaygroundDialog::PlaygroundDialog(PlaygroundController &controller, QWidget *pa
     connect(m_create, &QPushButton::clicked, this, [this] {
         if (!m_controller)
             return;
-        const QVariantMap arguments = m_controller->registrationArguments();
+        QPointer<PlaygroundController> controller = m_controller;
         close();
-        if (PlaygroundController::ui().openRegistration)
-            PlaygroundController::ui().openRegistration(arguments);
+        if (controller)
+            controller->openRegistration();
     });
 
     column->addWidget(playgroundDivider(frame));

@@ -11,26 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-SubscriptionController::Ui &installedUi()
-{
-    static SubscriptionController::Ui ui;
-    return ui;
-}
-
-} // namespace
-
-void SubscriptionController::setUi(Ui ui)
-{
-    installedUi() = std::move(ui);
-}
-
-const SubscriptionController::Ui &SubscriptionController::ui()
-{
-    return installedUi();
-}
-
 SubscriptionController::SubscriptionController(QObject *parent)
     : QObject(parent)
 {
@@ -90,8 +70,7 @@ void SubscriptionController::deviceActionHandler(DeviceAction action, const QStr
         if (self)
             QCoro::connect(self->runDeviceAction(action, id), self.data(), [] {});
     };
-    if (ui().confirm)
-        ui().confirm(title, std::move(onYes));
+    Q_EMIT confirmationRequested(title, onYes);
 }
 
 QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, QString id)
@@ -157,8 +136,7 @@ QCoro::Task<void> SubscriptionController::loadAndShowBusinessDialog()
     co_await getAllBusinesses();
     if (!self)
         co_return;
-    if (ui().showBusinessDialog)
-        ui().showBusinessDialog(*this);
+    Q_EMIT businessDialogRequested();
 }
 
 QCoro::Task<void> SubscriptionController::loadAndShowFinancialYearDialog()
@@ -167,8 +145,7 @@ QCoro::Task<void> SubscriptionController::loadAndShowFinancialYearDialog()
     co_await getFyData();
     if (!self)
         co_return;
-    if (ui().showFinancialYearDialog)
-        ui().showFinancialYearDialog(*this);
+    Q_EMIT financialYearDialogRequested();
 }
 
 void SubscriptionController::switchToBusinessDialog()

@@ -17,22 +17,13 @@
 // this controller. Created by the page's binding or by whoever opens a switch dialog first;
 // creating it loads the devices.
 //
-// The controller holds no widgets: the dialogs and the confirmation question are shown by the
-// functions the module installs (setUi), so tests may answer them directly.
+// The controller holds no widgets: it asks for the dialogs and the confirmation question with
+// signals, which the module connects to its views (subscription_screens.cpp) and tests answer
+// directly.
 class SubscriptionController : public QObject
 {
     Q_OBJECT
 public:
-    struct Ui
-    {
-        std::function<void(SubscriptionController &)> showBusinessDialog;
-        std::function<void(SubscriptionController &)> showFinancialYearDialog;
-        // Asks `title` with "Click Yes To Proceed"; runs onYes only for "Yes".
-        std::function<void(const QString &title, std::function<void()> onYes)> confirm;
-    };
-    static void setUi(Ui ui);
-    static const Ui &ui();
-
     explicit SubscriptionController(QObject *parent = nullptr);
     ~SubscriptionController() override;
 
@@ -68,6 +59,11 @@ public:
 Q_SIGNALS:
     // A device action finished, whatever its outcome (tests and the page wait on it).
     void deviceActionFinished(bool succeeded);
+    // The business / financial-year switch dialog is to be shown with the lists loaded.
+    void businessDialogRequested();
+    void financialYearDialogRequested();
+    // `title` is to be asked with "Click Yes To Proceed"; onYes runs only for "Yes".
+    void confirmationRequested(const QString &title, const std::function<void()> &onYes);
 
 private:
     enum class DeviceAction { block, unblock, remove };

@@ -5,7 +5,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>
@@ -51,7 +51,7 @@ BusinessInfo::BusinessInfo(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"businessInfo"_s);
-    const UserstateController *session = Container::find<UserstateController>();
+    const SessionState *session = SessionState::instance();
     const BusinessModel business = session ? session->business() : BusinessModel{};
 
     auto *column = new QVBoxLayout(this);
@@ -102,7 +102,7 @@ BusinessInfo::BusinessInfo(QWidget *parent)
 
 void BusinessInfo::refreshLogo()
 {
-    const UserstateController *session = Container::find<UserstateController>();
+    const SessionState *session = SessionState::instance();
     const QImage image =
         session ? SettingsHelper::getBusinessLogo(session->settings().logoPath) : QImage();
     m_logo->setPixmap(roundLogo(image, devicePixelRatioF()));

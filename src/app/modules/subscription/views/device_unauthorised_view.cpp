@@ -6,7 +6,7 @@
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/routes/controller_registry.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
@@ -203,11 +203,11 @@ DeviceUnauthorisedView::DeviceUnauthorisedView(UserDeviceModel device, QWidget *
 void DeviceUnauthorisedView::refreshMenu()
 {
     m_menu->clear();
-    UserstateController *session = Container::find<UserstateController>();
+    SessionState *session = SessionState::instance();
     const bool dark = session ? session->isDarkThemeInForce() : ThemeHelper::isDark();
     QAction *theme = m_menu->addAction(dark ? u"Light Theme"_s : u"Dark Theme"_s);
     connect(theme, &QAction::triggered, this, [] {
-        if (UserstateController *s = Container::find<UserstateController>())
+        if (SessionState *s = SessionState::instance())
             QCoro::connect(s->toggleDarkMode(), s, [](bool) {});
     });
     QAction *switchBusiness = m_menu->addAction(u"Switch Business"_s);

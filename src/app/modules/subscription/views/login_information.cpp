@@ -5,7 +5,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/custom_text.h"
 
 #include <QGridLayout>
@@ -65,7 +65,7 @@ QWidget *cardHeader(const UserDevicesDataModel &card, bool small, QWidget *paren
                                 : card.userName + u" ("_s + card.userKind + u')';
     titleRow->addWidget(whiteText(title, 15, 500, band));
     if (small) {
-        const UserstateController *session = Container::find<UserstateController>();
+        const SessionState *session = SessionState::instance();
         const QString me = session ? session->user().id.value_or(QString()) : QString();
         if (!me.isEmpty() && me == card.userId) {
             auto *you =

@@ -1,9 +1,9 @@
 #include "app/modules/subscription/views/subscription_view.h"
 
 #include "app/data/theme/theme_data.h"
+#include "app/helpers/account_button.h"
+#include "app/helpers/app_bar_buttons.h"
 #include "app/main_window.h"
-#include "app/modules/layout/widgets/account_button.h"
-#include "app/modules/layout/widgets/app_bar_buttons.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/views/business_info.h"
 #include "app/modules/subscription/views/login_information.h"

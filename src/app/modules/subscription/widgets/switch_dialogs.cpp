@@ -7,7 +7,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
@@ -56,9 +56,9 @@ CustomText *greyLine(const QString &text, QWidget *parent)
     return new CustomText(text, style, parent);
 }
 
-UserstateController *switchSession()
+SessionState *switchSession()
 {
-    return Container::find<UserstateController>();
+    return SessionState::instance();
 }
 
 } // namespace
@@ -234,7 +234,7 @@ FinancialYearSwitchList::FinancialYearSwitchList(SubscriptionController &control
         return;
     connect(&controller.financialYearList, &RxBase::changed, this,
             &FinancialYearSwitchList::rebuildEntries);
-    if (UserstateController *s = switchSession())
+    if (SessionState *s = switchSession())
         connect(&s->financialYear, &RxBase::changed, this,
                 &FinancialYearSwitchList::rebuildEntries);
 }

@@ -1,14 +1,14 @@
-#include "app/modules/layout/widgets/account_button.h"
+#include "app/helpers/account_button.h"
 
 #include "app/core/container.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/helpers/financial_year_helper.h"
+#include "app/helpers/layout_support.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/layout/helpers/layout_support.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -31,7 +31,7 @@ QString initialsOf(const QString &name)
 
 QString userName()
 {
-    if (auto *session = Container::find<UserstateController>())
+    if (auto *session = SessionState::instance())
         return session->user().name.value_or(session->user().userName.value_or(QString()));
     return {};
 }
@@ -50,7 +50,7 @@ AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget
     setAccessibleName(u"Account"_s);
     connect(this, &QAbstractButton::clicked, this, &AccountButton::openMenu);
     layout_support::followTheme(this, [this] { update(); });
-    if (auto *session = Container::find<UserstateController>())
+    if (auto *session = SessionState::instance())
         connect(&session->user, &RxBase::changed, this, [this] { update(); });
 }
 
@@ -96,7 +96,7 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(u"accountMenu"_s);
-    UserstateController *session = Container::find<UserstateController>();
+    SessionState *session = SessionState::instance();
 
     // Header: the user's name and, below it, the telephone number.
     auto *header = new QWidget(menu);
@@ -143,7 +143,7 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     const bool dark = ThemeHelper::isDark();
     add(dark ? u"light_mode"_s : u"dark_mode"_s, dark ? u"Light Theme"_s : u"Dark Theme"_s, 1, 1,
         [] {
-            if (auto *s = Container::find<UserstateController>())
+            if (auto *s = SessionState::instance())
                 s->toggleDarkMode();
         });
     add(u"switch"_s, u"Switch Business"_s, 5, 6, [] {

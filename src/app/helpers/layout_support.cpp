@@ -1,4 +1,4 @@
-#include "app/modules/layout/helpers/layout_support.h"
+#include "app/helpers/layout_support.h"
 
 #include "app/core/container.h"
 #include "app/data/theme/theme_config_controller.h"
@@ -6,7 +6,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
-#include "app/session/userstate_controller.h"
+#include "app/session/session_state.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/svg_picture.h"
 
@@ -89,7 +89,7 @@ QPixmap businessLogo(int height, const QWidget *context)
 {
     const qreal dpr = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
     std::optional<QString> path;
-    if (auto *session = Container::find<UserstateController>())
+    if (auto *session = SessionState::instance())
         path = session->settings().logoPath;
     const QImage image = SettingsHelper::getBusinessLogo(path);
     if (image.isNull())

@@ -9,8 +9,8 @@
 
 class QWidget;
 
-// What the layout's menus and bars share: the way they call handlers of controllers whose
-// features live in other libraries, and the menu icons. The page stack is PageStack
+// What the top bars and menus of every feature share: the way they call handlers of controllers
+// whose features live in other libraries, and the menu icons. The page stack is PageStack
 // (app/routes/page_stack.h).
 namespace layout_support {
 

@@ -1,10 +1,7 @@
-#include "app/modules/layout/widgets/app_bar_buttons.h"
-
-#include "app/core/container.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
+#include "app/helpers/app_bar_buttons.h"
 
 #include "app/data/theme/theme_helper.h"
-#include "app/modules/layout/helpers/layout_support.h"
+#include "app/helpers/layout_support.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -160,41 +157,3 @@ void AppBarButtonMobile::paintEvent(QPaintEvent *)
                  layout_support::icon(m_icon, ThemeHelper::roles().onPrimary, 16, this));
 }
 
-WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
-    : AppbarIconButton(
-          u"whatsapp_icon"_s,
-          [] {
-              if (auto *bot = Container::find<WhatsappBotController>())
-                  bot->getWhatsappBotStatusDialog();
-          },
-          parent)
-    , m_large(largeBar)
-{
-    setObjectName(u"whatsappStatus"_s);
-    setAccessibleName(u"WhatsApp"_s);
-    if (auto *bot = Container::find<WhatsappBotController>()) {
-        for (RxBase *value : {static_cast<RxBase *>(&bot->isConnected),
-                              static_cast<RxBase *>(&bot->failedMessageCount),
-                              static_cast<RxBase *>(&bot->messageQueue)})
-            connect(value, &RxBase::changed, this, &WhatsappStatusButton::refresh);
-    }
-    refresh();
-}
-
-QColor WhatsappStatusButton::borderColorFor(bool largeBar, bool connected, int failedMessages)
-{
-    const ThemeRoles roles = ThemeHelper::roles();
-    if (!connected)
-        return roles.danger;
-    if (largeBar && failedMessages > 0)
-        return roles.warning;
-    return roles.success;
-}
-
-void WhatsappStatusButton::refresh()
-{
-    const auto *bot = Container::find<WhatsappBotController>();
-    const bool connected = bot && bot->isConnected();
-    setBorderColor(borderColorFor(m_large, connected, bot ? bot->failedMessageCount() : 0));
-    setCount(m_large && bot ? int(bot->messageQueue.size()) : 0);
-}

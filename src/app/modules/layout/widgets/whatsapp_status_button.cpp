@@ -1,0 +1,46 @@
+#include "app/modules/layout/widgets/whatsapp_status_button.h"
+
+#include "app/core/container.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/pending/whatsapp_bot_controller.h"
+
+using namespace Qt::StringLiterals;
+
+WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
+    : AppbarIconButton(
+          u"whatsapp_icon"_s,
+          [] {
+              if (auto *bot = Container::find<WhatsappBotController>())
+                  bot->getWhatsappBotStatusDialog();
+          },
+          parent)
+    , m_large(largeBar)
+{
+    setObjectName(u"whatsappStatus"_s);
+    setAccessibleName(u"WhatsApp"_s);
+    if (auto *bot = Container::find<WhatsappBotController>()) {
+        for (RxBase *value : {static_cast<RxBase *>(&bot->isConnected),
+                              static_cast<RxBase *>(&bot->failedMessageCount),
+                              static_cast<RxBase *>(&bot->messageQueue)})
+            connect(value, &RxBase::changed, this, &WhatsappStatusButton::refresh);
+    }
+    refresh();
+}
+
+QColor WhatsappStatusButton::borderColorFor(bool largeBar, bool connected, int failedMessages)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    if (!connected)
+        return roles.danger;
+    if (largeBar && failedMessages > 0)
+        return roles.warning;
+    return roles.success;
+}
+
+void WhatsappStatusButton::refresh()
+{
+    const auto *bot = Container::find<WhatsappBotController>();
+    const bool connected = bot && bot->isConnected();
+    setBorderColor(borderColorFor(m_large, connected, bot ? bot->failedMessageCount() : 0));
+    setCount(m_large && bot ? int(bot->messageQueue.size()) : 0);
+}

@@ -1,0 +1,115 @@
+#include "app/session/session_state.h"
+
+#include "app/core/container.h"
+#include "app/data/models/permission_checks.h"
+#include "app/data/theme/theme_config_controller.h"
+#include "app/helpers/shared_pref.h"
+#include "app/utils/log.h"
+
+#include <QMetaMethod>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+SessionState::SessionState(QObject *parent)
+    : QObject(parent)
+{}
+
+SessionState::~SessionState() = default;
+
+CurrencyModel SessionState::currency() const
+{
+    if (selectedLocation().currency)
+        return *selectedLocation().currency;
+    CurrencyModel rupee;
+    rupee.id = u"637f47f6cfbb3b0941f21ca0"_s;
+    rupee.name = u"Rupee"_s;
+    rupee.shortName = u"INR"_s;
+    rupee.symbol = u"₹"_s;
+    rupee.isDecimalsAllowed = true;
+    return rupee;
+}
+
+bool SessionState::showLocationDataOnInvoice() const
+{
+    return business().showLocationDataOnInvoice.value_or(false);
+}
+
+qint64 SessionState::getPosLayout() const
+{
+    const auto &pos = settings().posSettings;
+    return pos && pos->posLayout ? *pos->posLayout : 1;
+}
+
+// The theme controller styles the window and so knows the mode in force; before it exists
+// (early start-up, tests of this controller alone) the chosen mode decides.
+bool SessionState::isDarkThemeInForce() const
+{
+    if (const auto *theme = Container::find<ThemeConfigController>())
+        return theme->isDark();
+    switch (themeMode()) {
+    case ThemeMode::dark: return true;
+    case ThemeMode::light: return false;
+    case ThemeMode::system: break;
+    }
+    return ThemeConfigController::systemPrefersDark();
+}
+
+void SessionState::applyThemeMode()
+{
+    auto *theme = Container::find<ThemeConfigController>();
+    if (!theme || themeMode() == ThemeMode::system)
+        return;
+    theme->setDarkMode(themeMode() == ThemeMode::dark);
+}
+
+bool SessionState::isMpinEnabled() const
+{
+    return userSettings().security.isMPINEnabled.value_or(false);
+}
+
+bool SessionState::handlePermissionCheck(const QList<QString> &permissions) const
+{
+    const UserModel &current = user();
+    std::optional<PermissionHolder> holder;
+    if (current.id && !current.id->isEmpty()) {
+        holder = PermissionHolder{};
+        holder->userId = current.id;
+        holder->isAdmin = current.admin.value_or(false);
+        if (current.role)
+            holder->rolePermissions = current.role->permissions;
+    }
+    return checkPermissions(holder, permissions);
+}
+
+// The new mode is stored as "isDarkMode" (true for dark); the result is whether that write
+// succeeded. The mode changes for this run either way.
+QCoro::Task<bool> SessionState::toggleDarkMode()
+{
+    const bool wasDark = isDarkThemeInForce();
+    isDarkMode = !wasDark;
+    themeMode = wasDark ? ThemeMode::light : ThemeMode::dark;
+    applyThemeMode();
+    QPointer self(this);
+    const bool saved = co_await SharedPref::writeBool(PrefKeys::isDarkMode, !wasDark);
+    if (!self)
+        co_return saved;
+    Q_EMIT updated();
+    co_return saved;
+}
+
+// Runs `action` at once unless the user's MPIN is enabled; then only after the MPIN prompt
+// succeeds. Until the MPIN feature's view follows mpinPromptRequested, guarded actions do not
+// run at all for users with an MPIN: a destructive action must never slip past the lock.
+void SessionState::passcodeAuth(std::function<void()> action, bool isClosable)
+{
+    if (!isMpinEnabled()) {
+        action();
+        return;
+    }
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SessionState::mpinPromptRequested))) {
+        writeLog(u"[ERROR] MPIN prompt not available; the guarded action was not run"_s);
+        return;
+    }
+    Q_EMIT mpinPromptRequested(std::move(action), isClosable);
+}
