@@ -131,8 +131,13 @@ QScrollBar[themeRole="thin"]::add-page:vertical, QScrollBar[themeRole="thin"]::s
 QTableView[themeRole="grid"] { background-color: @card@; color: @text@; gridline-color: @border@;
   border: 1px solid @border@; selection-background-color: @primaryTint10@;
   selection-color: @text@; }
-QTableView[themeRole="grid"] QHeaderView { background-color: @card@; border: none; }
-QTableView[themeRole="grid"] QHeaderView::section { background-color: @card@; color: @text@;
+QTableView[themeRole="gridFrozen"] { background-color: @card@; color: @text@;
+  gridline-color: @border@; border: none; selection-background-color: @primaryTint10@;
+  selection-color: @text@; }
+QTableView[themeRole="grid"] QHeaderView, QTableView[themeRole="gridFrozen"] QHeaderView {
+  background-color: @card@; border: none; }
+QTableView[themeRole="grid"] QHeaderView::section,
+QTableView[themeRole="gridFrozen"] QHeaderView::section { background-color: @card@; color: @text@;
   border: none; border-right: 1px solid @border@; border-bottom: 1px solid @border@;
   padding: 0px 10px; font-weight: 500; }
 QFrame[themeRole="gridFooter"] { background-color: @card@; border: 1px solid @border@;

@@ -16,6 +16,13 @@
 using namespace Qt::StringLiterals;
 using namespace grid;
 
+namespace {
+
+// Narrower than this a column shows nothing readable, whatever its percentage of a small window.
+constexpr int minimumColumnWidth = 50;
+
+} // namespace
+
 QList<GridColumn> GridState::shownColumns() const
 {
     QList<GridColumn> shown;
@@ -46,7 +53,7 @@ GridTableView::GridTableView(QWidget *parent)
     m_frozen = new QTableView(this);
     m_frozenHeader = new GridFilterHeader(m_frozen);
     m_frozen->setHorizontalHeader(m_frozenHeader);
-    setThemeRole(m_frozen, u"grid"_s);
+    setThemeRole(m_frozen, u"gridFrozen"_s);
     m_frozen->setObjectName(u"frozenColumns"_s);
     m_frozen->setFocusPolicy(Qt::NoFocus);
     m_frozen->verticalHeader()->hide();
@@ -120,6 +127,9 @@ void GridTableView::setOverlay(QWidget *overlay)
 
 void GridTableView::placeOverlays()
 {
+    // Called by the base class while it is still being set up.
+    if (!m_frozen)
+        return;
     const int frame = frameWidth();
     m_frozen->setGeometry(frame, frame, frozenWidth() + m_frozen->frameWidth() * 2,
                           viewport()->height() + horizontalHeader()->height());
@@ -243,7 +253,7 @@ void DataGrid::applyWidths()
     int total = 0;
     for (const GridColumn &c : columns) {
         int width = c.width > 0 ? measure(c.width, c.widthInPixels) : 120;
-        width = std::max({width, measure(c.minWidth, c.widthInPixels), 30});
+        width = std::max({width, measure(c.minWidth, c.widthInPixels), minimumColumnWidth});
         widths.append(width);
         if (!c.hidden)
             total += width;

@@ -89,12 +89,12 @@ private:
 
 struct GridColumn
 {
-    QString title;
-    QString field;
+    QString title = {};
+    QString field = {};
     ColumnType type = ColumnType::text;
     // Number columns: a decimal pattern ("#,###.##"); date columns: a date pattern
     // ("dd-MM-yyyy", the default). Empty: numbers in their shortest form.
-    QString pattern;
+    QString pattern = {};
     // Percentages of the window width unless `widthInPixels`; a width of 0 takes the default.
     double width = 0;
     double minWidth = 0;
@@ -133,7 +133,7 @@ struct GridFilterRow
 
 struct GridSort
 {
-    QString field;
+    QString field = {};
     SortOrder order = SortOrder::none;
 
     bool operator==(const GridSort &) const = default;
