@@ -134,6 +134,7 @@ QTableView[themeRole="grid"] { background-color: @card@; color: @text@; gridline
 QTableView[themeRole="gridFrozen"] { background-color: @card@; color: @text@;
   gridline-color: @border@; border: none; selection-background-color: @primaryTint10@;
   selection-color: @text@; }
+QTableView[themeRole="grid"]::item, QTableView[themeRole="gridFrozen"]::item { padding: 0px 10px; }
 QTableView[themeRole="grid"] QHeaderView, QTableView[themeRole="gridFrozen"] QHeaderView {
   background-color: @card@; border: none; }
 QTableView[themeRole="grid"] QHeaderView::section,
