@@ -32,17 +32,6 @@ QString GridCell::text() const
     return text ? *text : QString();
 }
 
-int GridCell::compare(const GridCell &a, const GridCell &b)
-{
-    if (a.m_empty || b.m_empty)
-        return int(b.m_empty) - int(a.m_empty);
-    if (a.m_hasNumber != b.m_hasNumber)
-        return a.m_hasNumber ? -1 : 1;
-    if (a.m_hasNumber)
-        return a.m_number < b.m_number ? -1 : (b.m_number < a.m_number ? 1 : 0);
-    return std::get<QString>(a.m_value).compare(std::get<QString>(b.m_value));
-}
-
 GridRowLayout::GridRowLayout(QStringList keys)
     : fields(std::move(keys))
 {
@@ -211,54 +200,92 @@ bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
     return true;
 }
 
-void sortRows(QList<GridRow> &rows, const GridSort &sort)
+namespace {
+
+// A row's sort key laid out flat, so that sorting compares values side by side in memory rather
+// than chasing each row's cells: empty first (rank 0), then numbers and dates (1), then texts (2).
+struct SortKey
 {
-    if (sort.order == SortOrder::none || rows.isEmpty())
+    qsizetype position;
+    int rank;
+    double number;
+    const QString *text;
+};
+
+// The positions of `rows` listed in `positions`, reordered by the sort (stable).
+void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
+                   const GridSort &sort)
+{
+    if (sort.order == SortOrder::none || positions.size() < 2)
         return;
-    // The cells are looked up once per row and the rows moved once: a comparison is two
-    // numbers or two texts.
-    std::vector<const GridCell *> keys(std::size_t(rows.size()));
+    std::vector<SortKey> keys;
+    keys.reserve(positions.size());
     const GridRowLayout *layout = nullptr;
     int at = -1;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const GridRow &row = rows[i];
+    for (const qsizetype position : positions) {
+        const GridRow &row = rows[position];
         if (row.layout() != layout) {
             layout = row.layout();
             at = layout ? layout->indexOf(sort.field) : -1;
         }
-        keys[std::size_t(i)] = &row.cellAt(at);
+        const GridCell &cell = row.cellAt(at);
+        if (cell.isEmpty())
+            keys.push_back({position, 0, 0, nullptr});
+        else if (cell.hasNumber())
+            keys.push_back({position, 1, cell.number(), nullptr});
+        else
+            keys.push_back({position, 2, 0, std::get_if<QString>(&cell.value())});
     }
-    std::vector<qsizetype> order(keys.size());
-    std::iota(order.begin(), order.end(), 0);
-    const bool descending = sort.order == SortOrder::descending;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = GridCell::compare(*keys[std::size_t(a)], *keys[std::size_t(b)]);
-        return descending ? c > 0 : c < 0;
-    });
+    const auto less = [](const SortKey &a, const SortKey &b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.rank == 1)
+            return a.number < b.number;
+        if (a.rank == 2)
+            return a.text->compare(*b.text) < 0;
+        return false;
+    };
+    if (sort.order == SortOrder::descending)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [&less](const SortKey &a, const SortKey &b) { return less(b, a); });
+    else
+        std::stable_sort(keys.begin(), keys.end(), less);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        positions[i] = keys[i].position;
+}
+
+} // namespace
+
+void sortRows(QList<GridRow> &rows, const GridSort &sort)
+{
+    if (sort.order == SortOrder::none || rows.size() < 2)
+        return;
+    std::vector<qsizetype> positions(std::size_t(rows.size()));
+    std::iota(positions.begin(), positions.end(), 0);
+    sortPositions(std::as_const(rows), positions, sort);
     QList<GridRow> sorted;
     sorted.reserve(rows.size());
-    for (const qsizetype i : order)
-        sorted.append(std::move(rows[i]));
+    for (const qsizetype position : positions)
+        sorted.append(std::as_const(rows)[position]);
     rows = std::move(sorted);
 }
 
+// Works on positions into `all` and copies only the rows of the page asked for: filtering and
+// sorting 100,000 rows touch no row but to read it.
 GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
                     const GridPageRequest &request)
 {
-    QList<GridRow> shown;
-    if (request.filters.isEmpty()) {
-        shown = all;
-    } else {
-        for (const GridRow &row : all) {
-            if (rowMatches(row, request.filters, columns))
-                shown.append(row);
-        }
+    std::vector<qsizetype> shown;
+    shown.reserve(std::size_t(all.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (request.filters.isEmpty() || rowMatches(all[i], request.filters, columns))
+            shown.push_back(i);
     }
     if (request.sort)
-        sortRows(shown, *request.sort);
+        sortPositions(all, shown, *request.sort);
 
     GridPage page;
-    const qsizetype count = shown.size();
+    const auto count = qsizetype(shown.size());
     page.totalRows = count;
     if (count == 0)
         return page;
@@ -266,8 +293,8 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
     page.pageCount = int((count + size - 1) / size);
     const qsizetype start = std::max<qsizetype>(0, qsizetype(request.page - 1) * size);
     const qsizetype end = std::min(count, qsizetype(request.page) * size);
-    if (start < end)
-        page.rows = shown.mid(start, end - start);
+    for (qsizetype i = start; i < end; ++i)
+        page.rows.append(all[shown[std::size_t(i)]]);
     return page;
 }
 

@@ -42,9 +42,6 @@ public:
     // The text of a text cell; empty for the other kinds.
     QString text() const;
 
-    // Empty first, then numbers and dates by value, then texts by character order.
-    static int compare(const GridCell &a, const GridCell &b);
-
 private:
     GridValue m_value;
     double m_number = 0;
@@ -166,8 +163,9 @@ struct GridPage
 bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
                 const QList<GridColumn> &columns);
 
-// Sorts by the field's cells (GridCell::compare), keeping the order of equal rows; descending
-// compares the second row with the first.
+// Sorts by the field's cells, keeping the order of equal rows: empty values first, then numbers
+// and dates by value, then texts by character order; descending compares the second row with
+// the first.
 void sortRows(QList<GridRow> &rows, const GridSort &sort);
 
 // The in-memory page source: filters, sorts and cuts `all` as the request asks. A page past the
