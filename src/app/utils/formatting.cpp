@@ -324,7 +324,8 @@ QString numberPattern(double value, QStringView pattern)
     const bool zero = integer.find_first_not_of('0') == std::string_view::npos &&
                       fraction.find_first_not_of('0') == std::string_view::npos;
     QString out;
-    out.reserve(qsizetype(fixed.size() + fixed.size() / 3 + 2));
+    const auto digits = qsizetype(fixed.size());
+    out.reserve(digits + digits / 3 + 2);
     if (value < 0 && !zero)
         out += u'-';
     for (std::size_t i = 0; i < integer.size(); ++i) {
