@@ -281,6 +281,66 @@ QString plainNumber(std::optional<double> value)
     return value ? plainNumber(*value) : QString();
 }
 
+QString numberPattern(double value, QStringView pattern)
+{
+    if (!std::isfinite(value))
+        return {};
+    const qsizetype point = pattern.indexOf(u'.');
+    int most = 0;
+    int fewest = 0;
+    if (point >= 0) {
+        for (qsizetype i = point + 1; i < pattern.size(); ++i) {
+            if (pattern[i] == u'0')
+                fewest = ++most;
+            else if (pattern[i] == u'#')
+                ++most;
+            else
+                break;
+        }
+    }
+    const bool grouped = pattern.contains(u',');
+    // Half away from zero on the stored value: 1.005, stored just below, gives "1.00".
+    const double scale = std::pow(10.0, most);
+    double rounded = std::round(std::abs(value) * scale) / scale;
+    if (!std::isfinite(rounded))
+        rounded = std::abs(value);
+    std::array<char, 400> buffer;
+    char *const first = buffer.data();
+    char *const last = first + buffer.size();
+    // Without a pattern: the shortest digits that read back as the same number.
+    const auto end = pattern.isEmpty()
+                         ? std::to_chars(first, last, std::abs(value), std::chars_format::fixed).ptr
+                         : std::to_chars(first, last, rounded, std::chars_format::fixed, most).ptr;
+    const std::string_view fixed(first, std::size_t(end - first));
+    std::string_view integer = fixed;
+    std::string_view fraction;
+    if (const auto dot = fixed.find('.'); dot != std::string_view::npos) {
+        integer = fixed.substr(0, dot);
+        fraction = fixed.substr(dot + 1);
+    }
+    // Optional decimals ('#') are dropped when they are trailing zeros.
+    while (fraction.size() > std::size_t(fewest) && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    const bool zero = integer.find_first_not_of('0') == std::string_view::npos &&
+                      fraction.find_first_not_of('0') == std::string_view::npos;
+    QString out;
+    const auto digits = qsizetype(fixed.size());
+    out.reserve(digits + digits / 3 + 2);
+    if (value < 0 && !zero)
+        out += u'-';
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (grouped && i > 0 && (integer.size() - i) % 3 == 0)
+            out += u',';
+        out += QLatin1Char(integer[i]);
+    }
+    if (!fraction.empty()) {
+        out += u'.';
+        for (const char c : fraction)
+            out += QLatin1Char(c);
+    }
+    return out;
+}
+
 // The wall-clock date and time of `dateTime` in its own zone: convert with toLocalTime()
 // first to show a UTC instant as local time. An invalid date gives the empty text.
 QString date(const QDateTime &dateTime, QStringView pattern)

@@ -28,6 +28,13 @@ QString twoDecimals(double value);
 QString plainNumber(double value);
 QString plainNumber(std::optional<double> value);
 
+// A number in a decimal pattern such as "#,###.##", "#,###.###", "#,##0.00" or "#,###": the
+// digits after the point give the most decimals, the zeros among them the fewest; a "," asks
+// for grouping in threes. 1234.5 under "#,###.##" gives "1,234.5". An empty pattern gives the
+// shortest text that reads back as the same number, whole numbers without ".0". Rounds half
+// away from zero; a value that rounds to zero has no sign; not-a-number gives the empty text.
+QString numberPattern(double value, QStringView pattern);
+
 // A date in a Unicode (UTS #35) date pattern such as "dd-MM-yyyy h:mm a", with English names.
 QString date(const QDateTime &dateTime, QStringView pattern);
 QString date(QDate day, QStringView pattern);

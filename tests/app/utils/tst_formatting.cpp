@@ -115,6 +115,36 @@ private Q_SLOTS:
         QCOMPARE(NumberFormatter::decimalFormatter().format(value), expected);
     }
 
+    void numberPattern_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("optional decimals drop trailing zeros")
+            << 1234.5 << u"#,###.##"_s << u"1,234.5"_s;
+        QTest::newRow("whole value has no point") << 1234.0 << u"#,###.##"_s << u"1,234"_s;
+        QTest::newRow("rounded to the decimals") << 1234.567 << u"#,###.##"_s << u"1,234.57"_s;
+        QTest::newRow("three decimals") << 2.5 << u"#,###.###"_s << u"2.5"_s;
+        QTest::newRow("required decimals") << 1234.5 << u"#,##0.00"_s << u"1,234.50"_s;
+        QTest::newRow("no decimals") << 1234567.6 << u"#,###"_s << u"1,234,568"_s;
+        QTest::newRow("zero keeps a digit") << 0.0 << u"#,###"_s << u"0"_s;
+        QTest::newRow("below one keeps the zero") << 0.5 << u"#,###.##"_s << u"0.5"_s;
+        QTest::newRow("no grouping asked") << 1234.5 << u"0.00"_s << u"1234.50"_s;
+        QTest::newRow("negative") << -1234.5 << u"#,###.##"_s << u"-1,234.5"_s;
+        QTest::newRow("negative rounding to zero has no sign") << -0.001 << u"#,###.##"_s << u"0"_s;
+        QTest::newRow("half away from zero") << 0.125 << u"#,###.##"_s << u"0.13"_s;
+        QTest::newRow("empty pattern: shortest, whole without .0") << 18.0 << QString() << u"18"_s;
+        QTest::newRow("empty pattern keeps decimals") << 0.1 << QString() << u"0.1"_s;
+        QTest::newRow("not a number") << NaN << u"#,###.##"_s << QString();
+    }
+    void numberPattern()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(formatting::numberPattern(value, pattern), expected);
+    }
+
     void twoDecimals_data()
     {
         QTest::addColumn<double>("value");

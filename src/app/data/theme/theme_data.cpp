@@ -132,6 +132,28 @@ QScrollBar[themeRole="thin"]::add-line:vertical, QScrollBar[themeRole="thin"]::s
   height: 0px; }
 QScrollBar[themeRole="thin"]::add-page:vertical, QScrollBar[themeRole="thin"]::sub-page:vertical {
   background: none; }
+QTableView[themeRole="grid"] { background-color: @card@; color: @text@; gridline-color: @border@;
+  border: 1px solid @border@; selection-background-color: @primaryTint10@;
+  selection-color: @text@; }
+QTableView[themeRole="gridFrozen"] { background-color: @card@; color: @text@;
+  gridline-color: @border@; border: none; selection-background-color: @primaryTint10@;
+  selection-color: @text@; }
+QTableView[themeRole="grid"]::item, QTableView[themeRole="gridFrozen"]::item { padding: 0px 10px; }
+QTableView[themeRole="grid"] QHeaderView, QTableView[themeRole="gridFrozen"] QHeaderView {
+  background-color: @card@; border: none; }
+QTableView[themeRole="grid"] QHeaderView::section,
+QTableView[themeRole="gridFrozen"] QHeaderView::section { background-color: @card@; color: @text@;
+  border: none; border-right: 1px solid @border@; border-bottom: 1px solid @border@;
+  padding: 0px 10px; font-weight: 500; }
+QFrame[themeRole="gridFooter"] { background-color: @card@; border: 1px solid @border@;
+  border-top: none; }
+QPushButton[themeRole="pageButton"] { background-color: @card@; color: @text@;
+  border: 1px solid @border@; border-radius: 5px; min-width: 27px; min-height: 25px;
+  padding: 0px 6px; }
+QPushButton[themeRole="pageButton"]:hover { background-color: @hover@; }
+QPushButton[themeRole="pageButton"][themeVariant="current"] { background-color: @primary@;
+  color: @onPrimary@; border-color: @primary@; }
+QLabel[themeRole="caption"] { color: @muted@; font-size: 12px; }
 )"_s;
 
 QString fillSheet(const QList<QPair<QString, QString>> &tokens)
@@ -195,6 +217,8 @@ ThemeData buildThemeData(const ThemePalette &colors, bool dark)
         {u"primaryDarker"_s, css(page.primaryColor.darker(110))},
         {u"primaryLighter"_s, css(page.primaryColor.lighter(130))},
         {u"primaryTint20"_s, css(withAlpha(page.primaryColor, 0.2))},
+        {u"primaryTint10"_s, css(withAlpha(page.primaryColor, 0.1))},
+        {u"muted"_s, css(QColor::fromRgba(dark ? ThemeTone::mutedDark : ThemeTone::mutedLight))},
         {u"onPrimary"_s, css(white)},
         {u"pinKey"_s, css(dark ? page.color3 : QColor::fromRgba(ThemeTone::keyLight))},
         {u"thinHandle"_s, css(withAlpha(QColor::fromRgba(ThemeTone::sheetLight), 128.0 / 255))},

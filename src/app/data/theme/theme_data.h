@@ -87,7 +87,9 @@ void setCorners(QWidget *frame, int corners);
 // (compact), "formPrimary", "formSecondary" and "link" (the form pages' buttons), "pinKey" and
 // "pinSubmit" for QPushButton; "formField" for QLineEdit; "plain" (no background) for QListView;
 // "thin" for a vertical QScrollBar; "bare" (no frame, no fill: a decorated box draws them) for
-// QLineEdit, QPlainTextEdit and QComboBox.
+// QLineEdit, QPlainTextEdit and QComboBox; "grid" for the data grid's QTableView ("gridFrozen" for
+// its frozen columns) and "gridFooter" for its footer QFrame; "pageButton" (variant "current" for
+// the page on screen) for the pagination bar's QPushButton; "caption" (grey, small) for QLabel.
 // Variants adjust a button of any role: "tile" (left-aligned, padded), "icon" (a glyph filling a
 // fixed square), "picker" (left-aligned, field height), "large" and "small" (text size).
 void setThemeRole(QWidget *widget, const QString &role, const QString &variant = {});

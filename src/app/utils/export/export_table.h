@@ -58,8 +58,10 @@ const ExportCell &cellAt(const ExportRow &row, size_t column);
 // column's number pattern, dates its date pattern; a text is kept as it is.
 QString cellText(const ExportCell &cell, const ExportColumn &column);
 
-// A number in a spreadsheet number pattern: the digits after the point give the decimals and a
-// "," asks for thousands grouping ("#,##0.00": 1234567.891 gives "1,234,567.89").
+// A number in a spreadsheet number pattern, as the grid shows it: the zeros after the point are
+// decimals always written, the "#" ones decimals written when not zero, and a "," asks for
+// thousands grouping ("#,##0.00": 1234567.891 gives "1,234,567.89"; "#,###.##": 1234.5 gives
+// "1,234.5").
 QString numberText(double value, QStringView pattern);
 
 } // namespace grid_export

@@ -1,0 +1,536 @@
+#include "app/widgets/grid/data_grid.h"
+
+#include "app/data/api/failure_toast.h"
+#include "app/data/theme/theme_data.h"
+#include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/pagination_widget_v2.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace grid;
+
+namespace {
+
+// Narrower than this a column shows nothing readable, whatever its percentage of a small window.
+constexpr int minimumColumnWidth = 50;
+
+} // namespace
+
+QList<GridColumn> GridState::shownColumns() const
+{
+    QList<GridColumn> shown;
+    if (!m_data)
+        return shown;
+    for (const GridColumn &column : m_data->columns) {
+        if (!column.hidden)
+            shown.append(column);
+    }
+    return shown;
+}
+
+GridTableView::GridTableView(QWidget *parent)
+    : QTableView(parent)
+{
+    m_header = new GridFilterHeader(this);
+    setHorizontalHeader(m_header);
+    setThemeRole(this, u"grid"_s);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(DataGrid::rowHeight);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+
+    m_frozen = new QTableView(this);
+    m_frozenHeader = new GridFilterHeader(m_frozen);
+    m_frozen->setHorizontalHeader(m_frozenHeader);
+    setThemeRole(m_frozen, u"gridFrozen"_s);
+    m_frozen->setObjectName(u"frozenColumns"_s);
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->verticalHeader()->setDefaultSectionSize(DataGrid::rowHeight);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_frozen->setWordWrap(false);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    viewport()->stackUnder(m_frozen);
+
+    // The two views scroll their rows together.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (model() && column < model()->columnCount() && !m_frozen->isColumnHidden(column)) {
+            m_frozen->setColumnWidth(column, size);
+            placeOverlays();
+        }
+    });
+}
+
+int GridTableView::frozenWidth() const
+{
+    if (!model())
+        return 0;
+    int width = 0;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (!m_frozen->isColumnHidden(column))
+            width += columnWidth(column);
+    }
+    return width;
+}
+
+void GridTableView::updateFrozen()
+{
+    if (m_frozen->model() != model()) {
+        m_frozen->setModel(model());
+        m_frozen->setSelectionModel(selectionModel());
+    }
+    m_frozen->setSelectionBehavior(selectionBehavior());
+    m_frozen->setSelectionMode(selectionMode());
+    const auto *grid = qobject_cast<const RecordTableModel *>(model());
+    if (!grid)
+        return;
+    const QList<GridColumn> &columns = grid->columns();
+    bool any = false;
+    for (int column = 0; column < int(columns.size()); ++column) {
+        const bool frozen = columns[column].frozen && !columns[column].hidden;
+        m_frozen->setColumnHidden(column, !frozen);
+        if (frozen) {
+            m_frozen->setColumnWidth(column, columnWidth(column));
+            any = true;
+        }
+    }
+    m_frozenHeader->setFilterVisible(m_header->isFilterVisible());
+    m_frozen->setVisible(any);
+    placeOverlays();
+}
+
+void GridTableView::setOverlay(QWidget *overlay)
+{
+    m_overlay = overlay;
+    overlay->setParent(this);
+    placeOverlays();
+}
+
+void GridTableView::placeOverlays()
+{
+    // Called by the base class while it is still being set up.
+    if (!m_frozen)
+        return;
+    const int frame = frameWidth();
+    m_frozen->setGeometry(frame, frame, frozenWidth() + m_frozen->frameWidth() * 2,
+                          viewport()->height() + horizontalHeader()->height());
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    if (m_overlay) {
+        m_overlay->setGeometry(viewport()->geometry());
+        m_overlay->raise();
+    }
+}
+
+void GridTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const auto *grid = qobject_cast<const RecordTableModel *>(model());
+    const bool frozen = grid && index.isValid() && index.column() < int(grid->columns().size()) &&
+                        grid->columns()[index.column()].frozen;
+    if (frozen) {
+        // A frozen column is always in view: only the rows move.
+        QTableView::scrollTo(model()->index(index.row(), columnAt(frozenWidth())), hint);
+        return;
+    }
+    QTableView::scrollTo(index, hint);
+    // A cell that ended under the frozen columns is scrolled out from under them.
+    if (index.isValid()) {
+        const int hidden = frozenWidth() - columnViewportPosition(index.column());
+        if (hidden > 0)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
+    }
+}
+
+void GridTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeOverlays();
+}
+
+void GridTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeOverlays();
+}
+
+DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
+    : QWidget(parent)
+    , m_state(std::make_shared<GridState::Data>())
+{
+    m_model = new RecordTableModel(this);
+    m_model->setColumns(std::move(columns));
+    m_view = new GridTableView(this);
+    m_view->setModel(m_model);
+    m_footer = new GridFooter(m_view, m_model, this);
+    m_pager = new PaginationWidgetV2(this);
+    m_pager->setAttachedToTable(true);
+    m_panel = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
+    m_view->setOverlay(m_panel);
+    m_panel->hide();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_view, 1);
+    column->addWidget(m_footer);
+    column->addWidget(m_pager);
+
+    m_filterTimer = new QTimer(this);
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(filterDelayMs);
+    connect(m_filterTimer, &QTimer::timeout, this, [this] { requestPage(1); });
+
+    for (GridFilterHeader *header : {m_view->filterHeader(), m_view->frozenFilterHeader()}) {
+        connect(header, &QHeaderView::sectionClicked, this, &DataGrid::sortClicked);
+        connect(header, &GridFilterHeader::filterEdited, this, &DataGrid::filterEdited);
+    }
+    connect(m_pager, &PaginationWidgetV2::pageChange, this, [this](int page, int size) {
+        m_pageSize = size;
+        requestPage(page + 1);
+    });
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
+            qOverload<>(&QWidget::update));
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_footer,
+            qOverload<>(&QWidget::update));
+    connect(m_panel, &GridStatePanel::retryRequested, this, &DataGrid::refresh);
+    const auto activate = [this](const QModelIndex &index) {
+        if (m_model->mode() == RecordTableModel::Mode::select && index.isValid())
+            Q_EMIT rowActivated(index.row());
+    };
+    connect(m_view, &QTableView::clicked, this, activate);
+    connect(m_view->frozenView(), &QTableView::clicked, this, activate);
+
+    applyColumns();
+    setPageSize(m_pageSize);
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::applyColumns()
+{
+    const QList<GridColumn> &columns = m_model->columns();
+    QList<int> scrolled;
+    QList<int> frozen;
+    bool footer = false;
+    for (int column = 0; column < int(columns.size()); ++column) {
+        m_view->setColumnHidden(column, columns[column].hidden);
+        (columns[column].frozen ? frozen : scrolled).append(column);
+        footer = footer || (!columns[column].hidden && columns[column].footer != FooterKind::none);
+    }
+    m_view->filterHeader()->setFilterColumns(scrolled);
+    m_view->frozenFilterHeader()->setFilterColumns(frozen);
+    m_footer->setVisible(footer);
+    m_state->columns = columns;
+    applyWidths();
+}
+
+void DataGrid::applyWidths()
+{
+    const QList<GridColumn> &columns = m_model->columns();
+    const int reference = window()->width();
+    const auto measure = [reference](double value, bool pixels) {
+        return int(pixels ? value : value * reference / 100.0);
+    };
+    QList<int> widths;
+    int total = 0;
+    for (const GridColumn &c : columns) {
+        int width = c.width > 0 ? measure(c.width, c.widthInPixels) : 120;
+        width = std::max({width, measure(c.minWidth, c.widthInPixels), minimumColumnWidth});
+        widths.append(width);
+        if (!c.hidden)
+            total += width;
+    }
+    // Narrow tables are stretched to fill the grid, their columns keeping their proportions.
+    const int available = m_view->viewport()->width();
+    const double scale = total > 0 && total < available ? double(available) / total : 1.0;
+    int used = 0;
+    int last = -1;
+    for (int column = 0; column < int(columns.size()); ++column) {
+        if (columns[column].hidden)
+            continue;
+        const int width = int(widths[column] * scale);
+        m_view->setColumnWidth(column, width);
+        used += width;
+        last = column;
+    }
+    // What rounding left goes to the last column, so no sliver of background shows.
+    if (scale > 1.0 && last >= 0 && used < available)
+        m_view->setColumnWidth(last, m_view->columnWidth(last) + available - used);
+    m_view->updateFrozen();
+    m_footer->update();
+}
+
+void DataGrid::setClientRows(QList<GridRow> rows)
+{
+    m_clientRows = std::move(rows);
+    m_fetch = nullptr;
+    if (m_everShown)
+        requestPage(1);
+}
+
+void DataGrid::setFetch(Fetch fetch)
+{
+    m_fetch = std::move(fetch);
+    m_clientRows.reset();
+    if (m_everShown)
+        requestPage(1);
+}
+
+void DataGrid::setPageSize(int size)
+{
+    m_pageSize = std::max(0, size);
+    m_pager->setVisible(m_pageSize > 0);
+    if (m_everShown && m_loaded)
+        requestPage(1);
+}
+
+void DataGrid::setMode(RecordTableModel::Mode mode)
+{
+    m_model->setMode(mode);
+    const bool select = mode == RecordTableModel::Mode::select;
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(select ? QAbstractItemView::SingleSelection
+                                    : QAbstractItemView::NoSelection);
+    m_view->updateFrozen();
+}
+
+void DataGrid::setFilterRowVisible(bool visible)
+{
+    m_view->filterHeader()->setFilterVisible(visible);
+    m_view->frozenFilterHeader()->setFilterVisible(visible);
+    m_view->updateFrozen();
+}
+
+bool DataGrid::isFilterRowVisible() const
+{
+    return m_view->filterHeader()->isFilterVisible();
+}
+
+void DataGrid::setFilterRows(QList<GridFilterRow> filters)
+{
+    m_filters.clear();
+    for (GridFilterRow &filter : filters) {
+        const int column = filter.field == filterAllFields ? -1 : m_model->columnOf(filter.field);
+        m_filters.append({column, std::move(filter)});
+    }
+    syncFilterEditors();
+    m_filterTimer->stop();
+    requestPage(1);
+}
+
+void DataGrid::syncFilterEditors()
+{
+    for (GridFilterHeader *header : {m_view->filterHeader(), m_view->frozenFilterHeader()}) {
+        for (const auto &entry : header->fields()) {
+            const int column = entry.first;
+            GridFilterField *field = entry.second;
+            const auto slot =
+                std::find_if(m_filters.cbegin(), m_filters.cend(),
+                             [column](const FilterSlot &s) { return s.column == column; });
+            field->setValue(slot == m_filters.cend() ? QString() : slot->row.value);
+            if (slot != m_filters.cend())
+                field->setOp(slot->row.op);
+        }
+    }
+}
+
+void DataGrid::setSort(std::optional<GridSort> sort)
+{
+    if (sort && sort->order == SortOrder::none)
+        sort.reset();
+    m_sort = std::move(sort);
+    const int column = m_sort ? m_model->columnOf(m_sort->field) : -1;
+    const Qt::SortOrder order =
+        m_sort && m_sort->order == SortOrder::descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const bool frozen = column >= 0 && m_model->columns()[column].frozen;
+    m_view->filterHeader()->setSortIndicator(frozen ? -1 : column, order);
+    m_view->frozenFilterHeader()->setSortIndicator(frozen ? column : -1, order);
+    requestPage(1);
+}
+
+void DataGrid::sortClicked(int column)
+{
+    if (column < 0 || column >= int(m_model->columns().size()))
+        return;
+    // Each click on a title moves on: ascending, descending, unsorted.
+    const QString &field = m_model->columns()[column].field;
+    SortOrder next = SortOrder::ascending;
+    if (m_sort && m_sort->field == field)
+        next = m_sort->order == SortOrder::ascending ? SortOrder::descending : SortOrder::none;
+    setSort(next == SortOrder::none ? std::nullopt
+                                    : std::optional<GridSort>(GridSort{field, next}));
+}
+
+void DataGrid::filterEdited(int column, const QString &op, const QString &value, bool allFields)
+{
+    const QString field = allFields ? filterAllFields.toString() : m_model->columns()[column].field;
+    const auto slot = std::find_if(m_filters.begin(), m_filters.end(),
+                                   [column](const FilterSlot &s) { return s.column == column; });
+    if (value.isEmpty()) {
+        if (slot != m_filters.end())
+            m_filters.erase(slot);
+    } else if (slot != m_filters.end()) {
+        slot->row = {field, op, value};
+    } else {
+        m_filters.append({column, {field, op, value}});
+    }
+    m_filterTimer->start();
+}
+
+GridPageRequest DataGrid::makeRequest(int page) const
+{
+    GridPageRequest request;
+    request.page = page;
+    request.pageSize = m_pageSize;
+    request.sort = m_sort;
+    for (const FilterSlot &slot : m_filters)
+        request.filters.append(slot.row);
+    return request;
+}
+
+void DataGrid::requestPage(int page)
+{
+    const quint64 serial = ++m_serial;
+    GridPageRequest request = makeRequest(std::max(1, page));
+    updateState([&request](GridState::Data &data) {
+        data.filters = request.filters;
+        data.sort = request.sort;
+        data.pageSize = request.pageSize;
+    });
+    if (m_clientRows) {
+        showPage(request.page, clientPage(*m_clientRows, m_model->columns(), request));
+        return;
+    }
+    if (!m_fetch)
+        return;
+    setLoadState(LoadState::loading);
+    runFetch(std::move(request), serial);
+}
+
+QCoro::Task<> DataGrid::runFetch(GridPageRequest request, quint64 serial)
+{
+    QPointer<DataGrid> self(this);
+    const Fetch fetch = m_fetch;
+    const int page = request.page;
+    api::Result<GridPage> answer = co_await fetch(std::move(request));
+    // A later request (another page, sort or filter) has taken over: this answer is stale.
+    if (!self || serial != self->m_serial)
+        co_return;
+    if (answer) {
+        self->showPage(page, *answer);
+        co_return;
+    }
+    const QString text = api::failureText(answer.error());
+    if (!text.isEmpty())
+        self->showError(text);
+    else if (self->m_loadState == LoadState::loading)
+        self->setLoadState(self->m_model->rowCount() > 0 ? LoadState::content : LoadState::empty);
+}
+
+void DataGrid::refresh()
+{
+    requestPage(std::max(1, m_state->page));
+}
+
+void DataGrid::showPage(int page, const GridPage &answer)
+{
+    m_model->setRows(answer.rows);
+    const int size = m_pageSize > 0 ? m_pageSize : int(answer.rows.size());
+    const qint64 total = answer.totalRows >= 0 ? answer.totalRows : qint64(answer.rows.size());
+    updateState([&](GridState::Data &data) {
+        data.rows = answer.rows;
+        data.page = page;
+        data.pageCount = answer.pageCount;
+        data.totalRows = total;
+    });
+    PaginationWidgetV2::Values values;
+    values.from = answer.rows.isEmpty() ? 0 : (page - 1) * size + 1;
+    values.to = answer.rows.isEmpty() ? 0 : values.from + int(answer.rows.size()) - 1;
+    values.totalDocs = total;
+    values.currentPage = page - 1;
+    values.limit = QString::number(m_pageSize);
+    values.totalPages = answer.pageCount;
+    m_pager->setValues(values);
+    m_footer->update();
+    setLoadState(answer.rows.isEmpty() && answer.pageCount == 0 ? LoadState::empty
+                                                                : LoadState::content);
+    Q_EMIT pageShown();
+    if (!m_loaded) {
+        m_loaded = true;
+        Q_EMIT loaded(state());
+    }
+}
+
+void DataGrid::showError(const QString &text)
+{
+    m_panel->setErrorText(text);
+    setLoadState(LoadState::error);
+}
+
+QString DataGrid::errorText() const
+{
+    return m_loadState == LoadState::error ? m_panel->errorText() : QString();
+}
+
+QString DataGrid::footerText(int column) const
+{
+    return m_footer->text(column);
+}
+
+void DataGrid::setLoadState(LoadState state)
+{
+    switch (state) {
+    case LoadState::idle:
+    case LoadState::content: m_panel->hide(); break;
+    case LoadState::loading: m_panel->showKind(GridStatePanel::Kind::loading); break;
+    case LoadState::empty: m_panel->showKind(GridStatePanel::Kind::empty); break;
+    case LoadState::error: m_panel->showKind(GridStatePanel::Kind::error); break;
+    }
+    if (state == LoadState::loading || state == LoadState::empty || state == LoadState::error) {
+        m_panel->show();
+        m_panel->raise();
+    }
+    if (state == m_loadState)
+        return;
+    m_loadState = state;
+    Q_EMIT loadStateChanged(state);
+}
+
+void DataGrid::updateState(const std::function<void(GridState::Data &)> &change)
+{
+    change(*m_state);
+}
+
+void DataGrid::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyWidths();
+    if (!m_everShown) {
+        m_everShown = true;
+        requestPage(1);
+    }
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyWidths();
+}

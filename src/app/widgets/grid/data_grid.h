@@ -1,0 +1,203 @@
+#pragma once
+
+#include "app/data/api/api_result.h"
+#include "app/widgets/grid/grid_types.h"
+#include "app/widgets/grid/record_table_model.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class GridFilterHeader;
+class GridFooter;
+class GridStatePanel;
+class PaginationWidgetV2;
+class QTimer;
+
+// What a grid on screen currently holds, readable by its controller, its footers and the
+// exports, also after the grid is gone (the last values stay). A default handle is the empty
+// placeholder: no columns, no rows.
+class GridState
+{
+public:
+    struct Data
+    {
+        QList<grid::GridColumn> columns; // frozen first, as the grid lays them out
+        QList<grid::GridRow> rows;       // the page on screen, in shown order
+        QList<grid::GridFilterRow> filters;
+        std::optional<grid::GridSort> sort;
+        int page = 0; // 1 for the first; 0 before the first answer
+        int pageCount = 0;
+        int pageSize = 0; // 0: one page of every row
+        qint64 totalRows = -1;
+    };
+
+    GridState() = default;
+    explicit GridState(std::shared_ptr<const Data> data)
+        : m_data(std::move(data))
+    {}
+
+    bool isPlaceholder() const { return !m_data; }
+    QList<grid::GridColumn> columns() const
+    {
+        return m_data ? m_data->columns : QList<grid::GridColumn>();
+    }
+    // The columns that are drawn, in shown order.
+    QList<grid::GridColumn> shownColumns() const;
+    QList<grid::GridRow> rows() const { return m_data ? m_data->rows : QList<grid::GridRow>(); }
+    // The filter rows as (field, operator, value), in the order the user set them.
+    QList<grid::GridFilterRow> filterRows() const
+    {
+        return m_data ? m_data->filters : QList<grid::GridFilterRow>();
+    }
+    std::optional<grid::GridSort> sort() const { return m_data ? m_data->sort : std::nullopt; }
+    int page() const { return m_data ? m_data->page : 0; }
+    int pageCount() const { return m_data ? m_data->pageCount : 0; }
+    int pageSize() const { return m_data ? m_data->pageSize : 0; }
+    qint64 totalRows() const { return m_data ? m_data->totalRows : -1; }
+
+private:
+    std::shared_ptr<const Data> m_data;
+};
+
+// The table part of the grid: a QTableView with leading columns frozen in an overlay view that
+// shares its model and selection, so they stay in view while the rest scrolls sideways.
+class GridTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GridTableView(QWidget *parent = nullptr);
+
+    QTableView *frozenView() const { return m_frozen; }
+    GridFilterHeader *filterHeader() const { return m_header; }
+    GridFilterHeader *frozenFilterHeader() const { return m_frozenHeader; }
+    // Lays the overlay out again after the columns changed.
+    void updateFrozen();
+    int frozenWidth() const;
+    // The panel shown over the rows (not the header) in place of them.
+    void setOverlay(QWidget *overlay);
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
+
+private:
+    void placeOverlays();
+
+    QTableView *m_frozen = nullptr;
+    GridFilterHeader *m_header = nullptr;
+    GridFilterHeader *m_frozenHeader = nullptr;
+    QPointer<QWidget> m_overlay;
+};
+
+// The data grid every list and report is declared on: a column table, a page source, and the
+// grid does the rest (frozen columns, filter row, sorting by the headers, sum footer, pager,
+// loading, empty and error states).
+//
+// Pages come from a page source: the rows handed to setClientRows() (filtered, sorted and cut
+// in memory), or a fetch callback that asks the server. The grid never sorts or filters the rows
+// it holds: a change of the sort or of a filter asks for page 1 again.
+class DataGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    using Fetch = std::function<QCoro::Task<api::Result<grid::GridPage>>(grid::GridPageRequest)>;
+    enum class LoadState { idle, loading, content, empty, error };
+
+    explicit DataGrid(QList<grid::GridColumn> columns, QWidget *parent = nullptr);
+    ~DataGrid() override;
+
+    // Client mode: every row in memory; each request is answered at once.
+    void setClientRows(QList<grid::GridRow> rows);
+    // Server mode: each request is answered by `fetch`; an answer for a request that is no
+    // longer the latest is dropped.
+    void setFetch(Fetch fetch);
+    // Rows a page; 0 is one page of every row, and then no pager is shown.
+    void setPageSize(int size);
+    int pageSize() const { return m_pageSize; }
+    void setMode(RecordTableModel::Mode mode);
+    void setFilterRowVisible(bool visible);
+    bool isFilterRowVisible() const;
+
+    // Both ask for page 1 again.
+    void setFilterRows(QList<grid::GridFilterRow> filters);
+    void setSort(std::optional<grid::GridSort> sort);
+
+    void requestPage(int page);
+    // Asks again for the page on screen (page 1 before any answer): the retry of the error state.
+    void refresh();
+
+    GridState state() const { return GridState(m_state); }
+    LoadState loadState() const { return m_loadState; }
+    QString errorText() const;
+
+    RecordTableModel *model() const { return m_model; }
+    GridTableView *view() const { return m_view; }
+    PaginationWidgetV2 *pager() const { return m_pager; }
+    GridFooter *footer() const { return m_footer; }
+    GridStatePanel *statePanel() const { return m_panel; }
+    // The footer's text under a column, "" when it has none.
+    QString footerText(int column) const;
+
+    // The filter row's delay between the last keystroke and the request.
+    static constexpr int filterDelayMs = 300;
+    static constexpr int rowHeight = 50;
+    static constexpr int titleHeight = 45;
+
+Q_SIGNALS:
+    // The first page is on screen: from now on state() follows the grid.
+    void loaded(const GridState &state);
+    // Every answer shown.
+    void pageShown();
+    void loadStateChanged(DataGrid::LoadState state);
+    // Select mode: the user chose a row of the page.
+    void rowActivated(int row);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyColumns();
+    void applyWidths();
+    void sortClicked(int column);
+    void filterEdited(int column, const QString &op, const QString &value, bool allFields);
+    void showPage(int page, const grid::GridPage &answer);
+    void showError(const QString &text);
+    void setLoadState(LoadState state);
+    void updateState(const std::function<void(GridState::Data &)> &change);
+    void syncFilterEditors();
+    QCoro::Task<> runFetch(grid::GridPageRequest request, quint64 serial);
+    grid::GridPageRequest makeRequest(int page) const;
+
+    struct FilterSlot
+    {
+        int column = -1; // the editor's column; -1 for a filter set from code on "all"
+        grid::GridFilterRow row;
+    };
+
+    RecordTableModel *m_model = nullptr;
+    GridTableView *m_view = nullptr;
+    GridFooter *m_footer = nullptr;
+    PaginationWidgetV2 *m_pager = nullptr;
+    GridStatePanel *m_panel = nullptr;
+    QTimer *m_filterTimer = nullptr;
+
+    std::optional<QList<grid::GridRow>> m_clientRows;
+    Fetch m_fetch;
+    QList<FilterSlot> m_filters;
+    std::optional<grid::GridSort> m_sort;
+    int m_pageSize = 25;
+    quint64 m_serial = 0;
+    bool m_everShown = false;
+    bool m_loaded = false;
+    LoadState m_loadState = LoadState::idle;
+    std::shared_ptr<GridState::Data> m_state;
+};

@@ -1,0 +1,285 @@
+#include "app/widgets/grid/grid_parts.h"
+
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/record_table_model.h"
+
+#include <QActionGroup>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace grid;
+
+namespace {
+
+constexpr int filterRowHeight = 45;
+
+// The filter row's text field; kept in one place so that the shared input can replace it.
+QLineEdit *makeFilterInput(QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setClearButtonEnabled(true);
+    return edit;
+}
+
+// The filter row's comparison button; kept in one place so that the shared buttons can replace
+// it.
+QToolButton *makeFilterOperatorButton(QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(u"▾"_s);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+GridFilterField::GridFilterField(QWidget *parent)
+    : QWidget(parent)
+    , m_op(filterContains.toString())
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    m_button = makeFilterOperatorButton(this);
+    m_edit = makeFilterInput(this);
+    row->addWidget(m_button);
+    row->addWidget(m_edit, 1);
+
+    m_menu = new QMenu(this);
+    auto *group = new QActionGroup(m_menu);
+    for (const QString &op : filterOperators()) {
+        QAction *action = m_menu->addAction(op);
+        action->setCheckable(true);
+        action->setChecked(op == m_op);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, op] {
+            setOp(op);
+            if (!value().isEmpty())
+                Q_EMIT edited();
+        });
+    }
+    m_menu->addSeparator();
+    QAction *all = m_menu->addAction(u"All"_s);
+    all->setCheckable(true);
+    connect(all, &QAction::toggled, this, [this](bool on) {
+        if (on == m_allFields)
+            return;
+        setAllFields(on);
+        if (!value().isEmpty())
+            Q_EMIT edited();
+    });
+    m_button->setMenu(m_menu);
+    connect(m_edit, &QLineEdit::textChanged, this, &GridFilterField::edited);
+    updateLook();
+}
+
+void GridFilterField::setOp(const QString &op)
+{
+    if (!filterOperators().contains(op))
+        return;
+    m_op = op;
+    for (QAction *action : m_menu->actions()) {
+        if (filterOperators().contains(action->text()))
+            action->setChecked(action->text() == op);
+    }
+    updateLook();
+}
+
+void GridFilterField::setAllFields(bool all)
+{
+    m_allFields = all;
+    for (QAction *action : m_menu->actions()) {
+        if (action->text() == u"All") {
+            const QSignalBlocker block(action);
+            action->setChecked(all);
+        }
+    }
+    updateLook();
+}
+
+QString GridFilterField::value() const
+{
+    return m_edit->text();
+}
+
+void GridFilterField::setValue(const QString &value)
+{
+    const QSignalBlocker block(m_edit);
+    m_edit->setText(value);
+}
+
+void GridFilterField::updateLook()
+{
+    m_edit->setPlaceholderText(m_allFields ? m_op + u" (All)"_s : m_op);
+    m_button->setToolTip(m_op);
+}
+
+GridFilterHeader::GridFilterHeader(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setSortIndicatorShown(true);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setMinimumSectionSize(30);
+    connect(this, &QHeaderView::sectionResized, this, &GridFilterHeader::placeFields);
+    connect(this, &QHeaderView::sectionMoved, this, &GridFilterHeader::placeFields);
+    connect(this, &QHeaderView::geometriesChanged, this, &GridFilterHeader::placeFields);
+}
+
+int GridFilterHeader::filterHeight() const
+{
+    return m_filterVisible ? filterRowHeight : 0;
+}
+
+void GridFilterHeader::setFilterVisible(bool visible)
+{
+    m_filterVisible = visible;
+    updateGeometry();
+    placeFields();
+    viewport()->update();
+}
+
+void GridFilterHeader::setFilterColumns(const QList<int> &columns)
+{
+    for (const auto &[column, field] : std::as_const(m_fields))
+        delete field;
+    m_fields.clear();
+    for (const int column : columns) {
+        auto *field = new GridFilterField(viewport());
+        connect(field, &GridFilterField::edited, this, [this, column, field] {
+            Q_EMIT filterEdited(column, field->op(), field->value(), field->allFields());
+        });
+        m_fields.append({column, field});
+    }
+    placeFields();
+}
+
+GridFilterField *GridFilterHeader::field(int column) const
+{
+    for (const auto &[own, field] : m_fields) {
+        if (own == column)
+            return field;
+    }
+    return nullptr;
+}
+
+void GridFilterHeader::placeFields()
+{
+    const int title = DataGrid::titleHeight;
+    for (const auto &[column, field] : std::as_const(m_fields)) {
+        if (!m_filterVisible || column >= count() || isSectionHidden(column)) {
+            field->hide();
+            continue;
+        }
+        const int x = sectionViewportPosition(column);
+        field->setGeometry(x + 5, title + 5, qMax(0, sectionSize(column) - 10),
+                           filterRowHeight - 10);
+        field->show();
+    }
+}
+
+QSize GridFilterHeader::sizeHint() const
+{
+    QSize size = QHeaderView::sizeHint();
+    size.setHeight(DataGrid::titleHeight + filterHeight());
+    return size;
+}
+
+void GridFilterHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    const int below = filterHeight();
+    painter->save();
+    QHeaderView::paintSection(painter, rect.adjusted(0, 0, 0, -below), logicalIndex);
+    painter->restore();
+    if (below == 0)
+        return;
+    QRect filter = rect;
+    filter.setTop(rect.bottom() - below + 1);
+    painter->fillRect(filter, ThemeHelper::roles().surface);
+    painter->setPen(ThemeHelper::borderColor());
+    painter->drawLine(filter.topRight(), filter.bottomRight());
+    painter->drawLine(filter.bottomLeft(), filter.bottomRight());
+}
+
+void GridFilterHeader::resizeEvent(QResizeEvent *event)
+{
+    QHeaderView::resizeEvent(event);
+    placeFields();
+}
+
+GridFooter::GridFooter(GridTableView *view, RecordTableModel *model, QWidget *parent)
+    : QFrame(parent)
+    , m_view(view)
+    , m_model(model)
+{
+    setThemeRole(this, u"gridFooter"_s);
+}
+
+QSize GridFooter::sizeHint() const
+{
+    return {100, DataGrid::titleHeight};
+}
+
+QString GridFooter::text(int column) const
+{
+    const QList<GridColumn> &columns = m_model->columns();
+    if (column < 0 || column >= int(columns.size()))
+        return {};
+    switch (columns[column].footer) {
+    case FooterKind::none: return {};
+    case FooterKind::label: return u"Total"_s;
+    case FooterKind::sum:
+        return formatting::twoDecimals(fieldSum(m_model->rows(), columns[column].field));
+    }
+    return {};
+}
+
+void GridFooter::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    QFont bold = font();
+    bold.setWeight(QFont::Medium);
+    painter.setFont(bold);
+    const QFontMetrics metrics(bold);
+    const ThemeRoles roles = ThemeHelper::roles();
+    const QList<GridColumn> &columns = m_model->columns();
+
+    const auto xOf = [this](const QWidget *viewport) {
+        return viewport->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    };
+    const int scrolledX = xOf(m_view->viewport());
+    const int frozenEdge = scrolledX + m_view->frozenWidth();
+    const QHeaderView *header = m_view->horizontalHeader();
+    const QHeaderView *frozenHeader = m_view->frozenView()->horizontalHeader();
+    const int frozenX = xOf(m_view->frozenView()->viewport());
+
+    // The scrolled columns first, clipped at the frozen ones; the frozen ones over them.
+    for (const bool frozenPass : {false, true}) {
+        painter.save();
+        if (!frozenPass)
+            painter.setClipRect(QRect(frozenEdge, 0, width() - frozenEdge, height()));
+        for (int column = 0; column < int(columns.size()); ++column) {
+            const GridColumn &c = columns[column];
+            if (c.hidden || c.frozen != frozenPass || c.footer == FooterKind::none)
+                continue;
+            const QHeaderView *own = frozenPass ? frozenHeader : header;
+            const int x = (frozenPass ? frozenX : scrolledX) + own->sectionViewportPosition(column);
+            const QRect cell(x + 10, 0, own->sectionSize(column) - 20, height());
+            painter.setPen(c.footer == FooterKind::sum ? roles.success : roles.text);
+            painter.drawText(cell, Qt::AlignCenter,
+                             metrics.elidedText(text(column), Qt::ElideRight, cell.width()));
+        }
+        painter.restore();
+    }
+}

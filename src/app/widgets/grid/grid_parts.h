@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QPointer>
+
+class QLineEdit;
+class QToolButton;
+class QMenu;
+class GridTableView;
+class RecordTableModel;
+
+// One cell of the filter row: the comparison (a menu of the eight, plus whether the filter looks
+// at every column) and the value typed.
+class GridFilterField : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GridFilterField(QWidget *parent = nullptr);
+
+    QString op() const { return m_op; }
+    void setOp(const QString &op);
+    bool allFields() const { return m_allFields; }
+    void setAllFields(bool all);
+    QString value() const;
+    // Sets without announcing it.
+    void setValue(const QString &value);
+    QLineEdit *lineEdit() const { return m_edit; }
+    QToolButton *operatorButton() const { return m_button; }
+
+Q_SIGNALS:
+    void edited();
+
+private:
+    void updateLook();
+
+    QToolButton *m_button = nullptr;
+    QLineEdit *m_edit = nullptr;
+    QMenu *m_menu = nullptr;
+    QString m_op;
+    bool m_allFields = false;
+};
+
+// The grid's column titles with the filter row beneath them. The filter fields live in the
+// header's viewport, so they scroll sideways with their columns.
+class GridFilterHeader : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit GridFilterHeader(QWidget *parent = nullptr);
+
+    void setFilterVisible(bool visible);
+    bool isFilterVisible() const { return m_filterVisible; }
+    // One field for each of these columns; the others have none.
+    void setFilterColumns(const QList<int> &columns);
+    GridFilterField *field(int column) const;
+    const QList<QPair<int, GridFilterField *>> &fields() const { return m_fields; }
+    void placeFields();
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void filterEdited(int column, const QString &op, const QString &value, bool allFields);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int filterHeight() const;
+
+    bool m_filterVisible = false;
+    QList<QPair<int, GridFilterField *>> m_fields;
+};
+
+// The footer line under the grid's columns: "Total" under a label column, the sum of the page's
+// values under a sum column, each beneath its column whether frozen or scrolled.
+class GridFooter : public QFrame
+{
+    Q_OBJECT
+public:
+    GridFooter(GridTableView *view, RecordTableModel *model, QWidget *parent = nullptr);
+
+    // The text under a column ("" when the column has no footer).
+    QString text(int column) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    GridTableView *m_view;
+    RecordTableModel *m_model;
+};

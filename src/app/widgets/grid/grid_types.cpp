@@ -1,0 +1,309 @@
+#include "app/widgets/grid/grid_types.h"
+
+#include "app/utils/formatting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace grid {
+
+GridCell::GridCell(GridValue value)
+    : m_value(std::move(value))
+{
+    if (const auto *number = std::get_if<double>(&m_value)) {
+        m_empty = std::isnan(*number);
+        m_hasNumber = !m_empty;
+        m_number = *number;
+    } else if (const auto *when = std::get_if<QDateTime>(&m_value)) {
+        m_empty = !when->isValid();
+        m_hasNumber = !m_empty;
+        m_number = m_empty ? 0 : double(when->toMSecsSinceEpoch());
+    } else if (const auto *text = std::get_if<QString>(&m_value)) {
+        m_empty = text->isEmpty();
+    }
+}
+
+QString GridCell::text() const
+{
+    const auto *text = std::get_if<QString>(&m_value);
+    return text ? *text : QString();
+}
+
+GridRowLayout::GridRowLayout(QStringList keys)
+    : fields(std::move(keys))
+{
+    index.reserve(fields.size());
+    for (int i = 0; i < int(fields.size()); ++i)
+        index.insert(fields[i], i);
+}
+
+GridRow::GridRow(std::shared_ptr<const GridRowLayout> layout)
+    : m_layout(std::move(layout))
+{
+    m_cells.resize(m_layout ? m_layout->fields.size() : 0);
+}
+
+GridRow::GridRow(std::initializer_list<std::pair<QString, GridValue>> values)
+{
+    QStringList keys;
+    for (const auto &[field, value] : values)
+        keys.append(field);
+    m_layout = std::make_shared<const GridRowLayout>(keys);
+    for (const auto &[field, value] : values)
+        m_cells.append(GridCell(value));
+}
+
+const GridCell &GridRow::cell(const QString &field) const
+{
+    return cellAt(m_layout ? m_layout->indexOf(field) : -1);
+}
+
+const GridCell &GridRow::cellAt(int index) const
+{
+    static const GridCell empty;
+    return index >= 0 && index < int(m_cells.size()) ? m_cells[index] : empty;
+}
+
+void GridRow::setAt(int index, GridCell cell)
+{
+    if (index >= 0 && index < int(m_cells.size()))
+        m_cells[index] = std::move(cell);
+}
+
+void GridRow::set(const QString &field, GridCell cell)
+{
+    const int at = m_layout ? m_layout->indexOf(field) : -1;
+    if (at >= 0) {
+        m_cells[at] = std::move(cell);
+        return;
+    }
+    // The layout is shared with the row's siblings: this row gets a copy of its own.
+    QStringList keys = m_layout ? m_layout->fields : QStringList();
+    keys.append(field);
+    m_layout = std::make_shared<const GridRowLayout>(keys);
+    m_cells.resize(keys.size());
+    m_cells.last() = std::move(cell);
+}
+
+QString cellText(const GridCell &cell, const GridColumn &column)
+{
+    const GridValue &value = cell.value();
+    if (const auto *text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto *number = std::get_if<double>(&value))
+        return formatting::numberPattern(*number, column.type == ColumnType::number
+                                                      ? QStringView(column.pattern)
+                                                      : QStringView());
+    if (const auto *when = std::get_if<QDateTime>(&value)) {
+        const bool own = column.type == ColumnType::date && !column.pattern.isEmpty();
+        return formatting::date(*when, own ? QStringView(column.pattern) : u"dd-MM-yyyy");
+    }
+    return {};
+}
+
+QStringList filterOperators()
+{
+    return {filterContains.toString(),    filterEquals.toString(),
+            filterStartsWith.toString(),  filterEndsWith.toString(),
+            filterGreaterThan.toString(), filterGreaterOrEqual.toString(),
+            filterLessThan.toString(),    filterLessOrEqual.toString()};
+}
+
+namespace {
+
+// The filter value as a number or a date, when it reads as one.
+std::optional<double> filterNumber(const QString &value, ColumnType type)
+{
+    const QString trimmed = value.trimmed();
+    if (type == ColumnType::date) {
+        if (const auto when = formatting::parseDate(trimmed))
+            return double(when->toMSecsSinceEpoch());
+        return std::nullopt;
+    }
+    QString digits = trimmed;
+    digits.remove(u',');
+    bool ok = false;
+    const double number = digits.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+bool ordered(const QString &op, int comparison)
+{
+    if (op == filterGreaterThan)
+        return comparison > 0;
+    if (op == filterGreaterOrEqual)
+        return comparison >= 0;
+    if (op == filterLessThan)
+        return comparison < 0;
+    return comparison <= 0; // filterLessOrEqual
+}
+
+bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilterRow &filter)
+{
+    const QString &op = filter.op;
+    const bool ordering = op == filterGreaterThan || op == filterGreaterOrEqual ||
+                          op == filterLessThan || op == filterLessOrEqual;
+    if (ordering && cell.hasNumber()) {
+        if (const auto number =
+                filterNumber(filter.value, cell.isDate() ? ColumnType::date : ColumnType::number)) {
+            const double own = cell.number();
+            return ordered(op, own < *number ? -1 : (*number < own ? 1 : 0));
+        }
+    }
+    const QString shown = cellText(cell, column);
+    if (ordering) {
+        // An empty cell holds no value to order: it never passes.
+        if (cell.isEmpty())
+            return false;
+        return ordered(op, shown.compare(filter.value, Qt::CaseInsensitive));
+    }
+    // The plain digits too, so that "1234" finds "1,234.50".
+    QString plain;
+    if (std::holds_alternative<double>(cell.value()))
+        plain = formatting::numberPattern(cell.number(), {});
+    const auto test = [&](const QString &text) {
+        if (op == filterEquals)
+            return text.compare(filter.value, Qt::CaseInsensitive) == 0;
+        if (op == filterStartsWith)
+            return text.startsWith(filter.value, Qt::CaseInsensitive);
+        if (op == filterEndsWith)
+            return text.endsWith(filter.value, Qt::CaseInsensitive);
+        return text.contains(filter.value, Qt::CaseInsensitive); // filterContains
+    };
+    return test(shown) || (!plain.isEmpty() && test(plain));
+}
+
+} // namespace
+
+bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
+                const QList<GridColumn> &columns)
+{
+    for (const GridFilterRow &filter : filters) {
+        bool kept = false;
+        if (filter.field == filterAllFields) {
+            kept = std::any_of(columns.cbegin(), columns.cend(), [&](const GridColumn &column) {
+                return !column.hidden && cellMatches(row.cell(column.field), column, filter);
+            });
+        } else {
+            const auto column =
+                std::find_if(columns.cbegin(), columns.cend(),
+                             [&](const GridColumn &c) { return c.field == filter.field; });
+            kept =
+                column != columns.cend() && cellMatches(row.cell(column->field), *column, filter);
+        }
+        if (!kept)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A row's sort key laid out flat, so that sorting compares values side by side in memory rather
+// than chasing each row's cells: empty first (rank 0), then numbers and dates (1), then texts (2).
+struct SortKey
+{
+    qsizetype position;
+    int rank;
+    double number;
+    const QString *text;
+};
+
+// The positions of `rows` listed in `positions`, reordered by the sort (stable).
+void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
+                   const GridSort &sort)
+{
+    if (sort.order == SortOrder::none || positions.size() < 2)
+        return;
+    std::vector<SortKey> keys;
+    keys.reserve(positions.size());
+    const GridRowLayout *layout = nullptr;
+    int at = -1;
+    for (const qsizetype position : positions) {
+        const GridRow &row = rows[position];
+        if (row.layout() != layout) {
+            layout = row.layout();
+            at = layout ? layout->indexOf(sort.field) : -1;
+        }
+        const GridCell &cell = row.cellAt(at);
+        if (cell.isEmpty())
+            keys.push_back({position, 0, 0, nullptr});
+        else if (cell.hasNumber())
+            keys.push_back({position, 1, cell.number(), nullptr});
+        else
+            keys.push_back({position, 2, 0, std::get_if<QString>(&cell.value())});
+    }
+    const auto less = [](const SortKey &a, const SortKey &b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        if (a.rank == 1)
+            return a.number < b.number;
+        if (a.rank == 2)
+            return a.text->compare(*b.text) < 0;
+        return false;
+    };
+    if (sort.order == SortOrder::descending)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [&less](const SortKey &a, const SortKey &b) { return less(b, a); });
+    else
+        std::stable_sort(keys.begin(), keys.end(), less);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        positions[i] = keys[i].position;
+}
+
+} // namespace
+
+void sortRows(QList<GridRow> &rows, const GridSort &sort)
+{
+    if (sort.order == SortOrder::none || rows.size() < 2)
+        return;
+    std::vector<qsizetype> positions(std::size_t(rows.size()));
+    std::iota(positions.begin(), positions.end(), 0);
+    sortPositions(std::as_const(rows), positions, sort);
+    QList<GridRow> sorted;
+    sorted.reserve(rows.size());
+    for (const qsizetype position : positions)
+        sorted.append(std::as_const(rows)[position]);
+    rows = std::move(sorted);
+}
+
+// Works on positions into `all` and copies only the rows of the page asked for: filtering and
+// sorting 100,000 rows touch no row but to read it.
+GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
+                    const GridPageRequest &request)
+{
+    std::vector<qsizetype> shown;
+    shown.reserve(std::size_t(all.size()));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (request.filters.isEmpty() || rowMatches(all[i], request.filters, columns))
+            shown.push_back(i);
+    }
+    if (request.sort)
+        sortPositions(all, shown, *request.sort);
+
+    GridPage page;
+    const auto count = qsizetype(shown.size());
+    page.totalRows = count;
+    if (count == 0)
+        return page;
+    const qsizetype size = request.pageSize > 0 ? request.pageSize : count;
+    page.pageCount = int((count + size - 1) / size);
+    const qsizetype start = std::max<qsizetype>(0, qsizetype(request.page - 1) * size);
+    const qsizetype end = std::min(count, qsizetype(request.page) * size);
+    for (qsizetype i = start; i < end; ++i)
+        page.rows.append(all[shown[std::size_t(i)]]);
+    return page;
+}
+
+double fieldSum(const QList<GridRow> &rows, const QString &field)
+{
+    double sum = 0;
+    for (const GridRow &row : rows)
+        sum += row.cell(field).amount();
+    return sum;
+}
+
+} // namespace grid

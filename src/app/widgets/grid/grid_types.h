@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+// The vocabulary every list and report grid is declared in: columns, rows of typed cells, page
+// requests and their answers. Nothing here draws; the model and the view read it.
+namespace grid {
+
+enum class ColumnType { text, number, date };
+enum class FooterKind { none, label, sum };
+enum class SortOrder { none, ascending, descending };
+
+// What a row holds under a field: nothing, a text, a number (amounts, quantities, positions)
+// or a date-time.
+using GridValue = std::variant<std::monostate, QString, double, QDateTime>;
+
+// One value with its sort key, worked out once when the cell is made so that sorting 100,000
+// rows compares numbers and texts, never re-reads variants or parses dates.
+class GridCell
+{
+public:
+    GridCell() = default;
+    GridCell(GridValue value); // NOLINT(google-explicit-constructor): cells are written as values
+
+    const GridValue &value() const { return m_value; }
+    // No value, an empty text or an invalid date: sorts before everything else.
+    bool isEmpty() const { return m_empty; }
+    // Numbers and dates (milliseconds since the epoch) order by this.
+    bool hasNumber() const { return m_hasNumber; }
+    double number() const { return m_number; }
+    // The number as a sum reads it: an empty cell or a text counts as 0.
+    double amount() const { return m_hasNumber && !isDate() ? m_number : 0; }
+    bool isDate() const { return std::holds_alternative<QDateTime>(m_value); }
+    // The text of a text cell; empty for the other kinds.
+    QString text() const;
+
+private:
+    GridValue m_value;
+    double m_number = 0;
+    bool m_hasNumber = false;
+    bool m_empty = true;
+};
+
+// The field keys of a family of rows, shared by every row built from one column table, so that a
+// row is a plain list of cells and a field is looked up once per column rather than per cell.
+struct GridRowLayout
+{
+    QStringList fields;
+    QHash<QString, int> index;
+
+    explicit GridRowLayout(QStringList keys);
+    int indexOf(const QString &field) const { return index.value(field, -1); }
+};
+
+// A map from a column's field key to a cell.
+class GridRow
+{
+public:
+    GridRow() = default;
+    explicit GridRow(std::shared_ptr<const GridRowLayout> layout);
+    // A row written out by hand: {{"voucherNo", u"S-1"_s}, {"finalTotal", 120.5}}.
+    GridRow(std::initializer_list<std::pair<QString, GridValue>> values);
+
+    // The cell under `field`; an empty cell when the row has none.
+    const GridCell &cell(const QString &field) const;
+    const GridCell &cellAt(int index) const;
+    void setAt(int index, GridCell cell);
+    // Adds the field to this row's own layout when it has no such field.
+    void set(const QString &field, GridCell cell);
+
+    const GridRowLayout *layout() const { return m_layout.get(); }
+    qsizetype size() const { return m_cells.size(); }
+
+private:
+    std::shared_ptr<const GridRowLayout> m_layout;
+    QList<GridCell> m_cells;
+};
+
+struct GridColumn
+{
+    QString title = {};
+    QString field = {};
+    ColumnType type = ColumnType::text;
+    // Number columns: a decimal pattern ("#,###.##"); date columns: a date pattern
+    // ("dd-MM-yyyy", the default). Empty: numbers in their shortest form.
+    QString pattern = {};
+    // Percentages of the window width unless `widthInPixels`; a width of 0 takes the default.
+    double width = 0;
+    double minWidth = 0;
+    bool widthInPixels = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool hidden = false;
+    // Kept in view at the start while the grid scrolls sideways.
+    bool frozen = false;
+    FooterKind footer = FooterKind::none;
+};
+
+// The text a person reads in a cell of `column`.
+QString cellText(const GridCell &cell, const GridColumn &column);
+
+// The eight comparisons of the filter row, by the texts the user picks.
+inline constexpr QStringView filterContains = u"Contains";
+inline constexpr QStringView filterEquals = u"Equals";
+inline constexpr QStringView filterStartsWith = u"Starts with";
+inline constexpr QStringView filterEndsWith = u"Ends with";
+inline constexpr QStringView filterGreaterThan = u"Greater than";
+inline constexpr QStringView filterGreaterOrEqual = u"Greater than or equal to";
+inline constexpr QStringView filterLessThan = u"Less than";
+inline constexpr QStringView filterLessOrEqual = u"Less than or equal to";
+QStringList filterOperators();
+// The field of a filter row that looks at every shown column.
+inline constexpr QStringView filterAllFields = u"all";
+
+struct GridFilterRow
+{
+    QString field; // a column's field, or "all"
+    QString op;    // one of filterOperators()
+    QString value;
+
+    bool operator==(const GridFilterRow &) const = default;
+};
+
+struct GridSort
+{
+    QString field = {};
+    SortOrder order = SortOrder::none;
+
+    bool operator==(const GridSort &) const = default;
+};
+
+// One page asked of a page source.
+struct GridPageRequest
+{
+    int page = 1;     // 1 for the first page
+    int pageSize = 0; // 0: one page of every row
+    std::optional<GridSort> sort;
+    QList<GridFilterRow> filters; // in the order the user set them
+};
+
+// A page source's answer.
+struct GridPage
+{
+    QList<GridRow> rows;
+    int pageCount = 0;
+    // Rows over all pages (after the filters), for "Showing 26 to 50 of 137 results"; -1 when
+    // the source does not tell.
+    qint64 totalRows = -1;
+};
+
+// A row stays when it satisfies every filter row. Texts compare without regard to case against
+// what the cell shows (and, for numbers, their plain digits); the four orderings compare
+// numbers and dates by value when the filter value reads as one, texts otherwise. A filter on a
+// field no column has keeps nothing; "all" keeps a row that satisfies it in any column that is
+// not hidden.
+bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
+                const QList<GridColumn> &columns);
+
+// Sorts by the field's cells, keeping the order of equal rows: empty values first, then numbers
+// and dates by value, then texts by character order; descending compares the second row with
+// the first.
+void sortRows(QList<GridRow> &rows, const GridSort &sort);
+
+// The in-memory page source: filters, sorts and cuts `all` as the request asks. A page past the
+// last is empty; no rows give a page count of 0.
+GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
+                    const GridPageRequest &request);
+
+// The sum of the field's numbers over `rows`, an empty value or a text counting as 0.
+double fieldSum(const QList<GridRow> &rows, const QString &field);
+
+} // namespace grid

@@ -1,0 +1,284 @@
+#include "app/widgets/pagination_widget_v2.h"
+
+#include "app/core/toast_center.h"
+#include "app/data/theme/theme_data.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto ellipsisText = u"•••"_s;
+constexpr int longPressMs = 500;
+
+// The bar's one kind of button; kept in one place so that the shared buttons can replace it.
+QPushButton *makePagerButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    setThemeRole(button, u"pageButton"_s);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+// The bar's per-page list; kept in one place so that the shared drop-down can replace it.
+QComboBox *makePerPageDropDown(QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->addItems(PaginationWidgetV2::limitChoices());
+    box->setMinimumWidth(70);
+    return box;
+}
+
+// A tap runs `tap`; holding the button for half a second runs `hold` instead.
+void onTapOrLongPress(QPushButton *button, std::function<void()> tap, std::function<void()> hold)
+{
+    auto *timer = new QTimer(button);
+    timer->setSingleShot(true);
+    timer->setInterval(longPressMs);
+    auto held = std::make_shared<bool>(false);
+    QObject::connect(button, &QPushButton::pressed, timer, [timer, held] {
+        *held = false;
+        timer->start();
+    });
+    QObject::connect(timer, &QTimer::timeout, button, [held, hold] {
+        *held = true;
+        hold();
+    });
+    QObject::connect(button, &QPushButton::released, timer, &QTimer::stop);
+    QObject::connect(button, &QPushButton::clicked, button, [held, tap] {
+        if (!*held)
+            tap();
+        *held = false;
+    });
+}
+
+} // namespace
+
+PageSlot getPageNumberButton(int i, int n, int c)
+{
+    if (n <= 6)
+        return PageSlot::number;
+    if (c < 0)
+        return PageSlot::none;
+    if ((c == 0 && i <= 2) || (i >= c - 1 && i <= c + 1) || i >= n - 3)
+        return PageSlot::number;
+    if (i == (n + 1) / 2 && i != c)
+        return PageSlot::ellipsis;
+    return PageSlot::none;
+}
+
+PaginationWidgetV2::PaginationWidgetV2(QWidget *parent)
+    : QFrame(parent)
+{
+    m_perPage = makePerPageDropDown(this);
+    m_details = new QLabel(this);
+    m_details->setTextFormat(Qt::RichText);
+    m_page = new QLabel(this);
+    setThemeRole(m_page, u"caption"_s);
+    m_limitCaption = new QLabel(u"Limit: "_s, this);
+    setThemeRole(m_limitCaption, u"caption"_s);
+    m_previous = makePagerButton(u"‹"_s, this);
+    m_next = makePagerButton(u"›"_s, this);
+    m_previous->setAccessibleName(u"Previous page"_s);
+    m_next->setAccessibleName(u"Next page"_s);
+    onTapOrLongPress(
+        m_previous, [this] { previousPage(); }, [this] { firstPage(); });
+    onTapOrLongPress(
+        m_next, [this] { nextPage(); }, [this] { lastPage(); });
+    connect(m_perPage, &QComboBox::activated, this, [this](int index) {
+        const QString choice = m_perPage->itemText(index);
+        if (choice == u"All")
+            Q_EMIT pageChange(0, int(m_values.totalDocs));
+        else
+            Q_EMIT pageChange(0, choice.toInt());
+    });
+    setAttachedToTable(false);
+    rebuild();
+}
+
+QStringList PaginationWidgetV2::limitChoices()
+{
+    return {u"25"_s, u"50"_s, u"100"_s, u"200"_s, u"500"_s, u"1000"_s, u"All"_s};
+}
+
+void PaginationWidgetV2::setValues(const Values &values)
+{
+    m_values = values;
+    rebuild();
+}
+
+void PaginationWidgetV2::setAttachedToTable(bool attached)
+{
+    m_attached = attached;
+    setThemeRole(this, attached ? u"gridFooter"_s : QString());
+}
+
+int PaginationWidgetV2::pageSize() const
+{
+    return m_values.limit.toInt();
+}
+
+void PaginationWidgetV2::previousPage()
+{
+    if (m_values.currentPage > 0)
+        Q_EMIT pageChange(m_values.currentPage - 1, pageSize());
+}
+
+void PaginationWidgetV2::nextPage()
+{
+    // No pages at all: there is nowhere to go.
+    if (m_values.totalPages <= 0)
+        return;
+    if (m_values.currentPage + 1 >= m_values.totalPages) {
+        snackbarV2(AlertType::warning, u"Maximum page limit reached"_s);
+        return;
+    }
+    Q_EMIT pageChange(m_values.currentPage + 1, pageSize());
+}
+
+void PaginationWidgetV2::firstPage()
+{
+    if (m_values.totalPages > 0)
+        Q_EMIT pageChange(0, pageSize());
+}
+
+void PaginationWidgetV2::lastPage()
+{
+    if (m_values.totalPages > 0)
+        Q_EMIT pageChange(m_values.totalPages - 1, pageSize());
+}
+
+QString PaginationWidgetV2::detailsText() const
+{
+    return u"Showing %1 to %2 of %3 results"_s.arg(m_values.from)
+        .arg(m_values.to)
+        .arg(m_values.totalDocs);
+}
+
+QString PaginationWidgetV2::pageText() const
+{
+    return u"Page %1 of %2"_s.arg(m_values.currentPage + 1).arg(m_values.totalPages);
+}
+
+QStringList PaginationWidgetV2::pageLabels() const
+{
+    QStringList labels;
+    for (const QPushButton *button : m_pageButtons)
+        labels.append(button->text());
+    return labels;
+}
+
+QPushButton *PaginationWidgetV2::pageButton(int page) const
+{
+    const QString label = QString::number(page + 1);
+    for (QPushButton *button : m_pageButtons) {
+        if (button->text() == label)
+            return button;
+    }
+    return nullptr;
+}
+
+bool PaginationWidgetV2::smallLayout() const
+{
+    return window()->width() < smallScreenWidth;
+}
+
+void PaginationWidgetV2::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (smallLayout() != m_builtSmall)
+        rebuild();
+}
+
+void PaginationWidgetV2::rebuild()
+{
+    const Values &v = m_values;
+    // The list shows the choice equal to the limit, "All" for any other limit.
+    const qsizetype choice = limitChoices().indexOf(v.limit);
+    m_perPage->setCurrentIndex(int(choice >= 0 ? choice : limitChoices().size() - 1));
+    const auto number = [](qint64 n) {
+        return u"<span style=\"font-weight:500\">%1</span>"_s.arg(n);
+    };
+    m_details->setText(u"Showing "_s + number(v.from) + u" to "_s + number(v.to) + u" of "_s +
+                       number(v.totalDocs) + u" results"_s);
+    m_page->setText(pageText());
+
+    // A button may be the sender of the click that led here: it goes after the event.
+    for (QPushButton *button : std::as_const(m_pageButtons)) {
+        button->hide();
+        button->deleteLater();
+    }
+    m_pageButtons.clear();
+    const bool small = smallLayout();
+    m_builtSmall = small;
+    const auto addNumber = [this](int page) {
+        QPushButton *button = makePagerButton(QString::number(page + 1), this);
+        if (page == m_values.currentPage)
+            setThemeRole(button, u"pageButton"_s, u"current"_s);
+        connect(button, &QPushButton::clicked, this,
+                [this, page] { Q_EMIT pageChange(page, pageSize()); });
+        m_pageButtons.append(button);
+    };
+    if (small) {
+        if (v.totalPages > 0)
+            addNumber(v.currentPage);
+    } else {
+        for (int i = 0; i < v.totalPages; ++i) {
+            switch (getPageNumberButton(i, v.totalPages, v.currentPage)) {
+            case PageSlot::number: addNumber(i); break;
+            case PageSlot::ellipsis: {
+                QPushButton *dots = makePagerButton(ellipsisText, this);
+                dots->setFocusPolicy(Qt::NoFocus);
+                m_pageButtons.append(dots);
+                break;
+            }
+            case PageSlot::none: break;
+            }
+        }
+    }
+
+    delete layout();
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(m_previous);
+    for (QPushButton *button : std::as_const(m_pageButtons))
+        buttons->addWidget(button);
+    buttons->addWidget(m_next);
+    auto *details = new QVBoxLayout;
+    details->setSpacing(2);
+    details->addWidget(m_details, 0, small ? Qt::AlignHCenter : Qt::AlignLeft);
+    details->addWidget(m_page, 0, small ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (small) {
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(10, 3, 10, 3);
+        column->addLayout(details);
+        auto *row = new QHBoxLayout;
+        m_limitCaption->show();
+        row->addWidget(m_limitCaption);
+        row->addWidget(m_perPage);
+        row->addStretch(1);
+        row->addLayout(buttons);
+        column->addLayout(row);
+        setFixedHeight(80);
+    } else {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 5, 10, 5);
+        m_limitCaption->hide();
+        row->addWidget(m_perPage);
+        row->addStretch(1);
+        row->addLayout(details);
+        row->addStretch(1);
+        row->addLayout(buttons);
+        setFixedHeight(50);
+    }
+}

@@ -1,0 +1,593 @@
+#include "app/data/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/grid/record_columns.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "look_test_support.h"
+#include "support/test_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace grid;
+using namespace look_test;
+
+Q_DECLARE_METATYPE(grid::GridSort)
+Q_DECLARE_METATYPE(QList<grid::GridFilterRow>)
+
+namespace {
+
+// The sale lines the grid tests page through: invoice numbers S-1 ... S-n, totals of 10.5 times
+// the position, and every tenth total missing.
+struct SaleLine
+{
+    QString voucherNo;
+    std::optional<double> finalTotal;
+    QString party;
+    QDateTime date;
+};
+
+QList<SaleLine> saleLines(int count)
+{
+    QList<SaleLine> lines;
+    for (int i = 1; i <= count; ++i) {
+        SaleLine line;
+        line.voucherNo = u"S-%1"_s.arg(i);
+        if (i % 10 != 0)
+            line.finalTotal = i * 10.5;
+        line.party = i % 2 ? u"Ravi Traders"_s : u"anil stores"_s;
+        line.date = QDateTime(QDate(2026, 1, 1).addDays(i), QTime(10, 0));
+        lines.append(line);
+    }
+    return lines;
+}
+
+RecordColumns<SaleLine> saleColumns(int extraColumns = 0)
+{
+    RecordColumns<SaleLine> columns;
+    columns
+        .add({.title = u"S/n"_s,
+              .field = u"sn"_s,
+              .type = ColumnType::number,
+              .width = 5,
+              .frozen = true,
+              .footer = FooterKind::label})
+        .add({.title = u"Invoice No"_s, .field = u"voucherNo"_s, .width = 10, .frozen = true},
+             [](const SaleLine &s) { return GridValue(s.voucherNo); })
+        .add({.title = u"Date"_s,
+              .field = u"date"_s,
+              .type = ColumnType::date,
+              .pattern = u"dd-MM-yyyy"_s,
+              .width = 10},
+             [](const SaleLine &s) { return GridValue(s.date); })
+        .add({.title = u"Party"_s, .field = u"party"_s, .width = 15},
+             [](const SaleLine &s) { return GridValue(s.party); })
+        .add({.title = u"Internal"_s, .field = u"internal"_s, .width = 10, .hidden = true},
+             [](const SaleLine &) { return GridValue(u"secret"_s); })
+        .add({.title = u"Total"_s,
+              .field = u"finalTotal"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 10,
+              .alignment = Qt::AlignRight,
+              .footer = FooterKind::sum},
+             [](const SaleLine &s) {
+                 return s.finalTotal ? GridValue(*s.finalTotal) : GridValue();
+             });
+    for (int i = 0; i < extraColumns; ++i) {
+        columns.add(
+            {.title = u"Extra %1"_s.arg(i + 1), .field = u"extra%1"_s.arg(i), .width = 8},
+            [i](const SaleLine &s) { return GridValue(u"%1-%2"_s.arg(s.voucherNo).arg(i)); });
+    }
+    return columns;
+}
+
+// A grid over `count` sale lines in a shown window.
+struct GridFixture
+{
+    explicit GridFixture(int count, int pageSize, int extraColumns = 0, QSize size = {1366, 768})
+        : columns(saleColumns(extraColumns))
+        , rows(columns.rows(saleLines(count)))
+    {
+        grid = new DataGrid(columns.columns(), &window);
+        grid->setClientRows(rows);
+        grid->setPageSize(pageSize);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(grid);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QStringList column(const QString &field) const
+    {
+        QStringList texts;
+        const int at = grid->model()->columnOf(field);
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            texts.append(grid->model()->text(row, at));
+        return texts;
+    }
+
+    RecordColumns<SaleLine> columns;
+    QList<GridRow> rows;
+    QWidget window;
+    DataGrid *grid = nullptr;
+};
+
+// A page source that records every request and answers from rows in memory at once.
+struct RecordingSource
+{
+    QList<GridRow> rows;
+    QList<GridColumn> columns;
+    QList<GridPageRequest> requests;
+
+    DataGrid::Fetch fetch()
+    {
+        return [this](GridPageRequest request) -> QCoro::Task<api::Result<GridPage>> {
+            requests.append(request);
+            return answer(clientPage(rows, columns, request));
+        };
+    }
+    static QCoro::Task<api::Result<GridPage>> answer(GridPage page) { co_return page; }
+};
+
+std::optional<GridSort> sortOf(const QString &field, SortOrder order)
+{
+    return GridSort{field, order};
+}
+
+} // namespace
+
+class TestDataGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Container::reset(); }
+
+    void clientPages_data();
+    void clientPages();
+    void footerSumsThePageOnScreen();
+    void sorting_data();
+    void sorting();
+    void headerClicksCycleTheSort();
+    void sortOrFilterChangeAsksForPageOneAgain();
+    void filterRowsComeOutInTheOrderSet();
+    void filterPredicate_data();
+    void filterPredicate();
+    void filterMatchingNothingShowsTheEmptyState();
+    void frozenColumnsStayInViewAndHiddenOnesAreNotDrawn();
+    void numberPatternsInCells();
+    void pagerDrivesThePageAndItsSize();
+    void selectAndCheckboxModes();
+    void screenshots_data();
+    void screenshots();
+};
+
+void TestDataGrid::clientPages_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QString>("firstInvoice");
+    QTest::newRow("page 1 of 5") << 25 << 1 << 25 << 5 << u"S-1"_s;
+    QTest::newRow("page 5 holds the last 20") << 25 << 5 << 20 << 5 << u"S-101"_s;
+    QTest::newRow("past the last page: empty") << 25 << 6 << 0 << 5 << QString();
+    QTest::newRow("single page holds all 120") << 0 << 1 << 120 << 1 << u"S-1"_s;
+    QTest::newRow("page size above the rows") << 500 << 1 << 120 << 1 << u"S-1"_s;
+}
+
+void TestDataGrid::clientPages()
+{
+    QFETCH(int, pageSize);
+    QFETCH(int, page);
+    QFETCH(int, rowCount);
+    QFETCH(int, pageCount);
+    QFETCH(QString, firstInvoice);
+    GridFixture f(120, pageSize);
+    f.grid->requestPage(page);
+    QCOMPARE(f.grid->model()->rowCount(), rowCount);
+    QCOMPARE(f.grid->state().pageCount(), pageCount);
+    QCOMPARE(f.grid->state().rows().size(), rowCount);
+    QCOMPARE(f.grid->state().totalRows(), 120);
+    QCOMPARE(f.column(u"voucherNo"_s).value(0), firstInvoice);
+    // The pager shows only when pages are asked for.
+    QCOMPARE(f.grid->pager()->isVisible(), pageSize > 0);
+    if (pageSize == 25 && page == 5) {
+        QCOMPARE(f.grid->pager()->detailsText(), u"Showing 101 to 120 of 120 results"_s);
+        QCOMPARE(f.grid->pager()->pageText(), u"Page 5 of 5"_s);
+    }
+}
+
+void TestDataGrid::footerSumsThePageOnScreen()
+{
+    useTheme(0, false);
+    GridFixture f(120, 25);
+    f.grid->requestPage(5);
+    // Rows 101..120, without the missing totals of 110 and 120.
+    double expected = 0;
+    for (int i = 101; i <= 120; ++i)
+        expected += i % 10 ? i * 10.5 : 0;
+    const int total = f.grid->model()->columnOf(u"finalTotal"_s);
+    QCOMPARE(f.grid->footerText(total), formatting::twoDecimals(expected));
+    QCOMPARE(f.grid->footerText(total), u"20790.00"_s);
+    QCOMPARE(f.grid->footerText(f.grid->model()->columnOf(u"sn"_s)), u"Total"_s);
+    QCOMPARE(f.grid->footerText(f.grid->model()->columnOf(u"party"_s)), QString());
+
+    // The sum is drawn in the success green.
+    QCOMPARE(ThemeHelper::roles().success, QColor(0xFF3BCF88));
+    QVERIFY(countPixels(f.grid->footer()->grab().toImage(), QColor(0xFF3BCF88), 10) > 10);
+
+    // A single page sums every row.
+    f.grid->setPageSize(0);
+    double all = 0;
+    for (int i = 1; i <= 120; ++i)
+        all += i % 10 ? i * 10.5 : 0;
+    QCOMPARE(f.grid->footerText(total), formatting::twoDecimals(all));
+}
+
+void TestDataGrid::sorting_data()
+{
+    QTest::addColumn<GridSort>("sort");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("number descending: largest first")
+        << GridSort{u"finalTotal"_s, SortOrder::descending}
+        << QStringList{u"S-3"_s, u"S-2"_s, u"S-1"_s, u"S-4"_s};
+    QTest::newRow("number ascending: empty first")
+        << GridSort{u"finalTotal"_s, SortOrder::ascending}
+        << QStringList{u"S-4"_s, u"S-1"_s, u"S-2"_s, u"S-3"_s};
+    QTest::newRow("text by characters") << GridSort{u"party"_s, SortOrder::ascending}
+                                        << QStringList{u"S-3"_s, u"S-4"_s, u"S-1"_s, u"S-2"_s};
+    QTest::newRow("date descending") << GridSort{u"date"_s, SortOrder::descending}
+                                     << QStringList{u"S-2"_s, u"S-4"_s, u"S-3"_s, u"S-1"_s};
+    QTest::newRow("none keeps the order") << GridSort{u"finalTotal"_s, SortOrder::none}
+                                          << QStringList{u"S-1"_s, u"S-2"_s, u"S-3"_s, u"S-4"_s};
+}
+
+void TestDataGrid::sorting()
+{
+    QFETCH(GridSort, sort);
+    QFETCH(QStringList, expected);
+    const QDate day(2026, 3, 1);
+    QList<GridRow> rows{
+        {{u"voucherNo"_s, u"S-1"_s},
+         {u"finalTotal"_s, 9.5},
+         {u"party"_s, u"Zoya"_s},
+         {u"date"_s, QDateTime(day, QTime(9, 0))}},
+        {{u"voucherNo"_s, u"S-2"_s},
+         {u"finalTotal"_s, 1200.0},
+         {u"party"_s, u"zeta"_s},
+         {u"date"_s, QDateTime(day.addDays(3), QTime(9, 0))}},
+        {{u"voucherNo"_s, u"S-3"_s},
+         {u"finalTotal"_s, 1200.5},
+         {u"party"_s, u"Anil"_s},
+         {u"date"_s, QDateTime(day.addDays(1), QTime(9, 0))}},
+        {{u"voucherNo"_s, u"S-4"_s},
+         {u"party"_s, u"Ravi"_s},
+         {u"date"_s, QDateTime(day.addDays(2), QTime(9, 0))}},
+    };
+    const QList<GridColumn> columns{{.field = u"voucherNo"_s},
+                                    {.field = u"finalTotal"_s, .type = ColumnType::number},
+                                    {.field = u"party"_s},
+                                    {.field = u"date"_s, .type = ColumnType::date}};
+    GridPageRequest request;
+    request.sort = sort;
+    const GridPage page = clientPage(rows, columns, request);
+    QStringList order;
+    for (const GridRow &row : page.rows)
+        order.append(row.cell(u"voucherNo"_s).text());
+    QCOMPARE(order, expected);
+}
+
+void TestDataGrid::headerClicksCycleTheSort()
+{
+    GridFixture f(30, 0);
+    const int total = f.grid->model()->columnOf(u"finalTotal"_s);
+    QHeaderView *header = f.grid->view()->horizontalHeader();
+    const auto click = [&] {
+        const QPoint at(header->sectionViewportPosition(total) + 20, 10);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    click();
+    QCOMPARE(f.grid->state().sort(), sortOf(u"finalTotal"_s, SortOrder::ascending));
+    QCOMPARE(f.column(u"voucherNo"_s).first(), u"S-10"_s); // an empty total first
+    click();
+    QCOMPARE(f.grid->state().sort(), sortOf(u"finalTotal"_s, SortOrder::descending));
+    QCOMPARE(f.column(u"voucherNo"_s).first(), u"S-29"_s);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    click();
+    QVERIFY(!f.grid->state().sort());
+    QCOMPARE(f.column(u"voucherNo"_s).first(), u"S-1"_s);
+}
+
+void TestDataGrid::sortOrFilterChangeAsksForPageOneAgain()
+{
+    GridFixture f(120, 25);
+    RecordingSource source{f.rows, f.grid->model()->columns(), {}};
+    f.grid->setFetch(source.fetch());
+    QTRY_COMPARE(f.grid->state().page(), 1);
+    f.grid->requestPage(3);
+    QTRY_COMPARE(f.grid->state().page(), 3);
+
+    f.grid->setSort(GridSort{u"finalTotal"_s, SortOrder::descending});
+    QTRY_COMPARE(source.requests.last().page, 1);
+    QCOMPARE(source.requests.last().sort, sortOf(u"finalTotal"_s, SortOrder::descending));
+
+    f.grid->requestPage(2);
+    QTRY_COMPARE(f.grid->state().page(), 2);
+    // Typing in the filter row asks once the typing pauses.
+    GridFilterField *party =
+        f.grid->view()->filterHeader()->field(f.grid->model()->columnOf(u"party"_s));
+    QVERIFY(party);
+    f.grid->setFilterRowVisible(true);
+    QTest::keyClicks(party->lineEdit(), u"ravi"_s);
+    QTRY_COMPARE(source.requests.last().filters,
+                 QList<GridFilterRow>({{u"party"_s, u"Contains"_s, u"ravi"_s}}));
+    QCOMPARE(source.requests.last().page, 1);
+    QCOMPARE(source.requests.last().pageSize, 25);
+    QTRY_COMPARE(f.grid->state().totalRows(), 60);
+}
+
+void TestDataGrid::filterRowsComeOutInTheOrderSet()
+{
+    GridFixture f(120, 25);
+    f.grid->setFilterRowVisible(true);
+    GridFilterHeader *scrolled = f.grid->view()->filterHeader();
+    GridFilterHeader *frozen = f.grid->view()->frozenFilterHeader();
+    GridFilterField *voucher = frozen->field(f.grid->model()->columnOf(u"voucherNo"_s));
+    GridFilterField *total = scrolled->field(f.grid->model()->columnOf(u"finalTotal"_s));
+    QVERIFY(voucher && total);
+    QVERIFY(voucher->isVisible() && total->isVisible());
+    QCOMPARE(frozen->field(f.grid->model()->columnOf(u"finalTotal"_s)), nullptr);
+
+    QTest::keyClicks(voucher->lineEdit(), u"12"_s);
+    total->setOp(u"Greater than"_s);
+    QTest::keyClicks(total->lineEdit(), u"500"_s);
+    const QList<GridFilterRow> expected{{u"voucherNo"_s, u"Contains"_s, u"12"_s},
+                                        {u"finalTotal"_s, u"Greater than"_s, u"500"_s}};
+    QTRY_COMPARE(f.grid->state().filterRows(), expected);
+    // S-12 (126) is not above 500; S-112 (1176) and S-120 (no total) ... only S-112 passes.
+    QTRY_COMPARE(f.column(u"voucherNo"_s), QStringList{u"S-112"_s});
+
+    // Clearing the first keeps the order of the rest.
+    voucher->lineEdit()->clear();
+    QTRY_COMPARE(f.grid->state().filterRows(),
+                 QList<GridFilterRow>({{u"finalTotal"_s, u"Greater than"_s, u"500"_s}}));
+}
+
+void TestDataGrid::filterPredicate_data()
+{
+    QTest::addColumn<QList<GridFilterRow>>("filters");
+    QTest::addColumn<bool>("kept");
+    const auto one = [](const QString &field, const QString &op, const QString &value) {
+        return QList<GridFilterRow>{{field, op, value}};
+    };
+    QTest::newRow("contains, any case") << one(u"party"_s, u"Contains"_s, u"TRADERS"_s) << true;
+    QTest::newRow("contains, no match") << one(u"party"_s, u"Contains"_s, u"stores"_s) << false;
+    QTest::newRow("equals whole text") << one(u"party"_s, u"Equals"_s, u"ravi traders"_s) << true;
+    QTest::newRow("equals a part") << one(u"party"_s, u"Equals"_s, u"ravi"_s) << false;
+    QTest::newRow("starts with") << one(u"voucherNo"_s, u"Starts with"_s, u"s-1"_s) << true;
+    QTest::newRow("ends with") << one(u"voucherNo"_s, u"Ends with"_s, u"12"_s) << true;
+    QTest::newRow("shown number text") << one(u"finalTotal"_s, u"Contains"_s, u"1,234"_s) << true;
+    QTest::newRow("plain number digits")
+        << one(u"finalTotal"_s, u"Contains"_s, u"1234.5"_s) << true;
+    QTest::newRow("greater than by value, not by text")
+        << one(u"finalTotal"_s, u"Greater than"_s, u"500"_s) << true;
+    QTest::newRow("greater than its own value")
+        << one(u"finalTotal"_s, u"Greater than"_s, u"1234.5"_s) << false;
+    QTest::newRow("greater than or equal to its own value")
+        << one(u"finalTotal"_s, u"Greater than or equal to"_s, u"1234.5"_s) << true;
+    QTest::newRow("less than, grouped value")
+        << one(u"finalTotal"_s, u"Less than"_s, u"1,300"_s) << true;
+    QTest::newRow("less than or equal to")
+        << one(u"finalTotal"_s, u"Less than or equal to"_s, u"1000"_s) << false;
+    QTest::newRow("date after a day") << one(u"date"_s, u"Greater than"_s, u"01-03-2026"_s) << true;
+    QTest::newRow("date before a day") << one(u"date"_s, u"Less than"_s, u"01-03-2026"_s) << false;
+    QTest::newRow("all columns") << one(u"all"_s, u"Contains"_s, u"traders"_s) << true;
+    QTest::newRow("all skips hidden columns") << one(u"all"_s, u"Contains"_s, u"secret"_s) << false;
+    QTest::newRow("a field no column has") << one(u"missing"_s, u"Contains"_s, u"x"_s) << false;
+    QTest::newRow("every row must hold")
+        << QList<GridFilterRow>{{u"party"_s, u"Contains"_s, u"ravi"_s},
+                                {u"finalTotal"_s, u"Less than"_s, u"10"_s}}
+        << false;
+    QTest::newRow("empty cell never orders") << one(u"empty"_s, u"Less than"_s, u"10"_s) << false;
+}
+
+void TestDataGrid::filterPredicate()
+{
+    QFETCH(QList<GridFilterRow>, filters);
+    QFETCH(bool, kept);
+    const GridRow row{
+        {u"voucherNo"_s, u"S-112"_s}, {u"party"_s, u"Ravi Traders"_s},
+        {u"finalTotal"_s, 1234.5},    {u"date"_s, QDateTime(QDate(2026, 3, 2), QTime(10, 0))},
+        {u"internal"_s, u"secret"_s}, {u"empty"_s, GridValue()}};
+    const QList<GridColumn> columns{
+        {.field = u"voucherNo"_s},
+        {.field = u"party"_s},
+        {.field = u"finalTotal"_s, .type = ColumnType::number, .pattern = u"#,###.##"_s},
+        {.field = u"date"_s, .type = ColumnType::date, .pattern = u"dd-MM-yyyy"_s},
+        {.field = u"internal"_s, .hidden = true},
+        {.field = u"empty"_s, .type = ColumnType::number}};
+    QCOMPARE(rowMatches(row, filters, columns), kept);
+}
+
+void TestDataGrid::filterMatchingNothingShowsTheEmptyState()
+{
+    GridFixture f(120, 25);
+    f.grid->setFilterRows({{u"party"_s, u"Equals"_s, u"nobody"_s}});
+    QCOMPARE(f.grid->state().pageCount(), 0);
+    QCOMPARE(f.grid->model()->rowCount(), 0);
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::empty);
+    QVERIFY(f.grid->statePanel()->isVisible());
+    QCOMPARE(f.grid->statePanel()->kind(), GridStatePanel::Kind::empty);
+    // The header and its filter row stay usable above the empty state.
+    QVERIFY(f.grid->view()->horizontalHeader()->isVisible());
+    QVERIFY(f.grid->statePanel()->geometry().top() >= f.grid->view()->horizontalHeader()->height());
+
+    f.grid->setFilterRows({});
+    QCOMPARE(f.grid->loadState(), DataGrid::LoadState::content);
+    QVERIFY(!f.grid->statePanel()->isVisible());
+    QCOMPARE(f.grid->state().pageCount(), 5);
+}
+
+void TestDataGrid::frozenColumnsStayInViewAndHiddenOnesAreNotDrawn()
+{
+    GridFixture f(120, 25, 24);
+    QCOMPARE(f.grid->model()->columnCount(), 30);
+    GridTableView *view = f.grid->view();
+    QTableView *frozen = view->frozenView();
+    QVERIFY(frozen->isVisible());
+    QScrollBar *sideways = view->horizontalScrollBar();
+    QVERIFY(sideways->maximum() > 0);
+    sideways->setValue(sideways->maximum());
+    QCoreApplication::processEvents();
+
+    const int sn = f.grid->model()->columnOf(u"sn"_s);
+    const int invoice = f.grid->model()->columnOf(u"voucherNo"_s);
+    const int party = f.grid->model()->columnOf(u"party"_s);
+    QCOMPARE(sn, 0);
+    QCOMPARE(invoice, 1);
+    // The frozen overlay still starts at the grid's left edge and shows both frozen columns.
+    QCOMPARE(frozen->geometry().left(), view->frameWidth());
+    QVERIFY(!frozen->isColumnHidden(sn) && !frozen->isColumnHidden(invoice));
+    QCOMPARE(frozen->columnViewportPosition(sn), 0);
+    QCOMPARE(frozen->columnViewportPosition(invoice), view->columnWidth(sn));
+    QCOMPARE(frozen->width(), view->columnWidth(sn) + view->columnWidth(invoice));
+    QVERIFY(frozen->isColumnHidden(party));
+    // ... while the scrolled columns went out of view to the left.
+    QVERIFY(view->columnViewportPosition(party) < 0);
+    QCOMPARE(frozen->horizontalHeader()->model()->headerData(invoice, Qt::Horizontal).toString(),
+             u"Invoice No"_s);
+    // The frozen view shows the same rows as the main one, and scrolls down with it.
+    QCOMPARE(frozen->model(), view->model());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCOMPARE(frozen->verticalScrollBar()->value(), view->verticalScrollBar()->value());
+
+    const int internal = f.grid->model()->columnOf(u"internal"_s);
+    QVERIFY(view->isColumnHidden(internal));
+    QVERIFY(frozen->isColumnHidden(internal));
+    QCOMPARE(view->horizontalHeader()->sectionSize(internal), 0);
+    const QList<GridColumn> shown = f.grid->state().shownColumns();
+    QCOMPARE(shown.size(), 29);
+    QVERIFY(std::none_of(shown.cbegin(), shown.cend(),
+                         [](const GridColumn &c) { return c.field == u"internal"; }));
+    QCOMPARE(f.grid->state().columns().size(), 30);
+}
+
+void TestDataGrid::numberPatternsInCells()
+{
+    QList<GridColumn> columns{
+        {.title = u"Amount"_s,
+         .field = u"amount"_s,
+         .type = ColumnType::number,
+         .pattern = u"#,###.##"_s},
+        {.title = u"Qty"_s,
+         .field = u"qty"_s,
+         .type = ColumnType::number,
+         .pattern = u"#,###.###"_s},
+        {.title = u"Count"_s, .field = u"count"_s, .type = ColumnType::number},
+        {.title = u"On"_s,
+         .field = u"on"_s,
+         .type = ColumnType::date,
+         .pattern = u"dd-MM-yyyy h:mm a"_s},
+        {.title = u"Plain"_s, .field = u"plain"_s}};
+    RecordTableModel model;
+    model.setColumns(columns);
+    model.setRows({{{u"amount"_s, 1234.5},
+                    {u"qty"_s, 2.0},
+                    {u"count"_s, 7.0},
+                    {u"on"_s, QDateTime(QDate(2026, 5, 4), QTime(15, 5))},
+                    {u"plain"_s, GridValue()}}});
+    QCOMPARE(model.data(model.index(0, 0)).toString(), u"1,234.5"_s);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), u"2"_s);
+    QCOMPARE(model.data(model.index(0, 2)).toString(), u"7"_s);
+    QCOMPARE(model.data(model.index(0, 3)).toString(), u"04-05-2026 3:05 PM"_s);
+    QCOMPARE(model.data(model.index(0, 4)).toString(), QString());
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"Amount"_s);
+}
+
+void TestDataGrid::pagerDrivesThePageAndItsSize()
+{
+    GridFixture f(137, 25);
+    PaginationWidgetV2 *pager = f.grid->pager();
+    QCOMPARE(pager->pageLabels(), QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+    QTest::mouseClick(pager->nextButton(), Qt::LeftButton);
+    QCOMPARE(f.grid->state().page(), 2);
+    QCOMPARE(pager->detailsText(), u"Showing 26 to 50 of 137 results"_s);
+    QCOMPARE(pager->pageText(), u"Page 2 of 6"_s);
+
+    // "All": one page of 137, the list still reading "All".
+    Q_EMIT pager->perPage()->activated(int(PaginationWidgetV2::limitChoices().indexOf(u"All"_s)));
+    QCOMPARE(f.grid->pageSize(), 137);
+    QCOMPARE(f.grid->model()->rowCount(), 137);
+    QCOMPARE(f.grid->state().pageCount(), 1);
+    QCOMPARE(pager->perPage()->currentText(), u"All"_s);
+}
+
+void TestDataGrid::selectAndCheckboxModes()
+{
+    GridFixture f(10, 0);
+    f.grid->setMode(RecordTableModel::Mode::select);
+    QSignalSpy chosen(f.grid, &DataGrid::rowActivated);
+    GridTableView *view = f.grid->view();
+    const int party = f.grid->model()->columnOf(u"party"_s);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(f.grid->model()->index(2, party)).center());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toInt(), 2);
+
+    f.grid->setMode(RecordTableModel::Mode::checkbox);
+    RecordTableModel *model = f.grid->model();
+    QVERIFY(model->flags(model->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(!model->flags(model->index(0, party)).testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(model->setData(model->index(3, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(model->checkedRows(), QList<int>({1, 3}));
+    QCOMPARE(model->data(model->index(3, 0), Qt::CheckStateRole).value<Qt::CheckState>(),
+             Qt::Checked);
+
+    f.grid->setMode(RecordTableModel::Mode::readOnly);
+    QVERIFY(!model->flags(model->index(0, 0)).testFlag(Qt::ItemIsSelectable));
+    QVERIFY(!model->flags(model->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+}
+
+void TestDataGrid::screenshots_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("light 1366x768") << false << QSize(1366, 768);
+    QTest::newRow("dark 1366x768") << true << QSize(1366, 768);
+    QTest::newRow("light 700x900") << false << QSize(700, 900);
+    QTest::newRow("dark 700x900") << true << QSize(700, 900);
+}
+
+void TestDataGrid::screenshots()
+{
+    QFETCH(bool, dark);
+    QFETCH(QSize, size);
+    useTheme(0, dark);
+    GridFixture f(120, 25, 24, size);
+    f.grid->setFilterRowVisible(true);
+    f.grid->setFilterRows({{u"party"_s, u"Contains"_s, u"ravi"_s}});
+    f.grid->view()->horizontalScrollBar()->setValue(200);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.grid->state().totalRows(), 60);
+    const QString name = u"data_grid_30_columns_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                             .arg(size.width())
+                             .arg(size.height());
+    saveScreenshot(&f.window, name);
+}
+
+ORVANE_TEST_MAIN(TestDataGrid)
+
+#include "tst_data_grid.moc"

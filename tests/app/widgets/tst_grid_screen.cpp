@@ -1,0 +1,260 @@
+#include "app/core/app_config.h"
+#include "app/data/api/base_api.h"
+#include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/grid/list_screen.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "support/fake_server.h"
+#include "support/test_main.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace grid;
+
+namespace {
+
+// Answers handled by the page source so far, stale ones included.
+int fetchesDone = 0;
+
+const QList<GridColumn> &saleColumns()
+{
+    static const QList<GridColumn> columns{
+        {.title = u"Invoice No"_s, .field = u"voucherNo"_s, .frozen = true},
+        {.title = u"Total"_s,
+         .field = u"finalTotal"_s,
+         .type = ColumnType::number,
+         .pattern = u"#,###.##"_s,
+         .footer = FooterKind::sum}};
+    return columns;
+}
+
+// The server's page: {"data": {"docs": [...], "totalPages": n, "totalDocs": n}}.
+QByteArray pageJson(int page, int rows, int totalPages)
+{
+    QByteArray docs;
+    for (int i = 1; i <= rows; ++i) {
+        if (!docs.isEmpty())
+            docs += ',';
+        docs += "{\"voucherNo\":\"P" + QByteArray::number(page) + "-" + QByteArray::number(i) +
+                "\",\"finalTotal\":" + QByteArray::number(i * 100) + "}";
+    }
+    return "{\"data\":{\"docs\":[" + docs + "],\"totalPages\":" + QByteArray::number(totalPages) +
+           ",\"totalDocs\":" + QByteArray::number(totalPages * rows) + "}}";
+}
+
+GridPage readPage(const boost::json::object &reply)
+{
+    GridPage page;
+    const boost::json::object &data = reply.at("data").as_object();
+    for (const boost::json::value &doc : data.at("docs").as_array()) {
+        const boost::json::object &sale = doc.as_object();
+        const boost::json::string &number = sale.at("voucherNo").as_string();
+        page.rows.append(
+            {{u"voucherNo"_s, QString::fromUtf8(number.data(), qsizetype(number.size()))},
+             {u"finalTotal"_s, sale.at("finalTotal").to_number<double>()}});
+    }
+    page.pageCount = int(data.at("totalPages").to_number<qint64>());
+    page.totalRows = data.at("totalDocs").to_number<qint64>();
+    return page;
+}
+
+// The screen's page source: one GET per page, the page number in the path.
+QCoro::Task<api::Result<GridPage>> fetchSales(GridPageRequest request)
+{
+    const QString path = u"sales/"_s + QString::number(request.page);
+    api::Result<boost::json::object> reply = co_await ApiReq::get(path);
+    ++fetchesDone;
+    if (!reply)
+        co_return reply.error();
+    co_return readPage(*reply);
+}
+
+class SalesListController : public QObject
+{
+    Q_OBJECT
+};
+
+// A list screen whose refresh is counted.
+class CountingScreen : public ListScreen
+{
+public:
+    using ListScreen::ListScreen;
+    void refresh() override
+    {
+        ++refreshes;
+        ListScreen::refresh();
+    }
+    int refreshes = 0;
+};
+
+} // namespace
+
+class TestGridScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"test-key"_s;
+        AppConfig::setCurrent(config);
+        fetchesDone = 0;
+    }
+    void cleanup()
+    {
+        delete m_server;
+        m_server = nullptr;
+        Container::reset();
+    }
+
+    void serverPagedGridShowsTheServersPages()
+    {
+        m_server->onJson(u"GET"_s, u"sales/1"_s, 200, pageJson(1, 25, 3));
+        m_server->onJson(u"GET"_s, u"sales/2"_s, 200, pageJson(2, 25, 3));
+        QWidget window;
+        auto *grid = new DataGrid(saleColumns(), &window);
+        grid->setFetch(&fetchSales);
+        (new QVBoxLayout(&window))->addWidget(grid);
+        window.resize(1000, 700);
+        window.show();
+        QCOMPARE(grid->loadState(), DataGrid::LoadState::loading);
+        QTRY_COMPARE(grid->loadState(), DataGrid::LoadState::content);
+        QCOMPARE(grid->model()->rowCount(), 25);
+        QCOMPARE(grid->state().pageCount(), 3);
+        QCOMPARE(grid->pager()->detailsText(), u"Showing 1 to 25 of 75 results"_s);
+        QCOMPARE(grid->footerText(1), u"32500.00"_s);
+        grid->pager()->nextPage();
+        QTRY_COMPARE(grid->state().page(), 2);
+        QCOMPARE(grid->model()->text(0, 0), u"P2-1"_s);
+    }
+
+    void failedPageShowsTheErrorAndARetry()
+    {
+        m_server->onJson(u"GET"_s, u"sales/1"_s, 500,
+                         R"({"response":"Report service unavailable"})");
+        CountingScreen screen;
+        auto *grid = new DataGrid(saleColumns());
+        grid->setFetch(&fetchSales);
+        screen.setBody(grid);
+        screen.setGrid(grid);
+        screen.resize(1000, 700);
+        screen.show();
+        QTRY_COMPARE(grid->loadState(), DataGrid::LoadState::error);
+        QCOMPARE(grid->errorText(), u"Report service unavailable"_s);
+        QVERIFY(grid->statePanel()->isVisible());
+        QVERIFY(grid->statePanel()->retryButton()->isVisible());
+
+        // The server recovers; Retry asks again for the same page.
+        m_server->onJson(u"GET"_s, u"sales/1"_s, 200, pageJson(1, 10, 1));
+        QTest::mouseClick(grid->statePanel()->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(grid->loadState(), DataGrid::LoadState::content);
+        QCOMPARE(grid->model()->rowCount(), 10);
+        QVERIFY(!grid->statePanel()->isVisible());
+        QCOMPARE(m_server->requests().size(), 2);
+
+        // The screen's own retry reaches the grid as well.
+        screen.showError(u"Failed, Please try again"_s);
+        QCOMPARE(screen.statePanel()->errorText(), u"Failed, Please try again"_s);
+        QTest::mouseClick(screen.statePanel()->retryButton(), Qt::LeftButton);
+        QCOMPARE(screen.refreshes, 1);
+        QCOMPARE(screen.state(), ListScreen::State::content);
+        QTRY_COMPARE(m_server->requests().size(), 3);
+    }
+
+    void staleReplyIsDropped()
+    {
+        m_server->onJson(u"GET"_s, u"sales/1"_s, 200, pageJson(1, 25, 3));
+        // Page 2 answers late, after the user has moved on to page 3.
+        m_server->onJson(u"GET"_s, u"sales/2"_s, 200, pageJson(2, 25, 3), 400);
+        m_server->onJson(u"GET"_s, u"sales/3"_s, 200, pageJson(3, 25, 3));
+        QWidget window;
+        auto *grid = new DataGrid(saleColumns(), &window);
+        grid->setFetch(&fetchSales);
+        (new QVBoxLayout(&window))->addWidget(grid);
+        window.show();
+        QTRY_COMPARE(grid->state().page(), 1);
+        grid->requestPage(2);
+        QTRY_COMPARE(m_server->requests().size(), 2);
+        grid->requestPage(3);
+        QTRY_COMPARE(grid->state().page(), 3);
+        // Wait until the late answer has come back too.
+        QTRY_COMPARE(fetchesDone, 3);
+        QCOMPARE(grid->state().page(), 3);
+        QCOMPARE(grid->model()->text(0, 0), u"P3-1"_s);
+        QCOMPARE(grid->loadState(), DataGrid::LoadState::content);
+    }
+
+    void gridClosedWhileAPageLoads()
+    {
+        m_server->onJson(u"GET"_s, u"sales/1"_s, 200, pageJson(1, 25, 3), 200);
+        auto *grid = new DataGrid(saleColumns());
+        grid->setFetch(&fetchSales);
+        grid->show();
+        QTRY_COMPARE(m_server->requests().size(), 1);
+        delete grid;
+        QTRY_COMPARE(fetchesDone, 1);
+    }
+
+    void screenStates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("panelKind");
+        QTest::newRow("loading") << int(ListScreen::State::loading)
+                                 << int(GridStatePanel::Kind::loading);
+        QTest::newRow("empty") << int(ListScreen::State::empty) << int(GridStatePanel::Kind::empty);
+        QTest::newRow("error") << int(ListScreen::State::error) << int(GridStatePanel::Kind::error);
+    }
+    void screenStates()
+    {
+        QFETCH(int, state);
+        QFETCH(int, panelKind);
+        ListScreen screen;
+        auto *body = new QWidget;
+        screen.setBody(body);
+        screen.resize(800, 600);
+        screen.show();
+        QVERIFY(body->isVisible());
+        switch (ListScreen::State(state)) {
+        case ListScreen::State::loading: screen.showLoading(); break;
+        case ListScreen::State::empty: screen.showEmpty(); break;
+        default: screen.showError(u"No network"_s); break;
+        }
+        QVERIFY(!body->isVisible());
+        QVERIFY(screen.statePanel()->isVisible());
+        QCOMPARE(int(screen.statePanel()->kind()), panelKind);
+        screen.showContent();
+        QVERIFY(body->isVisible());
+        QVERIFY(!screen.statePanel()->isVisible());
+    }
+
+    void defaultFocusAndController()
+    {
+        Container::lazyPut<SalesListController>([] { return new SalesListController; });
+        ListScreen screen;
+        auto *body = new QWidget;
+        auto *search = new QLineEdit(body);
+        new QLineEdit(body);
+        screen.setBody(body);
+        screen.setDefaultFocus(search);
+        QCOMPARE(screen.controller<SalesListController>(), Container::find<SalesListController>());
+        QVERIFY(screen.controller<SalesListController>());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QTRY_VERIFY(search->hasFocus());
+    }
+
+private:
+    FakeServer *m_server = nullptr;
+};
+
+ORVANE_TEST_MAIN(TestGridScreen)
+
+#include "tst_grid_screen.moc"
