@@ -5,6 +5,7 @@
 #include "app/data/models/business_settings.h"
 #include "app/data/models/currency_model.h"
 #include "app/data/models/financial_year_model.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/settings_model.h"
 #include "app/data/models/user_model.h"
