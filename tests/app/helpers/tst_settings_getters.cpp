@@ -2,6 +2,7 @@
 #include "app/data/json/codec.h"
 #include "app/helpers/settings_getters.h"
 #include "app/session/session_state.h"
+#include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(m_fixture->start());
         m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, R"({"data":{"_id":"dr1"}})");
-        m_session = &m_fixture->session();
+        m_session = Container::find<UserstateController>();
     }
 
     void cleanup()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(m_fixture->start());
         m_store = &m_fixture->store();
-        m_session = &m_fixture->session();
+        m_session = Container::find<UserstateController>();
         m_host = std::make_unique<QWidget>();
         m_host->resize(900, 640);
         m_content = new QLabel(u"Dashboard"_s, m_host.get());

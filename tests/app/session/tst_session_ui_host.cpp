@@ -66,7 +66,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(m_fixture->start());
-        m_controller = &m_fixture->session();
+        m_controller = Container::find<UserstateController>();
         m_window = new Window;
         m_window->host = new SessionUiHost(m_controller, m_window);
         m_window->resize(800, 600);
