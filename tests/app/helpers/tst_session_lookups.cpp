@@ -9,9 +9,9 @@
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -210,8 +210,8 @@ private Q_SLOTS:
         QVERIFY(!box(dialog, u"Main"_s)->isChecked());
         QCOMPARE(filter().size(), 2); // nothing handed over yet
 
-        QPushButton *pressed = nullptr;
-        for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
             if (b->text() == button)
                 pressed = b;
         }
@@ -229,7 +229,7 @@ private Q_SLOTS:
             filter, {}, QList<LocationModel>{location(u"x"_s, std::nullopt)});
         QCOMPARE(dialog->findChildren<QCheckBox *>().size(), 1);
         box(dialog, QString())->click();
-        for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
             if (b->text() == u"Submit"_s)
                 b->click();
         }
