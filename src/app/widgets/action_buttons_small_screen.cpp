@@ -1,12 +1,14 @@
 #include "app/widgets/action_buttons_small_screen.h"
 
 #include "app/data/theme/theme_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/navigation_back.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -20,17 +22,17 @@ ActionButtonsSmallScreen::ActionButtonsSmallScreen(std::function<void()> onCance
     row->setSpacing(5);
     m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
     m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
-    for (QPushButton *button : {m_cancel, m_save}) {
+    for (IconButtonV2 *button : std::array<IconButtonV2 *, 2>{m_cancel, m_save}) {
         button->setFixedHeight(56);
         row->addWidget(button, 1);
     }
-    connect(m_cancel, &QPushButton::clicked, this, [this, onCancel = std::move(onCancel)] {
+    connect(m_cancel, &IconButtonV2::tapped, this, [this, onCancel = std::move(onCancel)] {
         if (onCancel)
             onCancel();
         else
             navigateBack(this);
     });
-    connect(m_save, &QPushButton::clicked, this, [onSave = std::move(onSave)] {
+    connect(m_save, &IconButtonV2::tapped, this, [onSave = std::move(onSave)] {
         if (onSave)
             onSave();
     });

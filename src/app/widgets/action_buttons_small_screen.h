@@ -4,7 +4,8 @@
 
 #include <functional>
 
-class QPushButton;
+class CancelButton;
+class SaveButton;
 
 // The Cancel and Save bar at the foot of full-page forms on small windows. Cancel without
 // `onCancel` goes back one step (closes the page or the dialog it is in).
@@ -15,13 +16,13 @@ public:
     ActionButtonsSmallScreen(std::function<void()> onCancel, std::function<void()> onSave,
                              QWidget *parent = nullptr);
 
-    QPushButton *cancelButton() const { return m_cancel; }
-    QPushButton *saveButton() const { return m_save; }
+    CancelButton *cancelButton() const { return m_cancel; }
+    SaveButton *saveButton() const { return m_save; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPushButton *m_cancel;
-    QPushButton *m_save;
+    CancelButton *m_cancel;
+    SaveButton *m_save;
 };

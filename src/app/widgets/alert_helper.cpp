@@ -4,6 +4,7 @@
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
@@ -12,8 +13,9 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -51,19 +53,19 @@ QWidget *alertView(const QString &message, ConfirmType type)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(20, 0, 20, 0);
     row->setSpacing(10);
-    QPushButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
-    QPushButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
-    for (QPushButton *button : {no, yes}) {
+    CancelButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
+    SaveButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
+    for (IconButtonV2 *button : std::array<IconButtonV2 *, 2>{no, yes}) {
         button->setMaximumSize(200, 40);
         button->setMinimumHeight(40);
         row->addWidget(button);
     }
     column->addLayout(row);
-    QObject::connect(no, &QPushButton::clicked, view, [view] {
+    QObject::connect(no, &IconButtonV2::tapped, view, [view] {
         if (auto *surface = qobject_cast<QDialog *>(view->window()))
             surface->reject();
     });
-    QObject::connect(yes, &QPushButton::clicked, view, [view] {
+    QObject::connect(yes, &IconButtonV2::tapped, view, [view] {
         if (auto *surface = qobject_cast<QDialog *>(view->window()))
             surface->accept();
     });

@@ -3,14 +3,16 @@
 #include "app/core/app_assets.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <array>
 
 #include <memory>
 
@@ -42,19 +44,19 @@ QWidget *popupView(const QString &message, std::function<void()> onYes, std::fun
     auto *row = new QHBoxLayout;
     row->setContentsMargins(20, 0, 20, 0);
     row->setSpacing(10);
-    QPushButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
-    QPushButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
-    for (QPushButton *button : {no, yes}) {
+    CancelButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
+    SaveButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
+    for (IconButtonV2 *button : std::array<IconButtonV2 *, 2>{no, yes}) {
         button->setMaximumSize(200, 40);
         button->setMinimumHeight(40);
         row->addWidget(button);
     }
     column->addLayout(row);
-    QObject::connect(no, &QPushButton::clicked, view, [onNo = std::move(onNo)] {
+    QObject::connect(no, &IconButtonV2::tapped, view, [onNo = std::move(onNo)] {
         if (onNo)
             onNo();
     });
-    QObject::connect(yes, &QPushButton::clicked, view, [onYes = std::move(onYes)] {
+    QObject::connect(yes, &IconButtonV2::tapped, view, [onYes = std::move(onYes)] {
         if (onYes)
             onYes();
     });

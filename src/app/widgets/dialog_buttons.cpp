@@ -1,11 +1,6 @@
 #include "app/widgets/dialog_buttons.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
-#include "app/widgets/circular_progress.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
+#include "app/widgets/buttons/cancel_button.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,74 +8,63 @@ namespace dialog_buttons {
 
 namespace {
 
-constexpr char titleProperty[] = "idleTitle";
+constexpr int buttonHeight = 45;
+// Room for either caption inside the shared padding; two of them fit the narrowest side panel.
+constexpr int filterBarWidth = 130;
+
+void expandAcross(QWidget *button)
+{
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setFixedHeight(buttonHeight);
+}
 
 } // namespace
 
-QPushButton *makeSaveButton(const QString &title, QWidget *parent)
+SaveButton *makeSaveButton(const QString &title, QWidget *parent)
 {
-    auto *button = new QPushButton(title, parent);
+    SaveButton::Options options;
+    options.title = title;
+    options.isExpanded = true;
+    auto *button = new SaveButton(std::move(options), parent);
     button->setObjectName(u"saveButton"_s);
-    setThemeRole(button, u"formPrimary"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumWidth(0);
+    expandAcross(button);
     return button;
 }
 
-QPushButton *makeCancelButton(const QString &title, QWidget *parent)
+CancelButton *makeCancelButton(const QString &title, QWidget *parent)
 {
-    auto *button = new QPushButton(title, parent);
+    CancelButton::Options options;
+    options.title = title;
+    options.isExpanded = true;
+    // Without an action of its own a CancelButton goes back; here the frame's handler does.
+    options.onTap = [] {};
+    auto *button = new CancelButton(std::move(options), parent);
     button->setObjectName(u"cancelButton"_s);
-    setThemeRole(button, u"formSecondary"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumWidth(0);
+    expandAcross(button);
     return button;
 }
 
-QPushButton *makeResetButton(QWidget *parent)
+CancelButton *makeResetButton(QWidget *parent)
 {
-    QPushButton *button = makeCancelButton(u"Reset"_s, parent);
+    CancelButton::Options options;
+    options.title = u"Reset"_s;
+    options.width = filterBarWidth;
+    options.height = buttonHeight;
+    options.onTap = [] {};
+    auto *button = new CancelButton(std::move(options), parent);
     button->setObjectName(u"resetButton"_s);
     return button;
 }
 
-QPushButton *makeFilterButton(const QString &title, QWidget *parent)
+SaveButton *makeFilterButton(const QString &title, QWidget *parent)
 {
-    QPushButton *button = makeSaveButton(title, parent);
+    SaveButton::Options options;
+    options.title = title;
+    options.width = filterBarWidth;
+    options.height = buttonHeight;
+    auto *button = new SaveButton(std::move(options), parent);
     button->setObjectName(u"filterButton"_s);
     return button;
-}
-
-void setSaveButtonBusy(QPushButton *button, bool busy)
-{
-    if (busy == isSaveButtonBusy(button))
-        return;
-    auto *spinner = button->findChild<CircularProgress *>(QString(), Qt::FindDirectChildrenOnly);
-    if (busy) {
-        button->setProperty(titleProperty, button->text());
-        button->setText(QString());
-        if (!spinner) {
-            spinner = new CircularProgress(18, 2, button);
-            spinner->setTint([] { return ThemeHelper::roles().onPrimary; });
-            auto *centre = new QHBoxLayout(button);
-            centre->setContentsMargins(0, 0, 0, 0);
-            centre->addWidget(spinner, 0, Qt::AlignCenter);
-        }
-        spinner->show();
-    } else {
-        button->setText(button->property(titleProperty).toString());
-        button->setProperty(titleProperty, QVariant());
-        if (spinner)
-            spinner->hide();
-    }
-    // Pressing a busy button does nothing; it keeps its filled look under the busy layer.
-    button->setAttribute(Qt::WA_TransparentForMouseEvents, busy);
-    button->setFocusPolicy(busy ? Qt::NoFocus : Qt::StrongFocus);
-}
-
-bool isSaveButtonBusy(const QPushButton *button)
-{
-    return button->property(titleProperty).isValid();
 }
 
 } // namespace dialog_buttons

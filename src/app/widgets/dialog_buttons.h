@@ -2,26 +2,26 @@
 
 #include <QString>
 
-class QPushButton;
+class CancelButton;
 class QWidget;
+class SaveButton;
 
 // The Save and Cancel (and Reset and Filter) buttons of the shared frames and questions (side
-// panels, confirmations, the multi-select panel). Each is made in exactly one place, so that the
-// frames switch to the shared button set's SaveButton and CancelButton by changing these two
-// functions only.
+// panels, confirmations, the multi-select panel): the button set's SaveButton and CancelButton,
+// made in one place so that every frame gets the same look and the same busy state. Connect to
+// IconButtonV2::tapped (not QAbstractButton::clicked) to have a busy Save refuse presses.
 namespace dialog_buttons {
 
-// The plug-in point of the shared SaveButton: the confirming action, filled in the primary colour.
-QPushButton *makeSaveButton(const QString &title, QWidget *parent);
-// The plug-in point of the shared CancelButton: the action that backs out, outlined.
-QPushButton *makeCancelButton(const QString &title, QWidget *parent);
+// The confirming action, in its expanded form: it takes the width its row gives it and the
+// shared button's height (a frame may set another height).
+SaveButton *makeSaveButton(const QString &title, QWidget *parent);
+// The action that backs out, expanded like makeSaveButton. It runs nothing of its own: the
+// frame decides what Cancel does.
+CancelButton *makeCancelButton(const QString &title, QWidget *parent);
 
-// The plug-in points of the shared ResetButton and FilterButton of the filter panels.
-QPushButton *makeResetButton(QWidget *parent);
-QPushButton *makeFilterButton(const QString &title, QWidget *parent);
-
-// A busy Save button shows a spinner in place of its title and ignores presses.
-void setSaveButtonBusy(QPushButton *button, bool busy);
-bool isSaveButtonBusy(const QPushButton *button);
+// Reset and Filter of the filter panels: a CancelButton titled "Reset" and a SaveButton, both of
+// a fixed size, for they stand at the right end of their bar.
+CancelButton *makeResetButton(QWidget *parent);
+SaveButton *makeFilterButton(const QString &title, QWidget *parent);
 
 } // namespace dialog_buttons

@@ -1,13 +1,13 @@
 #include "app/widgets/multi_select.h"
 
 #include "app/data/theme/theme_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/navigation_back.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -77,8 +77,8 @@ MultiSelect::MultiSelect(const QList<QWidget *> &children, std::function<void()>
     buttons->addWidget(m_submit, 2);
     column->addLayout(buttons);
 
-    connect(m_cancel, &QPushButton::clicked, this, [this] { navigateBack(this); });
-    connect(m_submit, &QPushButton::clicked, this, [this, onSubmit = std::move(onSubmit)] {
+    connect(m_cancel, &IconButtonV2::tapped, this, [this] { navigateBack(this); });
+    connect(m_submit, &IconButtonV2::tapped, this, [this, onSubmit = std::move(onSubmit)] {
         if (onSubmit)
             onSubmit();
         navigateBack(this);

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-class QPushButton;
+class CancelButton;
+class SaveButton;
 class QScrollArea;
 
 // The body of the dialogs in which the user ticks several records: the caller's rows in a
@@ -20,11 +21,11 @@ public:
                 QWidget *parent = nullptr);
 
     QScrollArea *scrollArea() const { return m_scroll; }
-    QPushButton *cancelButton() const { return m_cancel; }
-    QPushButton *submitButton() const { return m_submit; }
+    CancelButton *cancelButton() const { return m_cancel; }
+    SaveButton *submitButton() const { return m_submit; }
 
 private:
     QScrollArea *m_scroll;
-    QPushButton *m_cancel;
-    QPushButton *m_submit;
+    CancelButton *m_cancel;
+    SaveButton *m_submit;
 };

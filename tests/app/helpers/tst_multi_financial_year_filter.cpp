@@ -3,11 +3,11 @@
 #include "support/test_main.h"
 #include "support/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QMainWindow>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -86,9 +86,9 @@ private Q_SLOTS:
         QVERIFY(!boxes[1]->isChecked());
     }
 
-    QPushButton *button(const QString &text) const
+    QAbstractButton *button(const QString &text) const
     {
-        for (QPushButton *b : picker()->findChildren<QPushButton *>()) {
+        for (QAbstractButton *b : picker()->findChildren<QAbstractButton *>()) {
             if (b->text() == text)
                 return b;
         }

@@ -10,9 +10,9 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -209,8 +209,8 @@ private Q_SLOTS:
         QVERIFY(!box(dialog, u"Main"_s)->isChecked());
         QCOMPARE(filter().size(), 2); // nothing handed over yet
 
-        QPushButton *pressed = nullptr;
-        for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
             if (b->text() == button)
                 pressed = b;
         }
@@ -228,7 +228,7 @@ private Q_SLOTS:
             filter, {}, QList<LocationModel>{location(u"x"_s, std::nullopt)});
         QCOMPARE(dialog->findChildren<QCheckBox *>().size(), 1);
         box(dialog, QString())->click();
-        for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
             if (b->text() == u"Submit"_s)
                 b->click();
         }

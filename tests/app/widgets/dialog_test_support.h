@@ -7,11 +7,11 @@
 #include "look_test_support.h"
 #include "support/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -33,9 +33,9 @@ inline void pressOutside(QDialog *dialogue)
     QTest::mouseClick(dialogue, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
-inline QPushButton *button(QWidget *root, const QString &text)
+inline QAbstractButton *button(QWidget *root, const QString &text)
 {
-    for (QPushButton *b : root->findChildren<QPushButton *>()) {
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>()) {
         if (b->text() == text)
             return b;
     }

@@ -1,3 +1,4 @@
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/multi_select.h"
 #include "dialog_test_support.h"
@@ -128,7 +129,7 @@ private Q_SLOTS:
         CustomDialogue *dialogue = caller.open(m_host->window(), {}, {400, 300});
         auto *panel = dialogue->findChild<MultiSelect *>();
         QVERIFY(panel->findChildren<QCheckBox *>().isEmpty());
-        QCOMPARE(panel->findChildren<QPushButton *>().size(), 2);
+        QCOMPARE(panel->findChildren<IconButtonV2 *>().size(), 2);
         button(dialogue, u"Submit"_s)->click();
         QTRY_VERIFY(!CustomDialogue::topmost());
         QVERIFY(caller.selection.isEmpty());

@@ -2,9 +2,10 @@
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/dialog_buttons.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/mobile_bottom_sheet_option_tile.h"
@@ -136,7 +137,7 @@ private Q_SLOTS:
         SideDialogueWrapper wrapper(options, form());
         QVERIFY(!wrapper.saveButton());
         QVERIFY(!wrapper.cancelButton());
-        QVERIFY(wrapper.findChildren<QPushButton *>().isEmpty());
+        QVERIFY(wrapper.findChildren<QAbstractButton *>().isEmpty());
         auto *scroll = wrapper.findChild<QScrollArea *>(u"formScroll"_s);
         QVERIFY(scroll);
         QCOMPARE(scroll->widget(), wrapper.child());
@@ -193,10 +194,10 @@ private Q_SLOTS:
         QPointer<CustomDialogue> panel = openFilterSideDialogue(wrapper, true, m_host->window());
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         panel->activateWindow();
-        QPushButton *save = wrapper->saveButton();
+        SaveButton *save = wrapper->saveButton();
         auto *name = wrapper->findChild<QLineEdit *>(u"name"_s);
-        QVERIFY(dialog_buttons::isSaveButtonBusy(save));
-        QVERIFY(save->text().isEmpty());
+        QVERIFY(save->isLoading());
+        QVERIFY(save->findChild<CircularProgress *>());
         QVERIFY(wrapper->overlay()->isVisible());
         QCOMPARE(wrapper->overlay()->geometry(), wrapper->rect());
 
@@ -210,6 +211,9 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), u"abc"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), u"abc"_s);
+        // A click that does not come through the layer (the keyboard's, or a program's) is
+        // refused by the busy button itself.
+        save->click();
         QCOMPARE(saves, 0);
         QVERIFY(name->text().isEmpty());
         QVERIFY(wrapper->findChild<QLineEdit *>(u"code"_s)->text().isEmpty());
@@ -220,7 +224,8 @@ private Q_SLOTS:
 
         wrapper->setLoading(false);
         QTRY_VERIFY(!wrapper->overlay()->isVisible());
-        QVERIFY(!dialog_buttons::isSaveButtonBusy(save));
+        QVERIFY(!save->isLoading());
+        QVERIFY(!save->findChild<CircularProgress *>());
         QCOMPARE(save->text(), u"Save"_s);
         press(save);
         QCOMPARE(saves, 1);

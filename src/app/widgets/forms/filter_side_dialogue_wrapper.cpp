@@ -2,6 +2,7 @@
 
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/navigation_back.h"
@@ -9,7 +10,6 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -139,11 +139,11 @@ FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget *child, std::functi
     row->addWidget(m_reset);
     row->addWidget(m_filter);
     column->addWidget(bar);
-    connect(m_reset, &QPushButton::clicked, this, [onReset = std::move(onReset)] {
+    connect(m_reset, &IconButtonV2::tapped, this, [onReset = std::move(onReset)] {
         if (onReset)
             onReset();
     });
-    connect(m_filter, &QPushButton::clicked, this, [onFilter = std::move(onFilter)] {
+    connect(m_filter, &IconButtonV2::tapped, this, [onFilter = std::move(onFilter)] {
         if (onFilter)
             onFilter();
     });

@@ -5,7 +5,8 @@
 #include <functional>
 
 class QAbstractButton;
-class QPushButton;
+class CancelButton;
+class SaveButton;
 
 // The frame of the filter panels of list and report screens: a "Filter" header with a control
 // that closes the panel, the filter fields, and Reset and Filter. The two buttons only run their
@@ -20,13 +21,13 @@ public:
                               std::function<void()> onReset, QWidget *parent = nullptr);
 
     QAbstractButton *closeControl() const { return m_close; }
-    QPushButton *filterButton() const { return m_filter; }
-    QPushButton *resetButton() const { return m_reset; }
+    SaveButton *filterButton() const { return m_filter; }
+    CancelButton *resetButton() const { return m_reset; }
     bool isCompact() const { return m_compact; }
 
 private:
     bool m_compact;
     QAbstractButton *m_close;
-    QPushButton *m_filter;
-    QPushButton *m_reset;
+    SaveButton *m_filter;
+    CancelButton *m_reset;
 };

@@ -3,6 +3,7 @@
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/navigation_back.h"
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -96,13 +96,13 @@ SideDialogueWrapper::SideDialogueWrapper(Options options, QWidget *child, QWidge
         row->addWidget(m_cancel, 1);
         row->addWidget(m_save, 1);
         column->addWidget(bar);
-        connect(m_cancel, &QPushButton::clicked, this, [this] {
+        connect(m_cancel, &IconButtonV2::tapped, this, [this] {
             if (m_options.onCancel)
                 m_options.onCancel();
             else
                 navigateBack(this);
         });
-        connect(m_save, &QPushButton::clicked, this, [this] {
+        connect(m_save, &IconButtonV2::tapped, this, [this] {
             if (m_options.onSave)
                 m_options.onSave();
         });
@@ -121,6 +121,6 @@ void SideDialogueWrapper::setLoading(bool isLoading)
         return;
     m_options.isLoading = isLoading;
     if (m_save)
-        dialog_buttons::setSaveButtonBusy(m_save, isLoading);
+        m_save->setLoading(isLoading);
     m_overlay->setBusy(isLoading);
 }

@@ -8,7 +8,8 @@
 
 class BusyOverlay;
 class CustomText;
-class QPushButton;
+class CancelButton;
+class SaveButton;
 
 // The frame of the add and edit forms that open as side panels (openFilterSideDialogue): a
 // header in the primary colour with the title, the form, and a Cancel and Save bar. It holds
@@ -39,15 +40,15 @@ public:
     QWidget *child() const { return m_child; }
     CustomText *header() const { return m_title; }
     // Null with `hideActions`.
-    QPushButton *saveButton() const { return m_save; }
-    QPushButton *cancelButton() const { return m_cancel; }
+    SaveButton *saveButton() const { return m_save; }
+    CancelButton *cancelButton() const { return m_cancel; }
     BusyOverlay *overlay() const { return m_overlay; }
 
 private:
     Options m_options;
     QWidget *m_child;
     CustomText *m_title;
-    QPushButton *m_save = nullptr;
-    QPushButton *m_cancel = nullptr;
+    SaveButton *m_save = nullptr;
+    CancelButton *m_cancel = nullptr;
     BusyOverlay *m_overlay;
 };
