@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool blank(const std::optional<QString> &value)
-{
-    return !value || value->isEmpty();
-}
-
 TransactionRoute voucherDetails(const QString &id)
 {
     VoucherModel voucher;
@@ -32,7 +27,7 @@ void open(const std::optional<TransactionRoute> &route)
 std::optional<TransactionRoute> transactionRoute(const std::optional<QString> &type,
                                                  const std::optional<QString> &id)
 {
-    if (blank(type) || blank(id))
+    if (!type || !id || type->isEmpty() || id->isEmpty())
         return std::nullopt;
     const QString &t = *type;
     const QString &i = *id;
@@ -54,7 +49,7 @@ std::optional<TransactionRoute> transactionRoute(const std::optional<QString> &t
 std::optional<TransactionRoute> voucherRoute(const std::optional<QString> &type,
                                              const std::optional<QString> &id)
 {
-    if (blank(type) || blank(id))
+    if (!type || !id || type->isEmpty() || id->isEmpty())
         return std::nullopt;
     if (*type == u"receipt" || *type == u"payment" || *type == u"journal")
         return voucherDetails(*id);

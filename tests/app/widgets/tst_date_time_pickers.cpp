@@ -47,12 +47,12 @@ private Q_SLOTS:
         DateMaskValidator::attach(&field, DateMaskValidator::Kind::dateTime);
         field.show();
         auto task = pickDateTime(&field, now);
-        DatePickerDialog *date = nullptr;
-        QTRY_VERIFY((date = openDialog<DatePickerDialog>()));
+        QTRY_VERIFY(openDialog<DatePickerDialog>());
+        auto *date = openDialog<DatePickerDialog>();
         date->calendar()->setSelectedDate(QDate(2024, 3, 5));
         date->accept();
-        TimePickerDialog *time = nullptr;
-        QTRY_VERIFY((time = openDialog<TimePickerDialog>()));
+        QTRY_VERIFY(openDialog<TimePickerDialog>());
+        auto *time = openDialog<TimePickerDialog>();
         QCOMPARE(time->selectedTime(), QTime(9, 41));
         time->timeEdit()->setTime(QTime(14, 30));
         time->accept();
@@ -71,14 +71,14 @@ private Q_SLOTS:
         QLineEdit field(u"01-01-2024 10:00"_s);
         field.show();
         auto task = pickDateTime(&field, now);
-        DatePickerDialog *date = nullptr;
-        QTRY_VERIFY((date = openDialog<DatePickerDialog>()));
+        QTRY_VERIFY(openDialog<DatePickerDialog>());
+        auto *date = openDialog<DatePickerDialog>();
         if (cancelDate) {
             date->reject();
         } else {
             date->accept();
-            TimePickerDialog *time = nullptr;
-            QTRY_VERIFY((time = openDialog<TimePickerDialog>()));
+            QTRY_VERIFY(openDialog<TimePickerDialog>());
+            auto *time = openDialog<TimePickerDialog>();
             time->reject();
         }
         QTRY_VERIFY(task.isReady());
