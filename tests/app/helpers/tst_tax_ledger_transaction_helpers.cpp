@@ -1,12 +1,16 @@
+#include "app/core/container.h"
 #include "app/data/models/pending_business_records.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/voucher_model.h"
+#include "app/helpers/calculate_financial_year.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/tax_helper.h"
 #include "app/helpers/transaction_helper.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/session/userstate_controller.h"
+#include "platform/memory_secure_store.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -43,6 +47,22 @@ class TestTaxLedgerTransactionHelpers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { Container::reset(); }
+
+    void financialYearOfTheSession()
+    {
+        QVERIFY(!calculateFinancialYear());
+        auto *session =
+            UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        QVERIFY(!calculateFinancialYear());
+        FinancialYearModel year;
+        year.startDate = DateTimeValue::local(QDateTime(QDate(2023, 4, 1), QTime(0, 0)));
+        year.endDate = DateTimeValue::local(QDateTime(QDate(2024, 3, 31), QTime(23, 59)));
+        session->financialYear.set(year);
+        QCOMPARE(calculateFinancialYear(),
+                 (DatePeriod::Range{QDate(2023, 4, 1), QDate(2024, 3, 31)}));
+    }
+
     void taxOfPrice_data()
     {
         QTest::addColumn<bool>("gst");
