@@ -1,0 +1,101 @@
+#include "app/widgets/date_time_pickers.h"
+
+#include "app/widgets/awaited_dialog.h"
+#include "app/widgets/date_mask_validator.h"
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDialogButtonBox *okCancel(QDialog *dialog)
+{
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+QWidget *windowOf(const QPointer<QWidget> &parent)
+{
+    return parent ? parent->window() : nullptr;
+}
+
+} // namespace
+
+DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, QWidget *parent)
+    : QDialog(parent)
+    , m_calendar(new QCalendarWidget(this))
+{
+    m_calendar->setDateRange(first, last);
+    m_calendar->setSelectedDate(std::clamp(initial, first, last));
+    connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_calendar);
+    layout->addWidget(okCancel(this));
+}
+
+QDate DatePickerDialog::selectedDate() const
+{
+    return m_calendar->selectedDate();
+}
+
+TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
+    : QDialog(parent)
+    , m_time(new QTimeEdit(QTime(initial.hour(), initial.minute()), this))
+{
+    m_time->setDisplayFormat(u"HH:mm"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_time);
+    layout->addWidget(okCancel(this));
+}
+
+QTime TimePickerDialog::selectedTime() const
+{
+    const QTime time = m_time->time();
+    return {time.hour(), time.minute()};
+}
+
+QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today)
+{
+    QPointer<DatePickerDialog> dialog =
+        new DatePickerDialog(today, pickDateFirst, pickDateLast, windowOf(parent));
+    dialog->open();
+    const std::optional<int> result = co_await awaitDialog(dialog.data());
+    // Read before it goes: a dialog deleted on close could be gone when this resumes.
+    std::optional<QDate> day;
+    if (dialog && result == QDialog::Accepted)
+        day = dialog->selectedDate();
+    if (dialog)
+        dialog->deleteLater();
+    co_return day;
+}
+
+QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now)
+{
+    QPointer<TimePickerDialog> dialog = new TimePickerDialog(now, windowOf(parent));
+    dialog->open();
+    const std::optional<int> result = co_await awaitDialog(dialog.data());
+    std::optional<QTime> time;
+    if (dialog && result == QDialog::Accepted)
+        time = dialog->selectedTime();
+    if (dialog)
+        dialog->deleteLater();
+    co_return time;
+}
+
+QCoro::Task<void> pickDateTime(QPointer<QLineEdit> field, QDateTime now)
+{
+    const std::optional<QDate> day = co_await pickDate(field.data(), now.date());
+    if (!day || !field)
+        co_return;
+    const std::optional<QTime> time = co_await pickTime(field.data(), now.time());
+    if (!time || !field)
+        co_return;
+    field->setText(dateTimeFieldText(*day, *time));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QPointer>
+#include <QTime>
+
+#include <QCoroTask>
+
+#include <optional>
+
+class QCalendarWidget;
+class QLineEdit;
+class QTimeEdit;
+
+// The calendar chooser: Ok gives the selected day, Cancel or closing gives none.
+class DatePickerDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    DatePickerDialog(QDate initial, QDate first, QDate last, QWidget *parent = nullptr);
+    QCalendarWidget *calendar() const { return m_calendar; }
+    QDate selectedDate() const;
+
+private:
+    QCalendarWidget *m_calendar;
+};
+
+// The clock chooser, hour and minute.
+class TimePickerDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TimePickerDialog(QTime initial, QWidget *parent = nullptr);
+    QTimeEdit *timeEdit() const { return m_time; }
+    QTime selectedTime() const;
+
+private:
+    QTimeEdit *m_time;
+};
+
+// The days the entry screens' calendar offers, whatever today is.
+inline const QDate pickDateFirst{2023, 1, 1};
+inline const QDate pickDateLast{2030, 12, 31};
+
+// The calendar over `parent`'s window, at `today` (kept within the offered days). None when
+// cancelled.
+QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today);
+// The clock at `now`. None when cancelled.
+QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now);
+// A day and then a time; both chosen, `field` gets "dd-MM-yyyy HH:mm". Cancelling either
+// leaves it as it was.
+QCoro::Task<void> pickDateTime(QPointer<QLineEdit> field, QDateTime now);
