@@ -1,32 +1,9 @@
 #include "app/helpers/ledger_helper.h"
 
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/transaction_model.h"
 
-#include <boost/json/value.hpp>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::optional<QString> text(const boost::json::value *value)
-{
-    if (value == nullptr || !value->is_string())
-        return std::nullopt;
-    const auto &s = value->get_string();
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// An account reference: populated ({"_id": ..., "name": ...}) or the bare id.
-std::optional<QString> accountId(const boost::json::object &item, std::string_view key)
-{
-    const boost::json::value *value = item.if_contains(key);
-    if (value != nullptr && value->is_object())
-        return text(value->get_object().if_contains("_id"));
-    return text(value);
-}
-
-} // namespace
 
 std::optional<bool> LedgerHelpers::side(const std::optional<QString> &type,
                                         const std::optional<QString> &fromId,
@@ -67,6 +44,6 @@ LedgerHelpers::getTransactionTypeWithTransaction(const TransactionModel &transac
 std::optional<bool> LedgerHelpers::getTransactionTypeWithAio(const LedgerAioItemModel &item,
                                                              const QString &accountId)
 {
-    return side(text(item.raw.if_contains("refType")), ::accountId(item.raw, "from"),
-                ::accountId(item.raw, "to"), accountId);
+    return side(item.refType, item.from ? item.from->id : std::nullopt,
+                item.to ? item.to->id : std::nullopt, accountId);
 }

@@ -160,14 +160,14 @@ private Q_SLOTS:
         transaction.to = ::account(to);
         QCOMPARE(LedgerHelpers::getTransactionTypeWithTransaction(transaction, account), expected);
 
-        // The all-in-one line: its reference type, the payer populated, the payee a bare id.
+        // The all-in-one line: its reference type, payer and payee as the server populates them.
         boost::json::object line;
         line["type"] = "ignored";
         if (type != u"<none>")
             line["refType"] = type.toStdString();
         if (from != u"<none>")
             line["from"] = boost::json::object{{"_id", from.toStdString()}, {"name", "Payer"}};
-        line["to"] = to.toStdString();
+        line["to"] = boost::json::object{{"_id", to.toStdString()}, {"name", "Payee"}};
         QCOMPARE(
             LedgerHelpers::getTransactionTypeWithAio(LedgerAioItemModel::fromJson(line), account),
             expected);
