@@ -1,5 +1,5 @@
 #include "app/core/container.h"
-#include "app/data/models/pending_business_records.h"
+#include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/calculate_financial_year.h"
