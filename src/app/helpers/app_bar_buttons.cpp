@@ -156,4 +156,3 @@ void AppBarButtonMobile::paintEvent(QPaintEvent *)
     p.drawPixmap(QPointF(8, 8),
                  layout_support::icon(m_icon, ThemeHelper::roles().onPrimary, 16, this));
 }
-

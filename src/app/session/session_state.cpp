@@ -1,10 +1,10 @@
 #include "app/session/session_state.h"
 
 #include "app/core/container.h"
-#include "app/utils/permission_checks.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/utils/log.h"
+#include "app/utils/permission_checks.h"
 
 #include <QMetaMethod>
 #include <QPointer>
