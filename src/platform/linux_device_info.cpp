@@ -59,7 +59,7 @@ QString LinuxDeviceInfo::osVersion() const
 // firmware leaves it blank; the host name is the next best thing a user would recognise.
 QString LinuxDeviceInfo::deviceModel() const
 {
-    const QString product = firstLine(m_paths.productNameFile);
+    QString product = firstLine(m_paths.productNameFile);
     if (!product.isEmpty())
         return product;
     return QSysInfo::machineHostName();

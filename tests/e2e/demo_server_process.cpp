@@ -156,7 +156,7 @@ QList<DemoServerProcess::Request> DemoServerProcess::requests()
 {
     QList<Request> out;
     const QJsonArray rows = control("GET", u"requests"_s).toArray();
-    for (const QJsonValue &row : rows) {
+    for (const auto &row : rows) {
         const QJsonObject o = row.toObject();
         out.append(Request{o.value(u"method"_s).toString(), o.value(u"path"_s).toString(),
                            o.value(u"query"_s).toString(), o.value(u"headers"_s).toObject(),

@@ -17,7 +17,7 @@ class TestLinuxDeviceInfo : public QObject
     // With `exists` false no file is left at the path.
     QString file(const QString &name, const QByteArray &contents, bool exists = true)
     {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         QFile::remove(path);
         if (exists) {
             QFile f(path);

@@ -136,7 +136,7 @@ QString FakeServer::baseUrl() const
 
 void FakeServer::on(const QString &method, const QString &path, Reply reply)
 {
-    m_replies.prepend({{method.toUpper(), path}, std::move(reply)});
+    m_replies.prepend(qMakePair(qMakePair(method.toUpper(), path), std::move(reply)));
 }
 
 void FakeServer::onJson(const QString &method, const QString &path, int status,

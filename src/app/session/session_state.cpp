@@ -19,8 +19,8 @@ SessionState::~SessionState() = default;
 
 CurrencyModel SessionState::currency() const
 {
-    if (selectedLocation().currency)
-        return *selectedLocation().currency;
+    if (const std::optional<CurrencyModel> &currency = selectedLocation().currency)
+        return *currency;
     CurrencyModel rupee;
     rupee.id = u"637f47f6cfbb3b0941f21ca0"_s;
     rupee.name = u"Rupee"_s;

@@ -26,7 +26,7 @@ public:
         , m_timeout(std::max(timeout, std::chrono::milliseconds(0)))
     {}
     // Moved only before the wait starts; the connections refer to the final object.
-    SignalWait(SignalWait &&) = default;
+    SignalWait(SignalWait &&) noexcept = default;
     SignalWait &operator=(SignalWait &&) = delete;
 
     bool await_ready() const { return m_object.isNull(); }

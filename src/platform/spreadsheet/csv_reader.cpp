@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <new>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +55,7 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                 cell.row = row;
                 cell.column = column;
                 cell.type = CellType::Text;
-                cell.text = std::move(field);
+                cell.text = std::exchange(field, QString());
                 sheet.cells.append(std::move(cell));
             }
             field.clear();

@@ -339,7 +339,7 @@ public:
             m_ok = false;
             return {};
         }
-        const QString t = QString::fromUtf8(m_bytes.constData() + m_at, qsizetype(n));
+        QString t = QString::fromUtf8(m_bytes.constData() + m_at, qsizetype(n));
         m_at += n;
         return t;
     }

@@ -15,7 +15,7 @@ class TestAppConfig : public QObject
 
     QString writeConfig(const QByteArray &content)
     {
-        const QString path = m_dir.filePath(u"orvane.conf"_s);
+        QString path = m_dir.filePath(u"orvane.conf"_s);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return {};

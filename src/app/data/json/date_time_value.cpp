@@ -240,7 +240,7 @@ public:
         const auto now = std::chrono::steady_clock::now();
         const char *zone = std::getenv("TZ");
         if (now - m_started > std::chrono::seconds(1) || bool(zone) != m_zone.has_value() ||
-            (zone && *m_zone != zone)) {
+            (zone && (!m_zone || *m_zone != zone))) {
             m_entries.fill(Entry());
             m_started = now;
             m_zone = zone ? std::optional<std::string>(zone) : std::nullopt;

@@ -39,7 +39,7 @@ QByteArray exportBytes(const ExportTable &table, ExportFormat format, const Grid
     case ExportFormat::xlsx: return writeXlsx(table);
     case ExportFormat::csv: return writeCsvUtf8(table);
     case ExportFormat::pdf: {
-        const QByteArray bytes = gridPdf(table, pdf).write();
+        QByteArray bytes = gridPdf(table, pdf).write();
         if (bytes.isEmpty())
             throw ExportError(u"Could not write the PDF report."_s);
         return bytes;

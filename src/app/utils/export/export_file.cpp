@@ -38,7 +38,7 @@ QString writeExportFile(const QString &folder, const QString &fileName, const QB
     const QDir dir(folder);
     if (!dir.exists())
         throw ExportError(u"The folder %1 does not exist."_s.arg(QDir::toNativeSeparators(folder)));
-    const QString path = dir.filePath(fileName);
+    QString path = dir.filePath(fileName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ExportError(

@@ -154,22 +154,22 @@ void Decoration::paint(QPainter &painter, const QRectF &rect) const
         else
             painter.drawRect(inner);
     } else {
-        if (drawable(top)) {
+        if (top && drawable(top)) {
             painter.setPen(pen(*top));
             const double y = rect.top() + top->width / 2;
             painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
         }
-        if (drawable(bottom)) {
+        if (bottom && drawable(bottom)) {
             painter.setPen(pen(*bottom));
             const double y = rect.bottom() - bottom->width / 2;
             painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
         }
-        if (drawable(left)) {
+        if (left && drawable(left)) {
             painter.setPen(pen(*left));
             const double x = rect.left() + left->width / 2;
             painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
         }
-        if (drawable(right)) {
+        if (right && drawable(right)) {
             painter.setPen(pen(*right));
             const double x = rect.right() - right->width / 2;
             painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));

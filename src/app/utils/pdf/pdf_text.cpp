@@ -29,7 +29,7 @@ QString Fonts::add(const QByteArray &trueType)
         return *found;
     const int id = QFontDatabase::addApplicationFontFromData(trueType);
     const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    const QString family = names.value(0);
+    QString family = names.value(0);
     families.insert(key, family);
     return family;
 }

@@ -52,7 +52,8 @@ struct Signed
     {
         return codec::fields(codec::field("author", &Signed::author, codec::required));
     }
-    CODEC_RECORD(Signed);
+    // Never compared here; the macro declares equality with the rest.
+    CODEC_RECORD(Signed); // NOLINT(clang-diagnostic-unused-function)
 };
 
 // A dated row written as its day alone; required in one member, optional in the other.
@@ -67,7 +68,8 @@ struct Dated
         return codec::fields(field("day", &Dated::day, codec::dayText),
                              field("maybe", &Dated::maybe, codec::dayText));
     }
-    CODEC_RECORD(Dated);
+    // Never compared here; the macro declares equality with the rest.
+    CODEC_RECORD(Dated); // NOLINT(clang-diagnostic-unused-function)
 };
 
 QString rewriteSigned(const char *json)

@@ -238,7 +238,7 @@ private Q_SLOTS:
         for (size_t c = 0; c < table.columns.size(); ++c)
             QCOMPARE(rows[0].toArray()[qsizetype(c)].toString(), table.columns[c].header);
         for (size_t r = 0; r < table.rows.size(); ++r) {
-            const QJsonArray parsed = rows[qsizetype(r + 1)].toArray();
+            const QJsonArray parsed = rows[qsizetype(r) + 1].toArray();
             QCOMPARE(parsed.size(), qsizetype(table.columns.size()));
             for (size_t c = 0; c < table.columns.size(); ++c)
                 QCOMPARE(parsed[qsizetype(c)].toString(),

@@ -67,7 +67,7 @@ bool hasTool(const QString &program)
 
 #define REQUIRE_TOOL(program)                                                                      \
     if (!hasTool(program))                                                                         \
-    QSKIP(qPrintable(program + u" is not installed"_s))
+    QSKIP(qPrintable((program) + u" is not installed"_s))
 
 TextStyle style(const QString &family, double size = 10, bool bold = false)
 {
@@ -99,7 +99,7 @@ class TestPdfLayout : public QObject
     // path.
     QString keep(const QByteArray &pdf, const QString &name)
     {
-        const QString path = m_outputDir + u'/' + name + u".pdf"_s;
+        QString path = m_outputDir + u'/' + name + u".pdf"_s;
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(pdf);
@@ -589,6 +589,7 @@ private Q_SLOTS:
         Document single;
         single.addPage(PageFormat::a6(), [](int, int) {
             std::vector<ElementPtr> lines;
+            lines.reserve(50);
             for (int i = 0; i < 50; ++i)
                 lines.push_back(text(u"Line %1"_s.arg(i)));
             return column(lines);
