@@ -15,8 +15,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,16 +48,7 @@ QWidget *alertView(const QString &message, ConfirmType type)
     column->addWidget(new CustomText(u"Are you sure?, This action cannot be undone."_s,
                                      CustomText::style(13, 400, Qt::AlignHCenter, 1), view));
     column->addSpacing(20);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(20, 0, 20, 0);
-    row->setSpacing(10);
-    CancelButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
-    SaveButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
-    for (IconButtonV2 *button : std::array<IconButtonV2 *, 2>{no, yes}) {
-        button->setMaximumSize(200, 40);
-        button->setMinimumHeight(40);
-        row->addWidget(button);
-    }
+    const auto [row, no, yes] = dialog_buttons::makeYesNoRow(view);
     column->addLayout(row);
     QObject::connect(no, &IconButtonV2::tapped, view, [view] {
         if (auto *surface = qobject_cast<QDialog *>(view->window()))

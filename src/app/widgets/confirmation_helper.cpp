@@ -12,8 +12,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <array>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -41,16 +39,7 @@ QWidget *popupView(const QString &message, std::function<void()> onYes, std::fun
     column->addWidget(new CustomText(u"Click Yes To Proceed"_s,
                                      CustomText::style(12, 300, Qt::AlignHCenter, 1), view));
     column->addSpacing(20);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(20, 0, 20, 0);
-    row->setSpacing(10);
-    CancelButton *no = dialog_buttons::makeCancelButton(u"No"_s, view);
-    SaveButton *yes = dialog_buttons::makeSaveButton(u"Yes"_s, view);
-    for (IconButtonV2 *button : std::array<IconButtonV2 *, 2>{no, yes}) {
-        button->setMaximumSize(200, 40);
-        button->setMinimumHeight(40);
-        row->addWidget(button);
-    }
+    const auto [row, no, yes] = dialog_buttons::makeYesNoRow(view);
     column->addLayout(row);
     QObject::connect(no, &IconButtonV2::tapped, view, [onNo = std::move(onNo)] {
         if (onNo)

@@ -2,6 +2,10 @@
 
 #include "app/widgets/buttons/cancel_button.h"
 
+#include <QHBoxLayout>
+
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace dialog_buttons {
@@ -65,6 +69,21 @@ SaveButton *makeFilterButton(const QString &title, QWidget *parent)
     auto *button = new SaveButton(std::move(options), parent);
     button->setObjectName(u"filterButton"_s);
     return button;
+}
+
+YesNoRow makeYesNoRow(QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(20, 0, 20, 0);
+    row->setSpacing(10);
+    CancelButton *no = makeCancelButton(u"No"_s, parent);
+    SaveButton *yes = makeSaveButton(u"Yes"_s, parent);
+    for (IconButtonV2 *button : std::array<IconButtonV2 *, 2>{no, yes}) {
+        button->setMaximumSize(200, 40);
+        button->setMinimumHeight(40);
+        row->addWidget(button);
+    }
+    return {row, no, yes};
 }
 
 } // namespace dialog_buttons

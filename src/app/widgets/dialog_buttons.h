@@ -3,6 +3,7 @@
 #include <QString>
 
 class CancelButton;
+class QHBoxLayout;
 class QWidget;
 class SaveButton;
 
@@ -23,5 +24,15 @@ CancelButton *makeCancelButton(const QString &title, QWidget *parent);
 // a fixed size, for they stand at the right end of their bar.
 CancelButton *makeResetButton(QWidget *parent);
 SaveButton *makeFilterButton(const QString &title, QWidget *parent);
+
+// The "No" and "Yes" pair of the questions, each at most 200 by 40, side by side in a row the
+// caller adds to its column.
+struct YesNoRow
+{
+    QHBoxLayout *row;
+    CancelButton *no;
+    SaveButton *yes;
+};
+YesNoRow makeYesNoRow(QWidget *parent);
 
 } // namespace dialog_buttons
