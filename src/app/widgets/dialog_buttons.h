@@ -7,7 +7,7 @@ class QHBoxLayout;
 class QWidget;
 class SaveButton;
 
-// The Save and Cancel (and Reset and Filter) buttons of the shared frames and questions (side
+// The Save and Cancel buttons of the shared frames and questions (side
 // panels, confirmations, the multi-select panel): the button set's SaveButton and CancelButton,
 // made in one place so that every frame gets the same look and the same busy state. Connect to
 // IconButtonV2::tapped (not QAbstractButton::clicked) to have a busy Save refuse presses.
@@ -19,11 +19,6 @@ SaveButton *makeSaveButton(const QString &title, QWidget *parent);
 // The action that backs out, expanded like makeSaveButton. It runs nothing of its own: the
 // frame decides what Cancel does.
 CancelButton *makeCancelButton(const QString &title, QWidget *parent);
-
-// Reset and Filter of the filter panels: a CancelButton titled "Reset" and a SaveButton, both of
-// a fixed size, for they stand at the right end of their bar.
-CancelButton *makeResetButton(QWidget *parent);
-SaveButton *makeFilterButton(const QString &title, QWidget *parent);
 
 // The "No" and "Yes" pair of the questions, each at most 200 by 40, side by side in a row the
 // caller adds to its column.

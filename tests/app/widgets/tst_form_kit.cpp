@@ -471,23 +471,30 @@ void TestFormKit::appbarBadge_data()
 {
     QTest::addColumn<std::optional<int>>("count");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << std::optional<int>() << QString();
-    QTest::newRow("zero") << std::optional<int>(0) << QString();
-    QTest::newRow("three") << std::optional<int>(3) << u"3"_s;
+    QTest::addColumn<QString>("svgIcon");
+    const QString whatsapp = u":/assets/icons/whatsapp_icon.svg"_s;
+    QTest::newRow("none") << std::optional<int>() << QString() << whatsapp;
+    QTest::newRow("zero") << std::optional<int>(0) << QString() << whatsapp;
+    QTest::newRow("three") << std::optional<int>(3) << u"3"_s << whatsapp;
+    QTest::newRow("no picture, no icon") << std::optional<int>() << QString() << QString();
 }
 
 void TestFormKit::appbarBadge()
 {
     QFETCH(std::optional<int>, count);
     QFETCH(QString, shown);
+    QFETCH(QString, svgIcon);
     useTheme(purpleTheme, false);
     Window w;
     AppbarIconButton::Options options;
-    options.svgIcon = u":/assets/icons/whatsapp_icon.svg"_s;
+    options.svgIcon = svgIcon;
     options.badgeCount = count;
     auto *button = w.add(new AppbarIconButton(options));
     w.show();
     QCOMPARE(button->size(), QSize(33, 33));
+    // Without a picture or an icon the box is empty: the panel colour all through its middle.
+    const QImage inside = button->grab().toImage().copy(6, 6, 21, 21);
+    QCOMPARE(countPixels(inside, ThemeHelper::roles().raised, 2) == 21 * 21, svgIcon.isEmpty());
     const QRect badge = button->badgeRect();
     QCOMPARE(badge.isEmpty(), shown.isEmpty());
     if (badge.isEmpty())

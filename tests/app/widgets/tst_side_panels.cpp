@@ -3,6 +3,8 @@
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"

@@ -261,16 +261,3 @@ void IconButtonV2::changeEvent(QEvent *event)
         update();
     QAbstractButton::changeEvent(event);
 }
-
-IconButtonV2 *iconButtonTo(const QColor &bgColor, const QColor &titleColor, const QColor &iconColor,
-                           std::function<void()> onTap, IconButtonV2::Options options,
-                           QWidget *parent)
-{
-    options.bgColor = bgColor;
-    options.titleColor = titleColor;
-    options.iconColor = iconColor;
-    options.onTap = std::move(onTap);
-    options.iconAtEnd = false;
-    options.isLoading = false;
-    return new IconButtonV2(std::move(options), parent);
-}

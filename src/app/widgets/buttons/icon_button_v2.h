@@ -90,8 +90,3 @@ private:
     SvgPicture *m_icon = nullptr;
     CircularProgress *m_spinner = nullptr;
 };
-
-// The same button with the three colours and the tap action required.
-IconButtonV2 *iconButtonTo(const QColor &bgColor, const QColor &titleColor, const QColor &iconColor,
-                           std::function<void()> onTap, IconButtonV2::Options options = {},
-                           QWidget *parent = nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/icon_button_to.h"
 
 // The PDF button of list and report toolbars: the PDF picture and a caption ("PDF" unless
 // given one; an empty caption shows the picture alone) on the panel colour.
-class PdfButton : public IconButtonV2
+class PdfButton : public IconButtonTo
 {
     Q_OBJECT
 public:

@@ -2,9 +2,9 @@
 
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/alert_helper.h"
-#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/dialog_buttons.h"
 #include "app/widgets/navigation_back.h"
 
 #include <QAbstractButton>
@@ -134,17 +134,11 @@ FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget *child, std::functi
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(10);
     row->addStretch();
-    m_reset = dialog_buttons::makeResetButton(bar);
-    m_filter = dialog_buttons::makeFilterButton(u"Filter"_s, bar);
+    m_reset = new ResetButton(std::move(onReset), bar);
+    m_reset->setObjectName(u"resetButton"_s);
+    m_filter = new FilterButton(std::move(onFilter), u"Filter"_s, bar);
+    m_filter->setObjectName(u"filterButton"_s);
     row->addWidget(m_reset);
     row->addWidget(m_filter);
     column->addWidget(bar);
-    connect(m_reset, &IconButtonV2::tapped, this, [onReset = std::move(onReset)] {
-        if (onReset)
-            onReset();
-    });
-    connect(m_filter, &IconButtonV2::tapped, this, [onFilter = std::move(onFilter)] {
-        if (onFilter)
-            onFilter();
-    });
 }

@@ -5,8 +5,8 @@
 #include <functional>
 
 class QAbstractButton;
-class CancelButton;
-class SaveButton;
+class FilterButton;
+class ResetButton;
 
 // The frame of the filter panels of list and report screens: a "Filter" header with a control
 // that closes the panel, the filter fields, and Reset and Filter. The two buttons only run their
@@ -21,13 +21,13 @@ public:
                               std::function<void()> onReset, QWidget *parent = nullptr);
 
     QAbstractButton *closeControl() const { return m_close; }
-    SaveButton *filterButton() const { return m_filter; }
-    CancelButton *resetButton() const { return m_reset; }
+    FilterButton *filterButton() const { return m_filter; }
+    ResetButton *resetButton() const { return m_reset; }
     bool isCompact() const { return m_compact; }
 
 private:
     bool m_compact;
     QAbstractButton *m_close;
-    SaveButton *m_filter;
-    CancelButton *m_reset;
+    FilterButton *m_filter;
+    ResetButton *m_reset;
 };

@@ -2,7 +2,6 @@
 
 #include "app/data/theme/theme_data.h"
 #include "app/helpers/account_button.h"
-#include "app/helpers/app_bar_buttons.h"
 #include "app/main_window.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/views/business_info.h"
@@ -10,6 +9,7 @@
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/custom_text.h"

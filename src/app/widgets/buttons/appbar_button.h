@@ -1,46 +1,43 @@
 #pragma once
 
-#include "app/widgets/buttons/appbar_icon_button.h"
-
 #include <QAbstractButton>
-#include <QColor>
 
 #include <functional>
-#include <optional>
 
 // The top bar's buttons, drawn from the theme at paint time so that they follow a change of
-// theme or mode without being rebuilt.
+// theme or mode without being rebuilt. `icon` names one of the application's icons ("qr") or
+// is an asset path (":/assets/...").
 
-// A labelled button 33 high: a primary-coloured disc holding the white icon, then the label;
-// white (light mode) or the dark palette's colour 3, bordered, corners of radius 10. A long
-// press runs `onLongPress` when one is given.
+// A labelled button 33 high: a primary disc holding the white icon, then the label, on the panel
+// colour with the theme border and corners of radius 10. A long press runs `onLongPress` when
+// one is given, and is then not also a tap.
 class AppBarButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    AppBarButton(const QString &label, const QString &icon, std::function<void()> onTap,
+    AppBarButton(const QString &title, const QString &icon, std::function<void()> onTap,
                  std::function<void()> onLongPress = {}, QWidget *parent = nullptr);
 
     QString iconName() const { return m_icon; }
     QSize sizeHint() const override;
+    // Where the disc is drawn.
+    QRectF discRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     QString m_icon;
+    std::function<void()> m_onTap;
     std::function<void()> m_onLongPress;
     int m_timer = 0;
     bool m_longPressed = false;
-
-    void timerEvent(QTimerEvent *event) override;
 };
 
-// A disc 32 across in the primary colour holding a white icon of size 16.
+// A primary disc 32 across holding a white icon of size 16.
 class AppBarButtonMobile : public QAbstractButton
 {
     Q_OBJECT

@@ -1,0 +1,166 @@
+#include "app/widgets/buttons/appbar_button.h"
+
+#include "app/core/app_assets.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int appBarButtonHeight = 33;
+constexpr int appBarDiscBox = 33;
+constexpr int appBarGlyph = 16;
+constexpr QMargins appBarPadding{2, 3, 10, 3};
+
+QString appBarIconPath(const QString &icon)
+{
+    return icon.startsWith(u":/"_s) ? icon : u":/assets/icons/"_s + icon + u".svg"_s;
+}
+
+void drawAppBarGlyph(QPainter &p, const QString &icon, const QPointF &centre, qreal dpr)
+{
+    initAppAssets();
+    QSvgRenderer renderer(appBarIconPath(icon));
+    const QImage image = SvgPicture::render(renderer, QSizeF(appBarGlyph, appBarGlyph), dpr,
+                                            ThemeHelper::roles().onPrimary);
+    p.drawImage(QRectF(centre.x() - appBarGlyph / 2.0, centre.y() - appBarGlyph / 2.0, appBarGlyph,
+                       appBarGlyph),
+                image);
+}
+
+QFont appBarTitleFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+AppBarButton::AppBarButton(const QString &title, const QString &icon, std::function<void()> onTap,
+                           std::function<void()> onLongPress, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_icon(icon)
+    , m_onTap(std::move(onTap))
+    , m_onLongPress(std::move(onLongPress))
+{
+    setText(title);
+    setAccessibleName(title);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // A long press that ran its own action is not also a tap.
+        if (!m_longPressed && m_onTap)
+            m_onTap();
+    });
+    setFixedHeight(appBarButtonHeight);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+QSize AppBarButton::sizeHint() const
+{
+    const int title = QFontMetrics(appBarTitleFont(this)).horizontalAdvance(text());
+    return {appBarPadding.left() + appBarDiscBox + 2 + title + appBarPadding.right(),
+            appBarButtonHeight};
+}
+
+QRectF AppBarButton::discRect() const
+{
+    // The disc is as tall as the box inside the padding, centred in its 33-wide place.
+    const qreal side = height() - appBarPadding.top() - appBarPadding.bottom();
+    return {appBarPadding.left() + (appBarDiscBox - side) / 2.0, qreal(appBarPadding.top()), side,
+            side};
+}
+
+void AppBarButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(ThemeHelper::borderColor(), 1));
+    p.setBrush(ThemeHelper::roles().raised);
+    p.drawRoundedRect(box, 10, 10);
+    if (underMouse() || isDown()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::withOpacity(ThemeHelper::primaryColor(), isDown() ? 0.2 : 0.1));
+        p.drawRoundedRect(box, 10, 10);
+    }
+    const QRectF disc = discRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ThemeHelper::primaryColor());
+    p.drawEllipse(disc);
+    drawAppBarGlyph(p, m_icon, disc.center(), devicePixelRatioF());
+    const QFont font = appBarTitleFont(this);
+    p.setFont(font);
+    p.setPen(ThemeHelper::textColor());
+    const qreal left = appBarPadding.left() + appBarDiscBox + 2;
+    const QRectF titleBox(left, 0, width() - left - appBarPadding.right(), height());
+    p.drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(titleBox.width())));
+}
+
+void AppBarButton::mousePressEvent(QMouseEvent *event)
+{
+    m_longPressed = false;
+    if (m_onLongPress && event->button() == Qt::LeftButton)
+        m_timer = startTimer(QApplication::styleHints()->mousePressAndHoldInterval());
+    QAbstractButton::mousePressEvent(event);
+}
+
+void AppBarButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_timer) {
+        killTimer(m_timer);
+        m_timer = 0;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void AppBarButton::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timer) {
+        QAbstractButton::timerEvent(event);
+        return;
+    }
+    killTimer(m_timer);
+    m_timer = 0;
+    m_longPressed = true;
+    if (m_onLongPress)
+        m_onLongPress();
+}
+
+AppBarButtonMobile::AppBarButtonMobile(const QString &icon, std::function<void()> onTap,
+                                       QWidget *parent)
+    : QAbstractButton(parent)
+    , m_icon(icon)
+{
+    setAccessibleName(icon);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    if (onTap)
+        connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
+    setFixedSize(32, 32);
+}
+
+void AppBarButtonMobile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ThemeHelper::primaryColor());
+    p.drawEllipse(QRectF(rect()));
+    if (isDown()) {
+        p.setBrush(ThemeHelper::withOpacity(ThemeHelper::roles().onPrimary, 0.2));
+        p.drawEllipse(QRectF(rect()));
+    }
+    drawAppBarGlyph(p, m_icon, QRectF(rect()).center(), devicePixelRatioF());
+}
