@@ -62,7 +62,7 @@ struct ButtonBench
     template<typename W>
     W *add(W *widget)
     {
-        row->addWidget(widget, 0, Qt::AlignLeft | Qt::AlignTop);
+        row->addWidget(widget); // no alignment: a button that grows would show it
         return widget;
     }
     void show(QSize size = {600, 200})
@@ -139,9 +139,9 @@ void TestButtonSet::toolbarButtons_data()
     QTest::addColumn<int>("gap");
     QTest::addColumn<bool>("onPrimary");
 
-    const auto row = [](const char *name, ButtonFactory make, const QString &title, int gap,
+    const auto row = [](const char *name, const ButtonFactory &make, const QString &title, int gap,
                         bool onPrimary = false) {
-        QTest::newRow(name) << std::move(make) << title << gap << onPrimary;
+        QTest::newRow(name) << make << title << gap << onPrimary;
     };
     row(
         "excel without title", [](auto tap) { return new ExcelButton(std::move(tap)); }, QString(),
@@ -190,6 +190,8 @@ void TestButtonSet::toolbarButtons()
     int taps = 0;
     IconButtonV2 *button = bench.add(make([&] { ++taps; }));
     bench.show();
+    // A toolbar button keeps the size of its content in a bar with room to spare.
+    QCOMPARE(button->size(), button->sizeHint());
     QCOMPARE(button->options().title, title);
     const QList<CustomText *> captions = button->findChildren<CustomText *>();
     QCOMPARE(captions.size(), title.isNull() ? 0 : 1);

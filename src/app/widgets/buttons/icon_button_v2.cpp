@@ -38,6 +38,9 @@ IconButtonV2::IconButtonV2(Options options, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // As large as its content: the centring stretches of the content row would otherwise make
+    // the button take all the room of a toolbar. A caller that wants it stretched says so.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_fill.setDuration(200);
     connect(&m_fill, &QVariantAnimation::valueChanged, this, [this] { update(); });
     m_longPress.setSingleShot(true);
