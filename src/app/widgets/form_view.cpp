@@ -26,6 +26,8 @@ CustomInputFormField::Options editorOptions(const FieldBase *field)
     o.hintText = field->hint();
     o.textAlign = Qt::AlignLeft;
     o.maxLength = field->maxLength();
+    // A form's text field is one line: Enter walks the form, and the grid keeps its rows even.
+    o.maxLine = 1;
     if (!field->inputPattern().isEmpty())
         o.inputformatter =
             new QRegularExpressionValidator(QRegularExpression(field->inputPattern()));
@@ -38,7 +40,7 @@ CustomInputFormField::Options editorOptions(const FieldBase *field)
 QWidget *focusTarget(QWidget *editor)
 {
     if (auto *text = qobject_cast<CustomInputFormField *>(editor))
-        return text->lineEdit();
+        return text->input();
     if (auto *list = qobject_cast<CustomDropDownList *>(editor))
         return list->comboBox();
     return editor;
@@ -175,6 +177,12 @@ QWidget *FormView::editorOf(const FieldBase *field) const
             return e.editor;
     }
     return nullptr;
+}
+
+QWidget *FormView::inputOf(const FieldBase *field) const
+{
+    QWidget *editor = editorOf(field);
+    return editor ? focusTarget(editor) : nullptr;
 }
 
 FormChildWithTitle *FormView::frameOf(const FieldBase *field) const

@@ -26,6 +26,9 @@ public:
     // The editor of a field (a CustomInputFormField, NumberEditor, DateEditor or
     // CustomDropDownList), and its frame.
     QWidget *editorOf(const FieldBase *field) const;
+    // The part of a field's editor that takes the focus and the keys (the line edit of a text,
+    // amount, quantity or date field, the combo box of a choice).
+    QWidget *inputOf(const FieldBase *field) const;
     FormChildWithTitle *frameOf(const FieldBase *field) const;
     QList<QWidget *> editors() const;
     int columnCount() const { return m_columns; }
