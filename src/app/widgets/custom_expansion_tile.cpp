@@ -29,7 +29,7 @@ CustomExpansionTile::CustomExpansionTile(const QString &title, QList<QWidget *> 
         m_note = new TintedNote(subTitle, ThemeHelper::roles().success, 400, {8, 8, 8, 8},
                                 m_header);
         heading->addSpacing(6);
-        heading->addWidget(m_note);
+        heading->addWidget(m_note, 0, Qt::AlignLeft);
         heading->addSpacing(6);
     }
     m_header->setFocusPolicy(Qt::StrongFocus);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -45,7 +46,7 @@ public:
         setTabChangesFocus(true);
         setLineWrapMode(QPlainTextEdit::WidgetWidth);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFrameShape(QFrame::NoFrame);
         document()->setDocumentMargin(1);
@@ -122,6 +123,10 @@ private:
     }
     void fitHeight()
     {
+        // A scroll bar only once the text has outgrown the limit.
+        const int lines = wrappedLines();
+        setVerticalScrollBarPolicy(m_maxLines > 0 && lines > m_maxLines ? Qt::ScrollBarAsNeeded
+                                                                        : Qt::ScrollBarAlwaysOff);
         const int height = heightFor(shown());
         if (height != this->height()) {
             setFixedHeight(height);
@@ -139,6 +144,8 @@ CustomInputFormField::CustomInputFormField(Options options, QWidget *parent)
     : QWidget(parent)
     , m_options(std::move(options))
 {
+    // As high as its lines and message need, however much room it is given.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -413,7 +420,14 @@ CustomInputFormFieldMobile::CustomInputFormFieldMobile(MobileOptions options, QW
     if (!options.suffixIcon.isNull()) {
         auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("suffixIcon"));
-        button->setIcon(options.suffixIcon);
+        // In the text colour of the mode, as the field's other glyphs.
+        QPixmap glyph = options.suffixIcon.pixmap(QSize(20, 20), devicePixelRatio());
+        {
+            QPainter painter(&glyph);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(glyph.rect(), ThemeHelper::textColor());
+        }
+        button->setIcon(QIcon(glyph));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -450,8 +464,13 @@ bool PressOutsideWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
         m_field->input()->hasFocus()) {
-        auto *target = static_cast<QWidget *>(watched);
-        if (target != m_field && !m_field->isAncestorOf(target))
+        // By the widget under the press, not the receiver: a press the field ignores travels on
+        // to its parents.
+        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        QWidget *under = QApplication::widgetAt(at);
+        if (!under)
+            under = static_cast<QWidget *>(watched);
+        if (under != m_field && !m_field->isAncestorOf(under))
             m_field->input()->clearFocus();
     }
     return false;

@@ -105,9 +105,10 @@ void DecoratedBox::applyDecoration()
     const int h = int(std::lround(o.contentPadding));
     const int v = int(std::lround(o.verticalPadding));
     m_row->setContentsMargins(h, v + labelInset(), h, v);
-    if (!m_decoration.labelText.isEmpty()) {
+    if (labelIsHint()) {
         // The label stands in for the hint until the field has the focus.
-        m_editor->setProperty("placeholderText", m_editor->hasFocus() ? focusedHint() : QString());
+        m_editor->setProperty("placeholderText",
+                              m_editor->hasFocus() ? m_decoration.labelText : QString());
     }
     m_prefix->setVisible(!o.prefixIcon.isNull());
     if (!o.prefixIcon.isNull())
@@ -159,10 +160,9 @@ QString DecoratedBox::editorText() const
     return {};
 }
 
-QString DecoratedBox::focusedHint() const
+bool DecoratedBox::labelIsHint() const
 {
-    // Without a hint of its own the label is the hint.
-    return m_decoration.hintText.isEmpty() ? m_decoration.labelText : m_decoration.hintText;
+    return !m_decoration.labelText.isEmpty() && m_decoration.hintText.isEmpty();
 }
 
 int DecoratedBox::labelInset() const
@@ -172,7 +172,8 @@ int DecoratedBox::labelInset() const
 
 bool DecoratedBox::labelFloats() const
 {
-    return m_editor->hasFocus() || !editorText().isEmpty();
+    // A hint of its own shows inside the empty field, so the label stays up.
+    return m_editor->hasFocus() || !editorText().isEmpty() || !m_decoration.hintText.isEmpty();
 }
 
 void DecoratedBox::paintLabel(QPainter &painter, const QRectF &frame, QPainterPath &border) const
@@ -242,9 +243,10 @@ bool DecoratedBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        if (!m_decoration.labelText.isEmpty())
-            m_editor->setProperty("placeholderText",
-                                  event->type() == QEvent::FocusIn ? focusedHint() : QString());
+        if (labelIsHint())
+            m_editor->setProperty("placeholderText", event->type() == QEvent::FocusIn
+                                                         ? m_decoration.labelText
+                                                         : QString());
         update();
     }
     return QWidget::eventFilter(watched, event);

@@ -89,7 +89,7 @@ public:
     void setHasError(bool hasError);
     bool hasError() const { return m_hasError; }
     InputDecoration::State state() const;
-    // True while the label sits on the top border (the field has the focus or a text).
+    // True while the label sits on the top border (the field has the focus, a text or a hint).
     bool labelFloats() const;
 
 protected:
@@ -102,7 +102,8 @@ protected:
 private:
     void applyDecoration();
     QString editorText() const;
-    QString focusedHint() const;
+    // Without a hint of its own a labelled field shows its label as the hint once focused.
+    bool labelIsHint() const;
     // Room above the border for the upper half of the floated label.
     int labelInset() const;
     void paintLabel(QPainter &painter, const QRectF &frame, QPainterPath &border) const;

@@ -9,6 +9,7 @@
 #include "look_test_support.h"
 #include "support/test_main.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
