@@ -8,8 +8,8 @@ ActionBinding *ActionBinding::bind(IconButtonV2 *button, QObject *controller, Ha
     return new ActionBinding(button, controller, std::move(handler));
 }
 
-ActionBinding *ActionBinding::saveButton(const QString &title, QWidget *parent,
-                                         QObject *controller, Handler handler)
+ActionBinding *ActionBinding::saveButton(const QString &title, QWidget *parent, QObject *controller,
+                                         Handler handler)
 {
     return bind(dialog_buttons::makeSaveButton(title, parent), controller, std::move(handler));
 }

@@ -61,17 +61,17 @@ ContainerWrapper::ContainerWrapper(QWidget *child, Options options, QWidget *par
     if (titleInside)
         m_panelColumn->addWidget(m_title);
     if (!m_options.subTitle.isEmpty()) {
-        const QColor badge = m_options.badgeColor.isValid() ? m_options.badgeColor
-                                                            : ThemeHelper::roles().success;
+        const QColor badge =
+            m_options.badgeColor.isValid() ? m_options.badgeColor : ThemeHelper::roles().success;
         if (m_options.isSubTitleBadge) {
             m_subTitle = new TintedNote(m_options.subTitle, badge, 300, {10, 4, 10, 4}, m_panel);
         } else {
             CustomText::Style plain = CustomText::style(12, 400);
             // The navy note colour does not read on a dark panel: there the text colour stands in.
-            plain.color = ThemeHelper::withOpacity(
-                ThemeHelper::isDark() ? ThemeHelper::textColor()
-                                      : QColor::fromRgba(ThemeTone::noteText),
-                0.5);
+            plain.color = ThemeHelper::withOpacity(ThemeHelper::isDark()
+                                                       ? ThemeHelper::textColor()
+                                                       : QColor::fromRgba(ThemeTone::noteText),
+                                                   0.5);
             m_subTitle = new CustomText(m_options.subTitle, plain, m_panel);
         }
         m_panelColumn->addSpacing(6);

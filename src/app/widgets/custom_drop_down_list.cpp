@@ -162,7 +162,8 @@ InputDecoration CustomDropDownListMobile::decoration(const QString &hint,
     o.contentPadding = options.hPadding;
     o.verticalPadding = options.vPadding;
     o.radius = options.radius;
-    o.fillColor = options.fillColor.isValid() ? options.fillColor : ThemeHelper::roles(dark).surface;
+    o.fillColor =
+        options.fillColor.isValid() ? options.fillColor : ThemeHelper::roles(dark).surface;
     InputDecoration d;
     d.hintText = hint;
     d.options = o;
@@ -171,10 +172,9 @@ InputDecoration CustomDropDownListMobile::decoration(const QString &hint,
     d.labelFocusColor = ThemeHelper::colors().page(dark).primaryColor;
     // Not the grey of the standard hint: the text colour.
     d.ownHintColor = ThemeHelper::roles(dark).text;
-    const QColor line =
-        options.borderColor.isValid()
-            ? options.borderColor
-            : QColor::fromRgba(dark ? ThemeTone::hint : ThemeTone::hairlineLight);
+    const QColor line = options.borderColor.isValid()
+                            ? options.borderColor
+                            : QColor::fromRgba(dark ? ThemeTone::hint : ThemeTone::hairlineLight);
     const qreal r = options.radius;
     d.ownBorders = std::array<DecorationBorder, 4>{
         DecorationBorder{line, 1, r}, DecorationBorder{d.labelFocusColor, 1, r},

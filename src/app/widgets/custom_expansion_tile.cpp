@@ -26,8 +26,8 @@ CustomExpansionTile::CustomExpansionTile(const QString &title, QList<QWidget *> 
     heading->setSpacing(0);
     heading->addWidget(new CustomText(title, CustomText::style(13, 400), m_header));
     if (!subTitle.isEmpty()) {
-        m_note = new TintedNote(subTitle, ThemeHelper::roles().success, 400, {8, 8, 8, 8},
-                                m_header);
+        m_note =
+            new TintedNote(subTitle, ThemeHelper::roles().success, 400, {8, 8, 8, 8}, m_header);
         heading->addSpacing(6);
         heading->addWidget(m_note, 0, Qt::AlignLeft);
         heading->addSpacing(6);
@@ -82,7 +82,7 @@ QColor CustomExpansionTile::background() const
 QColor CustomExpansionTile::outline() const
 {
     return QColor::fromRgba(isExpanded() && ThemeHelper::isDark() ? ThemeTone::hint
-                                                                   : ThemeTone::hairlineLight);
+                                                                  : ThemeTone::hairlineLight);
 }
 
 bool CustomExpansionTile::eventFilter(QObject *watched, QEvent *event)
@@ -119,6 +119,6 @@ void CustomExpansionTile::paintEvent(QPaintEvent *)
     QPen arrow(ThemeHelper::withOpacity(ThemeHelper::textColor(), m_enabled ? 0.7 : 0.3), 1.6);
     arrow.setCapStyle(Qt::RoundCap);
     painter.setPen(arrow);
-    painter.drawPolyline(QPolygonF{{c.x() - 5, c.y() - s / 2}, {c.x(), c.y() + s / 2 + 1},
-                                   {c.x() + 5, c.y() - s / 2}});
+    painter.drawPolyline(QPolygonF{
+        {c.x() - 5, c.y() - s / 2}, {c.x(), c.y() + s / 2 + 1}, {c.x() + 5, c.y() - s / 2}});
 }

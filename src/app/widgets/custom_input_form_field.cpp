@@ -192,8 +192,7 @@ CustomInputFormField::CustomInputFormField(Options options, QWidget *parent)
     if (m_edit) {
         connect(m_edit, &QLineEdit::textChanged, this, changed);
         connect(m_edit, &QLineEdit::returnPressed, this, &CustomInputFormField::completeEditing);
-        connect(m_edit, &QLineEdit::editingFinished, this,
-                &CustomInputFormField::editingFinished);
+        connect(m_edit, &QLineEdit::editingFinished, this, &CustomInputFormField::editingFinished);
         return;
     }
     m_lines->viewport()->installEventFilter(this);
@@ -204,10 +203,9 @@ CustomInputFormField::CustomInputFormField(Options options, QWidget *parent)
         // The same filter and length limit as a line edit's: an edit they refuse is undone.
         QString checked = text;
         int at = int(checked.size());
-        const bool refused =
-            (m_options.maxLength > 0 && text.size() > m_options.maxLength) ||
-            (m_options.inputformatter &&
-             m_options.inputformatter->validate(checked, at) == QValidator::Invalid);
+        const bool refused = (m_options.maxLength > 0 && text.size() > m_options.maxLength) ||
+                             (m_options.inputformatter && m_options.inputformatter->validate(
+                                                              checked, at) == QValidator::Invalid);
         if (refused) {
             const QSignalBlocker blocker(m_lines);
             m_lines->setPlainText(m_accepted);
@@ -231,7 +229,8 @@ QWidget *CustomInputFormField::makeEditor()
             m_edit->setValidator(m_options.inputformatter);
         return m_edit;
     }
-    auto *lines = new WrappingFieldEdit(m_options.maxLine.value_or(0), [this] { completeEditing(); });
+    auto *lines =
+        new WrappingFieldEdit(m_options.maxLine.value_or(0), [this] { completeEditing(); });
     m_lines = lines;
     lines->setAlignment(m_options.textAlign);
     m_accepted = m_options.initialValue;
@@ -369,10 +368,8 @@ CustomInputFormField::Options largeOptions(const CustomInputFormFieldMobile::Mob
     // Enter hands the next node to the callback only; without one the focus moves on in the
     // focus chain whatever node was given.
     if (m.onEditingComplete)
-        o.onEditingComplete = [callback = m.onEditingComplete,
-                               next = m.nextfocusNode](QWidget *field, QWidget *) {
-            callback(field, next);
-        };
+        o.onEditingComplete = [callback = m.onEditingComplete, next = m.nextfocusNode](
+                                  QWidget *field, QWidget *) { callback(field, next); };
     else
         o.onEditingComplete = [](QWidget *field, QWidget *) { focusNextInChain(field); };
     return o;
@@ -399,17 +396,17 @@ InputDecoration CustomInputFormFieldMobile::decoration(const MobileOptions &opti
     const QColor primary = QColor::fromRgba(ThemeTone::accent);
     d.labelFocusColor = primary;
     const bool shown = options.showBorder == true;
-    const QColor line = !shown ? QColor(Qt::transparent)
-                               : QColor::fromRgba(dark ? ThemeTone::hint : ThemeTone::hairlineLight);
-    const QColor focused = !shown                              ? QColor(Qt::transparent)
+    const QColor line = !shown
+                            ? QColor(Qt::transparent)
+                            : QColor::fromRgba(dark ? ThemeTone::hint : ThemeTone::hairlineLight);
+    const QColor focused = !shown                                 ? QColor(Qt::transparent)
                            : options.focusedBorderColor.isValid() ? options.focusedBorderColor
-                                                                 : primary;
+                                                                  : primary;
     const qreal r = options.radius;
     // No error border of its own: the outline of the others in the colour of invalid fields.
-    d.ownBorders = std::array<DecorationBorder, 4>{DecorationBorder{line, 1, r},
-                                                   DecorationBorder{focused, 1, r},
-                                                   DecorationBorder{ThemeHelper::roles().warning, 1, r},
-                                                   DecorationBorder{line, 1, r}};
+    d.ownBorders = std::array<DecorationBorder, 4>{
+        DecorationBorder{line, 1, r}, DecorationBorder{focused, 1, r},
+        DecorationBorder{ThemeHelper::roles().warning, 1, r}, DecorationBorder{line, 1, r}};
     return d;
 }
 

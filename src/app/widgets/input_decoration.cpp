@@ -196,7 +196,8 @@ void DecoratedBox::paintLabel(QPainter &painter, const QRectF &frame, QPainterPa
         at = QRectF(editor.left(), editor.center().y() - metrics.height() / 2 + 1, width,
                     metrics.height());
     }
-    const bool focusColour = floats && m_editor->hasFocus() && m_decoration.labelFocusColor.isValid();
+    const bool focusColour =
+        floats && m_editor->hasFocus() && m_decoration.labelFocusColor.isValid();
     painter.setFont(font);
     painter.setPen(focusColour ? m_decoration.labelFocusColor : QColor::fromRgba(ThemeTone::hint));
     painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, m_decoration.labelText);
@@ -214,8 +215,7 @@ void DecoratedBox::paintEvent(QPaintEvent *)
             ? m_decoration.fallbackBorder()
             : m_decoration.border(s);
     const qreal w = border.width > 0 ? border.width : 1;
-    const QRectF r =
-        QRectF(rect()).adjusted(w / 2, w / 2 + labelInset(), -w / 2, -w / 2);
+    const QRectF r = QRectF(rect()).adjusted(w / 2, w / 2 + labelInset(), -w / 2, -w / 2);
     QPainterPath path;
     path.addRoundedRect(r, border.radius, border.radius);
     painter.fillPath(path, m_decoration.fillColor());

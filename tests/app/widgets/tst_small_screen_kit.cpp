@@ -102,10 +102,10 @@ void TestSmallScreenKit::mobileFieldBorders_data()
     const QColor grey = toneOf(0xFF9E9E9E);
     const std::optional<bool> absent;
     QTest::newRow("light, no border by default") << false << absent << QColor() << none << none;
-    QTest::newRow("light, border false") << false << std::optional<bool>(false) << QColor()
-                                         << none << none;
-    QTest::newRow("light, border") << false << std::optional<bool>(true) << QColor() << hairline
-                                   << blue;
+    QTest::newRow("light, border false")
+        << false << std::optional<bool>(false) << QColor() << none << none;
+    QTest::newRow("light, border")
+        << false << std::optional<bool>(true) << QColor() << hairline << blue;
     QTest::newRow("dark, border") << true << std::optional<bool>(true) << QColor() << grey << blue;
     QTest::newRow("given focus colour") << false << std::optional<bool>(true) << toneOf(0xFF3BCF88)
                                         << hairline << toneOf(0xFF3BCF88);
@@ -138,7 +138,8 @@ void TestSmallScreenKit::mobileFieldBorders()
     QCOMPARE(d.border(State::error).color.rgba(), toneOf(0xFFF6761A).rgba());
     QCOMPARE(d.options.contentPadding, 16.0);
     QCOMPARE(d.options.verticalPadding, 16.0);
-    QCOMPARE(d.fillColor().rgba(), dark ? QColor(Qt::transparent).rgba() : QColor(Qt::white).rgba());
+    QCOMPARE(d.fillColor().rgba(),
+             dark ? QColor(Qt::transparent).rgba() : QColor(Qt::white).rgba());
     QCOMPARE(d.hintColor(), toneOf(0xFF9E9E9E));
     QCOMPARE(d.labelFocusColor, toneOf(0xFF043B87));
 }
@@ -283,7 +284,8 @@ void TestSmallScreenKit::mobileListValidation_data()
     QTest::addColumn<QString>("message");
     const std::optional<bool> required(true);
     const std::optional<QString> none;
-    QTest::newRow("required, nothing chosen") << required << none << QString() << u"field required"_s;
+    QTest::newRow("required, nothing chosen")
+        << required << none << QString() << u"field required"_s;
     QTest::newRow("required, chosen") << required << none << u"B2B"_s << QString();
     QTest::newRow("not required, nothing chosen")
         << std::optional<bool>() << none << QString() << QString();
@@ -340,8 +342,8 @@ void TestSmallScreenKit::mobileListTransparentBorderShowsOnlyFocus()
     CustomDropDownListMobile::MobileOptions options;
     options.labelText = u"Status"_s;
     options.borderColor = Qt::transparent;
-    auto *list = w.add(new CustomDropDownListMobile(
-        u"Select Status"_s, {{u"Open"_s, u"Open"_s}}, {}, options));
+    auto *list = w.add(
+        new CustomDropDownListMobile(u"Select Status"_s, {{u"Open"_s, u"Open"_s}}, {}, options));
     auto *other = w.add(new QLineEdit);
     w.show();
     const QColor primary = ThemeHelper::primaryColor();
@@ -358,8 +360,9 @@ void TestSmallScreenKit::mobileListTransparentBorderShowsOnlyFocus()
     QCOMPARE(standard.hintColor(), toneOf(0xFF071524));
     QCOMPARE(standard.options.verticalPadding, 13.0);
     QCOMPARE(standard.options.contentPadding, 8.0);
-    QCOMPARE(CustomDropDownListMobile::decoration(u"Select"_s, {}, true).border(State::enabled).color,
-             toneOf(0xFF9E9E9E));
+    QCOMPARE(
+        CustomDropDownListMobile::decoration(u"Select"_s, {}, true).border(State::enabled).color,
+        toneOf(0xFF9E9E9E));
 }
 
 void TestSmallScreenKit::growingField_data()
@@ -437,8 +440,8 @@ void TestSmallScreenKit::wrapperHeader_data()
         << u"Address"_s << QString() << false << true << false << false;
     QTest::newRow("title above, subtitle badge")
         << u"Address"_s << u"Where the goods go"_s << false << true << true << false;
-    QTest::newRow("plain subtitle") << u"Address"_s << u"Where the goods go"_s << true << false
-                                    << true << true;
+    QTest::newRow("plain subtitle")
+        << u"Address"_s << u"Where the goods go"_s << true << false << true << true;
     QTest::newRow("nothing") << QString() << QString() << true << true << false << false;
 }
 
@@ -479,8 +482,8 @@ void TestSmallScreenKit::expansionTile_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("subTitle");
     QTest::addColumn<QColor>("closed");
-    QTest::newRow("light, enabled, note") << false << true << u"Tag Amount To Multiple Bills"_s
-                                          << toneOf(0xFFFAFAFA);
+    QTest::newRow("light, enabled, note")
+        << false << true << u"Tag Amount To Multiple Bills"_s << toneOf(0xFFFAFAFA);
     QTest::newRow("light, blocked, no note") << false << false << QString() << toneOf(0xFFEEEEEE);
     QTest::newRow("dark, enabled") << true << true << QString() << QColor();
     QTest::newRow("dark, blocked") << true << false << QString() << QColor();
@@ -495,8 +498,8 @@ void TestSmallScreenKit::expansionTile()
     useTheme(smallKitPurpleTheme, dark);
     SmallKitWindow w;
     auto *field = new QLineEdit;
-    auto *tile = w.add(new CustomExpansionTile(u"Bill Wise Entry (ZOZ)"_s,
-                                               QList<QWidget *>{field}, subTitle, enabled));
+    auto *tile = w.add(new CustomExpansionTile(u"Bill Wise Entry (ZOZ)"_s, QList<QWidget *>{field},
+                                               subTitle, enabled));
     w.column->addStretch();
     w.show();
     QCOMPARE(tile->note() != nullptr, !subTitle.isEmpty());
@@ -573,8 +576,8 @@ void TestSmallScreenKit::gallery()
     CustomDropDownListMobile::MobileOptions required;
     required.labelText = u"Status"_s;
     required.isRequired = true;
-    auto *unchosen = new CustomDropDownListMobile(u"Select Status"_s, {{u"Open"_s, u"Open"_s}},
-                                                  {}, required);
+    auto *unchosen =
+        new CustomDropDownListMobile(u"Select Status"_s, {{u"Open"_s, u"Open"_s}}, {}, required);
     unchosen->validate();
     grid->addWidget(unchosen, 2, 1);
 
@@ -597,9 +600,8 @@ void TestSmallScreenKit::gallery()
     outside.subTitle = u"Only for the shop"_s;
     outside.isSubTitleBadge = false;
     outside.showOuterBorder = true;
-    grid->addWidget(new ContainerWrapper(new CustomText(u"Anything the team should know"_s),
-                                         outside),
-                    4, 1);
+    grid->addWidget(
+        new ContainerWrapper(new CustomText(u"Anything the team should know"_s), outside), 4, 1);
 
     auto *open = new CustomExpansionTile(
         u"Bill Wise Entry (ZOZ)"_s,
