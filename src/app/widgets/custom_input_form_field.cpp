@@ -38,6 +38,9 @@ namespace {
 // line.
 class WrappingFieldEdit : public QPlainTextEdit
 {
+    Q_OBJECT
+    // Drawn by the field itself, aligned as the text is (the editor's own is always at the left).
+    Q_PROPERTY(QString placeholderText READ hint WRITE setHint)
 public:
     WrappingFieldEdit(int maxLines, std::function<void()> onEnter)
         : m_maxLines(maxLines)
@@ -81,6 +84,13 @@ public:
         return std::max(1, lines);
     }
 
+    QString hint() const { return m_hint; }
+    void setHint(const QString &hint)
+    {
+        m_hint = hint;
+        viewport()->update();
+    }
+
     QSize sizeHint() const override { return {200, heightFor(shown())}; }
     QSize minimumSizeHint() const override { return {40, heightFor(1)}; }
 
@@ -100,6 +110,20 @@ protected:
     {
         QPlainTextEdit::resizeEvent(event);
         fitHeight();
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPlainTextEdit::paintEvent(event);
+        if (m_hint.isEmpty() || !document()->isEmpty())
+            return;
+        QPainter painter(viewport());
+        painter.setPen(palette().placeholderText().color());
+        const qreal margin = document()->documentMargin();
+        painter.drawText(
+            QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin),
+            int(document()->defaultTextOption().alignment() | Qt::AlignTop | Qt::TextWordWrap),
+            m_hint);
     }
 
     void changeEvent(QEvent *event) override
@@ -136,6 +160,7 @@ private:
 
     int m_maxLines;
     std::function<void()> m_onEnter;
+    QString m_hint;
 };
 
 } // namespace
@@ -472,3 +497,5 @@ bool PressOutsideWatcher::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+#include "custom_input_form_field.moc"
