@@ -4,6 +4,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,14 +114,18 @@ void DecoratedBox::applyDecoration()
     m_prefix->setVisible(!o.prefixIcon.isNull());
     if (!o.prefixIcon.isNull())
         m_prefix->setPixmap(o.prefixIcon.pixmap(16, 16));
-    if (m_suffix && m_suffix != o.suffixWidget)
-        m_suffix->hide();
-    m_suffix = o.suffixWidget;
-    if (m_suffix) {
-        m_suffix->setParent(this);
-        m_row->addWidget(m_suffix);
-        m_suffix->setVisible(!m_decoration.showsSpinner());
+    // A decoration set again with the same end widget (a restyle) leaves it where it is.
+    if (m_suffix != o.suffixWidget) {
+        if (m_suffix)
+            m_suffix->hide();
+        m_suffix = o.suffixWidget;
+        if (m_suffix) {
+            m_suffix->setParent(this);
+            m_row->addWidget(m_suffix);
+        }
     }
+    if (m_suffix)
+        m_suffix->setVisible(!m_decoration.showsSpinner());
     m_spinner->setVisible(m_decoration.showsSpinner());
     QPalette p = m_editor->palette();
     p.setColor(QPalette::PlaceholderText, m_decoration.hintColor());
@@ -162,7 +167,9 @@ QString DecoratedBox::editorText() const
 
 bool DecoratedBox::labelIsHint() const
 {
-    return !m_decoration.labelText.isEmpty() && m_decoration.hintText.isEmpty();
+    // Never a combo box: clearing its placeholder while nothing is chosen chooses the first entry.
+    return !m_decoration.labelText.isEmpty() && m_decoration.hintText.isEmpty() &&
+           !qobject_cast<QComboBox *>(m_editor);
 }
 
 int DecoratedBox::labelInset() const
