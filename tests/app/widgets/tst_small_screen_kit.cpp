@@ -81,6 +81,8 @@ private Q_SLOTS:
     void growingField_data();
     void growingField();
     void growingFieldFiltersAndCompletes();
+    void fieldStates_data();
+    void fieldStates();
     void wrapperHeader_data();
     void wrapperHeader();
     void expansionTile_data();
@@ -425,6 +427,66 @@ void TestSmallScreenKit::growingFieldFiltersAndCompletes()
     QCOMPARE(field->text(), u"123 45"_s); // no line break typed
     QCOMPARE(submitted, QStringList{u"123 45"_s});
     QCOMPARE(QApplication::focusWidget(), next);
+}
+
+void TestSmallScreenKit::fieldStates_data()
+{
+    QTest::addColumn<std::optional<int>>("maxLine");
+    QTest::addColumn<QString>("state"); // "static", "disabled" or "autoSelect"
+    for (const std::optional<int> lines : {std::optional<int>(), std::optional<int>(1)}) {
+        for (const char *state : {"static", "disabled", "autoSelect"})
+            QTest::addRow("%s, %s", lines ? "one line" : "growing", state)
+                << lines << QString::fromLatin1(state);
+    }
+}
+
+void TestSmallScreenKit::fieldStates()
+{
+    QFETCH(std::optional<int>, maxLine);
+    QFETCH(QString, state);
+    useTheme(smallKitPurpleTheme, false);
+    SmallKitWindow w;
+    int taps = 0;
+    CustomInputFormField::Options options;
+    options.maxLine = maxLine;
+    options.initialValue = u"125.50"_s;
+    options.isStatic = state == u"static"_s;
+    options.isEnable = state != u"disabled"_s;
+    options.autoSelectValueOnFocus = state == u"autoSelect"_s;
+    options.ontap = [&] { ++taps; };
+    auto *field = w.add(new CustomInputFormField(options));
+    auto *other = w.add(new QLineEdit);
+    w.show();
+    other->setFocus();
+    QTest::mouseClick(field->lineEdit() ? static_cast<QWidget *>(field->lineEdit())
+                                        : field->textEdit()->viewport(),
+                      Qt::LeftButton);
+    const auto selected = [field] {
+        return field->lineEdit() ? field->lineEdit()->selectedText()
+                                 : field->textEdit()->textCursor().selectedText();
+    };
+    if (state == u"disabled"_s) {
+        // No focus, no tap, no typing; the hairline border of the disabled state.
+        QCOMPARE(QApplication::focusWidget(), other);
+        QCOMPARE(taps, 0);
+        QCOMPARE(field->box()->state(), InputDecoration::State::disabled);
+        QCOMPARE(field->box()->decoration().border(InputDecoration::State::disabled).width, 0.0);
+        return;
+    }
+    QCOMPARE(QApplication::focusWidget(), field->input());
+    QCOMPARE(taps, 1);
+    if (state == u"autoSelect"_s) {
+        // All six characters, so the next key replaces the value.
+        QTRY_COMPARE(selected(), u"125.50"_s);
+        QTest::keyClicks(field->input(), u"9"_s);
+        QCOMPARE(field->text(), u"9"_s);
+        return;
+    }
+    // Static: focusable and selectable, not editable.
+    QTest::keyClicks(field->input(), u"77"_s);
+    QCOMPARE(field->text(), u"125.50"_s);
+    QTest::keyClick(field->input(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(selected(), u"125.50"_s);
 }
 
 void TestSmallScreenKit::wrapperHeader_data()
