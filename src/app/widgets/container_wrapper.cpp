@@ -53,7 +53,7 @@ ContainerWrapper::ContainerWrapper(QWidget *child, Options options, QWidget *par
         column->addWidget(m_title);
         column->addSpacing(12);
     }
-    column->addWidget(m_panel);
+    column->addWidget(m_panel, 1);
 
     m_panelColumn = new QVBoxLayout(m_panel);
     m_panelColumn->setSpacing(0);

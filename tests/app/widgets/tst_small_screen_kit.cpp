@@ -655,7 +655,8 @@ void TestSmallScreenKit::gallery()
     section.title = u"Billing Address"_s;
     section.subTitle = u"Printed on every invoice"_s;
     section.showBorder = true;
-    grid->addWidget(new ContainerWrapper(new CustomInputFormField(growing), section), 4, 0);
+    auto *billing = new ContainerWrapper(new CustomInputFormField(growing), section);
+    grid->addWidget(billing, 4, 0);
     ContainerWrapper::Options outside;
     outside.title = u"Notes"_s;
     outside.isTitleInside = false;
@@ -682,6 +683,11 @@ void TestSmallScreenKit::gallery()
     open->setExpanded(true);
     focused->input()->setFocus();
     QTRY_VERIFY(focused->box()->labelFloats());
+    // The section's inner padding follows the window class.
+    const int padding = size.width() < 768 ? 16 : 20;
+    QCOMPARE(billing->padding(), padding);
+    QCOMPARE(billing->panel()->layout()->contentsMargins(),
+             QMargins(padding, padding, padding, padding));
     saveScreenshot(&page, u"small_screen_kit_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                               .arg(size.width())
                               .arg(size.height()));
