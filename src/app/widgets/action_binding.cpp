@@ -1,10 +1,17 @@
 #include "app/widgets/action_binding.h"
 
-#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/dialog_buttons.h"
 
 ActionBinding *ActionBinding::bind(IconButtonV2 *button, QObject *controller, Handler handler)
 {
     return new ActionBinding(button, controller, std::move(handler));
+}
+
+ActionBinding *ActionBinding::saveButton(const QString &title, QWidget *parent, QObject *controller,
+                                         Handler handler)
+{
+    return bind(dialog_buttons::makeSaveButton(title, parent), controller, std::move(handler));
 }
 
 ActionBinding::ActionBinding(IconButtonV2 *button, QObject *controller, Handler handler)

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/widgets/buttons/icon_button_v2.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <QCoroTask>
 
 #include <functional>
-
-class IconButtonV2;
 
 // Runs a handler coroutine from a button: while it runs the button is disabled and shows its
 // spinner, and further taps (or Enter in the form) do nothing, so a double click saves once.
@@ -24,6 +24,12 @@ public:
 
     // Owned by the button.
     static ActionBinding *bind(IconButtonV2 *button, QObject *controller, Handler handler);
+    // The main button of a form page, made and bound in one: the Save look under `title`,
+    // stretched across and 45 px high. Without a controller the button does nothing.
+    static ActionBinding *saveButton(const QString &title, QWidget *parent, QObject *controller,
+                                     Handler handler);
+
+    IconButtonV2 *button() const { return m_button; }
 
     bool isRunning() const { return m_running; }
     // What a tap does; nothing while a run is going on.

@@ -1,6 +1,7 @@
 #include "app/widgets/custom_drop_down_list.h"
 
 #include "app/core/form_field.h"
+#include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
@@ -10,13 +11,15 @@
 
 namespace {
 
-// The rounded downward chevron at the end of the field, in the text colour at half opacity.
+// The downward chevron at the end of the field: rounded, in the text colour at half opacity, or
+// outlined (square ends) in the full text colour on the small screen.
 class Chevron : public QWidget
 {
 public:
-    Chevron(int size, QWidget *parent)
+    Chevron(int size, QWidget *parent, bool outlined = false)
         : QWidget(parent)
         , m_size(size)
+        , m_outlined(outlined)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(size, size);
@@ -27,9 +30,11 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.5), m_size / 8.0);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        QPen pen(m_outlined ? ThemeHelper::textColor()
+                            : ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.5),
+                 m_size / (m_outlined ? 10.0 : 8.0));
+        pen.setCapStyle(m_outlined ? Qt::SquareCap : Qt::RoundCap);
+        pen.setJoinStyle(m_outlined ? Qt::MiterJoin : Qt::RoundJoin);
         painter.setPen(pen);
         const qreal s = m_size;
         painter.drawPolyline(
@@ -38,6 +43,7 @@ protected:
 
 private:
     int m_size;
+    bool m_outlined;
 };
 
 } // namespace
@@ -133,4 +139,60 @@ void CustomDropDownList::setErrorText(const QString &message)
 QString CustomDropDownList::errorText() const
 {
     return m_error->isHidden() ? QString() : m_error->text();
+}
+
+namespace {
+
+CustomDropDownList::Options largeListOptions(const CustomDropDownListMobile::MobileOptions &m)
+{
+    CustomDropDownList::Options o;
+    o.initialvalue = m.initialvalue;
+    o.isRequired = m.isRequired;
+    o.nextFocus = m.nextFocus;
+    o.iconSize = m.iconSize;
+    return o;
+}
+
+} // namespace
+
+InputDecoration CustomDropDownListMobile::decoration(const QString &hint,
+                                                     const MobileOptions &options, bool dark)
+{
+    InputDecorationOptions o;
+    o.contentPadding = options.hPadding;
+    o.verticalPadding = options.vPadding;
+    o.radius = options.radius;
+    o.fillColor =
+        options.fillColor.isValid() ? options.fillColor : ThemeHelper::roles(dark).surface;
+    InputDecoration d;
+    d.hintText = hint;
+    d.options = o;
+    d.dark = dark;
+    d.labelText = options.labelText;
+    d.labelFocusColor = ThemeHelper::colors().page(dark).primaryColor;
+    // Not the grey of the standard hint: the text colour.
+    d.ownHintColor = ThemeHelper::roles(dark).text;
+    const QColor line = options.borderColor.isValid()
+                            ? options.borderColor
+                            : QColor::fromRgba(dark ? ThemeTone::hint : ThemeTone::hairlineLight);
+    const qreal r = options.radius;
+    d.ownBorders = std::array<DecorationBorder, 4>{
+        DecorationBorder{line, 1, r}, DecorationBorder{d.labelFocusColor, 1, r},
+        DecorationBorder{ThemeHelper::roles(dark).warning, 1, r}, DecorationBorder{line, 1, r}};
+    return d;
+}
+
+CustomDropDownListMobile::CustomDropDownListMobile(const QString &hint, QList<DropDownItem> items,
+                                                   OnChanged onChanged, MobileOptions options,
+                                                   QWidget *parent)
+    : CustomDropDownList(hint, std::move(items), std::move(onChanged), largeListOptions(options),
+                         parent)
+{
+    InputDecoration look = decoration(hint, options, ThemeHelper::isDark());
+    QWidget *rounded = box()->decoration().options.suffixWidget;
+    look.options.suffixWidget = new Chevron(options.iconSize, nullptr, true);
+    box()->setDecoration(std::move(look));
+    delete rounded;
+    // The label floats once a choice is made.
+    connect(this, &CustomDropDownList::valueChanged, box(), qOverload<>(&QWidget::update));
 }

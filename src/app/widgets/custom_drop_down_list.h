@@ -71,3 +71,31 @@ private:
     DecoratedBox *m_box;
     CustomText *m_error;
 };
+
+struct CustomDropDownListMobileOptions
+{
+    std::optional<QString> initialvalue;
+    QString labelText; // the floating label
+    std::optional<bool> isRequired;
+    QPointer<QWidget> nextFocus;
+    int iconSize = 16;
+    qreal vPadding = 13;
+    qreal hPadding = 8;
+    qreal radius = 10;
+    QColor fillColor;   // invalid: white in light mode, the dark colour 2 in dark mode
+    QColor borderColor; // invalid: the mode's hairline; transparent hides all but the focus
+};
+
+// The small-screen dropdown: a floating label, larger rounded corners, the hint in the text
+// colour and an outlined chevron. Choice, validation and `onChanged` are the large list's.
+class CustomDropDownListMobile : public CustomDropDownList
+{
+    Q_OBJECT
+public:
+    using MobileOptions = CustomDropDownListMobileOptions;
+
+    CustomDropDownListMobile(const QString &hint, QList<DropDownItem> items, OnChanged onChanged,
+                             MobileOptions options = {}, QWidget *parent = nullptr);
+
+    static InputDecoration decoration(const QString &hint, const MobileOptions &options, bool dark);
+};

@@ -15,6 +15,7 @@ CustomInputFormField::Options withFilter(CustomInputFormField::Options options,
                                          const QString &pattern)
 {
     options.inputformatter = new QRegularExpressionValidator(QRegularExpression(pattern));
+    options.maxLine = 1;
     return options;
 }
 

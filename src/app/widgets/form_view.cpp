@@ -1,6 +1,7 @@
 #include "app/widgets/form_view.h"
 
 #include "app/data/theme/screen_size.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/form_child_with_title.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Number = std::optional<double>;
@@ -26,6 +29,8 @@ CustomInputFormField::Options editorOptions(const FieldBase *field)
     o.hintText = field->hint();
     o.textAlign = Qt::AlignLeft;
     o.maxLength = field->maxLength();
+    // A form's text field is one line: Enter walks the form, and the grid keeps its rows even.
+    o.maxLine = 1;
     if (!field->inputPattern().isEmpty())
         o.inputformatter =
             new QRegularExpressionValidator(QRegularExpression(field->inputPattern()));
@@ -34,11 +39,20 @@ CustomInputFormField::Options editorOptions(const FieldBase *field)
     return o;
 }
 
+DecoratedBox *decoratedBoxOf(QWidget *editor)
+{
+    if (auto *text = qobject_cast<CustomInputFormField *>(editor))
+        return text->box();
+    if (auto *list = qobject_cast<CustomDropDownList *>(editor))
+        return list->box();
+    return nullptr;
+}
+
 // The input part of an editor, which takes the focus.
 QWidget *focusTarget(QWidget *editor)
 {
     if (auto *text = qobject_cast<CustomInputFormField *>(editor))
-        return text->lineEdit();
+        return text->input();
     if (auto *list = qobject_cast<CustomDropDownList *>(editor))
         return list->comboBox();
     return editor;
@@ -56,7 +70,7 @@ FormView::FormView(const FormGroup &group, QWidget *parent)
     for (FieldBase *field : group.fields()) {
         QWidget *editor = makeEditor(field);
         auto *frame = new FormChildWithTitle(editor, field->label(), field->isRequired(), this);
-        m_entries.append({field, editor, frame});
+        m_entries.append({field, editor, frame, decoratedBoxOf(editor)->decoration()});
         follow(m_entries.last());
     }
     // Enter walks the fields in their order and Enter in the last one submits; Tab the same.
@@ -152,9 +166,10 @@ QWidget *FormView::makeEditor(FieldBase *field)
 
 void FormView::follow(const Entry &entry)
 {
-    const auto apply = [field = entry.field, editor = entry.editor, frame = entry.frame] {
-        frame->setTitle(field->label());
-        frame->setRequired(field->isRequired());
+    const auto apply = [this, entry] {
+        const FieldBase *field = entry.field;
+        QWidget *editor = entry.editor;
+        applyLook(entry);
         editor->setEnabled(field->isEnabled());
         if (auto *text = qobject_cast<CustomInputFormField *>(editor)) {
             text->setReadOnly(field->isReadOnly());
@@ -168,6 +183,48 @@ void FormView::follow(const Entry &entry)
     connect(entry.field, &FieldBase::stateChanged, entry.frame, apply);
 }
 
+void FormView::applyLook(const Entry &entry) const
+{
+    const FieldBase *field = entry.field;
+    // On the small screen the caption is the field's floating label, the mark included.
+    entry.frame->setTitle(m_smallShown ? QString() : field->label());
+    entry.frame->setRequired(!m_smallShown && field->isRequired());
+    DecoratedBox *box = decoratedBoxOf(entry.editor);
+    if (!m_smallShown) {
+        box->setDecoration(entry.standard);
+        return;
+    }
+    const QString label = field->label() + (field->isRequired() ? u" *"_s : QString());
+    const bool dark = ThemeHelper::isDark();
+    InputDecoration small;
+    if (field->kind() == FieldBase::Kind::choice) {
+        CustomDropDownListMobile::MobileOptions o;
+        o.labelText = label;
+        small = CustomDropDownListMobile::decoration(field->hint(), o, dark);
+    } else {
+        CustomInputFormFieldMobile::MobileOptions o;
+        o.labelText = label;
+        // Outlined, so that the field reads on a panel of the same white.
+        o.showBorder = true;
+        small = CustomInputFormFieldMobile::decoration(o, dark);
+        small.hintText = field->hint();
+    }
+    // The editor keeps its own end widget (the arrow of a list).
+    small.options.suffixWidget = entry.standard.options.suffixWidget;
+    box->setDecoration(std::move(small));
+}
+
+void FormView::setSmallScreenLook(bool enabled)
+{
+    m_smallLook = enabled;
+    const bool shown = enabled && m_columns == 1;
+    if (shown == m_smallShown)
+        return;
+    m_smallShown = shown;
+    for (const Entry &e : m_entries)
+        applyLook(e);
+}
+
 QWidget *FormView::editorOf(const FieldBase *field) const
 {
     for (const Entry &e : m_entries) {
@@ -175,6 +232,12 @@ QWidget *FormView::editorOf(const FieldBase *field) const
             return e.editor;
     }
     return nullptr;
+}
+
+QWidget *FormView::inputOf(const FieldBase *field) const
+{
+    QWidget *editor = editorOf(field);
+    return editor ? focusTarget(editor) : nullptr;
 }
 
 FormChildWithTitle *FormView::frameOf(const FieldBase *field) const
@@ -221,6 +284,7 @@ void FormView::reflow(int columns)
     if (columns == m_columns)
         return;
     m_columns = columns;
+    setSmallScreenLook(m_smallLook);
     // The same frames move to their new cells: nothing is rebuilt, no value or focus is lost.
     for (const Entry &e : m_entries)
         m_grid->removeWidget(e.frame);

@@ -6,11 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class CircularProgress;
 class QHBoxLayout;
 class QLabel;
+class QPainter;
+class QPainterPath;
 
 // The optional values of the one input decoration; what is not set keeps its default.
 struct InputDecorationOptions
@@ -45,6 +48,13 @@ struct InputDecoration
     QString hintText;
     InputDecorationOptions options;
     bool dark = false;
+    // The small-screen fields have a look of their own: a border per state in place of the
+    // standard ones (indexed by State), a label that rests inside the empty field and floats onto
+    // the top border once the field has the focus or a text, and the hint in another colour.
+    std::optional<std::array<DecorationBorder, 4>> ownBorders;
+    QString labelText;
+    QColor labelFocusColor; // the floated label while the field has the focus
+    QColor ownHintColor;    // invalid: the standard grey
 
     QColor hintColor() const;
     QColor fillColor() const;
@@ -79,6 +89,8 @@ public:
     void setHasError(bool hasError);
     bool hasError() const { return m_hasError; }
     InputDecoration::State state() const;
+    // True while the label sits on the top border (the field has the focus, a text or a hint).
+    bool labelFloats() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -89,6 +101,12 @@ protected:
 
 private:
     void applyDecoration();
+    QString editorText() const;
+    // Without a hint of its own a labelled field shows its label as the hint once focused.
+    bool labelIsHint() const;
+    // Room above the border for the upper half of the floated label.
+    int labelInset() const;
+    void paintLabel(QPainter &painter, const QRectF &frame, QPainterPath &border) const;
 
     QWidget *m_editor;
     InputDecoration m_decoration;

@@ -262,10 +262,9 @@ void TestFormKit::inputFieldEnterMovesFocus()
     w.add(next);
     w.add(third);
     w.show();
-    field->lineEdit()->setFocus();
-    QTest::keyClick(field->lineEdit(), Qt::Key_Return);
-    QWidget *expected =
-        focusedAfter == 0 ? static_cast<QWidget *>(field->lineEdit()) : (withNext ? third : next);
+    field->input()->setFocus();
+    QTest::keyClick(field->input(), Qt::Key_Return);
+    QWidget *expected = focusedAfter == 0 ? field->input() : (withNext ? third : next);
     QCOMPARE(QApplication::focusWidget(), expected);
     QCOMPARE(completions, withCallback ? 1 : 0);
     QCOMPARE(submitted, QStringList{u"125.50"_s});

@@ -150,6 +150,8 @@ private Q_SLOTS:
     void correctedFieldDropsItsError();
     void reflowsByWindowClass_data();
     void reflowsByWindowClass();
+    void smallScreenLookFollowsTheClass_data();
+    void smallScreenLookFollowsTheClass();
     void tabWalksTheFieldsInOrder();
     void enterInLastFieldSaves();
     void doubleClickSavesOnce();
@@ -306,6 +308,68 @@ void TestFormLayer::reflowsByWindowClass()
              u"This Mobile can't be empty"_s);
     saveScreenshot(&screen.window,
                    u"form_layer_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(width));
+}
+
+void TestFormLayer::smallScreenLookFollowsTheClass_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestFormLayer::smallScreenLookFollowsTheClass()
+{
+    QFETCH(bool, dark);
+    useTheme(1, dark);
+    EntryController c;
+    EntryScreen screen(&c);
+    screen.form->setSmallScreenLook(true);
+    screen.show(QSize(700, 900));
+    QTRY_COMPARE(screen.form->columnCount(), 1);
+    QVERIFY(screen.form->showsSmallScreenLook());
+    auto *name = qobject_cast<CustomInputFormField *>(screen.form->editorOf(&c.name));
+    auto *type = qobject_cast<CustomDropDownList *>(screen.form->editorOf(&c.type));
+    QWidget *typeArrow = type->box()->decoration().options.suffixWidget;
+    // The caption moved into the field as its floating label, the required mark with it.
+    QCOMPARE(name->box()->decoration().labelText, u"Name *"_s);
+    QVERIFY(name->box()->decoration().ownBorders.has_value());
+    QCOMPARE(screen.form->frameOf(&c.email)->shownCaption(), QString());
+    QCOMPARE(qobject_cast<CustomInputFormField *>(screen.form->editorOf(&c.email))
+                 ->box()
+                 ->decoration()
+                 .labelText,
+             u"Email"_s);
+    QCOMPARE(type->box()->decoration().labelText, u"Type *"_s);
+    QVERIFY(typeArrow && typeArrow->isVisible());
+    // Passing through a list leaves it without a choice.
+    type->comboBox()->setFocus();
+    name->input()->setFocus();
+    QVERIFY(!type->hasChoice());
+    QVERIFY(c.type.value().isEmpty());
+    c.group.validate();
+    QCOMPARE(name->errorText(), u"This field can't be empty"_s);
+    saveScreenshot(&screen.window,
+                   u"form_layer_small_look_%1"_s.arg(dark ? u"dark"_s : u"light"_s));
+    name->input()->setFocus();
+    QTest::keyClicks(name->input(), u"Anu"_s);
+    // Wider: the same editors take the standard look and the captions return.
+    screen.window.resize(1366, 768);
+    QTRY_COMPARE(screen.form->columnCount(), 3);
+    QVERIFY(!screen.form->showsSmallScreenLook());
+    QCOMPARE(screen.form->editorOf(&c.name), name);
+    QCOMPARE(name->text(), u"Anu"_s);
+    QVERIFY(name->box()->decoration().labelText.isEmpty());
+    QVERIFY(!name->box()->decoration().ownBorders.has_value());
+    QCOMPARE(screen.form->frameOf(&c.name)->shownCaption(), u"Name:"_s);
+    QVERIFY(screen.form->frameOf(&c.name)->isRequired());
+    QCOMPARE(type->box()->decoration().options.suffixWidget, typeArrow);
+    QVERIFY(typeArrow->isVisible());
+    // A form that did not ask for it keeps the standard look in a small window.
+    EntryController plain;
+    EntryScreen standard(&plain);
+    standard.show(QSize(700, 900));
+    QTRY_COMPARE(standard.form->columnCount(), 1);
+    QVERIFY(!standard.form->showsSmallScreenLook());
 }
 
 void TestFormLayer::tabWalksTheFieldsInOrder()

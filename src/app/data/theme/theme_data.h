@@ -46,6 +46,10 @@ inline constexpr QRgb hoverDark = 0xFF303133;
 inline constexpr QRgb cancelText = 0xFF333333;
 inline constexpr QRgb focusText = 0xFF111111;
 inline constexpr QRgb actionMenu = 0xFF2DB976;
+// The layout boxes: a closed expansion section (open to input, and blocked), the plain note.
+inline constexpr QRgb sectionClosedLight = 0xFFFAFAFA;
+inline constexpr QRgb sectionBlockedLight = 0xFFEEEEEE;
+inline constexpr QRgb noteText = 0xFF142438;
 // Outcomes of a call log.
 inline constexpr QRgb amber = 0xFFFFC107;
 inline constexpr QRgb brown = 0xFF795548;

@@ -10,9 +10,7 @@
 #include "app/routes/page_stack.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/app_assets.h"
-#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_app_bar.h"
-#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -148,24 +146,19 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
     phone->setHint(u"Enter Mobile Number"_s);
     phone->setInput(u"[0-9]*"_s);
     auto *phoneForm = new FormView(FormGroup({phone}), this);
-    m_phone = qobject_cast<CustomInputFormField *>(phoneForm->editorOf(phone))->lineEdit();
+    m_phone = qobject_cast<QLineEdit *>(phoneForm->inputOf(phone));
     m_phone->setObjectName(u"phone"_s);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     numberRow->addWidget(m_dialCode, large ? 0 : 27);
     numberRow->addWidget(phoneForm, large ? 1 : 73);
     column->addLayout(numberRow);
 
-    SaveButton::Options proceed;
-    proceed.title = u"Continue"_s;
-    proceed.isExpanded = true;
-    m_continue = new SaveButton(proceed, this);
-    m_continue->setObjectName(u"continue"_s);
-    m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_continue->setFixedHeight(45);
     // Enter in the number and the button start the same single request.
-    if (controller)
-        phoneForm->setSubmitAction(ActionBinding::bind(
-            m_continue, controller, [controller] { return controller->getOtp(); }));
+    ActionBinding *proceed = ActionBinding::saveButton(
+        u"Continue"_s, this, controller, [controller] { return controller->getOtp(); });
+    m_continue = proceed->button();
+    m_continue->setObjectName(u"continue"_s);
+    phoneForm->setSubmitAction(proceed);
 
     QHBoxLayout *toggleRow = nullptr;
     if (controller && controller->userType() == u"orvane_user"_s) {

@@ -7,10 +7,10 @@
 
 class AuthController;
 class CustomText;
+class IconButtonV2;
 class QAbstractButton;
 class QLineEdit;
 class QPushButton;
-class SaveButton;
 
 // The left half of the large login pages: the welcome panel in the primary colour.
 class LoginWelcomePanel : public QFrame
@@ -47,7 +47,7 @@ private:
     CustomText *m_heading;
     QPushButton *m_dialCode;
     QLineEdit *m_phone;
-    SaveButton *m_continue;
+    IconButtonV2 *m_continue;
     CustomText *m_toggleQuestion = nullptr;
     QPushButton *m_toggle = nullptr;
 };

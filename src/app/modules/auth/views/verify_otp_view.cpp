@@ -9,7 +9,6 @@
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/action_binding.h"
-#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
@@ -64,13 +63,11 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     timerRow->addWidget(m_resend);
     column->addLayout(timerRow);
 
-    SaveButton::Options proceed;
-    proceed.title = u"Continue"_s;
-    proceed.isExpanded = true;
-    m_continue = new SaveButton(proceed, this);
+    // The sixth digit and the button start the same single check.
+    ActionBinding *submit = ActionBinding::saveButton(
+        u"Continue"_s, this, controller, [controller] { return controller->submitOtp(); });
+    m_continue = submit->button();
     m_continue->setObjectName(u"continue"_s);
-    m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_continue->setFixedHeight(45);
     if (!large)
         column->addStretch();
     column->addWidget(m_continue);
@@ -83,9 +80,6 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
         if (m_controller)
             m_controller->otpController = text;
     });
-    // The sixth digit and the button start the same single check.
-    ActionBinding *submit = ActionBinding::bind(m_continue, controller,
-                                                [controller] { return controller->submitOtp(); });
     connect(m_boxes, &CodeBoxes::completed, submit, &ActionBinding::trigger);
     connect(m_resend, &QPushButton::clicked, this, [this] {
         if (m_controller)

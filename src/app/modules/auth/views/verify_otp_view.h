@@ -6,9 +6,9 @@
 class AuthController;
 class CodeBoxes;
 class CustomText;
+class IconButtonV2;
 class QAbstractButton;
 class QPushButton;
-class SaveButton;
 
 // The code page's content: the number the code went to, the six boxes, the countdown with
 // "Resend OTP" and "Continue". Shared by the large and the small layout.
@@ -34,7 +34,7 @@ private:
     CodeBoxes *m_boxes;
     CustomText *m_countdown;
     QPushButton *m_resend;
-    SaveButton *m_continue;
+    IconButtonV2 *m_continue;
     QPushButton *m_edit;
 };
 
