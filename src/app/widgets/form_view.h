@@ -23,8 +23,8 @@ public:
 
     // Enter in the last field runs it (as its button would).
     void setSubmitAction(ActionBinding *action);
-    // The editor of a field (a CustomInputFormField, NumberEditor, DateEditor or
-    // CustomDropDownList), and its frame.
+    // The editor of a field (a CustomInputFormField, NumberEditor,
+    // CustomInputDateFormField or CustomDropDownList), and its frame.
     QWidget *editorOf(const FieldBase *field) const;
     FormChildWithTitle *frameOf(const FieldBase *field) const;
     QList<QWidget *> editors() const;
