@@ -39,6 +39,10 @@ private:
     QTimeEdit *m_time;
 };
 
+// The month calendar of the choosers and the range dialog in the theme's colours: the month bar
+// in the primary colour, weekends in the danger colour instead of the toolkit's red.
+void themeCalendar(QCalendarWidget *calendar);
+
 // The days the entry screens' calendar offers, whatever today is.
 inline const QDate pickDateFirst{2023, 1, 1};
 inline const QDate pickDateLast{2030, 12, 31};

@@ -1,5 +1,7 @@
+#include "app/data/theme/theme_helper.h"
 #include "app/widgets/date_mask_validator.h"
 #include "app/widgets/date_time_pickers.h"
+#include "look_test_support.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -31,6 +33,43 @@ class TestDateTimePickers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { Container::reset(); }
+
+    void choosersTakeTheThemeColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void choosersTakeTheThemeColours()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(0, dark);
+        const ThemeRoles roles = ThemeHelper::roles();
+        DatePickerDialog calendar(now.date(), pickDateFirst, pickDateLast);
+        QCOMPARE(calendar.calendar()->weekdayTextFormat(Qt::Sunday).foreground().color(),
+                 roles.danger);
+        calendar.resize(360, 320);
+        calendar.show();
+        QApplication::processEvents();
+        const QImage month = calendar.grab().toImage();
+        // The month bar is drawn in the primary colour.
+        QVERIFY(look_test::countPixels(month, roles.primary) > 500);
+
+        // The clock keeps its light scheme in the dark mode too: white behind, the time in the
+        // primary colour.
+        TimePickerDialog clock(QTime(9, 5));
+        clock.resize(240, 120);
+        clock.show();
+        QApplication::processEvents();
+        const QImage face = clock.grab().toImage();
+        QCOMPARE(face.pixelColor(2, 2), QColor(Qt::white));
+        QVERIFY(look_test::countPixels(face, roles.primary) > 20);
+        look_test::saveScreenshot(&calendar,
+                                  dark ? u"date-chooser-dark"_s : u"date-chooser-light"_s);
+        look_test::saveScreenshot(&clock, dark ? u"time-chooser-dark"_s : u"time-chooser-light"_s);
+    }
+
     void calendarOffersOnlyTheFixedDays()
     {
         DatePickerDialog dialog(QDate(2040, 1, 1), pickDateFirst, pickDateLast);
