@@ -187,13 +187,13 @@ QCoro::Task<void> CustomInputTimeFormField::choose()
 }
 
 CustomInputDateFormFieldMobile::CustomInputDateFormFieldMobile(const QString &labelText,
-                                                               QString initialValue,
+                                                               const QString &initialValue,
                                                                FieldClock clock, QWidget *parent)
     : QWidget(parent)
     , m_label(labelText)
     , m_clock(orWallClock(std::move(clock)))
     , m_box(new QWidget(this))
-    , m_edit(new QLineEdit(std::move(initialValue), m_box))
+    , m_edit(new QLineEdit(initialValue, m_box))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -98,7 +98,7 @@ class CustomInputDateFormFieldMobile : public QWidget
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
 public:
-    CustomInputDateFormFieldMobile(const QString &labelText, QString initialValue = {},
+    CustomInputDateFormFieldMobile(const QString &labelText, const QString &initialValue = {},
                                    FieldClock clock = {}, QWidget *parent = nullptr);
 
     QString text() const;
