@@ -85,10 +85,12 @@ QTime TimePickerDialog::selectedTime() const
     return {time.hour(), time.minute()};
 }
 
-QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today)
+namespace {
+
+QCoro::Task<std::optional<QDate>> openCalendar(QPointer<QWidget> parent, QDate today, QDate first,
+                                               QDate last)
 {
-    QPointer<DatePickerDialog> dialog =
-        new DatePickerDialog(today, pickDateFirst, pickDateLast, windowOf(parent));
+    QPointer<DatePickerDialog> dialog = new DatePickerDialog(today, first, last, windowOf(parent));
     dialog->open();
     const std::optional<int> result = co_await awaitDialog(dialog.data());
     // Read before it goes: a dialog deleted on close could be gone when this resumes.
@@ -98,6 +100,23 @@ QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today
     if (dialog)
         dialog->deleteLater();
     co_return day;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today)
+{
+    return openCalendar(std::move(parent), today, pickDateFirst, pickDateLast);
+}
+
+QCoro::Task<std::optional<QDate>> selectDateHandler(QPointer<QWidget> parent, QDate today)
+{
+    return openCalendar(std::move(parent), today, selectDateFirst, selectDateLast);
+}
+
+QCoro::Task<std::optional<QTime>> selectTimeHandler(QPointer<QWidget> parent, QTime now)
+{
+    return pickTime(std::move(parent), now);
 }
 
 QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now)

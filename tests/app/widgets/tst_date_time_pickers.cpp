@@ -80,6 +80,38 @@ private Q_SLOTS:
         QCOMPARE(dialog.selectedDate(), QDate(2023, 1, 1));
     }
 
+    void anyDayCalendarOffersItsWiderYears_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void anyDayCalendarOffersItsWiderYears()
+    {
+        QFETCH(bool, accept);
+        QWidget screen;
+        screen.show();
+        std::optional<QDate> got;
+        bool done = false;
+        QCoro::connect(selectDateHandler(&screen, now.date()), &screen,
+                       [&got, &done](std::optional<QDate> day) {
+                           got = day;
+                           done = true;
+                       });
+        QTRY_VERIFY(openDialog<DatePickerDialog>());
+        auto *dialog = openDialog<DatePickerDialog>();
+        QCOMPARE(dialog->calendar()->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(dialog->calendar()->maximumDate(), QDate(2101, 1, 1));
+        QCOMPARE(dialog->selectedDate(), now.date());
+        dialog->calendar()->setSelectedDate(QDate(1950, 8, 15));
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+        QTRY_VERIFY(done);
+        QCOMPARE(got, accept ? std::optional(QDate(1950, 8, 15)) : std::nullopt);
+    }
+
     void dateThenTimeWritesBoth()
     {
         QLineEdit field;
