@@ -1,14 +1,38 @@
 #include "app/widgets/date_filter_drop_down.h"
 
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/date_mask_validator.h"
+#include "app/widgets/date_time_pickers.h"
+#include "app/widgets/form_child_with_title.h"
 
 #include <QCalendarWidget>
-#include <QGridLayout>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
+
+namespace {
+
+// The range dialog's own fields: the sheet tone of the mode behind the typed dates.
+CustomInputFormField *rangeField()
+{
+    CustomInputFormField::Options o;
+    o.fillColor =
+        QColor::fromRgba(ThemeHelper::isDark() ? ThemeTone::sheetDark : ThemeTone::sheetLight);
+    o.required = false;
+    auto *field = new CustomInputFormField(std::move(o));
+    DateMaskValidator::attach(field->lineEdit(), DateMaskValidator::Kind::date);
+    field->lineEdit()->setInputMethodHints(Qt::ImhPreferNumbers);
+    return field;
+}
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +50,41 @@ DateFilterDropDown::DateFilterDropDown(const QString &hintText, OnChanged onChan
         addItem(entry.label, entry.key);
     setPlaceholderText(hintText);
     setCurrentIndex(-1);
+    // The field's outline, the calendar glyph for the arrow and the rounded list come from the
+    // style sheet; the hint is the text colour washed out.
+    setThemeRole(this, u"periodFilter"_s);
+    QPalette p = palette();
+    p.setColor(
+        QPalette::PlaceholderText,
+        ThemeHelper::withOpacity(ThemeHelper::roles().text, ThemeHelper::isDark() ? 0.7 : 0.5));
+    setPalette(p);
     connect(this, &QComboBox::activated, this, &DateFilterDropDown::onActivated);
+}
+
+QColor DateFilterDropDown::hintColor()
+{
+    return ThemeHelper::withOpacity(ThemeHelper::roles().text, ThemeHelper::isDark() ? 0.7 : 0.5);
+}
+
+void DateFilterDropDown::paintEvent(QPaintEvent *event)
+{
+    if (currentIndex() >= 0 || placeholderText().isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // The style sheet's text colour would draw the hint as if it were a choice.
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect text =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    QFont hint = font();
+    hint.setPixelSize(13);
+    painter.setFont(hint);
+    painter.setPen(hintColor());
+    painter.drawText(text, int(Qt::AlignVCenter | Qt::AlignLeft), placeholderText());
 }
 
 bool DateFilterDropDown::choose(int key)
@@ -60,25 +118,26 @@ void DateFilterDropDown::onActivated(int index)
 
 DateRangeDialog::DateRangeDialog(QDate today, QWidget *parent)
     : QDialog(parent)
-    , m_from(new QLineEdit(this))
-    , m_to(new QLineEdit(this))
+    , m_from(rangeField())
+    , m_to(rangeField())
     , m_calendar(new QCalendarWidget(this))
-    , m_ok(new QPushButton(u"Ok"_s, this))
 {
-    auto *fields = new QGridLayout;
-    fields->setHorizontalSpacing(10);
-    fields->addWidget(new QLabel(u"From"_s, this), 0, 0);
-    fields->addWidget(new QLabel(u"To"_s, this), 0, 1);
-    fields->addWidget(m_from, 1, 0);
-    fields->addWidget(m_to, 1, 1);
-    for (QLineEdit *field : {m_from, m_to}) {
-        DateMaskValidator::attach(field, DateMaskValidator::Kind::date);
-        connect(field, &QLineEdit::textChanged, this, &DateRangeDialog::updateOk);
-    }
+    auto *fields = new QHBoxLayout;
+    fields->setSpacing(10);
+    fields->addWidget(new FormChildWithTitle(m_from, u"From"_s, false, this), 1);
+    fields->addWidget(new FormChildWithTitle(m_to, u"To"_s, false, this), 1);
+    for (CustomInputFormField *field : {m_from, m_to})
+        connect(field, &CustomInputFormField::textChanged, this, &DateRangeDialog::updateOk);
+    themeCalendar(m_calendar);
     m_calendar->setSelectedDate(today);
     m_calendar->setGridVisible(false);
     connect(m_calendar, &QCalendarWidget::clicked, this, &DateRangeDialog::dayClicked);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options ok;
+    ok.title = u"Ok"_s;
+    ok.verticalPadding = 10;
+    m_ok = iconButtonTo(
+        roles.primary, roles.onPrimary, roles.onPrimary, [this] { accept(); }, std::move(ok), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
@@ -86,6 +145,16 @@ DateRangeDialog::DateRangeDialog(QDate today, QWidget *parent)
     layout->addWidget(m_calendar, 1);
     layout->addWidget(m_ok);
     updateOk();
+}
+
+QLineEdit *DateRangeDialog::fromField() const
+{
+    return m_from->lineEdit();
+}
+
+QLineEdit *DateRangeDialog::toField() const
+{
+    return m_to->lineEdit();
 }
 
 std::optional<DatePeriod::Range> DateRangeDialog::range() const
@@ -104,11 +173,26 @@ void DateRangeDialog::dayClicked(QDate day)
     if (m_pickedStart.isValid() && !m_pickedEnd.isValid() && day >= m_pickedStart) {
         m_pickedEnd = day;
         m_to->setText(DatePeriod::text(day));
-        return;
+    } else {
+        m_pickedStart = day;
+        m_pickedEnd = QDate();
+        m_from->setText(DatePeriod::text(day));
     }
-    m_pickedStart = day;
-    m_pickedEnd = QDate();
-    m_from->setText(DatePeriod::text(day));
+    markRange();
+}
+
+void DateRangeDialog::markRange()
+{
+    // The picked days carry the primary tint; the calendar keeps the marks of earlier picks
+    // until they are cleared here.
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    if (!m_pickedStart.isValid())
+        return;
+    QTextCharFormat picked;
+    picked.setBackground(ThemeHelper::roles().primaryTint20);
+    const QDate last = m_pickedEnd.isValid() ? m_pickedEnd : m_pickedStart;
+    for (QDate d = m_pickedStart; d <= last; d = d.addDays(1))
+        m_calendar->setDateTextFormat(d, picked);
 }
 
 void DateRangeDialog::updateOk()

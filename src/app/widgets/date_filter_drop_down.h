@@ -7,9 +7,10 @@
 
 #include <functional>
 
+class CustomInputFormField;
+class IconButtonV2;
 class QCalendarWidget;
 class QLineEdit;
-class QPushButton;
 
 // The period chooser of list and report screens: a named period becomes a start and an end
 // date, handed to the screen as two "dd-MM-yyyy" texts. "Custom" opens a range dialog.
@@ -30,6 +31,11 @@ public:
 
     // Runs the entry of `key` as if the user had chosen it; false when it is not offered.
     bool choose(int key);
+    // The hint's colour: the text colour washed out, as a hint is in every field.
+    static QColor hintColor();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onActivated(int index);
@@ -48,21 +54,22 @@ class DateRangeDialog : public QDialog
 public:
     explicit DateRangeDialog(QDate today, QWidget *parent = nullptr);
 
-    QLineEdit *fromField() const { return m_from; }
-    QLineEdit *toField() const { return m_to; }
+    QLineEdit *fromField() const;
+    QLineEdit *toField() const;
     QCalendarWidget *calendar() const { return m_calendar; }
-    QPushButton *okButton() const { return m_ok; }
+    IconButtonV2 *okButton() const { return m_ok; }
     // The range as typed or picked; none unless both are valid dates in order.
     std::optional<DatePeriod::Range> range() const;
 
 private:
     void dayClicked(QDate day);
     void updateOk();
+    void markRange();
 
-    QLineEdit *m_from;
-    QLineEdit *m_to;
+    CustomInputFormField *m_from;
+    CustomInputFormField *m_to;
     QCalendarWidget *m_calendar;
-    QPushButton *m_ok;
+    IconButtonV2 *m_ok = nullptr;
     QDate m_pickedStart;
     QDate m_pickedEnd;
 };

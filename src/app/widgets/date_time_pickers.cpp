@@ -1,11 +1,14 @@
 #include "app/widgets/date_time_pickers.h"
 
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/date_mask_validator.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -28,10 +31,26 @@ QWidget *windowOf(const QPointer<QWidget> &parent)
 
 } // namespace
 
+void themeCalendar(QCalendarWidget *calendar)
+{
+    setThemeRole(calendar, u"calendar"_s);
+    const ThemeRoles roles = ThemeHelper::roles();
+    QTextCharFormat weekend;
+    weekend.setForeground(roles.danger);
+    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    QTextCharFormat header;
+    header.setForeground(roles.muted);
+    header.setBackground(roles.surface);
+    calendar->setHeaderTextFormat(header);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+}
+
 DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, QWidget *parent)
     : QDialog(parent)
     , m_calendar(new QCalendarWidget(this))
 {
+    themeCalendar(m_calendar);
     m_calendar->setDateRange(first, last);
     m_calendar->setSelectedDate(std::clamp(initial, first, last));
     connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
@@ -49,7 +68,12 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget *parent)
     : QDialog(parent)
     , m_time(new QTimeEdit(QTime(initial.hour(), initial.minute()), this))
 {
+    // The clock keeps its light scheme whatever the mode, in the theme's primary colour.
+    setThemeRole(this, u"timePicker"_s);
     m_time->setDisplayFormat(u"HH:mm"_s);
+    // Typed or stepped with the arrow keys and the wheel; the step buttons draw badly in the
+    // light scheme.
+    m_time->setButtonSymbols(QAbstractSpinBox::NoButtons);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_time);
     layout->addWidget(okCancel(this));
@@ -61,10 +85,12 @@ QTime TimePickerDialog::selectedTime() const
     return {time.hour(), time.minute()};
 }
 
-QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today)
+namespace {
+
+QCoro::Task<std::optional<QDate>> openCalendar(QPointer<QWidget> parent, QDate today, QDate first,
+                                               QDate last)
 {
-    QPointer<DatePickerDialog> dialog =
-        new DatePickerDialog(today, pickDateFirst, pickDateLast, windowOf(parent));
+    QPointer<DatePickerDialog> dialog = new DatePickerDialog(today, first, last, windowOf(parent));
     dialog->open();
     const std::optional<int> result = co_await awaitDialog(dialog.data());
     // Read before it goes: a dialog deleted on close could be gone when this resumes.
@@ -74,6 +100,23 @@ QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today
     if (dialog)
         dialog->deleteLater();
     co_return day;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today)
+{
+    return openCalendar(std::move(parent), today, pickDateFirst, pickDateLast);
+}
+
+QCoro::Task<std::optional<QDate>> selectDateHandler(QPointer<QWidget> parent, QDate today)
+{
+    return openCalendar(std::move(parent), today, selectDateFirst, selectDateLast);
+}
+
+QCoro::Task<std::optional<QTime>> selectTimeHandler(QPointer<QWidget> parent, QTime now)
+{
+    return pickTime(std::move(parent), now);
 }
 
 QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now)

@@ -39,6 +39,10 @@ private:
     QTimeEdit *m_time;
 };
 
+// The month calendar of the choosers and the range dialog in the theme's colours: the month bar
+// in the primary colour, weekends in the danger colour instead of the toolkit's red.
+void themeCalendar(QCalendarWidget *calendar);
+
 // The days the entry screens' calendar offers, whatever today is.
 inline const QDate pickDateFirst{2023, 1, 1};
 inline const QDate pickDateLast{2030, 12, 31};
@@ -48,6 +52,13 @@ inline const QDate pickDateLast{2030, 12, 31};
 QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today);
 // The clock at `now`. None when cancelled.
 QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now);
+// The calendar of the screens that take any day (first 1 January 1900, last 1 January 2101), at
+// `today`. None when cancelled.
+QCoro::Task<std::optional<QDate>> selectDateHandler(QPointer<QWidget> parent, QDate today);
+// The clock, as the time field opens it.
+QCoro::Task<std::optional<QTime>> selectTimeHandler(QPointer<QWidget> parent, QTime now);
+inline const QDate selectDateFirst{1900, 1, 1};
+inline const QDate selectDateLast{2101, 1, 1};
 // A day and then a time; both chosen, `field` gets "dd-MM-yyyy HH:mm". Cancelling either
 // leaves it as it was.
 QCoro::Task<void> pickDateTime(QPointer<QLineEdit> field, QDateTime now);

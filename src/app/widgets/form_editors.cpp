@@ -86,27 +86,3 @@ bool NumberEditor::eventFilter(QObject *watched, QEvent *event)
     }
     return CustomInputFormField::eventFilter(watched, event);
 }
-
-DateEditor::DateEditor(Options options, QWidget *parent)
-    : CustomInputFormField(withFilter(std::move(options), u"[0-9-]{0,10}"_s), parent)
-{
-    lineEdit()->setPlaceholderText(
-        lineEdit()->placeholderText().isEmpty() ? u"dd-MM-yyyy"_s : lineEdit()->placeholderText());
-    connect(this, &CustomInputFormField::textChanged, this, [this](const QString &t) {
-        const std::optional<QDateTime> parsed = formatting::parseDate(t);
-        const QDate d = parsed && t.size() == 10 ? parsed->date() : QDate();
-        if (d != m_date) {
-            m_date = d;
-            Q_EMIT dateChanged();
-        }
-    });
-}
-
-void DateEditor::setDate(const QDate &date)
-{
-    if (date == m_date && (date.isValid() || text().isEmpty()))
-        return;
-    setText(date.isValid() ? formatting::date(date, u"dd-MM-yyyy") : QString());
-    m_date = date;
-    Q_EMIT dateChanged();
-}

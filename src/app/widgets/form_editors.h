@@ -2,8 +2,6 @@
 
 #include "app/widgets/custom_input_form_field.h"
 
-#include <QDate>
-
 #include <optional>
 
 // The typed editors of the form builder. Each is the kit's text field with a typed USER
@@ -40,23 +38,4 @@ private:
     Kind m_kind;
     std::optional<double> m_value;
     bool m_showing = false;
-};
-
-// A date typed as "dd-MM-yyyy" (digits and "-" only).
-class DateEditor : public CustomInputFormField
-{
-    Q_OBJECT
-    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
-public:
-    explicit DateEditor(Options options = {}, QWidget *parent = nullptr);
-
-    // Invalid while the text is empty or not a date.
-    QDate date() const { return m_date; }
-    void setDate(const QDate &date);
-
-Q_SIGNALS:
-    void dateChanged();
-
-private:
-    QDate m_date;
 };

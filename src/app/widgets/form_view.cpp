@@ -4,6 +4,7 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_editors.h"
 
@@ -119,9 +120,14 @@ QWidget *FormView::makeEditor(FieldBase *field)
     }
     case FieldBase::Kind::date: {
         auto *typed = static_cast<Field<QDate> *>(field);
-        auto *editor = new DateEditor(editorOptions(field));
+        CustomInputDateFormField::Options o;
+        o.hintText = field->hint();
+        o.textAlign = Qt::AlignLeft;
+        // The form model checks the fields; the editor only shows the message.
+        o.required = false;
+        auto *editor = new CustomInputDateFormField(std::move(o));
         editor->setDate(typed->value());
-        connect(editor, &DateEditor::dateChanged, typed,
+        connect(editor, &CustomInputDateFormField::dateChanged, typed,
                 [typed, editor] { typed->setValue(editor->date()); });
         connect(typed, &FieldBase::valueChanged, editor, [typed, editor] {
             if (editor->date() != typed->value())

@@ -29,8 +29,8 @@ public:
     // class up. The same editors are restyled, nothing is rebuilt. Off unless asked for.
     void setSmallScreenLook(bool enabled);
     bool showsSmallScreenLook() const { return m_smallShown; }
-    // The editor of a field (a CustomInputFormField, NumberEditor, DateEditor or
-    // CustomDropDownList), and its frame.
+    // The editor of a field (a CustomInputFormField, NumberEditor,
+    // CustomInputDateFormField or CustomDropDownList), and its frame.
     QWidget *editorOf(const FieldBase *field) const;
     // The part of a field's editor that takes the focus and the keys (the line edit of a text,
     // amount, quantity or date field, the combo box of a choice).

@@ -2,6 +2,7 @@
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/voucher_model.h"
+#include "app/helpers/alert_helper.h"
 #include "app/helpers/calculate_financial_year.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/tax_helper.h"
@@ -48,6 +49,35 @@ class TestTaxLedgerTransactionHelpers : public QObject
 
 private Q_SLOTS:
     void cleanup() { Container::reset(); }
+
+    void currencySymbolOfTheSelectedLocation_data()
+    {
+        QTest::addColumn<bool>("hasCurrency");
+        QTest::addColumn<std::optional<QString>>("symbol");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("location without currency") << false << std::optional<QString>() << u"₹"_s;
+        QTest::newRow("dollar") << true << std::optional<QString>(u"$"_s) << u"$"_s;
+        QTest::newRow("currency without symbol") << true << std::optional<QString>() << u"N/A"_s;
+        QTest::newRow("empty symbol") << true << std::optional<QString>(QString()) << u"N/A"_s;
+    }
+    void currencySymbolOfTheSelectedLocation()
+    {
+        QFETCH(bool, hasCurrency);
+        QFETCH(std::optional<QString>, symbol);
+        QFETCH(QString, shown);
+        auto *session =
+            UserstateController::registerPermanent(std::make_unique<MemorySecureStore>());
+        LocationModel location;
+        location.id = u"l1"_s;
+        if (hasCurrency) {
+            CurrencyModel currency;
+            currency.shortName = u"USD"_s;
+            currency.symbol = symbol;
+            location.currency = currency;
+        }
+        session->selectedLocation = location;
+        QCOMPARE(getCurrencySymbol(), shown);
+    }
 
     void financialYearOfTheSession()
     {

@@ -1,10 +1,12 @@
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +123,33 @@ private Q_SLOTS:
         QTest::keyClicks(dialog->toField(), u"13032024"_s);
         dialog->okButton()->click();
         QCOMPARE(got, (QStringList{u"01-03-2024"_s, u"13-03-2024"_s}));
+    }
+
+    void hintIsWashedOutUntilAChoice_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void hintIsWashedOutUntilAChoice()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(0, dark);
+        QWidget window;
+        window.resize(300, 80);
+        DateFilterDropDown dropDown(
+            u"Select Date"_s, {}, {}, {}, [] { return at(u"13-03-2024"_s); }, &window);
+        dropDown.setGeometry(10, 10, 220, 40);
+        window.show();
+        QApplication::processEvents();
+        // The text part only: the arrow glyph is drawn in the full text colour.
+        const auto textPart = [&window, &dropDown] {
+            return window.grab(dropDown.geometry().adjusted(2, 2, -40, -2)).toImage();
+        };
+        const QColor ink = ThemeHelper::roles().text;
+        QCOMPARE(look_test::countPixels(textPart(), ink, 8), 0);
+        QVERIFY(dropDown.choose(DatePeriod::today));
+        QVERIFY(look_test::countPixels(textPart(), ink, 8) > 0);
     }
 
     void looks_data()

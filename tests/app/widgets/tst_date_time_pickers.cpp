@@ -1,5 +1,7 @@
+#include "app/data/theme/theme_helper.h"
 #include "app/widgets/date_mask_validator.h"
 #include "app/widgets/date_time_pickers.h"
+#include "look_test_support.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -31,6 +33,43 @@ class TestDateTimePickers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { Container::reset(); }
+
+    void choosersTakeTheThemeColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void choosersTakeTheThemeColours()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(0, dark);
+        const ThemeRoles roles = ThemeHelper::roles();
+        DatePickerDialog calendar(now.date(), pickDateFirst, pickDateLast);
+        QCOMPARE(calendar.calendar()->weekdayTextFormat(Qt::Sunday).foreground().color(),
+                 roles.danger);
+        calendar.resize(360, 320);
+        calendar.show();
+        QApplication::processEvents();
+        const QImage month = calendar.grab().toImage();
+        // The month bar is drawn in the primary colour.
+        QVERIFY(look_test::countPixels(month, roles.primary) > 500);
+
+        // The clock keeps its light scheme in the dark mode too: white behind, the time in the
+        // primary colour.
+        TimePickerDialog clock(QTime(9, 5));
+        clock.resize(240, 120);
+        clock.show();
+        QApplication::processEvents();
+        const QImage face = clock.grab().toImage();
+        QCOMPARE(face.pixelColor(2, 2), QColor(Qt::white));
+        QVERIFY(look_test::countPixels(face, roles.primary) > 20);
+        look_test::saveScreenshot(&calendar,
+                                  dark ? u"date-chooser-dark"_s : u"date-chooser-light"_s);
+        look_test::saveScreenshot(&clock, dark ? u"time-chooser-dark"_s : u"time-chooser-light"_s);
+    }
+
     void calendarOffersOnlyTheFixedDays()
     {
         DatePickerDialog dialog(QDate(2040, 1, 1), pickDateFirst, pickDateLast);
@@ -39,6 +78,38 @@ private Q_SLOTS:
         QCOMPARE(dialog.selectedDate(), QDate(2030, 12, 31));
         dialog.calendar()->setSelectedDate(QDate(2019, 5, 5));
         QCOMPARE(dialog.selectedDate(), QDate(2023, 1, 1));
+    }
+
+    void anyDayCalendarOffersItsWiderYears_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void anyDayCalendarOffersItsWiderYears()
+    {
+        QFETCH(bool, accept);
+        QWidget screen;
+        screen.show();
+        std::optional<QDate> got;
+        bool done = false;
+        QCoro::connect(selectDateHandler(&screen, now.date()), &screen,
+                       [&got, &done](std::optional<QDate> day) {
+                           got = day;
+                           done = true;
+                       });
+        QTRY_VERIFY(openDialog<DatePickerDialog>());
+        auto *dialog = openDialog<DatePickerDialog>();
+        QCOMPARE(dialog->calendar()->minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(dialog->calendar()->maximumDate(), QDate(2101, 1, 1));
+        QCOMPARE(dialog->selectedDate(), now.date());
+        dialog->calendar()->setSelectedDate(QDate(1950, 8, 15));
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+        QTRY_VERIFY(done);
+        QCOMPARE(got, accept ? std::optional(QDate(1950, 8, 15)) : std::nullopt);
     }
 
     void dateThenTimeWritesBoth()

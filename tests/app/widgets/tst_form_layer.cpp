@@ -3,6 +3,7 @@
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_editors.h"
@@ -468,7 +469,7 @@ void TestFormLayer::editorsFollowTheFields()
     c.type.setValue(u"B2C"_s);
     QCOMPARE(type->value(), u"B2C"_s);
 
-    auto *date = qobject_cast<DateEditor *>(screen.form->editorOf(&c.date));
+    auto *date = qobject_cast<CustomInputDateFormField *>(screen.form->editorOf(&c.date));
     date->lineEdit()->setFocus();
     QTest::keyClicks(date->lineEdit(), u"01-04-2024"_s);
     QCOMPARE(c.date.value(), QDate(2024, 4, 1));

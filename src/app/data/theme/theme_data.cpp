@@ -125,6 +125,36 @@ QLineEdit[themeRole="bare"], QPlainTextEdit[themeRole="bare"], QComboBox[themeRo
   border: none; background: transparent; padding: 0px; }
 QComboBox[themeRole="bare"]::drop-down { border: none; width: 0px; }
 QComboBox[themeRole="bare"]::down-arrow { image: none; }
+QCalendarWidget[themeRole="calendar"] QWidget#qt_calendar_navigationbar {
+  background-color: @primary@; }
+QCalendarWidget[themeRole="calendar"] QToolButton { color: @onPrimary@; background: transparent;
+  border: none; font-weight: 500; padding: 4px 8px; }
+QCalendarWidget[themeRole="calendar"] QToolButton:hover { background-color: @primaryHover@;
+  border-radius: 5px; }
+QCalendarWidget[themeRole="calendar"] QToolButton::menu-indicator { image: none; }
+QCalendarWidget[themeRole="calendar"] QSpinBox { background-color: @card@; color: @text@;
+  border: none; padding: 2px 4px; }
+QCalendarWidget[themeRole="calendar"] QAbstractItemView { background-color: @card@; color: @text@;
+  selection-background-color: @primary@; selection-color: @onPrimary@; outline: 0px; }
+QCalendarWidget[themeRole="calendar"] QAbstractItemView:disabled { color: @muted@; }
+QComboBox[themeRole="periodFilter"] { background-color: transparent; color: @text@;
+  border: 1px solid @fieldBorder@; border-radius: 5px; padding: 9px 8px; font-size: 14px; }
+QComboBox[themeRole="periodFilter"]:focus { border-color: @primary@; }
+QComboBox[themeRole="periodFilter"]::drop-down { border: none; width: 30px; }
+QComboBox[themeRole="periodFilter"]::down-arrow { image: url(@periodIcon@); width: 20px;
+  height: 20px; }
+QComboBox[themeRole="periodFilter"] QAbstractItemView { background-color: @card@; color: @text@;
+  border: 1px solid @border@; border-radius: 10px; padding: 4px;
+  selection-background-color: @menuFocus@; selection-color: @text@; outline: 0px; }
+QDialog[themeRole="timePicker"] { background-color: @pickerSurface@; color: @pickerOnSurface@; }
+QDialog[themeRole="timePicker"] QAbstractSpinBox { background-color: @pickerSurface@;
+  color: @primary@; border: 1px solid @primary@; border-radius: 5px; padding: 6px 10px;
+  font-size: 20px; selection-background-color: @primary@;
+  selection-color: @pickerOnPrimary@; }
+QDialog[themeRole="timePicker"] QPushButton { background: transparent; color: @primary@;
+  border: none; padding: 6px 14px; font-weight: 500; }
+QDialog[themeRole="timePicker"] QPushButton:hover { background-color: @primaryTint10@;
+  border-radius: 5px; }
 QScrollBar[themeRole="thin"]:vertical { width: 5px; background: transparent; margin: 0px; }
 QScrollBar[themeRole="thin"]::handle:vertical { background: @thinHandle@; border-radius: 2px;
   min-height: 24px; }
@@ -239,6 +269,14 @@ ThemeData buildThemeData(const ThemePalette &colors, bool dark)
         {u"surface2"_s, surface(page.color2)},
         {u"surface3"_s, surface(page.color3)},
         {u"surface4"_s, surface(page.color4)},
+        {u"fieldBorder"_s,
+         css(QColor::fromRgba(dark ? ThemeTone::fieldBorderDark : ThemeTone::fieldBorderLight))},
+        {u"periodIcon"_s, dark ? u":/theme/calendar_dark.svg"_s : u":/theme/calendar_light.svg"_s},
+        {u"menuFocus"_s, css(dark ? page.color3 : QColor::fromRgba(ThemeTone::sheetLight))},
+        // The clock keeps a light scheme in both modes.
+        {u"pickerSurface"_s, css(white)},
+        {u"pickerOnSurface"_s, css(QColor(Qt::black))},
+        {u"pickerOnPrimary"_s, css(QColor::fromRgba(ThemeTone::pickerOnPrimary))},
     });
     return data;
 }

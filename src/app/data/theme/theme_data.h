@@ -50,6 +50,9 @@ inline constexpr QRgb actionMenu = 0xFF2DB976;
 inline constexpr QRgb sectionClosedLight = 0xFFFAFAFA;
 inline constexpr QRgb sectionBlockedLight = 0xFFEEEEEE;
 inline constexpr QRgb noteText = 0xFF142438;
+// Selected text of the clock chooser's own light scheme, in both modes (its primary is the
+// theme's).
+inline constexpr QRgb pickerOnPrimary = 0xFFFF5252;
 // Outcomes of a call log.
 inline constexpr QRgb amber = 0xFFFFC107;
 inline constexpr QRgb brown = 0xFF795548;
@@ -93,7 +96,11 @@ void setCorners(QWidget *frame, int corners);
 // "thin" for a vertical QScrollBar; "bare" (no frame, no fill: a decorated box draws them) for
 // QLineEdit, QPlainTextEdit and QComboBox; "grid" for the data grid's QTableView ("gridFrozen" for
 // its frozen columns) and "gridFooter" for its footer QFrame; "pageButton" (variant "current" for
-// the page on screen) for the pagination bar's QPushButton; "caption" (grey, small) for QLabel.
+// the page on screen) for the pagination bar's QPushButton; "caption" (grey, small) for QLabel;
+// "calendar" for a QCalendarWidget (month bar in the primary colour, days on the card);
+// "periodFilter" for the period dropdown's QComboBox (the field's outline, a calendar glyph for
+// the arrow, the rounded list); "timePicker" for the clock chooser's QDialog (a light scheme in
+// both modes, as the clock has always been shown).
 // Variants adjust a button of any role: "tile" (left-aligned, padded), "icon" (a glyph filling a
 // fixed square), "picker" (left-aligned, field height), "large" and "small" (text size).
 void setThemeRole(QWidget *widget, const QString &role, const QString &variant = {});

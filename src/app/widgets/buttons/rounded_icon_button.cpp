@@ -1,0 +1,213 @@
+#include "app/widgets/buttons/rounded_icon_button.h"
+
+#include "app/data/theme/theme_data.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/widgets/app_assets.h"
+#include "app/widgets/color_helper.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int roundLongPressMs = 500;
+constexpr int roundInkMs = 200;
+
+} // namespace
+
+RoundedIconButton::RoundedIconButton(Options options, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_options(std::move(options))
+{
+    initAppAssets();
+    initLookAssets();
+    m_renderer.load(m_options.icon);
+    if (!m_options.focusColor.isValid())
+        m_options.focusColor = m_options.bgColor;
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (m_options.isStatic) {
+        // The face of something else: presses fall through to it and it takes no focus.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        return;
+    }
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_options.onTap)
+            m_options.onTap();
+    });
+    m_ripple.setStartValue(0.0);
+    m_ripple.setEndValue(1.0);
+    m_ripple.setDuration(roundInkMs);
+    connect(&m_ripple, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    m_longPress.setSingleShot(true);
+    m_longPress.setInterval(roundLongPressMs);
+    connect(&m_longPress, &QTimer::timeout, this, [this] {
+        m_longPressed = true;
+        if (m_options.onLongPress)
+            m_options.onLongPress();
+    });
+}
+
+QSize RoundedIconButton::sizeHint() const
+{
+    const int side = m_options.iconSize + 2 * m_options.padding + 2 * m_options.margin;
+    return {side, side};
+}
+
+QRectF RoundedIconButton::circle() const
+{
+    const qreal m = m_options.margin;
+    const QRectF box = QRectF(rect()).adjusted(m, m, -m, -m);
+    const qreal side = std::min(box.width(), box.height());
+    QRectF round(0, 0, side, side);
+    round.moveCenter(box.center());
+    return round;
+}
+
+bool RoundedIconButton::hitButton(const QPoint &pos) const
+{
+    const QRectF round = circle();
+    const QPointF d = QPointF(pos) - round.center();
+    return std::hypot(d.x(), d.y()) <= round.width() / 2;
+}
+
+QColor RoundedIconButton::rippleColor() const
+{
+    if (!isRippling() && !isDown())
+        return {};
+    return ThemeHelper::withOpacity(m_options.splashColor, 0.3);
+}
+
+void RoundedIconButton::startRipple(QPointF from)
+{
+    m_rippleCentre = from;
+    m_ripple.stop();
+    m_ripple.start();
+}
+
+QImage RoundedIconButton::iconImage(qreal dpr)
+{
+    const QSize wanted = QSize(m_options.iconSize, m_options.iconSize) * dpr;
+    if (m_iconCache.size() != wanted && m_renderer.isValid())
+        m_iconCache = SvgPicture::render(m_renderer, QSizeF(m_options.iconSize, m_options.iconSize),
+                                         dpr, m_options.iconColor);
+    return m_iconCache;
+}
+
+void RoundedIconButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF round = circle();
+    QPainterPath path;
+    path.addEllipse(round);
+    painter.fillPath(path, m_options.bgColor);
+    if (!m_options.isStatic) {
+        if (m_focused)
+            painter.fillPath(path, m_options.focusColor);
+        if (const QColor ink = rippleColor(); ink.isValid()) {
+            // Spreads from the press until it covers the circle, and holds while pressed.
+            const qreal progress = isDown() ? 1.0 : m_ripple.currentValue().toDouble();
+            const qreal reach = round.width() * (0.3 + 0.7 * progress);
+            painter.save();
+            painter.setClipPath(path);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ink);
+            painter.drawEllipse(m_rippleCentre, reach, reach);
+            painter.restore();
+        }
+        if (m_options.showBorder) {
+            painter.setPen(QPen(getBorderColor(getThemeStatus(), true), 1));
+            painter.drawEllipse(round.adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    }
+    const QImage icon = iconImage(devicePixelRatioF());
+    if (!icon.isNull()) {
+        QRectF target(0, 0, m_options.iconSize, m_options.iconSize);
+        target.moveCenter(round.center());
+        painter.drawImage(target, icon);
+    }
+}
+
+void RoundedIconButton::mousePressEvent(QMouseEvent *event)
+{
+    m_longPressed = false;
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
+        startRipple(event->position());
+        if (m_options.onLongPress)
+            m_longPress.start();
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void RoundedIconButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_longPress.stop();
+    if (std::exchange(m_longPressed, false)) {
+        // The long press ran its own action; it is not also a tap.
+        setDown(false);
+        event->accept();
+        update();
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void RoundedIconButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        startRipple(circle().center());
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void RoundedIconButton::focusInEvent(QFocusEvent *event)
+{
+    m_focused = true;
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void RoundedIconButton::focusOutEvent(QFocusEvent *event)
+{
+    m_focused = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
+}
+
+namespace {
+
+RoundedIconButton::Options mobileOptions(RoundedIconButtonMobile::Options options)
+{
+    RoundedIconButton::Options o;
+    o.icon = std::move(options.icon);
+    o.iconColor = options.iconColor;
+    o.bgColor = options.bgColor;
+    o.splashColor = options.iconColor;
+    o.focusColor = options.bgColor;
+    o.onTap = std::move(options.onTap);
+    o.iconSize = options.iconSize;
+    o.padding = options.padding;
+    return o;
+}
+
+} // namespace
+
+RoundedIconButtonMobile::RoundedIconButtonMobile(Options options, QWidget *parent)
+    : RoundedIconButton(mobileOptions(options), parent)
+{
+    setToolTip(options.tooltip);
+}
