@@ -1,5 +1,7 @@
 #include "app/widgets/date_filter_drop_down.h"
 
+#include "app/widgets/buttons/icon_button_to.h"
+
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -136,7 +138,7 @@ DateRangeDialog::DateRangeDialog(QDate today, QWidget *parent)
     IconButtonV2::Options ok;
     ok.title = u"Ok"_s;
     ok.verticalPadding = 10;
-    m_ok = iconButtonTo(
+    m_ok = new IconButtonTo(
         roles.primary, roles.onPrimary, roles.onPrimary, [this] { accept(); }, std::move(ok), this);
 
     auto *layout = new QVBoxLayout(this);
