@@ -51,6 +51,8 @@ RoundedIconButton *fieldChooserButton(const QString &icon)
 CustomInputFormField::Options dateFieldOptions(const CustomInputDateFormFieldOptions &options)
 {
     CustomInputFormField::Options o;
+    // A masked value of one line: the mask works on a line edit.
+    o.maxLine = 1;
     o.initialValue = options.initialValue;
     o.hintText = options.hintText;
     o.autofocus = options.autofocus;
@@ -66,6 +68,7 @@ CustomInputFormField::Options dateFieldOptions(const CustomInputDateFormFieldOpt
 CustomInputFormField::Options timeFieldOptions(const CustomInputTimeFormFieldOptions &options)
 {
     CustomInputFormField::Options o;
+    o.maxLine = 1;
     o.initialValue = options.initialValue;
     o.required = options.required;
     o.suffix = fieldChooserButton(clockIcon);

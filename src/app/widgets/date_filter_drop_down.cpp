@@ -25,6 +25,7 @@ namespace {
 CustomInputFormField *rangeField()
 {
     CustomInputFormField::Options o;
+    o.maxLine = 1;
     o.fillColor =
         QColor::fromRgba(ThemeHelper::isDark() ? ThemeTone::sheetDark : ThemeTone::sheetLight);
     o.required = false;
