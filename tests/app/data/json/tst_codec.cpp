@@ -127,6 +127,7 @@ struct Tabled
     }
     CODEC_RECORD(Tabled);
 };
+CODEC_RECORD_DEFINE(Tabled);
 
 // Reads key "v" of `text` under the named rule; the result shown as JSON-ish text, "null" for
 // an empty field.

@@ -105,3 +105,5 @@ QString loginDateLabel(const UserDeviceModel &device)
 }
 
 } // namespace device_state
+
+CODEC_RECORD_DEFINE(UserDeviceModel);

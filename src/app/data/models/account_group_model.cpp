@@ -1,0 +1,3 @@
+#include "app/data/models/account_group_model.h"
+
+CODEC_RECORD_DEFINE(AccountGroupModel);

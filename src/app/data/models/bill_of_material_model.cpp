@@ -1,0 +1,4 @@
+#include "app/data/models/bill_of_material_model.h"
+
+CODEC_RECORD_DEFINE(BomProductLine);
+CODEC_RECORD_DEFINE(BillOfMaterialModel);

@@ -1,0 +1,4 @@
+#include "app/data/models/booking_model.h"
+
+CODEC_RECORD_DEFINE(booking_model::ItemLine);
+CODEC_RECORD_DEFINE(BookingModel);

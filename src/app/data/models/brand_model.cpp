@@ -1,0 +1,3 @@
+#include "app/data/models/brand_model.h"
+
+CODEC_RECORD_DEFINE(BrandModel);

@@ -1,0 +1,6 @@
+#include "app/data/models/business_model.h"
+
+CODEC_RECORD_DEFINE(Playground);
+CODEC_RECORD_DEFINE(business_model::Address);
+CODEC_RECORD_DEFINE(OrvanePartnerModel);
+CODEC_RECORD_DEFINE(BusinessModel);

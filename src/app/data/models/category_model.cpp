@@ -1,0 +1,3 @@
+#include "app/data/models/category_model.h"
+
+CODEC_RECORD_DEFINE(CategoryModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/crm_dashboard_model.h"
+
+CODEC_RECORD_DEFINE(CrmDashboardModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/currency_model.h"
+
+CODEC_RECORD_DEFINE(CurrencyModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/expense_category_model.h"
+
+CODEC_RECORD_DEFINE(ExpenseCategoryModel);

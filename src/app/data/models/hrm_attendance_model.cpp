@@ -1,0 +1,5 @@
+#include "app/data/models/hrm_attendance_model.h"
+
+CODEC_RECORD_DEFINE(hrm_attendance_model::ProjectLine);
+CODEC_RECORD_DEFINE(hrm_attendance_model::WorkForceLine);
+CODEC_RECORD_DEFINE(HrmAttendanceModel);

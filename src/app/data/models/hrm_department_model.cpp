@@ -1,0 +1,3 @@
+#include "app/data/models/hrm_department_model.h"
+
+CODEC_RECORD_DEFINE(HrmDepartmentModel);

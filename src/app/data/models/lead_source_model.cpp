@@ -1,0 +1,3 @@
+#include "app/data/models/lead_source_model.h"
+
+CODEC_RECORD_DEFINE(LeadSourceModel);

@@ -1,0 +1,5 @@
+#include "app/data/models/production_voucher_model.h"
+
+CODEC_RECORD_DEFINE(production_voucher_model::Variation);
+CODEC_RECORD_DEFINE(production_voucher_model::EdLine);
+CODEC_RECORD_DEFINE(ProductionVoucherModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/project_stage_model.h"
+
+CODEC_RECORD_DEFINE(ProjectStageModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/repair_accessories_model.h"
+
+CODEC_RECORD_DEFINE(RepairAccessoriesModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/repair_suggestion_model.h"
+
+CODEC_RECORD_DEFINE(RepairSuggestionModel);

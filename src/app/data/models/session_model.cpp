@@ -1,0 +1,3 @@
+#include "app/data/models/session_model.h"
+
+CODEC_RECORD_DEFINE(SessionModel);

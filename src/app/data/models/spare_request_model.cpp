@@ -1,0 +1,5 @@
+#include "app/data/models/spare_request_model.h"
+
+CODEC_RECORD_DEFINE(spare_request_model::Item);
+CODEC_RECORD_DEFINE(spare_request_model::Customer);
+CODEC_RECORD_DEFINE(SpareRequestModel);

@@ -1,0 +1,4 @@
+#include "app/data/models/stock_movement_ledger_item_model.h"
+
+CODEC_RECORD_DEFINE(StockMovementLedgerItemVariation);
+CODEC_RECORD_DEFINE(StockMovementLedgerItemModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/stock_summary_model.h"
+
+CODEC_RECORD_DEFINE(StockSummaryModel);

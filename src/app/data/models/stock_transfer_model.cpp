@@ -1,0 +1,5 @@
+#include "app/data/models/stock_transfer_model.h"
+
+CODEC_RECORD_DEFINE(stock_transfer_model::ItemLine);
+CODEC_RECORD_DEFINE(stock_transfer_model::SundryLine);
+CODEC_RECORD_DEFINE(StockTransferModel);

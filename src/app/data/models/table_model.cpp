@@ -1,0 +1,4 @@
+#include "app/data/models/table_model.h"
+
+CODEC_RECORD_DEFINE(TableGroupModel);
+CODEC_RECORD_DEFINE(TableModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/task_model.h"
+
+CODEC_RECORD_DEFINE(task_model::CheckList);

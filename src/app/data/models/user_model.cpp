@@ -1,0 +1,3 @@
+#include "app/data/models/user_model.h"
+
+CODEC_RECORD_DEFINE(UserModel);

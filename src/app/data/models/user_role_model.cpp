@@ -1,0 +1,3 @@
+#include "app/data/models/user_role_model.h"
+
+CODEC_RECORD_DEFINE(UserRoleModel);

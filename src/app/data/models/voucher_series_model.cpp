@@ -1,0 +1,3 @@
+#include "app/data/models/voucher_series_model.h"
+
+CODEC_RECORD_DEFINE(VoucherSeriesModel);
