@@ -1138,7 +1138,9 @@ constexpr auto fieldInfo()
     friend bool operator==(const R &, const R &)
 #define CODEC_RECORD_EQUALITY(R) inline bool operator==(const R &, const R &) = default
 
-// The reader and writer of a CODEC_RECORD, at namespace scope in one source file.
+// The reader and writer of a CODEC_RECORD, and the code of a list of it, at global scope in one
+// source file. A header that declares the record says `extern template class QList<R>;` after
+// it, so that the units using the list do not compile its code again.
 #define CODEC_RECORD_DEFINE(R)                                                                     \
     R R::fromJson(const boost::json::object &json)                                                 \
     {                                                                                              \
@@ -1148,4 +1150,4 @@ constexpr auto fieldInfo()
     {                                                                                              \
         return ::codec::detail::writeTable(*this);                                                 \
     }                                                                                              \
-    static_assert(true, "")
+    template class QList<R>

@@ -2,3 +2,13 @@
 
 CODEC_RECORD_DEFINE(account_model::Address);
 CODEC_RECORD_DEFINE(AccountModel);
+
+QList<AccountModel> accountModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<AccountModel>(text);
+}
+
+std::string accountModelToJson(const AccountModel &account)
+{
+    return codec::encode(codec::write(account));
+}

@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(BomProductLine);
 CODEC_RECORD_DEFINE(BillOfMaterialModel);
+
+QList<BillOfMaterialModel> billOfMaterialModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<BillOfMaterialModel>(text);
+}

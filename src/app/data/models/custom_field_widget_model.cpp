@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(OptionModel);
 CODEC_RECORD_DEFINE(CustomFieldWidgetModel);
+
+QList<CustomFieldWidgetModel> customFieldWidgetModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<CustomFieldWidgetModel>(text);
+}

@@ -3,3 +3,8 @@
 CODEC_RECORD_DEFINE(hrm_attendance_model::ProjectLine);
 CODEC_RECORD_DEFINE(hrm_attendance_model::WorkForceLine);
 CODEC_RECORD_DEFINE(HrmAttendanceModel);
+
+QList<HrmAttendanceModel> hrmAttendanceModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<HrmAttendanceModel>(text);
+}

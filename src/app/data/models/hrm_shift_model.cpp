@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(hrm_shift_model::OverTimeTariff);
 CODEC_RECORD_DEFINE(HrmShiftModel);
+
+QList<HrmShiftModel> hrmShiftModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<HrmShiftModel>(text);
+}

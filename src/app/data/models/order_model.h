@@ -62,17 +62,10 @@ struct OrderModel
 
 CODEC_RECORD_EQUALITY(TableModel);
 
-inline QList<OrderModel> orderModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<OrderModel>(text);
-}
+QList<OrderModel> orderModelsFromJson(std::string_view text);
 
-inline std::string orderModelToJson(const OrderModel &order)
-{
-    return codec::encode(codec::write(order));
-}
+std::string orderModelToJson(const OrderModel &order);
 
-inline QList<TableModel> tableModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<TableModel>(text);
-}
+QList<TableModel> tableModelFromJson(std::string_view text);
+
+extern template class QList<OrderModel>;

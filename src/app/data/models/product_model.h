@@ -143,17 +143,12 @@ struct ComboLine
 
 CODEC_RECORD_EQUALITY(ProductModel);
 
-inline QList<ProductModel> productModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProductModel>(text);
-}
+QList<ProductModel> productModelsFromJson(std::string_view text);
 
-inline ProductModel productModelFromJson(std::string_view text)
-{
-    return codec::read<ProductModel>(codec::parseObject(text));
-}
+ProductModel productModelFromJson(std::string_view text);
 
-inline std::string productModelToJson(const ProductModel &product)
-{
-    return codec::encode(codec::write(product));
-}
+std::string productModelToJson(const ProductModel &product);
+
+extern template class QList<product_model::Location>;
+extern template class QList<ProductModel>;
+extern template class QList<product_model::ComboLine>;

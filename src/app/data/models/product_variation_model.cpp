@@ -27,3 +27,8 @@ CODEC_RECORD_DEFINE(VariationModel);
 CODEC_RECORD_DEFINE(product_variation_model::Variation);
 CODEC_RECORD_DEFINE(product_variation_model::PriceGroupLines);
 CODEC_RECORD_DEFINE(ProductVariationModel);
+
+QList<VariationModel> variationModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<VariationModel>(text);
+}

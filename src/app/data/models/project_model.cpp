@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(project_model::Stage);
 CODEC_RECORD_DEFINE(ProjectModel);
+
+QList<ProjectModel> projectModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<ProjectModel>(text);
+}

@@ -2,3 +2,13 @@
 
 CODEC_RECORD_DEFINE(quotation_model::ItemLine);
 CODEC_RECORD_DEFINE(QuotationModel);
+
+QList<QuotationModel> quotationModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<QuotationModel>(text);
+}
+
+std::string quotationModelToJson(const QuotationModel &quotation)
+{
+    return codec::encode(codec::write(quotation));
+}

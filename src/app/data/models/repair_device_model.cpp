@@ -2,3 +2,13 @@
 
 CODEC_RECORD_DEFINE(RepairDeviceModel);
 CODEC_RECORD_DEFINE(RepairDeviceModelModel);
+
+QList<RepairDeviceModelModel> repairDeviceModelModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<RepairDeviceModelModel>(text);
+}
+
+QList<RepairDeviceModel> repairDeviceModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<RepairDeviceModel>(text);
+}

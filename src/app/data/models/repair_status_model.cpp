@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(repair_status_model::Attachments);
 CODEC_RECORD_DEFINE(RepairStatusModel);
+
+QList<RepairStatusModel> repairStatusModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<RepairStatusModel>(text);
+}

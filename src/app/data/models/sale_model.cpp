@@ -10,3 +10,13 @@ CODEC_RECORD_DEFINE(sale_model::PurchaseOrder);
 CODEC_RECORD_DEFINE(sale_model::SaleReturnLines);
 CODEC_RECORD_DEFINE(sale_model::ProfitData);
 CODEC_RECORD_DEFINE(SaleModel);
+
+QList<SaleModel> saleModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<SaleModel>(text);
+}
+
+std::string saleModelToJson(const SaleModel &sale)
+{
+    return codec::encode(codec::write(sale));
+}

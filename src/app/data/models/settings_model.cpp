@@ -9,3 +9,13 @@ CODEC_RECORD_DEFINE(SettingsModel::Notification);
 CODEC_RECORD_DEFINE(SettingsModel::RepairNotification);
 CODEC_RECORD_DEFINE(SettingsModel::Repair);
 CODEC_RECORD_DEFINE(SettingsModel);
+
+SettingsModel settingsModelFromJson(std::string_view text)
+{
+    return codec::read<SettingsModel>(codec::parseObject(text));
+}
+
+std::string settingsModelToJson(const SettingsModel &settings)
+{
+    return codec::encode(codec::write(settings));
+}

@@ -3,3 +3,8 @@
 CODEC_RECORD_DEFINE(spare_request_model::Item);
 CODEC_RECORD_DEFINE(spare_request_model::Customer);
 CODEC_RECORD_DEFINE(SpareRequestModel);
+
+QList<SpareRequestModel> spareRequestModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<SpareRequestModel>(text);
+}

@@ -3,3 +3,8 @@
 CODEC_RECORD_DEFINE(OriginalSpareModel);
 CODEC_RECORD_DEFINE(SpareLogModel);
 CODEC_RECORD_DEFINE(SparesUsedModel);
+
+QList<SparesUsedModel> sparesUsedModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<SparesUsedModel>(text);
+}

@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(StockMovementLedgerItemVariation);
 CODEC_RECORD_DEFINE(StockMovementLedgerItemModel);
+
+QList<StockMovementLedgerItemModel> stockMovementLedgerItemModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<StockMovementLedgerItemModel>(text);
+}

@@ -2,3 +2,8 @@
 
 CODEC_RECORD_DEFINE(TableGroupModel);
 CODEC_RECORD_DEFINE(TableModel);
+
+QList<TableGroupModel> tableGroupModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<TableGroupModel>(text);
+}

@@ -19,7 +19,6 @@ struct Leaf
     static constexpr auto fields() { return codec::fields(codec::field("name", &Leaf::name)); }
     CODEC_RECORD(Leaf);
 };
-CODEC_RECORD_DEFINE(Leaf);
 
 struct Node
 {
@@ -43,7 +42,6 @@ struct Node
     }
     CODEC_RECORD(Node);
 };
-CODEC_RECORD_DEFINE(Node);
 
 // A record every read must find, which code may still leave empty.
 struct Signed
@@ -57,7 +55,6 @@ struct Signed
     // Never compared here; the macro declares equality with the rest.
     CODEC_RECORD(Signed); // NOLINT(clang-diagnostic-unused-function)
 };
-CODEC_RECORD_DEFINE(Signed);
 
 // A dated row written as its day alone; required in one member, optional in the other.
 struct Dated
@@ -74,7 +71,15 @@ struct Dated
     // Never compared here; the macro declares equality with the rest.
     CODEC_RECORD(Dated); // NOLINT(clang-diagnostic-unused-function)
 };
+
+} // namespace
+
+CODEC_RECORD_DEFINE(Leaf);
+CODEC_RECORD_DEFINE(Node);
+CODEC_RECORD_DEFINE(Signed);
 CODEC_RECORD_DEFINE(Dated);
+
+namespace {
 
 QString rewriteSigned(const char *json)
 {
