@@ -1117,30 +1117,21 @@ constexpr auto fieldInfo()
 
 } // namespace codec
 
-// Gives a record with a field table the `fromJson` and `toJson` that callers know records by.
-// They are only declared here: CODEC_RECORD_DEFINE(R), in one source file of the library the
-// record belongs to, compiles them. Generated inline they were compiled again in every unit that
-// read or wrote the record, which was most of the build's time.
+// Gives a record with a field table the `fromJson`, `toJson` and `==` that callers know records
+// by. They are only declared here: CODEC_RECORD_DEFINE(R), in one source file of the library the
+// record belongs to, compiles them, with the code of a list of the record. Generated inline they
+// were compiled again in every unit that read, wrote, copied into a list or compared the record,
+// which was most of the build's time. A header that declares a record says
+// `extern template class QList<R>;` after it, so that the units using the list call that code.
+// Equality defaulted out of line also lets records that hold each other compare: by then every
+// record is complete.
 #define CODEC_RECORD(R)                                                                            \
     using CodecRecordType = R;                                                                     \
     static R fromJson(const boost::json::object &json);                                            \
     boost::json::object toJson() const;                                                            \
-    friend bool operator==(const R &, const R &) = default
+    bool operator==(const R &) const
 
-// The same for a record that holds, in a list, a record defined after it (two records that hold
-// each other): its equality is only declared here and defaulted by CODEC_RECORD_EQUALITY(R) once
-// the other record is complete. Defaulted in the class, clang rejects it at once, the other
-// record being incomplete; GCC waits until it is used.
-#define CODEC_RECORD_EQUALITY_LATER(R)                                                             \
-    using CodecRecordType = R;                                                                     \
-    static R fromJson(const boost::json::object &json);                                            \
-    boost::json::object toJson() const;                                                            \
-    friend bool operator==(const R &, const R &)
-#define CODEC_RECORD_EQUALITY(R) inline bool operator==(const R &, const R &) = default
-
-// The reader and writer of a CODEC_RECORD, and the code of a list of it, at global scope in one
-// source file. A header that declares the record says `extern template class QList<R>;` after
-// it, so that the units using the list do not compile its code again.
+// At global scope in one source file.
 #define CODEC_RECORD_DEFINE(R)                                                                     \
     R R::fromJson(const boost::json::object &json)                                                 \
     {                                                                                              \
@@ -1150,4 +1141,5 @@ constexpr auto fieldInfo()
     {                                                                                              \
         return ::codec::detail::writeTable(*this);                                                 \
     }                                                                                              \
+    bool R::operator==(const R &) const = default;                                                 \
     template class QList<R>

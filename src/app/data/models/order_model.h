@@ -60,8 +60,6 @@ struct OrderModel
     CODEC_RECORD(OrderModel);
 };
 
-CODEC_RECORD_EQUALITY(TableModel);
-
 QList<OrderModel> orderModelsFromJson(std::string_view text);
 
 std::string orderModelToJson(const OrderModel &order);

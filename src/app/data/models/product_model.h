@@ -109,7 +109,7 @@ struct ProductModel
             field("isExpiryDateMandatory", &M::isExpiryDateMandatory),
             field("isExpiryDateEnabled", &M::isExpiryDateEnabled));
     }
-    CODEC_RECORD_EQUALITY_LATER(ProductModel); // defaulted after the combo line
+    CODEC_RECORD(ProductModel);
 };
 
 namespace product_model {
@@ -140,8 +140,6 @@ struct ComboLine
 };
 
 } // namespace product_model
-
-CODEC_RECORD_EQUALITY(ProductModel);
 
 QList<ProductModel> productModelsFromJson(std::string_view text);
 

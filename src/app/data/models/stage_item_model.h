@@ -127,7 +127,7 @@ struct CrmNoteModel
             field("date", &M::date, codec::localDate), field("parentContact", &M::parentContact),
             field("parentStage", &M::parentStage));
     }
-    CODEC_RECORD_EQUALITY_LATER(CrmNoteModel);
+    CODEC_RECORD(CrmNoteModel);
 };
 
 // A CRM contact: a person, or a company, which is itself a contact (as deep as the reply goes).
@@ -168,7 +168,7 @@ struct CrmContactModel
                              field("callLogs", &M::callLogs, codec::emptyWhenAbsent),
                              field("meetings", &M::meetings, codec::emptyWhenAbsent));
     }
-    CODEC_RECORD_EQUALITY_LATER(CrmContactModel);
+    CODEC_RECORD(CrmContactModel);
 };
 
 // Reads a list, although the name is singular.
@@ -194,7 +194,7 @@ struct Participants
                              field("user", &M::user), field("crmContact", &M::crmContact),
                              field("customer", &M::customer));
     }
-    CODEC_RECORD_EQUALITY_LATER(Participants);
+    CODEC_RECORD(Participants);
 };
 
 } // namespace meeting_model
@@ -244,7 +244,7 @@ struct MeetingModel
             field("participants", &M::participants, codec::emptyWhenAbsent),
             field("attachments", &M::attachments, codec::emptyWhenAbsent));
     }
-    CODEC_RECORD_EQUALITY_LATER(MeetingModel);
+    CODEC_RECORD(MeetingModel);
 };
 
 // One column of a pipeline; on the board it holds the leads that sit in it.
@@ -267,7 +267,7 @@ struct StageModel
                              field("sortIndex", &M::sortIndex), field("_id", &M::id),
                              field("stageItemLines", &M::stageItemLines, codec::emptyWhenAbsent));
     }
-    CODEC_RECORD_EQUALITY_LATER(StageModel);
+    CODEC_RECORD(StageModel);
 };
 
 QList<StageModel> stageModelsFromJson(std::string_view text);
@@ -312,7 +312,7 @@ struct PipeLineModel
             field("_id", &M::id), field("createdAt", &M::createdAt),
             field("updatedAt", &M::updatedAt), field("__v", &M::v));
     }
-    CODEC_RECORD_EQUALITY_LATER(PipeLineModel);
+    CODEC_RECORD(PipeLineModel);
 };
 
 QList<PipeLineModel> pipeLineModelsFromJson(std::string_view text);
@@ -363,18 +363,10 @@ struct StageItemModel
                              field("addedBy", &M::addedBy, codec::recordOrId),
                              field("parentStage", &M::parentStage, codec::readOnly));
     }
-    CODEC_RECORD_EQUALITY_LATER(StageItemModel);
+    CODEC_RECORD(StageItemModel);
 };
 
-CODEC_RECORD_EQUALITY(CrmNoteModel);
-CODEC_RECORD_EQUALITY(CrmContactModel);
-CODEC_RECORD_EQUALITY(MeetingModel);
-CODEC_RECORD_EQUALITY(StageModel);
-CODEC_RECORD_EQUALITY(PipeLineModel);
-CODEC_RECORD_EQUALITY(StageItemModel);
-namespace meeting_model {
-CODEC_RECORD_EQUALITY(Participants);
-} // namespace meeting_model
+namespace meeting_model {} // namespace meeting_model
 
 QList<StageItemModel> stageItemModelsFromJson(std::string_view text);
 

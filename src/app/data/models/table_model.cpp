@@ -1,5 +1,7 @@
 #include "app/data/models/table_model.h"
 
+#include "app/data/models/order_model.h"
+
 CODEC_RECORD_DEFINE(TableGroupModel);
 CODEC_RECORD_DEFINE(TableModel);
 

@@ -47,7 +47,7 @@ struct TableModel
                              field("shape", &M::shape), field("chairs", &M::chairs),
                              field("parentGroup", &M::parentGroup));
     }
-    CODEC_RECORD_EQUALITY_LATER(TableModel); // defaulted in order_model.h, after the order
+    CODEC_RECORD(TableModel);
 };
 
 QList<TableGroupModel> tableGroupModelFromJson(std::string_view text);

@@ -48,7 +48,7 @@ struct TaskStageModel
                              field("color", &M::color), field("sortIndex", &M::sortIndex),
                              field("taskLines", &M::taskLines, codec::emptyWhenAbsent));
     }
-    CODEC_RECORD_EQUALITY_LATER(TaskStageModel);
+    CODEC_RECORD(TaskStageModel);
 };
 
 // A task. Its `history` is kept as it arrived and written back unchanged: the entry screen sends
@@ -103,11 +103,8 @@ struct TaskModel
             field("createdAt", &M::createdAt, codec::localDate),
             field("updatedAt", &M::updatedAt, codec::localDate));
     }
-    CODEC_RECORD_EQUALITY_LATER(TaskModel);
+    CODEC_RECORD(TaskModel);
 };
-
-CODEC_RECORD_EQUALITY(TaskStageModel);
-CODEC_RECORD_EQUALITY(TaskModel);
 
 QList<TaskModel> taskModelsFromJson(std::string_view text);
 
