@@ -400,3 +400,6 @@ QWidget *StartupHelper::getStatusWidget(const QString &status, QWidget *parent)
     }
     return new StatusMark(mark, parent);
 }
+
+CODEC_RECORD_DEFINE(ItemLine);
+CODEC_RECORD_DEFINE(StartupControllerModel);

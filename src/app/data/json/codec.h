@@ -107,6 +107,12 @@ concept WritableRecord = HasFieldTable<R> || requires(const R &r)
         } -> std::convertible_to<boost::json::object>;
 };
 
+// A record declared with CODEC_RECORD: its reader and writer are compiled once, where its
+// CODEC_RECORD_DEFINE stands, and every other unit only calls them. Checked against the record
+// itself, so a record deriving from another is not taken for it.
+template<typename R>
+concept DefinedOutOfLine = std::same_as<typename R::CodecRecordType, R>;
+
 template<ReadableRecord R>
 R read(const boost::json::object &object);
 template<WritableRecord R>
@@ -1012,74 +1018,86 @@ constexpr void checkTable()
                   "a key appears twice in the field table");
 }
 
+// The generic reader and writer of a field table. A record declared with CODEC_RECORD has them
+// compiled once, into the unit that holds its CODEC_RECORD_DEFINE; everything else reaches them
+// through read() and write().
+template<HasFieldTable R>
+R readTable(const boost::json::object &object)
+{
+    checkTable<R>();
+    const Reader reader(object);
+    R out;
+    const auto readField = [&](const auto &f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (F::read)
+            out.*(f.member) = detail::readMember(reader, f);
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (readField(std::get<I>(detail::Table<R>::value)), ...);
+    }
+    (std::make_index_sequence<detail::Table<R>::size>());
+    return out;
+}
+
+template<HasFieldTable R>
+boost::json::object writeTable(const R &record)
+{
+    checkTable<R>();
+    boost::json::object out;
+    out.reserve(detail::Table<R>::size);
+    const auto writeField = [&](const auto &f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        if constexpr (F::written) {
+            const auto &value = record.*(f.member);
+            if constexpr (F::dayText) {
+                if constexpr (F::optional)
+                    out.emplace(f.key,
+                                value ? detail::dayTextValue(*value) : boost::json::value(nullptr));
+                else
+                    out.emplace(f.key, detail::dayTextValue(value));
+                return;
+            } else if constexpr (F::emptyListWhenNull) {
+                if (!value) {
+                    out.emplace(f.key, boost::json::array());
+                    return;
+                }
+            } else if constexpr (F::hasNullWrittenAs) {
+                if (!value) {
+                    out.emplace(f.key, detail::writeValue(detail::fromDefault<typename F::Value>(
+                                           std::get<F::nullWrittenAt>(f.tags).value)));
+                    return;
+                }
+            }
+            out.emplace(f.key, detail::writeValue(value));
+        }
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (writeField(std::get<I>(detail::Table<R>::value)), ...);
+    }
+    (std::make_index_sequence<detail::Table<R>::size>());
+    return out;
+}
+
 } // namespace detail
 
 template<ReadableRecord R>
 R read(const boost::json::object &object)
 {
-    if constexpr (HasFieldTable<R>) {
-        detail::checkTable<R>();
-        const Reader reader(object);
-        R out;
-        const auto readField = [&](const auto &f) {
-            using F = std::remove_cvref_t<decltype(f)>;
-            if constexpr (F::read)
-                out.*(f.member) = detail::readMember(reader, f);
-        };
-        [&]<std::size_t... I>(std::index_sequence<I...>)
-        {
-            (readField(std::get<I>(detail::Table<R>::value)), ...);
-        }
-        (std::make_index_sequence<detail::Table<R>::size>());
-        return out;
-    } else {
+    if constexpr (HasFieldTable<R> && !DefinedOutOfLine<R>)
+        return detail::readTable<R>(object);
+    else
         return R::fromJson(object);
-    }
 }
 
 template<WritableRecord R>
 boost::json::object write(const R &record)
 {
-    if constexpr (HasFieldTable<R>) {
-        detail::checkTable<R>();
-        boost::json::object out;
-        out.reserve(detail::Table<R>::size);
-        const auto writeField = [&](const auto &f) {
-            using F = std::remove_cvref_t<decltype(f)>;
-            if constexpr (F::written) {
-                const auto &value = record.*(f.member);
-                if constexpr (F::dayText) {
-                    if constexpr (F::optional)
-                        out.emplace(f.key, value ? detail::dayTextValue(*value)
-                                                 : boost::json::value(nullptr));
-                    else
-                        out.emplace(f.key, detail::dayTextValue(value));
-                    return;
-                } else if constexpr (F::emptyListWhenNull) {
-                    if (!value) {
-                        out.emplace(f.key, boost::json::array());
-                        return;
-                    }
-                } else if constexpr (F::hasNullWrittenAs) {
-                    if (!value) {
-                        out.emplace(f.key,
-                                    detail::writeValue(detail::fromDefault<typename F::Value>(
-                                        std::get<F::nullWrittenAt>(f.tags).value)));
-                        return;
-                    }
-                }
-                out.emplace(f.key, detail::writeValue(value));
-            }
-        };
-        [&]<std::size_t... I>(std::index_sequence<I...>)
-        {
-            (writeField(std::get<I>(detail::Table<R>::value)), ...);
-        }
-        (std::make_index_sequence<detail::Table<R>::size>());
-        return out;
-    } else {
+    if constexpr (HasFieldTable<R> && !DefinedOutOfLine<R>)
+        return detail::writeTable(record);
+    else
         return record.toJson();
-    }
 }
 
 // The table of a record as plain data, in its order.
@@ -1099,31 +1117,29 @@ constexpr auto fieldInfo()
 
 } // namespace codec
 
-// Gives a record with a field table the `fromJson` and `toJson` that callers know records by,
-// and equality of every member.
+// Gives a record with a field table the `fromJson`, `toJson` and `==` that callers know records
+// by. They are only declared here: CODEC_RECORD_DEFINE(R), in one source file of the library the
+// record belongs to, compiles them, with the code of a list of the record. Generated inline they
+// were compiled again in every unit that read, wrote, copied into a list or compared the record,
+// which was most of the build's time. A header that declares a record says
+// `extern template class QList<R>;` after it, so that the units using the list call that code.
+// Equality defaulted out of line also lets records that hold each other compare: by then every
+// record is complete.
 #define CODEC_RECORD(R)                                                                            \
-    static R fromJson(const boost::json::object &json)                                             \
-    {                                                                                              \
-        return ::codec::read<R>(json);                                                             \
-    }                                                                                              \
-    boost::json::object toJson() const                                                             \
-    {                                                                                              \
-        return ::codec::write(*this);                                                              \
-    }                                                                                              \
-    friend bool operator==(const R &, const R &) = default
+    using CodecRecordType = R;                                                                     \
+    static R fromJson(const boost::json::object &json);                                            \
+    boost::json::object toJson() const;                                                            \
+    bool operator==(const R &) const
 
-// The same for a record that holds, in a list, a record defined after it (two records that hold
-// each other): its equality is only declared here and defaulted by CODEC_RECORD_EQUALITY(R) once
-// the other record is complete. Defaulted in the class, clang rejects it at once, the other
-// record being incomplete; GCC waits until it is used.
-#define CODEC_RECORD_EQUALITY_LATER(R)                                                             \
-    static R fromJson(const boost::json::object &json)                                             \
+// At global scope in one source file.
+#define CODEC_RECORD_DEFINE(R)                                                                     \
+    R R::fromJson(const boost::json::object &json)                                                 \
     {                                                                                              \
-        return ::codec::read<R>(json);                                                             \
+        return ::codec::detail::readTable<R>(json);                                                \
     }                                                                                              \
-    boost::json::object toJson() const                                                             \
+    boost::json::object R::toJson() const                                                          \
     {                                                                                              \
-        return ::codec::write(*this);                                                              \
+        return ::codec::detail::writeTable(*this);                                                 \
     }                                                                                              \
-    friend bool operator==(const R &, const R &)
-#define CODEC_RECORD_EQUALITY(R) inline bool operator==(const R &, const R &) = default
+    bool R::operator==(const R &) const = default;                                                 \
+    template class QList<R>

@@ -28,7 +28,6 @@ struct AccountGroupModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<AccountGroupModel> accountGroupModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<AccountGroupModel>(text);
-}
+QList<AccountGroupModel> accountGroupModelFromJson(std::string_view text);
+
+extern template class QList<AccountGroupModel>;

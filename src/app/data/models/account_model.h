@@ -96,12 +96,9 @@ struct AccountModel
     CODEC_RECORD(AccountModel);
 };
 
-inline QList<AccountModel> accountModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<AccountModel>(text);
-}
+QList<AccountModel> accountModelsFromJson(std::string_view text);
 
-inline std::string accountModelToJson(const AccountModel &account)
-{
-    return codec::encode(codec::write(account));
-}
+std::string accountModelToJson(const AccountModel &account);
+
+extern template class QList<account_model::Address>;
+extern template class QList<AccountModel>;

@@ -35,7 +35,6 @@ struct ActivityLogModel
     CODEC_RECORD(ActivityLogModel);
 };
 
-inline QList<ActivityLogModel> activityLogModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<ActivityLogModel>(text);
-}
+QList<ActivityLogModel> activityLogModelsFromJson(std::string_view text);
+
+extern template class QList<ActivityLogModel>;

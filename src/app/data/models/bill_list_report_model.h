@@ -31,7 +31,6 @@ struct BillListReportModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<BillListReportModel> billListReportModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<BillListReportModel>(text);
-}
+QList<BillListReportModel> billListReportModelFromJson(std::string_view text);
+
+extern template class QList<BillListReportModel>;

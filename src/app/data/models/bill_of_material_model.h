@@ -54,7 +54,7 @@ struct BillOfMaterialModel
 };
 
 // A list, although the name is singular.
-inline QList<BillOfMaterialModel> billOfMaterialModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<BillOfMaterialModel>(text);
-}
+QList<BillOfMaterialModel> billOfMaterialModelFromJson(std::string_view text);
+
+extern template class QList<BomProductLine>;
+extern template class QList<BillOfMaterialModel>;

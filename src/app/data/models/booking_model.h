@@ -60,7 +60,7 @@ struct BookingModel
     CODEC_RECORD(BookingModel);
 };
 
-inline QList<BookingModel> bookingModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<BookingModel>(text);
-}
+QList<BookingModel> bookingModelsFromJson(std::string_view text);
+
+extern template class QList<booking_model::ItemLine>;
+extern template class QList<BookingModel>;

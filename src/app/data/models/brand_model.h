@@ -23,7 +23,6 @@ struct BrandModel
     CODEC_RECORD(BrandModel);
 };
 
-inline QList<BrandModel> brandModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<BrandModel>(text);
-}
+QList<BrandModel> brandModelsFromJson(std::string_view text);
+
+extern template class QList<BrandModel>;

@@ -132,13 +132,12 @@ struct BusinessModel
 };
 
 // The list of the user's businesses; every element must be an object.
-inline QList<BusinessModel> businessModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<BusinessModel>(text);
-}
+QList<BusinessModel> businessModelsFromJson(std::string_view text);
 
 // The body of a business registration.
-inline std::string businessModelToJson(const BusinessModel &business)
-{
-    return codec::encode(codec::write(business));
-}
+std::string businessModelToJson(const BusinessModel &business);
+
+extern template class QList<Playground>;
+extern template class QList<business_model::Address>;
+extern template class QList<OrvanePartnerModel>;
+extern template class QList<BusinessModel>;

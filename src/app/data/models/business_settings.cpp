@@ -51,3 +51,22 @@ bool RepairModuleSettings::isFeatureEnabled(QStringView key) const
     const Feature *feature = features.find(key);
     return feature && feature->isEnabled == true;
 }
+
+CODEC_RECORD_DEFINE(RepairLabels);
+CODEC_RECORD_DEFINE(FormFieldLines);
+CODEC_RECORD_DEFINE(SpareParts);
+CODEC_RECORD_DEFINE(BundleEntry);
+CODEC_RECORD_DEFINE(RepairModuleSettings::Feature);
+CODEC_RECORD_DEFINE(RepairModuleSettings);
+CODEC_RECORD_DEFINE(CRMModuleSettings);
+CODEC_RECORD_DEFINE(InventorySettings);
+CODEC_RECORD_DEFINE(VoucherSettings);
+CODEC_RECORD_DEFINE(GeneralSettings);
+CODEC_RECORD_DEFINE(BarcodeLabelSettings);
+CODEC_RECORD_DEFINE(PurchaseSettings);
+CODEC_RECORD_DEFINE(TaxSettings);
+CODEC_RECORD_DEFINE(AccountingSettings);
+CODEC_RECORD_DEFINE(WhatsAppSettings);
+CODEC_RECORD_DEFINE(NotificationSettings);
+CODEC_RECORD_DEFINE(BusinessSettings::PosSettings);
+CODEC_RECORD_DEFINE(BusinessSettings);

@@ -37,12 +37,8 @@ struct CategoryModel
     CODEC_RECORD(CategoryModel);
 };
 
-inline QList<CategoryModel> categoryModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<CategoryModel>(text);
-}
+QList<CategoryModel> categoryModelsFromJson(std::string_view text);
 
-inline std::string categoryModelToJson(const CategoryModel &category)
-{
-    return codec::encode(codec::write(category));
-}
+std::string categoryModelToJson(const CategoryModel &category);
+
+extern template class QList<CategoryModel>;

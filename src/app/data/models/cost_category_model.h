@@ -23,7 +23,6 @@ struct CostCategoryModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<CostCategoryModel> costCategoryModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<CostCategoryModel>(text);
-}
+QList<CostCategoryModel> costCategoryModelFromJson(std::string_view text);
+
+extern template class QList<CostCategoryModel>;

@@ -27,7 +27,6 @@ struct CostCentreModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<CostCentreModel> costCentreModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<CostCentreModel>(text);
-}
+QList<CostCentreModel> costCentreModelFromJson(std::string_view text);
+
+extern template class QList<CostCentreModel>;

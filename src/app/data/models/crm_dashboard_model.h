@@ -32,7 +32,6 @@ struct CrmDashboardModel
     CODEC_RECORD(CrmDashboardModel);
 };
 
-inline CrmDashboardModel crmDashboardModelFromJson(std::string_view text)
-{
-    return codec::read<CrmDashboardModel>(codec::parseObject(text));
-}
+CrmDashboardModel crmDashboardModelFromJson(std::string_view text);
+
+extern template class QList<CrmDashboardModel>;

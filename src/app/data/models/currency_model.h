@@ -34,7 +34,6 @@ struct CurrencyModel
 };
 
 // The list of all currencies; every element must be an object.
-inline QList<CurrencyModel> currencyModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<CurrencyModel>(text);
-}
+QList<CurrencyModel> currencyModelsFromJson(std::string_view text);
+
+extern template class QList<CurrencyModel>;

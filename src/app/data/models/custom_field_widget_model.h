@@ -60,7 +60,7 @@ struct CustomFieldWidgetModel
 };
 
 // Fails on anything but a JSON array, the text "null" included.
-inline QList<CustomFieldWidgetModel> customFieldWidgetModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<CustomFieldWidgetModel>(text);
-}
+QList<CustomFieldWidgetModel> customFieldWidgetModelsFromJson(std::string_view text);
+
+extern template class QList<OptionModel>;
+extern template class QList<CustomFieldWidgetModel>;

@@ -30,12 +30,8 @@ struct DayRegisterModel
     CODEC_RECORD(DayRegisterModel);
 };
 
-inline QList<DayRegisterModel> dayRegisterModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<DayRegisterModel>(text);
-}
+QList<DayRegisterModel> dayRegisterModelsFromJson(std::string_view text);
 
-inline std::string dayRegisterModelToJson(const DayRegisterModel &dayRegister)
-{
-    return codec::encode(codec::write(dayRegister));
-}
+std::string dayRegisterModelToJson(const DayRegisterModel &dayRegister);
+
+extern template class QList<DayRegisterModel>;

@@ -32,7 +32,6 @@ struct ExpenseCategoryModel
 struct ExpenseModel
 {};
 
-inline std::string expenseCategoryModelToJson(const ExpenseCategoryModel &category)
-{
-    return codec::encode(codec::write(category));
-}
+std::string expenseCategoryModelToJson(const ExpenseCategoryModel &category);
+
+extern template class QList<ExpenseCategoryModel>;

@@ -39,7 +39,6 @@ struct FinancialYearModel
     CODEC_RECORD(FinancialYearModel);
 };
 
-inline QList<FinancialYearModel> financialYearsModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<FinancialYearModel>(text);
-}
+QList<FinancialYearModel> financialYearsModelFromJson(std::string_view text);
+
+extern template class QList<FinancialYearModel>;

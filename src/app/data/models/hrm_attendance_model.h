@@ -111,7 +111,8 @@ struct HrmAttendanceModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<HrmAttendanceModel> hrmAttendanceModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<HrmAttendanceModel>(text);
-}
+QList<HrmAttendanceModel> hrmAttendanceModelFromJson(std::string_view text);
+
+extern template class QList<hrm_attendance_model::ProjectLine>;
+extern template class QList<hrm_attendance_model::WorkForceLine>;
+extern template class QList<HrmAttendanceModel>;

@@ -32,7 +32,6 @@ struct HrmAttendancePunchModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<HrmAttendancePunchModel> hrmAttendancePunchModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<HrmAttendancePunchModel>(text);
-}
+QList<HrmAttendancePunchModel> hrmAttendancePunchModelFromJson(std::string_view text);
+
+extern template class QList<HrmAttendancePunchModel>;

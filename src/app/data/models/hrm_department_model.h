@@ -21,7 +21,6 @@ struct HrmDepartmentModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<HrmDepartmentModel> hrmDepartmentModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<HrmDepartmentModel>(text);
-}
+QList<HrmDepartmentModel> hrmDepartmentModelFromJson(std::string_view text);
+
+extern template class QList<HrmDepartmentModel>;

@@ -62,7 +62,7 @@ struct HrmShiftModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<HrmShiftModel> hrmShiftModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<HrmShiftModel>(text);
-}
+QList<HrmShiftModel> hrmShiftModelFromJson(std::string_view text);
+
+extern template class QList<hrm_shift_model::OverTimeTariff>;
+extern template class QList<HrmShiftModel>;

@@ -116,12 +116,10 @@ struct HrmUserModel
     }
 };
 
-inline QList<HrmUserModel> hrmUserModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<HrmUserModel>(text);
-}
+QList<HrmUserModel> hrmUserModelsFromJson(std::string_view text);
 
-inline HrmUserModel hrmUserModelFromJson(std::string_view text)
-{
-    return codec::read<HrmUserModel>(codec::parseObject(text));
-}
+HrmUserModel hrmUserModelFromJson(std::string_view text);
+
+extern template class QList<hrm_user_model::EntAddress>;
+extern template class QList<hrm_user_model::Attachment>;
+extern template class QList<HrmUserModel>;

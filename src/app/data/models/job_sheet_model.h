@@ -124,12 +124,10 @@ struct JobSheetModel
     CODEC_RECORD(JobSheetModel);
 };
 
-inline QList<JobSheetModel> jobSheetModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<JobSheetModel>(text);
-}
+QList<JobSheetModel> jobSheetModelsFromJson(std::string_view text);
 
-inline JobSheetModel jobSheetModelFromJson(std::string_view text)
-{
-    return codec::read<JobSheetModel>(codec::parseObject(text));
-}
+JobSheetModel jobSheetModelFromJson(std::string_view text);
+
+extern template class QList<job_sheet_model::Accessories>;
+extern template class QList<job_sheet_model::CheckList>;
+extern template class QList<JobSheetModel>;

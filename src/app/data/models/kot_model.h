@@ -70,7 +70,7 @@ struct KotModel
     CODEC_RECORD(KotModel);
 };
 
-inline QList<KotModel> kotModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<KotModel>(text);
-}
+QList<KotModel> kotModelFromJson(std::string_view text);
+
+extern template class QList<kot_model::OrderItem>;
+extern template class QList<KotModel>;

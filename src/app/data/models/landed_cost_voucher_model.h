@@ -94,7 +94,8 @@ struct LandedCostVoucherModel
 };
 
 // A list, although the name is singular.
-inline QList<LandedCostVoucherModel> landedCostVoucherModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<LandedCostVoucherModel>(text);
-}
+QList<LandedCostVoucherModel> landedCostVoucherModelFromJson(std::string_view text);
+
+extern template class QList<landed_cost_voucher_model::VoucherLine>;
+extern template class QList<landed_cost_voucher_model::ItemLine>;
+extern template class QList<LandedCostVoucherModel>;

@@ -21,7 +21,6 @@ public:
     CODEC_RECORD(LeadSourceModel);
 };
 
-inline QList<LeadSourceModel> leadSourceModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<LeadSourceModel>(text);
-}
+QList<LeadSourceModel> leadSourceModelsFromJson(std::string_view text);
+
+extern template class QList<LeadSourceModel>;

@@ -140,7 +140,10 @@ struct LedgerAioItemModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<LedgerAioItemModel> ledgerAioItemModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<LedgerAioItemModel>(text);
-}
+QList<LedgerAioItemModel> ledgerAioItemModelFromJson(std::string_view text);
+
+extern template class QList<ledger_aio_item_model::From>;
+extern template class QList<ledger_aio_item_model::VariationDatum>;
+extern template class QList<ledger_aio_item_model::ItemLine>;
+extern template class QList<ledger_aio_item_model::ProjectLine>;
+extern template class QList<LedgerAioItemModel>;

@@ -86,12 +86,9 @@ struct LocationModel
     CODEC_RECORD(LocationModel);
 };
 
-inline QList<LocationModel> locationModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<LocationModel>(text);
-}
+QList<LocationModel> locationModelsFromJson(std::string_view text);
 
-inline std::string locationModelToJson(const LocationModel &location)
-{
-    return codec::encode(codec::write(location));
-}
+std::string locationModelToJson(const LocationModel &location);
+
+extern template class QList<location_model::Address>;
+extern template class QList<LocationModel>;

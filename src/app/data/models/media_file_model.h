@@ -23,3 +23,5 @@ struct MediaFileModel
     }
     CODEC_RECORD(MediaFileModel);
 };
+
+extern template class QList<MediaFileModel>;

@@ -33,3 +33,5 @@ struct MediaModel
     }
     CODEC_RECORD(MediaModel);
 };
+
+extern template class QList<MediaModel>;

@@ -45,3 +45,5 @@ struct MyPortalDashboardDataModel
     }
     CODEC_RECORD(MyPortalDashboardDataModel);
 };
+
+extern template class QList<MyPortalDashboardDataModel>;

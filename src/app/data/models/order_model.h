@@ -60,19 +60,10 @@ struct OrderModel
     CODEC_RECORD(OrderModel);
 };
 
-CODEC_RECORD_EQUALITY(TableModel);
+QList<OrderModel> orderModelsFromJson(std::string_view text);
 
-inline QList<OrderModel> orderModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<OrderModel>(text);
-}
+std::string orderModelToJson(const OrderModel &order);
 
-inline std::string orderModelToJson(const OrderModel &order)
-{
-    return codec::encode(codec::write(order));
-}
+QList<TableModel> tableModelFromJson(std::string_view text);
 
-inline QList<TableModel> tableModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<TableModel>(text);
-}
+extern template class QList<OrderModel>;

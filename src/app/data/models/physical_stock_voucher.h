@@ -60,7 +60,7 @@ struct PhysicalStockVoucher
     CODEC_RECORD(PhysicalStockVoucher);
 };
 
-inline QList<PhysicalStockVoucher> stockAdjustmentVouchersFromJson(std::string_view text)
-{
-    return codec::listFromJson<PhysicalStockVoucher>(text);
-}
+QList<PhysicalStockVoucher> stockAdjustmentVouchersFromJson(std::string_view text);
+
+extern template class QList<physical_stock_voucher::AdjustmentLine>;
+extern template class QList<PhysicalStockVoucher>;

@@ -21,7 +21,6 @@ struct PriceGroupModel
     CODEC_RECORD(PriceGroupModel);
 };
 
-inline QList<PriceGroupModel> priceGroupModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<PriceGroupModel>(text);
-}
+QList<PriceGroupModel> priceGroupModelsFromJson(std::string_view text);
+
+extern template class QList<PriceGroupModel>;

@@ -43,12 +43,8 @@ struct PrinterModel
 };
 
 // The codec of the "printers" preference value.
-inline QList<PrinterModel> printerModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<PrinterModel>(text);
-}
+QList<PrinterModel> printerModelsFromJson(std::string_view text);
 
-inline std::string printerModelsToJson(const QList<PrinterModel> &printers)
-{
-    return codec::listToJson(printers);
-}
+std::string printerModelsToJson(const QList<PrinterModel> &printers);
+
+extern template class QList<PrinterModel>;

@@ -109,7 +109,7 @@ struct ProductModel
             field("isExpiryDateMandatory", &M::isExpiryDateMandatory),
             field("isExpiryDateEnabled", &M::isExpiryDateEnabled));
     }
-    CODEC_RECORD_EQUALITY_LATER(ProductModel); // defaulted after the combo line
+    CODEC_RECORD(ProductModel);
 };
 
 namespace product_model {
@@ -141,19 +141,12 @@ struct ComboLine
 
 } // namespace product_model
 
-CODEC_RECORD_EQUALITY(ProductModel);
+QList<ProductModel> productModelsFromJson(std::string_view text);
 
-inline QList<ProductModel> productModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProductModel>(text);
-}
+ProductModel productModelFromJson(std::string_view text);
 
-inline ProductModel productModelFromJson(std::string_view text)
-{
-    return codec::read<ProductModel>(codec::parseObject(text));
-}
+std::string productModelToJson(const ProductModel &product);
 
-inline std::string productModelToJson(const ProductModel &product)
-{
-    return codec::encode(codec::write(product));
-}
+extern template class QList<product_model::Location>;
+extern template class QList<ProductModel>;
+extern template class QList<product_model::ComboLine>;

@@ -22,3 +22,13 @@ QList<ProductVariationModel> productVariationModelsFromJson(std::string_view tex
     }
     return out;
 }
+
+CODEC_RECORD_DEFINE(VariationModel);
+CODEC_RECORD_DEFINE(product_variation_model::Variation);
+CODEC_RECORD_DEFINE(product_variation_model::PriceGroupLines);
+CODEC_RECORD_DEFINE(ProductVariationModel);
+
+QList<VariationModel> variationModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<VariationModel>(text);
+}

@@ -121,7 +121,9 @@ struct ProductVariationModel
 QList<ProductVariationModel> productVariationModelsFromJson(std::string_view text);
 
 // Reads a list, although the name is singular.
-inline QList<VariationModel> variationModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<VariationModel>(text);
-}
+QList<VariationModel> variationModelFromJson(std::string_view text);
+
+extern template class QList<VariationModel>;
+extern template class QList<product_variation_model::Variation>;
+extern template class QList<product_variation_model::PriceGroupLines>;
+extern template class QList<ProductVariationModel>;

@@ -107,7 +107,8 @@ struct ProductionVoucherModel
 };
 
 // A list, although the name is singular.
-inline QList<ProductionVoucherModel> productionVoucherModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProductionVoucherModel>(text);
-}
+QList<ProductionVoucherModel> productionVoucherModelFromJson(std::string_view text);
+
+extern template class QList<production_voucher_model::Variation>;
+extern template class QList<production_voucher_model::EdLine>;
+extern template class QList<ProductionVoucherModel>;

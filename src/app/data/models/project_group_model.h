@@ -26,7 +26,6 @@ struct ProjectGroupModel
     CODEC_RECORD(ProjectGroupModel);
 };
 
-inline QList<ProjectGroupModel> projectGroupModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProjectGroupModel>(text);
-}
+QList<ProjectGroupModel> projectGroupModelFromJson(std::string_view text);
+
+extern template class QList<ProjectGroupModel>;

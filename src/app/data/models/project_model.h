@@ -69,7 +69,7 @@ struct ProjectModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<ProjectModel> projectModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProjectModel>(text);
-}
+QList<ProjectModel> projectModelFromJson(std::string_view text);
+
+extern template class QList<project_model::Stage>;
+extern template class QList<ProjectModel>;

@@ -97,7 +97,9 @@ struct ProjectStageGroupModel
     CODEC_RECORD(ProjectStageGroupModel);
 };
 
-inline QList<ProjectStageGroupModel> projectStageGroupModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProjectStageGroupModel>(text);
-}
+QList<ProjectStageGroupModel> projectStageGroupModelFromJson(std::string_view text);
+
+extern template class QList<project_stage_group_model::CheckList>;
+extern template class QList<project_stage_group_model::StageGroupTask>;
+extern template class QList<project_stage_group_model::StageLine>;
+extern template class QList<ProjectStageGroupModel>;

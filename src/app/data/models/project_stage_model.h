@@ -20,7 +20,6 @@ struct ProjectStageModel
     CODEC_RECORD(ProjectStageModel);
 };
 
-inline QList<ProjectStageModel> projectStageModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<ProjectStageModel>(text);
-}
+QList<ProjectStageModel> projectStageModelFromJson(std::string_view text);
+
+extern template class QList<ProjectStageModel>;

@@ -127,17 +127,12 @@ struct PurchaseModel
     CODEC_RECORD(PurchaseModel);
 };
 
-inline QList<PurchaseModel> purchaseModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<PurchaseModel>(text);
-}
+QList<PurchaseModel> purchaseModelsFromJson(std::string_view text);
 
-inline PurchaseModel purchaseModelFromJson(std::string_view text)
-{
-    return codec::read<PurchaseModel>(codec::parseObject(text));
-}
+PurchaseModel purchaseModelFromJson(std::string_view text);
 
-inline std::string purchaseModelToJson(const PurchaseModel &purchase)
-{
-    return codec::encode(codec::write(purchase));
-}
+std::string purchaseModelToJson(const PurchaseModel &purchase);
+
+extern template class QList<purchase_model::VariationLinePurchase>;
+extern template class QList<purchase_model::ItemLine>;
+extern template class QList<PurchaseModel>;

@@ -131,12 +131,9 @@ struct QuotationModel
     CODEC_RECORD(QuotationModel);
 };
 
-inline QList<QuotationModel> quotationModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<QuotationModel>(text);
-}
+QList<QuotationModel> quotationModelsFromJson(std::string_view text);
 
-inline std::string quotationModelToJson(const QuotationModel &quotation)
-{
-    return codec::encode(codec::write(quotation));
-}
+std::string quotationModelToJson(const QuotationModel &quotation);
+
+extern template class QList<quotation_model::ItemLine>;
+extern template class QList<QuotationModel>;

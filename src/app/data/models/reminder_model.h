@@ -56,7 +56,7 @@ struct ReminderModel
     CODEC_RECORD(ReminderModel);
 };
 
-inline QList<ReminderModel> reminderModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<ReminderModel>(text);
-}
+QList<ReminderModel> reminderModelsFromJson(std::string_view text);
+
+extern template class QList<reminder_model::Recurrence>;
+extern template class QList<ReminderModel>;

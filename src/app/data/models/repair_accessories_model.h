@@ -24,7 +24,6 @@ struct RepairAccessoriesModel
     CODEC_RECORD(RepairAccessoriesModel);
 };
 
-inline QList<RepairAccessoriesModel> repairAccessoriesModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<RepairAccessoriesModel>(text);
-}
+QList<RepairAccessoriesModel> repairAccessoriesModelsFromJson(std::string_view text);
+
+extern template class QList<RepairAccessoriesModel>;

@@ -23,7 +23,6 @@ struct RepairCheckListModel
     CODEC_RECORD(RepairCheckListModel);
 };
 
-inline QList<RepairCheckListModel> repairCheckListModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<RepairCheckListModel>(text);
-}
+QList<RepairCheckListModel> repairCheckListModelsFromJson(std::string_view text);
+
+extern template class QList<RepairCheckListModel>;

@@ -56,12 +56,9 @@ struct RepairDeviceModelModel
     CODEC_RECORD(RepairDeviceModelModel);
 };
 
-inline QList<RepairDeviceModelModel> repairDeviceModelModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<RepairDeviceModelModel>(text);
-}
+QList<RepairDeviceModelModel> repairDeviceModelModelsFromJson(std::string_view text);
 
-inline QList<RepairDeviceModel> repairDeviceModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<RepairDeviceModel>(text);
-}
+QList<RepairDeviceModel> repairDeviceModelsFromJson(std::string_view text);
+
+extern template class QList<RepairDeviceModel>;
+extern template class QList<RepairDeviceModelModel>;

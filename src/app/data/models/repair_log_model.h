@@ -62,3 +62,6 @@ struct RepairLogModel
     }
     CODEC_RECORD(RepairLogModel);
 };
+
+extern template class QList<repair_log_model::Change>;
+extern template class QList<RepairLogModel>;

@@ -72,7 +72,7 @@ struct RepairStatusModel
     CODEC_RECORD(RepairStatusModel);
 };
 
-inline QList<RepairStatusModel> repairStatusModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<RepairStatusModel>(text);
-}
+QList<RepairStatusModel> repairStatusModelsFromJson(std::string_view text);
+
+extern template class QList<repair_status_model::Attachments>;
+extern template class QList<RepairStatusModel>;

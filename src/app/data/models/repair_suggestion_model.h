@@ -19,7 +19,6 @@ struct RepairSuggestionModel
     CODEC_RECORD(RepairSuggestionModel);
 };
 
-inline QList<RepairSuggestionModel> repairSuggestionModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<RepairSuggestionModel>(text);
-}
+QList<RepairSuggestionModel> repairSuggestionModelsFromJson(std::string_view text);
+
+extern template class QList<RepairSuggestionModel>;

@@ -333,12 +333,17 @@ struct SaleModel
 // The job sheet holds its invoice, so it is completed after the sale too.
 #include "app/data/models/job_sheet_model.h"
 
-inline QList<SaleModel> saleModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<SaleModel>(text);
-}
+QList<SaleModel> saleModelsFromJson(std::string_view text);
 
-inline std::string saleModelToJson(const SaleModel &sale)
-{
-    return codec::encode(codec::write(sale));
-}
+std::string saleModelToJson(const SaleModel &sale);
+
+extern template class QList<sale_model::ItemProfitData>;
+extern template class QList<sale_model::ItemLine>;
+extern template class QList<sale_model::TaxLine>;
+extern template class QList<sale_model::TaxIdSummary>;
+extern template class QList<sale_model::TaxData>;
+extern template class QList<sale_model::ShippingAddress>;
+extern template class QList<sale_model::PurchaseOrder>;
+extern template class QList<sale_model::SaleReturnLines>;
+extern template class QList<sale_model::ProfitData>;
+extern template class QList<SaleModel>;

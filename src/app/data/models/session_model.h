@@ -35,12 +35,8 @@ struct SessionModel
     CODEC_RECORD(SessionModel);
 };
 
-inline QList<SessionModel> sessionModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<SessionModel>(text);
-}
+QList<SessionModel> sessionModelsFromJson(std::string_view text);
 
-inline std::string sessionModelsToJson(const QList<SessionModel> &sessions)
-{
-    return codec::listToJson(sessions);
-}
+std::string sessionModelsToJson(const QList<SessionModel> &sessions);
+
+extern template class QList<SessionModel>;

@@ -177,12 +177,16 @@ public:
 
 // The "settingsData" text. Reading throws codec::ReadError on text that is not a JSON object
 // or holds a value of another type than the record's.
-inline SettingsModel settingsModelFromJson(std::string_view text)
-{
-    return codec::read<SettingsModel>(codec::parseObject(text));
-}
+SettingsModel settingsModelFromJson(std::string_view text);
 
-inline std::string settingsModelToJson(const SettingsModel &settings)
-{
-    return codec::encode(codec::write(settings));
-}
+std::string settingsModelToJson(const SettingsModel &settings);
+
+extern template class QList<SettingsModel::PosSettings>;
+extern template class QList<SettingsModel::Printer>;
+extern template class QList<SettingsModel::Production>;
+extern template class QList<SettingsModel::WhatsApp>;
+extern template class QList<SettingsModel::Sms>;
+extern template class QList<SettingsModel::Notification>;
+extern template class QList<SettingsModel::RepairNotification>;
+extern template class QList<SettingsModel::Repair>;
+extern template class QList<SettingsModel>;

@@ -79,7 +79,8 @@ struct SpareRequestModel
     CODEC_RECORD(SpareRequestModel);
 };
 
-inline QList<SpareRequestModel> spareRequestModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<SpareRequestModel>(text);
-}
+QList<SpareRequestModel> spareRequestModelsFromJson(std::string_view text);
+
+extern template class QList<spare_request_model::Item>;
+extern template class QList<spare_request_model::Customer>;
+extern template class QList<SpareRequestModel>;

@@ -98,7 +98,8 @@ struct SparesUsedModel
     CODEC_RECORD(SparesUsedModel);
 };
 
-inline QList<SparesUsedModel> sparesUsedModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<SparesUsedModel>(text);
-}
+QList<SparesUsedModel> sparesUsedModelFromJson(std::string_view text);
+
+extern template class QList<OriginalSpareModel>;
+extern template class QList<SpareLogModel>;
+extern template class QList<SparesUsedModel>;

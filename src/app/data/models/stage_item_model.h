@@ -18,20 +18,6 @@
 struct StageItemModel;
 struct MeetingModel;
 
-// The records below compare each other in a cycle (a lead's stages hold leads), which the
-// comparison defaulted inside each class cannot resolve: each declares its equality here and
-// defaults it at the end of the file, once every record is complete.
-#define CRM_RECORD(R)                                                                              \
-    static R fromJson(const boost::json::object &json)                                             \
-    {                                                                                              \
-        return ::codec::read<R>(json);                                                             \
-    }                                                                                              \
-    boost::json::object toJson() const                                                             \
-    {                                                                                              \
-        return ::codec::write(*this);                                                              \
-    }                                                                                              \
-    friend bool operator==(const R &, const R &)
-
 namespace stage_item_model {
 
 // One value of one user-defined form field; leads, contacts, job sheets and quotations keep
@@ -141,7 +127,7 @@ struct CrmNoteModel
             field("date", &M::date, codec::localDate), field("parentContact", &M::parentContact),
             field("parentStage", &M::parentStage));
     }
-    CRM_RECORD(CrmNoteModel);
+    CODEC_RECORD(CrmNoteModel);
 };
 
 // A CRM contact: a person, or a company, which is itself a contact (as deep as the reply goes).
@@ -182,14 +168,11 @@ struct CrmContactModel
                              field("callLogs", &M::callLogs, codec::emptyWhenAbsent),
                              field("meetings", &M::meetings, codec::emptyWhenAbsent));
     }
-    CRM_RECORD(CrmContactModel);
+    CODEC_RECORD(CrmContactModel);
 };
 
 // Reads a list, although the name is singular.
-inline QList<CrmContactModel> crmContactModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<CrmContactModel>(text);
-}
+QList<CrmContactModel> crmContactModelFromJson(std::string_view text);
 
 namespace meeting_model {
 
@@ -211,7 +194,7 @@ struct Participants
                              field("user", &M::user), field("crmContact", &M::crmContact),
                              field("customer", &M::customer));
     }
-    CRM_RECORD(Participants);
+    CODEC_RECORD(Participants);
 };
 
 } // namespace meeting_model
@@ -261,7 +244,7 @@ struct MeetingModel
             field("participants", &M::participants, codec::emptyWhenAbsent),
             field("attachments", &M::attachments, codec::emptyWhenAbsent));
     }
-    CRM_RECORD(MeetingModel);
+    CODEC_RECORD(MeetingModel);
 };
 
 // One column of a pipeline; on the board it holds the leads that sit in it.
@@ -284,13 +267,10 @@ struct StageModel
                              field("sortIndex", &M::sortIndex), field("_id", &M::id),
                              field("stageItemLines", &M::stageItemLines, codec::emptyWhenAbsent));
     }
-    CRM_RECORD(StageModel);
+    CODEC_RECORD(StageModel);
 };
 
-inline QList<StageModel> stageModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<StageModel>(text);
-}
+QList<StageModel> stageModelsFromJson(std::string_view text);
 
 // One board of leads. The roles and users that may use it stay null when the reply lacks them
 // and go out as empty lists.
@@ -332,13 +312,10 @@ struct PipeLineModel
             field("_id", &M::id), field("createdAt", &M::createdAt),
             field("updatedAt", &M::updatedAt), field("__v", &M::v));
     }
-    CRM_RECORD(PipeLineModel);
+    CODEC_RECORD(PipeLineModel);
 };
 
-inline QList<PipeLineModel> pipeLineModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<PipeLineModel>(text);
-}
+QList<PipeLineModel> pipeLineModelsFromJson(std::string_view text);
 
 // A lead: one card of the CRM board. `parent` (the stage's "_id") is always present, possibly
 // empty for a lead not yet placed. The stage object (`parentStage`) serves the screens only and
@@ -386,32 +363,24 @@ struct StageItemModel
                              field("addedBy", &M::addedBy, codec::recordOrId),
                              field("parentStage", &M::parentStage, codec::readOnly));
     }
-    CRM_RECORD(StageItemModel);
+    CODEC_RECORD(StageItemModel);
 };
 
-inline bool operator==(const CrmNoteModel &, const CrmNoteModel &) = default;
-inline bool operator==(const CrmContactModel &, const CrmContactModel &) = default;
-inline bool operator==(const MeetingModel &, const MeetingModel &) = default;
-inline bool operator==(const StageModel &, const StageModel &) = default;
-inline bool operator==(const PipeLineModel &, const PipeLineModel &) = default;
-inline bool operator==(const StageItemModel &, const StageItemModel &) = default;
-namespace meeting_model {
-inline bool operator==(const Participants &, const Participants &) = default;
-} // namespace meeting_model
+namespace meeting_model {} // namespace meeting_model
 
-#undef CRM_RECORD
+QList<StageItemModel> stageItemModelsFromJson(std::string_view text);
 
-inline QList<StageItemModel> stageItemModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<StageItemModel>(text);
-}
+StageItemModel stageItemModelFromJson(std::string_view text);
 
-inline StageItemModel stageItemModelFromJson(std::string_view text)
-{
-    return codec::read<StageItemModel>(codec::parseObject(text));
-}
+std::string stageItemModelToJson(const StageItemModel &lead);
 
-inline std::string stageItemModelToJson(const StageItemModel &lead)
-{
-    return codec::encode(codec::write(lead));
-}
+extern template class QList<stage_item_model::DataLine>;
+extern template class QList<stage_item_model::StageChangeLog>;
+extern template class QList<CrmFollowUpLogModel>;
+extern template class QList<CrmNoteModel>;
+extern template class QList<CrmContactModel>;
+extern template class QList<meeting_model::Participants>;
+extern template class QList<MeetingModel>;
+extern template class QList<StageModel>;
+extern template class QList<PipeLineModel>;
+extern template class QList<StageItemModel>;

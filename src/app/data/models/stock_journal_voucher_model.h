@@ -71,7 +71,7 @@ struct StockJournalVoucherModel
 };
 
 // A list, although the name is singular.
-inline QList<StockJournalVoucherModel> stockJournalVoucherModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<StockJournalVoucherModel>(text);
-}
+QList<StockJournalVoucherModel> stockJournalVoucherModelFromJson(std::string_view text);
+
+extern template class QList<stock_journal_voucher_model::ItemLine>;
+extern template class QList<StockJournalVoucherModel>;

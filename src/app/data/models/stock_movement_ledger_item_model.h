@@ -73,8 +73,7 @@ struct StockMovementLedgerItemModel
     CODEC_RECORD(StockMovementLedgerItemModel);
 };
 
-inline QList<StockMovementLedgerItemModel>
-stockMovementLedgerItemModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<StockMovementLedgerItemModel>(text);
-}
+QList<StockMovementLedgerItemModel> stockMovementLedgerItemModelsFromJson(std::string_view text);
+
+extern template class QList<StockMovementLedgerItemVariation>;
+extern template class QList<StockMovementLedgerItemModel>;

@@ -39,7 +39,6 @@ struct StockSummaryModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<StockSummaryModel> stockSummaryModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<StockSummaryModel>(text);
-}
+QList<StockSummaryModel> stockSummaryModelFromJson(std::string_view text);
+
+extern template class QList<StockSummaryModel>;

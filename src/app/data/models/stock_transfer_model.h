@@ -94,12 +94,10 @@ struct StockTransferModel
 };
 
 // A list, although the name is singular.
-inline QList<StockTransferModel> stockTransferModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<StockTransferModel>(text);
-}
+QList<StockTransferModel> stockTransferModelFromJson(std::string_view text);
 
-inline std::string stockTransferModelToJson(const StockTransferModel &transfer)
-{
-    return codec::encode(codec::write(transfer));
-}
+std::string stockTransferModelToJson(const StockTransferModel &transfer);
+
+extern template class QList<stock_transfer_model::ItemLine>;
+extern template class QList<stock_transfer_model::SundryLine>;
+extern template class QList<StockTransferModel>;

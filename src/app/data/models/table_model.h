@@ -47,14 +47,14 @@ struct TableModel
                              field("shape", &M::shape), field("chairs", &M::chairs),
                              field("parentGroup", &M::parentGroup));
     }
-    CODEC_RECORD_EQUALITY_LATER(TableModel); // defaulted in order_model.h, after the order
+    CODEC_RECORD(TableModel);
 };
 
-inline QList<TableGroupModel> tableGroupModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<TableGroupModel>(text);
-}
+QList<TableGroupModel> tableGroupModelFromJson(std::string_view text);
 
 // The order record, whose end defaults the table's equality; included here too, so that every
 // file that sees the table sees its equality.
 #include "app/data/models/order_model.h"
+
+extern template class QList<TableGroupModel>;
+extern template class QList<TableModel>;

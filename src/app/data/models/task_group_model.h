@@ -23,3 +23,5 @@ struct TaskGroupModel
     }
     CODEC_RECORD(TaskGroupModel);
 };
+
+extern template class QList<TaskGroupModel>;

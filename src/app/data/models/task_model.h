@@ -10,19 +10,6 @@
 
 struct TaskModel;
 
-// The two records compare each other in a cycle, which a comparison defaulted inside each class
-// cannot resolve: each declares its equality here and defaults it at the end of the file.
-#define TASK_RECORD(R)                                                                             \
-    static R fromJson(const boost::json::object &json)                                             \
-    {                                                                                              \
-        return ::codec::read<R>(json);                                                             \
-    }                                                                                              \
-    boost::json::object toJson() const                                                             \
-    {                                                                                              \
-        return ::codec::write(*this);                                                              \
-    }                                                                                              \
-    friend bool operator==(const R &, const R &)
-
 // The job-sheet and stage-group files have a `CheckList` of their own.
 namespace task_model {
 
@@ -61,7 +48,7 @@ struct TaskStageModel
                              field("color", &M::color), field("sortIndex", &M::sortIndex),
                              field("taskLines", &M::taskLines, codec::emptyWhenAbsent));
     }
-    TASK_RECORD(TaskStageModel);
+    CODEC_RECORD(TaskStageModel);
 };
 
 // A task. Its `history` is kept as it arrived and written back unchanged: the entry screen sends
@@ -116,20 +103,13 @@ struct TaskModel
             field("createdAt", &M::createdAt, codec::localDate),
             field("updatedAt", &M::updatedAt, codec::localDate));
     }
-    TASK_RECORD(TaskModel);
+    CODEC_RECORD(TaskModel);
 };
 
-inline bool operator==(const TaskStageModel &, const TaskStageModel &) = default;
-inline bool operator==(const TaskModel &, const TaskModel &) = default;
+QList<TaskModel> taskModelsFromJson(std::string_view text);
 
-#undef TASK_RECORD
+TaskModel taskModelFromJson(std::string_view text);
 
-inline QList<TaskModel> taskModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<TaskModel>(text);
-}
-
-inline TaskModel taskModelFromJson(std::string_view text)
-{
-    return codec::read<TaskModel>(codec::parseObject(text));
-}
+extern template class QList<task_model::CheckList>;
+extern template class QList<TaskStageModel>;
+extern template class QList<TaskModel>;

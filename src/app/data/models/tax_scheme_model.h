@@ -28,7 +28,6 @@ struct TaxSchemeModel
     CODEC_RECORD(TaxSchemeModel);
 };
 
-inline QList<TaxSchemeModel> taxSchemeModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<TaxSchemeModel>(text);
-}
+QList<TaxSchemeModel> taxSchemeModelsFromJson(std::string_view text);
+
+extern template class QList<TaxSchemeModel>;

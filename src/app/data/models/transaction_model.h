@@ -119,7 +119,9 @@ struct TransactionModel
     CODEC_RECORD(TransactionModel);
 };
 
-inline QList<TransactionModel> transactionModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<TransactionModel>(text);
-}
+QList<TransactionModel> transactionModelsFromJson(std::string_view text);
+
+extern template class QList<transaction_model::CostCentreLine>;
+extern template class QList<transaction_model::ProjectLine>;
+extern template class QList<transaction_model::BbbmLine>;
+extern template class QList<TransactionModel>;

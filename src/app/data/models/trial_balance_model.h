@@ -45,7 +45,7 @@ struct TrialBalanceModel
 };
 
 // Reads a list, although the name is singular.
-inline QList<TrialBalanceModel> trialBalanceModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<TrialBalanceModel>(text);
-}
+QList<TrialBalanceModel> trialBalanceModelFromJson(std::string_view text);
+
+extern template class QList<trial_balance_model::SubItem>;
+extern template class QList<TrialBalanceModel>;

@@ -24,7 +24,6 @@ struct UnitModel
     CODEC_RECORD(UnitModel);
 };
 
-inline QList<UnitModel> unitModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<UnitModel>(text);
-}
+QList<UnitModel> unitModelsFromJson(std::string_view text);
+
+extern template class QList<UnitModel>;

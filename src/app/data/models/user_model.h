@@ -61,12 +61,8 @@ struct UserModel
     CODEC_RECORD(UserModel);
 };
 
-inline QList<UserModel> userModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<UserModel>(text);
-}
+QList<UserModel> userModelsFromJson(std::string_view text);
 
-inline std::string userModelToJson(const UserModel &user)
-{
-    return codec::encode(codec::write(user));
-}
+std::string userModelToJson(const UserModel &user);
+
+extern template class QList<UserModel>;

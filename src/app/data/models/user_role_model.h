@@ -30,7 +30,6 @@ struct UserRoleModel
 };
 
 // Reads a list of roles, despite the singular name.
-inline QList<UserRoleModel> userRoleModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<UserRoleModel>(text);
-}
+QList<UserRoleModel> userRoleModelFromJson(std::string_view text);
+
+extern template class QList<UserRoleModel>;

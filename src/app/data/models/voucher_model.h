@@ -39,12 +39,8 @@ struct VoucherModel
     CODEC_RECORD(VoucherModel);
 };
 
-inline QList<VoucherModel> voucherModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<VoucherModel>(text);
-}
+QList<VoucherModel> voucherModelsFromJson(std::string_view text);
 
-inline std::string voucherModelToJson(const VoucherModel &voucher)
-{
-    return codec::encode(codec::write(voucher));
-}
+std::string voucherModelToJson(const VoucherModel &voucher);
+
+extern template class QList<VoucherModel>;

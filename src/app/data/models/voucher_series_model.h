@@ -46,7 +46,6 @@ struct VoucherSeriesModel
 };
 
 // A list, although the name is singular.
-inline QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text)
-{
-    return codec::listFromJson<VoucherSeriesModel>(text);
-}
+QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text);
+
+extern template class QList<VoucherSeriesModel>;

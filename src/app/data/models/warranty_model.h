@@ -24,3 +24,5 @@ struct WarrantyModel
     }
     CODEC_RECORD(WarrantyModel);
 };
+
+extern template class QList<WarrantyModel>;

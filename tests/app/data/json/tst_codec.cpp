@@ -128,6 +128,12 @@ struct Tabled
     CODEC_RECORD(Tabled);
 };
 
+} // namespace
+
+CODEC_RECORD_DEFINE(Tabled);
+
+namespace {
+
 // Reads key "v" of `text` under the named rule; the result shown as JSON-ish text, "null" for
 // an empty field.
 QString readUnderRule(const QString &rule, std::string_view text)

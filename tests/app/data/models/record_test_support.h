@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -137,6 +138,59 @@ inline QByteArray withKey(boost::json::object object, const QString &key,
     else
         object.erase(k);
     return QByteArray::fromStdString(codec::encode(object));
+}
+
+// A fixture under tests/data/records, where the record files' fixtures sit beside the session
+// records' folder.
+inline QString at(const char16_t *name)
+{
+    return QStringLiteral("../records/") + QString::fromUtf16(name);
+}
+
+// A fixture under tests/data/records with one key changed or (value absent) removed.
+inline std::string fixtureWith(const char16_t *name, const QString &key,
+                               const std::optional<boost::json::value> &value)
+{
+    return withKey(codec::parseObject(fixture(at(name))), key, value).toStdString();
+}
+
+// The record's written text for one JSON object text, or "error " and the key its read names.
+template<typename R>
+QString rewritten(std::string_view json)
+{
+    return outcome(codecOf<R>(), json);
+}
+
+template<typename R>
+QString written(const R &record)
+{
+    return QString::fromStdString(codec::encode(codec::write(record)));
+}
+
+// The key a failed read of one JSON object text names, or "(read)" when the text reads.
+template<typename R>
+QString failureKey(std::string_view json)
+{
+    try {
+        R::fromJson(codec::parseObject(json));
+    } catch (const codec::ReadError &e) {
+        return e.key();
+    }
+    return QStringLiteral("(read)");
+}
+
+// The value written under one key of a body, up to the next key.
+inline QString valueOf(const QString &body, const QString &key, const QString &nextKey)
+{
+    return body.section(QStringLiteral("\"") + key + QStringLiteral("\":"), 1)
+        .section(QStringLiteral(",\"") + nextKey + QStringLiteral("\":"), 0, 0);
+}
+
+// The value written under one key of a body, up to the next comma: a number, a flag or a text
+// without commas.
+inline QString flatValueOf(const QString &body, const QString &key)
+{
+    return body.section(QStringLiteral("\"") + key + QStringLiteral("\":"), 1).section(u',', 0, 0);
 }
 
 inline void addWrongTypeRows(const QList<RecordCase> &cases)

@@ -5,22 +5,13 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::failureKey;
 
 namespace {
 
 BusinessModel readBusiness(std::string_view json)
 {
     return BusinessModel::fromJson(codec::parseObject(json));
-}
-
-QString failureKey(std::string_view json)
-{
-    try {
-        readBusiness(json);
-    } catch (const codec::ReadError &e) {
-        return e.key();
-    }
-    return u"(read)"_s;
 }
 
 } // namespace
@@ -77,7 +68,7 @@ private Q_SLOTS:
                  std::optional(boost::json::value("n/a")));
         QCOMPARE(readBusiness(R"({"contactNo2":9847012345})").contactNo2,
                  std::optional(boost::json::value(9847012345LL)));
-        QCOMPARE(failureKey(R"({"parentResellerPartner":{"contactNo2":"n/a"}})"),
+        QCOMPARE(failureKey<BusinessModel>(R"({"parentResellerPartner":{"contactNo2":"n/a"}})"),
                  u"parentResellerPartner.contactNo2"_s);
     }
 
@@ -137,8 +128,9 @@ private Q_SLOTS:
 
     void locationElementMustBeAnObject()
     {
-        QCOMPARE(failureKey(R"({"locations":[{"_id":"l1"},"l2"]})"), u"locations[1]"_s);
-        QCOMPARE(failureKey(R"({"locations":[{"address":{"pincode":"682016"}}]})"),
+        QCOMPARE(failureKey<BusinessModel>(R"({"locations":[{"_id":"l1"},"l2"]})"),
+                 u"locations[1]"_s);
+        QCOMPARE(failureKey<BusinessModel>(R"({"locations":[{"address":{"pincode":"682016"}}]})"),
                  u"locations[0].address.pincode"_s);
     }
 
@@ -169,7 +161,7 @@ private Q_SLOTS:
 
     void malformedDateFails()
     {
-        QCOMPARE(failureKey(R"({"updatedAt":"10/07/2023"})"), u"updatedAt"_s);
+        QCOMPARE(failureKey<BusinessModel>(R"({"updatedAt":"10/07/2023"})"), u"updatedAt"_s);
     }
 
     void listCodecs()

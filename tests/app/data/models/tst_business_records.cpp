@@ -17,17 +17,15 @@
 #include <thread>
 
 using namespace Qt::StringLiterals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::fixtureWith;
+using record_test::rewritten;
+using record_test::written;
 
 namespace {
 
-// These fixtures sit beside the session records' folder, under tests/data/records.
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> businessCases{
     {u"account"_s, codecOf<AccountModel>(), at(u"account.json")},
     {u"account address"_s, codecOf<account_model::Address>(), at(u"account_address.json")},
     {u"account group"_s, codecOf<AccountGroupModel>(), at(u"account_group.json")},
@@ -58,26 +56,7 @@ const QList<record_test::RecordCase> cases{
     {u"project"_s, codecOf<ProjectModel>(), at(u"project.json")},
 };
 
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
-
-// A fixture with one key changed or (value absent) removed.
-QByteArray fixtureWith(const char16_t *name, const QString &key,
-                       const std::optional<boost::json::value> &value)
-{
-    return record_test::withKey(codec::parseObject(record_test::fixture(at(name))), key, value);
-}
-
-QString error(std::function<void()> read)
+QString outcomeOf(std::function<void()> read)
 {
     try {
         read();
@@ -94,15 +73,15 @@ class TstBusinessRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(businessCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(businessCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(businessCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(businessCases); }
 
     // Bodies and read results that the server or a screen relies on, byte for byte.
     void exactBodies_data()
@@ -237,29 +216,23 @@ private Q_SLOTS:
         QTest::newRow("category parent as an id")
             << rewritten<CategoryModel>(R"({"parentCategory":"C"})") << u"error parentCategory"_s;
         QTest::newRow("product without isEnabled")
-            << rewritten<ProductModel>(
-                   fixtureWith(u"product.json", u"isEnabled"_s, {}).toStdString())
+            << rewritten<ProductModel>(fixtureWith(u"product.json", u"isEnabled"_s, {}))
             << u"error isEnabled"_s;
         QTest::newRow("combo line nesting a product without isEnabled")
             << rewritten<product_model::ComboLine>(
-                   fixtureWith(
-                       u"combo_line.json", u"product"_s,
-                       codec::parse(fixtureWith(u"product.json", u"isEnabled"_s, {}).toStdString()))
-                       .toStdString())
+                   fixtureWith(u"combo_line.json", u"product"_s,
+                               codec::parse(fixtureWith(u"product.json", u"isEnabled"_s, {}))))
             << u"error product.isEnabled"_s;
         QTest::newRow("product alert quantity 5.0")
-            << rewritten<ProductModel>(
-                   fixtureWith(u"product.json", u"alertQuantity"_s, 5.0).toStdString())
+            << rewritten<ProductModel>(fixtureWith(u"product.json", u"alertQuantity"_s, 5.0))
             << u"error alertQuantity"_s;
         QTest::newRow("product image null")
             << rewritten<ProductModel>(
-                   fixtureWith(u"product.json", u"images"_s, boost::json::array{"a", nullptr})
-                       .toStdString())
+                   fixtureWith(u"product.json", u"images"_s, boost::json::array{"a", nullptr}))
             << u"error images[1]"_s;
         QTest::newRow("product variation line a number")
             << rewritten<ProductModel>(
-                   fixtureWith(u"product.json", u"variationLines"_s, boost::json::array{1})
-                       .toStdString())
+                   fixtureWith(u"product.json", u"variationLines"_s, boost::json::array{1}))
             << u"error variationLines[0]"_s;
         QTest::newRow("combo line product as an id")
             << rewritten<product_model::ComboLine>(R"({"product":"P"})") << u"error product"_s;
@@ -324,7 +297,7 @@ private Q_SLOTS:
         }
 
         QCOMPARE(accountGroupModelFromJson(R"([{"name":"A"},{"name":"B"}])").size(), 2);
-        QCOMPARE(error([] { accountGroupModelFromJson(R"({"name":"A"})"); }), u"error "_s);
+        QCOMPARE(outcomeOf([] { accountGroupModelFromJson(R"({"name":"A"})"); }), u"error "_s);
     }
 
     // Groups and categories hold their own kind: copies are deep and equality compares values.
@@ -375,17 +348,16 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].id, std::optional<QString>(u"L3"_s));
         QCOMPARE(lines[0].salePriceInc, std::optional<double>(120.5));
-        QCOMPARE(error([&] { productVariationModelsFromJson("[1," + line + "]"); }),
+        QCOMPARE(outcomeOf([&] { productVariationModelsFromJson("[1," + line + "]"); }),
                  u"error [0]"_s);
-        QCOMPARE(error([&] { productVariationModelsFromJson("[true]"); }), u"error [0]"_s);
+        QCOMPARE(outcomeOf([&] { productVariationModelsFromJson("[true]"); }), u"error [0]"_s);
         QCOMPARE(productVariationModelsFromJson("[]").size(), 0);
         QCOMPARE(variationModelFromJson(R"([{"name":"Size"}])")[0].itemLines.size(), 0);
 
         // The same skip inside a product.
         const ProductModel product =
             productModelFromJson(fixtureWith(u"product.json", u"variationLines"_s,
-                                             boost::json::array{"id1", codec::parse(line), "id2"})
-                                     .toStdString());
+                                             boost::json::array{"id1", codec::parse(line), "id2"}));
         QCOMPARE(product.variationLines->size(), 1);
 
         // The variation type goes out whole under "id".
@@ -439,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(newText.contains(u"\"unit\":{\"_id\":null,"_s));
 
         QCOMPARE(productModelsFromJson("[]").size(), 0);
-        QCOMPARE(error([] { productModelFromJson("[]"); }), u"error "_s);
+        QCOMPARE(outcomeOf([] { productModelFromJson("[]"); }), u"error "_s);
     }
 
     // Records are plain values: read on a worker thread, they are used on this one unchanged.
@@ -461,7 +433,7 @@ private Q_SLOTS:
         const std::string good = R"({"name":"G","stageLines":[{"stage":{"name":"S"}}]})";
         const std::string bad = R"({"name":"B","stageLines":[{"percentage":5}]})";
         QCOMPARE(projectStageGroupModelFromJson("[" + good + "]").size(), 1);
-        QCOMPARE(error([&] { projectStageGroupModelFromJson("[" + good + "," + bad + "]"); }),
+        QCOMPARE(outcomeOf([&] { projectStageGroupModelFromJson("[" + good + "," + bad + "]"); }),
                  u"error [1].stageLines[0].stage"_s);
 
         const ProjectModel p = projectModelFromJson(R"([{"agreedFee":0,"isActive":null}])")[0];

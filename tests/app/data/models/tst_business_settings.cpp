@@ -10,7 +10,7 @@ namespace {
 
 const char minimalRepair[] = R"({"formFieldLines":{"additional":[],"general":[]},"features":{}})";
 
-BusinessSettings read(std::string_view json)
+BusinessSettings readBusinessSettings(std::string_view json)
 {
     return BusinessSettings::fromJson(codec::parseObject(json));
 }
@@ -19,7 +19,7 @@ BusinessSettings read(std::string_view json)
 QString readOutcome(std::string_view json)
 {
     try {
-        read(json);
+        readBusinessSettings(json);
     } catch (const codec::ReadError &e) {
         return e.key();
     }
@@ -41,7 +41,7 @@ private Q_SLOTS:
 
     void minimalObjectGivesEveryDefault()
     {
-        const BusinessSettings s = read(withRepair(minimalRepair));
+        const BusinessSettings s = readBusinessSettings(withRepair(minimalRepair));
         QCOMPARE(s.accountingSettings.isZOZEnabled, true);
         QCOMPARE(s.generalSettings.decimalPoints, qint64(2));
         QCOMPARE(s.generalSettings.defaultCountryCode, u"91"_s);
@@ -126,7 +126,7 @@ private Q_SLOTS:
 
     void ignoredSectionsAreWrittenEmpty()
     {
-        const BusinessSettings s = read(withRepair(
+        const BusinessSettings s = readBusinessSettings(withRepair(
             minimalRepair, R"(,"voucherSettings":{"prefix":"V"},"purchaseSettings":{"x":1})"));
         const boost::json::object json = s.toJson();
         QCOMPARE(json.at("voucherSettings"), boost::json::value(boost::json::object()));

@@ -72,6 +72,15 @@ struct Dated
     CODEC_RECORD(Dated); // NOLINT(clang-diagnostic-unused-function)
 };
 
+} // namespace
+
+CODEC_RECORD_DEFINE(Leaf);
+CODEC_RECORD_DEFINE(Node);
+CODEC_RECORD_DEFINE(Signed);
+CODEC_RECORD_DEFINE(Dated);
+
+namespace {
+
 QString rewriteSigned(const char *json)
 {
     try {
@@ -82,7 +91,7 @@ QString rewriteSigned(const char *json)
     }
 }
 
-QString rewrite(const char *json)
+QString rewriteNode(const char *json)
 {
     try {
         return QString::fromStdString(
@@ -92,7 +101,7 @@ QString rewrite(const char *json)
     }
 }
 
-const QString empty = uR"("link":null,"price":null,"leaves":null,"extras":[],"kind":"Plain")"_s;
+const QString emptyNode = uR"("link":null,"price":null,"leaves":null,"extras":[],"kind":"Plain")"_s;
 
 } // namespace
 
@@ -106,33 +115,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("empty") << rewrite("{}")
-                               << uR"({"name":null,"parent":null,)"_s + empty + u'}';
+        QTest::newRow("empty") << rewriteNode("{}")
+                               << uR"({"name":null,"parent":null,)"_s + emptyNode + u'}';
         QTest::newRow("own kind, two levels")
-            << rewrite(R"({"name":"a","parent":{"name":"b","parent":{"name":"c"}}})")
+            << rewriteNode(R"({"name":"a","parent":{"name":"b","parent":{"name":"c"}}})")
             << uR"({"name":"a","parent":{"name":"b","parent":{"name":"c","parent":null,)"_s +
-                   empty + u"}," + empty + u"}," + empty + u'}';
-        QTest::newRow("parent as an id fails") << rewrite(R"({"parent":"p"})") << u"error parent"_s;
+                   emptyNode + u"}," + emptyNode + u"}," + emptyNode + u'}';
+        QTest::newRow("parent as an id fails")
+            << rewriteNode(R"({"parent":"p"})") << u"error parent"_s;
         QTest::newRow("deep failure names the path")
-            << rewrite(R"({"parent":{"parent":{"price":"x"}}})") << u"error parent.parent.price"_s;
+            << rewriteNode(R"({"parent":{"parent":{"price":"x"}}})")
+            << u"error parent.parent.price"_s;
         QTest::newRow("link as id kept")
-            << rewrite(R"({"link":"L1"})").section(u"\"link\":"_s, 1).section(u',', 0, 0)
+            << rewriteNode(R"({"link":"L1"})").section(u"\"link\":"_s, 1).section(u',', 0, 0)
             << u"\"L1\""_s;
-        QTest::newRow("link as record")
-            << rewrite(R"({"link":{"name":"n"}})").section(u"\"link\":"_s, 1).section(u',', 0, 0)
-            << uR"({"name":"n"})"_s;
-        QTest::newRow("link as number fails") << rewrite(R"({"link":5})") << u"error link"_s;
+        QTest::newRow("link as record") << rewriteNode(R"({"link":{"name":"n"}})")
+                                               .section(u"\"link\":"_s, 1)
+                                               .section(u',', 0, 0)
+                                        << uR"({"name":"n"})"_s;
+        QTest::newRow("link as number fails") << rewriteNode(R"({"link":5})") << u"error link"_s;
         QTest::newRow("link record failure")
-            << rewrite(R"({"link":{"name":5}})") << u"error link.name"_s;
+            << rewriteNode(R"({"link":{"name":5}})") << u"error link.name"_s;
         QTest::newRow("kind kept")
-            << rewrite(R"({"kind":"Odd"})").section(u"\"kind\":"_s, 1) << u"\"Odd\"}"_s;
-        QTest::newRow("ids left out of a list") << rewrite(R"({"leaves":["x",{"name":"a"},"y"]})")
-                                                       .section(u"\"leaves\":"_s, 1)
-                                                       .section(u"],"_s, 0, 0)
-                                                << uR"([{"name":"a"})"_s;
+            << rewriteNode(R"({"kind":"Odd"})").section(u"\"kind\":"_s, 1) << u"\"Odd\"}"_s;
+        QTest::newRow("ids left out of a list")
+            << rewriteNode(R"({"leaves":["x",{"name":"a"},"y"]})")
+                   .section(u"\"leaves\":"_s, 1)
+                   .section(u"],"_s, 0, 0)
+            << uR"([{"name":"a"})"_s;
         QTest::newRow("other elements still fail")
-            << rewrite(R"({"leaves":[{"name":"a"},null]})") << u"error leaves[1]"_s;
-        QTest::newRow("extras kept when present") << rewrite(R"({"extras":[{"name":"e"}]})")
+            << rewriteNode(R"({"leaves":[{"name":"a"},null]})") << u"error leaves[1]"_s;
+        QTest::newRow("extras kept when present") << rewriteNode(R"({"extras":[{"name":"e"}]})")
                                                          .section(u"\"extras\":"_s, 1)
                                                          .section(u"],"_s, 0, 0)
                                                   << uR"([{"name":"e"})"_s;
@@ -217,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         QFETCH(QString, written);
         const QByteArray json = "{\"price\":" + value + "}";
-        const QString out = rewrite(json.constData());
+        const QString out = rewriteNode(json.constData());
         QCOMPARE(out.startsWith(u"error"_s) ? out
                                             : out.section(u"\"price\":"_s, 1).section(u',', 0, 0),
                  written);

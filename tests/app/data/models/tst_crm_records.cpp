@@ -13,16 +13,14 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::rewritten;
+using record_test::written;
 
 namespace {
 
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> crmCases{
     {u"repair log change"_s, codecOf<repair_log_model::Change>(), at(u"repair_log_change.json")},
     {u"repair log"_s, codecOf<RepairLogModel>(), at(u"repair_log.json")},
     {u"data line"_s, codecOf<stage_item_model::DataLine>(), at(u"data_line.json")},
@@ -39,18 +37,6 @@ const QList<record_test::RecordCase> cases{
     {u"reminder"_s, codecOf<ReminderModel>(), at(u"reminder.json")},
     {u"dashboard"_s, codecOf<CrmDashboardModel>(), at(u"crm_dashboard.json")},
 };
-
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
 
 const QString emptyLead =
     uR"({"_id":"x","name":null,"parent":"","sortIndex":null,"tags":[],"contact":null,)"
@@ -71,15 +57,15 @@ class TstCrmRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(crmCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(crmCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(crmCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(crmCases); }
 
     void exactBodies_data()
     {

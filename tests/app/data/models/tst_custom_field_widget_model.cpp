@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString readList(const QByteArray &text)
+QString readCustomFields(const QByteArray &text)
 {
     try {
         return QString::number(customFieldWidgetModelsFromJson(text.toStdString()).size());
@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, result);
-        QCOMPARE(readList(text), result);
+        QCOMPARE(readCustomFields(text), result);
     }
 };
 

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString readList(const QByteArray &text)
+QString readPrinters(const QByteArray &text)
 {
     try {
         printerModelsFromJson(text.toStdString());
@@ -70,7 +70,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, result);
-        QCOMPARE(readList(text), result);
+        QCOMPARE(readPrinters(text), result);
     }
 
     void listRoundTrip()

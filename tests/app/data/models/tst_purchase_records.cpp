@@ -20,16 +20,16 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::fixtureWith;
+using record_test::rewritten;
+using record_test::valueOf;
+using record_test::written;
 
 namespace {
 
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> purchaseCases{
     {u"purchase variation line"_s, codecOf<purchase_model::VariationLinePurchase>(),
      at(u"variation_line_purchase.json")},
     {u"purchase item line"_s, codecOf<purchase_model::ItemLine>(), at(u"purchase_item_line.json")},
@@ -61,34 +61,9 @@ const QList<record_test::RecordCase> cases{
     {u"production voucher"_s, codecOf<ProductionVoucherModel>(), at(u"production_voucher.json")},
 };
 
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
-
-std::string fixtureWith(const char16_t *name, const QString &key,
-                        const std::optional<boost::json::value> &value)
-{
-    return record_test::withKey(codec::parseObject(record_test::fixture(at(name))), key, value)
-        .toStdString();
-}
-
 std::string fixtureText(const char16_t *name)
 {
     return record_test::compact(record_test::fixture(at(name)));
-}
-
-// The value written under one key of a body, up to the next key.
-QString valueOf(const QString &body, const QString &key, const QString &nextKey)
-{
-    return body.section(u"\""_s + key + u"\":"_s, 1).section(u",\""_s + nextKey + u"\":"_s, 0, 0);
 }
 
 // The five keys a production voucher cannot do without.
@@ -109,15 +84,15 @@ class TstPurchaseRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(purchaseCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(purchaseCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(purchaseCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(purchaseCases); }
 
     // Bodies and read results that the server or a screen relies on, byte for byte.
     void exactBodies_data()

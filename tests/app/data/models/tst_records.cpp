@@ -23,7 +23,7 @@ namespace {
 
 // One row per record and its recorded fixture; the wrong-type and null rows come from each
 // record's field table.
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> recordCases{
     {u"business"_s, codecOf<BusinessModel>(), u"business.json"_s},
     {u"playground"_s, codecOf<Playground>(), u"playground.json"_s},
     {u"partner"_s, codecOf<OrvanePartnerModel>(), u"partner.json"_s},
@@ -93,11 +93,11 @@ class TstRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(recordCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(recordCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(recordCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // The sections this client ignores are never read, whatever they hold, and go back as {}.

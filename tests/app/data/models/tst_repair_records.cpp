@@ -19,16 +19,14 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::rewritten;
+using record_test::written;
 
 namespace {
 
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> repairCases{
     {u"status attachments"_s, codecOf<repair_status_model::Attachments>(),
      at(u"repair_status_attachments.json")},
     {u"status"_s, codecOf<RepairStatusModel>(), at(u"repair_status.json")},
@@ -53,18 +51,6 @@ const QList<record_test::RecordCase> cases{
     {u"quotation"_s, codecOf<QuotationModel>(), at(u"quotation.json")},
 };
 
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
-
 } // namespace
 
 class TstRepairRecords : public QObject
@@ -72,15 +58,15 @@ class TstRepairRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(repairCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(repairCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(repairCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(repairCases); }
 
     void exactBodies_data()
     {

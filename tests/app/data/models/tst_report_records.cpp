@@ -17,16 +17,15 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::flatValueOf;
+using record_test::rewritten;
+using record_test::written;
 
 namespace {
 
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> reportCases{
     {u"ledger account"_s, codecOf<ledger_aio_item_model::From>(), at(u"ledger_from.json")},
     {u"ledger variation"_s, codecOf<ledger_aio_item_model::VariationDatum>(),
      at(u"ledger_variation_datum.json")},
@@ -65,23 +64,6 @@ const QList<record_test::RecordCase> cases{
      at(u"dsep_payment_account.json")},
     {u"dsep report"_s, codecOf<DsepReportDataModel>(), at(u"dsep_report.json")},
 };
-
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
-
-QString valueOf(const QString &body, const QString &key)
-{
-    return body.section(u"\""_s + key + u"\":"_s, 1).section(u',', 0, 0);
-}
 
 // A sale of one line for the HSN rows: `product` is the line's product object text ("null" for
 // none).
@@ -126,15 +108,15 @@ class TstReportRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(reportCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(reportCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(reportCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(reportCases); }
 
     void exactBodies_data()
     {
@@ -150,7 +132,7 @@ private Q_SLOTS:
                uR"("byDue":null,"byAdj":null,"voucherValue":null,"to":null,"itemLines":[],)"
                uR"("addedBy":null,"refType":null,"amount":null,"projectLines":[]})"_s;
         QTest::newRow("ledger isCredit never read")
-            << valueOf(rewritten<LedgerAioItemModel>(R"({"isCredit":true})"), u"isCredit"_s)
+            << flatValueOf(rewritten<LedgerAioItemModel>(R"({"isCredit":true})"), u"isCredit"_s)
             << u"null"_s;
         QTest::newRow("ledger account name then id")
             << rewritten<LedgerAioItemModel>(R"({"from":{"_id":"a1","name":"Cash"}})")
@@ -177,8 +159,8 @@ private Q_SLOTS:
                uR"("customerName":null,"taxableValue":null,"dueAmount":null,"taxValue":null,)"
                uR"("finalTotal":null,"type":null})"_s;
         QTest::newRow("bill date kept in UTC")
-            << valueOf(rewritten<BillListReportModel>(R"({"date":"2024-01-15T00:00:00.000Z"})"),
-                       u"date"_s)
+            << flatValueOf(rewritten<BillListReportModel>(R"({"date":"2024-01-15T00:00:00.000Z"})"),
+                           u"date"_s)
             << uR"("2024-01-15T00:00:00.000Z")"_s;
 
         QTest::newRow("stock movement date kept in UTC, variations null")
@@ -187,8 +169,8 @@ private Q_SLOTS:
             << uR"(ok {"date":"2024-03-01T10:00:00.000Z","product":null,"sku":null,)"
                uR"("productId":null,"variations":null,)"_s;
         QTest::newRow("stock movement variations [] kept")
-            << valueOf(rewritten<StockMovementLedgerItemModel>(R"({"variations":[]})"),
-                       u"variations"_s)
+            << flatValueOf(rewritten<StockMovementLedgerItemModel>(R"({"variations":[]})"),
+                           u"variations"_s)
             << u"[]"_s;
         QTest::newRow("stock summary of three whole figures")
             << rewritten<StockSummaryModel>(R"({"openingStock":5,"quantityIn":0,"currentStock":5})")
@@ -198,7 +180,8 @@ private Q_SLOTS:
                uR"("saleOut":null,"errors":[]})"_s;
 
         QTest::newRow("profit figure 1500 written 1500.0")
-            << valueOf(rewritten<ProfitLossModel>(R"({"cogs":1500})"), u"cogs"_s) << u"1500.0"_s;
+            << flatValueOf(rewritten<ProfitLossModel>(R"({"cogs":1500})"), u"cogs"_s)
+            << u"1500.0"_s;
         QTest::newRow("income section without rows")
             << rewritten<profit_loss_model::Income>(R"({"totalReceived":5})")
             << uR"(ok {"totalReceived":5.0,"data":[]})"_s;
@@ -207,18 +190,20 @@ private Q_SLOTS:
             << uR"(ok {"toAccount":null,"toAccountName":null,"totalReceipts":null,"type":null,)"
                uR"("date":"2023-07-10"})"_s;
         QTest::newRow("income row without zone writes the day as written")
-            << valueOf(rewritten<profit_loss_model::IncomeDatum>(R"({"date":"2023-07-10T23:30"})"),
-                       u"date"_s)
+            << flatValueOf(
+                   rewritten<profit_loss_model::IncomeDatum>(R"({"date":"2023-07-10T23:30"})"),
+                   u"date"_s)
             << u"\"2023-07-10\"}"_s;
         // A row the server sent without a date must not make the whole report unwritable.
         QTest::newRow("income row without date writes null")
-            << valueOf(rewritten<profit_loss_model::IncomeDatum>(R"({"totalReceipts":5})"),
-                       u"date"_s)
+            << flatValueOf(rewritten<profit_loss_model::IncomeDatum>(R"({"totalReceipts":5})"),
+                           u"date"_s)
             << u"null}"_s;
         QTest::newRow("payment row without date writes null")
-            << valueOf(rewritten<profit_loss_model::PaymentsDatum>("{}"), u"date"_s) << u"null}"_s;
+            << flatValueOf(rewritten<profit_loss_model::PaymentsDatum>("{}"), u"date"_s)
+            << u"null}"_s;
         QTest::newRow("purchase row without date writes null")
-            << valueOf(rewritten<profit_loss_model::ExpensePurchasesDatum>("{}"), u"date"_s)
+            << flatValueOf(rewritten<profit_loss_model::ExpensePurchasesDatum>("{}"), u"date"_s)
             << u"null"_s;
         QTest::newRow("report of a dateless row is written")
             << rewritten<ProfitLossModel>(R"({"income":{"data":[{"type":"receipt"}]}})")
@@ -232,13 +217,13 @@ private Q_SLOTS:
             << uR"([1,"a",{"b":null}]})"_s;
 
         QTest::newRow("bill discount 0 reads 0.0")
-            << valueOf(rewritten<sales_profit_model::BillWise>(
-                           R"({"date":"2024-03-04T10:15:00","taxableValue":1,"taxValue":0,)"
-                           R"("discount":0})"),
-                       u"discount"_s)
+            << flatValueOf(rewritten<sales_profit_model::BillWise>(
+                               R"({"date":"2024-03-04T10:15:00","taxableValue":1,"taxValue":0,)"
+                               R"("discount":0})"),
+                           u"discount"_s)
             << u"0.0"_s;
         QTest::newRow("sales profit without bills writes []")
-            << valueOf(rewritten<SalesProfitModel>("{}"), u"billWise"_s) << u"[]}"_s;
+            << flatValueOf(rewritten<SalesProfitModel>("{}"), u"billWise"_s) << u"[]}"_s;
         QTest::newRow("item row with no figures")
             << rewritten<sales_profit_model::ItemWise>(R"({"name":"Tea"})")
             << uR"(ok {"_id":null,"taxId":null,"taxPercentage":null,"sku":null,)"
@@ -341,11 +326,11 @@ private Q_SLOTS:
     // A bill's date is shown in local time and written back without a zone.
     void billDateLocal()
     {
-        const QString value =
-            valueOf(rewritten<sales_profit_model::BillWise>(R"({"date":"2024-03-04T10:15:00.000Z",)"
-                                                            R"("taxableValue":1,"taxValue":0,)"
-                                                            R"("discount":0})"),
-                    u"date"_s);
+        const QString value = flatValueOf(
+            rewritten<sales_profit_model::BillWise>(R"({"date":"2024-03-04T10:15:00.000Z",)"
+                                                    R"("taxableValue":1,"taxValue":0,)"
+                                                    R"("discount":0})"),
+            u"date"_s);
         QVERIFY(!value.endsWith(u"Z\""_s));
         QCOMPARE(QDateTime::fromString(value.mid(1, value.size() - 2), Qt::ISODateWithMs).toUTC(),
                  QDateTime(QDate(2024, 3, 4), QTime(10, 15), Qt::UTC));

@@ -17,17 +17,16 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::string_literals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::fixtureWith;
+using record_test::rewritten;
+using record_test::valueOf;
+using record_test::written;
 
 namespace {
 
-// These fixtures sit beside the session records' folder, under tests/data/records.
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> saleCases{
     {u"cost centre line"_s, codecOf<transaction_model::CostCentreLine>(),
      at(u"cost_centre_line.json")},
     {u"project line"_s, codecOf<transaction_model::ProjectLine>(), at(u"project_line.json")},
@@ -64,32 +63,6 @@ std::string saleWith(const char *key, const std::optional<boost::json::value> &v
         .toStdString();
 }
 
-// The value written under one key of a body, up to the next key.
-QString valueOf(const QString &body, const QString &key, const QString &nextKey)
-{
-    return body.section(u"\""_s + key + u"\":"_s, 1).section(u",\""_s + nextKey + u"\":"_s, 0, 0);
-}
-
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
-
-// A fixture with one key changed or (value absent) removed.
-std::string fixtureWith(const char16_t *name, const QString &key,
-                        const std::optional<boost::json::value> &value)
-{
-    return record_test::withKey(codec::parseObject(record_test::fixture(at(name))), key, value)
-        .toStdString();
-}
-
 const QString emptyAccount =
     uR"({"locations":[],"balance":null,"uId":null,"openingBalance":null,"_id":"A1",)"
     uR"("userName":null,"pan":null,"userHashKey":null,"level":null,"admin":null,)"
@@ -107,15 +80,15 @@ class TstSaleRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(saleCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(saleCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(saleCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(saleCases); }
 
     // Bodies and read results that the server or a screen relies on, byte for byte.
     void exactBodies_data()

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Outcome of reading a stored list: the keys of the failure, or "ok".
-QString readList(const QByteArray &text)
+QString readSessions(const QByteArray &text)
 {
     try {
         sessionModelsFromJson(text.toStdString());
@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, result);
-        QCOMPARE(readList(text), result);
+        QCOMPARE(readSessions(text), result);
     }
 };
 

@@ -10,30 +10,20 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::failureKey;
 
 namespace {
 
 template<typename R>
-R read(std::string_view json)
+R readRecord(std::string_view json)
 {
     return R::fromJson(codec::parseObject(json));
 }
 
 template<typename R>
-QString written(std::string_view json)
+QString rewrittenByRecord(std::string_view json)
 {
-    return QString::fromStdString(codec::encode(read<R>(json).toJson()));
-}
-
-template<typename R>
-QString failureKey(std::string_view json)
-{
-    try {
-        read<R>(json);
-    } catch (const codec::ReadError &e) {
-        return e.key();
-    }
-    return u"(read)"_s;
+    return QString::fromStdString(codec::encode(readRecord<R>(json).toJson()));
 }
 
 } // namespace
@@ -48,7 +38,7 @@ private Q_SLOTS:
 
     void addressKeysKeepTheirCapitals()
     {
-        const auto lowerCase = read<location_model::Address>(
+        const auto lowerCase = readRecord<location_model::Address>(
             R"({"state":"Kerala","country":"India","stateCode":"32"})");
         QVERIFY(!lowerCase.state);
         QVERIFY(!lowerCase.country);
@@ -83,7 +73,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
         QString got;
         try {
-            got = QString::number(*read<LocationModel>(json.toStdString()).invoiceNoSeq);
+            got = QString::number(*readRecord<LocationModel>(json.toStdString()).invoiceNoSeq);
         } catch (const codec::ReadError &e) {
             got = u"error "_s + e.key();
         }
@@ -92,18 +82,20 @@ private Q_SLOTS:
 
     void decimalsTakeAnyNumber()
     {
-        QCOMPARE(read<TaxSchemeModel>(R"({"value":18})").value, std::optional(18.0));
-        QVERIFY(written<TaxSchemeModel>(R"({"value":18})").contains(uR"("value":18.0)"_s));
-        QCOMPARE(read<TaxSchemeModel>(R"({"value":18.0})").value, std::optional(18.0));
-        QCOMPARE(read<MediaModel>(R"({"fileSize":2048})").fileSize, std::optional(2048.0));
-        QCOMPARE(read<UserModel>(R"({"salary":15000})").salary, std::optional(15000.0));
+        QCOMPARE(readRecord<TaxSchemeModel>(R"({"value":18})").value, std::optional(18.0));
+        QVERIFY(
+            rewrittenByRecord<TaxSchemeModel>(R"({"value":18})").contains(uR"("value":18.0)"_s));
+        QCOMPARE(readRecord<TaxSchemeModel>(R"({"value":18.0})").value, std::optional(18.0));
+        QCOMPARE(readRecord<MediaModel>(R"({"fileSize":2048})").fileSize, std::optional(2048.0));
+        QCOMPARE(readRecord<UserModel>(R"({"salary":15000})").salary, std::optional(15000.0));
         QCOMPARE(failureKey<TaxSchemeModel>(R"({"value":"18"})"), u"value"_s);
     }
 
     void profilePictureMayBeAnId()
     {
-        QVERIFY(!read<UserModel>(R"({"dpImage":"64f0d0000000000000000001"})").dpImage);
-        const UserModel u = read<UserModel>(R"({"dpImage":{"_id":"m1","path":"uploads/a.png"}})");
+        QVERIFY(!readRecord<UserModel>(R"({"dpImage":"64f0d0000000000000000001"})").dpImage);
+        const UserModel u =
+            readRecord<UserModel>(R"({"dpImage":{"_id":"m1","path":"uploads/a.png"}})");
         QVERIFY(u.dpImage);
         QCOMPARE(u.dpImage->path, std::optional(u"uploads/a.png"_s));
         QCOMPARE(failureKey<UserModel>(R"({"dpImage":{"fileSize":"2 KB"}})"),
@@ -121,14 +113,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         const std::string text = json.toStdString();
-        QVERIFY(read<UserModel>(text).permissions.isEmpty());
-        QVERIFY(written<UserModel>(text).endsWith(uR"("permissions":[]})"_s));
+        QVERIFY(readRecord<UserModel>(text).permissions.isEmpty());
+        QVERIFY(rewrittenByRecord<UserModel>(text).endsWith(uR"("permissions":[]})"_s));
 
-        const UserRoleModel role = read<UserRoleModel>(text);
+        const UserRoleModel role = readRecord<UserRoleModel>(text);
         QVERIFY(role.permissions.isEmpty());
         QVERIFY(role.inventoryAccessLocations.isEmpty());
         QVERIFY(role.voucherSeries.isEmpty());
-        QCOMPARE(written<UserRoleModel>(text),
+        QCOMPARE(rewrittenByRecord<UserRoleModel>(text),
                  uR"({"_id":null,"description":null,"name":null,"permissions":[],)"
                  uR"("inventoryAccessLocations":[],"voucherSeries":[]})"_s);
     }
@@ -144,9 +136,9 @@ private Q_SLOTS:
 
     void passwordIsWrittenButNeverRead()
     {
-        const UserModel fromReply = read<UserModel>(R"({"_id":"u1","password":"secret"})");
+        const UserModel fromReply = readRecord<UserModel>(R"({"_id":"u1","password":"secret"})");
         QVERIFY(!fromReply.password);
-        QVERIFY(written<UserModel>(R"({"password":"secret"})")
+        QVERIFY(rewrittenByRecord<UserModel>(R"({"password":"secret"})")
                     .startsWith(uR"({"balance":null,"password":null,)"_s));
 
         UserModel owner;
@@ -157,7 +149,7 @@ private Q_SLOTS:
 
     void timeStampsKeepTheirZone()
     {
-        const TaxSchemeModel t = read<TaxSchemeModel>(
+        const TaxSchemeModel t = readRecord<TaxSchemeModel>(
             R"({"createdAt":"2023-07-10T05:30:00.000Z","updatedAt":"2023-07-10T05:30:00"})");
         QVERIFY(t.createdAt->isUtc());
         QVERIFY(!t.updatedAt->isUtc());
@@ -178,10 +170,10 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(codec::ReadError, userModelsFromJson("{}"));
 
         const std::string location = record_test::fixture(u"location.json"_s);
-        QCOMPARE(locationModelToJson(read<LocationModel>(location)),
+        QCOMPARE(locationModelToJson(readRecord<LocationModel>(location)),
                  record_test::compact(location));
         const std::string user = record_test::fixture(u"user.json"_s);
-        QCOMPARE(userModelToJson(read<UserModel>(user)), record_test::compact(user));
+        QCOMPARE(userModelToJson(readRecord<UserModel>(user)), record_test::compact(user));
     }
 
     void multiSelectItemWriter_data()

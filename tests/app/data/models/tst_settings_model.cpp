@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString written(const SettingsModel &s)
+QString writtenSettings(const SettingsModel &s)
 {
     return QString::fromStdString(settingsModelToJson(s));
 }
@@ -33,9 +33,10 @@ private Q_SLOTS:
         QVERIFY(!s.repair);
         QVERIFY(!s.theme);
         // The next save writes the defaults out.
-        QVERIFY(written(s).endsWith(uR"("production":{"isNegativeStock":false},"printer":null,)"
-                                    uR"("notification":{"whatsApp":{"isBotActive":false},)"
-                                    uR"("sms":null}})"_s));
+        QVERIFY(
+            writtenSettings(s).endsWith(uR"("production":{"isNegativeStock":false},"printer":null,)"
+                                        uR"("notification":{"whatsApp":{"isBotActive":false},)"
+                                        uR"("sms":null}})"_s));
     }
 
     void nestedDefaults_data()

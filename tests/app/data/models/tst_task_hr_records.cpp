@@ -17,16 +17,15 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using record_test::at;
 using record_test::codecOf;
+using record_test::flatValueOf;
+using record_test::rewritten;
+using record_test::written;
 
 namespace {
 
-QString at(const char16_t *name)
-{
-    return u"../records/"_s + QString::fromUtf16(name);
-}
-
-const QList<record_test::RecordCase> cases{
+const QList<record_test::RecordCase> taskHrCases{
     {u"task checklist"_s, codecOf<task_model::CheckList>(), at(u"task_check_list.json")},
     {u"task group"_s, codecOf<TaskGroupModel>(), at(u"task_group.json")},
     {u"task"_s, codecOf<TaskModel>(), at(u"task.json")},
@@ -47,24 +46,6 @@ const QList<record_test::RecordCase> cases{
     {u"portal dashboard"_s, codecOf<MyPortalDashboardDataModel>(), at(u"portal_dashboard.json")},
 };
 
-template<typename R>
-QString rewritten(std::string_view json)
-{
-    return record_test::outcome(codecOf<R>(), json);
-}
-
-template<typename R>
-QString written(const R &record)
-{
-    return QString::fromStdString(codec::encode(codec::write(record)));
-}
-
-// The value written under `key` (up to the next top-level comma, for flat values).
-QString valueOf(const QString &body, const QString &key)
-{
-    return body.section(u"\""_s + key + u"\":"_s, 1).section(u',', 0, 0);
-}
-
 QDateTime utcOfLocalText(const QString &quoted)
 {
     const QString text = quoted.mid(1, quoted.size() - 2);
@@ -78,15 +59,15 @@ class TstTaskHrRecords : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fixtureWrittenBack_data() { record_test::addFixtureRows(cases); }
+    void fixtureWrittenBack_data() { record_test::addFixtureRows(taskHrCases); }
     void fixtureWrittenBack() { record_test::checkFixtureWrittenBack(); }
-    void wrongTypeFails_data() { record_test::addWrongTypeRows(cases); }
+    void wrongTypeFails_data() { record_test::addWrongTypeRows(taskHrCases); }
     void wrongTypeFails() { record_test::checkWrongTypeFails(); }
-    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(cases); }
+    void nullReadsAsAbsent_data() { record_test::addNullKeyRows(taskHrCases); }
     void nullReadsAsAbsent() { record_test::checkNullReadsAsAbsent(); }
 
     // Every written fixture is JSON that Node.js parses as it is.
-    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(cases); }
+    void writtenBodiesParseInNode() { record_test::checkBodiesParseInNode(taskHrCases); }
 
     void exactBodies_data()
     {
@@ -109,18 +90,19 @@ private Q_SLOTS:
                    .section(u",\"project\""_s, 0, 0)
             << uR"([{"action":"moved","to":"Done"},"note",3])"_s;
         QTest::newRow("task history of another kind kept")
-            << valueOf(rewritten<TaskModel>(R"({"history":"h"})"), u"history"_s) << u"\"h\""_s;
+            << flatValueOf(rewritten<TaskModel>(R"({"history":"h"})"), u"history"_s) << u"\"h\""_s;
         QTest::newRow("task comments kept as read")
             << rewritten<TaskModel>(R"({"comments":["a",{"b":1},null]})")
                    .section(u"\"comments\":"_s, 1)
                    .section(u",\"history\""_s, 0, 0)
             << uR"(["a",{"b":1},null])"_s;
         QTest::newRow("task group keeps UTC")
-            << valueOf(rewritten<TaskGroupModel>(R"({"createdAt":"2024-03-01T04:30:00Z"})"),
-                       u"createdAt"_s)
+            << flatValueOf(rewritten<TaskGroupModel>(R"({"createdAt":"2024-03-01T04:30:00Z"})"),
+                           u"createdAt"_s)
             << uR"("2024-03-01T04:30:00.000Z")"_s;
         QTest::newRow("stage sortIndex 2 reads as 2")
-            << valueOf(rewritten<TaskStageModel>(R"({"sortIndex":2})"), u"sortIndex"_s) << u"2"_s;
+            << flatValueOf(rewritten<TaskStageModel>(R"({"sortIndex":2})"), u"sortIndex"_s)
+            << u"2"_s;
         QTest::newRow("stage without tasks writes []")
             << rewritten<TaskStageModel>(R"({"name":"Hold"})")
             << uR"(ok {"_id":null,"name":"Hold","type":null,"color":null,"sortIndex":null,)"
@@ -131,7 +113,8 @@ private Q_SLOTS:
             << uR"(ok {"cycle":60,"ignoreBeforeIn":null,"ignoreAfterOut":null,)"
                uR"("rates":[1.0,1.5,2.0]})"_s;
         QTest::newRow("tariff without rates writes []")
-            << valueOf(rewritten<hrm_shift_model::OverTimeTariff>("{}"), u"rates"_s) << u"[]}"_s;
+            << flatValueOf(rewritten<hrm_shift_model::OverTimeTariff>("{}"), u"rates"_s)
+            << u"[]}"_s;
         QTest::newRow("shift without tariff or locations")
             << rewritten<HrmShiftModel>(R"({"lateMinutesAllowed":10})")
             << uR"(ok {"_id":null,"locations":[],"name":null,"inTime":null,"outTime":null,)"
@@ -155,7 +138,7 @@ private Q_SLOTS:
                uR"("isVerified":null,"isActive":null,"isDeleted":null,"salaryAccount":null,)"
                uR"("salary":null,"salaryType":null})"_s;
         QTest::newRow("ten-digit phone kept")
-            << valueOf(rewritten<HrmUserModel>(R"({"phone":9847011122})"), u"phone"_s)
+            << flatValueOf(rewritten<HrmUserModel>(R"({"phone":9847011122})"), u"phone"_s)
             << u"9847011122"_s;
         QTest::newRow("six-digit pin code kept")
             << rewritten<hrm_user_model::EntAddress>(R"({"pinCode":673001})")
@@ -166,7 +149,7 @@ private Q_SLOTS:
             << uR"(ok {"file":null,"isVerified":null,"status":null,"privateNote":null,)"
                uR"("type":"t","publicNote":"p"})"_s;
         QTest::newRow("new staff member is active")
-            << valueOf(written(HrmUserModel::fresh()), u"isActive"_s) << u"true"_s;
+            << flatValueOf(written(HrmUserModel::fresh()), u"isActive"_s) << u"true"_s;
 
         QTest::newRow("punch keys in writer order")
             << rewritten<HrmAttendancePunchModel>(R"({"date":"2024-03-04T09:05:00"})")
@@ -179,9 +162,9 @@ private Q_SLOTS:
                uR"("isCompleted":null,"totalSalary":null,"baseSalary":null,)"
                uR"("lateMinutes":15.0,"overTimeMinutes":null,"noOfShifts":null,)"_s;
         QTest::newRow("absent flag read false")
-            << valueOf(rewritten<HrmAttendanceModel>("{}"), u"isAbsent"_s) << u"false"_s;
+            << flatValueOf(rewritten<HrmAttendanceModel>("{}"), u"isAbsent"_s) << u"false"_s;
         QTest::newRow("day made in code leaves absent null")
-            << valueOf(written(HrmAttendanceModel()), u"isAbsent"_s) << u"null"_s;
+            << flatValueOf(written(HrmAttendanceModel()), u"isAbsent"_s) << u"null"_s;
         QTest::newRow("work-force line figures")
             << rewritten<hrm_attendance_model::WorkForceLine>(
                    R"({"noOfEmployees":3,"averageSalary":500})")
@@ -189,8 +172,8 @@ private Q_SLOTS:
                uR"("totalAmount":null,"note":null})"_s;
 
         QTest::newRow("portal salary 1500 reads")
-            << valueOf(rewritten<MyPortalDashboardDataModel>(R"({"totalSalary":1500})"),
-                       u"totalSalary"_s)
+            << flatValueOf(rewritten<MyPortalDashboardDataModel>(R"({"totalSalary":1500})"),
+                           u"totalSalary"_s)
             << u"1500"_s;
         QTest::newRow("empty portal dashboard")
             << rewritten<MyPortalDashboardDataModel>("{}").section(u"\"date\""_s, 0, 0)
@@ -300,11 +283,11 @@ private Q_SLOTS:
     void localDates_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::newRow("task deadline") << valueOf(
+        QTest::newRow("task deadline") << flatValueOf(
             rewritten<TaskModel>(R"({"deadline":"2024-03-10T12:30:00.000Z"})"), u"deadline"_s);
-        QTest::newRow("punch date") << valueOf(
+        QTest::newRow("punch date") << flatValueOf(
             rewritten<HrmAttendancePunchModel>(R"({"date":"2024-03-10T12:30:00Z"})"), u"date"_s);
-        QTest::newRow("portal punch-in") << valueOf(
+        QTest::newRow("portal punch-in") << flatValueOf(
             rewritten<MyPortalDashboardDataModel>(R"({"punchInTime":"2024-03-10T12:30:00.000Z"})"),
             u"punchInTime"_s);
     }

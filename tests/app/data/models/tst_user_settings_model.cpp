@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-UserSettingsModel read(std::string_view json)
+UserSettingsModel readUserSettings(std::string_view json)
 {
     return UserSettingsModel::fromJson(codec::parseObject(json));
 }
@@ -23,7 +23,7 @@ private Q_SLOTS:
 
     void emptyObjectGivesDefaults()
     {
-        const UserSettingsModel s = read("{}");
+        const UserSettingsModel s = readUserSettings("{}");
         QCOMPARE(s.posSettings.taxTreatment, u"Inclusive"_s);
         QCOMPARE(s.posSettings.isProductImageEnabled, false);
         QCOMPARE(s.posSettings.isCustomerDialogEnabled, false);
@@ -42,8 +42,9 @@ private Q_SLOTS:
     // The device's layout number is an integer; the user record's posLayout is a text.
     void posLayoutIsAText()
     {
-        QVERIFY_THROWS_EXCEPTION(codec::ReadError, read(R"({"posSettings":{"posLayout":2}})"));
-        QCOMPARE(read(R"({"posSettings":{"posLayout":"2"}})").posSettings.posLayout,
+        QVERIFY_THROWS_EXCEPTION(codec::ReadError,
+                                 readUserSettings(R"({"posSettings":{"posLayout":2}})"));
+        QCOMPARE(readUserSettings(R"({"posSettings":{"posLayout":"2"}})").posSettings.posLayout,
                  std::optional(u"2"_s));
     }
 

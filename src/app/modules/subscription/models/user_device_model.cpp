@@ -105,3 +105,10 @@ QString loginDateLabel(const UserDeviceModel &device)
 }
 
 } // namespace device_state
+
+CODEC_RECORD_DEFINE(UserDeviceModel);
+
+QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<UserDeviceModel>(text);
+}

@@ -37,10 +37,7 @@ struct UserDeviceModel
     CODEC_RECORD(UserDeviceModel);
 };
 
-inline QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text)
-{
-    return codec::listFromJson<UserDeviceModel>(text);
-}
+QList<UserDeviceModel> userDeviceModelsFromJson(std::string_view text);
 
 // The devices of one person: one card of the device list.
 struct UserDevicesDataModel
@@ -80,3 +77,5 @@ QString typeLabel(const UserDeviceModel &device);
 QString loginDateLabel(const UserDeviceModel &device);
 
 } // namespace device_state
+
+extern template class QList<UserDeviceModel>;

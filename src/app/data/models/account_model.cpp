@@ -1,0 +1,14 @@
+#include "app/data/models/account_model.h"
+
+CODEC_RECORD_DEFINE(account_model::Address);
+CODEC_RECORD_DEFINE(AccountModel);
+
+QList<AccountModel> accountModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<AccountModel>(text);
+}
+
+std::string accountModelToJson(const AccountModel &account)
+{
+    return codec::encode(codec::write(account));
+}

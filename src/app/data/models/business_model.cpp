@@ -1,0 +1,16 @@
+#include "app/data/models/business_model.h"
+
+CODEC_RECORD_DEFINE(Playground);
+CODEC_RECORD_DEFINE(business_model::Address);
+CODEC_RECORD_DEFINE(OrvanePartnerModel);
+CODEC_RECORD_DEFINE(BusinessModel);
+
+QList<BusinessModel> businessModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<BusinessModel>(text);
+}
+
+std::string businessModelToJson(const BusinessModel &business)
+{
+    return codec::encode(codec::write(business));
+}

@@ -1,0 +1,13 @@
+#include "app/data/models/category_model.h"
+
+CODEC_RECORD_DEFINE(CategoryModel);
+
+QList<CategoryModel> categoryModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<CategoryModel>(text);
+}
+
+std::string categoryModelToJson(const CategoryModel &category)
+{
+    return codec::encode(codec::write(category));
+}

@@ -1,0 +1,14 @@
+#include "app/data/models/location_model.h"
+
+CODEC_RECORD_DEFINE(location_model::Address);
+CODEC_RECORD_DEFINE(LocationModel);
+
+QList<LocationModel> locationModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<LocationModel>(text);
+}
+
+std::string locationModelToJson(const LocationModel &location)
+{
+    return codec::encode(codec::write(location));
+}

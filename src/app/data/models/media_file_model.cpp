@@ -1,0 +1,3 @@
+#include "app/data/models/media_file_model.h"
+
+CODEC_RECORD_DEFINE(MediaFileModel);

@@ -1,0 +1,3 @@
+#include "app/data/models/media_model.h"
+
+CODEC_RECORD_DEFINE(MediaModel);

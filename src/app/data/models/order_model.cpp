@@ -1,0 +1,18 @@
+#include "app/data/models/order_model.h"
+
+CODEC_RECORD_DEFINE(OrderModel);
+
+QList<OrderModel> orderModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<OrderModel>(text);
+}
+
+std::string orderModelToJson(const OrderModel &order)
+{
+    return codec::encode(codec::write(order));
+}
+
+QList<TableModel> tableModelFromJson(std::string_view text)
+{
+    return codec::listFromJson<TableModel>(text);
+}

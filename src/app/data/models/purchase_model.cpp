@@ -1,0 +1,20 @@
+#include "app/data/models/purchase_model.h"
+
+CODEC_RECORD_DEFINE(purchase_model::VariationLinePurchase);
+CODEC_RECORD_DEFINE(purchase_model::ItemLine);
+CODEC_RECORD_DEFINE(PurchaseModel);
+
+QList<PurchaseModel> purchaseModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<PurchaseModel>(text);
+}
+
+PurchaseModel purchaseModelFromJson(std::string_view text)
+{
+    return codec::read<PurchaseModel>(codec::parseObject(text));
+}
+
+std::string purchaseModelToJson(const PurchaseModel &purchase)
+{
+    return codec::encode(codec::write(purchase));
+}

@@ -1,0 +1,3 @@
+#include "app/data/models/task_group_model.h"
+
+CODEC_RECORD_DEFINE(TaskGroupModel);

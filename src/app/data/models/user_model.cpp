@@ -1,0 +1,13 @@
+#include "app/data/models/user_model.h"
+
+CODEC_RECORD_DEFINE(UserModel);
+
+QList<UserModel> userModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<UserModel>(text);
+}
+
+std::string userModelToJson(const UserModel &user)
+{
+    return codec::encode(codec::write(user));
+}

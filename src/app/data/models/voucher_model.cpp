@@ -1,0 +1,13 @@
+#include "app/data/models/voucher_model.h"
+
+CODEC_RECORD_DEFINE(VoucherModel);
+
+QList<VoucherModel> voucherModelsFromJson(std::string_view text)
+{
+    return codec::listFromJson<VoucherModel>(text);
+}
+
+std::string voucherModelToJson(const VoucherModel &voucher)
+{
+    return codec::encode(codec::write(voucher));
+}

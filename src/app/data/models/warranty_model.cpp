@@ -1,0 +1,3 @@
+#include "app/data/models/warranty_model.h"
+
+CODEC_RECORD_DEFINE(WarrantyModel);
