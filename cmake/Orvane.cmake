@@ -28,8 +28,12 @@ function(orvane_target_defaults target)
   target_compile_definitions(${target} PUBLIC ${ORVANE_QT_DEFINES}
     BOOST_JSON_NO_LIB BOOST_ALL_NO_LIB)
   if(ORVANE_SANITIZE)
-    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
-      -fno-sanitize-recover=undefined)
+    # UndefinedBehaviorSanitizer without its null and alignment checks: they instrument every
+    # member access and reference binding, which at -O0 tripled the compile time of the record
+    # code, while AddressSanitizer already stops at any null dereference with its stack, and
+    # this x86-64 code does no type punning that misalignment could break.
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined
+      -fno-sanitize=alignment,null -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()

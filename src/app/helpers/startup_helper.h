@@ -95,6 +95,3 @@ public:
     // Whether the step's controller, as registered now, has its loader.
     static bool hasLoader(const QString &stepName);
 };
-
-extern template class QList<ItemLine>;
-extern template class QList<StartupControllerModel>;

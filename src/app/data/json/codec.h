@@ -1119,12 +1119,9 @@ constexpr auto fieldInfo()
 
 // Gives a record with a field table the `fromJson`, `toJson` and `==` that callers know records
 // by. They are only declared here: CODEC_RECORD_DEFINE(R), in one source file of the library the
-// record belongs to, compiles them, with the code of a list of the record. Generated inline they
-// were compiled again in every unit that read, wrote, copied into a list or compared the record,
-// which was most of the build's time. A header that declares a record says
-// `extern template class QList<R>;` after it, so that the units using the list call that code.
-// Equality defaulted out of line also lets records that hold each other compare: by then every
-// record is complete.
+// record belongs to, compiles them. Generated inline they were compiled again in every unit that
+// read, wrote or compared the record, which was most of the build's time. Equality defaulted out
+// of line also lets records that hold each other compare: by then every record is complete.
 #define CODEC_RECORD(R)                                                                            \
     using CodecRecordType = R;                                                                     \
     static R fromJson(const boost::json::object &json);                                            \
@@ -1141,5 +1138,4 @@ constexpr auto fieldInfo()
     {                                                                                              \
         return ::codec::detail::writeTable(*this);                                                 \
     }                                                                                              \
-    bool R::operator==(const R &) const = default;                                                 \
-    template class QList<R>
+    bool R::operator==(const R &) const = default

@@ -29,5 +29,3 @@ struct AccountGroupModel
 
 // Reads a list, although the name is singular.
 QList<AccountGroupModel> accountGroupModelFromJson(std::string_view text);
-
-extern template class QList<AccountGroupModel>;

@@ -99,6 +99,3 @@ struct AccountModel
 QList<AccountModel> accountModelsFromJson(std::string_view text);
 
 std::string accountModelToJson(const AccountModel &account);
-
-extern template class QList<account_model::Address>;
-extern template class QList<AccountModel>;

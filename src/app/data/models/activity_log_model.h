@@ -36,5 +36,3 @@ struct ActivityLogModel
 };
 
 QList<ActivityLogModel> activityLogModelsFromJson(std::string_view text);
-
-extern template class QList<ActivityLogModel>;

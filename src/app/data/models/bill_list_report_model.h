@@ -32,5 +32,3 @@ struct BillListReportModel
 
 // Reads a list, although the name is singular.
 QList<BillListReportModel> billListReportModelFromJson(std::string_view text);
-
-extern template class QList<BillListReportModel>;

@@ -55,6 +55,3 @@ struct BillOfMaterialModel
 
 // A list, although the name is singular.
 QList<BillOfMaterialModel> billOfMaterialModelFromJson(std::string_view text);
-
-extern template class QList<BomProductLine>;
-extern template class QList<BillOfMaterialModel>;

@@ -61,6 +61,3 @@ struct BookingModel
 };
 
 QList<BookingModel> bookingModelsFromJson(std::string_view text);
-
-extern template class QList<booking_model::ItemLine>;
-extern template class QList<BookingModel>;

@@ -24,5 +24,3 @@ struct BrandModel
 };
 
 QList<BrandModel> brandModelsFromJson(std::string_view text);
-
-extern template class QList<BrandModel>;

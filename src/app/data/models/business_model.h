@@ -136,8 +136,3 @@ QList<BusinessModel> businessModelsFromJson(std::string_view text);
 
 // The body of a business registration.
 std::string businessModelToJson(const BusinessModel &business);
-
-extern template class QList<Playground>;
-extern template class QList<business_model::Address>;
-extern template class QList<OrvanePartnerModel>;
-extern template class QList<BusinessModel>;

@@ -400,22 +400,3 @@ public:
     }
     CODEC_RECORD(BusinessSettings);
 };
-
-extern template class QList<RepairLabels>;
-extern template class QList<FormFieldLines>;
-extern template class QList<SpareParts>;
-extern template class QList<BundleEntry>;
-extern template class QList<RepairModuleSettings::Feature>;
-extern template class QList<RepairModuleSettings>;
-extern template class QList<CRMModuleSettings>;
-extern template class QList<InventorySettings>;
-extern template class QList<VoucherSettings>;
-extern template class QList<GeneralSettings>;
-extern template class QList<BarcodeLabelSettings>;
-extern template class QList<PurchaseSettings>;
-extern template class QList<TaxSettings>;
-extern template class QList<AccountingSettings>;
-extern template class QList<WhatsAppSettings>;
-extern template class QList<NotificationSettings>;
-extern template class QList<BusinessSettings::PosSettings>;
-extern template class QList<BusinessSettings>;

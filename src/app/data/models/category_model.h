@@ -40,5 +40,3 @@ struct CategoryModel
 QList<CategoryModel> categoryModelsFromJson(std::string_view text);
 
 std::string categoryModelToJson(const CategoryModel &category);
-
-extern template class QList<CategoryModel>;

@@ -24,5 +24,3 @@ struct CostCategoryModel
 
 // Reads a list, although the name is singular.
 QList<CostCategoryModel> costCategoryModelFromJson(std::string_view text);
-
-extern template class QList<CostCategoryModel>;

@@ -28,5 +28,3 @@ struct CostCentreModel
 
 // Reads a list, although the name is singular.
 QList<CostCentreModel> costCentreModelFromJson(std::string_view text);
-
-extern template class QList<CostCentreModel>;

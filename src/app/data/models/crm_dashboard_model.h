@@ -33,5 +33,3 @@ struct CrmDashboardModel
 };
 
 CrmDashboardModel crmDashboardModelFromJson(std::string_view text);
-
-extern template class QList<CrmDashboardModel>;

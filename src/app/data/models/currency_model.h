@@ -35,5 +35,3 @@ struct CurrencyModel
 
 // The list of all currencies; every element must be an object.
 QList<CurrencyModel> currencyModelsFromJson(std::string_view text);
-
-extern template class QList<CurrencyModel>;

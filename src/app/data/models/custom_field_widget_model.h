@@ -61,6 +61,3 @@ struct CustomFieldWidgetModel
 
 // Fails on anything but a JSON array, the text "null" included.
 QList<CustomFieldWidgetModel> customFieldWidgetModelsFromJson(std::string_view text);
-
-extern template class QList<OptionModel>;
-extern template class QList<CustomFieldWidgetModel>;

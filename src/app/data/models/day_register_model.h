@@ -33,5 +33,3 @@ struct DayRegisterModel
 QList<DayRegisterModel> dayRegisterModelsFromJson(std::string_view text);
 
 std::string dayRegisterModelToJson(const DayRegisterModel &dayRegister);
-
-extern template class QList<DayRegisterModel>;

@@ -74,7 +74,3 @@ struct DsepReportDataModel
     }
     CODEC_RECORD(DsepReportDataModel);
 };
-
-extern template class QList<dsep_report_data_model::PrimaryTable>;
-extern template class QList<dsep_report_data_model::PaymentAccount>;
-extern template class QList<DsepReportDataModel>;

@@ -33,5 +33,3 @@ struct ExpenseModel
 {};
 
 std::string expenseCategoryModelToJson(const ExpenseCategoryModel &category);
-
-extern template class QList<ExpenseCategoryModel>;

@@ -40,5 +40,3 @@ struct FinancialYearModel
 };
 
 QList<FinancialYearModel> financialYearsModelFromJson(std::string_view text);
-
-extern template class QList<FinancialYearModel>;

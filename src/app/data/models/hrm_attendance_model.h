@@ -112,7 +112,3 @@ struct HrmAttendanceModel
 
 // Reads a list, although the name is singular.
 QList<HrmAttendanceModel> hrmAttendanceModelFromJson(std::string_view text);
-
-extern template class QList<hrm_attendance_model::ProjectLine>;
-extern template class QList<hrm_attendance_model::WorkForceLine>;
-extern template class QList<HrmAttendanceModel>;

@@ -33,5 +33,3 @@ struct HrmAttendancePunchModel
 
 // Reads a list, although the name is singular.
 QList<HrmAttendancePunchModel> hrmAttendancePunchModelFromJson(std::string_view text);
-
-extern template class QList<HrmAttendancePunchModel>;

@@ -22,5 +22,3 @@ struct HrmDepartmentModel
 
 // Reads a list, although the name is singular.
 QList<HrmDepartmentModel> hrmDepartmentModelFromJson(std::string_view text);
-
-extern template class QList<HrmDepartmentModel>;

@@ -63,6 +63,3 @@ struct HrmShiftModel
 
 // Reads a list, although the name is singular.
 QList<HrmShiftModel> hrmShiftModelFromJson(std::string_view text);
-
-extern template class QList<hrm_shift_model::OverTimeTariff>;
-extern template class QList<HrmShiftModel>;

@@ -119,7 +119,3 @@ struct HrmUserModel
 QList<HrmUserModel> hrmUserModelsFromJson(std::string_view text);
 
 HrmUserModel hrmUserModelFromJson(std::string_view text);
-
-extern template class QList<hrm_user_model::EntAddress>;
-extern template class QList<hrm_user_model::Attachment>;
-extern template class QList<HrmUserModel>;

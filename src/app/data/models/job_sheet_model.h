@@ -127,7 +127,3 @@ struct JobSheetModel
 QList<JobSheetModel> jobSheetModelsFromJson(std::string_view text);
 
 JobSheetModel jobSheetModelFromJson(std::string_view text);
-
-extern template class QList<job_sheet_model::Accessories>;
-extern template class QList<job_sheet_model::CheckList>;
-extern template class QList<JobSheetModel>;

@@ -71,6 +71,3 @@ struct KotModel
 };
 
 QList<KotModel> kotModelFromJson(std::string_view text);
-
-extern template class QList<kot_model::OrderItem>;
-extern template class QList<KotModel>;

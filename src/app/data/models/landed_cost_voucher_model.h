@@ -95,7 +95,3 @@ struct LandedCostVoucherModel
 
 // A list, although the name is singular.
 QList<LandedCostVoucherModel> landedCostVoucherModelFromJson(std::string_view text);
-
-extern template class QList<landed_cost_voucher_model::VoucherLine>;
-extern template class QList<landed_cost_voucher_model::ItemLine>;
-extern template class QList<LandedCostVoucherModel>;

@@ -22,5 +22,3 @@ public:
 };
 
 QList<LeadSourceModel> leadSourceModelsFromJson(std::string_view text);
-
-extern template class QList<LeadSourceModel>;

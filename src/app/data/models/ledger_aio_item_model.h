@@ -141,9 +141,3 @@ struct LedgerAioItemModel
 
 // Reads a list, although the name is singular.
 QList<LedgerAioItemModel> ledgerAioItemModelFromJson(std::string_view text);
-
-extern template class QList<ledger_aio_item_model::From>;
-extern template class QList<ledger_aio_item_model::VariationDatum>;
-extern template class QList<ledger_aio_item_model::ItemLine>;
-extern template class QList<ledger_aio_item_model::ProjectLine>;
-extern template class QList<LedgerAioItemModel>;

@@ -89,6 +89,3 @@ struct LocationModel
 QList<LocationModel> locationModelsFromJson(std::string_view text);
 
 std::string locationModelToJson(const LocationModel &location);
-
-extern template class QList<location_model::Address>;
-extern template class QList<LocationModel>;

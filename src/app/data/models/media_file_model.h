@@ -23,5 +23,3 @@ struct MediaFileModel
     }
     CODEC_RECORD(MediaFileModel);
 };
-
-extern template class QList<MediaFileModel>;

@@ -33,5 +33,3 @@ struct MediaModel
     }
     CODEC_RECORD(MediaModel);
 };
-
-extern template class QList<MediaModel>;

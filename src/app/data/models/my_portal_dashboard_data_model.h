@@ -45,5 +45,3 @@ struct MyPortalDashboardDataModel
     }
     CODEC_RECORD(MyPortalDashboardDataModel);
 };
-
-extern template class QList<MyPortalDashboardDataModel>;

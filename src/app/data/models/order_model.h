@@ -65,5 +65,3 @@ QList<OrderModel> orderModelsFromJson(std::string_view text);
 std::string orderModelToJson(const OrderModel &order);
 
 QList<TableModel> tableModelFromJson(std::string_view text);
-
-extern template class QList<OrderModel>;

@@ -61,6 +61,3 @@ struct PhysicalStockVoucher
 };
 
 QList<PhysicalStockVoucher> stockAdjustmentVouchersFromJson(std::string_view text);
-
-extern template class QList<physical_stock_voucher::AdjustmentLine>;
-extern template class QList<PhysicalStockVoucher>;

@@ -22,5 +22,3 @@ struct PriceGroupModel
 };
 
 QList<PriceGroupModel> priceGroupModelsFromJson(std::string_view text);
-
-extern template class QList<PriceGroupModel>;

@@ -46,5 +46,3 @@ struct PrinterModel
 QList<PrinterModel> printerModelsFromJson(std::string_view text);
 
 std::string printerModelsToJson(const QList<PrinterModel> &printers);
-
-extern template class QList<PrinterModel>;

@@ -146,7 +146,3 @@ QList<ProductModel> productModelsFromJson(std::string_view text);
 ProductModel productModelFromJson(std::string_view text);
 
 std::string productModelToJson(const ProductModel &product);
-
-extern template class QList<product_model::Location>;
-extern template class QList<ProductModel>;
-extern template class QList<product_model::ComboLine>;

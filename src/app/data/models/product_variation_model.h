@@ -122,8 +122,3 @@ QList<ProductVariationModel> productVariationModelsFromJson(std::string_view tex
 
 // Reads a list, although the name is singular.
 QList<VariationModel> variationModelFromJson(std::string_view text);
-
-extern template class QList<VariationModel>;
-extern template class QList<product_variation_model::Variation>;
-extern template class QList<product_variation_model::PriceGroupLines>;
-extern template class QList<ProductVariationModel>;

@@ -108,7 +108,3 @@ struct ProductionVoucherModel
 
 // A list, although the name is singular.
 QList<ProductionVoucherModel> productionVoucherModelFromJson(std::string_view text);
-
-extern template class QList<production_voucher_model::Variation>;
-extern template class QList<production_voucher_model::EdLine>;
-extern template class QList<ProductionVoucherModel>;

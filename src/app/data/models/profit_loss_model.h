@@ -219,14 +219,3 @@ struct ProfitLossModel
     }
     CODEC_RECORD(ProfitLossModel);
 };
-
-extern template class QList<profit_loss_model::IncomeDatum>;
-extern template class QList<profit_loss_model::PaymentsDatum>;
-extern template class QList<profit_loss_model::ExpensePurchasesDatum>;
-extern template class QList<profit_loss_model::Sales>;
-extern template class QList<profit_loss_model::Purchases>;
-extern template class QList<profit_loss_model::ExpensePurchases>;
-extern template class QList<profit_loss_model::Income>;
-extern template class QList<profit_loss_model::Payments>;
-extern template class QList<profit_loss_model::Expenses>;
-extern template class QList<ProfitLossModel>;

@@ -27,5 +27,3 @@ struct ProjectGroupModel
 };
 
 QList<ProjectGroupModel> projectGroupModelFromJson(std::string_view text);
-
-extern template class QList<ProjectGroupModel>;

@@ -70,6 +70,3 @@ struct ProjectModel
 
 // Reads a list, although the name is singular.
 QList<ProjectModel> projectModelFromJson(std::string_view text);
-
-extern template class QList<project_model::Stage>;
-extern template class QList<ProjectModel>;

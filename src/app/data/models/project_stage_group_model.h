@@ -98,8 +98,3 @@ struct ProjectStageGroupModel
 };
 
 QList<ProjectStageGroupModel> projectStageGroupModelFromJson(std::string_view text);
-
-extern template class QList<project_stage_group_model::CheckList>;
-extern template class QList<project_stage_group_model::StageGroupTask>;
-extern template class QList<project_stage_group_model::StageLine>;
-extern template class QList<ProjectStageGroupModel>;

@@ -21,5 +21,3 @@ struct ProjectStageModel
 };
 
 QList<ProjectStageModel> projectStageModelFromJson(std::string_view text);
-
-extern template class QList<ProjectStageModel>;

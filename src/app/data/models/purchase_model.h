@@ -132,7 +132,3 @@ QList<PurchaseModel> purchaseModelsFromJson(std::string_view text);
 PurchaseModel purchaseModelFromJson(std::string_view text);
 
 std::string purchaseModelToJson(const PurchaseModel &purchase);
-
-extern template class QList<purchase_model::VariationLinePurchase>;
-extern template class QList<purchase_model::ItemLine>;
-extern template class QList<PurchaseModel>;

@@ -134,6 +134,3 @@ struct QuotationModel
 QList<QuotationModel> quotationModelsFromJson(std::string_view text);
 
 std::string quotationModelToJson(const QuotationModel &quotation);
-
-extern template class QList<quotation_model::ItemLine>;
-extern template class QList<QuotationModel>;

@@ -57,6 +57,3 @@ struct ReminderModel
 };
 
 QList<ReminderModel> reminderModelsFromJson(std::string_view text);
-
-extern template class QList<reminder_model::Recurrence>;
-extern template class QList<ReminderModel>;

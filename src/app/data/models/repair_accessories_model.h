@@ -25,5 +25,3 @@ struct RepairAccessoriesModel
 };
 
 QList<RepairAccessoriesModel> repairAccessoriesModelsFromJson(std::string_view text);
-
-extern template class QList<RepairAccessoriesModel>;

@@ -24,5 +24,3 @@ struct RepairCheckListModel
 };
 
 QList<RepairCheckListModel> repairCheckListModelsFromJson(std::string_view text);
-
-extern template class QList<RepairCheckListModel>;

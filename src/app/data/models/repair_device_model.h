@@ -59,6 +59,3 @@ struct RepairDeviceModelModel
 QList<RepairDeviceModelModel> repairDeviceModelModelsFromJson(std::string_view text);
 
 QList<RepairDeviceModel> repairDeviceModelsFromJson(std::string_view text);
-
-extern template class QList<RepairDeviceModel>;
-extern template class QList<RepairDeviceModelModel>;

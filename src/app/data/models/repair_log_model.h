@@ -62,6 +62,3 @@ struct RepairLogModel
     }
     CODEC_RECORD(RepairLogModel);
 };
-
-extern template class QList<repair_log_model::Change>;
-extern template class QList<RepairLogModel>;

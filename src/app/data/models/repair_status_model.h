@@ -73,6 +73,3 @@ struct RepairStatusModel
 };
 
 QList<RepairStatusModel> repairStatusModelsFromJson(std::string_view text);
-
-extern template class QList<repair_status_model::Attachments>;
-extern template class QList<RepairStatusModel>;

@@ -20,5 +20,3 @@ struct RepairSuggestionModel
 };
 
 QList<RepairSuggestionModel> repairSuggestionModelsFromJson(std::string_view text);
-
-extern template class QList<RepairSuggestionModel>;

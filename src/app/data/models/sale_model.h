@@ -336,14 +336,3 @@ struct SaleModel
 QList<SaleModel> saleModelsFromJson(std::string_view text);
 
 std::string saleModelToJson(const SaleModel &sale);
-
-extern template class QList<sale_model::ItemProfitData>;
-extern template class QList<sale_model::ItemLine>;
-extern template class QList<sale_model::TaxLine>;
-extern template class QList<sale_model::TaxIdSummary>;
-extern template class QList<sale_model::TaxData>;
-extern template class QList<sale_model::ShippingAddress>;
-extern template class QList<sale_model::PurchaseOrder>;
-extern template class QList<sale_model::SaleReturnLines>;
-extern template class QList<sale_model::ProfitData>;
-extern template class QList<SaleModel>;

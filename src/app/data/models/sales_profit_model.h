@@ -124,7 +124,3 @@ struct SalesProfitModel
     }
     CODEC_RECORD(SalesProfitModel);
 };
-
-extern template class QList<sales_profit_model::ItemWise>;
-extern template class QList<sales_profit_model::BillWise>;
-extern template class QList<SalesProfitModel>;

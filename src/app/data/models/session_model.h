@@ -38,5 +38,3 @@ struct SessionModel
 QList<SessionModel> sessionModelsFromJson(std::string_view text);
 
 std::string sessionModelsToJson(const QList<SessionModel> &sessions);
-
-extern template class QList<SessionModel>;

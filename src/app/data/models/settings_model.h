@@ -180,13 +180,3 @@ public:
 SettingsModel settingsModelFromJson(std::string_view text);
 
 std::string settingsModelToJson(const SettingsModel &settings);
-
-extern template class QList<SettingsModel::PosSettings>;
-extern template class QList<SettingsModel::Printer>;
-extern template class QList<SettingsModel::Production>;
-extern template class QList<SettingsModel::WhatsApp>;
-extern template class QList<SettingsModel::Sms>;
-extern template class QList<SettingsModel::Notification>;
-extern template class QList<SettingsModel::RepairNotification>;
-extern template class QList<SettingsModel::Repair>;
-extern template class QList<SettingsModel>;

@@ -80,7 +80,3 @@ struct SpareRequestModel
 };
 
 QList<SpareRequestModel> spareRequestModelsFromJson(std::string_view text);
-
-extern template class QList<spare_request_model::Item>;
-extern template class QList<spare_request_model::Customer>;
-extern template class QList<SpareRequestModel>;

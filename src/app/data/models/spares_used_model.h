@@ -99,7 +99,3 @@ struct SparesUsedModel
 };
 
 QList<SparesUsedModel> sparesUsedModelFromJson(std::string_view text);
-
-extern template class QList<OriginalSpareModel>;
-extern template class QList<SpareLogModel>;
-extern template class QList<SparesUsedModel>;

@@ -373,14 +373,3 @@ QList<StageItemModel> stageItemModelsFromJson(std::string_view text);
 StageItemModel stageItemModelFromJson(std::string_view text);
 
 std::string stageItemModelToJson(const StageItemModel &lead);
-
-extern template class QList<stage_item_model::DataLine>;
-extern template class QList<stage_item_model::StageChangeLog>;
-extern template class QList<CrmFollowUpLogModel>;
-extern template class QList<CrmNoteModel>;
-extern template class QList<CrmContactModel>;
-extern template class QList<meeting_model::Participants>;
-extern template class QList<MeetingModel>;
-extern template class QList<StageModel>;
-extern template class QList<PipeLineModel>;
-extern template class QList<StageItemModel>;

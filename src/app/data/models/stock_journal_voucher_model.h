@@ -72,6 +72,3 @@ struct StockJournalVoucherModel
 
 // A list, although the name is singular.
 QList<StockJournalVoucherModel> stockJournalVoucherModelFromJson(std::string_view text);
-
-extern template class QList<stock_journal_voucher_model::ItemLine>;
-extern template class QList<StockJournalVoucherModel>;

@@ -74,6 +74,3 @@ struct StockMovementLedgerItemModel
 };
 
 QList<StockMovementLedgerItemModel> stockMovementLedgerItemModelsFromJson(std::string_view text);
-
-extern template class QList<StockMovementLedgerItemVariation>;
-extern template class QList<StockMovementLedgerItemModel>;

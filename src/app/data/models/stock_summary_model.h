@@ -40,5 +40,3 @@ struct StockSummaryModel
 
 // Reads a list, although the name is singular.
 QList<StockSummaryModel> stockSummaryModelFromJson(std::string_view text);
-
-extern template class QList<StockSummaryModel>;

@@ -97,7 +97,3 @@ struct StockTransferModel
 QList<StockTransferModel> stockTransferModelFromJson(std::string_view text);
 
 std::string stockTransferModelToJson(const StockTransferModel &transfer);
-
-extern template class QList<stock_transfer_model::ItemLine>;
-extern template class QList<stock_transfer_model::SundryLine>;
-extern template class QList<StockTransferModel>;

@@ -55,6 +55,3 @@ QList<TableGroupModel> tableGroupModelFromJson(std::string_view text);
 // The order record, whose end defaults the table's equality; included here too, so that every
 // file that sees the table sees its equality.
 #include "app/data/models/order_model.h"
-
-extern template class QList<TableGroupModel>;
-extern template class QList<TableModel>;

@@ -23,5 +23,3 @@ struct TaskGroupModel
     }
     CODEC_RECORD(TaskGroupModel);
 };
-
-extern template class QList<TaskGroupModel>;

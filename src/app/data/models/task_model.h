@@ -109,7 +109,3 @@ struct TaskModel
 QList<TaskModel> taskModelsFromJson(std::string_view text);
 
 TaskModel taskModelFromJson(std::string_view text);
-
-extern template class QList<task_model::CheckList>;
-extern template class QList<TaskStageModel>;
-extern template class QList<TaskModel>;

@@ -29,5 +29,3 @@ struct TaxSchemeModel
 };
 
 QList<TaxSchemeModel> taxSchemeModelsFromJson(std::string_view text);
-
-extern template class QList<TaxSchemeModel>;

@@ -118,9 +118,3 @@ public:
     }
     CODEC_RECORD(ThemeModel);
 };
-
-extern template class QList<GradientThemeModel>;
-extern template class QList<Gradients>;
-extern template class QList<ThemeColorModel>;
-extern template class QList<NavBarTheme>;
-extern template class QList<ThemeModel>;

@@ -120,8 +120,3 @@ struct TransactionModel
 };
 
 QList<TransactionModel> transactionModelsFromJson(std::string_view text);
-
-extern template class QList<transaction_model::CostCentreLine>;
-extern template class QList<transaction_model::ProjectLine>;
-extern template class QList<transaction_model::BbbmLine>;
-extern template class QList<TransactionModel>;

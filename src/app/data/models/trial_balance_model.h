@@ -46,6 +46,3 @@ struct TrialBalanceModel
 
 // Reads a list, although the name is singular.
 QList<TrialBalanceModel> trialBalanceModelFromJson(std::string_view text);
-
-extern template class QList<trial_balance_model::SubItem>;
-extern template class QList<TrialBalanceModel>;

@@ -25,5 +25,3 @@ struct UnitModel
 };
 
 QList<UnitModel> unitModelsFromJson(std::string_view text);
-
-extern template class QList<UnitModel>;

@@ -64,5 +64,3 @@ struct UserModel
 QList<UserModel> userModelsFromJson(std::string_view text);
 
 std::string userModelToJson(const UserModel &user);
-
-extern template class QList<UserModel>;

@@ -31,5 +31,3 @@ struct UserRoleModel
 
 // Reads a list of roles, despite the singular name.
 QList<UserRoleModel> userRoleModelFromJson(std::string_view text);
-
-extern template class QList<UserRoleModel>;

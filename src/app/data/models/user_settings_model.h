@@ -76,7 +76,3 @@ public:
     }
     CODEC_RECORD(UserSettingsModel);
 };
-
-extern template class QList<SecuritySettings>;
-extern template class QList<UserSettingsModel::PosSettings>;
-extern template class QList<UserSettingsModel>;

@@ -42,5 +42,3 @@ struct VoucherModel
 QList<VoucherModel> voucherModelsFromJson(std::string_view text);
 
 std::string voucherModelToJson(const VoucherModel &voucher);
-
-extern template class QList<VoucherModel>;

@@ -47,5 +47,3 @@ struct VoucherSeriesModel
 
 // A list, although the name is singular.
 QList<VoucherSeriesModel> voucherSeriesModelFromJson(std::string_view text);
-
-extern template class QList<VoucherSeriesModel>;

@@ -24,5 +24,3 @@ struct WarrantyModel
     }
     CODEC_RECORD(WarrantyModel);
 };
-
-extern template class QList<WarrantyModel>;

@@ -52,8 +52,7 @@ struct Signed
     {
         return codec::fields(codec::field("author", &Signed::author, codec::required));
     }
-    // Never compared here; the macro declares equality with the rest.
-    CODEC_RECORD(Signed); // NOLINT(clang-diagnostic-unused-function)
+    CODEC_RECORD(Signed);
 };
 
 // A dated row written as its day alone; required in one member, optional in the other.
@@ -68,8 +67,7 @@ struct Dated
         return codec::fields(field("day", &Dated::day, codec::dayText),
                              field("maybe", &Dated::maybe, codec::dayText));
     }
-    // Never compared here; the macro declares equality with the rest.
-    CODEC_RECORD(Dated); // NOLINT(clang-diagnostic-unused-function)
+    CODEC_RECORD(Dated);
 };
 
 } // namespace

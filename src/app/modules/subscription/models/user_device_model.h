@@ -77,5 +77,3 @@ QString typeLabel(const UserDeviceModel &device);
 QString loginDateLabel(const UserDeviceModel &device);
 
 } // namespace device_state
-
-extern template class QList<UserDeviceModel>;
