@@ -4,8 +4,8 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/section_toggle.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -87,18 +87,9 @@ QColor CustomExpansionTile::outline() const
 
 bool CustomExpansionTile::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_header) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            setExpanded(!isExpanded());
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                setExpanded(!isExpanded());
-                return true;
-            }
-        }
+    if (watched == m_header && isSectionToggle(event)) {
+        setExpanded(!isExpanded());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,10 +2,10 @@
 
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/section_toggle.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,18 +54,9 @@ void CustomFilterBox::setExpanded(bool expanded)
 
 bool CustomFilterBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_header) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            setExpanded(!isExpanded());
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                setExpanded(!isExpanded());
-                return true;
-            }
-        }
+    if (watched == m_header && isSectionToggle(event)) {
+        setExpanded(!isExpanded());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

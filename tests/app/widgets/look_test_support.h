@@ -1,6 +1,7 @@
 #pragma once
 
-// Helpers of the look's tests: a theme in force for one test, pixel counts and screenshots.
+// Helpers of the look's tests: a theme in force for one test, a shown window, pixel counts and
+// screenshots.
 
 #include "app/core/container.h"
 #include "app/data/theme/built_in_themes.h"
@@ -12,6 +13,33 @@
 #include <QWidget>
 
 namespace look_test {
+
+inline QColor argb(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
+
+// A shown window holding widgets in one box (a column or a row), so that layouts settle and
+// focus and painting behave as on screen.
+template<typename Box>
+struct ShownWindow
+{
+    QWidget window;
+    Box *box = new Box(&window);
+
+    template<typename W>
+    W *add(W *widget)
+    {
+        box->addWidget(widget); // no alignment: a widget that grows would show it
+        return widget;
+    }
+    void show(QSize size = {400, 300})
+    {
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
 
 // Registers a controller with built-in theme `index` in the given mode (Container::reset()
 // removes it again).

@@ -48,29 +48,13 @@ namespace {
 
 constexpr qsizetype buttonSetTheme = 1;
 
-QColor toneOf(QRgb value)
+// Buttons in a row with room to spare after them.
+struct ButtonBench : ShownWindow<QHBoxLayout>
 {
-    return QColor::fromRgba(value);
-}
-
-// Shows widgets in a window so that layouts settle and focus and painting behave as on screen.
-struct ButtonBench
-{
-    QWidget window;
-    QHBoxLayout *row = new QHBoxLayout(&window);
-
-    template<typename W>
-    W *add(W *widget)
-    {
-        row->addWidget(widget); // no alignment: a button that grows would show it
-        return widget;
-    }
     void show(QSize size = {600, 200})
     {
-        row->addStretch();
-        window.resize(size);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->addStretch();
+        ShownWindow::show(size);
     }
 };
 
@@ -220,7 +204,7 @@ void TestButtonSet::formIconButtonFollowsTheMode_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QColor>("iconColor");
-    QTest::newRow("light") << false << toneOf(ThemeTone::ink);
+    QTest::newRow("light") << false << argb(ThemeTone::ink);
     QTest::newRow("dark") << true << QColor(Qt::white);
 }
 
@@ -262,7 +246,7 @@ void TestButtonSet::iconButtonToDrawsItsBorder()
     if (showBorder)
         options.showBorder = *showBorder;
     auto *button = bench.add(new IconButtonTo(
-        Qt::white, toneOf(ThemeTone::ink), toneOf(ThemeTone::ink), [] {}, options));
+        Qt::white, argb(ThemeTone::ink), argb(ThemeTone::ink), [] {}, options));
     auto *other = bench.add(new QLineEdit);
     QPalette white = bench.window.palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -361,7 +345,7 @@ void TestButtonSet::mainTabCorners()
     QCOMPARE(tab->hasShadow(), selected);
     const QColor fill = selected ? ThemeHelper::primaryColor() : ThemeHelper::roles().raised;
     QTRY_COMPARE(tab->currentFill().rgba(), fill.rgba());
-    QCOMPARE(tab->titleColor(), selected ? QColor(Qt::white) : toneOf(ThemeTone::ink));
+    QCOMPARE(tab->titleColor(), selected ? QColor(Qt::white) : argb(ThemeTone::ink));
     // A square corner's outermost pixel is the border's, as on the middle of the top edge; a
     // rounded one leaves it to what is behind.
     tab->setGraphicsEffect(nullptr); // the shadow would paint around the box
@@ -566,8 +550,8 @@ void TestButtonSet::sheet()
     // The primary fills, the spreadsheet's green and the badge's red are drawn in both modes.
     const QImage image = page.grab().toImage();
     QVERIFY(countPixels(image, ThemeHelper::primaryColor(), 2) > 2000);
-    QVERIFY(countPixels(image, toneOf(ThemeTone::successStrong), 10) > 30);
-    QVERIFY(countPixels(image, toneOf(ThemeTone::danger), 10) > 50);
+    QVERIFY(countPixels(image, argb(ThemeTone::successStrong), 10) > 30);
+    QVERIFY(countPixels(image, argb(ThemeTone::danger), 10) > 50);
 }
 
 ORVANE_TEST_MAIN(TestButtonSet)

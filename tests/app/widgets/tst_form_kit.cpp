@@ -33,30 +33,7 @@ namespace {
 
 constexpr qsizetype purpleTheme = 1;
 
-QColor argb(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
-// A window holding widgets, shown, so that focus and painting behave as on screen.
-struct Window
-{
-    QWidget window;
-    QVBoxLayout *column = new QVBoxLayout(&window);
-
-    template<typename W>
-    W *add(W *widget)
-    {
-        column->addWidget(widget);
-        return widget;
-    }
-    void show(QSize size = {400, 300})
-    {
-        window.resize(size);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
-};
+using Window = ShownWindow<QVBoxLayout>;
 
 } // namespace
 

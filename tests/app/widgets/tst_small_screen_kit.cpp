@@ -28,30 +28,19 @@ namespace {
 
 constexpr qsizetype smallKitPurpleTheme = 1;
 
-QColor toneOf(QRgb value)
+// Options with only a label; the other members keep their defaults.
+CustomInputFormFieldMobileOptions labelled(const QString &label)
 {
-    return QColor::fromRgba(value);
+    CustomInputFormFieldMobileOptions options;
+    options.labelText = label;
+    return options;
 }
 
-// A shown window holding widgets in a column, so that focus and painting behave as on screen.
-struct SmallKitWindow
+// Small-screen widgets sit on the page surface, as they do in a screen.
+struct SmallKitWindow : ShownWindow<QVBoxLayout>
 {
-    QWidget window;
-    QVBoxLayout *column = new QVBoxLayout(&window);
-
-    template<typename W>
-    W *add(W *widget)
-    {
-        column->addWidget(widget);
-        return widget;
-    }
-    void show(QSize size = {400, 400})
-    {
-        setPageSurface(&window);
-        window.resize(size);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+    SmallKitWindow() { setPageSurface(&window); }
+    void show(QSize size = {400, 400}) { ShownWindow::show(size); }
 };
 
 const QString longText =
@@ -99,9 +88,9 @@ void TestSmallScreenKit::mobileFieldBorders_data()
     QTest::addColumn<QColor>("enabled");
     QTest::addColumn<QColor>("focused");
     const QColor none(Qt::transparent);
-    const QColor blue = toneOf(0xFF043B87);
-    const QColor hairline = toneOf(0x1A1F1D2C);
-    const QColor grey = toneOf(0xFF9E9E9E);
+    const QColor blue = argb(0xFF043B87);
+    const QColor hairline = argb(0x1A1F1D2C);
+    const QColor grey = argb(0xFF9E9E9E);
     const std::optional<bool> absent;
     QTest::newRow("light, no border by default") << false << absent << QColor() << none << none;
     QTest::newRow("light, border false")
@@ -109,10 +98,10 @@ void TestSmallScreenKit::mobileFieldBorders_data()
     QTest::newRow("light, border")
         << false << std::optional<bool>(true) << QColor() << hairline << blue;
     QTest::newRow("dark, border") << true << std::optional<bool>(true) << QColor() << grey << blue;
-    QTest::newRow("given focus colour") << false << std::optional<bool>(true) << toneOf(0xFF3BCF88)
-                                        << hairline << toneOf(0xFF3BCF88);
+    QTest::newRow("given focus colour")
+        << false << std::optional<bool>(true) << argb(0xFF3BCF88) << hairline << argb(0xFF3BCF88);
     QTest::newRow("given focus colour, no border")
-        << false << absent << toneOf(0xFF3BCF88) << none << none;
+        << false << absent << argb(0xFF3BCF88) << none << none;
 }
 
 void TestSmallScreenKit::mobileFieldBorders()
@@ -137,13 +126,13 @@ void TestSmallScreenKit::mobileFieldBorders()
     QCOMPARE(d.border(State::focused).color.rgba(), focused.rgba());
     QCOMPARE(d.border(State::focused).radius, 10.0);
     // An invalid field is outlined in the colour of invalid fields even without borders.
-    QCOMPARE(d.border(State::error).color.rgba(), toneOf(0xFFF6761A).rgba());
+    QCOMPARE(d.border(State::error).color.rgba(), argb(0xFFF6761A).rgba());
     QCOMPARE(d.options.contentPadding, 16.0);
     QCOMPARE(d.options.verticalPadding, 16.0);
     QCOMPARE(d.fillColor().rgba(),
              dark ? QColor(Qt::transparent).rgba() : QColor(Qt::white).rgba());
-    QCOMPARE(d.hintColor(), toneOf(0xFF9E9E9E));
-    QCOMPARE(d.labelFocusColor, toneOf(0xFF043B87));
+    QCOMPARE(d.hintColor(), argb(0xFF9E9E9E));
+    QCOMPARE(d.labelFocusColor, argb(0xFF043B87));
 }
 
 void TestSmallScreenKit::mobileFieldValidation_data()
@@ -218,7 +207,7 @@ void TestSmallScreenKit::mobileFieldPressOutsideDropsFocus()
 {
     useTheme(smallKitPurpleTheme, false);
     SmallKitWindow w;
-    auto *field = w.add(new CustomInputFormFieldMobile({.labelText = u"Name"_s}));
+    auto *field = w.add(new CustomInputFormFieldMobile(labelled(u"Name"_s)));
     auto *caption = w.add(new QLabel(u"A caption that takes no focus"_s));
     w.show();
     field->input()->setFocus();
@@ -252,14 +241,14 @@ void TestSmallScreenKit::mobileFieldSuffixTap()
     QTest::mouseClick(field->suffixButton(), Qt::LeftButton);
     QCOMPARE(taps, 1);
     QVERIFY(field->text().isEmpty());
-    QVERIFY(!CustomInputFormFieldMobile({.labelText = u"Name"_s}).suffixButton());
+    QVERIFY(!CustomInputFormFieldMobile(labelled(u"Name"_s)).suffixButton());
 }
 
 void TestSmallScreenKit::floatingLabel()
 {
     useTheme(smallKitPurpleTheme, false);
     SmallKitWindow w;
-    auto *field = w.add(new CustomInputFormFieldMobile({.labelText = u"Customer Name"_s}));
+    auto *field = w.add(new CustomInputFormFieldMobile(labelled(u"Customer Name"_s)));
     auto *other = w.add(new QLineEdit);
     w.show();
     other->setFocus();
@@ -270,7 +259,7 @@ void TestSmallScreenKit::floatingLabel()
     QVERIFY(field->box()->labelFloats());
     QCOMPARE(field->input()->property("placeholderText").toString(), u"Customer Name"_s);
     // The focused label is drawn in the field's blue.
-    QVERIFY(countPixels(field->box()->grab().toImage(), toneOf(0xFF043B87), 40) > 5);
+    QVERIFY(countPixels(field->box()->grab().toImage(), argb(0xFF043B87), 40) > 5);
     QTest::keyClicks(field->input(), u"Ravi"_s);
     other->setFocus();
     QVERIFY(field->box()->labelFloats()); // a text keeps it up
@@ -358,13 +347,13 @@ void TestSmallScreenKit::mobileListTransparentBorderShowsOnlyFocus()
     QTRY_VERIFY(countPixels(list->box()->grab().toImage(), primary, 30) > 40);
     // The default outline is the mode's hairline, and the hint is in the text colour.
     const InputDecoration standard = CustomDropDownListMobile::decoration(u"Select"_s, {}, false);
-    QCOMPARE(standard.border(State::enabled).color, toneOf(0x1A1F1D2C));
-    QCOMPARE(standard.hintColor(), toneOf(0xFF071524));
+    QCOMPARE(standard.border(State::enabled).color, argb(0x1A1F1D2C));
+    QCOMPARE(standard.hintColor(), argb(0xFF071524));
     QCOMPARE(standard.options.verticalPadding, 13.0);
     QCOMPARE(standard.options.contentPadding, 8.0);
     QCOMPARE(
         CustomDropDownListMobile::decoration(u"Select"_s, {}, true).border(State::enabled).color,
-        toneOf(0xFF9E9E9E));
+        argb(0xFF9E9E9E));
 }
 
 void TestSmallScreenKit::growingField_data()
@@ -386,7 +375,7 @@ void TestSmallScreenKit::growingField()
     options.maxLine = maxLine;
     options.textAlign = Qt::AlignLeft;
     auto *field = w.add(new CustomInputFormField(options));
-    w.column->addStretch();
+    w.box->addStretch();
     w.show({260, 500});
     QCOMPARE(field->lineEdit() != nullptr, maxLine == 1);
     const int oneLine = field->height();
@@ -534,7 +523,7 @@ void TestSmallScreenKit::wrapperHeader()
         auto *note = qobject_cast<TintedNote *>(wrapper.subTitleWidget());
         QCOMPARE(note != nullptr, badge);
         if (note)
-            QCOMPARE(note->colour(), toneOf(0xFF3BCF88));
+            QCOMPARE(note->colour(), argb(0xFF3BCF88));
     }
 }
 
@@ -545,8 +534,8 @@ void TestSmallScreenKit::expansionTile_data()
     QTest::addColumn<QString>("subTitle");
     QTest::addColumn<QColor>("closed");
     QTest::newRow("light, enabled, note")
-        << false << true << u"Tag Amount To Multiple Bills"_s << toneOf(0xFFFAFAFA);
-    QTest::newRow("light, blocked, no note") << false << false << QString() << toneOf(0xFFEEEEEE);
+        << false << true << u"Tag Amount To Multiple Bills"_s << argb(0xFFFAFAFA);
+    QTest::newRow("light, blocked, no note") << false << false << QString() << argb(0xFFEEEEEE);
     QTest::newRow("dark, enabled") << true << true << QString() << QColor();
     QTest::newRow("dark, blocked") << true << false << QString() << QColor();
 }
@@ -562,15 +551,15 @@ void TestSmallScreenKit::expansionTile()
     auto *field = new QLineEdit;
     auto *tile = w.add(new CustomExpansionTile(u"Bill Wise Entry (ZOZ)"_s, QList<QWidget *>{field},
                                                subTitle, enabled));
-    w.column->addStretch();
+    w.box->addStretch();
     w.show();
     QCOMPARE(tile->note() != nullptr, !subTitle.isEmpty());
     if (tile->note())
-        QCOMPARE(tile->note()->colour(), toneOf(0xFF3BCF88));
+        QCOMPARE(tile->note()->colour(), argb(0xFF3BCF88));
     const QColor expectedClosed =
         closed.isValid() ? closed : ThemeHelper::getDarkThemeColor(enabled ? 4 : 3);
     QCOMPARE(tile->background(), expectedClosed);
-    QCOMPARE(tile->outline(), toneOf(0x1A1F1D2C));
+    QCOMPARE(tile->outline(), argb(0x1A1F1D2C));
     QVERIFY(!field->isVisible());
     QTest::mouseClick(tile->header(), Qt::LeftButton);
     // A blocked section does not open, by the mouse or the keyboard.
@@ -583,7 +572,7 @@ void TestSmallScreenKit::expansionTile()
         return;
     }
     QCOMPARE(tile->background().alpha(), 0);
-    QCOMPARE(tile->outline(), dark ? toneOf(0xFF9E9E9E) : toneOf(0x1A1F1D2C));
+    QCOMPARE(tile->outline(), dark ? argb(0xFF9E9E9E) : argb(0x1A1F1D2C));
     QTest::mouseClick(tile->header(), Qt::LeftButton);
     QVERIFY(!tile->isExpanded());
 }
@@ -693,8 +682,8 @@ void TestSmallScreenKit::gallery()
                               .arg(size.height()));
     // The focused blue and the orange of the invalid fields are drawn in both modes.
     const QImage image = page.grab().toImage();
-    QVERIFY(countPixels(image, toneOf(0xFF043B87), 30) > 50);
-    QVERIFY(countPixels(image, toneOf(0xFFF6761A), 30) > 50);
+    QVERIFY(countPixels(image, argb(0xFF043B87), 30) > 50);
+    QVERIFY(countPixels(image, argb(0xFFF6761A), 30) > 50);
 }
 
 ORVANE_TEST_MAIN(TestSmallScreenKit)

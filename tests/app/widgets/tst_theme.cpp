@@ -23,11 +23,6 @@ constexpr qsizetype defaultTheme = 0;
 constexpr qsizetype purpleTheme = 1;
 constexpr qsizetype greenTheme = 2;
 
-QColor argb(QRgb value)
-{
-    return QColor::fromRgba(value);
-}
-
 } // namespace
 
 class TestTheme : public QObject

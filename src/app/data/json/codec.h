@@ -1122,11 +1122,12 @@ constexpr auto fieldInfo()
 // record belongs to, compiles them. Generated inline they were compiled again in every unit that
 // read, wrote or compared the record, which was most of the build's time. Equality defaulted out
 // of line also lets records that hold each other compare: by then every record is complete.
+// A record private to one source file need not be compared, hence [[maybe_unused]].
 #define CODEC_RECORD(R)                                                                            \
     using CodecRecordType = R;                                                                     \
     static R fromJson(const boost::json::object &json);                                            \
     boost::json::object toJson() const;                                                            \
-    bool operator==(const R &) const
+    [[maybe_unused]] bool operator==(const R &) const
 
 // At global scope in one source file.
 #define CODEC_RECORD_DEFINE(R)                                                                     \
