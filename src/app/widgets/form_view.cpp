@@ -10,10 +10,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
@@ -296,9 +298,12 @@ void FormView::reflow(int columns)
         m_grid->removeWidget(e.frame);
     for (int c = 0; c < m_grid->columnCount(); ++c)
         m_grid->setColumnStretch(c, 0);
+    // Fewer fields than columns share the whole width: a lone field in a row of three would
+    // take a third of it (the mobile number beside its dial code did).
+    const int used = std::clamp(int(m_entries.size()), 1, columns);
     for (qsizetype i = 0; i < m_entries.size(); ++i)
-        m_grid->addWidget(m_entries.at(i).frame, int(i / columns), int(i % columns), Qt::AlignTop);
-    for (int c = 0; c < columns; ++c)
+        m_grid->addWidget(m_entries.at(i).frame, int(i / used), int(i % used), Qt::AlignTop);
+    for (int c = 0; c < used; ++c)
         m_grid->setColumnStretch(c, 1);
 }
 

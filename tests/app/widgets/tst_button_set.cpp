@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace look_test;
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void backButtonGoesBack_data();
     void backButtonGoesBack();
     void appBarButtons();
+    void titlesFitTheSizeHint_data();
+    void titlesFitTheSizeHint();
     void sheet_data();
     void sheet();
 
@@ -455,6 +458,45 @@ void TestButtonSet::appBarButtons()
     const QImage image = large->grab().toImage();
     QCOMPARE(image.pixelColor(large->discRect().center().toPoint() + QPoint(0, 10)).rgb(),
              ThemeHelper::primaryColor().rgb());
+}
+
+void TestButtonSet::titlesFitTheSizeHint_data()
+{
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<QString>("title");
+    // The titles the top bars and the tab rows use.
+    for (const QString &title :
+         {u"POS"_s, u"Sale"_s, u"Refresh"_s, u"Add New"_s, u"Invoice"_s, u"Get QR"_s, u"Add Task"_s,
+          u"Add Bundle"_s, u"Cart"_s, u"Tables"_s, u"Repair"_s, u"Projects"_s})
+        QTest::addRow("top bar %s", qPrintable(title)) << false << title;
+    for (const QString &title : {u"Ongoing"_s, u"Completed"_s, u"Pending"_s, u"All Sales"_s})
+        QTest::addRow("tab %s", qPrintable(title)) << true << title;
+}
+
+// At its size hint a button shows its whole title; squeezed, it cuts the title short. Titles
+// are drawn with fractional advances: a hint rounded down cut them at their own size.
+void TestButtonSet::titlesFitTheSizeHint()
+{
+    QFETCH(bool, tab);
+    QFETCH(QString, title);
+    useTheme(buttonSetTheme, false);
+    std::unique_ptr<QWidget> button;
+    std::function<QString()> shown;
+    if (tab) {
+        MainTabButton::Options options;
+        options.title = title;
+        auto *made = new MainTabButton(options);
+        shown = [made] { return made->shownTitle(); };
+        button.reset(made);
+    } else {
+        auto *made = new AppBarButton(title, u"plus"_s, [] {});
+        shown = [made] { return made->shownTitle(); };
+        button.reset(made);
+    }
+    button->resize(button->sizeHint());
+    QCOMPARE(shown(), title);
+    button->resize(button->sizeHint() - QSize(12, 0));
+    QVERIFY2(shown().endsWith(QChar(0x2026)), qPrintable(shown()));
 }
 
 void TestButtonSet::sheet_data()

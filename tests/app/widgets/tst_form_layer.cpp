@@ -151,6 +151,8 @@ private Q_SLOTS:
     void correctedFieldDropsItsError();
     void reflowsByWindowClass_data();
     void reflowsByWindowClass();
+    void fewFieldsShareTheWidth_data();
+    void fewFieldsShareTheWidth();
     void smallScreenLookFollowsTheClass_data();
     void smallScreenLookFollowsTheClass();
     void tabWalksTheFieldsInOrder();
@@ -309,6 +311,42 @@ void TestFormLayer::reflowsByWindowClass()
              u"This Mobile can't be empty"_s);
     saveScreenshot(&screen.window,
                    u"form_layer_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(width));
+}
+
+void TestFormLayer::fewFieldsShareTheWidth_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+    QTest::newRow("four") << 4;
+}
+
+// A wide window has three columns; a form of fewer fields spreads them over its whole width
+// instead of leaving empty columns beside them.
+void TestFormLayer::fewFieldsShareTheWidth()
+{
+    QFETCH(int, fields);
+    useTheme(1, false);
+    QObject owner; // outlives the window, whose editors follow the fields
+    QList<TextField *> texts;
+    QList<FieldBase *> group;
+    for (int i = 0; i < fields; ++i) {
+        texts.append(new TextField(FieldBase::Kind::text, u"Field %1"_s.arg(i), {}, &owner));
+        group.append(texts.last());
+    }
+    ShownWindow<QVBoxLayout> window;
+    FormView *form = window.add(new FormView(FormGroup(group)));
+    window.show(QSize(1366, 768));
+    QTRY_COMPARE(form->columnCount(), 3);
+    const int perRow = std::min(fields, 3);
+    const int share = form->width() / perRow;
+    for (int i = 0; i < fields; ++i) {
+        const QRect r = form->frameOf(texts.at(i))->geometry();
+        QVERIFY2(r.width() > share * 8 / 10,
+                 qPrintable(u"field %1: %2 of %3"_s.arg(i).arg(r.width()).arg(share)));
+        QCOMPARE(r.top() > form->frameOf(texts.first())->geometry().top(), i >= perRow);
+    }
 }
 
 void TestFormLayer::smallScreenLookFollowsTheClass_data()

@@ -10,6 +10,8 @@
 #include <QStyleHints>
 #include <QSvgRenderer>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,7 +70,10 @@ AppBarButton::AppBarButton(const QString &title, const QString &icon, std::funct
 
 QSize AppBarButton::sizeHint() const
 {
-    const int title = QFontMetrics(appBarTitleFont(this)).horizontalAdvance(text());
+    // Rounded up: the title is drawn with fractional advances, and a hint a fraction short
+    // would cut it.
+    const int title =
+        int(std::ceil(QFontMetricsF(appBarTitleFont(this)).horizontalAdvance(text())));
     return {appBarPadding.left() + appBarDiscBox + 2 + title + appBarPadding.right(),
             appBarButtonHeight};
 }
@@ -99,13 +104,21 @@ void AppBarButton::paintEvent(QPaintEvent *)
     p.setBrush(ThemeHelper::primaryColor());
     p.drawEllipse(disc);
     drawAppBarGlyph(p, m_icon, disc.center(), devicePixelRatioF());
-    const QFont font = appBarTitleFont(this);
-    p.setFont(font);
+    p.setFont(appBarTitleFont(this));
     p.setPen(ThemeHelper::textColor());
+    p.drawText(titleBox(), Qt::AlignVCenter | Qt::AlignLeft, shownTitle());
+}
+
+QRectF AppBarButton::titleBox() const
+{
     const qreal left = appBarPadding.left() + appBarDiscBox + 2;
-    const QRectF titleBox(left, 0, width() - left - appBarPadding.right(), height());
-    p.drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(titleBox.width())));
+    return {left, 0, width() - left - appBarPadding.right(), qreal(height())};
+}
+
+QString AppBarButton::shownTitle() const
+{
+    return QFontMetricsF(appBarTitleFont(this))
+        .elidedText(text(), Qt::ElideRight, titleBox().width());
 }
 
 void AppBarButton::mousePressEvent(QMouseEvent *event)

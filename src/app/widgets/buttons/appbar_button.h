@@ -22,6 +22,9 @@ public:
     QSize sizeHint() const override;
     // Where the disc is drawn.
     QRectF discRect() const;
+    // The title as drawn: cut short with an ellipsis only when the button is narrower than its
+    // size hint.
+    QString shownTitle() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +33,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    QRectF titleBox() const;
+
     QString m_icon;
     std::function<void()> m_onTap;
     std::function<void()> m_onLongPress;

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 QColor blendTabColour(const QColor &from, const QColor &to, qreal t)
@@ -123,8 +125,10 @@ QColor MainTabButton::titleColor() const
 
 QSize MainTabButton::sizeHint() const
 {
-    const int title =
-        QFontMetrics(tabTitleFont(this, m_options.fontSize)).horizontalAdvance(text());
+    // Rounded up: the title is drawn with fractional advances, and a hint a fraction short
+    // would cut it.
+    const int title = int(
+        std::ceil(QFontMetricsF(tabTitleFont(this, m_options.fontSize)).horizontalAdvance(text())));
     return {m_options.width.value_or(title + 20), m_options.height};
 }
 
@@ -144,10 +148,13 @@ void MainTabButton::paintEvent(QPaintEvent *)
         p.fillPath(outline, ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.1));
     p.setPen(QPen(ThemeHelper::borderColor(), 1));
     p.drawPath(outline);
-    const QFont font = tabTitleFont(this, m_options.fontSize);
-    p.setFont(font);
+    p.setFont(tabTitleFont(this, m_options.fontSize));
     p.setPen(titleColor());
-    const QRectF box = QRectF(rect()).adjusted(10, 5, -10, -5);
-    p.drawText(box, Qt::AlignCenter,
-               QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(box.width())));
+    p.drawText(QRectF(rect()).adjusted(10, 5, -10, -5), Qt::AlignCenter, shownTitle());
+}
+
+QString MainTabButton::shownTitle() const
+{
+    return QFontMetricsF(tabTitleFont(this, m_options.fontSize))
+        .elidedText(text(), Qt::ElideRight, width() - 20);
 }

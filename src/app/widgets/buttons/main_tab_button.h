@@ -35,6 +35,9 @@ public:
     // The fill now drawn (moves between the panel and the primary colour over 500 ms).
     QColor currentFill() const;
     QColor titleColor() const;
+    // The title as drawn: cut short with an ellipsis only when the tab is narrower than its
+    // size hint.
+    QString shownTitle() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -16,6 +16,7 @@
 #include "app/routes/placeholder_page.h"
 #include "app/session/session_state.h"
 #include "app/session/side_menu_state.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/responsive_widget.h"
@@ -130,9 +131,16 @@ private Q_SLOTS:
             QCOMPARE(largeBar->menuButton() != nullptr, menuButton);
         if (small)
             QCOMPARE(small->bottomBar() != nullptr, bottomBar);
-        if (large)
+        if (large) {
             QCOMPARE(static_cast<LargeScreen *>(arrangement)->sideMenu()->parentWidget()->width(),
                      260);
+            // The search box takes the free width; the labelled buttons keep their whole titles.
+            for (const auto *button : topBar->findChildren<AppBarButton *>())
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(u"%1: %2 < %3"_s.arg(button->text())
+                                        .arg(button->width())
+                                        .arg(button->sizeHint().width())));
+        }
         // The content area and its stack survive every change of arrangement.
         QCOMPARE(nestedRoutes(), QStringList({u"/"_s, u"/dashboard"_s}));
         QVERIFY(layout()->content()->isVisible());
