@@ -18,8 +18,7 @@
 
 namespace dialog_test {
 
-// The window classes every surface is pictured in.
-inline const QList<QSize> screenshotSizes{QSize(1366, 768), QSize(700, 900)};
+using look_test::screenshotSizes;
 
 inline CustomDialogue *surface(const QString &name)
 {

@@ -68,6 +68,22 @@ inline int countPixels(const QImage &image, const QColor &colour, int tolerance 
     return count;
 }
 
+// The window sizes every screenshot is taken at: a large and a small window class.
+inline const QList<QSize> screenshotSizes{QSize(1366, 768), QSize(700, 900)};
+
+// The rows of a look test, columns "dark" and "size": light and dark at each screenshot size.
+inline void addLookRows()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    for (const bool dark : {false, true}) {
+        for (const QSize &size : screenshotSizes) {
+            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
+                << dark << size;
+        }
+    }
+}
+
 // Writes the widget's picture to $ORVANE_TEST_OUTPUT/<name>.png when that folder is named.
 inline void saveScreenshot(QWidget *widget, const QString &name)
 {

@@ -501,14 +501,7 @@ void TestButtonSet::titlesFitTheSizeHint()
 
 void TestButtonSet::sheet_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QSize>("size");
-    for (const bool dark : {false, true}) {
-        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
-            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
-                << dark << size;
-        }
-    }
+    addLookRows();
 }
 
 void TestButtonSet::sheet()

@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         for (const bool dark : {false, true}) {
             look_test::useTheme(0, dark);
-            for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+            for (const QSize &size : look_test::screenshotSizes) {
                 DateFieldsScreen screen;
                 screen.window.resize(size);
                 screen.date->setText(u"05-03-2024"_s);

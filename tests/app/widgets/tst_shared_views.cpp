@@ -132,14 +132,7 @@ void TestSharedViews::backInsideADialogClosesTheDialog()
 
 void TestSharedViews::switchToDesktopLooksAsThemed_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QSize>("size");
-    for (const bool dark : {false, true}) {
-        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
-            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
-                << dark << size;
-        }
-    }
+    addLookRows();
 }
 
 void TestSharedViews::switchToDesktopLooksAsThemed()
@@ -236,14 +229,7 @@ void TestSharedViews::shimmerRunsOnlyWhileABoxIsVisible()
 
 void TestSharedViews::customLoadingIsAThemedBox_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QSize>("size");
-    for (const bool dark : {false, true}) {
-        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
-            QTest::addRow("%s %dx%d", dark ? "dark" : "light", size.width(), size.height())
-                << dark << size;
-        }
-    }
+    addLookRows();
 }
 
 void TestSharedViews::customLoadingIsAThemedBox()
