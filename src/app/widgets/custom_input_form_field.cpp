@@ -134,11 +134,8 @@ protected:
     }
 
 private:
-    int shown() const
-    {
-        const int lines = wrappedLines();
-        return m_maxLines > 0 ? std::min(lines, m_maxLines) : lines;
-    }
+    int shown() const { return limited(wrappedLines()); }
+    int limited(int lines) const { return m_maxLines > 0 ? std::min(lines, m_maxLines) : lines; }
     int heightFor(int lines) const
     {
         return int(std::ceil(lines * fontMetrics().lineSpacing() +
@@ -151,7 +148,7 @@ private:
         const int lines = wrappedLines();
         setVerticalScrollBarPolicy(m_maxLines > 0 && lines > m_maxLines ? Qt::ScrollBarAsNeeded
                                                                         : Qt::ScrollBarAlwaysOff);
-        const int height = heightFor(shown());
+        const int height = heightFor(limited(lines));
         if (height != this->height()) {
             setFixedHeight(height);
             ensureCursorVisible();

@@ -1,10 +1,9 @@
 #include "app/widgets/date_filter_drop_down.h"
 
-#include "app/widgets/buttons/icon_button_to.h"
-
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/date_mask_validator.h"
@@ -57,9 +56,7 @@ DateFilterDropDown::DateFilterDropDown(const QString &hintText, OnChanged onChan
     // style sheet; the hint is the text colour washed out.
     setThemeRole(this, u"periodFilter"_s);
     QPalette p = palette();
-    p.setColor(
-        QPalette::PlaceholderText,
-        ThemeHelper::withOpacity(ThemeHelper::roles().text, ThemeHelper::isDark() ? 0.7 : 0.5));
+    p.setColor(QPalette::PlaceholderText, hintColor());
     setPalette(p);
     connect(this, &QComboBox::activated, this, &DateFilterDropDown::onActivated);
 }

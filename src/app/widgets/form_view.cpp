@@ -10,13 +10,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
-#include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 

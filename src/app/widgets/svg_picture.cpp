@@ -3,6 +3,7 @@
 #include "app/data/theme/theme_data.h"
 #include "app/widgets/app_assets.h"
 
+#include <QCache>
 #include <QPainter>
 
 #include <cmath>
@@ -51,6 +52,26 @@ QImage SvgPicture::render(QSvgRenderer &renderer, QSizeF size, qreal dpr, const 
         }
     }
     image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+QImage SvgPicture::renderAsset(const QString &path, QSizeF size, qreal dpr, const QColor &tint)
+{
+    // Icons are small and few: a few hundred renderings cover every size, ratio and tint in use.
+    static QCache<QString, QImage> renderings(400);
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr)
+                            .arg(tint.isValid() ? tint.rgba() : 0u);
+    if (const QImage *kept = renderings.object(key))
+        return *kept;
+    initAppAssets();
+    initLookAssets();
+    QSvgRenderer renderer(path);
+    QImage image = render(renderer, size, dpr, tint);
+    renderings.insert(key, new QImage(image));
     return image;
 }
 

@@ -25,6 +25,10 @@ public:
 
     // The picture rendered at `size` device-independent pixels, for a device pixel ratio.
     static QImage render(QSvgRenderer &renderer, QSizeF size, qreal dpr, const QColor &tint = {});
+    // The picture at `path` rendered as above, kept for the next call with the same size, ratio
+    // and tint: for painters that draw an icon on every repaint (hover, press), which would
+    // otherwise parse and rasterise it each time. GUI thread only.
+    static QImage renderAsset(const QString &path, QSizeF size, qreal dpr, const QColor &tint = {});
 
 protected:
     void paintEvent(QPaintEvent *event) override;

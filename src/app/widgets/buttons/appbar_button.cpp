@@ -1,6 +1,5 @@
 #include "app/widgets/buttons/appbar_button.h"
 
-#include "app/core/app_assets.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/svg_picture.h"
 
@@ -8,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -28,10 +26,9 @@ QString appBarIconPath(const QString &icon)
 
 void drawAppBarGlyph(QPainter &p, const QString &icon, const QPointF &centre, qreal dpr)
 {
-    initAppAssets();
-    QSvgRenderer renderer(appBarIconPath(icon));
-    const QImage image = SvgPicture::render(renderer, QSizeF(appBarGlyph, appBarGlyph), dpr,
-                                            ThemeHelper::roles().onPrimary);
+    const QImage image =
+        SvgPicture::renderAsset(appBarIconPath(icon), QSizeF(appBarGlyph, appBarGlyph), dpr,
+                                ThemeHelper::roles().onPrimary);
     p.drawImage(QRectF(centre.x() - appBarGlyph / 2.0, centre.y() - appBarGlyph / 2.0, appBarGlyph,
                        appBarGlyph),
                 image);
@@ -52,7 +49,7 @@ AppBarButton::AppBarButton(const QString &title, const QString &icon, std::funct
     : QAbstractButton(parent)
     , m_icon(icon)
     , m_onTap(std::move(onTap))
-    , m_onLongPress(std::move(onLongPress))
+    , m_longPress(std::move(onLongPress), QApplication::styleHints()->mousePressAndHoldInterval())
 {
     setText(title);
     setAccessibleName(title);
@@ -60,8 +57,7 @@ AppBarButton::AppBarButton(const QString &title, const QString &icon, std::funct
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        // A long press that ran its own action is not also a tap.
-        if (!m_longPressed && m_onTap)
+        if (m_onTap)
             m_onTap();
     });
     setFixedHeight(appBarButtonHeight);
@@ -123,32 +119,21 @@ QString AppBarButton::shownTitle() const
 
 void AppBarButton::mousePressEvent(QMouseEvent *event)
 {
-    m_longPressed = false;
-    if (m_onLongPress && event->button() == Qt::LeftButton)
-        m_timer = startTimer(QApplication::styleHints()->mousePressAndHoldInterval());
+    if (event->button() == Qt::LeftButton)
+        m_longPress.start();
     QAbstractButton::mousePressEvent(event);
 }
 
 void AppBarButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_timer) {
-        killTimer(m_timer);
-        m_timer = 0;
-    }
-    QAbstractButton::mouseReleaseEvent(event);
-}
-
-void AppBarButton::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_timer) {
-        QAbstractButton::timerEvent(event);
+    if (m_longPress.finish()) {
+        // The long press ran its own action; it is not also a tap.
+        setDown(false);
+        event->accept();
+        update();
         return;
     }
-    killTimer(m_timer);
-    m_timer = 0;
-    m_longPressed = true;
-    if (m_onLongPress)
-        m_onLongPress();
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 AppBarButtonMobile::AppBarButtonMobile(const QString &icon, std::function<void()> onTap,

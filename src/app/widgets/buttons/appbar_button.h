@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/buttons/long_press.h"
+
 #include <QAbstractButton>
 
 #include <functional>
@@ -30,16 +32,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
     QRectF titleBox() const;
 
     QString m_icon;
     std::function<void()> m_onTap;
-    std::function<void()> m_onLongPress;
-    int m_timer = 0;
-    bool m_longPressed = false;
+    LongPress m_longPress;
 };
 
 // A primary disc 32 across holding a white icon of size 16.

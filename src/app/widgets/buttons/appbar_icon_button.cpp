@@ -4,7 +4,6 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
 
@@ -82,9 +81,9 @@ void AppbarIconButton::paintEvent(QPaintEvent *)
                              : (m_options.icon.isEmpty() ? QString() : assetPath(m_options.icon));
     if (!path.isEmpty()) {
         const int glyph = qMin(23, qMin(width(), height()) - 10);
-        QSvgRenderer renderer(path);
-        const QImage image = SvgPicture::render(renderer, QSizeF(glyph, glyph), devicePixelRatioF(),
-                                                picture ? QColor() : ThemeHelper::textColor());
+        const QImage image =
+            SvgPicture::renderAsset(path, QSizeF(glyph, glyph), devicePixelRatioF(),
+                                    picture ? QColor() : ThemeHelper::textColor());
         p.drawImage(QRectF((width() - glyph) / 2.0, (height() - glyph) / 2.0, glyph, glyph), image);
     }
     const QRect badge = badgeRect();

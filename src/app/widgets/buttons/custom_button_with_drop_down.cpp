@@ -1,6 +1,5 @@
 #include "app/widgets/buttons/custom_button_with_drop_down.h"
 
-#include "app/core/app_assets.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/svg_picture.h"
@@ -9,7 +8,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
 
@@ -45,10 +43,9 @@ protected:
             p.fillRect(rect(), ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.1));
         p.setPen(QPen(ThemeHelper::borderColor(), 1));
         p.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
-        initAppAssets();
-        QSvgRenderer renderer(u":/assets/icons/arrow_drop_down_circle.svg"_s);
-        const QImage arrow = SvgPicture::render(renderer, QSizeF(16, 16), devicePixelRatioF(),
-                                                ThemeHelper::textColor());
+        const QImage arrow =
+            SvgPicture::renderAsset(u":/assets/icons/arrow_drop_down_circle.svg"_s, QSizeF(16, 16),
+                                    devicePixelRatioF(), ThemeHelper::textColor());
         p.drawImage(QRectF((width() - 16) / 2.0, (height() - 16) / 2.0, 16, 16), arrow);
     }
 

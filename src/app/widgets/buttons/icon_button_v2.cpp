@@ -20,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int longPressMs = 500;
-
 QColor focusFill()
 {
     return ThemeHelper::withOpacity(ThemeHelper::roles().success, 0.6);
@@ -32,6 +30,11 @@ QColor focusFill()
 IconButtonV2::IconButtonV2(Options options, QWidget *parent)
     : QAbstractButton(parent)
     , m_options(std::move(options))
+    , m_longPress([this] {
+        // A long press while busy would start a second run of what is already running.
+        if (!m_options.isLoading && m_options.onTap2)
+            m_options.onTap2();
+    })
 {
     setText(m_options.title);
     connect(this, &QAbstractButton::clicked, this, &IconButtonV2::onClicked);
@@ -43,14 +46,6 @@ IconButtonV2::IconButtonV2(Options options, QWidget *parent)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_fill.setDuration(200);
     connect(&m_fill, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    m_longPress.setSingleShot(true);
-    m_longPress.setInterval(longPressMs);
-    connect(&m_longPress, &QTimer::timeout, this, [this] {
-        m_longPressed = true;
-        // A long press while busy would start a second run of what is already running.
-        if (!m_options.isLoading && m_options.onTap2)
-            m_options.onTap2();
-    });
     auto *row = new QHBoxLayout(this);
     row->setSpacing(0);
     rebuildContent();
@@ -215,7 +210,6 @@ void IconButtonV2::paintEvent(QPaintEvent *)
 
 void IconButtonV2::mousePressEvent(QMouseEvent *event)
 {
-    m_longPressed = false;
     if (event->button() == Qt::LeftButton && m_options.onTap2)
         m_longPress.start();
     QAbstractButton::mousePressEvent(event);
@@ -223,8 +217,7 @@ void IconButtonV2::mousePressEvent(QMouseEvent *event)
 
 void IconButtonV2::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_longPress.stop();
-    if (std::exchange(m_longPressed, false)) {
+    if (m_longPress.finish()) {
         // A long press ran its own action; it is not also a tap.
         setDown(false);
         event->accept();

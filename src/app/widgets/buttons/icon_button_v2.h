@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/widgets/buttons/long_press.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -83,9 +84,8 @@ private:
 
     Options m_options;
     bool m_focused = false;
-    bool m_longPressed = false;
     QVariantAnimation m_fill;
-    QTimer m_longPress;
+    LongPress m_longPress;
     CustomText *m_title = nullptr;
     SvgPicture *m_icon = nullptr;
     CircularProgress *m_spinner = nullptr;

@@ -1,13 +1,11 @@
 #include "app/widgets/buttons/rounded_back_button.h"
 
-#include "app/core/app_assets.h"
 #include "app/data/theme/theme_data.h"
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +45,7 @@ void CustomBackButton::paintEvent(QPaintEvent *)
         p.setBrush(ThemeHelper::withOpacity(ThemeHelper::primaryColor(), isDown() ? 0.3 : 0.15));
         p.drawRoundedRect(box, 5, 5);
     }
-    initAppAssets();
-    QSvgRenderer renderer(u":/assets/icons/arrow_back.svg"_s);
-    const QImage arrow =
-        SvgPicture::render(renderer, QSizeF(16, 16), devicePixelRatioF(), arrowColor());
+    const QImage arrow = SvgPicture::renderAsset(u":/assets/icons/arrow_back.svg"_s, QSizeF(16, 16),
+                                                 devicePixelRatioF(), arrowColor());
     p.drawImage(QRectF((width() - 16) / 2.0, (height() - 16) / 2.0, 16, 16), arrow);
 }

@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int roundLongPressMs = 500;
 constexpr int roundInkMs = 200;
 
 } // namespace
@@ -25,6 +24,10 @@ constexpr int roundInkMs = 200;
 RoundedIconButton::RoundedIconButton(Options options, QWidget *parent)
     : QAbstractButton(parent)
     , m_options(std::move(options))
+    , m_longPress([this] {
+        if (m_options.onLongPress)
+            m_options.onLongPress();
+    })
 {
     initAppAssets();
     initLookAssets();
@@ -48,13 +51,6 @@ RoundedIconButton::RoundedIconButton(Options options, QWidget *parent)
     m_ripple.setEndValue(1.0);
     m_ripple.setDuration(roundInkMs);
     connect(&m_ripple, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    m_longPress.setSingleShot(true);
-    m_longPress.setInterval(roundLongPressMs);
-    connect(&m_longPress, &QTimer::timeout, this, [this] {
-        m_longPressed = true;
-        if (m_options.onLongPress)
-            m_options.onLongPress();
-    });
 }
 
 QSize RoundedIconButton::sizeHint() const
@@ -140,7 +136,6 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
 
 void RoundedIconButton::mousePressEvent(QMouseEvent *event)
 {
-    m_longPressed = false;
     if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
         startRipple(event->position());
         if (m_options.onLongPress)
@@ -151,8 +146,7 @@ void RoundedIconButton::mousePressEvent(QMouseEvent *event)
 
 void RoundedIconButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_longPress.stop();
-    if (std::exchange(m_longPressed, false)) {
+    if (m_longPress.finish()) {
         // The long press ran its own action; it is not also a tap.
         setDown(false);
         event->accept();

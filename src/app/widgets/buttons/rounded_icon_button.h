@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/widgets/buttons/long_press.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QSvgRenderer>
-#include <QTimer>
 #include <QVariantAnimation>
 
 #include <functional>
@@ -63,8 +64,7 @@ private:
     Options m_options;
     QVariantAnimation m_ripple;
     QPointF m_rippleCentre;
-    QTimer m_longPress;
-    bool m_longPressed = false;
+    LongPress m_longPress;
     bool m_focused = false;
     QSvgRenderer m_renderer;
     QImage m_iconCache;
