@@ -16,7 +16,6 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
-#include <QSvgRenderer>
 
 using namespace Qt::StringLiterals;
 
@@ -47,13 +46,9 @@ bool callControllerHandler(const QString &controller, const char *handler, bool 
 
 QPixmap icon(const QString &name, const QColor &colour, int size, const QWidget *context)
 {
-    initAppAssets();
-    QSvgRenderer renderer(u":/assets/icons/"_s + name + u".svg"_s);
     const qreal dpr = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
-    QPixmap pixmap =
-        QPixmap::fromImage(SvgPicture::render(renderer, QSizeF(size, size), dpr, colour));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    return QPixmap::fromImage(SvgPicture::renderAsset(u":/assets/icons/"_s + name + u".svg"_s,
+                                                      QSizeF(size, size), dpr, colour));
 }
 
 namespace {

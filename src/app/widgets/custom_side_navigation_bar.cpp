@@ -2,13 +2,13 @@
 
 #include "app/data/theme/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -22,21 +22,6 @@ constexpr int marginY = 2;
 constexpr int padX = 7;
 constexpr int padY = 5;
 constexpr int titleGap = 8;
-
-QPixmap tintedIcon(const QString &path, int size, const QColor &colour, qreal ratio)
-{
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return pixmap;
-    QPainter p(&pixmap);
-    renderer.render(&p, QRectF(0, 0, size, size));
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(QRectF(0, 0, size, size), colour);
-    return pixmap;
-}
 
 } // namespace
 
@@ -130,7 +115,8 @@ void CustomSideMenuItem::paintEvent(QPaintEvent *)
         m_selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor();
     const QRect iconBox(circle.center().x() - iconSize / 2 + 1,
                         circle.center().y() - iconSize / 2 + 1, iconSize, iconSize);
-    p.drawPixmap(iconBox.topLeft(), tintedIcon(m_icon, iconSize, iconColour, devicePixelRatioF()));
+    p.drawImage(iconBox.topLeft(), SvgPicture::renderAsset(m_icon, QSizeF(iconSize, iconSize),
+                                                           devicePixelRatioF(), iconColour));
 
     if (!showsTitle())
         return;

@@ -6,7 +6,6 @@
 #include "app/data/theme/theme_helper.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/routes/controller_registry.h"
-#include "app/widgets/app_assets.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,13 +31,8 @@ MoreController *controller()
 
 QPixmap iconPixmap(const QString &path, const QColor &tint, int size, const QWidget *context)
 {
-    initAppAssets();
-    QSvgRenderer renderer(path);
-    const qreal dpr = context->devicePixelRatioF();
-    QPixmap pixmap =
-        QPixmap::fromImage(SvgPicture::render(renderer, QSizeF(size, size), dpr, tint));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    return QPixmap::fromImage(
+        SvgPicture::renderAsset(path, QSizeF(size, size), context->devicePixelRatioF(), tint));
 }
 
 void moreFollowTheme(QWidget *widget)
