@@ -4,6 +4,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_page.h"
 
+#include <QDebug>
 #include <QHash>
 
 #include <array>
@@ -593,10 +594,17 @@ bool AppPages::hasScreen(QStringView name)
     return providedScreens().contains(name.toString());
 }
 
-void AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
+// A screen under a name outside the table could never be opened: the route would keep showing
+// its placeholder, or the screen nothing at all.
+bool AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
 {
-    Q_ASSERT_X(find(name), "AppPages::provideScreen", "the route is missing from the table");
+    if (!find(name)) {
+        qCritical().noquote() << u"No route"_s << name
+                              << u"in the route table: its screen is not provided"_s;
+        return false;
+    }
     providedScreens().emplace(name.toString(), std::move(builder));
+    return true;
 }
 
 const QList<PageEntry> &AppPages::routes()
