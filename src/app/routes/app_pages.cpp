@@ -50,8 +50,9 @@ struct RouteRow
     PageBuilder page = nullptr;
 };
 
-// When a feature lands, its row gets the page builder, and its controllers join the table of
-// controller_registry.cpp; the binding then registers the real types.
+// A feature that lands provides its screen and controllers from its own module
+// (AppPages::provideScreen, ControllerRegistry::provide); the binding then registers the real
+// types. Every row starts with its name: the build makes app/routes/route_names.h from them.
 constinit const RouteRow table[] = {
     {u"/home", u"HomeView", u"HomeBinding", {u"HomeController"}},
     {u"/dashboard",
