@@ -8,6 +8,7 @@
 #include "app/helpers/settings_getters.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 
 #include <QLabel>
@@ -132,8 +133,9 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         return entry;
     };
 
-    add(u"notifications"_s, u"Notifications"_s, 4, 4, [] { PageStack::push(u"/notifications"_s); });
-    add(u"business"_s, u"My Business"_s, 3, 3, [] { PageStack::push(u"/subscription"_s); });
+    add(u"notifications"_s, u"Notifications"_s, 4, 4,
+        [] { PageStack::push(routes::notifications); });
+    add(u"business"_s, u"My Business"_s, 3, 3, [] { PageStack::push(routes::subscription); });
     if (m_mobile) {
         add(u"settings"_s, u"Settings"_s, 0, 5, [] {
             if (auto *navigation = Container::find<NavigationController>())

@@ -8,6 +8,7 @@
 #include "app/helpers/socket_service.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_events.h"
 #include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
@@ -44,7 +45,7 @@ void FinancialYearHelper::endSessionForSwitch(
     if (choose)
         choose(session);
 
-    QTimer::singleShot(returnToAuthDelayMs, qApp, [] { PageStack::replaceAll(u"/auth"_s); });
+    QTimer::singleShot(returnToAuthDelayMs, qApp, [] { PageStack::replaceAll(routes::auth); });
 }
 
 // The dialog belongs to the business page's screen library; it is reached by name.

@@ -4,6 +4,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_page.h"
 
+#include <QDebug>
 #include <QHash>
 
 #include <array>
@@ -49,8 +50,9 @@ struct RouteRow
     PageBuilder page = nullptr;
 };
 
-// When a feature lands, its row gets the page builder, and its controllers join the table of
-// controller_registry.cpp; the binding then registers the real types.
+// A feature that lands provides its screen and controllers from its own module
+// (AppPages::provideScreen, ControllerRegistry::provide); the binding then registers the real
+// types. Every row starts with its name: the build makes app/routes/route_names.h from them.
 constinit const RouteRow table[] = {
     {u"/home", u"HomeView", u"HomeBinding", {u"HomeController"}},
     {u"/dashboard",
@@ -593,10 +595,17 @@ bool AppPages::hasScreen(QStringView name)
     return providedScreens().contains(name.toString());
 }
 
-void AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
+// A screen under a name outside the table could never be opened: the route would keep showing
+// its placeholder, or the screen nothing at all.
+bool AppPages::provideScreen(QStringView name, std::function<QWidget *()> builder)
 {
-    Q_ASSERT_X(find(name), "AppPages::provideScreen", "the route is missing from the table");
+    if (!find(name)) {
+        qCritical().noquote() << u"No route"_s << name
+                              << u"in the route table: its screen is not provided"_s;
+        return false;
+    }
     providedScreens().emplace(name.toString(), std::move(builder));
+    return true;
 }
 
 const QList<PageEntry> &AppPages::routes()

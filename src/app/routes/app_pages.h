@@ -48,9 +48,11 @@ public:
     static const QList<PageEntry> &routes();
     static const PageEntry *find(QStringView name);
 
-    // The screen of a route, from a screen library. Until one is provided the route shows a
-    // placeholder page with its name; providing again replaces the builder (tests use that).
-    static void provideScreen(QStringView name, std::function<QWidget *()> builder);
+    // The screen of a route, from a screen library: name it by its constant of
+    // app/routes/route_names.h (routes::dayRegister). Until one is provided the route shows a
+    // placeholder page with its name; providing again replaces the builder (tests use that). A
+    // name missing from the table is refused with an error in the log: false.
+    static bool provideScreen(QStringView name, std::function<QWidget *()> builder);
     // Whether a screen library provided the route's screen.
     static bool hasScreen(QStringView name);
 

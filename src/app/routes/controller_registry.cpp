@@ -13,8 +13,8 @@ namespace {
 // The core's own controllers. A feature's controllers come from its library
 // (ControllerRegistry::provide), with the reload hook where the nested menu reloads its list.
 constinit const ControllerKind kinds[] = {
-    ControllerKind::of<NavigationController>(NavigationController::kindName),
-    ControllerKind::of<UserstateController>(UserstateController::kindName),
+    ControllerKind::of<NavigationController>(),
+    ControllerKind::of<UserstateController>(),
 };
 
 QList<ControllerKind> &providedKinds()

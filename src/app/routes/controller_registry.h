@@ -10,7 +10,8 @@
 
 // How the container is asked for one controller type known by name: the route table's
 // bindings, the nested menu and the session register, find and remove controllers by the names
-// they have in the screens' descriptions ("PosController"). Built with ControllerKind::of<T>().
+// they have in the screens' descriptions ("PosController"). Built with ControllerKind::of<T>()
+// from the class's one constant `static constexpr QStringView kindName = u"PosController";`.
 struct ControllerKind
 {
     QStringView name;
@@ -30,24 +31,20 @@ struct ControllerKind
     bool standIn = false;
 
     template<typename T>
-    static constexpr ControllerKind of(QStringView name, void (*reload)(QObject *) = nullptr)
+    static constexpr ControllerKind of(void (*reload)(QObject *) = nullptr)
     {
-        return {name,
-                &Ops<T>::lazyPut,
-                &Ops<T>::put,
-                &Ops<T>::find,
-                &Ops<T>::isRegistered,
-                &Ops<T>::remove,
-                reload,
-                false};
+        static_assert(!nameOf<T>().isEmpty(), "a controller kind needs a non-empty kindName");
+        return {nameOf<T>(),           &Ops<T>::lazyPut, &Ops<T>::put, &Ops<T>::find,
+                &Ops<T>::isRegistered, &Ops<T>::remove,  reload,       false};
     }
     // The same, for a controller that asks for UI with signals: `connectViews` (the providing
     // module's) connects them on every instance the registry creates, so that a controller made
     // by any screen (the account menu finds controllers by name) reaches the module's views.
     template<typename T, void (*connectViews)(T *)>
-    static constexpr ControllerKind withViews(QStringView name, void (*reload)(QObject *) = nullptr)
+    static constexpr ControllerKind withViews(void (*reload)(QObject *) = nullptr)
     {
-        return {name,
+        static_assert(!nameOf<T>().isEmpty(), "a controller kind needs a non-empty kindName");
+        return {nameOf<T>(),
                 &Ops<T, connectViews>::lazyPut,
                 &Ops<T, connectViews>::put,
                 &Ops<T, connectViews>::find,
@@ -56,16 +53,26 @@ struct ControllerKind
                 reload,
                 false};
     }
-    // The same, for a stand-in: a controller class with a constant `kindName`.
+    // The same, for a stand-in.
     template<typename T>
     static constexpr ControllerKind standInOf(void (*reload)(QObject *) = nullptr)
     {
-        ControllerKind kind = of<T>(T::kindName, reload);
+        ControllerKind kind = of<T>(reload);
         kind.standIn = true;
         return kind;
     }
 
 private:
+    // The name is the class's own constant, typed once; a class that lacks it fails here and not
+    // at the first lookup by name.
+    template<typename T>
+    static constexpr QStringView nameOf()
+    {
+        static_assert(std::is_same_v<std::remove_cv_t<decltype(T::kindName)>, QStringView>,
+                      "declare the controller's name: static constexpr QStringView kindName");
+        return T::kindName;
+    }
+
     template<typename T, auto connectViews = nullptr>
     struct Ops
     {

@@ -2,8 +2,12 @@
 
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
 
+#include <QDebug>
 #include <QHash>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -26,22 +30,28 @@ void PageStack::provide(const QString &name, Builder builder)
 }
 
 // Provided pages join the navigator the first time they are opened on it; a route of the table
-// is registered already and is left alone.
-void PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
+// is registered already and is left alone. Any other name would open the navigator's blank
+// placeholder, which hides a misspelt name until someone taps through to it.
+bool PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
 {
+    if (navigator->hasRoute(name) || AppPages::find(name))
+        return true;
     const auto page = providedPages().constFind(name);
-    if (page == providedPages().constEnd() || navigator->hasRoute(name))
-        return;
+    if (page == providedPages().constEnd()) {
+        qCritical().noquote() << u"No route or page"_s << name << u"to open"_s;
+        return false;
+    }
     navigator->registerRoute(name, *page);
+    return true;
 }
 
-bool PageStack::push(const QString &name, const QVariantList &arguments)
+bool PageStack::push(QStringView name, const QVariantList &arguments)
 {
     AppNavigator *stack = navigator();
-    if (!stack)
+    const QString route = name.toString();
+    if (!stack || !ensureRegistered(stack, route))
         return false;
-    ensureRegistered(stack, name);
-    return stack->push(name, arguments) != nullptr;
+    return stack->push(route, arguments) != nullptr;
 }
 
 QVariantList PageStack::currentArguments()
@@ -50,13 +60,13 @@ QVariantList PageStack::currentArguments()
     return stack ? stack->currentArguments() : QVariantList();
 }
 
-bool PageStack::replaceAll(const QString &name, const QVariantList &arguments)
+bool PageStack::replaceAll(QStringView name, const QVariantList &arguments)
 {
     AppNavigator *stack = navigator();
-    if (!stack)
+    const QString route = name.toString();
+    if (!stack || !ensureRegistered(stack, route))
         return false;
-    ensureRegistered(stack, name);
-    stack->replaceAllUntil(name, arguments);
+    stack->replaceAllUntil(route, arguments);
     return true;
 }
 

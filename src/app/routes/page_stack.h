@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariantList>
 
 #include <functional>
@@ -23,17 +24,19 @@ public:
     // A page without a route; providing the name again replaces its builder.
     static void provide(const QString &name, Builder builder);
 
-    // Pushes the route or provided page on top; false without a stack.
-    static bool push(const QString &name, const QVariantList &arguments = {});
+    // Pushes the route or provided page on top; false without a stack, and false with an error in
+    // the log for a name that is neither (a route is named by its constant, routes::dayRegister).
+    static bool push(QStringView name, const QVariantList &arguments = {});
     // The arguments the top page was opened with; none without a stack.
     static QVariantList currentArguments();
-    // Closes every page and opens `name` as the only one.
-    static bool replaceAll(const QString &name, const QVariantList &arguments = {});
+    // Closes every page and opens `name` as the only one; refuses an unknown name as push does.
+    static bool replaceAll(QStringView name, const QVariantList &arguments = {});
     // Closes the top page (the last page stays); false when nothing was closed.
     static bool back();
     // The name of the page on top, empty without a stack.
     static QString current();
 
 private:
-    static void ensureRegistered(AppNavigator *navigator, const QString &name);
+    // Registers a provided page on the stack; false when the stack cannot open `name`.
+    static bool ensureRegistered(AppNavigator *navigator, const QString &name);
 };

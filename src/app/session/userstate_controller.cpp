@@ -13,6 +13,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/day_register_services.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
@@ -205,7 +206,7 @@ const QString portalUser = u"orvane_hrm_user"_s;
 
 void returnToAuth(int delayMs)
 {
-    const auto go = [] { PageStack::replaceAll(u"/auth"_s); };
+    const auto go = [] { PageStack::replaceAll(routes::auth); };
     if (delayMs <= 0)
         go();
     else

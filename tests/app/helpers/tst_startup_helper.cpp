@@ -52,6 +52,7 @@ class UsersLoaderDouble : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"UsersController";
     using QObject::QObject;
 
     Q_INVOKABLE void getUsers() { Q_EMIT ran(); }
@@ -130,7 +131,7 @@ private Q_SLOTS:
         // Short rounds keep the test quick; nothing here depends on how long a round takes.
         StartupHelper::setRoundInterval(10ms);
         // The users feature's controller, as it is once that feature is built.
-        ControllerRegistry::provide(ControllerKind::of<UsersLoaderDouble>(u"UsersController"));
+        ControllerRegistry::provide(ControllerKind::of<UsersLoaderDouble>());
     }
 
     void init()

@@ -6,8 +6,10 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
+#include "app/routes/page_stack.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/app_assets.h"
 #include "support/test_main.h"
 
@@ -47,6 +49,11 @@ private Q_SLOTS:
     void tableNamesEveryScreenOnce();
     void everyRowAsDefined_data();
     void everyRowAsDefined();
+    void routeConstantsNameTheTable();
+    void routeConstantsKeepTheTablesSpelling_data();
+    void routeConstantsKeepTheTablesSpelling();
+    void anUnknownNameIsRefused_data();
+    void anUnknownNameIsRefused();
     void everyRouteOpensAndLeavesCleanly_data();
     void everyRouteOpensAndLeavesCleanly();
 
@@ -142,6 +149,70 @@ void TestAppPages::everyRowAsDefined()
     QCOMPARE(entry->screen, screen);
     QCOMPARE(entry->binding.name(), binding);
     QCOMPARE(entry->binding.controllers(), controllers);
+}
+
+// The constants are generated from the table at build time: one per route, in its order.
+void TestAppPages::routeConstantsNameTheTable()
+{
+    const QList<PageEntry> &table = AppPages::routes();
+    QCOMPARE(qsizetype(routes::all.size()), table.size());
+    for (qsizetype i = 0; i < table.size(); ++i)
+        QCOMPARE(routes::all[size_t(i)].toString(), table[i].name);
+}
+
+void TestAppPages::routeConstantsKeepTheTablesSpelling_data()
+{
+    QTest::addColumn<QString>("constant");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("one word") << routes::home.toString() << u"/home"_s;
+    QTest::newRow("kebab case") << routes::dayRegister.toString() << u"/day-register"_s;
+    QTest::newRow("three words") << routes::addDayRegister.toString() << u"/add-day-register"_s;
+    QTest::newRow("a number") << routes::posV2.toString() << u"/pos-v2"_s;
+    QTest::newRow("misspelt") << routes::inventry.toString() << u"/inventry"_s;
+    QTest::newRow("long") << routes::productStockSummaryDetailedReport.toString()
+                          << u"/product-stock-summary-detailed-report"_s;
+}
+
+void TestAppPages::routeConstantsKeepTheTablesSpelling()
+{
+    QFETCH(QString, constant);
+    QFETCH(QString, route);
+    QCOMPARE(constant, route);
+}
+
+void TestAppPages::anUnknownNameIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the right spelling of a misspelt route") << u"/inventory"_s;
+    QTest::newRow("upper case") << u"/Inventry"_s;
+    QTest::newRow("no slash") << u"day-register"_s;
+    QTest::newRow("a class name") << u"DayRegisterView"_s;
+    QTest::newRow("empty") << QString();
+}
+
+// A misspelt name opens no placeholder: providing its screen and opening it fail and say so, and
+// the stack stays as it was.
+void TestAppPages::anUnknownNameIsRefused()
+{
+    QFETCH(QString, name);
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression(u"^No route "_s + QRegularExpression::escape(name)));
+    QVERIFY(!AppPages::provideScreen(name, [] { return new QWidget; }));
+    QVERIFY(!AppPages::hasScreen(name));
+
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    QCOMPARE(PageStack::navigator(), &navigator);
+    QVERIFY(PageStack::push(routes::layout));
+    const QRegularExpression refused(u"^No route or page "_s + QRegularExpression::escape(name));
+    QTest::ignoreMessage(QtCriticalMsg, refused);
+    QVERIFY(!PageStack::push(name));
+    QTest::ignoreMessage(QtCriticalMsg, refused);
+    QVERIFY(!PageStack::replaceAll(name));
+    QCOMPARE(navigator.routes(), QStringList{u"/layout"_s});
+    // A route of the table that no library provides still opens, on its placeholder.
+    QVERIFY(PageStack::push(routes::addCostCategory));
+    QVERIFY(qobject_cast<PlaceholderPage *>(navigator.currentWidget()));
 }
 
 void TestAppPages::everyRouteOpensAndLeavesCleanly_data()
@@ -355,6 +426,7 @@ class ProvidedController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"AddCostCategoryController";
     using QObject::QObject;
 };
 
@@ -376,15 +448,14 @@ void TestAppPages::providedScreensAndControllersTakeOver()
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
 
-    AppPages::provideScreen(u"/add-cost-category", [] {
+    QVERIFY(AppPages::provideScreen(routes::addCostCategory, [] {
         auto *page = new QWidget;
         page->setObjectName(u"providedPage"_s);
         return page;
-    });
-    ControllerRegistry::provide(
-        ControllerKind::of<ProvidedController>(u"AddCostCategoryController"));
+    }));
+    ControllerRegistry::provide(ControllerKind::of<ProvidedController>());
     const auto restore = qScopeGuard([] {
-        AppPages::provideScreen(u"/add-cost-category",
+        AppPages::provideScreen(routes::addCostCategory,
                                 [] { return new PlaceholderPage(u"/add-cost-category"_s); });
     });
 
@@ -400,8 +471,7 @@ void TestAppPages::providedScreensAndControllersTakeOver()
 void TestAppPages::aKindWithViewsConnectsEveryInstance()
 {
     viewsConnected = 0;
-    ControllerRegistry::provide(
-        ControllerKind::withViews<ProvidedController, &connectViews>(u"AddCostCategoryController"));
+    ControllerRegistry::provide(ControllerKind::withViews<ProvidedController, &connectViews>());
 
     AppNavigator navigator;
     AppPages::install(navigator);

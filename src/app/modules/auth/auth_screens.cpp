@@ -8,11 +8,12 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 
 void registerAuthScreens()
 {
-    AppPages::provideScreen(u"/auth", [] { return new UsersSessionView; });
-    ControllerRegistry::provide(ControllerKind::of<AuthController>(u"AuthController"));
+    AppPages::provideScreen(routes::auth, [] { return new UsersSessionView; });
+    ControllerRegistry::provide(ControllerKind::of<AuthController>());
     PageStack::provide(AuthController::loginViewPage,
                        [](const QVariantList &) { return new LoginView; });
     PageStack::provide(AuthController::verifyOtpViewPage,

@@ -7,5 +7,6 @@ class ComingSoonController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"ComingSoonController";
     using QObject::QObject;
 };

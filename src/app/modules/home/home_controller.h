@@ -7,5 +7,6 @@ class HomeController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"HomeController";
     using QObject::QObject;
 };

@@ -4,9 +4,10 @@
 #include "app/modules/home/home_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/route_names.h"
 
 void registerHomeScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<HomeController>(u"HomeController"));
-    AppPages::provideScreen(u"/home", [] { return new HomeView; });
+    ControllerRegistry::provide(ControllerKind::of<HomeController>());
+    AppPages::provideScreen(routes::home, [] { return new HomeView; });
 }

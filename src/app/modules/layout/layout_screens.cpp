@@ -5,10 +5,11 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/route_names.h"
 
 void registerLayoutScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<MenuController>(u"MenuController"));
-    ControllerRegistry::provide(ControllerKind::of<LayoutController>(u"LayoutController"));
-    AppPages::provideScreen(u"/layout", [] { return new LayoutView; });
+    ControllerRegistry::provide(ControllerKind::of<MenuController>());
+    ControllerRegistry::provide(ControllerKind::of<LayoutController>());
+    AppPages::provideScreen(routes::layout, [] { return new LayoutView; });
 }

@@ -7,5 +7,6 @@ class MastersController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"MastersController";
     using QObject::QObject;
 };

@@ -4,9 +4,10 @@
 #include "app/modules/more/views/more_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/route_names.h"
 
 void registerMoreScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<MoreController>(u"MoreController"));
-    AppPages::provideScreen(u"/more", [] { return new MoreView; });
+    ControllerRegistry::provide(ControllerKind::of<MoreController>());
+    AppPages::provideScreen(routes::more, [] { return new MoreView; });
 }

@@ -8,6 +8,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -91,8 +92,8 @@ void showMpinPrompt(std::function<void()> onSuccess, bool isClosable)
 void registerMpinScreens()
 {
     MpinLook::initAssets();
-    AppPages::provideScreen(u"/mpin", [] { return new MpinView; });
-    ControllerRegistry::provide(ControllerKind::of<MpinController>(u"MpinController"));
+    AppPages::provideScreen(routes::mpin, [] { return new MpinView; });
+    ControllerRegistry::provide(ControllerKind::of<MpinController>());
     PageStack::provide(MpinViewWrapper::pageName,
                        [](const QVariantList &) { return new MpinViewWrapper; });
     // One pad per guarded action however often the screens are registered (tests do it again).

@@ -12,8 +12,12 @@
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
 #include "app/session/session_events.h"
 #include "app/session/session_state.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -55,6 +59,15 @@ void registerPendingScreens()
     ControllerRegistry::provide(ControllerKind::standInOf<UsersController>());
     ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>());
     ControllerRegistry::provide(ControllerKind::standInOf<WhatsappBotController>());
+
+    // Pages without a route that the side menu and the More page open by their view's name; a
+    // name nobody provides is refused, so these show their name until the catalogue and the
+    // accounts features provide the real pages under the same names.
+    for (const QString &page :
+         {u"CategoryView"_s, u"BrandsView"_s, u"CustomersSuppliersMobileView"_s}) {
+        PageStack::provide(page,
+                           [page](const QVariantList &) { return new PlaceholderPage(page); });
+    }
 
     // Owns this module's subscriptions; a new registration drops the earlier ones.
     static QObject *subscriptions = nullptr;

@@ -6,6 +6,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/route_names.h"
 
 #include <QApplication>
 
@@ -34,7 +35,6 @@ void connectViews(PlaygroundController *controller)
 
 void registerPlaygroundScreens()
 {
-    ControllerRegistry::provide(
-        ControllerKind::withViews<PlaygroundController, &connectViews>(u"PlaygroundController"));
-    AppPages::provideScreen(u"/playground", [] { return new PlaygroundView; });
+    ControllerRegistry::provide(ControllerKind::withViews<PlaygroundController, &connectViews>());
+    AppPages::provideScreen(routes::playground, [] { return new PlaygroundView; });
 }

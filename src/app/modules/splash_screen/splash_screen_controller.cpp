@@ -1,6 +1,7 @@
 #include "app/modules/splash_screen/splash_screen_controller.h"
 
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,7 +25,7 @@ void SplashScreenController::setSingleShot(SingleShot start)
 
 void SplashScreenController::onReady()
 {
-    const auto forward = [] { PageStack::replaceAll(u"/auth"_s); };
+    const auto forward = [] { PageStack::replaceAll(routes::auth); };
     if (singleShot())
         singleShot()(forwardDelayMs, qApp, forward);
     else

@@ -6,6 +6,7 @@
 #include "app/modules/subscription/widgets/switch_dialogs.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/confirmation_helper.h"
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,6 @@ void connectViews(SubscriptionController *controller)
 
 void registerSubscriptionScreens()
 {
-    ControllerRegistry::provide(ControllerKind::withViews<SubscriptionController, &connectViews>(
-        u"SubscriptionController"));
-    AppPages::provideScreen(u"/subscription", [] { return new SubscriptionView; });
+    ControllerRegistry::provide(ControllerKind::withViews<SubscriptionController, &connectViews>());
+    AppPages::provideScreen(routes::subscription, [] { return new SubscriptionView; });
 }

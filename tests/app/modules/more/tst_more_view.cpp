@@ -3,6 +3,7 @@
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/more_screens.h"
 #include "app/modules/more/views/more_view.h"
+#include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/look_test_support.h"
@@ -49,7 +50,12 @@ class TstMoreView : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerMoreScreens(); }
+    void initTestCase()
+    {
+        // The stand-ins provide the pages of features not built yet that the entries open.
+        registerPendingScreens();
+        registerMoreScreens();
+    }
 
     void init()
     {

@@ -15,6 +15,7 @@ class RecordingTestingBot : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"WhatsappBotController";
     QStringList sent;
 
     Q_INVOKABLE bool sendMessage(const QString &phone, const QString &text)
@@ -22,6 +23,13 @@ public:
         sent.append(phone + u'|' + text);
         return true;
     }
+};
+
+// What the name serves between the tests: a type nobody registers, so no bot is found.
+class AbsentTestingBot : public QObject
+{
+public:
+    static constexpr QStringView kindName = u"WhatsappBotController";
 };
 
 } // namespace
@@ -33,15 +41,14 @@ class TstTestingView : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        ControllerRegistry::provide(ControllerKind::of<QObject>(u"WhatsappBotController"));
+        ControllerRegistry::provide(ControllerKind::of<AbsentTestingBot>());
         Container::reset();
     }
 
     void sendMessageGoesToTheBot()
     {
         qputenv("ORVANE_TEST_RECIPIENT_PHONE", "919800000001");
-        ControllerRegistry::provide(
-            ControllerKind::of<RecordingTestingBot>(u"WhatsappBotController"));
+        ControllerRegistry::provide(ControllerKind::of<RecordingTestingBot>());
         auto *bot =
             static_cast<RecordingTestingBot *>(ControllerRegistry::put(u"WhatsappBotController"_s));
         TestingView view;

@@ -33,6 +33,7 @@ class AuthController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"AuthController";
     // Where a sign-in check left the user.
     enum class CheckResult {
         stayed,     // on the saved-sessions page (no key, no reply, refusal, failure)

@@ -21,6 +21,7 @@ class BusinessRegistrationController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"BusinessRegistrationController";
     // Reads the route's arguments from the page stack.
     explicit BusinessRegistrationController(QObject *parent = nullptr);
     BusinessRegistrationController(const QVariantList &arguments, QObject *parent);

@@ -8,5 +8,6 @@ class MenuController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"MenuController";
     using QObject::QObject;
 };

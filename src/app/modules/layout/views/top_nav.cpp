@@ -10,6 +10,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/appbar_icon_button.h"
@@ -209,11 +210,11 @@ AppBarLargeScreen::AppBarLargeScreen(bool withMenuButton, ScaffoldKey *scaffoldK
     if (canShowHrmQr())
         items.append(new AppBarButton(u"Get QR"_s, u"qr"_s, showHrmQr, {}, this));
     items.append(new AppBarButton(
-        u"Tables"_s, u"tables"_s, [] { PageStack::push(u"/tables"_s); }, {}, this));
+        u"Tables"_s, u"tables"_s, [] { PageStack::push(routes::tables); }, {}, this));
     items.append(new AppBarButton(
-        u"Repair"_s, u"repairs"_s, [] { PageStack::push(u"/repairs"_s); }, {}, this));
+        u"Repair"_s, u"repairs"_s, [] { PageStack::push(routes::repairs); }, {}, this));
     items.append(new AppBarButton(
-        u"Projects"_s, u"projects"_s, [] { PageStack::push(u"/project-landing"_s); }, {}, this));
+        u"Projects"_s, u"projects"_s, [] { PageStack::push(routes::projectLanding); }, {}, this));
     items.append(new AppBarButton(
         u"Sale"_s, u"shop"_s, [] { openFreshPos(u"PosController"_s, u"/pos"_s); }, {}, this));
     items.append(new AppBarButton(
@@ -264,14 +265,14 @@ AppBarSmallScreen::AppBarSmallScreen(ScaffoldKey *scaffoldKey, QWidget *parent)
     if (canShowHrmQr())
         items.append(new AppBarButtonMobile(u"qr"_s, showHrmQr, this));
     items.append(new AppBarButtonMobile(
-        u"tables"_s, [] { PageStack::push(u"/tables"_s); }, this));
+        u"tables"_s, [] { PageStack::push(routes::tables); }, this));
     items.append(new AppBarButtonMobile(
-        u"projects"_s, [] { PageStack::push(u"/project-landing"_s); }, this));
+        u"projects"_s, [] { PageStack::push(routes::projectLanding); }, this));
     items.append(new AppBarButtonMobile(
-        u"repairs"_s, [] { PageStack::push(u"/repairs"_s); }, this));
+        u"repairs"_s, [] { PageStack::push(routes::repairs); }, this));
     // The small bar keeps a registered POS controller, unlike the large bar's "POS".
     items.append(new AppBarButtonMobile(
-        u"cart"_s, [] { PageStack::push(u"/pos-v2"_s); }, this));
+        u"cart"_s, [] { PageStack::push(routes::posV2); }, this));
     if (localWhatsappBotEnabled())
         items.append(new WhatsappStatusButton(false, this));
     items.append(new AccountButtonMobile({}, 32, this));

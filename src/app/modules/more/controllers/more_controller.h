@@ -11,6 +11,7 @@ class MoreController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"MoreController";
     explicit MoreController(QObject *parent = nullptr);
 
     QList<MoreListModel> sections;

@@ -21,6 +21,7 @@ class PlaygroundController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"PlaygroundController";
     explicit PlaygroundController(QObject *parent = nullptr);
 
     TextField nameController{FieldBase::Kind::text, QString()};

@@ -24,6 +24,7 @@ class SubscriptionController : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr QStringView kindName = u"SubscriptionController";
     explicit SubscriptionController(QObject *parent = nullptr);
     ~SubscriptionController() override;
 
