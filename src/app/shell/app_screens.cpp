@@ -8,6 +8,7 @@
 #include "app/modules/subscription/subscription_screens.h"
 
 #include "app/modules/coming_soon/coming_soon_screens.h"
+#include "app/modules/day_register/day_register_screens.h"
 #include "app/modules/home/home_screens.h"
 #include "app/modules/layout/layout_screens.h"
 #include "app/modules/masters/masters_screens.h"
@@ -33,4 +34,5 @@ void installScreens()
     registerHomeScreens();
     registerMastersScreens();
     registerTestingScreens();
+    registerDayRegisterScreens();
 }
