@@ -56,8 +56,8 @@ private Q_SLOTS:
         for (const QString &route : {u"/day-register"_s, u"/add-day-register"_s})
             m_navigator->registerRoute(route, [](const QVariantList &) { return new QWidget; });
         m_navigator->push(u"/day-register"_s);
-        m_navigator->push(u"/add-day-register"_s, AddDayRegisterController::routeArguments(
-                                                       closedRegister()));
+        m_navigator->push(u"/add-day-register"_s,
+                          AddDayRegisterController::routeArguments(closedRegister()));
         m_navigator->show();
     }
     void cleanup()
@@ -72,8 +72,8 @@ private Q_SLOTS:
         QVERIFY(form.isEdit());
         QCOMPARE(form.title(), u"Edit Day Register"_s);
         QCOMPARE(form.dayRegister(), closedRegister());
-        QCOMPARE(form.texts(), (DayRegisterFormTexts{u"01-06-2024"_s, u"500.0"_s,
-                                                     u"01-06-2024"_s, u"1500.5"_s}));
+        QCOMPARE(form.texts(),
+                 (DayRegisterFormTexts{u"01-06-2024"_s, u"500.0"_s, u"01-06-2024"_s, u"1500.5"_s}));
         QVERIFY(!form.isLoading());
     }
 

@@ -118,9 +118,9 @@ private Q_SLOTS:
         QCoro::waitFor(controller.openRegister());
         QCoro::waitFor(controller.closeRegister());
         QVERIFY(m_session.server().requests().isEmpty());
-        QCOMPARE(m_session.toasts().count(
-                     {AlertType::error, day_register::invalidBalance.toString()}),
-                 2);
+        QCOMPARE(
+            m_session.toasts().count({AlertType::error, day_register::invalidBalance.toString()}),
+            2);
         QCOMPARE(DayRegisterStore::instance()->dayRegister().id, std::optional(u"dr1"_s));
     }
 
@@ -237,8 +237,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("no range") << QString() << QString()
                                   << QStringList{u"r3"_s, u"r2"_s, u"r1"_s} << QString();
-        QTest::newRow("June") << u"01-06-2024"_s << u"30-06-2024"_s
-                              << QStringList{u"r3"_s, u"r2"_s} << u"(01-06-2024 to 30-06-2024)"_s;
+        QTest::newRow("June") << u"01-06-2024"_s << u"30-06-2024"_s << QStringList{u"r3"_s, u"r2"_s}
+                              << u"(01-06-2024 to 30-06-2024)"_s;
         QTest::newRow("one day") << u"10-06-2024"_s << u"10-06-2024"_s << QStringList{u"r2"_s}
                                  << u"(10-06-2024 to 10-06-2024)"_s;
         QTest::newRow("none") << u"01-01-2025"_s << u"31-01-2025"_s << QStringList()

@@ -25,16 +25,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<std::optional<QString>>("registerId");
-        QTest::newRow("open register") << 200 << QByteArray(R"({"data":{"_id":"dr1"}})") << true
-                                       << std::optional(u"dr1"_s);
-        QTest::newRow("data null") << 200 << QByteArray(R"({"data":null})") << true
-                                   << std::optional<QString>();
+        QTest::newRow("open register")
+            << 200 << QByteArray(R"({"data":{"_id":"dr1"}})") << true << std::optional(u"dr1"_s);
+        QTest::newRow("data null")
+            << 200 << QByteArray(R"({"data":null})") << true << std::optional<QString>();
         QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})") << true
                                  << std::optional<QString>();
-        QTest::newRow("data a list") << 200 << QByteArray(R"({"data":[]})") << false
-                                     << std::optional<QString>();
-        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"down"})") << false
-                                      << std::optional<QString>();
+        QTest::newRow("data a list")
+            << 200 << QByteArray(R"({"data":[]})") << false << std::optional<QString>();
+        QTest::newRow("server error")
+            << 500 << QByteArray(R"({"response":"down"})") << false << std::optional<QString>();
     }
     void openRegisterIsReadFromData()
     {
@@ -92,10 +92,9 @@ private Q_SLOTS:
         const QByteArray body =
             R"({"_id":"dr1","business":null,"location":"L1","startDate":null,"endDate":null,)"
             R"("openingBalance":null,"closingBalance":1500.5,"addedBy":null})";
-        for (const auto &[method, path] :
-             {std::pair(u"POST"_s, u"dayRegister/open"_s),
-              std::pair(u"POST"_s, u"dayRegister/close"_s),
-              std::pair(u"PATCH"_s, u"dayRegister"_s)}) {
+        for (const auto &[method, path] : {std::pair(u"POST"_s, u"dayRegister/open"_s),
+                                           std::pair(u"POST"_s, u"dayRegister/close"_s),
+                                           std::pair(u"PATCH"_s, u"dayRegister"_s)}) {
             const QList<FakeServer::Request> sent = m_session.requestsTo(method, path);
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent.first().body, body);

@@ -28,9 +28,8 @@ std::optional<DateTimeValue> formDay(const QString &text)
 
 QString formDayText(const std::optional<DateTimeValue> &date)
 {
-    return date && date->isValid()
-               ? formatting::date(date->dateTime(), day_register::datePattern)
-               : QString();
+    return date && date->isValid() ? formatting::date(date->dateTime(), day_register::datePattern)
+                                   : QString();
 }
 
 QString formDateError(const QString &text)
@@ -60,8 +59,7 @@ AddDayRegisterController::AddDayRegisterController(QObject *parent)
     : AddDayRegisterController(PageStack::currentArguments(), parent)
 {}
 
-AddDayRegisterController::AddDayRegisterController(const QVariantList &arguments,
-                                                   QObject *parent)
+AddDayRegisterController::AddDayRegisterController(const QVariantList &arguments, QObject *parent)
     : QObject(parent)
 {
     onInit(arguments);

@@ -96,8 +96,7 @@ grid::RecordColumns<DayRegisterModel> DayRegisterController::getTableHead()
     id.hidden = true;
     id.alignment = Qt::AlignLeft;
     grid::RecordColumns<DayRegisterModel> columns;
-    columns
-        .add(id, [](const DayRegisterModel &r) { return GridValue(r.id.value_or(QString())); })
+    columns.add(id, [](const DayRegisterModel &r) { return GridValue(r.id.value_or(QString())); })
         .add(number(column(u"S/n"_s, u"sn"_s, 10, true), u"#,###"_s))
         .add(column(u"Start Date"_s, u"startDate"_s, 25, true),
              [](const DayRegisterModel &r) { return GridValue(startDateText(r)); })
@@ -107,9 +106,10 @@ grid::RecordColumns<DayRegisterModel> DayRegisterController::getTableHead()
              [amount](const DayRegisterModel &r) { return amount(r.openingBalance); })
         .add(number(column(u"Closing"_s, u"close"_s, 20), u"####"_s),
              [amount](const DayRegisterModel &r) { return amount(r.closingBalance); })
-        .add(column(u"Added By"_s, u"addedBy"_s, 25), [](const DayRegisterModel &r) {
-            return r.addedBy && r.addedBy->name ? GridValue(*r.addedBy->name) : GridValue();
-        })
+        .add(column(u"Added By"_s, u"addedBy"_s, 25),
+             [](const DayRegisterModel &r) {
+                 return r.addedBy && r.addedBy->name ? GridValue(*r.addedBy->name) : GridValue();
+             })
         .add(number(column(u"•••"_s, u"action"_s, 20), u"#,###.##"_s),
              [](const DayRegisterModel &) { return GridValue(QString()); });
     return columns;

@@ -69,9 +69,9 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
                                                QWidget *parent)
     : QWidget(parent)
 {
-    const QString caption = (kind == Kind::open ? day_register::openingBalance
-                                                : day_register::closingBalance)
-                                .toString();
+    const QString caption =
+        (kind == Kind::open ? day_register::openingBalance : day_register::closingBalance)
+            .toString();
     Rx<QString> &text = kind == Kind::open ? controller.openingBalanceController
                                            : controller.closingBalanceController;
     auto *column = new QVBoxLayout(this);

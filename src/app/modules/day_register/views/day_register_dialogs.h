@@ -17,8 +17,7 @@ class DayRegisterBalanceView : public QWidget
 public:
     enum class Kind { open, close };
 
-    DayRegisterBalanceView(Kind kind, DayRegisterController &controller,
-                           QWidget *parent = nullptr);
+    DayRegisterBalanceView(Kind kind, DayRegisterController &controller, QWidget *parent = nullptr);
 
     CustomInputFormField *balanceField() const { return m_field; }
     CancelButton *cancelButton() const { return m_cancel; }
