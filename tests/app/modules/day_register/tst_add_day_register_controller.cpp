@@ -1,4 +1,5 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/routes/app_navigator.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
@@ -56,9 +57,10 @@ private Q_SLOTS:
         for (const QString &route : {u"/day-register"_s, u"/add-day-register"_s})
             m_navigator->registerRoute(route, [](const QVariantList &) { return new QWidget; });
         m_navigator->push(u"/day-register"_s);
-        m_navigator->push(u"/add-day-register"_s,
-                          AddDayRegisterController::routeArguments(closedRegister()));
         m_navigator->show();
+        DayRegisterController list;
+        list.editHandler(closedRegister());
+        QCOMPARE(m_navigator->routes(), (QStringList{u"/day-register"_s, u"/add-day-register"_s}));
     }
     void cleanup()
     {

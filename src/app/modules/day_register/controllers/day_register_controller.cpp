@@ -1,8 +1,11 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
+
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/day_register/day_register_constants.h"
+#include "app/routes/page_stack.h"
 #include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
 #include "app/utils/form_helper.h"
@@ -188,6 +191,12 @@ QCoro::Task<void> DayRegisterController::resetHandler()
 {
     setDateRange({}, {});
     return getRegisters();
+}
+
+void DayRegisterController::editHandler(const DayRegisterModel &record)
+{
+    PageStack::push(day_register::formRoute.toString(),
+                    AddDayRegisterController::routeArguments(record));
 }
 
 QCoro::Task<void> DayRegisterController::openRegister()

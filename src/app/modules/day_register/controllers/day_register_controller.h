@@ -60,6 +60,9 @@ public:
     QCoro::Task<void> filterHandler();
     QCoro::Task<void> resetHandler();
 
+    // A row's edit button: the form on that register.
+    void editHandler(const DayRegisterModel &record);
+
     // The dialogs' Save, after the dialog has closed.
     QCoro::Task<void> openRegister();
     QCoro::Task<void> closeRegister();
