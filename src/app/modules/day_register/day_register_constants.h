@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 #include <QStringView>
 
@@ -39,5 +40,8 @@ inline constexpr QStringView invalidDate = u"Enter a valid date";
 // What typing may leave in a balance: digits, at most one point, at most two decimals.
 inline constexpr QStringView balancePattern = u"^\\d+\\.?\\d{0,2}";
 inline constexpr QStringView datePattern = u"dd-MM-yyyy";
+// The days the form's date picker offers; it starts on today.
+inline constexpr QDate firstPickableDay{2022, 1, 1};
+inline constexpr QDate lastPickableDay{2030, 12, 31};
 
 } // namespace day_register

@@ -4,6 +4,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/look_test_support.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
@@ -50,6 +51,33 @@ private Q_SLOTS:
         m_window.reset();
         Container::remove<DayRegisterController>({}, true);
         m_session.stop();
+    }
+
+    // Both dialogs in both modes at both window classes, for the eye (the test output's
+    // pictures): the 300 by 150 body under its title, centred on the window.
+    void dialogLooks_data() { look_test::addLookRows(); }
+    void dialogLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        m_window->resize(size);
+        for (const bool open : {true, false}) {
+            QPointer<CustomDialogue> dialog = open ? showOpenDayRegisterDialog(m_window.get())
+                                                   : showCloseDayRegisterDialog(m_window.get());
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QRect box = dialog->box();
+            QCOMPARE(box.center(), dialog->rect().center());
+            QVERIFY(box.contains(
+                QRect(balanceViewOf(dialog)->mapTo(dialog, QPoint()), QSize(300, 150))));
+            look_test::saveScreenshot(
+                dialog, u"day_register_%1_dialog_%2_%3x%4"_s
+                            .arg(open ? u"open"_s : u"close"_s, dark ? u"dark"_s : u"light"_s)
+                            .arg(size.width())
+                            .arg(size.height()));
+            dialog->close();
+            QTRY_VERIFY(!dialog);
+        }
     }
 
     void openDialogOpensTheRegister()

@@ -79,7 +79,7 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
     column->setSpacing(25);
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new CustomText(caption, CustomText::style(14, 500), this));
+    row->addWidget(new CustomText(caption, CustomText::style(14, 500), this), 0, Qt::AlignVCenter);
     CustomInputFormField::Options look;
     look.initialValue = text();
     look.hintText = caption;
