@@ -41,7 +41,7 @@ inline constexpr QStringView invalidDate = u"Enter a valid date";
 inline constexpr QStringView balancePattern = u"^\\d+\\.?\\d{0,2}";
 inline constexpr QStringView datePattern = u"dd-MM-yyyy";
 // The days the form's date picker offers; it starts on today.
-inline constexpr QDate firstPickableDay{2022, 1, 1};
-inline constexpr QDate lastPickableDay{2030, 12, 31};
+inline const QDate firstPickableDay{2022, 1, 1};
+inline const QDate lastPickableDay{2030, 12, 31};
 
 } // namespace day_register
