@@ -13,6 +13,7 @@
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/financial_year_services.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
@@ -28,7 +29,6 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
-#include "app/session/day_register_services.h"
 #include "app/session/day_register_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
@@ -117,8 +117,8 @@ const QList<SharedList> &sharedLists()
          1},
         {"day register",
          []() -> std::optional<qsizetype> {
-             const auto day = QCoro::waitFor(DayRegisterServices::getDayRegister());
-             return day ? std::optional<qsizetype>(1) : std::nullopt;
+             const auto day = QCoro::waitFor(PosServices::getDayRegister());
+             return day && day->has_value() ? std::optional<qsizetype>(1) : std::nullopt;
          },
          1},
     };

@@ -3,6 +3,8 @@
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/data/json/codec.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/auth_storage.h"
@@ -14,7 +16,6 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
-#include "app/session/day_register_services.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
@@ -315,12 +316,13 @@ QCoro::Task<void> UserstateController::getDayRegister()
     QPointer self(this);
     isLoading = true;
     StartupHelper::setStatusHandler(u"Day Register"_s, u"loading"_s);
-    const std::optional<DayRegisterModel> day = co_await DayRegisterServices::getDayRegister();
+    const api::Result<std::optional<DayRegisterModel>> day =
+        api::failureToast(co_await PosServices::getDayRegister());
     if (!self)
         co_return;
-    if (day) {
+    if (day && day->has_value()) {
         Rx<DayRegisterModel> &dayRegister = DayRegisterStore::instance()->dayRegister;
-        dayRegister = *day;
+        dayRegister = **day;
         dayRegister.refresh();
     }
     StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);

@@ -224,6 +224,8 @@ private Q_SLOTS:
             << 200 << QByteArray("{\"data\":{\"_id\":\"dr7\"}}") << std::optional(u"dr7"_s);
         QTest::newRow("no register")
             << 200 << QByteArray("{\"success\":true}") << std::optional(u"old"_s);
+        QTest::newRow("data null")
+            << 200 << QByteArray("{\"data\":null}") << std::optional(u"old"_s);
         QTest::newRow("server error")
             << 500 << QByteArray("{\"response\":\"down\"}") << std::optional(u"old"_s);
     }

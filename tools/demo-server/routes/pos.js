@@ -59,11 +59,25 @@ async function closeDay(ctx) {
     return ok(out(ctx, 'dayRegisters', closed), 'Day register closed');
 }
 
+// The form sends all of the register's keys; only its dates and balances change. A date may
+// come without a zone (the client's local midnight) and is kept as it came.
 async function editDay(ctx) {
     const body = objectBody(ctx);
     const changes = {};
-    for (const key of ['startDate', 'endDate', 'openingBalance', 'closingBalance']) {
-        if (key in body) changes[key] = body[key];
+    for (const key of ['startDate', 'endDate']) {
+        if (!(key in body)) continue;
+        const value = body[key];
+        if (value !== null && (typeof value !== 'string' || Number.isNaN(Date.parse(value)))) {
+            return fail(400, `${key} must be a date`);
+        }
+        changes[key] = value;
+    }
+    for (const key of ['openingBalance', 'closingBalance']) {
+        if (!(key in body)) continue;
+        if (body[key] !== null && typeof body[key] !== 'number') {
+            return fail(400, `${key} must be a number`);
+        }
+        changes[key] = body[key];
     }
     return ok(updateOwn(ctx, 'dayRegisters', bodyId(body), changes, 'Day register'),
               'Day register updated');

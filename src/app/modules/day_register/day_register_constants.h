@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <QStringView>
+
+// The texts of the day register that more than one of its screens, dialogs and tests use.
+namespace day_register {
+
+
+// The list and its exports.
+inline constexpr QStringView listTitle = u"Day Registers";
+inline constexpr QStringView notClosedYet = u"Not Closed Yet";
+inline constexpr QStringView loadFailed = u"something went rong with registers";
+// Either one shows the list.
+inline const QStringList viewPermissions{QStringLiteral("View All Reports"),
+                                         QStringLiteral("View DSR/DSEP")};
+inline const QStringList pageSizeChoices{
+    QStringLiteral("25"),  QStringLiteral("50"),   QStringLiteral("100"), QStringLiteral("200"),
+    QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("All")};
+inline constexpr QStringView allRows = u"All";
+
+// The dialogs.
+inline constexpr QStringView openTitle = u"Open Day Register";
+inline constexpr QStringView closeTitle = u"Close Day Register";
+inline constexpr QStringView openingBalance = u"Opening Balance";
+inline constexpr QStringView closingBalance = u"Closing Balance";
+inline constexpr int dialogWidth = 300;
+inline constexpr int dialogHeight = 150;
+// A balance that is not a number is refused before anything is sent.
+inline constexpr QStringView invalidBalance = u"Enter a valid balance";
+
+// The form.
+inline constexpr QStringView editTitle = u"Edit Day Register";
+inline constexpr QStringView addTitle = u"Add New Register";
+inline constexpr QStringView updated = u"Sucessfully updated";
+inline constexpr QStringView invalidDate = u"Enter a valid date";
+// What typing may leave in a balance: digits, at most one point, at most two decimals.
+inline constexpr QStringView balancePattern = u"^\\d+\\.?\\d{0,2}";
+inline constexpr QStringView datePattern = u"dd-MM-yyyy";
+// The days the form's date picker offers; it starts on today.
+inline const QDate firstPickableDay{2022, 1, 1};
+inline const QDate lastPickableDay{2030, 12, 31};
+
+} // namespace day_register

@@ -1,0 +1,4 @@
+#pragma once
+
+// The day register's controllers for the route table.
+void registerDayRegisterScreens();

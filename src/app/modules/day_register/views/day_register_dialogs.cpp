@@ -1,0 +1,121 @@
+#include "app/modules/day_register/views/day_register_dialogs.h"
+
+#include "app/core/container.h"
+#include "app/data/theme/theme_helper.h"
+#include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/modules/day_register/day_register_constants.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_buttons.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The standard dialog's frame around the 300 by 150 body: its title above, the margins around.
+constexpr int balanceDialogMargin = 24;
+constexpr int balanceDialogTitleHeight = 44;
+
+DayRegisterController *balanceDialogController()
+{
+    if (!Container::isRegistered<DayRegisterController>()) {
+        // Not tied to the page that asks: the POS screen leaves itself before the dialog shows.
+        const Container::ScopeGuard unscoped(0);
+        Container::put(new DayRegisterController);
+    }
+    return Container::find<DayRegisterController>();
+}
+
+CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *context)
+{
+    using Kind = DayRegisterBalanceView::Kind;
+    DayRegisterController *controller = balanceDialogController();
+    auto *frame = new QWidget;
+    frame->setObjectName(kind == Kind::open ? u"openDayRegisterDialog"_s
+                                            : u"closeDayRegisterDialog"_s);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(balanceDialogMargin, balanceDialogMargin / 2, balanceDialogMargin,
+                               balanceDialogMargin);
+    const QStringView title =
+        kind == Kind::open ? day_register::openTitle : day_register::closeTitle;
+    auto *heading = new CustomText(title.toString(), CustomText::style(18, 500), frame);
+    heading->setFixedHeight(balanceDialogTitleHeight - balanceDialogMargin / 2);
+    column->addWidget(heading);
+    auto *body = new DayRegisterBalanceView(kind, *controller, frame);
+    body->setFixedSize(day_register::dialogWidth, day_register::dialogHeight);
+    column->addWidget(body);
+    QPointer<DayRegisterController> target(controller);
+    // Runs once the dialog has gone, and only for Save (a close without a value calls nothing).
+    const auto save = [target, kind](const QVariant &) {
+        if (!target)
+            return;
+        QCoro::connect(kind == Kind::open ? target->openRegister() : target->closeRegister(),
+                       target.data(), [] {});
+    };
+    return CustomDialogue::showDialogue(
+        context, frame, save, day_register::dialogWidth + 2 * balanceDialogMargin,
+        day_register::dialogHeight + balanceDialogTitleHeight + balanceDialogMargin);
+}
+
+} // namespace
+
+DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController &controller,
+                                               QWidget *parent)
+    : QWidget(parent)
+{
+    const QString caption =
+        (kind == Kind::open ? day_register::openingBalance : day_register::closingBalance)
+            .toString();
+    Rx<QString> &text = kind == Kind::open ? controller.openingBalanceController
+                                           : controller.closingBalanceController;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(25);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(new CustomText(caption, CustomText::style(14, 500), this), 0, Qt::AlignVCenter);
+    CustomInputFormField::Options look;
+    look.initialValue = text();
+    look.hintText = caption;
+    look.maxLine = 1;
+    look.fillColor = ThemeHelper::roles().raised;
+    look.autofocus = true;
+    look.autoSelectValueOnFocus = true;
+    // The text lives in the controller, so it is there again the next time the dialog opens.
+    QPointer<DayRegisterController> owner(&controller);
+    look.onChanged = [owner, &text](const QString &typed) {
+        if (owner)
+            text = typed;
+    };
+    m_field = new CustomInputFormField(std::move(look), this);
+    m_field->setObjectName(u"balanceField"_s);
+    row->addWidget(m_field, 1);
+    column->addLayout(row);
+
+    auto *buttons = new QHBoxLayout;
+    m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
+    m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_save);
+    column->addLayout(buttons);
+    column->addStretch();
+    connect(m_cancel, &IconButtonV2::tapped, this,
+            [this] { CustomDialogue::closeWith(this, QVariant()); });
+    connect(m_save, &IconButtonV2::tapped, this, [this] { CustomDialogue::closeWith(this, true); });
+}
+
+CustomDialogue *showOpenDayRegisterDialog(QWidget *context)
+{
+    return showBalanceDialog(DayRegisterBalanceView::Kind::open, context);
+}
+
+CustomDialogue *showCloseDayRegisterDialog(QWidget *context)
+{
+    return showBalanceDialog(DayRegisterBalanceView::Kind::close, context);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// What the day register's tests share: a signed-in session at location "L1" against the fake
+// server, and the requests it received.
+
+#include "app/core/container.h"
+#include "app/data/models/location_model.h"
+#include "app/session/day_register_store.h"
+#include "app/session/session_state.h"
+#include "support/fake_server.h"
+#include "support/session_fixture.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class DayRegisterSession
+{
+public:
+    bool start()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        if (!m_fixture->start())
+            return false;
+        m_fixture->seed();
+        LocationModel location;
+        location.id = QStringLiteral("L1");
+        m_fixture->session().selectedLocation = location;
+        DayRegisterStore::instance()->reset();
+        m_fixture->toasts().clear();
+        return true;
+    }
+    void stop()
+    {
+        DayRegisterStore::instance()->reset();
+        m_fixture.reset();
+    }
+
+    FakeServer &server() { return m_fixture->server(); }
+    SessionState &session() { return m_fixture->session(); }
+    ToastRecorder &toasts() { return m_fixture->toasts(); }
+
+    // The requests of METHOD to a path relative to /api/v1.
+    QList<FakeServer::Request> requestsTo(const QString &method, const QString &path) const
+    {
+        QList<FakeServer::Request> found;
+        for (const FakeServer::Request &r : m_fixture->server().requests())
+            if (r.method == method && r.path == QStringLiteral("/api/v1/") + path)
+                found.append(r);
+        return found;
+    }
+
+    // A user who is no administrator, with a role holding `permissions`.
+    void signInAs(const QList<QString> &permissions)
+    {
+        UserModel user = m_fixture->session().user();
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        m_fixture->session().user = user;
+    }
+
+private:
+    std::unique_ptr<SessionFixture> m_fixture;
+};
