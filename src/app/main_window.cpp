@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/no_internet_dialog.h"
 #include "app/routes/app_navigator.h"

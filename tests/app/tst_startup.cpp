@@ -1,7 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/models/theme_model.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/helpers/internet_checker.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/network_state_source.h"

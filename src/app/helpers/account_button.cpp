@@ -1,7 +1,7 @@
 #include "app/helpers/account_button.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/logout_question_dialog.h"

@@ -4,7 +4,7 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/screen_size.h"
+#include "app/theme/screen_size.h"
 #include "app/helpers/socket_service.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
@@ -80,7 +80,8 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
         body.add("id", year.id).add("isCarryForwardEnabled", isCarryForwardEnabled);
         session->isLoading = true;
         const bool switched =
-            co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take()));
+            (co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take())))
+                .ok();
         if (!session)
             co_return;
         session->isLoading = false;

@@ -1,8 +1,8 @@
 #include "app/helpers/layout_support.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"

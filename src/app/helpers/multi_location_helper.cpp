@@ -2,7 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/screen_size.h"
+#include "app/theme/screen_size.h"
 #include "app/session/session_state.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/multi_select.h"

@@ -5,7 +5,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/json/codec.h"
 #include "app/data/models/settings_model.h"
-#include "app/data/theme/built_in_themes.h"
+#include "app/theme/built_in_themes.h"
 #include "app/helpers/shared_pref.h"
 #include "app/session/session_state.h"
 #include "app/utils/log.h"

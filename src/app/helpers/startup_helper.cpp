@@ -2,7 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/userstate_controller.h"

@@ -1,7 +1,7 @@
 #include "app/helpers/syncing_overlay.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"

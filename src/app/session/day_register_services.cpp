@@ -1,24 +1,28 @@
 #include "app/session/day_register_services.h"
 
 #include "app/data/api/base_api.h"
-#include "app/data/api/failure_toast.h"
-#include "app/data/api/services/service_reply.h"
 #include "app/data/json/codec.h"
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<DayRegisterModel>> DayRegisterServices::getDayRegister()
+namespace {
+
+std::optional<DayRegisterModel> readOpenRegister(const boost::json::object &reply)
 {
-    const ApiReq::Result reply = api::failureToast(co_await ApiReq::get(u"dayRegister/get"_s));
-    if (!reply)
-        co_return std::nullopt;
-    std::optional<boost::json::object> data = service_reply::dataObject(*reply);
-    if (!data)
-        co_return std::nullopt;
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || !data->is_object())
+        return std::nullopt;
     try {
-        co_return DayRegisterModel::fromJson(*data);
-    } catch (const codec::ReadError &error) {
-        service_reply::logUnreadable(u"Day register"_s, error.key(), error.reason());
-        co_return std::nullopt;
+        return codec::read<DayRegisterModel>(data->get_object());
+    } catch (const codec::ReadError &e) {
+        throw e.nestedIn(u"data"_s);
     }
+}
+
+} // namespace
+
+QCoro::Task<api::Result<std::optional<DayRegisterModel>>> DayRegisterServices::getDayRegister()
+{
+    return api::call<std::optional<DayRegisterModel>>(u"GET"_s, u"dayRegister/get"_s, QByteArray(),
+                                                      &readOpenRegister);
 }

@@ -4,7 +4,7 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/settings_helper.h"
@@ -14,6 +14,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/session/day_register_services.h"
+#include "app/data/api/failure_toast.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
@@ -314,12 +315,15 @@ QCoro::Task<void> UserstateController::getDayRegister()
     QPointer self(this);
     isLoading = true;
     StartupHelper::setStatusHandler(u"Day Register"_s, u"loading"_s);
-    const std::optional<DayRegisterModel> day = co_await DayRegisterServices::getDayRegister();
+    const api::Result<std::optional<DayRegisterModel>> day =
+        co_await DayRegisterServices::getDayRegister();
     if (!self)
         co_return;
-    if (day) {
+    if (!day) {
+        api::failureToast(day.error());
+    } else if (*day) {
         Rx<DayRegisterModel> &dayRegister = DayRegisterStore::instance()->dayRegister;
-        dayRegister = *day;
+        dayRegister = **day;
         dayRegister.refresh();
     }
     StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);

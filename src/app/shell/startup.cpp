@@ -1,7 +1,7 @@
 #include "app/shell/startup.h"
 
 #include "app/core/app_config.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_helper.h"

@@ -1,5 +1,5 @@
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"

@@ -1,7 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"

@@ -24,3 +24,21 @@ void api::detail::readPageCounters(const boost::json::object &data, qint64 &tota
     from = count("from");
     to = count("to");
 }
+
+const boost::json::object &api::detail::pageObject(const boost::json::object &reply)
+{
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || !data->is_object())
+        throw codec::ReadError(u"data"_s, u"expected an object"_s);
+    return data->get_object();
+}
+
+const boost::json::array *api::detail::pageDocs(const boost::json::object &page)
+{
+    const boost::json::value *docs = page.if_contains("docs");
+    if (!docs || docs->is_null())
+        return nullptr;
+    if (!docs->is_array())
+        throw codec::ReadError(u"data.docs"_s, u"expected a JSON list"_s);
+    return &docs->get_array();
+}

@@ -1,5 +1,5 @@
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/main_window.h"

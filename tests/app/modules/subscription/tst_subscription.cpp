@@ -1,6 +1,6 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"

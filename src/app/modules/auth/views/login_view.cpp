@@ -2,8 +2,8 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/country_picker.h"

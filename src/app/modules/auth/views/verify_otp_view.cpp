@@ -1,8 +1,8 @@
 #include "app/modules/auth/views/verify_otp_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/views/login_view.h"
 #include "app/modules/auth/widgets/auth_look.h"

@@ -1,9 +1,9 @@
 #include "app/modules/layout/views/layout_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/modules/layout/controllers/layout_controller.h"

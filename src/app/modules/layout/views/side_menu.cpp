@@ -2,8 +2,8 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"

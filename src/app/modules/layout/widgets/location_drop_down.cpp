@@ -1,6 +1,6 @@
 #include "app/modules/layout/widgets/location_drop_down.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/helpers/layout_support.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "app/modules/mpin/views/mpin_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/mpin_constants.h"
 #include "app/modules/mpin/widgets/pin_field.h"

@@ -1,7 +1,7 @@
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/widgets/account_menu_button.h"
 #include "app/widgets/custom_text.h"

@@ -1,6 +1,6 @@
 #include "app/modules/mpin/widgets/pin_field.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/mpin/mpin_constants.h"
 
 #include <QKeyEvent>

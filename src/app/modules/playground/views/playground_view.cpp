@@ -1,7 +1,7 @@
 #include "app/modules/playground/views/playground_view.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/playground/controllers/playground_controller.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"

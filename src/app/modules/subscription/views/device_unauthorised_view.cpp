@@ -1,8 +1,8 @@
 #include "app/modules/subscription/views/device_unauthorised_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/routes/controller_registry.h"

@@ -1,6 +1,6 @@
 #include "app/modules/subscription/views/subscription_view.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/helpers/account_button.h"
 #include "app/main_window.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"

@@ -1,7 +1,7 @@
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/main_window.h"
 #include "app/widgets/custom_text.h"
 
