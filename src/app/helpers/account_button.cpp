@@ -1,7 +1,6 @@
 #include "app/helpers/account_button.h"
 
 #include "app/core/container.h"
-#include "app/theme/theme_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/logout_question_dialog.h"
@@ -9,6 +8,7 @@
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,12 +1,12 @@
 #include "app/helpers/settings_services.h"
 
 #include "app/core/container.h"
+#include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 #include "app/session/session_state.h"
-#include "app/core/toast_center.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;
@@ -141,7 +141,8 @@ QCoro::Task<api::Result<QList<VoucherSeriesModel>>> SettingsServices::getVoucher
 QCoro::Task<ApiReq::Result> SettingsServices::createVoucherSeries(QByteArray body)
 {
     ApiReq::Result reply = co_await ApiReq::post(voucherSeriesPath + u"create"_s, std::move(body));
-    co_return voucherSeriesSaved(std::move(reply), u"POST"_s, u"Voucher Series Creating Successful"_s,
+    co_return voucherSeriesSaved(std::move(reply), u"POST"_s,
+                                 u"Voucher Series Creating Successful"_s,
                                  u"Voucher Series Creating Failed"_s);
 }
 
@@ -149,7 +150,8 @@ QCoro::Task<ApiReq::Result> SettingsServices::updateVoucherSeries(QByteArray bod
 {
     ApiReq::Result reply = co_await ApiReq::patch(
         voucherSeriesPath + u"update/"_s + UrlEncode::component(id), std::move(body));
-    co_return voucherSeriesSaved(std::move(reply), u"PATCH"_s, u"Voucher Series Updating Successful"_s,
+    co_return voucherSeriesSaved(std::move(reply), u"PATCH"_s,
+                                 u"Voucher Series Updating Successful"_s,
                                  u"Voucher Series Updating Failed"_s);
 }
 
@@ -157,12 +159,12 @@ QCoro::Task<ApiReq::Result> SettingsServices::applyDefualtVoucherSeries(QString 
 {
     ApiReq::Result reply = co_await ApiReq::post(
         voucherSeriesPath + u"default/"_s + UrlEncode::component(id), QByteArray());
-    co_return voucherSeriesSaved(std::move(reply), u"POST"_s, u"Voucher Series Updating Successful"_s,
+    co_return voucherSeriesSaved(std::move(reply), u"POST"_s,
+                                 u"Voucher Series Updating Successful"_s,
                                  u"Voucher Series Updating Failed"_s);
 }
 
-QCoro::Task<ApiReq::Result>
-SettingsServices::getPlaygroudData(QList<QPair<QString, QString>> query)
+QCoro::Task<ApiReq::Result> SettingsServices::getPlaygroudData(QList<QPair<QString, QString>> query)
 {
     const ApiReq::Result reply = failureToast(
         co_await ApiReq::get(UrlEncode::withQuery(u"settings/playground/get"_s, query)));

@@ -23,8 +23,10 @@ class SettingsServices
 {
 public:
     static QCoro::Task<api::Result<QList<CustomFieldWidgetModel>>> getAllCustomField(QString ref);
-    static QCoro::Task<api::Result<boost::json::object>> addCustomField(QString ref, QByteArray body);
-    static QCoro::Task<api::Result<boost::json::object>> updateCustomField(QString id, QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> addCustomField(QString ref,
+                                                                        QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> updateCustomField(QString id,
+                                                                           QByteArray body);
     static QCoro::Task<api::Result<boost::json::object>> deleteCustomField(QString id);
 
     // Refused without a request when the user may not modify settings.
@@ -36,7 +38,8 @@ public:
     // The series of the selected location.
     static QCoro::Task<api::Result<QList<VoucherSeriesModel>>> getVoucherSeries();
     static QCoro::Task<api::Result<boost::json::object>> createVoucherSeries(QByteArray body);
-    static QCoro::Task<api::Result<boost::json::object>> updateVoucherSeries(QByteArray body, QString id);
+    static QCoro::Task<api::Result<boost::json::object>> updateVoucherSeries(QByteArray body,
+                                                                             QString id);
     static QCoro::Task<api::Result<boost::json::object>> applyDefualtVoucherSeries(QString id);
 
     // The reply's "data" object when "success" is not false. The query's keys and values are

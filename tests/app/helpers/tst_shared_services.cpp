@@ -427,8 +427,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.ok(), result);
         // A refusal is an error of its own kind that keeps the 200 it came with.
         if (!result) {
-            QCOMPARE(outcome.kind(), status == 200 ? api::ErrorKind::refused
-                                                   : api::ErrorKind::serverError);
+            QCOMPARE(outcome.kind(),
+                     status == 200 ? api::ErrorKind::refused : api::ErrorKind::serverError);
             QCOMPARE(outcome.error().status, status);
         }
         QCOMPARE(toastLines(), toasts);

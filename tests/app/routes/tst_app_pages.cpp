@@ -1,5 +1,4 @@
 #include "app/core/container.h"
-#include "app/theme/theme_config_controller.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
@@ -8,6 +7,7 @@
 #include "app/routes/navigation_controller.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/widgets/app_assets.h"
 #include "support/test_main.h"
 

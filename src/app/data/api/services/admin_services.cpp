@@ -69,8 +69,8 @@ QCoro::Task<ApiReq::Result> AdminServices::createUserRole(QByteArray body)
 
 QCoro::Task<ApiReq::Result> AdminServices::updateUserRole(QByteArray body)
 {
-    co_return roleWrite(co_await ApiReq::patch(u"user-role/update"_s, std::move(body)),
-                        u"PATCH"_s, u"User Role Update Failed"_s);
+    co_return roleWrite(co_await ApiReq::patch(u"user-role/update"_s, std::move(body)), u"PATCH"_s,
+                        u"User Role Update Failed"_s);
 }
 
 QCoro::Task<ApiReq::Result> AdminServices::deleteUserRole(QString id)

@@ -20,7 +20,7 @@ public:
     // Multipart: the body in the form field "data", the file (when `filePath` is not empty)
     // under "theFile".
     static QCoro::Task<api::Result<boost::json::object>> updateBusinessData(QString body,
-                                                                         QString filePath);
+                                                                            QString filePath);
     // Registers a new business for the signed-in user; the reply's "data" ("businessId",
     // "isPlayground"). A failed call is shown; a reply without a "data" object is an unreadable
     // result the page words itself.

@@ -18,8 +18,7 @@ public:
     static QCoro::Task<ApiReq::Result> verifyLogin(QString businessId, QByteArray body,
                                                    QString financialYear);
     // Asks the server to send a one-time password over WhatsApp.
-    static QCoro::Task<ApiReq::Result> loginGetOtp(bool isSignUp, QString number,
-                                                   QString userType);
+    static QCoro::Task<ApiReq::Result> loginGetOtp(bool isSignUp, QString number, QString userType);
     // Verifies the one-time password ({"password": code}).
     static QCoro::Task<ApiReq::Result> loginSubmitOtp(QByteArray body, QString number,
                                                       QString userType);

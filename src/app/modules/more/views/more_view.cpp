@@ -1,11 +1,11 @@
 #include "app/modules/more/views/more_view.h"
 
 #include "app/core/container.h"
+#include "app/modules/more/controllers/more_controller.h"
+#include "app/routes/controller_registry.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
-#include "app/modules/more/controllers/more_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
