@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/no_internet_dialog.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/session/session_ui_host.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>

@@ -721,7 +721,7 @@ void TestE2eSignIn::yearSwitchInsidePlaygroundStaysThere()
     };
 
     // The playground, registered as the playground dialog does.
-    const std::optional<QList<CurrencyModel>> currencies =
+    const api::Result<QList<CurrencyModel>> currencies =
         QCoro::waitFor(AdminServices::getAllCurrencies());
     QVERIFY(currencies && !currencies->isEmpty() && currencies->first().id);
     const auto text = [](const QJsonObject &o) {
@@ -733,12 +733,12 @@ void TestE2eSignIn::yearSwitchInsidePlaygroundStaysThere()
         {u"locationData"_s, text({{u"name"_s, u"Trial Counter"_s}})},
         {u"userData"_s, text({})},
         {u"playgroundData"_s, text({{u"isForPlayground"_s, true}, {u"name"_s, u"Trial"_s}})}};
-    const std::optional<boost::json::object> registered = QCoro::waitFor(
+    const api::Result<boost::json::object> registered = QCoro::waitFor(
         BuisinessServices::registerBusiness(QJsonDocument(body).toJson(QJsonDocument::Compact)));
     QVERIFY2(registered, qPrintable(trail()));
     // Found by its name, as the playground dialog finds it to switch to it.
     const QList<QPair<QString, QString>> byName{{u"name"_s, u"Trial"_s}};
-    const std::optional<boost::json::object> found =
+    const api::Result<boost::json::object> found =
         QCoro::waitFor(SettingsServices::getPlaygroudData(byName));
     QVERIFY2(found && found->contains("businessDoc") && found->at("businessDoc").is_object(),
              qPrintable(trail()));
@@ -756,7 +756,7 @@ void TestE2eSignIn::yearSwitchInsidePlaygroundStaysThere()
     QCOMPARE(savedBusinessId(), demoBusinessId);
 
     // The year switch inside it: the other of its two years.
-    const std::optional<QList<FinancialYearModel>> years =
+    const api::Result<QList<FinancialYearModel>> years =
         QCoro::waitFor(FinancialYearServices::getFinantialYears());
     QVERIFY(years);
     QCOMPARE(years->size(), 2);
@@ -789,7 +789,7 @@ void TestE2eSignIn::blockedDeviceIsRefusedAtNextStart()
         QSKIP("not signed in");
 
     // The administrator blocks this computer on the devices screen.
-    const std::optional<QList<UserDeviceModel>> devices =
+    const api::Result<QList<UserDeviceModel>> devices =
         QCoro::waitFor(SubscriptionServices::getUserDevices());
     QVERIFY(devices);
     QCOMPARE(devices->size(), 1);

@@ -7,9 +7,9 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/theme/built_in_themes.h"
-#include "app/data/theme/theme_config_controller.h"
 #include "app/session/session_state.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
 #include "support/toast_recorder.h"

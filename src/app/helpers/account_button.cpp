@@ -1,7 +1,6 @@
 #include "app/helpers/account_button.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/logout_question_dialog.h"
@@ -10,6 +9,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -4,13 +4,13 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/screen_size.h"
 #include "app/helpers/socket_service.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_events.h"
 #include "app/session/userstate_controller.h"
+#include "app/theme/screen_size.h"
 #include "app/utils/log.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/custom_dialogue.h"
@@ -81,7 +81,8 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
         body.add("id", year.id).add("isCarryForwardEnabled", isCarryForwardEnabled);
         session->isLoading = true;
         const bool switched =
-            co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take()));
+            (co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take())))
+                .ok();
         if (!session)
             co_return;
         session->isLoading = false;

@@ -1,12 +1,12 @@
 #include "app/helpers/layout_support.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/svg_picture.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/screen_size.h"
 #include "app/session/session_state.h"
+#include "app/theme/screen_size.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/multi_select.h"
 

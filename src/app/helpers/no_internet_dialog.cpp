@@ -1,7 +1,7 @@
 #include "app/helpers/no_internet_dialog.h"
 
-#include "app/data/theme/theme_data.h"
 #include "app/helpers/network_connection_helper.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"

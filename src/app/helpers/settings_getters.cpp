@@ -252,7 +252,7 @@ QCoro::Task<bool> saveSettingsHelper(QString section)
         body[key] = current.taxSettings.toJson();
 
     QPointer<SessionState> guard(s);
-    const std::optional<BusinessSettings> saved =
+    const api::Result<BusinessSettings> saved =
         co_await SettingsServices::updateBusinessSettings(encode(body));
     if (!saved || !guard)
         co_return false;
@@ -272,7 +272,7 @@ QCoro::Task<bool> saveUserSettingsHelper(QString section)
         body["posSettings"] = s->userSettings().posSettings.toJson();
 
     QPointer<SessionState> guard(s);
-    const std::optional<UserSettingsModel> saved =
+    const api::Result<UserSettingsModel> saved =
         co_await SettingsServices::updateUserSettings(encode(body));
     if (!saved || !guard)
         co_return false;

@@ -1,12 +1,12 @@
 #include "app/helpers/settings_services.h"
 
 #include "app/core/container.h"
+#include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
 #include "app/session/session_state.h"
-#include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;
@@ -17,40 +17,54 @@ namespace {
 const QString customFieldPath = u"settings/custom-field/"_s;
 const QString voucherSeriesPath = u"settings/voucherSeries/"_s;
 
-// True when "success" is true; otherwise the failure is shown (a failed call first as itself).
-bool succeeded(const ApiReq::Result &reply, const QString &failure)
+// Granted when "success" is true; otherwise `failure` is shown (a failed call first as itself).
+ApiReq::Result grantedWrite(ApiReq::Result reply, const QString &method, const QString &failure)
 {
     if (reply && service_reply::isSuccess(*reply))
-        return true;
+        return reply;
     if (!reply)
         failureToast(reply.error());
-    snackbarV2(AlertType::error, failure);
-    return false;
+    api::Result<boost::json::object> failed =
+        reply ? api::Result<boost::json::object>(service_reply::refusal(method, *reply)) : reply;
+    failureToast(failed.error(), FailureToast::text(failure));
+    return failed;
 }
 
 // A series is saved only when the server says so: its "response" is shown as a success then,
 // and as the error otherwise (a refusal comes with status 200).
-bool voucherSeriesSaved(const ApiReq::Result &reply, const QString &success, const QString &failure)
+ApiReq::Result voucherSeriesSaved(ApiReq::Result reply, const QString &method,
+                                  const QString &success, const QString &failure)
 {
     if (!reply) {
         failureToast(reply.error());
-        return false;
+        return reply;
     }
     if (service_reply::isSuccess(*reply)) {
         snackbarV2(AlertType::success, service_reply::response(*reply).value_or(success));
-        return true;
+        return reply;
     }
-    snackbarV2(AlertType::error, service_reply::response(*reply).value_or(failure));
-    return false;
+    const api::Error refused = service_reply::refusal(method, *reply);
+    failureToast(refused, FailureToast::text(refused.response.value_or(failure)));
+    return refused;
 }
 
-// "data" read as a settings record when it is there and "success" is not false.
+// "data" read as a settings record when it is there and "success" is not false. What fails here
+// is not shown: the caller keeps the settings it had.
 template<typename R>
-std::optional<R> settingsRecord(const ApiReq::Result &reply, const QString &what)
+api::Result<R> settingsRecord(const ApiReq::Result &reply, const QString &what)
 {
-    if (!reply || !reply->contains("data") || !service_reply::isNotFalse(*reply))
-        return std::nullopt;
-    return service_reply::readRecord<R>(*reply, what);
+    if (!reply)
+        return reply.error();
+    if (!service_reply::isNotFalse(*reply))
+        return service_reply::refusal(u"PATCH"_s, *reply);
+    std::optional<R> record;
+    if (reply->contains("data"))
+        record = service_reply::readRecord<R>(*reply, what);
+    if (!record) {
+        return api::Error{api::ErrorKind::unreadable, 200, u"PATCH"_s, std::nullopt,
+                          what + u": the reply holds no readable record"_s};
+    }
+    return std::move(*record);
 }
 
 } // namespace
@@ -64,51 +78,52 @@ SettingsServices::getAllCustomField(QString ref)
         co_await api::list<CustomFieldWidgetModel>(customFieldPath + u"get"_s, query));
 }
 
-QCoro::Task<bool> SettingsServices::addCustomField(QString ref, QByteArray body)
+QCoro::Task<ApiReq::Result> SettingsServices::addCustomField(QString ref, QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::post(
+    ApiReq::Result reply = co_await ApiReq::post(
         customFieldPath + u"create/"_s + UrlEncode::component(ref), std::move(body));
-    co_return succeeded(reply, u"Custom Field Adding Failed"_s);
+    co_return grantedWrite(std::move(reply), u"POST"_s, u"Custom Field Adding Failed"_s);
 }
 
-QCoro::Task<bool> SettingsServices::updateCustomField(QString id, QByteArray body)
+QCoro::Task<ApiReq::Result> SettingsServices::updateCustomField(QString id, QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::patch(
+    ApiReq::Result reply = co_await ApiReq::patch(
         customFieldPath + u"update/"_s + UrlEncode::component(id), std::move(body));
-    co_return succeeded(reply, u"Custom Field Updating Failed"_s);
+    co_return grantedWrite(std::move(reply), u"PATCH"_s, u"Custom Field Updating Failed"_s);
 }
 
-QCoro::Task<bool> SettingsServices::deleteCustomField(QString id)
+QCoro::Task<ApiReq::Result> SettingsServices::deleteCustomField(QString id)
 {
-    const ApiReq::Result reply = co_await ApiReq::del(
+    ApiReq::Result reply = co_await ApiReq::del(
         customFieldPath + u"delete/"_s + UrlEncode::component(id), QByteArrayLiteral("{}"));
-    co_return succeeded(reply, u"Custom Field Deleting Failed"_s);
+    co_return grantedWrite(std::move(reply), u"DELETE"_s, u"Custom Field Deleting Failed"_s);
 }
 
-QCoro::Task<std::optional<BusinessSettings>>
-SettingsServices::updateBusinessSettings(QByteArray body)
+QCoro::Task<api::Result<BusinessSettings>> SettingsServices::updateBusinessSettings(QByteArray body)
 {
     const auto *session = SessionState::instance();
     if (!session || !session->handlePermissionCheck({u"Modify Settings"_s})) {
-        snackbarV2(AlertType::error, u"You Are Not Authorized For This"_s);
-        co_return std::nullopt;
+        const api::Error refused{api::ErrorKind::forbidden, 0, u"PATCH"_s, std::nullopt,
+                                 u"the user may not modify settings"_s};
+        failureToast(refused, FailureToast::text(u"You Are Not Authorized For This"_s));
+        co_return refused;
     }
     const ApiReq::Result reply = failureToast(
         co_await ApiReq::patch(u"settings/business-settings/update"_s, std::move(body)));
     if (!reply) {
-        snackbarV2(AlertType::error, u"Business Settings Update Failed"_s);
-        co_return std::nullopt;
+        failureToast(reply.error(), FailureToast::text(u"Business Settings Update Failed"_s));
+        co_return reply.error();
     }
     co_return settingsRecord<BusinessSettings>(reply, u"Business settings"_s);
 }
 
-QCoro::Task<std::optional<UserSettingsModel>> SettingsServices::updateUserSettings(QByteArray body)
+QCoro::Task<api::Result<UserSettingsModel>> SettingsServices::updateUserSettings(QByteArray body)
 {
     const ApiReq::Result reply =
         failureToast(co_await ApiReq::patch(u"settings/user-settings/update"_s, std::move(body)));
     if (!reply) {
-        snackbarV2(AlertType::error, u"User Settings Update Failed"_s);
-        co_return std::nullopt;
+        failureToast(reply.error(), FailureToast::text(u"User Settings Update Failed"_s));
+        co_return reply.error();
     }
     co_return settingsRecord<UserSettingsModel>(reply, u"User settings"_s);
 }
@@ -123,36 +138,44 @@ QCoro::Task<api::Result<QList<VoucherSeriesModel>>> SettingsServices::getVoucher
         co_await api::list<VoucherSeriesModel>(voucherSeriesPath + u"get/all"_s, query));
 }
 
-QCoro::Task<bool> SettingsServices::createVoucherSeries(QByteArray body)
+QCoro::Task<ApiReq::Result> SettingsServices::createVoucherSeries(QByteArray body)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::post(voucherSeriesPath + u"create"_s, std::move(body));
-    co_return voucherSeriesSaved(reply, u"Voucher Series Creating Successful"_s,
+    ApiReq::Result reply = co_await ApiReq::post(voucherSeriesPath + u"create"_s, std::move(body));
+    co_return voucherSeriesSaved(std::move(reply), u"POST"_s,
+                                 u"Voucher Series Creating Successful"_s,
                                  u"Voucher Series Creating Failed"_s);
 }
 
-QCoro::Task<bool> SettingsServices::updateVoucherSeries(QByteArray body, QString id)
+QCoro::Task<ApiReq::Result> SettingsServices::updateVoucherSeries(QByteArray body, QString id)
 {
-    const ApiReq::Result reply = co_await ApiReq::patch(
+    ApiReq::Result reply = co_await ApiReq::patch(
         voucherSeriesPath + u"update/"_s + UrlEncode::component(id), std::move(body));
-    co_return voucherSeriesSaved(reply, u"Voucher Series Updating Successful"_s,
+    co_return voucherSeriesSaved(std::move(reply), u"PATCH"_s,
+                                 u"Voucher Series Updating Successful"_s,
                                  u"Voucher Series Updating Failed"_s);
 }
 
-QCoro::Task<bool> SettingsServices::applyDefualtVoucherSeries(QString id)
+QCoro::Task<ApiReq::Result> SettingsServices::applyDefualtVoucherSeries(QString id)
 {
-    const ApiReq::Result reply = co_await ApiReq::post(
+    ApiReq::Result reply = co_await ApiReq::post(
         voucherSeriesPath + u"default/"_s + UrlEncode::component(id), QByteArray());
-    co_return voucherSeriesSaved(reply, u"Voucher Series Updating Successful"_s,
+    co_return voucherSeriesSaved(std::move(reply), u"POST"_s,
+                                 u"Voucher Series Updating Successful"_s,
                                  u"Voucher Series Updating Failed"_s);
 }
 
-QCoro::Task<std::optional<boost::json::object>>
-SettingsServices::getPlaygroudData(QList<QPair<QString, QString>> query)
+QCoro::Task<ApiReq::Result> SettingsServices::getPlaygroudData(QList<QPair<QString, QString>> query)
 {
     const ApiReq::Result reply = failureToast(
         co_await ApiReq::get(UrlEncode::withQuery(u"settings/playground/get"_s, query)));
-    if (!reply || !service_reply::isNotFalse(*reply))
-        co_return std::nullopt;
-    co_return service_reply::dataObject(*reply);
+    if (!reply)
+        co_return reply;
+    if (!service_reply::isNotFalse(*reply))
+        co_return service_reply::refusal(u"GET"_s, *reply);
+    std::optional<boost::json::object> data = service_reply::dataObject(*reply);
+    if (!data) {
+        co_return api::Error{api::ErrorKind::unreadable, 200, u"GET"_s, std::nullopt,
+                             u"settings/playground/get: the reply has no \"data\" object"_s};
+    }
+    co_return std::move(*data);
 }

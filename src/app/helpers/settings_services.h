@@ -14,30 +14,36 @@
 #include <QCoroTask>
 #include <boost/json/object.hpp>
 
-#include <optional>
-
 // The settings area's server calls: custom fields, business and user settings, voucher series
 // and the playground data. Bodies are JSON text. The calls that depend on the session (the
-// permission to change settings, the selected location) read the session controller.
+// permission to change settings, the selected location) read the session controller. Failures
+// are shown here and come back as the result's error; a write gives the reply object once the
+// server granted it ("success": true).
 class SettingsServices
 {
 public:
     static QCoro::Task<api::Result<QList<CustomFieldWidgetModel>>> getAllCustomField(QString ref);
-    static QCoro::Task<bool> addCustomField(QString ref, QByteArray body);
-    static QCoro::Task<bool> updateCustomField(QString id, QByteArray body);
-    static QCoro::Task<bool> deleteCustomField(QString id);
+    static QCoro::Task<api::Result<boost::json::object>> addCustomField(QString ref,
+                                                                        QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> updateCustomField(QString id,
+                                                                           QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> deleteCustomField(QString id);
 
     // Refused without a request when the user may not modify settings.
-    static QCoro::Task<std::optional<BusinessSettings>> updateBusinessSettings(QByteArray body);
-    static QCoro::Task<std::optional<UserSettingsModel>> updateUserSettings(QByteArray body);
+    // The saved record as the server sends it back; a reply that refuses or holds no record is
+    // an error that is not shown.
+    static QCoro::Task<api::Result<BusinessSettings>> updateBusinessSettings(QByteArray body);
+    static QCoro::Task<api::Result<UserSettingsModel>> updateUserSettings(QByteArray body);
 
     // The series of the selected location.
     static QCoro::Task<api::Result<QList<VoucherSeriesModel>>> getVoucherSeries();
-    static QCoro::Task<bool> createVoucherSeries(QByteArray body);
-    static QCoro::Task<bool> updateVoucherSeries(QByteArray body, QString id);
-    static QCoro::Task<bool> applyDefualtVoucherSeries(QString id);
+    static QCoro::Task<api::Result<boost::json::object>> createVoucherSeries(QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> updateVoucherSeries(QByteArray body,
+                                                                             QString id);
+    static QCoro::Task<api::Result<boost::json::object>> applyDefualtVoucherSeries(QString id);
 
-    // The query's keys and values are percent-encoded here.
-    static QCoro::Task<std::optional<boost::json::object>>
+    // The reply's "data" object when "success" is not false. The query's keys and values are
+    // percent-encoded here.
+    static QCoro::Task<api::Result<boost::json::object>>
     getPlaygroudData(QList<QPair<QString, QString>> query);
 };

@@ -2,10 +2,10 @@
 
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/userstate_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/log.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/snackbar.h"

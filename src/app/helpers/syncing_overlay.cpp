@@ -1,11 +1,11 @@
 #include "app/helpers/syncing_overlay.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/session/userstate_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 
 #include <QEvent>

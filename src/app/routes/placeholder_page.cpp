@@ -1,6 +1,6 @@
 #include "app/routes/placeholder_page.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "app/session/session_state.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/shared_pref.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/utils/log.h"
 #include "app/utils/permission_checks.h"
 

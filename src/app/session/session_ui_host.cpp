@@ -1,8 +1,8 @@
 #include "app/session/session_ui_host.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/session/userstate_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/custom_text.h"

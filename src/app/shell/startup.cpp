@@ -1,7 +1,6 @@
 #include "app/shell/startup.h"
 
 #include "app/core/app_config.h"
-#include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/settings_helper.h"
@@ -12,6 +11,7 @@
 #include "app/routes/navigation_controller.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/app_screens.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/log.h"
 #include "app/utils/orvane_application.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/action_buttons_small_screen.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/navigation_back.h"

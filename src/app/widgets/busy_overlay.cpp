@@ -1,7 +1,7 @@
 #include "app/widgets/busy_overlay.h"
 
 #include "app/core/app_assets.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 
 #include <QEvent>

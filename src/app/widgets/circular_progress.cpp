@@ -1,6 +1,6 @@
 #include "app/widgets/circular_progress.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 
 #include <QPainter>
 #include <QTimerEvent>

@@ -1,7 +1,7 @@
 #include "app/widgets/color_helper.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 
 #include <QHash>
 

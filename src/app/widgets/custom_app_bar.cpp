@@ -1,6 +1,6 @@
 #include "app/widgets/custom_app_bar.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/navigation_back.h"
 

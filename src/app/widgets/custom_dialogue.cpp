@@ -1,8 +1,8 @@
 #include "app/widgets/custom_dialogue.h"
 
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 
 #include <QApplication>
 #include <QKeyEvent>

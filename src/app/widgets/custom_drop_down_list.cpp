@@ -1,8 +1,8 @@
 #include "app/widgets/custom_drop_down_list.h"
 
 #include "app/core/form_field.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/widgets/custom_expansion_tile.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/section_toggle.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/custom_filter_box.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/section_toggle.h"
 #include "app/widgets/svg_picture.h"

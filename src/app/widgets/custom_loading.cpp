@@ -1,6 +1,6 @@
 #include "app/widgets/custom_loading.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_text.h"
 

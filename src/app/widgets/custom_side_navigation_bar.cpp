@@ -1,6 +1,6 @@
 #include "app/widgets/custom_side_navigation_bar.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 

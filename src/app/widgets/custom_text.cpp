@@ -1,6 +1,6 @@
 #include "app/widgets/custom_text.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "app/widgets/date_filter_drop_down.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/buttons/icon_button_v2.h"

@@ -1,7 +1,7 @@
 #include "app/widgets/date_time_pickers.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/date_mask_validator.h"
 

@@ -1,6 +1,6 @@
 #include "app/widgets/empty_data_widget.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/svg_picture.h"
 
 using namespace Qt::StringLiterals;

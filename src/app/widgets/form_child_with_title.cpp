@@ -1,6 +1,6 @@
 #include "app/widgets/form_child_with_title.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/widgets/form_view.h"
 
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_date_form_field.h"

@@ -1,8 +1,8 @@
 #include "app/widgets/image_viewer.h"
 
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_text.h"
 

@@ -1,7 +1,7 @@
 #include "app/widgets/input_decoration.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 
 #include <QComboBox>

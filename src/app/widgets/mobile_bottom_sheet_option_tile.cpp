@@ -1,7 +1,7 @@
 #include "app/widgets/mobile_bottom_sheet_option_tile.h"
 
 #include "app/core/app_assets.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"
 

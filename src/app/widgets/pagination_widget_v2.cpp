@@ -1,7 +1,7 @@
 #include "app/widgets/pagination_widget_v2.h"
 
 #include "app/core/toast_center.h"
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

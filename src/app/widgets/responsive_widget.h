@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/theme/screen_size.h"
+#include "app/theme/screen_size.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/widgets/svg_picture.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/app_assets.h"
 
 #include <QCache>

@@ -217,10 +217,11 @@ const Call &call(const QString &name)
     return *it;
 }
 
-// The calls that answer with a truth value.
-const QHash<QString, std::function<QCoro::Task<bool>()>> &booleanCalls()
+// The writes, which answer with the reply once the server granted them.
+using WriteCall = std::function<QCoro::Task<api::Result<boost::json::object>>()>;
+const QHash<QString, WriteCall> &writeCalls()
 {
-    static const QHash<QString, std::function<QCoro::Task<bool>()>> all{
+    static const QHash<QString, WriteCall> all{
         {u"postUser"_s, [] { return AdminServices::postUser(body); }},
         {u"updateUser"_s, [] { return AdminServices::updateUser(body); }},
         {u"updateLocation"_s, [] { return BuisinessServices::updateLocation(body); }},
@@ -422,7 +423,14 @@ private Q_SLOTS:
         QFETCH(QStringList, toasts);
         answerEverything(status, reply);
 
-        QCOMPARE(QCoro::waitFor(booleanCalls().value(name)()), result);
+        const api::Result<boost::json::object> outcome = QCoro::waitFor(writeCalls().value(name)());
+        QCOMPARE(outcome.ok(), result);
+        // A refusal is an error of its own kind that keeps the 200 it came with.
+        if (!result) {
+            QCOMPARE(outcome.kind(),
+                     status == 200 ? api::ErrorKind::refused : api::ErrorKind::serverError);
+            QCOMPARE(outcome.error().status, status);
+        }
         QCOMPARE(toastLines(), toasts);
     }
 

@@ -1,5 +1,4 @@
 #include "app/core/container.h"
-#include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
@@ -10,6 +9,7 @@
 #include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/widgets/app_assets.h"
 #include "support/test_main.h"
 

@@ -4,8 +4,8 @@
 // screenshots.
 
 #include "app/core/container.h"
-#include "app/data/theme/built_in_themes.h"
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,7 +3,7 @@
 
 #include "app/data/models/record_test_support.h"
 #include "app/data/models/settings_model.h"
-#include "app/data/theme/built_in_themes.h"
+#include "app/theme/built_in_themes.h"
 #include "support/test_main.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_dialogue.h"

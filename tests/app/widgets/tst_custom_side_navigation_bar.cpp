@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_side_navigation_bar.h"
 #include "support/test_main.h"

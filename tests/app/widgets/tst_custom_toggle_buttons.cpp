@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_toggle_buttons.h"
 #include "look_test_support.h"
 #include "support/test_main.h"

@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_parts.h"

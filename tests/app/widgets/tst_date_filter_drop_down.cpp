@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/date_filter_drop_down.h"
 #include "look_test_support.h"

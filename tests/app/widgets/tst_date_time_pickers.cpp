@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/date_mask_validator.h"
 #include "app/widgets/date_time_pickers.h"
 #include "look_test_support.h"

@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/permission_checks.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"

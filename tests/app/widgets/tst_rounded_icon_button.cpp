@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "look_test_support.h"
 #include "support/test_main.h"

@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_loading.h"

@@ -1,6 +1,6 @@
 #include "app/core/app_assets.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_expansion_tile.h"

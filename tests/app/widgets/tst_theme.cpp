@@ -1,6 +1,6 @@
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 

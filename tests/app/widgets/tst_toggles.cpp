@@ -1,5 +1,5 @@
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_checkbox_mobile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"

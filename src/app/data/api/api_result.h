@@ -78,15 +78,13 @@ public:
     const Error &error() const { return std::get<1>(m_state); }
     ErrorKind kind() const { return error().kind; }
 
+    // Where a value is kept as an optional; the error is dropped, so say so by calling this.
     std::optional<T> toOptional() &&
     {
         if (!ok())
             return std::nullopt;
         return std::move(*this).value();
     }
-    // Callers that only need the value read a result as an optional.
-    operator std::optional<T>() && { return std::move(*this).toOptional(); }
-    operator std::optional<T>() const & { return ok() ? std::optional<T>(value()) : std::nullopt; }
 
 private:
     std::variant<T, Error> m_state;

@@ -128,7 +128,7 @@ R readData(const boost::json::object &reply)
     const boost::json::value *data = reply.if_contains("data");
     if (!data || !data->is_object())
         throw codec::ReadError(QStringLiteral("data"), QStringLiteral("expected an object"));
-    return R::fromJson(data->get_object());
+    return codec::read<R>(data->get_object());
 }
 
 template<typename R>
@@ -145,7 +145,7 @@ QList<R> readDataList(const boost::json::object &reply)
         if (!items[i].is_object())
             throw codec::ReadError(at, QStringLiteral("expected an object"));
         try {
-            out.append(R::fromJson(items[i].get_object()));
+            out.append(codec::read<R>(items[i].get_object()));
         } catch (const codec::ReadError &e) {
             throw e.nestedIn(at);
         }

@@ -16,8 +16,8 @@ struct Page
     qint64 totalDocs = 0;
     qint64 totalPages = 0;
     qint64 pageNo = 0; // counted from 0, as the server counts
-    qint64 limit = 0;
-    qint64 from = 0; // the first record's number over the whole list, from 1; 0 when empty
+    qint64 limit = 0;  // 0 when the reply does not say: the asker keeps the size it asked for
+    qint64 from = 0;   // the first record's number over the whole list, from 1; 0 when empty
     qint64 to = 0;
 
     bool operator==(const Page &) const = default;
@@ -25,32 +25,29 @@ struct Page
 
 namespace detail {
 
-// The counters of a page object; a count that is present but not a whole number fails the read
-// naming "data.<key>". Absent counts read as 0, except that a page without "totalDocs" counts
-// its own records.
+// The counters of a page object. An absent or null count reads as 0, as every list screen takes
+// it; a count that is present but not a whole number (5.0, "5") fails the read naming
+// "data.<key>".
 void readPageCounters(const boost::json::object &data, qint64 &totalDocs, qint64 &totalPages,
                       qint64 &pageNo, qint64 &limit, qint64 &from, qint64 &to);
+// The page object under the reply's "data", and its "docs" list (null when absent or null).
+const boost::json::object &pageObject(const boost::json::object &reply);
+const boost::json::array *pageDocs(const boost::json::object &page);
 
 template<typename R>
 Page<R> readDataPage(const boost::json::object &reply)
 {
-    const boost::json::value *data = reply.if_contains("data");
-    if (!data || !data->is_object())
-        throw codec::ReadError(QStringLiteral("data"), QStringLiteral("expected an object"));
-    const boost::json::object &object = data->get_object();
+    const boost::json::object &object = pageObject(reply);
     Page<R> page;
-    if (const boost::json::value *docs = object.if_contains("docs"); docs && !docs->is_null()) {
-        if (!docs->is_array())
-            throw codec::ReadError(QStringLiteral("data.docs"),
-                                   QStringLiteral("expected a JSON list"));
-        const boost::json::array &items = docs->get_array();
-        page.records.reserve(qsizetype(items.size()));
-        for (std::size_t i = 0; i < items.size(); ++i) {
+    if (const boost::json::array *items = pageDocs(object)) {
+        page.records.reserve(qsizetype(items->size()));
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            const boost::json::value &item = (*items)[i];
             const QString at = QStringLiteral("data.docs[") + QString::number(i) + u']';
-            if (!items[i].is_object())
+            if (!item.is_object())
                 throw codec::ReadError(at, QStringLiteral("expected an object"));
             try {
-                page.records.append(R::fromJson(items[i].get_object()));
+                page.records.append(codec::read<R>(item.get_object()));
             } catch (const codec::ReadError &e) {
                 throw e.nestedIn(at);
             }
@@ -58,14 +55,13 @@ Page<R> readDataPage(const boost::json::object &reply)
     }
     readPageCounters(object, page.totalDocs, page.totalPages, page.pageNo, page.limit, page.from,
                      page.to);
-    if (!object.contains("totalDocs"))
-        page.totalDocs = page.records.size();
     return page;
 }
 
 } // namespace detail
 
-// GET path?query and read the reply's "data" as one page of records.
+// GET path?query and read the reply's "data" as one page of records. A reply whose page or any
+// of its records does not read is an unreadable result naming the key ("data.docs[3].name").
 template<typename R>
 QCoro::Task<Result<Page<R>>> page(QString path, Query query = Query())
 {

@@ -1,9 +1,9 @@
 #include "app/modules/coming_soon/coming_soon_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_config_controller.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QPainter>

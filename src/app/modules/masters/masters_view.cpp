@@ -1,6 +1,6 @@
 #include "app/modules/masters/masters_view.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "app/modules/splash_screen/splash_screen_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
 #include "app/modules/splash_screen/splash_screen_controller.h"
 #include "app/routes/controller_registry.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/app_assets.h"
 
 #include <QEasingCurve>

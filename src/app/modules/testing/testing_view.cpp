@@ -1,7 +1,7 @@
 #include "app/modules/testing/testing_view.h"
 
-#include "app/data/theme/theme_data.h"
 #include "app/modules/testing/testing_controller.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>

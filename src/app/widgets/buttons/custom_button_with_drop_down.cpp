@@ -1,6 +1,6 @@
 #include "app/widgets/buttons/custom_button_with_drop_down.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/svg_picture.h"
 

@@ -1,6 +1,6 @@
 #include "app/widgets/buttons/filter_bt_mobile.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 
 #include "app/core/toast_center.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 #include "app/widgets/color_helper.h"
 #include "app/widgets/custom_text.h"

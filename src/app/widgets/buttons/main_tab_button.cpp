@@ -1,7 +1,7 @@
 #include "app/widgets/buttons/main_tab_button.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>

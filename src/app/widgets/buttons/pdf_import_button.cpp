@@ -1,6 +1,6 @@
 #include "app/widgets/buttons/pdf_import_button.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/excel_import_button.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "app/widgets/buttons/refresh_bt_mobile.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "app/widgets/buttons/reset_button.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/reset_button.h"

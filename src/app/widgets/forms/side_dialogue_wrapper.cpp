@@ -1,7 +1,7 @@
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_text.h"

@@ -1,7 +1,7 @@
 #include "app/widgets/grid/data_grid.h"
 
 #include "app/data/api/failure_toast.h"
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/pagination_widget_v2.h"

@@ -1,7 +1,7 @@
 #include "app/widgets/grid/grid_parts.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_table_model.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/grid/grid_state_panel.h"
 
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/custom_loading.h"
 #include "app/widgets/empty_data_widget.h"
 #include "app/widgets/skelton.h"

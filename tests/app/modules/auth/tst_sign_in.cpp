@@ -740,6 +740,22 @@ private Q_SLOTS:
         QCOMPARE(controller->phoneNumber(), u"971501234567"_s);
     }
 
+    // A refused code request shows the server's word and stays on the number page.
+    void refusedCodeRequestStaysOnTheNumber()
+    {
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        controller->openLoginForm(u"orvane_user"_s);
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(u"GET"_s, u"auth/otp/get/919876543210"_s, 400,
+                         R"({"response":"Number is not registered"})");
+        QCoro::waitFor(controller->getOtp());
+        QVERIFY(toasted(AlertType::error, u"Number is not registered"_s));
+        QVERIFY(!toasted(AlertType::success, u"OTP Has been sent via WhatsApp"_s));
+        QCOMPARE(top(), u"LoginView"_s);
+        QVERIFY(!controller->isLoading());
+    }
+
     void savedSessionsPage()
     {
         seed({savedSession(u"u1"_s, u"k1"_s, false),

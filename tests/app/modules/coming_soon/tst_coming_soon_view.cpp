@@ -1,6 +1,6 @@
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/coming_soon/coming_soon_view.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/look_test_support.h"
 #include "support/test_main.h"
 

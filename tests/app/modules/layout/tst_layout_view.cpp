@@ -1,5 +1,4 @@
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/main_window.h"
@@ -16,6 +15,7 @@
 #include "app/routes/placeholder_page.h"
 #include "app/session/session_state.h"
 #include "app/session/side_menu_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/look_test_support.h"

@@ -2,21 +2,10 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
-#include "app/data/json/codec.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;
 using api::FailureToast;
-
-namespace {
-
-PaginationModel readPage(const boost::json::object &reply)
-{
-    const boost::json::value *data = reply.if_contains("data");
-    return paginationModelFromJson(data ? codec::encode(*data) : std::string("null"));
-}
-
-} // namespace
 
 QCoro::Task<api::Result<PaginationModel>> ActivityLogervices::getActiviteis(int pageNo, int limit)
 {
@@ -25,8 +14,7 @@ QCoro::Task<api::Result<PaginationModel>> ActivityLogervices::getActiviteis(int 
     api::Query query;
     query.append({u"pageNo"_s, QString::number(pageNo)});
     query.append({u"limit"_s, QString::number(limit)});
-    const QString path = api::detail::withQuery(u"activitylog"_s, query);
     api::Result<PaginationModel> page =
-        failureToast(co_await api::call<PaginationModel>(u"GET"_s, path, QByteArray(), &readPage));
+        failureToast(co_await api::get<PaginationModel>(u"activitylog"_s, query));
     co_return failureToast(std::move(page), FailureToast::text(u"Activity Logs Fetching Failed"_s));
 }

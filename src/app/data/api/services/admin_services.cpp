@@ -1,6 +1,5 @@
 #include "app/data/api/services/admin_services.h"
 
-#include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
@@ -13,28 +12,36 @@ using api::FailureToast;
 namespace {
 
 // A user write is done only when the server says so: a refusal ("success": false, such as a
-// mobile number already in use) comes with status 200 and must not pass for a saved user.
-bool acceptedUserWrite(const ApiReq::Result &reply, const QString &failure)
+// mobile number already in use) comes with status 200 and must not pass for a saved user. It
+// is shown with the server's reason, or `failure` when it gives none.
+ApiReq::Result acceptedUserWrite(ApiReq::Result reply, const QString &method,
+                                 const QString &failure)
 {
     if (!reply) {
         failureToast(reply.error());
-        return false;
+        return reply;
     }
     if (service_reply::isNotFalse(*reply))
-        return true;
-    snackbarV2(AlertType::error, service_reply::response(*reply).value_or(failure));
-    return false;
+        return reply;
+    const api::Error refused = service_reply::refusal(method, *reply);
+    failureToast(refused, FailureToast::text(refused.response.value_or(failure)));
+    return refused;
 }
 
-// True when "success" is true. A call that failed is shown, then `failure` when there is one.
-bool succeeded(const ApiReq::Result &reply, const std::optional<QString> &failure)
+// Granted when "success" is true; a refusal is not shown. A call that failed is shown, then
+// `failure` when there is one.
+ApiReq::Result roleWrite(ApiReq::Result reply, const QString &method,
+                         const std::optional<QString> &failure)
 {
-    if (reply)
-        return service_reply::isSuccess(*reply);
+    if (reply) {
+        if (!service_reply::isSuccess(*reply))
+            return service_reply::refusal(method, *reply);
+        return reply;
+    }
     failureToast(reply.error());
     if (failure)
         failureToast(reply.error(), FailureToast::text(*failure));
-    return false;
+    return reply;
 }
 
 } // namespace
@@ -54,33 +61,33 @@ QCoro::Task<api::Result<QList<UserModel>>> AdminServices::getAllUsers()
     co_return failureToast(co_await api::list<UserModel>(u"user"_s));
 }
 
-QCoro::Task<bool> AdminServices::createUserRole(QByteArray body)
+QCoro::Task<ApiReq::Result> AdminServices::createUserRole(QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::post(u"user-role/create"_s, std::move(body));
-    co_return succeeded(reply, u"User Role Creation Failed"_s);
+    co_return roleWrite(co_await ApiReq::post(u"user-role/create"_s, std::move(body)), u"POST"_s,
+                        u"User Role Creation Failed"_s);
 }
 
-QCoro::Task<bool> AdminServices::updateUserRole(QByteArray body)
+QCoro::Task<ApiReq::Result> AdminServices::updateUserRole(QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::patch(u"user-role/update"_s, std::move(body));
-    co_return succeeded(reply, u"User Role Update Failed"_s);
+    co_return roleWrite(co_await ApiReq::patch(u"user-role/update"_s, std::move(body)), u"PATCH"_s,
+                        u"User Role Update Failed"_s);
 }
 
-QCoro::Task<bool> AdminServices::deleteUserRole(QString id)
+QCoro::Task<ApiReq::Result> AdminServices::deleteUserRole(QString id)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::del(u"user-role/delete/"_s + UrlEncode::component(id), QByteArray());
-    co_return succeeded(reply, std::nullopt);
+    co_return roleWrite(
+        co_await ApiReq::del(u"user-role/delete/"_s + UrlEncode::component(id), QByteArray()),
+        u"DELETE"_s, std::nullopt);
 }
 
-QCoro::Task<bool> AdminServices::postUser(QByteArray body)
+QCoro::Task<ApiReq::Result> AdminServices::postUser(QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::post(u"user"_s, std::move(body));
-    co_return acceptedUserWrite(reply, u"User Creation Failed"_s);
+    co_return acceptedUserWrite(co_await ApiReq::post(u"user"_s, std::move(body)), u"POST"_s,
+                                u"User Creation Failed"_s);
 }
 
-QCoro::Task<bool> AdminServices::updateUser(QByteArray body)
+QCoro::Task<ApiReq::Result> AdminServices::updateUser(QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::patch(u"user"_s, std::move(body));
-    co_return acceptedUserWrite(reply, u"User Update Failed"_s);
+    co_return acceptedUserWrite(co_await ApiReq::patch(u"user"_s, std::move(body)), u"PATCH"_s,
+                                u"User Update Failed"_s);
 }

@@ -10,20 +10,20 @@
 #include <QString>
 
 #include <QCoroTask>
-
-#include <optional>
+#include <boost/json/object.hpp>
 
 // Currencies, users and user roles. Bodies are JSON text. Failures are shown here (the
-// REST failure, then the call's own text where it has one); results still say what failed.
+// REST failure, then the call's own text where it has one); results still say what failed. A
+// write gives the reply object once the server granted it.
 class AdminServices
 {
 public:
     static QCoro::Task<api::Result<QList<CurrencyModel>>> getAllCurrencies();
     static QCoro::Task<api::Result<QList<UserRoleModel>>> getAllUserRoles();
     static QCoro::Task<api::Result<QList<UserModel>>> getAllUsers();
-    static QCoro::Task<bool> createUserRole(QByteArray body);
-    static QCoro::Task<bool> updateUserRole(QByteArray body);
-    static QCoro::Task<bool> deleteUserRole(QString id);
-    static QCoro::Task<bool> postUser(QByteArray body);
-    static QCoro::Task<bool> updateUser(QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> createUserRole(QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> updateUserRole(QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> deleteUserRole(QString id);
+    static QCoro::Task<api::Result<boost::json::object>> postUser(QByteArray body);
+    static QCoro::Task<api::Result<boost::json::object>> updateUser(QByteArray body);
 };

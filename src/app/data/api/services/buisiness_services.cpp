@@ -1,6 +1,5 @@
 #include "app/data/api/services/buisiness_services.h"
 
-#include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
@@ -15,44 +14,48 @@ QCoro::Task<api::Result<QList<LocationModel>>> BuisinessServices::getLocations()
 }
 
 // A refusal ("success": false) arrives with status 200; it is a failure, not a saved location.
-QCoro::Task<bool> BuisinessServices::updateLocation(QByteArray body)
+QCoro::Task<ApiReq::Result> BuisinessServices::updateLocation(QByteArray body)
 {
     const QString failure = u"Location Update Failed"_s;
-    const ApiReq::Result reply = co_await ApiReq::patch(u"location"_s, std::move(body));
+    ApiReq::Result reply = co_await ApiReq::patch(u"location"_s, std::move(body));
     if (!reply) {
         failureToast(reply.error());
         failureToast(reply.error(), FailureToast::text(failure));
-        co_return false;
+        co_return reply;
     }
     if (!service_reply::isNotFalse(*reply)) {
-        snackbarV2(AlertType::error, service_reply::response(*reply).value_or(failure));
-        co_return false;
+        const api::Error refused = service_reply::refusal(u"PATCH"_s, *reply);
+        failureToast(refused, FailureToast::text(refused.response.value_or(failure)));
+        co_return refused;
     }
-    co_return true;
+    co_return reply;
 }
 
-QCoro::Task<bool> BuisinessServices::updateBusinessData(QString body, QString filePath)
+QCoro::Task<ApiReq::Result> BuisinessServices::updateBusinessData(QString body, QString filePath)
 {
-    const ApiReq::Result reply = failureToast(co_await ApiReq::postFormData(
+    ApiReq::Result reply = failureToast(co_await ApiReq::postFormData(
         u"business/self-update"_s, u"theFile"_s, std::move(filePath), std::move(body), u"PATCH"_s));
-    if (!reply)
-        co_return false;
-    if (!service_reply::isNotFalse(*reply)) {
-        snackbarV2(AlertType::error, u"Update Failed"_s);
-        co_return false;
+    if (reply && !service_reply::isNotFalse(*reply)) {
+        const api::Error refused = service_reply::refusal(u"PATCH"_s, *reply);
+        failureToast(refused, FailureToast::text(u"Update Failed"_s));
+        co_return refused;
     }
-    co_return true;
+    co_return reply;
 }
 
-// A failed call is shown, then the registration's own word. A reply without a "data" object
-// is no registration either, and the page says so.
-QCoro::Task<std::optional<boost::json::object>> BuisinessServices::registerBusiness(QByteArray body)
+// A failed call is shown, then the registration's own word.
+QCoro::Task<ApiReq::Result> BuisinessServices::registerBusiness(QByteArray body)
 {
     const ApiReq::Result reply = co_await ApiReq::post(u"app/register"_s, std::move(body));
     if (!reply) {
         failureToast(reply.error());
         failureToast(reply.error(), FailureToast::text(u"Registration Failed, Please Try Again"_s));
-        co_return std::nullopt;
+        co_return reply;
     }
-    co_return service_reply::dataObject(*reply);
+    std::optional<boost::json::object> data = service_reply::dataObject(*reply);
+    if (!data) {
+        co_return api::Error{api::ErrorKind::unreadable, 200, u"POST"_s, std::nullopt,
+                             u"app/register: the reply has no \"data\" object"_s};
+    }
+    co_return std::move(*data);
 }

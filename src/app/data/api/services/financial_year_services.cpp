@@ -17,14 +17,16 @@ QCoro::Task<api::Result<QList<FinancialYearModel>>> FinancialYearServices::getFi
                            FailureToast::text(u"Financial Year Fetching Failed"_s));
 }
 
-QCoro::Task<bool> FinancialYearServices::switchFinantialYear(QByteArray body)
+QCoro::Task<ApiReq::Result> FinancialYearServices::switchFinantialYear(QByteArray body)
 {
-    const ApiReq::Result reply = co_await ApiReq::post(
+    ApiReq::Result reply = co_await ApiReq::post(
         u"settings/business-settings/switch-financial-year"_s, std::move(body));
     if (!reply) {
         failureToast(reply.error());
         failureToast(reply.error(), FailureToast::text(u"Financial Year Switch Failed"_s));
-        co_return false;
+        co_return reply;
     }
-    co_return service_reply::isSuccess(*reply);
+    if (!service_reply::isSuccess(*reply))
+        co_return service_reply::refusal(u"POST"_s, *reply);
+    co_return reply;
 }

@@ -7,8 +7,7 @@
 #include <QList>
 
 #include <QCoroTask>
-
-#include <optional>
+#include <boost/json/object.hpp>
 
 // The business's financial years.
 class FinancialYearServices
@@ -16,6 +15,8 @@ class FinancialYearServices
 public:
     // Every year in the server's order, or nothing ("Financial Year Fetching Failed" shown).
     static QCoro::Task<api::Result<QList<FinancialYearModel>>> getFinantialYears();
-    // Makes another year the business's current one on the server; true when it says so.
-    static QCoro::Task<bool> switchFinantialYear(QByteArray body);
+    // Makes another year the business's current one on the server: the reply object when it
+    // says "success": true. A failed call is shown, then "Financial Year Switch Failed"; a
+    // refusal is the result's error alone.
+    static QCoro::Task<api::Result<boost::json::object>> switchFinantialYear(QByteArray body);
 };

@@ -34,6 +34,12 @@ std::optional<boost::json::object> dataObject(const boost::json::object &reply)
     return data->get_object();
 }
 
+api::Error refusal(const QString &method, const boost::json::object &reply)
+{
+    return api::Error{api::ErrorKind::refused, 200, method, response(reply),
+                      u"the reply's \"success\" does not grant the call"_s};
+}
+
 void logUnreadable(const QString &what, const QString &key, const QString &reason)
 {
     writeLog(u"[ERROR] "_s + what + u": the reply's data is unreadable at \""_s + key + u"\": "_s +

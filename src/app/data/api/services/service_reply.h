@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/data/api/api_result.h"
+
 #include <QList>
 #include <QString>
 
 #include <boost/json/object.hpp>
 
 #include <optional>
-#include <string_view>
 
 // How the service classes read the REST client's replies. A reply whose "data" cannot be read
 // as the record the call promises is logged (with `what`) and treated as no reply, so a
@@ -24,10 +25,14 @@ std::optional<boost::json::object> dataObject(const boost::json::object &reply);
 
 void logUnreadable(const QString &what, const QString &key, const QString &reason);
 
-// Reads "data" with a list codec (JSON text of a list -> records).
+// A reply that came with status 200 but does not grant the call ("success" is not what the call
+// needs) as the failure it is: refused, with the server's "response" when it gave one.
+api::Error refusal(const QString &method, const boost::json::object &reply);
+
+// Reads the "data" list with the record's reader, straight from the decoded reply; an absent
+// "data" is no list.
 template<typename R>
-std::optional<QList<R>> readList(const boost::json::object &reply,
-                                 QList<R> (*reader)(std::string_view), const QString &what);
+std::optional<QList<R>> readList(const boost::json::object &reply, const QString &what);
 
 // Reads "data" with a record's reader.
 template<typename R>

@@ -7,18 +7,31 @@
 namespace service_reply {
 
 template<typename R>
-std::optional<QList<R>> readList(const boost::json::object &reply,
-                                 QList<R> (*reader)(std::string_view), const QString &what)
+std::optional<QList<R>> readList(const boost::json::object &reply, const QString &what)
 {
-    // The list codecs read text; an absent "data" encodes as null, which they refuse.
     const boost::json::value *data = reply.if_contains("data");
-    const std::string text = data ? codec::encode(*data) : std::string("null");
-    try {
-        return reader(text);
-    } catch (const codec::ReadError &e) {
-        logUnreadable(what, e.key(), e.reason());
+    if (!data || !data->is_array()) {
+        logUnreadable(what, QStringLiteral("data"), QStringLiteral("expected a JSON list"));
+        return std::nullopt;
     }
-    return std::nullopt;
+    const boost::json::array &items = data->get_array();
+    QList<R> out;
+    out.reserve(qsizetype(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString at = QStringLiteral("data[") + QString::number(i) + u']';
+        if (!items[i].is_object()) {
+            logUnreadable(what, at, QStringLiteral("expected an object"));
+            return std::nullopt;
+        }
+        try {
+            out.append(codec::read<R>(items[i].get_object()));
+        } catch (const codec::ReadError &e) {
+            const codec::ReadError nested = e.nestedIn(at);
+            logUnreadable(what, nested.key(), nested.reason());
+            return std::nullopt;
+        }
+    }
+    return out;
 }
 
 template<typename R>
@@ -30,7 +43,7 @@ std::optional<R> readRecord(const boost::json::object &reply, const QString &wha
         return std::nullopt;
     }
     try {
-        return R::fromJson(*data);
+        return codec::read<R>(*data);
     } catch (const codec::ReadError &e) {
         logUnreadable(what, e.key(), e.reason());
     }

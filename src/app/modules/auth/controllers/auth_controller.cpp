@@ -466,10 +466,13 @@ QCoro::Task<void> AuthController::getOtp()
     if (phoneController().isEmpty()) {
         snackbarV2(AlertType::error, u"Please enter a valid Phone Number"_s);
     } else {
-        const bool sent = co_await Services::loginGetOtp(isSignUp(), phoneNumber(), userType());
+        const ApiReq::Result sent =
+            co_await Services::loginGetOtp(isSignUp(), phoneNumber(), userType());
         if (!self)
             co_return;
-        if (sent) {
+        if (!sent) {
+            api::failureToast(sent.error());
+        } else {
             snackbarV2(AlertType::success, u"OTP Has been sent via WhatsApp"_s);
             otpController = QString();
             PageStack::push(verifyOtpViewPage);

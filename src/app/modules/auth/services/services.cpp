@@ -1,6 +1,5 @@
 #include "app/modules/auth/services/services.h"
 
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/url_encode.h"
 
 using namespace Qt::StringLiterals;
@@ -23,15 +22,14 @@ QCoro::Task<ApiReq::Result> Services::verifyLogin(QString businessId, QByteArray
     co_return co_await ApiReq::post(path, std::move(body));
 }
 
-QCoro::Task<bool> Services::loginGetOtp(bool isSignUp, QString number, QString userType)
+QCoro::Task<ApiReq::Result> Services::loginGetOtp(bool isSignUp, QString number, QString userType)
 {
     const QString encoded = UrlEncode::component(number);
     const QString path = userType == hrmUserType
                              ? QString(u"auth/hrm/otp/get/"_s + encoded)
                              : QString(u"auth/otp/get/"_s + encoded + u"?isSignUp="_s +
                                        (isSignUp ? u"true"_s : u"false"_s));
-    const ApiReq::Result reply = api::failureToast(co_await ApiReq::get(path));
-    co_return reply.has_value();
+    co_return co_await ApiReq::get(path);
 }
 
 QCoro::Task<ApiReq::Result> Services::loginSubmitOtp(QByteArray body, QString number,

@@ -8,8 +8,8 @@
 #include <QCoroTask>
 
 // The sign-in calls of the REST server. Every call goes through ApiReq, which adds the headers
-// (the bearer token among them) and bounds the wait. The results of verifyLogin and
-// loginSubmitOtp carry the failure for the controller to show; loginGetOtp shows its own.
+// (the bearer token among them) and bounds the wait. The results carry the failure for the
+// controller to show.
 class Services
 {
 public:
@@ -17,8 +17,8 @@ public:
     // missing identifier travels as the text "null".
     static QCoro::Task<ApiReq::Result> verifyLogin(QString businessId, QByteArray body,
                                                    QString financialYear);
-    // Asks the server to send a one-time password over WhatsApp; true when it answered.
-    static QCoro::Task<bool> loginGetOtp(bool isSignUp, QString number, QString userType);
+    // Asks the server to send a one-time password over WhatsApp.
+    static QCoro::Task<ApiReq::Result> loginGetOtp(bool isSignUp, QString number, QString userType);
     // Verifies the one-time password ({"password": code}).
     static QCoro::Task<ApiReq::Result> loginSubmitOtp(QByteArray body, QString number,
                                                       QString userType);

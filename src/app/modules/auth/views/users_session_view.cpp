@@ -1,11 +1,11 @@
 #include "app/modules/auth/views/users_session_view.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/widgets/auth_look.h"
 #include "app/modules/auth/widgets/long_press_button.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"

@@ -1,7 +1,7 @@
 #include "app/modules/auth/widgets/code_boxes.h"
 
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/widgets/auth_look.h"
+#include "app/theme/theme_helper.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "app/modules/auth/widgets/country_picker.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/auth/widgets/auth_look.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QLineEdit>

@@ -185,7 +185,7 @@ void BusinessRegistrationController::prefillCountry(const QString &regionCode)
 QCoro::Task<void> BusinessRegistrationController::getData()
 {
     QPointer self(this);
-    std::optional<QList<CurrencyModel>> list = co_await AdminServices::getAllCurrencies();
+    api::Result<QList<CurrencyModel>> list = co_await AdminServices::getAllCurrencies();
     if (!self)
         co_return;
     if (!list) {
@@ -315,7 +315,7 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
     bool registered = false;
     try {
         const QByteArray body = registrationBody();
-        const std::optional<boost::json::object> data =
+        const api::Result<boost::json::object> data =
             co_await BuisinessServices::registerBusiness(body);
         if (!self)
             co_return;

@@ -1,10 +1,10 @@
 #include "app/modules/business_registration/views/business_registration_view.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/routes/controller_registry.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/constants.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/buttons/cancel_button.h"

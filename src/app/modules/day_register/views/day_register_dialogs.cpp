@@ -1,7 +1,7 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/day_register_constants.h"
 #include "app/widgets/buttons/cancel_button.h"

@@ -2,8 +2,6 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"
@@ -12,6 +10,8 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/session/side_menu_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

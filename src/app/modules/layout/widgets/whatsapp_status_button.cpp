@@ -1,8 +1,8 @@
 #include "app/modules/layout/widgets/whatsapp_status_button.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
+#include "app/theme/theme_helper.h"
 
 using namespace Qt::StringLiterals;
 

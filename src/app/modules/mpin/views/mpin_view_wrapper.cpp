@@ -1,9 +1,9 @@
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/widgets/account_menu_button.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/responsive_widget.h"
 

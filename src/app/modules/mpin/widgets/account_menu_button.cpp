@@ -1,11 +1,11 @@
 #include "app/modules/mpin/widgets/account_menu_button.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/helpers/session_actions.h"
 #include "app/modules/mpin/mpin_constants.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/svg_picture.h"
 

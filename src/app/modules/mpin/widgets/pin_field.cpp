@@ -1,7 +1,7 @@
 #include "app/modules/mpin/widgets/pin_field.h"
 
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/mpin/mpin_constants.h"
+#include "app/theme/theme_helper.h"
 
 #include <QKeyEvent>
 #include <QPainter>

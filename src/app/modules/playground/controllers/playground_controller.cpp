@@ -42,7 +42,7 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
     // parameters of their own.
     QList<QPair<QString, QString>> query;
     query.append({u"name"_s, name});
-    const std::optional<boost::json::object> data =
+    const api::Result<boost::json::object> data =
         co_await SettingsServices::getPlaygroudData(std::move(query));
     if (!self)
         co_return;

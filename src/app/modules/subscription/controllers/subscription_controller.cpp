@@ -27,7 +27,7 @@ void SubscriptionController::onInit()
 QCoro::Task<void> SubscriptionController::getUserDevices()
 {
     QPointer self(this);
-    const std::optional<QList<UserDeviceModel>> devices =
+    const api::Result<QList<UserDeviceModel>> devices =
         co_await SubscriptionServices::getUserDevices();
     if (!self || !devices)
         co_return;
@@ -77,25 +77,26 @@ QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, Q
 {
     QPointer self(this);
     isLoading = true;
-    bool ok = false;
+    api::Result<boost::json::object> done;
     QString success;
     switch (action) {
     case DeviceAction::block:
-        ok = co_await SubscriptionServices::blockUserDevices(id);
+        done = co_await SubscriptionServices::blockUserDevices(id);
         success = u"Device Blocked Successfully"_s;
         break;
     case DeviceAction::unblock:
-        ok = co_await SubscriptionServices::unBlockUserDevices(id);
+        done = co_await SubscriptionServices::unBlockUserDevices(id);
         success = u"Device Unblocked Successfully"_s;
         break;
     case DeviceAction::remove:
-        ok = co_await SubscriptionServices::deleteUserDevice(id);
+        done = co_await SubscriptionServices::deleteUserDevice(id);
         success = u"Device Deleted Successfully"_s;
         break;
     }
     if (!self)
         co_return;
     isLoading = false;
+    const bool ok = done.ok();
     if (ok) {
         snackbarV2(AlertType::success, success);
         co_await getUserDevices();
@@ -109,7 +110,7 @@ QCoro::Task<void> SubscriptionController::getAllBusinesses()
 {
     QPointer self(this);
     isLoading = true;
-    std::optional<QList<BusinessModel>> list = co_await SubscriptionServices::getAllBusinesses();
+    api::Result<QList<BusinessModel>> list = co_await SubscriptionServices::getAllBusinesses();
     if (!self)
         co_return;
     if (list)
@@ -121,7 +122,7 @@ QCoro::Task<void> SubscriptionController::getFyData()
 {
     QPointer self(this);
     isLoading = true;
-    std::optional<QList<FinancialYearModel>> list =
+    api::Result<QList<FinancialYearModel>> list =
         co_await FinancialYearServices::getFinantialYears();
     if (!self)
         co_return;

@@ -1,7 +1,7 @@
 #include "app/modules/subscription/models/user_device_model.h"
 
 #include "app/data/json/codec.h"
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 
 using namespace Qt::StringLiterals;

@@ -4,86 +4,73 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
 #include "app/data/api/url_encode.h"
-#include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;
+using api::FailureToast;
 
 namespace {
 
-// A list is read only from a reply that says "success": true and carries a "data" list.
-template<typename R>
-std::optional<QList<R>> readSuccessList(const ApiReq::Result &reply,
-                                        QList<R> (*reader)(std::string_view), const QString &what)
-{
-    if (!reply) {
-        failureToast(reply.error());
-        return std::nullopt;
-    }
-    if (!service_reply::isSuccess(*reply))
-        return std::nullopt;
-    const boost::json::value *data = reply->if_contains("data");
-    if (!data || !data->is_array())
-        return std::nullopt;
-    return service_reply::readList(*reply, reader, what);
-}
-
-bool succeeded(const ApiReq::Result &reply)
+// The reply when it says "success": true; a failed call is shown as itself on the way.
+ApiReq::Result grantedReply(ApiReq::Result reply, const QString &method)
 {
     if (!reply)
         failureToast(reply.error());
-    return reply && service_reply::isSuccess(*reply);
+    else if (!service_reply::isSuccess(*reply))
+        return service_reply::refusal(method, *reply);
+    return reply;
+}
+
+// A list is read only from a granted reply that carries a "data" list.
+template<typename R>
+api::Result<QList<R>> readSuccessList(const ApiReq::Result &reply, const QString &what)
+{
+    if (!reply)
+        return reply.error();
+    std::optional<QList<R>> list = service_reply::readList<R>(*reply, what);
+    if (!list) {
+        return api::Error{api::ErrorKind::unreadable, 200, u"GET"_s, std::nullopt,
+                          what + u": the reply's data is not a readable list"_s};
+    }
+    return std::move(*list);
 }
 
 } // namespace
 
-QCoro::Task<std::optional<QList<BusinessModel>>> SubscriptionServices::getAllBusinesses()
+QCoro::Task<api::Result<QList<BusinessModel>>> SubscriptionServices::getAllBusinesses()
 {
-    const ApiReq::Result reply = co_await ApiReq::get(u"business/app/all"_s);
-    std::optional<QList<BusinessModel>> list =
-        readSuccessList(reply, &businessModelsFromJson, u"Businesses"_s);
-    if (!list)
-        snackbarV2(AlertType::error, u"Business Fetching Failed"_s);
-    co_return list;
+    const ApiReq::Result reply =
+        grantedReply(co_await ApiReq::get(u"business/app/all"_s), u"GET"_s);
+    co_return failureToast(readSuccessList<BusinessModel>(reply, u"Businesses"_s),
+                           FailureToast::text(u"Business Fetching Failed"_s));
 }
 
-QCoro::Task<std::optional<QList<UserDeviceModel>>> SubscriptionServices::getUserDevices()
+QCoro::Task<api::Result<QList<UserDeviceModel>>> SubscriptionServices::getUserDevices()
 {
-    const ApiReq::Result reply = co_await ApiReq::get(u"app/devices"_s);
-    std::optional<QList<UserDeviceModel>> list =
-        readSuccessList(reply, &userDeviceModelsFromJson, u"User devices"_s);
-    if (!list)
-        snackbarV2(AlertType::error, u"Devices Fetching Failed"_s);
-    co_return list;
+    const ApiReq::Result reply = grantedReply(co_await ApiReq::get(u"app/devices"_s), u"GET"_s);
+    co_return failureToast(readSuccessList<UserDeviceModel>(reply, u"User devices"_s),
+                           FailureToast::text(u"Devices Fetching Failed"_s));
 }
 
 // The id is one path segment whatever it holds.
-QCoro::Task<bool> SubscriptionServices::blockUserDevices(QString id)
+QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::blockUserDevices(QString id)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::get(u"app/devices/block/"_s + UrlEncode::component(id));
-    const bool ok = succeeded(reply);
-    if (!ok)
-        snackbarV2(AlertType::error, u"Devices Blocking Failed"_s);
-    co_return ok;
+    ApiReq::Result reply = grantedReply(
+        co_await ApiReq::get(u"app/devices/block/"_s + UrlEncode::component(id)), u"GET"_s);
+    co_return failureToast(std::move(reply), FailureToast::text(u"Devices Blocking Failed"_s));
 }
 
-QCoro::Task<bool> SubscriptionServices::unBlockUserDevices(QString id)
+QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::unBlockUserDevices(QString id)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::get(u"app/devices/unblock/"_s + UrlEncode::component(id));
-    const bool ok = succeeded(reply);
-    if (!ok)
-        snackbarV2(AlertType::error, u"Devices UnBlocking Failed"_s);
-    co_return ok;
+    ApiReq::Result reply = grantedReply(
+        co_await ApiReq::get(u"app/devices/unblock/"_s + UrlEncode::component(id)), u"GET"_s);
+    co_return failureToast(std::move(reply), FailureToast::text(u"Devices UnBlocking Failed"_s));
 }
 
-QCoro::Task<bool> SubscriptionServices::deleteUserDevice(QString id)
+QCoro::Task<api::Result<boost::json::object>> SubscriptionServices::deleteUserDevice(QString id)
 {
-    const ApiReq::Result reply =
-        co_await ApiReq::del(u"app/devices/delete/"_s + UrlEncode::component(id), QByteArray());
-    const bool ok = succeeded(reply);
-    if (!ok)
-        snackbarV2(AlertType::error, u"Devices Deletion Failed"_s);
-    co_return ok;
+    ApiReq::Result reply = grantedReply(
+        co_await ApiReq::del(u"app/devices/delete/"_s + UrlEncode::component(id), QByteArray()),
+        u"DELETE"_s);
+    co_return failureToast(std::move(reply), FailureToast::text(u"Devices Deletion Failed"_s));
 }

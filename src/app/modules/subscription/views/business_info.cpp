@@ -1,11 +1,11 @@
 #include "app/modules/subscription/views/business_info.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>

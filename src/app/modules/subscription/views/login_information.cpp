@@ -1,11 +1,11 @@
 #include "app/modules/subscription/views/login_information.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QGridLayout>

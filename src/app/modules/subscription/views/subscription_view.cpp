@@ -1,6 +1,5 @@
 #include "app/modules/subscription/views/subscription_view.h"
 
-#include "app/data/theme/theme_data.h"
 #include "app/helpers/account_button.h"
 #include "app/main_window.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
@@ -9,6 +8,7 @@
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/theme/theme_data.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_loading.h"

@@ -1,8 +1,8 @@
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_helper.h"
 #include "app/main_window.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/data/theme/theme_config_controller.h"
+#include "app/theme/theme_config_controller.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/built_in_themes.h"
+#include "app/theme/built_in_themes.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "app/data/theme/theme_helper.h"
+#include "app/theme/theme_helper.h"
 
 #include "app/core/container.h"
-#include "app/data/theme/built_in_themes.h"
-#include "app/data/theme/screen_size.h"
-#include "app/data/theme/theme_config_controller.h"
-#include "app/data/theme/theme_data.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/theme/theme_data.h"
 
 #include <QPointer>
 

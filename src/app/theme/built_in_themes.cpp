@@ -1,4 +1,4 @@
-#include "app/data/theme/built_in_themes.h"
+#include "app/theme/built_in_themes.h"
 
 #include <algorithm>
 

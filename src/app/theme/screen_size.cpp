@@ -1,4 +1,4 @@
-#include "app/data/theme/screen_size.h"
+#include "app/theme/screen_size.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_data.h"
+#include "app/theme/theme_data.h"
 
 #include "app/core/app_assets.h"
 

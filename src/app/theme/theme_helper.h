@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/data/models/theme_model.h"
-#include "app/data/theme/theme_palette.h"
+#include "app/theme/theme_palette.h"
 
 #include <QColor>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "app/core/rx.h"
 #include "app/data/models/theme_model.h"
-#include "app/data/theme/theme_data.h"
-#include "app/data/theme/theme_palette.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_palette.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/data/theme/theme_palette.h"
+#include "app/theme/theme_palette.h"
 
 #include <QFont>
 #include <QPalette>

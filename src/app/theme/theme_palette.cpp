@@ -1,4 +1,4 @@
-#include "app/data/theme/theme_palette.h"
+#include "app/theme/theme_palette.h"
 
 #include "app/data/models/theme_colors.h"
 
