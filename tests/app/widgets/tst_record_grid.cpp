@@ -106,8 +106,8 @@ struct GridWindow
     void click(int row, const QString &field) const
     {
         const int at = column(field);
-        QTableView *view = grid->model()->columns()[at].frozen ? grid->view()->frozenView()
-                                                                : grid->view();
+        QTableView *view =
+            grid->model()->columns()[at].frozen ? grid->view()->frozenView() : grid->view();
         const QRect cell = view->visualRect(grid->model()->index(row, at));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -126,8 +126,8 @@ QByteArray pageJson(int pageNo, int count, int limit, int totalDocs)
     const int from = count > 0 ? pageNo * limit + 1 : 0;
     return "{\"data\":{\"docs\":[" + docs + "],\"totalDocs\":" + QByteArray::number(totalDocs) +
            ",\"totalPages\":" + QByteArray::number((totalDocs + limit - 1) / limit) +
-           ",\"pageNo\":" + QByteArray::number(pageNo) +
-           ",\"limit\":" + QByteArray::number(limit) + ",\"from\":" + QByteArray::number(from) +
+           ",\"pageNo\":" + QByteArray::number(pageNo) + ",\"limit\":" + QByteArray::number(limit) +
+           ",\"from\":" + QByteArray::number(from) +
            ",\"to\":" + QByteArray::number(count > 0 ? from + count - 1 : 0) + "}}";
 }
 
@@ -231,10 +231,10 @@ void TestRecordGrid::serverQueryRule_data()
     const GridFilterRow voucherEnd{u"voucherNo"_s, u"Ends with"_s, u"9"_s};
     const GridFilterRow all{u"all"_s, u"Equals"_s, u"cash"_s};
 
-    QTest::newRow("first page, nothing else") << GridPageRequest{.page = 1, .pageSize = 25}
-                                              << QStringList{u"pageNo=0"_s, u"limit=25"_s};
-    QTest::newRow("page three of fifty") << GridPageRequest{.page = 3, .pageSize = 50}
-                                         << QStringList{u"pageNo=2"_s, u"limit=50"_s};
+    QTest::newRow("first page, nothing else")
+        << GridPageRequest{.page = 1, .pageSize = 25} << QStringList{u"pageNo=0"_s, u"limit=25"_s};
+    QTest::newRow("page three of fifty")
+        << GridPageRequest{.page = 3, .pageSize = 50} << QStringList{u"pageNo=2"_s, u"limit=50"_s};
     QTest::newRow("sorted descending")
         << GridPageRequest{.page = 1,
                            .pageSize = 25,
@@ -349,8 +349,8 @@ void TestRecordGrid::aLateAnswerCannotChangeTheRecordATapOpens()
     w.grid->setSource(&countedPage);
     w.grid->setMode(RecordTableModel::Mode::select);
     QList<QString> opened;
-    w.grid->onRecordActivated(&w.window,
-                              [&opened](const Register &r) { opened.append(r.id.value_or(u""_s)); });
+    w.grid->onRecordActivated(
+        &w.window, [&opened](const Register &r) { opened.append(r.id.value_or(u""_s)); });
     w.show();
     QTRY_COMPARE(answersDone, 1);
 
@@ -378,14 +378,14 @@ void TestRecordGrid::clientPages_data()
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<int>("rowsShown");
     QTest::addColumn<QString>("details");
-    QTest::newRow("10 rows by 25") << 10 << u"25"_s << 1 << 1 << 10
-                                   << u"Showing 1 to 10 of 10 results"_s;
-    QTest::newRow("26 rows by 25, second page") << 26 << u"25"_s << 2 << 2 << 1
-                                                << u"Showing 26 to 26 of 26 results"_s;
+    QTest::newRow("10 rows by 25")
+        << 10 << u"25"_s << 1 << 1 << 10 << u"Showing 1 to 10 of 10 results"_s;
+    QTest::newRow("26 rows by 25, second page")
+        << 26 << u"25"_s << 2 << 2 << 1 << u"Showing 26 to 26 of 26 results"_s;
     QTest::newRow("40 rows, All") << 40 << u"All"_s << 1 << 1 << 40
                                   << u"Showing 1 to 40 of 40 results"_s;
-    QTest::newRow("1001 rows by 1000, second page") << 1001 << u"1000"_s << 2 << 2 << 1
-                                                    << u"Showing 1001 to 1001 of 1001 results"_s;
+    QTest::newRow("1001 rows by 1000, second page")
+        << 1001 << u"1000"_s << 2 << 2 << 1 << u"Showing 1001 to 1001 of 1001 results"_s;
     QTest::newRow("no rows") << 0 << u"25"_s << 1 << 0 << 0 << u"Showing 0 to 0 of 0 results"_s;
 }
 
@@ -491,8 +491,7 @@ void TestRecordGrid::buttonsAndActivationReportTheirRecord()
         edited.append(r.id.value_or(u""_s) + u'=' + QString::number(*r.openingBalance));
     });
     QStringList chosen;
-    w.grid->onRecordActivated(&w.window,
-                              [&chosen](const Register &r) { chosen.append(*r.id); });
+    w.grid->onRecordActivated(&w.window, [&chosen](const Register &r) { chosen.append(*r.id); });
     w.show();
 
     // A read-only grid reports no row, only its buttons.
@@ -520,10 +519,11 @@ void TestRecordGrid::exportsReadBackWithTheTitle_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QStringList>("totals");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("spreadsheet")
-        << int(grid_export::ExportFormat::xlsx)
-        << u"Malabar Fresh Mart-Reports-Day Registers.xlsx"_s << QStringList()
-        << QStringList{u"S/n"_s, u"Start Date"_s, u"Opening"_s, u"Closing"_s, u"30"_s};
+    QTest::newRow("spreadsheet") << int(grid_export::ExportFormat::xlsx)
+                                 << u"Malabar Fresh Mart-Reports-Day Registers.xlsx"_s
+                                 << QStringList()
+                                 << QStringList{u"S/n"_s, u"Start Date"_s, u"Opening"_s,
+                                                u"Closing"_s, u"30"_s};
     QTest::newRow("spreadsheet with totals")
         << int(grid_export::ExportFormat::xlsx)
         << u"Malabar Fresh Mart-Reports-Day Registers.xlsx"_s << QStringList{u"open"_s}
@@ -561,20 +561,20 @@ void TestRecordGrid::exportsReadBackWithTheTitle()
     QCOMPARE(opened, QStringList{path});
     QVERIFY(m_toasts.isEmpty());
 
-    const QString read = pdf ? runTool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s})
-                             : xlsxTexts(path);
+    const QString read =
+        pdf ? runTool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}) : xlsxTexts(path);
     for (const QString &text : texts)
         QVERIFY2(read.contains(text), qPrintable(text + u" not in:\n"_s + read));
     QVERIFY2(!read.contains(u"400"_s), qPrintable(read)); // register 40 was filtered out
-    QVERIFY(!read.contains(u"r1"_s));                      // the hidden ID column is not written
+    QVERIFY(!read.contains(u"r1"_s));                     // the hidden ID column is not written
 }
 
 void TestRecordGrid::failedExportsAreShown_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("ownText");
-    QTest::newRow("spreadsheet: the failure's text") << int(grid_export::ExportFormat::xlsx)
-                                                     << true;
+    QTest::newRow("spreadsheet: the failure's text")
+        << int(grid_export::ExportFormat::xlsx) << true;
     QTest::newRow("pdf: the report's text") << int(grid_export::ExportFormat::pdf) << false;
 }
 

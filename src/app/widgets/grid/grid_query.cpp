@@ -8,8 +8,8 @@ QString sortParameter(const std::optional<GridSort> &sort)
 {
     if (!sort || sort->field.isEmpty() || sort->order == SortOrder::none)
         return {};
-    return sort->field + (sort->order == SortOrder::descending ? u":descending"_s
-                                                               : u":ascending"_s);
+    return sort->field +
+           (sort->order == SortOrder::descending ? u":descending"_s : u":ascending"_s);
 }
 
 QString filterParameter(const QList<GridFilterRow> &filters)

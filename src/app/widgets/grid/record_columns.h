@@ -24,8 +24,7 @@ inline GridValue gridValue(const DateTimeValue &dateTime)
     return dateTime.isValid() ? GridValue(dateTime.dateTime()) : GridValue();
 }
 template<typename T>
-    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>)
-GridValue gridValue(T number)
+requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>) GridValue gridValue(T number)
 {
     return double(number);
 }
@@ -62,8 +61,7 @@ public:
 
     // A column showing a data member: `&R::openingBalance`.
     template<typename M>
-    RecordColumns &add(GridColumn column, M R::*member)
-        requires(!std::is_function_v<M>)
+    RecordColumns &add(GridColumn column, M R::*member) requires(!std::is_function_v<M>)
     {
         return add(std::move(column), [member](const R &r) { return gridValue(r.*member); });
     }

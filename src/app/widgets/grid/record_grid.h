@@ -48,9 +48,12 @@ public:
     // Client mode over a list the controller owns (RxList<R> or Rx<QList<R>>): shown now and
     // again after every change, on the same page, so a record added or edited appears in place.
     template<typename L>
-        requires requires(const L &l) {
-            { l.get() } -> std::convertible_to<const QList<R> &>;
-        }
+    requires requires(const L &l)
+    {
+        {
+            l.get()
+            } -> std::convertible_to<const QList<R> &>;
+    }
     void follow(const L *list)
     {
         stopFollowing();
