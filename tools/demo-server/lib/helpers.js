@@ -150,6 +150,7 @@ function userSettingsRow(store, businessId, userId) {
 // Values of nested records compare by their name.
 const FILTER_TESTS = {
     'Search': (v, x) => v.includes(x),
+    'Contains': (v, x) => v.includes(x),
     'Equals': (v, x) => v === x,
     'Starts with': (v, x) => v.startsWith(x),
     'Ends with': (v, x) => v.endsWith(x),

@@ -6,6 +6,7 @@
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/pagination_widget_v2.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
@@ -203,7 +204,10 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
         connect(header, &GridFilterHeader::filterEdited, this, &DataGrid::filterEdited);
     }
     connect(m_pager, &PaginationWidgetV2::pageChange, this, [this](int page, int size) {
-        m_pageSize = size;
+        // "All" is every row: in memory that stays true when the list grows; a server is asked
+        // for as many rows as it last said it has.
+        const bool all = m_pager->perPage()->currentText() == u"All" || size <= 0;
+        m_pageSize = all && m_clientRows ? 0 : std::max(0, size);
         requestPage(page + 1);
     });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
@@ -212,7 +216,14 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
             qOverload<>(&QWidget::update));
     connect(m_panel, &GridStatePanel::retryRequested, this, &DataGrid::refresh);
     const auto activate = [this](const QModelIndex &index) {
-        if (m_model->mode() == RecordTableModel::Mode::select && index.isValid())
+        if (!index.isValid())
+            return;
+        const QList<GridColumn> &columns = m_model->columns();
+        if (index.column() < int(columns.size()) && !columns[index.column()].buttonText.isEmpty()) {
+            Q_EMIT buttonClicked(index.row(), columns[index.column()].field);
+            return;
+        }
+        if (m_model->mode() == RecordTableModel::Mode::select)
             Q_EMIT rowActivated(index.row());
     };
     connect(m_view, &QTableView::clicked, this, activate);
@@ -232,6 +243,12 @@ void DataGrid::applyColumns()
     bool footer = false;
     for (int column = 0; column < int(columns.size()); ++column) {
         m_view->setColumnHidden(column, columns[column].hidden);
+        if (!columns[column].buttonText.isEmpty()) {
+            auto *buttons = new GridButtonDelegate(columns[column].buttonText, this);
+            m_view->setItemDelegateForColumn(column, buttons);
+            m_view->frozenView()->setItemDelegateForColumn(column, buttons);
+            continue;
+        }
         (columns[column].frozen ? frozen : scrolled).append(column);
         footer = footer || (!columns[column].hidden && columns[column].footer != FooterKind::none);
     }
@@ -278,18 +295,25 @@ void DataGrid::applyWidths()
     m_footer->update();
 }
 
-void DataGrid::setClientRows(QList<GridRow> rows)
+void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> records,
+                             bool keepPage)
 {
     m_clientRows = std::move(rows);
+    m_clientRecords = std::move(records);
     m_fetch = nullptr;
-    if (m_everShown)
-        requestPage(1);
+    if (!m_everShown)
+        return;
+    requestPage(keepPage ? m_state->page : 1);
+    // Client pages are answered at once: a page past the new last one moves to the last.
+    if (m_state->pageCount > 0 && m_state->page > m_state->pageCount)
+        requestPage(m_state->pageCount);
 }
 
 void DataGrid::setFetch(Fetch fetch)
 {
     m_fetch = std::move(fetch);
     m_clientRows.reset();
+    m_clientRecords.reset();
     if (m_everShown)
         requestPage(1);
 }
@@ -368,7 +392,8 @@ void DataGrid::setSort(std::optional<GridSort> sort)
 
 void DataGrid::sortClicked(int column)
 {
-    if (column < 0 || column >= int(m_model->columns().size()))
+    if (column < 0 || column >= int(m_model->columns().size()) ||
+        !m_model->columns()[column].buttonText.isEmpty())
         return;
     // Each click on a title moves on: ascending, descending, unsorted.
     const QString &field = m_model->columns()[column].field;
@@ -416,7 +441,9 @@ void DataGrid::requestPage(int page)
         data.pageSize = request.pageSize;
     });
     if (m_clientRows) {
-        showPage(request.page, clientPage(*m_clientRows, m_model->columns(), request));
+        GridPage answer = clientPage(*m_clientRows, m_model->columns(), request);
+        answer.records = m_clientRecords;
+        showPage(request.page, answer);
         return;
     }
     if (!m_fetch)
@@ -453,6 +480,7 @@ void DataGrid::refresh()
 void DataGrid::showPage(int page, const GridPage &answer)
 {
     m_model->setRows(answer.rows);
+    m_pageRecords = answer.records;
     const int size = m_pageSize > 0 ? m_pageSize : int(answer.rows.size());
     const qint64 total = answer.totalRows >= 0 ? answer.totalRows : qint64(answer.rows.size());
     updateState([&](GridState::Data &data) {

@@ -114,8 +114,12 @@ public:
     explicit DataGrid(QList<grid::GridColumn> columns, QWidget *parent = nullptr);
     ~DataGrid() override;
 
-    // Client mode: every row in memory; each request is answered at once.
-    void setClientRows(QList<grid::GridRow> rows);
+    // Client mode: every row in memory; each request is answered at once. `records` are what
+    // the rows were made from (see GridPage::records). Page 1 is asked for again, unless
+    // `keepPage`, when the page on screen is (the last one when the list got shorter): a list
+    // that changes under the user's eyes does not move them.
+    void setClientRows(QList<grid::GridRow> rows, std::shared_ptr<const void> records = {},
+                       bool keepPage = false);
     // Server mode: each request is answered by `fetch`; an answer for a request that is no
     // longer the latest is dropped.
     void setFetch(Fetch fetch);
@@ -135,6 +139,8 @@ public:
     void refresh();
 
     GridState state() const { return GridState(m_state); }
+    // The records the rows on screen were made from; replaced only together with the rows.
+    const std::shared_ptr<const void> &pageRecords() const { return m_pageRecords; }
     LoadState loadState() const { return m_loadState; }
     QString errorText() const;
 
@@ -159,6 +165,8 @@ Q_SIGNALS:
     void loadStateChanged(DataGrid::LoadState state);
     // Select mode: the user chose a row of the page.
     void rowActivated(int row);
+    // The button of a button column (GridColumn::buttonText) was clicked on a row of the page.
+    void buttonClicked(int row, const QString &field);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -191,6 +199,8 @@ private:
     QTimer *m_filterTimer = nullptr;
 
     std::optional<QList<grid::GridRow>> m_clientRows;
+    std::shared_ptr<const void> m_clientRecords;
+    std::shared_ptr<const void> m_pageRecords;
     Fetch m_fetch;
     QList<FilterSlot> m_filters;
     std::optional<grid::GridSort> m_sort;

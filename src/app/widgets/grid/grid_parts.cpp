@@ -7,10 +7,13 @@
 #include "app/widgets/grid/record_table_model.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -282,4 +285,22 @@ void GridFooter::paintEvent(QPaintEvent *event)
         }
         painter.restore();
     }
+}
+
+GridButtonDelegate::GridButtonDelegate(QString text, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_text(std::move(text))
+{}
+
+void GridButtonDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionButton button;
+    button.initFrom(option.widget);
+    button.rect = option.rect.adjusted(8, 8, -8, -8);
+    button.text = m_text;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStyledItemDelegate>
 
 class QLineEdit;
 class QToolButton;
@@ -91,4 +92,19 @@ protected:
 private:
     GridTableView *m_view;
     RecordTableModel *m_model;
+};
+
+// Draws each cell of a button column as a push button with the column's text; the grid turns a
+// click on the cell into DataGrid::buttonClicked.
+class GridButtonDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    GridButtonDelegate(QString text, QObject *parent);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    QString m_text;
 };

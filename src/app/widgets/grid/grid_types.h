@@ -79,9 +79,15 @@ public:
     const GridRowLayout *layout() const { return m_layout.get(); }
     qsizetype size() const { return m_cells.size(); }
 
+    // Where the row came from in the records its page was made from (GridPage::records), so a
+    // tap finds its record however the rows were sorted or filtered; -1 for a row of no record.
+    qsizetype source() const { return m_source; }
+    void setSource(qsizetype source) { m_source = source; }
+
 private:
     std::shared_ptr<const GridRowLayout> m_layout;
     QList<GridCell> m_cells;
+    qsizetype m_source = -1;
 };
 
 struct GridColumn
@@ -101,6 +107,9 @@ struct GridColumn
     // Kept in view at the start while the grid scrolls sideways.
     bool frozen = false;
     FooterKind footer = FooterKind::none;
+    // Not empty: every cell of the column is drawn as a button with this text (an edit button
+    // in an "action" column); the column is neither sorted nor filtered.
+    QString buttonText = {};
 };
 
 // The text a person reads in a cell of `column`.
@@ -153,6 +162,9 @@ struct GridPage
     // Rows over all pages (after the filters), for "Showing 26 to 50 of 137 results"; -1 when
     // the source does not tell.
     qint64 totalRows = -1;
+    // The records the rows were made from, each row naming its own by GridRow::source(); kept
+    // with the rows so that both are replaced by the same answer. Empty for rows of no records.
+    std::shared_ptr<const void> records = {};
 };
 
 // A row stays when it satisfies every filter row. Texts compare without regard to case against

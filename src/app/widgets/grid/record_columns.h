@@ -1,25 +1,56 @@
 #pragma once
 
+#include "app/data/json/date_time_value.h"
 #include "app/widgets/grid/grid_types.h"
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 namespace grid {
 
-// The column table of a grid over records of type R: each column names its getter, so a screen
-// declares what it shows and this turns its records into rows.
+// A record's member as a cell value: texts as texts, numbers as numbers, dates as dates; an
+// absent optional is an empty cell.
+inline GridValue gridValue(const QString &text)
+{
+    return text;
+}
+inline GridValue gridValue(const QDateTime &dateTime)
+{
+    return dateTime;
+}
+inline GridValue gridValue(const DateTimeValue &dateTime)
+{
+    return dateTime.isValid() ? GridValue(dateTime.dateTime()) : GridValue();
+}
+template<typename T>
+requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>) GridValue gridValue(T number)
+{
+    return double(number);
+}
+template<typename T>
+GridValue gridValue(const std::optional<T> &value)
+{
+    return value ? gridValue(*value) : GridValue();
+}
+
+// The column table of a grid over records of type R: each column names the member or getter it
+// shows, so a screen declares what it shows and this turns its records into rows.
 //
 //     RecordColumns<SaleModel> columns;
 //     columns.add({.title = u"S/n"_s, .field = u"sn"_s, .frozen = true})
 //         .add({.title = u"Invoice No"_s, .field = u"voucherNo"_s, .frozen = true},
-//              [](const SaleModel &s) { return GridValue(s.voucherNo.value_or(QString())); });
+//              &SaleModel::voucherNo)
+//         .add({.title = u"Customer"_s, .field = u"customer"_s},
+//              [](const SaleModel &s) { return GridValue(customerName(s)); });
 template<typename R>
 class RecordColumns
 {
 public:
     using Getter = std::function<GridValue(const R &)>;
 
-    // A column without a getter stays empty, except "sn", the row's position counted from 1.
+    // A column without a getter stays empty, except "sn", the record's position in the list
+    // counted from 1 (on a server's page, its position over all pages).
     RecordColumns &add(GridColumn column, Getter getter = {})
     {
         m_columns.append(std::move(column));
@@ -28,9 +59,24 @@ public:
         return *this;
     }
 
+    // A column showing a data member: `&R::openingBalance`.
+    template<typename M>
+    RecordColumns &add(GridColumn column, M R::*member) requires(!std::is_function_v<M>)
+    {
+        return add(std::move(column), [member](const R &r) { return gridValue(r.*member); });
+    }
+
+    // A column showing what a const member function returns: `&R::displayName`.
+    template<typename V>
+    RecordColumns &add(GridColumn column, V (R::*getter)() const)
+    {
+        return add(std::move(column), [getter](const R &r) { return gridValue((r.*getter)()); });
+    }
+
     const QList<GridColumn> &columns() const { return m_columns; }
 
-    GridRow row(const R &record, int position) const
+    // The row of one record; `source` is its index in the records the page keeps.
+    GridRow row(const R &record, qint64 position, qsizetype source = -1) const
     {
         GridRow row(layout());
         for (int i = 0; i < int(m_columns.size()); ++i) {
@@ -40,17 +86,18 @@ public:
             else if (m_columns[i].field == u"sn")
                 row.setAt(i, GridCell(double(position)));
         }
+        row.setSource(source);
         return row;
     }
 
-    // One row per record in list order, `sn` counting from 1.
-    QList<GridRow> rows(const QList<R> &records) const
+    // One row per record in list order, `sn` counting from `firstPosition`, each row naming its
+    // record's index in `records`.
+    QList<GridRow> rows(const QList<R> &records, qint64 firstPosition = 1) const
     {
         QList<GridRow> out;
         out.reserve(records.size());
-        int position = 0;
-        for (const R &record : records)
-            out.append(row(record, ++position));
+        for (qsizetype i = 0; i < records.size(); ++i)
+            out.append(row(records[i], firstPosition + i, i));
         return out;
     }
 

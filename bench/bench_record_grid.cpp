@@ -1,0 +1,171 @@
+// A record grid over 50,000 day registers held in a controller's list: the list handed over
+// (rows built, page 1 shown), a sort by a number column, one filter keystroke, a register
+// inserted into the followed list, and a page of a server answer turned into rows.
+#include "app/data/models/day_register_model.h"
+#include "app/widgets/grid/record_grid.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+using namespace grid;
+
+namespace {
+
+constexpr int registerCount = 50'000;
+
+DayRegisterModel makeRegister(int i)
+{
+    static const QDateTime start(QDate(2020, 1, 1), QTime(9, 0), Qt::UTC);
+    DayRegisterModel r;
+    r.id = u"6650a1%1"_s.arg(i, 18, 16, QChar(u'0'));
+    r.startDate = DateTimeValue::utc(start.addSecs(qint64(i) * 3600));
+    if (i % 10 != 9)
+        r.endDate = DateTimeValue::utc(start.addSecs(qint64(i) * 3600 + 1800));
+    // A spread that is not already in order.
+    r.openingBalance = double((qint64(i) * 104729) % 1000003) / 7.0;
+    if (r.endDate)
+        r.closingBalance = double((qint64(i) * 7919) % 500009) / 3.0;
+    UserModel user;
+    user.name = i % 2 ? u"Anil Kumar"_s : u"Divya Menon"_s;
+    r.addedBy = user;
+    return r;
+}
+
+const QList<DayRegisterModel> &registers()
+{
+    static const QList<DayRegisterModel> list = [] {
+        QList<DayRegisterModel> out;
+        out.reserve(registerCount);
+        for (int i = 0; i < registerCount; ++i)
+            out.append(makeRegister(i));
+        return out;
+    }();
+    return list;
+}
+
+RecordColumns<DayRegisterModel> columns()
+{
+    using R = DayRegisterModel;
+    RecordColumns<R> c;
+    c.add({.title = u"ID"_s, .field = u"id"_s, .width = 10, .hidden = true, .frozen = true}, &R::id)
+        .add({.title = u"S/n"_s,
+              .field = u"sn"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###"_s,
+              .width = 10,
+              .frozen = true})
+        .add({.title = u"Start Date"_s, .field = u"startDate"_s, .width = 25, .frozen = true},
+             [](const R &r) {
+                 return GridValue(r.startDate ? r.startDate->dateTime().toString(u"dd-MM-yyyy"_s)
+                                              : QString());
+             })
+        .add({.title = u"End Date"_s, .field = u"endDate"_s, .width = 25, .frozen = true},
+             [](const R &r) {
+                 return GridValue(r.endDate ? r.endDate->dateTime().toString(u"dd-MM-yyyy"_s)
+                                            : u"Not Closed Yet"_s);
+             })
+        .add({.title = u"Opening"_s,
+              .field = u"open"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20},
+             &R::openingBalance)
+        .add({.title = u"Closing"_s, .field = u"close"_s, .type = ColumnType::number, .width = 20},
+             &R::closingBalance)
+        .add({.title = u"Added By"_s, .field = u"addedBy"_s, .width = 25},
+             [](const R &r) {
+                 return GridValue(r.addedBy ? r.addedBy->name.value_or(QString()) : QString());
+             })
+        .add({.title = u"•••"_s, .field = u"action"_s, .width = 20, .buttonText = u"Edit"_s});
+    return c;
+}
+
+struct Screen
+{
+    QWidget window;
+    RxList<DayRegisterModel> list;
+    RecordGrid<DayRegisterModel> *grid;
+
+    Screen()
+        : grid(new RecordGrid<DayRegisterModel>(columns(), &window))
+    {
+        grid->setGeometry(0, 0, 1366, 768);
+        window.resize(1366, 768);
+        list.assign(registers());
+        grid->follow(&list);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void HandOverTheList(benchmark::State &state)
+{
+    Screen screen;
+    for (auto _ : state) {
+        screen.list.assign(registers());
+        benchmark::DoNotOptimize(screen.grid->recordAt(0));
+    }
+}
+
+void SortByOpening(benchmark::State &state)
+{
+    Screen screen;
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        screen.grid->setSort(
+            GridSort{u"open"_s, descending ? SortOrder::descending : SortOrder::ascending});
+        benchmark::DoNotOptimize(screen.grid->recordAt(0));
+    }
+}
+
+// What one keystroke in the filter row costs once its delay has passed: "Not Closed" grows by a
+// letter, then starts again.
+void FilterKeystroke(benchmark::State &state)
+{
+    Screen screen;
+    const QString typed = u"Not Closed"_s;
+    int length = 0;
+    qint64 kept = 0;
+    for (auto _ : state) {
+        length = length % int(typed.size()) + 1;
+        screen.grid->setFilterRows({{u"endDate"_s, u"Contains"_s, typed.left(length)}});
+        kept = screen.grid->state().totalRows();
+    }
+    state.counters["kept"] = double(kept);
+}
+
+// A saved register put first in the followed list: every row is built again.
+void InsertIntoTheFollowedList(benchmark::State &state)
+{
+    Screen screen;
+    int i = registerCount;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.list.update([](QList<DayRegisterModel> &l) { l.resize(registerCount); });
+        state.ResumeTiming();
+        screen.list.insert(0, makeRegister(++i));
+        benchmark::DoNotOptimize(screen.grid->recordAt(0));
+    }
+}
+
+} // namespace
+
+BENCHMARK(HandOverTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortByOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertIntoTheFollowedList)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,607 @@
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/models/day_register_model.h"
+#include "app/widgets/grid/grid_export_action.h"
+#include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/grid_query.h"
+#include "app/widgets/grid/record_grid.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "support/fake_server.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+using namespace grid;
+
+namespace {
+
+using Register = DayRegisterModel;
+
+Register makeRegister(int n)
+{
+    Register r;
+    r.id = u"r%1"_s.arg(n);
+    r.startDate = DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(n), QTime(9, 0)));
+    r.openingBalance = double(n * 10);
+    if (n % 2 == 0)
+        r.closingBalance = double(n * 20);
+    return r;
+}
+
+QList<Register> makeRegisters(int count)
+{
+    QList<Register> out;
+    for (int n = 1; n <= count; ++n)
+        out.append(makeRegister(n));
+    return out;
+}
+
+// The day register list's columns, as a screen declares them.
+RecordColumns<Register> registerColumns()
+{
+    RecordColumns<Register> columns;
+    columns.add({.title = u"ID"_s, .field = u"id"_s, .hidden = true, .frozen = true}, &Register::id)
+        .add({.title = u"S/n"_s,
+              .field = u"sn"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###"_s,
+              .frozen = true})
+        .add({.title = u"Start Date"_s, .field = u"startDate"_s, .type = ColumnType::date},
+             &Register::startDate)
+        .add({.title = u"Opening"_s, .field = u"open"_s, .type = ColumnType::number},
+             &Register::openingBalance)
+        .add({.title = u"Closing"_s, .field = u"close"_s, .type = ColumnType::number},
+             &Register::closingBalance)
+        .add({.title = u"•••"_s, .field = u"action"_s, .buttonText = u"Edit"_s});
+    return columns;
+}
+
+// A controller that owns the list its screen shows.
+class RegistersController : public QObject
+{
+public:
+    RxList<Register> registers;
+};
+
+// A shown window holding one grid.
+struct GridWindow
+{
+    QWidget window;
+    RecordGrid<Register> *grid = nullptr;
+
+    GridWindow()
+    {
+        grid = new RecordGrid<Register>(registerColumns(), &window);
+        (new QVBoxLayout(&window))->addWidget(grid);
+        window.resize(1000, 700);
+    }
+    void show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    int column(const QString &field) const { return grid->model()->columnOf(field); }
+    QString text(int row, const QString &field) const
+    {
+        return grid->model()->text(row, column(field));
+    }
+    void choosePageSize(const QString &choice) const
+    {
+        QComboBox *sizes = grid->pager()->perPage();
+        const int index = sizes->findText(choice);
+        sizes->setCurrentIndex(index);
+        Q_EMIT sizes->activated(index);
+    }
+    void click(int row, const QString &field) const
+    {
+        const int at = column(field);
+        QTableView *view =
+            grid->model()->columns()[at].frozen ? grid->view()->frozenView() : grid->view();
+        const QRect cell = view->visualRect(grid->model()->index(row, at));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+// {"data": {"docs": [...], ...}} of page `pageNo` (from 0) with `count` registers "p<page>-<i>".
+QByteArray pageJson(int pageNo, int count, int limit, int totalDocs)
+{
+    QByteArray docs;
+    for (int i = 1; i <= count; ++i) {
+        if (!docs.isEmpty())
+            docs += ',';
+        docs += "{\"_id\":\"p" + QByteArray::number(pageNo + 1) + '-' + QByteArray::number(i) +
+                "\",\"openingBalance\":" + QByteArray::number(i) + '}';
+    }
+    const int from = count > 0 ? pageNo * limit + 1 : 0;
+    return "{\"data\":{\"docs\":[" + docs + "],\"totalDocs\":" + QByteArray::number(totalDocs) +
+           ",\"totalPages\":" + QByteArray::number((totalDocs + limit - 1) / limit) +
+           ",\"pageNo\":" + QByteArray::number(pageNo) + ",\"limit\":" + QByteArray::number(limit) +
+           ",\"from\":" + QByteArray::number(from) +
+           ",\"to\":" + QByteArray::number(count > 0 ? from + count - 1 : 0) + "}}";
+}
+
+// Answers the grid has had from the server, stale ones included.
+int answersDone = 0;
+
+QCoro::Task<api::Result<api::Page<Register>>> countedPage(api::Query query)
+{
+    api::Result<api::Page<Register>> page = co_await api::page<Register>(u"demo/paged"_s, query);
+    ++answersDone;
+    co_return page;
+}
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return u"<failed: "_s + QString::fromUtf8(process.readAllStandardError()) + u'>';
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every text of the workbook's first sheet, in cell order, read with Python's own zip and XML
+// readers.
+QString xlsxTexts(const QString &path)
+{
+    static const QString script = uR"(
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
+book = zipfile.ZipFile(sys.argv[1])
+shared = []
+if 'xl/sharedStrings.xml' in book.namelist():
+    for si in ET.fromstring(book.read('xl/sharedStrings.xml')).findall('m:si', ns):
+        shared.append(''.join(t.text or '' for t in si.iter('{%s}t' % ns['m'])))
+sheet = ET.fromstring(book.read('xl/worksheets/sheet1.xml'))
+for c in sheet.iter('{%s}c' % ns['m']):
+    v = c.find('m:v', ns)
+    inline = c.find('m:is', ns)
+    if c.get('t') == 's' and v is not None:
+        print(shared[int(v.text)])
+    elif inline is not None:
+        print(''.join(t.text or '' for t in inline.iter('{%s}t' % ns['m'])))
+    elif v is not None:
+        print(v.text)
+)"_s;
+    return runTool(u"python3"_s, {u"-c"_s, script, path});
+}
+
+} // namespace
+
+class TestRecordGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"test-key"_s;
+        AppConfig::setCurrent(config);
+        answersDone = 0;
+        m_toasts.clear();
+    }
+    void cleanup()
+    {
+        delete m_server;
+        m_server = nullptr;
+        Container::reset();
+    }
+
+    void serverQueryRule_data();
+    void serverQueryRule();
+    void serverPagesSendTheGridsQueryEncodedOnce();
+    void changesOfTheQueryGoBackToPageOne_data();
+    void changesOfTheQueryGoBackToPageOne();
+    void aLateAnswerCannotChangeTheRecordATapOpens();
+    void clientPages_data();
+    void clientPages();
+    void sortAndFilterKeepTheListPosition();
+    void followsTheControllersList();
+    void buttonsAndActivationReportTheirRecord();
+    void exportsReadBackWithTheTitle_data();
+    void exportsReadBackWithTheTitle();
+    void failedExportsAreShown_data();
+    void failedExportsAreShown();
+
+private:
+    FakeServer *m_server = nullptr;
+    ToastRecorder m_toasts;
+};
+
+void TestRecordGrid::serverQueryRule_data()
+{
+    QTest::addColumn<GridPageRequest>("request");
+    QTest::addColumn<QStringList>("query");
+    const GridFilterRow voucher{u"voucherNo"_s, u"Contains"_s, u"S-1"_s};
+    const GridFilterRow total{u"finalTotal"_s, u"Greater than"_s, u"100"_s};
+    const GridFilterRow voucherEnd{u"voucherNo"_s, u"Ends with"_s, u"9"_s};
+    const GridFilterRow all{u"all"_s, u"Equals"_s, u"cash"_s};
+
+    QTest::newRow("first page, nothing else")
+        << GridPageRequest{.page = 1, .pageSize = 25} << QStringList{u"pageNo=0"_s, u"limit=25"_s};
+    QTest::newRow("page three of fifty")
+        << GridPageRequest{.page = 3, .pageSize = 50} << QStringList{u"pageNo=2"_s, u"limit=50"_s};
+    QTest::newRow("sorted descending")
+        << GridPageRequest{.page = 1,
+                           .pageSize = 25,
+                           .sort = GridSort{u"finalTotal"_s, SortOrder::descending}}
+        << QStringList{u"pageNo=0"_s, u"limit=25"_s, u"sort=finalTotal:descending"_s};
+    QTest::newRow("an unsorted column sends no sort")
+        << GridPageRequest{.page = 1, .pageSize = 25, .sort = GridSort{u"x"_s, SortOrder::none}}
+        << QStringList{u"pageNo=0"_s, u"limit=25"_s};
+    QTest::newRow("sort then filter, values as typed")
+        << GridPageRequest{.page = 2,
+                           .pageSize = 25,
+                           .sort = GridSort{u"voucherNo"_s, SortOrder::ascending},
+                           .filters = {GridFilterRow{u"customer"_s, u"Contains"_s, u"a b&c"_s}}}
+        << QStringList{u"pageNo=1"_s, u"limit=25"_s, u"sort=voucherNo:ascending"_s,
+                       u"filter=customer:Contains:a b&c"_s};
+    // Grouped by field in the order of each field's first row, rows keeping their order.
+    QTest::newRow("grouped by field")
+        << GridPageRequest{.page = 1, .pageSize = 25, .filters = {voucher, total, voucherEnd}}
+        << QStringList{u"pageNo=0"_s, u"limit=25"_s,
+                       u"filter=voucherNo:Contains:S-1,voucherNo:Ends with:9,"
+                       u"finalTotal:Greater than:100"_s};
+    QTest::newRow("a filter on every column is the field all")
+        << GridPageRequest{.page = 1, .pageSize = 25, .filters = {total, all, total}}
+        << QStringList{u"pageNo=0"_s, u"limit=25"_s,
+                       u"filter=finalTotal:Greater than:100,finalTotal:Greater than:100,"
+                       u"all:Equals:cash"_s};
+}
+
+void TestRecordGrid::serverQueryRule()
+{
+    QFETCH(GridPageRequest, request);
+    QFETCH(QStringList, query);
+    QStringList parts;
+    for (const auto &[key, value] : serverQuery(request))
+        parts.append(key + u'=' + value);
+    QCOMPARE(parts, query);
+}
+
+void TestRecordGrid::serverPagesSendTheGridsQueryEncodedOnce()
+{
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 25, 25, 60));
+    GridWindow w;
+    w.grid->setSource(u"demo/paged"_s, [] { return api::Query{{u"location"_s, u"L 1"_s}}; });
+    w.show();
+    QTRY_COMPARE(w.grid->loadState(), DataGrid::LoadState::content);
+    QCOMPARE(w.grid->state().pageCount(), 3);
+    QCOMPARE(w.grid->pager()->detailsText(), u"Showing 1 to 25 of 60 results"_s);
+    QCOMPARE(w.text(0, u"sn"_s), u"1"_s);
+
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(1, 25, 25, 60));
+    w.grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    w.grid->setFilterRows({{u"addedBy"_s, u"Contains"_s, u"a b&c:d"_s}});
+    w.grid->requestPage(2);
+    QTRY_COMPARE(w.grid->state().page(), 2);
+    const FakeServer::Request *sent = m_server->lastRequest(u"GET"_s, u"demo/paged"_s);
+    QVERIFY(sent);
+    QCOMPARE(sent->rawQuery, u"pageNo=1&limit=25&sort=open%3Adescending"
+                             u"&filter=addedBy%3AContains%3Aa%20b%26c%3Ad&location=L%201"_s);
+    QCOMPARE(sent->query.queryItemValue(u"filter"_s, QUrl::FullyDecoded),
+             u"addedBy:Contains:a b&c:d"_s);
+    // On a later page the position counts over all pages.
+    QCOMPARE(w.text(0, u"sn"_s), u"26"_s);
+    QCOMPARE(w.grid->recordAt(0)->id, u"p2-1"_s);
+}
+
+void TestRecordGrid::changesOfTheQueryGoBackToPageOne_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("filter") << u"filter"_s << u"25"_s;
+    QTest::newRow("sort") << u"sort"_s << u"25"_s;
+    QTest::newRow("page size") << u"size"_s << u"50"_s;
+    QTest::newRow("outside filter, a period") << u"reset"_s << u"25"_s;
+}
+
+void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, limit);
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(2, 25, 25, 100));
+    GridWindow w;
+    w.grid->setSource(u"demo/paged"_s);
+    w.show();
+    QTRY_COMPARE(w.grid->loadState(), DataGrid::LoadState::content);
+    w.grid->requestPage(3);
+    QTRY_COMPARE(w.grid->state().page(), 3);
+    m_server->clearRequests();
+
+    if (change == u"filter") {
+        // Typed into the filter row, as a user does.
+        GridFilterField *field = w.grid->view()->filterHeader()->field(w.column(u"open"_s));
+        QVERIFY(field);
+        QTest::keyClicks(field->lineEdit(), u"5"_s);
+    } else if (change == u"sort") {
+        Q_EMIT w.grid->view()->filterHeader()->sectionClicked(w.column(u"open"_s));
+    } else if (change == u"size") {
+        w.choosePageSize(u"50"_s);
+    } else {
+        w.grid->resetToFirstPage();
+    }
+    QTRY_VERIFY(m_server->lastRequest(u"GET"_s, u"demo/paged"_s));
+    QTRY_COMPARE(w.grid->state().page(), 1);
+    const FakeServer::Request *sent = m_server->lastRequest(u"GET"_s, u"demo/paged"_s);
+    QCOMPARE(sent->query.queryItemValue(u"pageNo"_s), u"0"_s);
+    QCOMPARE(sent->query.queryItemValue(u"limit"_s), limit);
+}
+
+void TestRecordGrid::aLateAnswerCannotChangeTheRecordATapOpens()
+{
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 25, 25, 100));
+    GridWindow w;
+    w.grid->setSource(&countedPage);
+    w.grid->setMode(RecordTableModel::Mode::select);
+    QList<QString> opened;
+    w.grid->onRecordActivated(
+        &w.window, [&opened](const Register &r) { opened.append(r.id.value_or(u""_s)); });
+    w.show();
+    QTRY_COMPARE(answersDone, 1);
+
+    // Page 2 is slow; page 3, asked for after it, answers first.
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(1, 25, 25, 100), 400);
+    w.grid->requestPage(2);
+    QTRY_COMPARE(m_server->requests().size(), 2);
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(2, 25, 25, 100));
+    w.grid->requestPage(3);
+    QTRY_COMPARE(answersDone, 3);
+
+    QCOMPARE(w.grid->state().page(), 3);
+    QCOMPARE(w.text(0, u"sn"_s), u"51"_s);
+    w.click(0, u"open"_s);
+    QCOMPARE(opened, QList<QString>{u"p3-1"_s});
+    QCOMPARE(w.grid->records().size(), 25);
+    QCOMPARE(w.grid->records().constFirst().id, u"p3-1"_s);
+}
+
+void TestRecordGrid::clientPages_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("rowsShown");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("10 rows by 25")
+        << 10 << u"25"_s << 1 << 1 << 10 << u"Showing 1 to 10 of 10 results"_s;
+    QTest::newRow("26 rows by 25, second page")
+        << 26 << u"25"_s << 2 << 2 << 1 << u"Showing 26 to 26 of 26 results"_s;
+    QTest::newRow("40 rows, All") << 40 << u"All"_s << 1 << 1 << 40
+                                  << u"Showing 1 to 40 of 40 results"_s;
+    QTest::newRow("1001 rows by 1000, second page")
+        << 1001 << u"1000"_s << 2 << 2 << 1 << u"Showing 1001 to 1001 of 1001 results"_s;
+    QTest::newRow("no rows") << 0 << u"25"_s << 1 << 0 << 0 << u"Showing 0 to 0 of 0 results"_s;
+}
+
+void TestRecordGrid::clientPages()
+{
+    QFETCH(int, count);
+    QFETCH(QString, size);
+    QFETCH(int, page);
+    QFETCH(int, pageCount);
+    QFETCH(int, rowsShown);
+    QFETCH(QString, details);
+    RegistersController controller;
+    controller.registers.assign(makeRegisters(count));
+    GridWindow w;
+    w.grid->follow(&controller.registers);
+    w.show();
+    w.choosePageSize(size);
+    w.grid->requestPage(page);
+    QCOMPARE(w.grid->state().pageCount(), pageCount);
+    QCOMPARE(w.grid->model()->rowCount(), rowsShown);
+    QCOMPARE(w.grid->pager()->detailsText(), details);
+    QCOMPARE(w.grid->pager()->perPage()->currentText(), size);
+    QCOMPARE(w.grid->loadState(),
+             count == 0 ? DataGrid::LoadState::empty : DataGrid::LoadState::content);
+    if (size == u"All") {
+        // Every row stays every row when the list grows.
+        controller.registers.append(makeRegister(count + 1));
+        QCOMPARE(w.grid->model()->rowCount(), count + 1);
+        QCOMPARE(w.grid->state().pageCount(), 1);
+    }
+}
+
+void TestRecordGrid::sortAndFilterKeepTheListPosition()
+{
+    RegistersController controller;
+    controller.registers.assign(makeRegisters(30));
+    GridWindow w;
+    w.grid->follow(&controller.registers);
+    w.show();
+
+    w.grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QCOMPARE(w.text(0, u"open"_s), u"300"_s);
+    QCOMPARE(w.text(0, u"sn"_s), u"30"_s);
+    QCOMPARE(w.grid->recordAt(0)->id, u"r30"_s);
+    QCOMPARE(w.grid->recordAt(24)->id, u"r6"_s);
+
+    w.grid->setFilterRows({{u"open"_s, u"Less than"_s, u"35"_s}});
+    QCOMPARE(w.grid->model()->rowCount(), 3);
+    QCOMPARE(w.text(0, u"sn"_s), u"3"_s);
+    QCOMPARE(w.grid->recordAt(0)->id, u"r3"_s);
+
+    w.grid->setFilterRows({{u"open"_s, u"Equals"_s, u"nothing"_s}});
+    QCOMPARE(w.grid->model()->rowCount(), 0);
+    QCOMPARE(w.grid->state().pageCount(), 0);
+    QCOMPARE(w.grid->loadState(), DataGrid::LoadState::empty);
+    QCOMPARE(w.grid->recordAt(0), nullptr);
+}
+
+void TestRecordGrid::followsTheControllersList()
+{
+    RegistersController controller;
+    controller.registers.assign(makeRegisters(30));
+    GridWindow w;
+    w.grid->follow(&controller.registers);
+    w.show();
+    QCOMPARE(w.grid->model()->rowCount(), 25);
+
+    // A register saved elsewhere is put first in the list: it shows at once.
+    controller.registers.insert(0, makeRegister(99));
+    QCOMPARE(w.grid->recordAt(0)->id, u"r99"_s);
+    QCOMPARE(w.grid->state().totalRows(), 31);
+
+    // An edit keeps the user on their page.
+    w.grid->requestPage(2);
+    Register edited = controller.registers.at(27);
+    edited.openingBalance = 12345;
+    controller.registers.replace(27, edited);
+    QCOMPARE(w.grid->state().page(), 2);
+    QCOMPARE(w.text(2, u"open"_s), u"12345"_s);
+
+    // A page that is no longer there gives way to the last one.
+    controller.registers.update([](QList<Register> &list) { list.resize(10); });
+    QCOMPARE(w.grid->state().page(), 1);
+    QCOMPARE(w.grid->model()->rowCount(), 10);
+
+    // A snapshot stops following.
+    w.grid->setRecords(makeRegisters(3));
+    controller.registers.clear();
+    QCOMPARE(w.grid->model()->rowCount(), 3);
+}
+
+void TestRecordGrid::buttonsAndActivationReportTheirRecord()
+{
+    RegistersController controller;
+    controller.registers.assign(makeRegisters(5));
+    GridWindow w;
+    w.grid->follow(&controller.registers);
+    w.grid->setSort(GridSort{u"open"_s, SortOrder::descending});
+    QStringList edited;
+    // The handler empties the list the page was made from while it still holds its record.
+    w.grid->onButton(u"action"_s, &w.window, [&](const Register &r) {
+        controller.registers.clear();
+        edited.append(r.id.value_or(u""_s) + u'=' + QString::number(*r.openingBalance));
+    });
+    QStringList chosen;
+    w.grid->onRecordActivated(&w.window, [&chosen](const Register &r) { chosen.append(*r.id); });
+    w.show();
+
+    // A read-only grid reports no row, only its buttons.
+    w.click(1, u"open"_s);
+    QVERIFY(chosen.isEmpty());
+    w.grid->setMode(RecordTableModel::Mode::select);
+    w.click(1, u"startDate"_s);
+    w.click(0, u"sn"_s);
+    QCOMPARE(chosen, (QStringList{u"r4"_s, u"r5"_s}));
+    QVERIFY(edited.isEmpty());
+    w.click(1, u"action"_s);
+    QCOMPARE(edited, QStringList{u"r4=40"_s});
+    QCOMPARE(w.grid->model()->rowCount(), 0);
+    QCOMPARE(chosen.size(), 2);
+
+    // The button column is neither sorted nor filtered.
+    Q_EMIT w.grid->view()->filterHeader()->sectionClicked(w.column(u"action"_s));
+    QCOMPARE(w.grid->state().sort()->field, u"open"_s);
+    QVERIFY(!w.grid->view()->filterHeader()->field(w.column(u"action"_s)));
+}
+
+void TestRecordGrid::exportsReadBackWithTheTitle_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("spreadsheet") << int(grid_export::ExportFormat::xlsx)
+                                 << u"Malabar Fresh Mart-Reports-Day Registers.xlsx"_s
+                                 << QStringList()
+                                 << QStringList{u"S/n"_s, u"Start Date"_s, u"Opening"_s,
+                                                u"Closing"_s, u"30"_s};
+    QTest::newRow("spreadsheet with totals")
+        << int(grid_export::ExportFormat::xlsx)
+        << u"Malabar Fresh Mart-Reports-Day Registers.xlsx"_s << QStringList{u"open"_s}
+        << QStringList{u"Opening"_s, u"Total:"_s, u"60"_s};
+    QTest::newRow("pdf") << int(grid_export::ExportFormat::pdf)
+                         << u"Malabar Fresh Mart-Reports-Day Registers.pdf"_s << QStringList()
+                         << QStringList{u"Day Registers"_s, u"Opening"_s, u"Closing"_s};
+}
+
+void TestRecordGrid::exportsReadBackWithTheTitle()
+{
+    QFETCH(int, format);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, totals);
+    QFETCH(QStringList, texts);
+    const bool pdf = grid_export::ExportFormat(format) == grid_export::ExportFormat::pdf;
+    if (QStandardPaths::findExecutable(pdf ? u"pdftotext"_s : u"python3"_s).isEmpty())
+        QSKIP("the reader is not installed (scripts/setup installs it)");
+
+    GridWindow w;
+    w.grid->setRecords(makeRegisters(40));
+    w.show();
+    // The export takes the page on screen after the filters: registers 1 to 3 of 40.
+    w.grid->setFilterRows({{u"open"_s, u"Less than or equal to"_s, u"30"_s}});
+    QTemporaryDir dir;
+    QStringList opened;
+    const QString path = QCoro::waitFor(
+        exportGrid(w.grid->state(), grid_export::ExportFormat(format),
+                   {.title = u"Day Registers"_s,
+                    .totalFields = totals,
+                    .businessName = u"Malabar Fresh Mart"_s,
+                    .folder = dir.path(),
+                    .open = [&opened](const QString &file) { opened.append(file); }}));
+    QCOMPARE(path, QDir(dir.path()).filePath(fileName));
+    QCOMPARE(opened, QStringList{path});
+    QVERIFY(m_toasts.isEmpty());
+
+    const QString read =
+        pdf ? runTool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}) : xlsxTexts(path);
+    for (const QString &text : texts)
+        QVERIFY2(read.contains(text), qPrintable(text + u" not in:\n"_s + read));
+    QVERIFY2(!read.contains(u"400"_s), qPrintable(read)); // register 40 was filtered out
+    QVERIFY(!read.contains(u"r1"_s));                     // the hidden ID column is not written
+}
+
+void TestRecordGrid::failedExportsAreShown_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("ownText");
+    QTest::newRow("spreadsheet: the failure's text")
+        << int(grid_export::ExportFormat::xlsx) << true;
+    QTest::newRow("pdf: the report's text") << int(grid_export::ExportFormat::pdf) << false;
+}
+
+void TestRecordGrid::failedExportsAreShown()
+{
+    QFETCH(int, format);
+    QFETCH(bool, ownText);
+    GridWindow w;
+    w.grid->setRecords(makeRegisters(3));
+    w.show();
+    QTemporaryDir dir;
+    bool opened = false;
+    const QString path =
+        QCoro::waitFor(exportGrid(w.grid->state(), grid_export::ExportFormat(format),
+                                  {.title = u"Day Registers"_s,
+                                   .folder = dir.filePath(u"gone"_s),
+                                   .open = [&opened](const QString &) { opened = true; }}));
+    QVERIFY(path.isEmpty());
+    QVERIFY(!opened);
+    QCOMPARE(m_toasts.size(), 1);
+    QCOMPARE(m_toasts.first().first, AlertType::error);
+    if (ownText)
+        QVERIFY2(m_toasts.first().second.contains(u"gone"_s), qPrintable(m_toasts.first().second));
+    else
+        QCOMPARE(m_toasts.first().second, pdfExportFailedText.toString());
+}
+
+ORVANE_TEST_MAIN(TestRecordGrid)
+
+#include "tst_record_grid.moc"
