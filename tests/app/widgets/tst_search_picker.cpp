@@ -15,6 +15,7 @@
 #include "support/toast_recorder.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QScrollBar>
 #include <QLineEdit>
 #include <QListView>
@@ -649,25 +650,35 @@ void TestSearchPicker::overlayLook()
     QFETCH(QSize, size);
     useTheme(0, dark);
     m_server->onJson(u"GET"_s, u"accounts/search/v2"_s, 200,
-                     pickerPage({accountJson(u"Ravi Traders"_s, u"sundry-creditors"_s),
+                     pickerPage({R"({"_id":"a","name":"Ravi Traders","type":"sundry-creditors","phone":9847012345,"balance":1250.5})",
                                  R"({"_id":"b","name":"State Bank of India, Kozhikode Main Branch Current Account","type":"Bank Accounts","balance":-80})",
                                  accountJson(u"Ravindran K"_s),
                                  R"({"_id":"c","name":"Cash","type":"Cash-in-hand"})"}));
-    PickerWindow w;
-    w.window.setAutoFillBackground(true);
-    auto *picker = w.show(new CustomerDropDownSearch(), size);
-    QVERIFY(picker);
+    // A form row: the picker beside another field, more fields under it for the overlay to
+    // cover.
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    auto *picker = new CustomerDropDownSearch();
+    picker->setFixedWidth(340);
+    grid->addWidget(picker, 0, 0);
+    for (int row = 0; row < 4; ++row)
+        grid->addWidget(new QLineEdit(&window), row, row == 0 ? 1 : 0, 1, row == 0 ? 1 : 2);
+    grid->setRowStretch(4, 1);
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    picker->lineEdit()->setFocus();
     QTest::keyClicks(picker->lineEdit(), u"ra"_s);
     QTRY_COMPARE(picker->optionCount(), 4);
     QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
     QVERIFY(picker->overlayShown());
     const QRect overlay = picker->overlay()->geometry();
     QVERIFY(overlay.top() >= picker->geometry().bottom());
-    QVERIFY(w.window.rect().contains(overlay));
-    const QImage shot = w.window.grab().toImage();
+    QVERIFY(window.rect().contains(overlay));
+    const QImage shot = window.grab().toImage();
     // The highlighted tile is filled with the theme's focus (primary) colour.
     QVERIFY(countPixels(shot, ThemeHelper::roles(dark).primary) > 200);
-    saveScreenshot(&w.window, u"search_picker_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+    saveScreenshot(&window, u"search_picker_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                   .arg(size.width())
                                   .arg(size.height()));
 }

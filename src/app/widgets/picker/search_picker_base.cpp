@@ -53,7 +53,7 @@ private:
 
 namespace {
 
-constexpr int pickerTilePadding = 8;
+constexpr int pickerTilePadding = 7;
 constexpr int pickerTileSide = 12;
 constexpr int pickerTickSize = 16;
 constexpr int pickerShadow = 4; // room around the surface for its shadow (elevation 4)
