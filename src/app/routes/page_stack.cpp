@@ -44,6 +44,21 @@ bool PageStack::push(const QString &name, const QVariantList &arguments)
     return stack->push(name, arguments) != nullptr;
 }
 
+QCoro::Task<std::any> PageStack::pushAwaiting(QString name, QVariantList arguments)
+{
+    AppNavigator *stack = navigator();
+    if (!stack)
+        return page_result::wait(nullptr);
+    ensureRegistered(stack, name);
+    return stack->pushAwaiting(std::move(name), std::move(arguments));
+}
+
+bool PageStack::finishWith(std::any result)
+{
+    AppNavigator *stack = navigator();
+    return stack && stack->popWith(std::move(result));
+}
+
 QVariantList PageStack::currentArguments()
 {
     AppNavigator *stack = navigator();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/routes/page_result.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -29,11 +31,27 @@ public:
     static QVariantList currentArguments();
     // Closes every page and opens `name` as the only one.
     static bool replaceAll(const QString &name, const QVariantList &arguments = {});
+    // Pushes like push and waits until the page leaves: the R the page finished with, or nothing
+    // when it was closed any other way (or there is no stack).
+    template<typename R>
+    static QCoro::Task<std::optional<R>> pushForResult(QString name, QVariantList arguments = {})
+    {
+        return page_result::typed<R>(pushAwaiting(std::move(name), std::move(arguments)));
+    }
+    // Closes the top page handing `result` to whoever pushed it with pushForResult<R>; false
+    // when nothing was closed.
+    template<typename R>
+    static bool finish(R result)
+    {
+        return finishWith(std::any(std::move(result)));
+    }
     // Closes the top page (the last page stays); false when nothing was closed.
     static bool back();
     // The name of the page on top, empty without a stack.
     static QString current();
 
 private:
+    static QCoro::Task<std::any> pushAwaiting(QString name, QVariantList arguments);
+    static bool finishWith(std::any result);
     static void ensureRegistered(AppNavigator *navigator, const QString &name);
 };
