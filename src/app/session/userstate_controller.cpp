@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
+#include "app/data/api/session_location.h"
 #include "app/data/json/codec.h"
 #include "app/data/theme/theme_config_controller.h"
 #include "app/helpers/auth_storage.h"
@@ -46,6 +47,8 @@ UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStor
     QPointer self(this);
     ApiReq::setSessionAccessors([self] { return self ? self->token() : QString(); },
                                 [self] { return self && self->isTestMode(); });
+    api::setSelectedLocationSource(
+        [self] { return self ? self->selectedLocation().id.value_or(QString()) : QString(); });
 
     // The window-close question is installed by the window (SessionUiHost), and the desktop
     // notification listeners by the notification service at start-up.
