@@ -21,8 +21,8 @@ constexpr int pickerRecords = 50'000;
 const QList<AccountModel> &accounts()
 {
     static const QList<AccountModel> list = [] {
-        const QStringList places{u"Calicut"_s, u"Malabar"_s, u"Kochi"_s, u"Thrissur"_s,
-                                 u"Kannur"_s, u"Palakkad"_s, u"Wayanad"_s};
+        const QStringList places{u"Calicut"_s, u"Malabar"_s,  u"Kochi"_s,  u"Thrissur"_s,
+                                 u"Kannur"_s,  u"Palakkad"_s, u"Wayanad"_s};
         const QStringList trades{u"Traders"_s, u"Stores"_s, u"Agencies"_s, u"Wholesale"_s,
                                  u"Enterprises"_s};
         QList<AccountModel> out;

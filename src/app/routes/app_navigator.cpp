@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-
 using namespace Qt::StringLiterals;
 
 AppNavigator::AppNavigator(QWidget *parent)

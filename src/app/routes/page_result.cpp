@@ -33,6 +33,6 @@ void page_result::finishLater(const std::shared_ptr<NavigatorResult> &waiting, s
 
 void page_result::warnMismatch(const std::any &value, const char *expected)
 {
-    qWarning() << "A page finished with a result of type" << value.type().name()
-               << "where" << expected << "was awaited";
+    qWarning() << "A page finished with a result of type" << value.type().name() << "where"
+               << expected << "was awaited";
 }

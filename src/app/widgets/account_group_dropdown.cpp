@@ -15,9 +15,11 @@ QList<DropDownItem> accountGroupItems(const QList<AccountGroupModel> &groups)
 
 } // namespace
 
-AccountGroupDropdown::AccountGroupDropdown(
-    QList<AccountGroupModel> groups, std::optional<AccountGroupModel> value, const QString &hint,
-    std::function<void(const AccountGroupModel &)> onChanged, QColor fillColor, QWidget *parent)
+AccountGroupDropdown::AccountGroupDropdown(QList<AccountGroupModel> groups,
+                                           std::optional<AccountGroupModel> value,
+                                           const QString &hint,
+                                           std::function<void(const AccountGroupModel &)> onChanged,
+                                           QColor fillColor, QWidget *parent)
     : CustomDropDownList(
           hint, accountGroupItems(groups),
           [this, onChanged = std::move(onChanged)](const QString &key, QWidget *) {

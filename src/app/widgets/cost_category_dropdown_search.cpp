@@ -10,8 +10,8 @@ static PickerMember<CostCategoryModel> costCategoryMember()
             .display = [](const CostCategoryModel &c) { return c.name.value_or(QString()); },
             .tile =
                 [](const CostCategoryModel &c) {
-                    return PickerTile{c.name.value_or(QString()),
-                                      c.description.value_or(QString()), {}};
+                    return PickerTile{
+                        c.name.value_or(QString()), c.description.value_or(QString()), {}};
                 },
             .matches = {},
             .search =

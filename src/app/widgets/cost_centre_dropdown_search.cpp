@@ -13,8 +13,8 @@ static PickerMember<CostCentreModel> costCentreMember(const QString &category)
             .display = [](const CostCentreModel &c) { return c.name.value_or(QString()); },
             .tile =
                 [](const CostCentreModel &c) {
-                    return PickerTile{c.name.value_or(QString()),
-                                      c.description.value_or(QString()), {}};
+                    return PickerTile{
+                        c.name.value_or(QString()), c.description.value_or(QString()), {}};
                 },
             .matches = {},
             .search =
@@ -25,8 +25,8 @@ static PickerMember<CostCentreModel> costCentreMember(const QString &category)
             .same = {}};
 }
 
-CostCentreDropDownSearch::CostCentreDropDownSearch(QString parentCategoryId,
-                                                   PickerOptions options, QWidget *parent)
+CostCentreDropDownSearch::CostCentreDropDownSearch(QString parentCategoryId, PickerOptions options,
+                                                   QWidget *parent)
     : SearchPicker(PickerKind::server, costCentreMember(parentCategoryId), std::move(options),
                    parent)
 {}

@@ -16,7 +16,8 @@ static PickerMember<CrmContactModel> crmContactMember()
             .tile =
                 [](const CrmContactModel &c) {
                     return PickerTile{CrmContactDropDownSearch::displayName(c),
-                                      c.phone ? QString::number(*c.phone) : QString(), {}};
+                                      c.phone ? QString::number(*c.phone) : QString(),
+                                      {}};
                 },
             .matches = {},
             .search =

@@ -16,10 +16,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -68,15 +68,15 @@ class PlainAccountPicker : public SearchPicker<AccountModel>
 {
 public:
     explicit PlainAccountPicker(PickerOptions options = {}, bool multi = false)
-        : SearchPicker(PickerKind::list,
-                       {.look = {.hint = u"Select Account"_s},
-                        .display = [](const AccountModel &a) { return a.name.value_or(QString()); },
-                        .tile = &CustomerDropDownSearch::accountTile,
-                        .matches = {},
-                        .search = {},
-                        .same = [](const AccountModel &a,
-                                   const AccountModel &b) { return a.id == b.id; }},
-                       std::move(options), nullptr, multi)
+        : SearchPicker(
+              PickerKind::list,
+              {.look = {.hint = u"Select Account"_s},
+               .display = [](const AccountModel &a) { return a.name.value_or(QString()); },
+               .tile = &CustomerDropDownSearch::accountTile,
+               .matches = {},
+               .search = {},
+               .same = [](const AccountModel &a, const AccountModel &b) { return a.id == b.id; }},
+              std::move(options), nullptr, multi)
     {}
 };
 
@@ -229,8 +229,9 @@ void TestSearchPicker::clearingSendsNothing()
 
 void TestSearchPicker::failedSearchKeepsThePreviousResults()
 {
-    m_server->onJson(u"GET"_s, u"crm/contact/search"_s, 200,
-                     pickerPage({contactJson(u"Ravi"_s, u"c1"_s), contactJson(u"Rahul"_s, u"c2"_s)}));
+    m_server->onJson(
+        u"GET"_s, u"crm/contact/search"_s, 200,
+        pickerPage({contactJson(u"Ravi"_s, u"c1"_s), contactJson(u"Rahul"_s, u"c2"_s)}));
     PickerWindow w;
     auto *picker = w.show(new CrmContactDropDownSearch());
     QVERIFY(picker);
@@ -307,9 +308,9 @@ void TestSearchPicker::keysChoose()
     QFETCH(bool, server);
     QFETCH(QList<int>, keys);
     QFETCH(QString, chosen);
-    m_server->onJson(u"GET"_s, u"accounts/search/v2"_s, 200,
-                     pickerPage({accountJson(u"Ravi 1"_s), accountJson(u"Ravi 2"_s),
-                                 accountJson(u"Ravi 3"_s)}));
+    m_server->onJson(
+        u"GET"_s, u"accounts/search/v2"_s, 200,
+        pickerPage({accountJson(u"Ravi 1"_s), accountJson(u"Ravi 2"_s), accountJson(u"Ravi 3"_s)}));
     PickerWindow w;
     SearchPicker<AccountModel> *picker = nullptr;
     if (server) {
@@ -377,8 +378,7 @@ void TestSearchPicker::listOptions_data()
     QTest::addColumn<QStringList>("offered");
 
     QTest::newRow("3 records, empty text")
-        << 3 << QString() << false
-        << QStringList{u"Account 1"_s, u"Account 2"_s, u"Account 3"_s};
+        << 3 << QString() << false << QStringList{u"Account 1"_s, u"Account 2"_s, u"Account 3"_s};
     QTest::newRow("100 records, empty text")
         << 100 << QString() << false
         << QStringList{u"Account 1"_s, u"Account 2"_s, u"Account 3"_s, u"Account 4"_s,
@@ -389,7 +389,7 @@ void TestSearchPicker::listOptions_data()
     QTest::newRow("100 records, typed: at most 20") << 100 << u"acc"_s << false << twenty;
     QTest::newRow("middle letters in upper case")
         << 100 << u"UNT 4"_s << false
-        << QStringList{u"Account 4"_s, u"Account 40"_s, u"Account 41"_s, u"Account 42"_s,
+        << QStringList{u"Account 4"_s,  u"Account 40"_s, u"Account 41"_s, u"Account 42"_s,
                        u"Account 43"_s, u"Account 44"_s, u"Account 45"_s, u"Account 46"_s,
                        u"Account 47"_s, u"Account 48"_s, u"Account 49"_s};
     QTest::newRow("no trimming") << 100 << u" 7 "_s << false << QStringList();
@@ -472,11 +472,10 @@ void TestSearchPicker::accountTiles_data()
     QTest::addColumn<QString>("trailing");
 
     QTest::newRow("supplier") << u"sundry-creditors"_s << std::optional<qint64>(9876543210)
-                              << std::optional<double>(1250.5) << u"9876543210"_s
-                              << u"1250.50"_s;
+                              << std::optional<double>(1250.5) << u"9876543210"_s << u"1250.50"_s;
     QTest::newRow("customer without phone")
-        << u"sundry-debtors"_s << std::optional<qint64>() << std::optional<double>(-80)
-        << QString() << u"-80.00"_s;
+        << u"sundry-debtors"_s << std::optional<qint64>() << std::optional<double>(-80) << QString()
+        << u"-80.00"_s;
     QTest::newRow("bank account") << u"Bank Accounts"_s << std::optional<qint64>(12345)
                                   << std::optional<double>() << u"Bank Accounts"_s << u"0.00"_s;
     QTest::newRow("no type") << QString() << std::optional<qint64>() << std::optional<double>(0.005)
@@ -537,8 +536,9 @@ void TestSearchPicker::choiceShowsTheNameAndMovesOn()
     QTest::keyClicks(p->lineEdit(), u"o"_s);
     QTRY_COMPARE(p->optionCount(), 1);
     QSignalSpy chosen(p, &SearchPickerBase::chosen);
-    QTest::mouseClick(p->optionsView()->viewport(), Qt::LeftButton, {},
-                      p->optionsView()->visualRect(p->optionsView()->model()->index(0, 0)).center());
+    QTest::mouseClick(
+        p->optionsView()->viewport(), Qt::LeftButton, {},
+        p->optionsView()->visualRect(p->optionsView()->model()->index(0, 0)).center());
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(p->text(), shown);
     QCOMPARE(QApplication::focusWidget(), withNext ? next : p->lineEdit());
@@ -573,9 +573,8 @@ void TestSearchPicker::multiSelectToggles()
     QTest::keyClicks(picker->lineEdit(), u"6"_s);
     QVERIFY(picker->optionTicked(0));
     QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
-    QCOMPARE(reported, (QList<QStringList>{{u"Account 6"_s},
-                                          {u"Account 6"_s, u"Account 2"_s},
-                                          {u"Account 2"_s}}));
+    QCOMPARE(reported, (QList<QStringList>{
+                           {u"Account 6"_s}, {u"Account 6"_s, u"Account 2"_s}, {u"Account 2"_s}}));
     QCOMPARE(picker->selected().size(), 1);
     QVERIFY(picker->overlayShown());
     QCOMPARE(picker->lineEdit(), QApplication::focusWidget());
@@ -624,10 +623,9 @@ void TestSearchPicker::accountGroupDropdown()
     AccountGroupModel loans;
     loans.name = u"Loans"_s;
     QList<QString> picked;
-    AccountGroupDropdown dropdown({capital, loans}, std::nullopt, QString(),
-                                  [&picked](const AccountGroupModel &g) {
-                                      picked.append(g.name.value_or(QString()));
-                                  });
+    AccountGroupDropdown dropdown(
+        {capital, loans}, std::nullopt, QString(),
+        [&picked](const AccountGroupModel &g) { picked.append(g.name.value_or(QString())); });
     QCOMPARE(dropdown.comboBox()->currentText(), QString());
     QVERIFY(!dropdown.group());
     QTest::keyClick(dropdown.comboBox(), Qt::Key_Down);
@@ -649,11 +647,12 @@ void TestSearchPicker::overlayLook()
     QFETCH(bool, dark);
     QFETCH(QSize, size);
     useTheme(0, dark);
-    m_server->onJson(u"GET"_s, u"accounts/search/v2"_s, 200,
-                     pickerPage({R"({"_id":"a","name":"Ravi Traders","type":"sundry-creditors","phone":9847012345,"balance":1250.5})",
-                                 R"({"_id":"b","name":"State Bank of India, Kozhikode Main Branch Current Account","type":"Bank Accounts","balance":-80})",
-                                 accountJson(u"Ravindran K"_s),
-                                 R"({"_id":"c","name":"Cash","type":"Cash-in-hand"})"}));
+    m_server->onJson(
+        u"GET"_s, u"accounts/search/v2"_s, 200,
+        pickerPage(
+            {R"({"_id":"a","name":"Ravi Traders","type":"sundry-creditors","phone":9847012345,"balance":1250.5})",
+             R"({"_id":"b","name":"State Bank of India, Kozhikode Main Branch Current Account","type":"Bank Accounts","balance":-80})",
+             accountJson(u"Ravindran K"_s), R"({"_id":"c","name":"Cash","type":"Cash-in-hand"})"}));
     // A form row: the picker beside another field, more fields under it for the overlay to
     // cover.
     QWidget window;
@@ -679,8 +678,8 @@ void TestSearchPicker::overlayLook()
     // The highlighted tile is filled with the theme's focus (primary) colour.
     QVERIFY(countPixels(shot, ThemeHelper::roles(dark).primary) > 200);
     saveScreenshot(&window, u"search_picker_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                  .arg(size.width())
-                                  .arg(size.height()));
+                                .arg(size.width())
+                                .arg(size.height()));
 }
 
 ORVANE_TEST_MAIN(TestSearchPicker)

@@ -171,9 +171,8 @@ public:
         const QFont subtitleFont = pickerFont(12);
         const QStringList lines = pickerLines(tile.title, titleFont, width, look.titleLines);
         const int titleHeight = QFontMetrics(titleFont).lineSpacing();
-        const int subtitleHeight = tile.subtitle.isEmpty()
-                                       ? 0
-                                       : QFontMetrics(subtitleFont).lineSpacing();
+        const int subtitleHeight =
+            tile.subtitle.isEmpty() ? 0 : QFontMetrics(subtitleFont).lineSpacing();
         int y = r.center().y() - (int(lines.size()) * titleHeight + subtitleHeight) / 2;
         painter->setFont(titleFont);
         for (const QString &line : lines) {
@@ -213,8 +212,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF surface = QRectF(rect()).adjusted(pickerShadow, 0, -pickerShadow,
-                                                       -pickerShadow - 2);
+        const QRectF surface =
+            QRectF(rect()).adjusted(pickerShadow, 0, -pickerShadow, -pickerShadow - 2);
         // Elevation 4: a few widening, fading outlines below and beside the surface.
         QColor shade(Qt::black);
         for (int i = pickerShadow; i >= 1; --i) {
@@ -429,9 +428,8 @@ void SearchPickerBase::computeOptions()
         readSource();
         const qsizetype count = recordCount();
         if (typed.isEmpty()) {
-            const qsizetype first = m_look.emptyCount < 0 ? count
-                                                          : std::min<qsizetype>(count,
-                                                                                m_look.emptyCount);
+            const qsizetype first =
+                m_look.emptyCount < 0 ? count : std::min<qsizetype>(count, m_look.emptyCount);
             for (qsizetype i = 0; i < first; ++i)
                 m_shown.append(i);
         } else {
@@ -459,8 +457,7 @@ void SearchPickerBase::updateOverlay()
             setHighlight(m_highlight);
         return;
     }
-    const bool show =
-        isVisible() && m_edit->hasFocus() && !m_hidden && !m_shown.isEmpty();
+    const bool show = isVisible() && m_edit->hasFocus() && !m_hidden && !m_shown.isEmpty();
     if (!show) {
         m_overlay->hide();
         return;

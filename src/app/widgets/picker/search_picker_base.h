@@ -186,13 +186,13 @@ private:
     QPointer<QListView> m_view;
     PickerOptionModel *m_model;
     QTimer *m_debounce;
-    QString m_pending; // the text the pending search will look for
+    QString m_pending;        // the text the pending search will look for
     QList<qsizetype> m_shown; // the records offered, by index
     int m_highlight = -1;
     bool m_loading = false;
     bool m_hidden = false; // the user closed the options (Escape, a choice)
     bool m_autofocused = false;
-    quint64 m_request = 0; // the latest search
+    quint64 m_request = 0;      // the latest search
     QPointer<QWidget> m_window; // watched for resizes while the overlay is in it
 
     friend class PickerOptionModel;

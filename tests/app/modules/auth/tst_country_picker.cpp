@@ -24,12 +24,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dialCode");
 
         QTest::newRow("nothing typed: every country") << QString() << QStringList() << u"+91"_s;
-        QTest::newRow("part of a name") << u"arab"_s
-                                        << QStringList{u"United Arab Emirates"_s, u"Saudi Arabia"_s}
-                                        << u"+971"_s;
+        QTest::newRow("part of a name")
+            << u"arab"_s << QStringList{u"United Arab Emirates"_s, u"Saudi Arabia"_s} << u"+971"_s;
         QTest::newRow("country code") << u"lk"_s << QStringList{u"Sri Lanka"_s} << u"+94"_s;
-        QTest::newRow("dial code") << u"+1"_s
-                                   << QStringList{u"United States"_s, u"Canada"_s} << u"+1"_s;
+        QTest::newRow("dial code")
+            << u"+1"_s << QStringList{u"United States"_s, u"Canada"_s} << u"+1"_s;
         QTest::newRow("dial code without plus, blanks around")
             << u" 97 "_s
             << QStringList{u"United Arab Emirates"_s, u"Qatar"_s, u"Bahrain"_s, u"Nepal"_s}

@@ -9,8 +9,8 @@ QCoro::Task<api::Result<api::Page<CostCategoryModel>>>
 CostCentreServices::getCostCategories(api::Query query)
 {
     query.append(qMakePair(u"location"_s, api::selectedLocationId()));
-    co_return api::failureToast(co_await api::page<CostCategoryModel>(
-        u"cost-centre/category/get/all"_s, std::move(query)));
+    co_return api::failureToast(
+        co_await api::page<CostCategoryModel>(u"cost-centre/category/get/all"_s, std::move(query)));
 }
 
 QCoro::Task<api::Result<api::Page<CostCentreModel>>>

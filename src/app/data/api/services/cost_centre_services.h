@@ -8,7 +8,7 @@
 class CostCentreServices
 {
 public:
-    static QCoro::Task<api::Result<api::Page<CostCategoryModel>>> getCostCategories(
-        api::Query query);
+    static QCoro::Task<api::Result<api::Page<CostCategoryModel>>>
+    getCostCategories(api::Query query);
     static QCoro::Task<api::Result<api::Page<CostCentreModel>>> getCostCenters(api::Query query);
 };
