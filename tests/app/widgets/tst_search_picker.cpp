@@ -153,6 +153,8 @@ private Q_SLOTS:
     void customerQuery_data();
     void customerQuery();
     void paymentAccountsAreNotCapped();
+    void overlayWidthRules_data();
+    void overlayWidthRules();
     void accountTiles_data();
     void accountTiles();
     void choiceShowsTheNameAndMovesOn_data();
@@ -461,6 +463,55 @@ void TestSearchPicker::paymentAccountsAreNotCapped()
     QCOMPARE(picker->optionCount(), 8);
     QCOMPARE(picker->optionTile(7).title, u"Bank 8"_s);
     QCOMPARE(picker->optionTile(0).subtitle, u"0.00"_s);
+}
+
+// The overlay is as wide as the member's rule: the picker's own width, the caller's
+// `optionsWidth`, getDropDownSearchWidth of the window, or half the window.
+void TestSearchPicker::overlayWidthRules_data()
+{
+    QTest::addColumn<OverlayWidth>("rule");
+    QTest::addColumn<std::optional<int>>("optionsWidth");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("own width") << OverlayWidth::own << std::optional<int>() << QSize(1366, 768)
+                               << 300;
+    QTest::newRow("optionsWidth wins")
+        << OverlayWidth::own << std::optional<int>(520) << QSize(1366, 768) << 520;
+    QTest::newRow("a third of a large window")
+        << OverlayWidth::dropDownSearch << std::optional<int>() << QSize(1500, 768) << 500;
+    QTest::newRow("half a medium window")
+        << OverlayWidth::dropDownSearch << std::optional<int>() << QSize(1000, 768) << 500;
+    QTest::newRow("85 % of a small window")
+        << OverlayWidth::dropDownSearch << std::optional<int>() << QSize(600, 800) << 510;
+    QTest::newRow("half the window")
+        << OverlayWidth::halfWindow << std::optional<int>() << QSize(900, 768) << 450;
+}
+
+void TestSearchPicker::overlayWidthRules()
+{
+    QFETCH(OverlayWidth, rule);
+    QFETCH(std::optional<int>, optionsWidth);
+    QFETCH(QSize, window);
+    QFETCH(int, width);
+    QWidget top;
+    top.resize(window);
+    auto *picker = new SearchPicker<AccountModel>(
+        PickerKind::list,
+        {.look = {.hint = u"Select Account"_s, .width = rule},
+         .display = [](const AccountModel &a) { return a.name.value_or(QString()); },
+         .tile = &CustomerDropDownSearch::accountTile,
+         .matches = {},
+         .search = {},
+         .same = {}},
+        {.optionsWidth = optionsWidth}, &top);
+    picker->setGeometry(10, 10, 300, 40);
+    picker->setRecords(namedAccounts(3));
+    top.show();
+    QVERIFY(QTest::qWaitForWindowActive(&top));
+    picker->lineEdit()->setFocus();
+    QTRY_VERIFY(picker->overlayShown());
+    QCOMPARE(picker->optionsView()->width(), width);
 }
 
 void TestSearchPicker::accountTiles_data()
