@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QCoroTask>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -60,8 +58,6 @@ private Q_SLOTS:
     void factoryGetsArguments();
     void closedPagesAreDeleted();
     void lastPageStays();
-    void pushForResult_data();
-    void pushForResult();
     void handlerMayCloseItsOwnRoute();
 };
 
@@ -165,62 +161,6 @@ void TestAppNavigator::lastPageStays()
     QVERIFY(!navigator.pop());
     QCOMPARE(navigator.currentWidget(), only);
     QCOMPARE(changes.size(), 0);
-}
-
-// A pick-and-return page hands its value to whoever pushed it when it closes itself with it;
-// closed any other way it gives no result, and the caller is never left waiting.
-void TestAppNavigator::pushForResult_data()
-{
-    QTest::addColumn<QString>("close");
-    QTest::addColumn<QVariant>("expected"); // invalid: no result
-
-    QTest::newRow("page returns a value") << u"result"_s << QVariant(u"INV-7"_s);
-    QTest::newRow("page returns nothing on purpose") << u"empty result"_s << QVariant(QVariant());
-    QTest::newRow("closed with back") << u"pop"_s << QVariant();
-    QTest::newRow("replaced") << u"replace"_s << QVariant();
-    QTest::newRow("whole stack replaced") << u"until"_s << QVariant();
-    QTest::newRow("navigator gone") << u"destroy"_s << QVariant();
-    QTest::newRow("route already on top") << u"same"_s << QVariant();
-}
-
-void TestAppNavigator::pushForResult()
-{
-    QFETCH(QString, close);
-    QFETCH(QVariant, expected);
-
-    auto navigator = std::make_unique<AppNavigator>();
-    navigator->push(u"/list"_s);
-    if (close == u"same"_s)
-        navigator->push(u"/pick"_s);
-    bool done = false;
-    std::optional<QVariant> result;
-    QCoro::connect(navigator->pushForResult(u"/pick"_s, {u"argument"_s}), this,
-                   [&](std::optional<QVariant> value) {
-                       done = true;
-                       result = std::move(value);
-                   });
-    if (close != u"same"_s) {
-        QCOMPARE(navigator->currentRoute(), u"/pick"_s);
-        QCOMPARE(navigator->currentArguments(), QVariantList{u"argument"_s});
-        QVERIFY(!done);
-        if (close == u"result"_s)
-            QVERIFY(navigator->popWithResult(u"INV-7"_s));
-        else if (close == u"empty result"_s)
-            QVERIFY(navigator->popWithResult(QVariant()));
-        else if (close == u"pop"_s)
-            QVERIFY(navigator->pop());
-        else if (close == u"replace"_s)
-            navigator->replace(u"/other"_s);
-        else if (close == u"until"_s)
-            navigator->replaceAllUntil(u"/layout"_s);
-        else
-            navigator.reset();
-    }
-    QTRY_VERIFY(done);
-    const bool hasValue = close == u"result"_s || close == u"empty result"_s;
-    QCOMPARE(result.has_value(), hasValue);
-    if (hasValue)
-        QCOMPARE(*result, expected);
 }
 
 // Closing a route unregisters its controllers at once and deletes them after the current event,

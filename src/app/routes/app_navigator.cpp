@@ -5,21 +5,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <QCoroSignal>
-
 using namespace Qt::StringLiterals;
 
 AppNavigator::AppNavigator(QWidget *parent)
     : QStackedWidget(parent)
 {}
-
-void NavigatorResult::finish(bool hasValue, const QVariant &value)
-{
-    if (m_done)
-        return;
-    m_done = true;
-    Q_EMIT finished(hasValue, value);
-}
 
 // The pages' controllers go before the pages themselves, as when they are closed one by one.
 // Callers still waiting on a page get no result rather than waiting for ever.
@@ -27,12 +17,8 @@ AppNavigator::~AppNavigator()
 {
     while (!m_scopes.isEmpty())
         Container::closeScope(m_scopes.takeLast());
-    for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results)) {
-        if (waiting) {
-            QMetaObject::invokeMethod(
-                waiting.get(), [waiting] { waiting->finish(false, {}); }, Qt::QueuedConnection);
-        }
-    }
+    for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results))
+        page_result::finishLater(waiting, {});
 }
 
 void AppNavigator::registerRoute(const QString &name, PageFactory factory)
@@ -69,7 +55,7 @@ QWidget *AppNavigator::open(const QString &name, const QVariantList &arguments)
 }
 
 // Pages are deleted later: the call may come from a handler of the page being closed.
-void AppNavigator::closeTop(bool hasResult, const QVariant &result)
+void AppNavigator::closeTop(std::any result)
 {
     QWidget *page = widget(count() - 1);
     removeWidget(page);
@@ -77,11 +63,7 @@ void AppNavigator::closeTop(bool hasResult, const QVariant &result)
     m_routes.removeLast();
     m_arguments.removeLast();
     Container::closeScope(m_scopes.takeLast());
-    if (std::shared_ptr<NavigatorResult> waiting = m_results.takeLast()) {
-        QMetaObject::invokeMethod(
-            waiting.get(), [waiting, hasResult, result] { waiting->finish(hasResult, result); },
-            Qt::QueuedConnection);
-    }
+    page_result::finishLater(m_results.takeLast(), std::move(result));
 }
 
 QWidget *AppNavigator::push(const QString &name, const QVariantList &arguments)
@@ -98,20 +80,17 @@ QWidget *AppNavigator::openOnTop(const QString &name, const QVariantList &argume
     return page;
 }
 
-QCoro::Task<std::optional<QVariant>> AppNavigator::pushForResult(QString name,
-                                                                 QVariantList arguments)
+// The navigator may go before the page is closed; the result object outlives it, and the
+// destructor finishes it. Nothing of the navigator is touched after the wait.
+QCoro::Task<std::any> AppNavigator::pushAwaiting(QString name, QVariantList arguments)
 {
     QWidget *page = push(name, arguments);
-    if (!page)
-        co_return std::nullopt;
-    // The navigator may go before the page is closed; the result object outlives it, and the
-    // destructor finishes it.
-    auto waiting = std::make_shared<NavigatorResult>();
-    m_results[indexOf(page)] = waiting;
-    const auto [hasValue, value] = co_await qCoro(waiting.get(), &NavigatorResult::finished);
-    if (!hasValue)
-        co_return std::nullopt;
-    co_return value;
+    std::shared_ptr<NavigatorResult> waiting;
+    if (page) {
+        waiting = std::make_shared<NavigatorResult>();
+        m_results[indexOf(page)] = waiting;
+    }
+    return page_result::wait(std::move(waiting));
 }
 
 bool AppNavigator::pop()
@@ -125,11 +104,11 @@ bool AppNavigator::pop()
     return true;
 }
 
-bool AppNavigator::popWithResult(const QVariant &result)
+bool AppNavigator::popWith(std::any result)
 {
     if (m_routes.size() < 2)
         return false;
-    closeTop(true, result);
+    closeTop(std::move(result));
     Container::setActiveScope(m_scopes.last());
     setCurrentIndex(count() - 1);
     Q_EMIT currentRouteChanged(currentRoute());

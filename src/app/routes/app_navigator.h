@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/routes/page_result.h"
+
 #include <QHash>
 #include <QStackedWidget>
 #include <QStringList>
@@ -10,20 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-// What a page pushed with pushForResult hands back: set once, when the page leaves the stack.
-class NavigatorResult : public QObject
-{
-    Q_OBJECT
-public:
-    void finish(bool hasValue, const QVariant &value);
-
-Q_SIGNALS:
-    void finished(bool hasValue, const QVariant &value);
-
-private:
-    bool m_done = false;
-};
 
 // The top-level page stack. A page is made by the factory registered for its route name and
 // receives the arguments of the call that opened it; a name without a factory gets a placeholder
@@ -47,14 +35,22 @@ public:
     // Pushing the route that is already on top does nothing and returns null, so a second press
     // of a button does not open its screen twice.
     QWidget *push(const QString &name, const QVariantList &arguments = {});
-    // Pushes like push and waits until the page leaves the stack: the value it was closed with
-    // by popWithResult, or no value when it was closed any other way (pop, replace, the stack
-    // or window going away) or when nothing was pushed.
-    QCoro::Task<std::optional<QVariant>> pushForResult(QString name, QVariantList arguments = {});
+    // Pushes like push and waits until the page leaves the stack: the R it was closed with by
+    // popWithResult, or nothing when it was closed any other way (pop, replace, the stack or
+    // window going away), with a value of another type, or when nothing was pushed.
+    template<typename R>
+    QCoro::Task<std::optional<R>> pushForResult(QString name, QVariantList arguments = {})
+    {
+        return page_result::typed<R>(pushAwaiting(std::move(name), std::move(arguments)));
+    }
     // Closes the page on top; the last page stays and the call returns false.
     bool pop();
-    // Closes the page on top handing `result` to whoever pushed it with pushForResult.
-    bool popWithResult(const QVariant &result);
+    // Closes the page on top handing `result` to whoever pushed it with pushForResult<R>.
+    template<typename R>
+    bool popWithResult(R result)
+    {
+        return popWith(std::any(std::move(result)));
+    }
     QWidget *replace(const QString &name, const QVariantList &arguments = {});
     // Closes pages from the top until the newest page named `until` is on top (every page when
     // `until` is empty or not on the stack), then opens `name` above it.
@@ -81,7 +77,11 @@ private:
     QWidget *openOnTop(const QString &name, const QVariantList &arguments);
     // A closed page's result is handed over on the next turn of the event loop, after the
     // stack has settled, so a waiting caller may navigate at once.
-    void closeTop(bool hasResult = false, const QVariant &result = {});
+    void closeTop(std::any result = {});
+    // The untyped halves of pushForResult and popWithResult.
+    QCoro::Task<std::any> pushAwaiting(QString name, QVariantList arguments);
+    bool popWith(std::any result);
+    friend class PageStack;
 
     QHash<QString, PageFactory> m_factories;
     QStringList m_routes;

@@ -29,6 +29,22 @@ LocalNavigator::LocalNavigator(QWidget *parent, NavigationController *controller
     showRoute(generateRoute({u"/dashboard"_s, {}}), false);
 }
 
+// Whoever still waits on a page gets no result rather than waiting for ever.
+LocalNavigator::~LocalNavigator()
+{
+    for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results))
+        page_result::finishLater(waiting, {});
+}
+
+LocalNavigator *LocalNavigator::of(const QWidget *page)
+{
+    for (QWidget *at = page ? page->parentWidget() : nullptr; at; at = at->parentWidget()) {
+        if (auto *navigator = qobject_cast<LocalNavigator *>(at))
+            return navigator;
+    }
+    return nullptr;
+}
+
 QWidget *LocalNavigator::push(const QString &name, const QVariantList &arguments)
 {
     Container::ScopeGuard scope(m_scope);
@@ -44,6 +60,9 @@ QWidget *LocalNavigator::replaceAll(const QString &name, const QVariantList &arg
         page->deleteLater();
     }
     m_settings.clear();
+    for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results))
+        page_result::finishLater(waiting, {});
+    m_results.clear();
     return push(name, arguments);
 }
 
@@ -52,11 +71,40 @@ QWidget *LocalNavigator::showRoute(const NestedPageRoute &route, bool animate)
     QWidget *page = route.screen;
     addWidget(page);
     m_settings.append(route.settings);
+    m_results.append(nullptr);
     setCurrentWidget(page);
     if (animate)
         startFade(page);
     Q_EMIT currentRouteChanged(route.settings.name);
     return page;
+}
+
+QCoro::Task<std::any> LocalNavigator::pushAwaiting(QString name, QVariantList arguments)
+{
+    QWidget *page = push(name, arguments);
+    auto waiting = std::make_shared<NavigatorResult>();
+    m_results[indexOf(page)] = waiting;
+    return page_result::wait(std::move(waiting));
+}
+
+bool LocalNavigator::pop()
+{
+    return popWith({});
+}
+
+// The page is deleted later: the call may come from one of its handlers.
+bool LocalNavigator::popWith(std::any result)
+{
+    if (count() < 2)
+        return false;
+    QWidget *page = widget(count() - 1);
+    removeWidget(page);
+    page->deleteLater();
+    m_settings.removeLast();
+    page_result::finishLater(m_results.takeLast(), std::move(result));
+    setCurrentIndex(count() - 1);
+    Q_EMIT currentRouteChanged(currentRoute());
+    return true;
 }
 
 // The effect is dropped when the fade ends: an opacity effect renders the whole page offscreen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/routes/page_result.h"
 #include "app/routes/router.h"
 
 #include <QList>
@@ -27,10 +28,30 @@ public:
     // answers direct calls). A new navigator shows the dashboard, so the controller's
     // currentRoute is reset to "/dashboard".
     explicit LocalNavigator(QWidget *parent = nullptr, NavigationController *controller = nullptr);
+    ~LocalNavigator() override;
+
+    // The navigator that shows `page` (or the widget inside a page), or null.
+    static LocalNavigator *of(const QWidget *page);
 
     QWidget *push(const QString &name, const QVariantList &arguments = {});
     // Closes every page, then pushes `name`.
     QWidget *replaceAll(const QString &name, const QVariantList &arguments = {});
+    // Pushes like push and waits until the page leaves: the R it was closed with by
+    // popWithResult, or nothing when it was closed any other way (pop, the whole stack replaced,
+    // the navigator going away) or with a value of another type.
+    template<typename R>
+    QCoro::Task<std::optional<R>> pushForResult(QString name, QVariantList arguments = {})
+    {
+        return page_result::typed<R>(pushAwaiting(std::move(name), std::move(arguments)));
+    }
+    // Closes the page on top; the last page stays and the call returns false.
+    bool pop();
+    // Closes the page on top handing `result` to whoever pushed it with pushForResult<R>.
+    template<typename R>
+    bool popWithResult(R result)
+    {
+        return popWith(std::any(std::move(result)));
+    }
 
     // Bottom first.
     QStringList routes() const;
@@ -46,8 +67,12 @@ Q_SIGNALS:
 private:
     QWidget *showRoute(const NestedPageRoute &route, bool animate);
     void startFade(QWidget *page);
+    QCoro::Task<std::any> pushAwaiting(QString name, QVariantList arguments);
+    bool popWith(std::any result);
 
     quint64 m_scope;
     QList<RouteSettings> m_settings;
+    // Parallel to m_settings; null for pages nobody waits on.
+    QList<std::shared_ptr<NavigatorResult>> m_results;
     QPointer<QPropertyAnimation> m_fade;
 };

@@ -54,6 +54,20 @@ bool PageStack::push(QStringView name, const QVariantList &arguments)
     return stack->push(route, arguments) != nullptr;
 }
 
+QCoro::Task<std::any> PageStack::pushAwaiting(QString name, QVariantList arguments)
+{
+    AppNavigator *stack = navigator();
+    if (!stack || !ensureRegistered(stack, name))
+        return page_result::wait(nullptr);
+    return stack->pushAwaiting(std::move(name), std::move(arguments));
+}
+
+bool PageStack::finishWith(std::any result)
+{
+    AppNavigator *stack = navigator();
+    return stack && stack->popWith(std::move(result));
+}
+
 QVariantList PageStack::currentArguments()
 {
     AppNavigator *stack = navigator();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/routes/page_result.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVariantList>
@@ -31,12 +33,29 @@ public:
     static QVariantList currentArguments();
     // Closes every page and opens `name` as the only one; refuses an unknown name as push does.
     static bool replaceAll(QStringView name, const QVariantList &arguments = {});
+    // Pushes like push and waits until the page leaves: the R the page finished with, or nothing
+    // when it was closed any other way (or there is no stack).
+    template<typename R>
+    static QCoro::Task<std::optional<R>> pushForResult(QStringView name,
+                                                       QVariantList arguments = {})
+    {
+        return page_result::typed<R>(pushAwaiting(name.toString(), std::move(arguments)));
+    }
+    // Closes the top page handing `result` to whoever pushed it with pushForResult<R>; false
+    // when nothing was closed.
+    template<typename R>
+    static bool finish(R result)
+    {
+        return finishWith(std::any(std::move(result)));
+    }
     // Closes the top page (the last page stays); false when nothing was closed.
     static bool back();
     // The name of the page on top, empty without a stack.
     static QString current();
 
 private:
+    static QCoro::Task<std::any> pushAwaiting(QString name, QVariantList arguments);
+    static bool finishWith(std::any result);
     // Registers a provided page on the stack; false when the stack cannot open `name`.
     static bool ensureRegistered(AppNavigator *navigator, const QString &name);
 };

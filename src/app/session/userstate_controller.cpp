@@ -5,6 +5,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/session_location.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/settings_getters.h"
@@ -48,6 +49,8 @@ UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStor
     QPointer self(this);
     ApiReq::setSessionAccessors([self] { return self ? self->token() : QString(); },
                                 [self] { return self && self->isTestMode(); });
+    api::setSelectedLocationSource(
+        [self] { return self ? self->selectedLocation().id.value_or(QString()) : QString(); });
 
     // The window-close question is installed by the window (SessionUiHost), and the desktop
     // notification listeners by the notification service at start-up.

@@ -18,7 +18,8 @@ function nowIso() {
     return new Date().toISOString();
 }
 
-// Every fixtures/<name>.json holds the starting rows of the collection <name>.
+// Every fixtures/<name>.json holds the starting rows of the collection <name>; every
+// fixtures/<name>.js exports generated rows by collection, added after the written ones.
 function readFixtures(fixturesDir) {
     const collections = {};
     for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.json')).sort()) {
@@ -34,6 +35,15 @@ function readFixtures(fixturesDir) {
             throw new StoreError(`fixture ${file} must hold a JSON array of records`);
         }
         collections[name] = rows;
+    }
+    for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.js')).sort()) {
+        const generated = require(path.join(fixturesDir, file));
+        for (const [name, rows] of Object.entries(generated)) {
+            if (!Array.isArray(rows)) {
+                throw new StoreError(`fixture ${file} must export arrays of records`);
+            }
+            collections[name] = [...(collections[name] || []), ...structuredClone(rows)];
+        }
     }
     return collections;
 }

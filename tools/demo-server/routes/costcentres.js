@@ -6,11 +6,14 @@
 const { ok, paginate } = require('../lib/reply');
 const { listOut, searchText, matchesText } = require('../lib/helpers');
 
-// "search=<name>", "location=<id>" (a cost centre kept for another location is left out).
+// "search=<name>", "location=<id>" (a cost centre kept for another location is left out),
+// "parentCategory=<id>" (empty: every category).
 function costCentreFilter(ctx) {
     const search = searchText(ctx);
     const location = ctx.query.get('location') || '';
+    const category = ctx.query.get('parentCategory') || '';
     return c => (location === '' || !c.location || c.location === location) &&
+                (category === '' || c.parentCategory === category) &&
                 matchesText(search, c.name, c.description);
 }
 

@@ -136,7 +136,10 @@ module.exports = [
         handler: async ctx => {
             const search = searchText(ctx);
             const rows = ownRows(ctx, 'crmContacts',
-                                 c => matchesText(search, c.firstName, c.lastName, c.email));
+                                 c => matchesText(search, c.firstName, c.lastName, c.email,
+                                                  c.phone,
+                                                  [c.firstName, c.lastName].filter(Boolean)
+                                                      .join(' ')));
             return ok(paginate(rows.map(c => contactOut(ctx, c)), ctx.query), 'Contacts fetched');
         },
     },

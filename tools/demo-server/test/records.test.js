@@ -36,14 +36,18 @@ test('account, price group and cost centre lists', async t => {
     assert.ok(isObject(rahul.group) && isObject(rahul.group.parant));
     assert.equal(rahul.inventoryPriceGroup.title, 'Wholesale', 'the price group, not its id');
 
-    const kozhikode = await getData(server, token, `cost-centre/get/all?location=${KOZHIKODE}`);
-    assert.deepEqual(kozhikode.docs.map(c => c.name), ['Onam Campaign', 'Delivery Van']);
+    // The hand-written categories; the generated centres belong to generated ones.
+    const kozhikode = await getData(server, token,
+                                    `cost-centre/get/all?location=${KOZHIKODE}&parentCategory=` +
+                                    '6650a1000000000000001302');
+    assert.deepEqual(kozhikode.docs.map(c => c.name), ['Delivery Van']);
     assert.ok(kozhikode.docs.every(c => isObject(c.parentCategory) && !('location' in c)));
-    const kochi = await getData(server, token, `cost-centre/get/all?location=${KOCHI}&search=kochi`);
+    const kochi = await getData(server, token, `cost-centre/get/all?location=${KOCHI}&search=kochi` +
+                                               '&parentCategory=6650a1000000000000001302');
     assert.deepEqual(kochi.docs.map(c => c.name), ['Kochi Shop Upkeep']);
     const categories = await getData(server, token, 'cost-centre/category/get/all?limit=1');
     assert.equal(categories.docs.length, 1);
-    assert.equal(categories.totalDocs, 2);
+    assert.equal(categories.totalDocs, 32, 'two written and thirty generated');
 });
 
 test('project lists, one project and the project masters', async t => {

@@ -1,87 +1,66 @@
 #include "app/modules/auth/widgets/country_picker.h"
 
-#include "app/modules/auth/widgets/auth_look.h"
-#include "app/theme/theme_data.h"
-#include "app/theme/theme_helper.h"
-#include "app/widgets/custom_text.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QVBoxLayout>
-
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Country
-{
-    QStringView name;
-    QStringView code; // ISO 3166 alpha-2
-    QStringView dialCode;
-};
-
 // The countries the client's customers trade in most, India first.
-constexpr std::array countries{
-    Country{u"India", u"IN", u"+91"},         Country{u"United Arab Emirates", u"AE", u"+971"},
-    Country{u"Saudi Arabia", u"SA", u"+966"}, Country{u"Qatar", u"QA", u"+974"},
-    Country{u"Oman", u"OM", u"+968"},         Country{u"Kuwait", u"KW", u"+965"},
-    Country{u"Bahrain", u"BH", u"+973"},      Country{u"Bangladesh", u"BD", u"+880"},
-    Country{u"Nepal", u"NP", u"+977"},        Country{u"Sri Lanka", u"LK", u"+94"},
-    Country{u"Maldives", u"MV", u"+960"},     Country{u"Singapore", u"SG", u"+65"},
-    Country{u"Malaysia", u"MY", u"+60"},      Country{u"United Kingdom", u"GB", u"+44"},
-    Country{u"United States", u"US", u"+1"},  Country{u"Canada", u"CA", u"+1"},
-    Country{u"Australia", u"AU", u"+61"},     Country{u"Germany", u"DE", u"+49"},
-    Country{u"Kenya", u"KE", u"+254"},        Country{u"South Africa", u"ZA", u"+27"},
-};
+QList<Country> signInCountries()
+{
+    return {
+        {u"India"_s, u"IN"_s, u"+91"_s},         {u"United Arab Emirates"_s, u"AE"_s, u"+971"_s},
+        {u"Saudi Arabia"_s, u"SA"_s, u"+966"_s}, {u"Qatar"_s, u"QA"_s, u"+974"_s},
+        {u"Oman"_s, u"OM"_s, u"+968"_s},         {u"Kuwait"_s, u"KW"_s, u"+965"_s},
+        {u"Bahrain"_s, u"BH"_s, u"+973"_s},      {u"Bangladesh"_s, u"BD"_s, u"+880"_s},
+        {u"Nepal"_s, u"NP"_s, u"+977"_s},        {u"Sri Lanka"_s, u"LK"_s, u"+94"_s},
+        {u"Maldives"_s, u"MV"_s, u"+960"_s},     {u"Singapore"_s, u"SG"_s, u"+65"_s},
+        {u"Malaysia"_s, u"MY"_s, u"+60"_s},      {u"United Kingdom"_s, u"GB"_s, u"+44"_s},
+        {u"United States"_s, u"US"_s, u"+1"_s},  {u"Canada"_s, u"CA"_s, u"+1"_s},
+        {u"Australia"_s, u"AU"_s, u"+61"_s},     {u"Germany"_s, u"DE"_s, u"+49"_s},
+        {u"Kenya"_s, u"KE"_s, u"+254"_s},        {u"South Africa"_s, u"ZA"_s, u"+27"_s}};
+}
+
+// A name, a country code or a dial code (with or without "+") finds the country.
+bool countryMatches(const Country &country, QStringView typed)
+{
+    const QStringView needle = typed.trimmed();
+    QString digits = needle.toString();
+    digits.remove(u'+');
+    return needle.isEmpty() || country.name.contains(needle, Qt::CaseInsensitive) ||
+           country.code.compare(needle, Qt::CaseInsensitive) == 0 ||
+           QStringView(country.dialCode).mid(1).startsWith(digits);
+}
+
+SearchPicker<Country> *countrySearch()
+{
+    auto *search = new SearchPicker<Country>(
+        PickerKind::list,
+        {.look = {.hint = u"Search.."_s,
+                  .emptyCount = -1,
+                  .cap = std::nullopt,
+                  .focus = FocusHandOver::stays,
+                  .textAlign = Qt::AlignLeft},
+         .display = [](const Country &c) { return c.name; },
+         .tile =
+             [](const Country &c) {
+                 return PickerTile{c.name, {}, c.dialCode};
+             },
+         .matches = &countryMatches,
+         .search = {},
+         .same = {}},
+        {.autofocus = true, .presentation = PickerPresentation::embedded});
+    search->setRecords(signInCountries());
+    return search;
+}
 
 } // namespace
 
 CountryPicker::CountryPicker(QWidget *parent)
-    : QDialog(parent)
-{
-    setWindowTitle(u"Select Country"_s);
-    setMinimumHeight(150);
-    setMaximumHeight(500);
-    resize(380, 460);
-    auto *column = new QVBoxLayout(this);
-    column->addWidget(new CustomText(u"Select Country"_s, CustomText::style(16, 500), this));
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(u"Search.."_s);
-    setThemeRole(m_search, u"formField"_s);
-    column->addWidget(m_search);
-    m_list = new QListWidget(this);
-    for (const Country &country : countries) {
-        auto *item =
-            new QListWidgetItem(country.name.toString() + u"  "_s + country.dialCode.toString());
-        item->setData(Qt::UserRole, country.dialCode.toString());
-        item->setData(Qt::UserRole + 1, country.code.toString());
-        m_list->addItem(item);
-    }
-    column->addWidget(m_list);
-    connect(m_search, &QLineEdit::textChanged, this, &CountryPicker::filter);
-    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        m_chosen = item->data(Qt::UserRole).toString();
-        accept();
-    });
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        m_chosen = item->data(Qt::UserRole).toString();
-        accept();
-    });
-}
+    : PickerDialog(u"Select Country"_s, countrySearch(), parent)
+    , m_search(static_cast<SearchPicker<Country> *>(picker()))
+{}
 
-// A name, a country code or a dial code (with or without "+") finds the country.
-void CountryPicker::filter(const QString &text)
+QString CountryPicker::chosenDialCode() const
 {
-    const QString needle = text.trimmed();
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem *item = m_list->item(i);
-        const QString dial = item->data(Qt::UserRole).toString();
-        const bool shown =
-            needle.isEmpty() || item->text().contains(needle, Qt::CaseInsensitive) ||
-            item->data(Qt::UserRole + 1).toString().compare(needle, Qt::CaseInsensitive) == 0 ||
-            dial.mid(1).startsWith(QString(needle).remove(u'+'));
-        item->setHidden(!shown);
-    }
+    return m_search->chosenRecord() ? m_search->chosenRecord()->dialCode : QString();
 }

@@ -1,0 +1,32 @@
+#include "app/widgets/cost_centre_dropdown_search.h"
+
+#include "app/data/api/services/cost_centre_services.h"
+
+using namespace Qt::StringLiterals;
+
+static PickerMember<CostCentreModel> costCentreMember(const QString &category)
+{
+    return {.look = {.hint = u"Select Cost Centre"_s,
+                     .titleLines = 2,
+                     .outline = true,
+                     .focus = FocusHandOver::toNext},
+            .display = [](const CostCentreModel &c) { return c.name.value_or(QString()); },
+            .tile =
+                [](const CostCentreModel &c) {
+                    return PickerTile{
+                        c.name.value_or(QString()), c.description.value_or(QString()), {}};
+                },
+            .matches = {},
+            .search =
+                [category](QString trimmed) {
+                    return CostCentreServices::getCostCenters(
+                        {{u"search"_s, trimmed}, {u"parentCategory"_s, category}});
+                },
+            .same = {}};
+}
+
+CostCentreDropDownSearch::CostCentreDropDownSearch(QString parentCategoryId, PickerOptions options,
+                                                   QWidget *parent)
+    : SearchPicker(PickerKind::server, costCentreMember(parentCategoryId), std::move(options),
+                   parent)
+{}

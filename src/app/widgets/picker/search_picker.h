@@ -1,0 +1,156 @@
+#pragma once
+
+#include "app/data/api/paged.h"
+#include "app/widgets/picker/search_picker_base.h"
+
+#include <QList>
+
+#include <QCoroTask>
+
+#include <functional>
+
+// The values a picker of records R declares: its look, how a record reads in the field and in
+// its tile, and where the records come from (a list source, or a search of the server).
+template<typename R>
+struct PickerMember
+{
+    using Search = std::function<QCoro::Task<api::Result<api::Page<R>>>(QString trimmed)>;
+
+    PickerLook look;
+    // The field's text after a choice; a list picker also filters by it unless `matches` is set.
+    std::function<QString(const R &)> display;
+    std::function<PickerTile(const R &)> tile;
+    // List pickers: whether the record is offered for `text` (case is ignored by the caller's
+    // test, see pickerContains).
+    std::function<bool(const R &, QStringView text)> matches;
+    // Server pickers: the search for the trimmed text.
+    Search search;
+    // Multi-select pickers: whether two records are the same one (by id, usually).
+    std::function<bool(const R &, const R &)> same;
+};
+
+// A case-insensitive substring test, the list pickers' filter.
+inline bool pickerContains(const std::optional<QString> &field, QStringView text)
+{
+    return field && QStringView(*field).contains(text, Qt::CaseInsensitive);
+}
+
+// A searchable picker of records R. A list picker reads `setRecords` (or its source function)
+// afresh at each keystroke; a server picker searches with the member's `search` 300 ms after
+// the last keystroke. `onSelected` gets the chosen record; a multi-select picker toggles it in
+// `selected()` instead and reports the whole selection.
+//
+//     auto *picker = new CustomerDropDownSearch({}, {.nextFocus = amount});
+//     picker->onSelected([this](const AccountModel &a) { m_controller->customer = a; });
+template<typename R>
+class SearchPicker : public SearchPickerBase
+{
+public:
+    SearchPicker(PickerKind kind, PickerMember<R> member, PickerOptions options = {},
+                 QWidget *parent = nullptr, bool multiSelect = false)
+        : SearchPickerBase(kind, multiSelect, member.look, std::move(options), parent)
+        , m_member(std::move(member))
+    {}
+
+    void onSelected(std::function<void(const R &)> callback) { m_onSelected = std::move(callback); }
+    void onSelectionChanged(std::function<void(const QList<R> &)> callback)
+    {
+        m_onSelection = std::move(callback);
+    }
+
+    // List pickers: the records offered, or a function that gives them at each keystroke (an
+    // observable list of a controller).
+    void setRecords(QList<R> records)
+    {
+        m_records = std::move(records);
+        m_source = nullptr;
+        refreshOptions();
+    }
+    void setSource(std::function<QList<R>()> source)
+    {
+        m_source = std::move(source);
+        refreshOptions();
+    }
+    // The records the picker holds now: the source at the last keystroke or the last results.
+    const QList<R> &records() const { return m_records; }
+    // The last record chosen, if any.
+    const std::optional<R> &chosenRecord() const { return m_chosen; }
+    // Shows `record` as chosen, as a screen that loads a saved form does.
+    void setChosen(const R &record)
+    {
+        m_chosen = record;
+        setText(m_member.display(record));
+    }
+    const QList<R> &selected() const { return m_selected; }
+    void setSelected(QList<R> selection)
+    {
+        m_selected = std::move(selection);
+        refreshOptions();
+    }
+
+protected:
+    void readSource() override
+    {
+        if (m_source)
+            m_records = m_source();
+    }
+    qsizetype recordCount() const override { return m_records.size(); }
+    bool recordMatches(qsizetype i, QStringView text) const override
+    {
+        if (m_member.matches)
+            return m_member.matches(m_records.at(i), text);
+        return QStringView(m_member.display(m_records.at(i))).contains(text, Qt::CaseInsensitive);
+    }
+    PickerTile recordTile(qsizetype i) const override { return m_member.tile(m_records.at(i)); }
+    QString recordDisplay(qsizetype i) const override { return m_member.display(m_records.at(i)); }
+    bool recordTicked(qsizetype i) const override { return selectionIndex(m_records.at(i)) >= 0; }
+    void deliver(qsizetype i) override
+    {
+        const R record = m_records.at(i);
+        if (!isMultiSelect()) {
+            m_chosen = record;
+            if (m_onSelected)
+                m_onSelected(record);
+            return;
+        }
+        if (const qsizetype at = selectionIndex(record); at >= 0)
+            m_selected.removeAt(at);
+        else
+            m_selected.append(record);
+        if (m_onSelection)
+            m_onSelection(m_selected);
+    }
+    void clearResults() override { m_records.clear(); }
+    // The reply reaches the picker only while it is alive (the connection's context) and only
+    // while it answers the latest search.
+    void search(const QString &trimmed, quint64 request) override
+    {
+        QCoro::connect(m_member.search(trimmed), this,
+                       [this, request](api::Result<api::Page<R>> page) {
+                           if (!acceptsReply(request))
+                               return;
+                           if (page)
+                               m_records = std::move(page->records);
+                           finishSearch();
+                       });
+    }
+
+private:
+    qsizetype selectionIndex(const R &record) const
+    {
+        for (qsizetype at = 0; at < m_selected.size(); ++at) {
+            if (m_member.same ? m_member.same(m_selected.at(at), record)
+                              : m_selected.at(at) == record)
+                return at;
+        }
+        return -1;
+    }
+
+    PickerMember<R> m_member;
+    QList<R> m_records;
+    std::function<QList<R>()> m_source;
+    std::function<void(const R &)> m_onSelected;
+    std::function<void(const QList<R> &)> m_onSelection;
+    std::optional<R> m_chosen;
+    QList<R> m_selected;
+};
