@@ -174,12 +174,20 @@ inline Choices choices(QList<std::pair<QString, QString>> list)
 } // namespace rule
 
 
+namespace field_detail {
+template<typename F, typename U>
+struct Accepts;
+} // namespace field_detail
+
 // One entry of a form, held by a controller: it holds no widget. A builder reads its label,
 // hint, required, read-only and enabled state and shows its error; the editor writes the value
 // back through the typed field.
 class FieldBase : public QObject
 {
     Q_OBJECT
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     QString label() const { return m_label; }
     QString hint() const { return m_hint; }
@@ -316,12 +324,30 @@ bool isEmptyValue(const std::optional<T> &v)
 template<typename U, typename T>
 concept StartValueFor = field_detail::startValueFor<U, T>();
 
+namespace field_detail {
+// Whether kind F takes U among its rules (or as its start value). A friend of every kind, so it
+// may ask the kinds' protected rule takers.
+template<typename F, typename U>
+struct Accepts
+{
+    static constexpr bool value = requires(F &f, U &&u) { f.take(std::forward<U>(u)); };
+};
+} // namespace field_detail
+
+// The rules of a kind's declaration: anything else (a rule of another kind, a start value of
+// another type) does not compile.
+template<typename F, typename... Rules>
+concept RulesOf = (field_detail::Accepts<F, Rules>::value && ...);
+
 // A field of one value type. The checks are, in order: an unreadable entry, emptiness for a
 // required field, then the field's own validator, which answers the message of a failed check
 // or the empty text.
 template<typename T, typename Base = FieldBase>
 class ValueField : public Base
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     using Value = T;
     using Validator = std::function<QString(const T &)>;
@@ -395,14 +421,19 @@ private:
 // One line of text.
 class TextField final : public ValueField<QString>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<TextField, Rules...>
     explicit TextField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 
     QString pattern() const { return m_pattern.expression; }
     QString filter() const { return m_filter; }
@@ -425,14 +456,19 @@ private:
 // Text over several lines; it wraps and grows (Shift+Enter starts a new line, Enter moves on).
 class MultiLineField final : public ValueField<QString>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<MultiLineField, Rules...>
     explicit MultiLineField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 
     int maxLength() const { return m_maxLength; }
     // 0: it grows with its text.
@@ -451,6 +487,9 @@ private:
 // A decimal: typed bare, shown formatted while the focus is elsewhere. Empty is no value.
 class DecimalField : public ValueField<std::optional<double>>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     // The typing filter; empty: the editor's own (a signed decimal).
     QString filter() const { return m_filter; }
@@ -467,40 +506,55 @@ private:
 // Money, shown as "1,234.50".
 class AmountField final : public DecimalField
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<AmountField, Rules...>
     explicit AmountField(QString label, Rules &&...rules)
         : DecimalField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 };
 
 // A quantity, shown plain ("18.0").
 class QuantityField final : public DecimalField
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<QuantityField, Rules...>
     explicit QuantityField(QString label, Rules &&...rules)
         : DecimalField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 };
 
 // A whole number; empty is no value.
 class WholeNumberField final : public ValueField<std::optional<qint64>>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<WholeNumberField, Rules...>
     explicit WholeNumberField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 
     // The typing filter; empty: digits with an optional leading minus.
     QString filter() const { return m_filter; }
@@ -517,6 +571,9 @@ private:
 template<typename T>
 class MomentField : public ValueField<T>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     QString invalidMessage() const { return m_invalid; }
 
@@ -536,55 +593,75 @@ private:
 // A day, typed "dd-MM-yyyy" or chosen on the calendar.
 class DateField final : public MomentField<QDate>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<DateField, Rules...>
     explicit DateField(QString label, Rules &&...rules)
         : MomentField(std::move(label), invalidDateMessage())
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 };
 
 // A day and a time to the minute, typed "dd-MM-yyyy HH:mm" or chosen on the calendar and clock.
 class DateTimeField final : public MomentField<QDateTime>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<DateTimeField, Rules...>
     explicit DateTimeField(QString label, Rules &&...rules)
         : MomentField(std::move(label), invalidDateMessage())
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 };
 
 // A time of day, typed "HH:mm" or chosen on the clock.
 class TimeField final : public MomentField<QTime>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<TimeField, Rules...>
     explicit TimeField(QString label, Rules &&...rules)
         : MomentField(std::move(label), invalidTimeMessage())
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 };
 
 // One of fixed choices; the value is the chosen choice's value, empty while none is chosen.
 class ChoiceField final : public ValueField<QString>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     using Choices = QList<std::pair<QString, QString>>;
 
     template<typename... Rules>
+        requires RulesOf<ChoiceField, Rules...>
     explicit ChoiceField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 
     // (value, shown text) of each choice.
     const Choices &choices() const { return m_choices; }
@@ -602,14 +679,19 @@ private:
 // On or off; never empty.
 class CheckField final : public ValueField<bool>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     template<typename... Rules>
+        requires RulesOf<CheckField, Rules...>
     explicit CheckField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
         (take(std::forward<Rules>(rules)), ...);
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
+    using ValueField::operator=;
 };
 
 // What the form builder knows of a record picker: the text to show and the editor the picker's
@@ -633,11 +715,15 @@ protected:
 template<typename R>
 class PickerField final : public ValueField<std::optional<R>, PickerFieldBase>
 {
+    template<typename, typename>
+    friend struct field_detail::Accepts;
+
 public:
     using Display = std::function<QString(const R &)>;
     using EditorFactory = std::function<QWidget *(PickerField &)>;
 
     template<typename... Rules>
+        requires RulesOf<PickerField, Rules...>
     PickerField(QString label, Display display, Rules &&...rules)
         : ValueField<std::optional<R>, PickerFieldBase>(std::move(label))
         , m_display(std::move(display))
@@ -645,6 +731,7 @@ public:
         (this->take(std::forward<Rules>(rules)), ...);
     }
 
+    using ValueField<std::optional<R>, PickerFieldBase>::operator=;
     QString displayText() const override
     {
         return this->value() && m_display ? m_display(*this->value()) : QString();

@@ -39,7 +39,8 @@ struct FieldConversion<V, V>
     static V toMember(const V &value, BoundMember) { return value; }
 };
 
-// An empty text stays empty: it is only written when the member held something else.
+// A form holds texts: an empty field is written as the empty text, as the screens always sent
+// it, so a record without the text comes back with an empty one.
 template<>
 struct FieldConversion<QString, std::optional<QString>>
 {
@@ -69,8 +70,10 @@ struct FieldConversion<bool, std::optional<bool>>
     static std::optional<bool> toMember(bool v, BoundMember) { return v; }
 };
 
-// A day is the member's local day; a chosen day is stored as its local midnight (in UTC when
-// the member is not held in local time: the same instant, written as the server sent it).
+// A day is the member's local day; a day is stored as its local midnight (in UTC when the
+// member is not held in local time: the same instant, written as the server sent it), so a time
+// of day the member had is replaced. A moment keeps its zone marking the same way, to the
+// millisecond.
 namespace form_dates {
 QDate dayOf(const DateTimeValue &value);
 DateTimeValue midnightOf(const QDate &day, BoundMember member);
@@ -182,12 +185,8 @@ public:
             m_load = [&field, member](const R &record) {
                 field.load(Conversion::toField(record.*member));
             };
-            // A member whose value the field still shows as it was is left as it was, so that
-            // an untouched form gives back its record exactly (an empty text for an absent one,
-            // a date's time of day, a zone).
             m_store = [&field, member, info](R &record) {
-                if (!(Conversion::toField(record.*member) == field.value()))
-                    record.*member = Conversion::toMember(field.value(), info);
+                record.*member = Conversion::toMember(field.value(), info);
             };
         }
         Item(FieldBase &field)
@@ -224,7 +223,7 @@ public:
         for (const Binding &b : m_bindings)
             b.load(record);
     }
-    // `base` with the bound members written from the fields.
+    // `base` with every bound member written from its field (the others as `base` has them).
     R store(R base = R()) const
     {
         for (const Binding &b : m_bindings)

@@ -23,8 +23,8 @@ class PlaygroundController : public QObject
 public:
     explicit PlaygroundController(QObject *parent = nullptr);
 
-    TextField nameController{FieldBase::Kind::text, QString()};
-    FormGroup form{{&nameController}};
+    TextField nameController{QString()};
+    FormGroup form{nameController};
     Rx<bool> isLoading{false};
     Rx<bool> isSignUpRequired{false};
 
