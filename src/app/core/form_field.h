@@ -173,7 +173,6 @@ inline Choices choices(QList<std::pair<QString, QString>> list)
 }
 } // namespace rule
 
-
 namespace field_detail {
 template<typename F, typename U>
 struct Accepts;
@@ -330,7 +329,7 @@ namespace field_detail {
 template<typename F, typename U>
 struct Accepts
 {
-    static constexpr bool value = requires(F &f, U &&u) { f.take(std::forward<U>(u)); };
+    static constexpr bool value = requires(F & f, U &&u) { f.take(std::forward<U>(u)); };
 };
 } // namespace field_detail
 
@@ -395,7 +394,7 @@ protected:
 
     using Base::take;
     template<typename U>
-        requires StartValueFor<U, T>
+    requires StartValueFor<U, T>
     void take(U &&start)
     {
         m_value = T(std::forward<U>(start));
@@ -426,7 +425,7 @@ class TextField final : public ValueField<QString>
 
 public:
     template<typename... Rules>
-        requires RulesOf<TextField, Rules...>
+    requires RulesOf<TextField, Rules...>
     explicit TextField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
@@ -461,7 +460,7 @@ class MultiLineField final : public ValueField<QString>
 
 public:
     template<typename... Rules>
-        requires RulesOf<MultiLineField, Rules...>
+    requires RulesOf<MultiLineField, Rules...>
     explicit MultiLineField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
@@ -495,8 +494,8 @@ public:
     QString filter() const { return m_filter; }
 
 protected:
-    using ValueField::ValueField;
     using ValueField::take;
+    using ValueField::ValueField;
     void take(rule::Filter filter) { m_filter = std::move(filter.expression); }
 
 private:
@@ -511,7 +510,7 @@ class AmountField final : public DecimalField
 
 public:
     template<typename... Rules>
-        requires RulesOf<AmountField, Rules...>
+    requires RulesOf<AmountField, Rules...>
     explicit AmountField(QString label, Rules &&...rules)
         : DecimalField(std::move(label))
     {
@@ -529,7 +528,7 @@ class QuantityField final : public DecimalField
 
 public:
     template<typename... Rules>
-        requires RulesOf<QuantityField, Rules...>
+    requires RulesOf<QuantityField, Rules...>
     explicit QuantityField(QString label, Rules &&...rules)
         : DecimalField(std::move(label))
     {
@@ -547,7 +546,7 @@ class WholeNumberField final : public ValueField<std::optional<qint64>>
 
 public:
     template<typename... Rules>
-        requires RulesOf<WholeNumberField, Rules...>
+    requires RulesOf<WholeNumberField, Rules...>
     explicit WholeNumberField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
@@ -598,7 +597,7 @@ class DateField final : public MomentField<QDate>
 
 public:
     template<typename... Rules>
-        requires RulesOf<DateField, Rules...>
+    requires RulesOf<DateField, Rules...>
     explicit DateField(QString label, Rules &&...rules)
         : MomentField(std::move(label), invalidDateMessage())
     {
@@ -616,7 +615,7 @@ class DateTimeField final : public MomentField<QDateTime>
 
 public:
     template<typename... Rules>
-        requires RulesOf<DateTimeField, Rules...>
+    requires RulesOf<DateTimeField, Rules...>
     explicit DateTimeField(QString label, Rules &&...rules)
         : MomentField(std::move(label), invalidDateMessage())
     {
@@ -634,7 +633,7 @@ class TimeField final : public MomentField<QTime>
 
 public:
     template<typename... Rules>
-        requires RulesOf<TimeField, Rules...>
+    requires RulesOf<TimeField, Rules...>
     explicit TimeField(QString label, Rules &&...rules)
         : MomentField(std::move(label), invalidTimeMessage())
     {
@@ -654,7 +653,7 @@ public:
     using Choices = QList<std::pair<QString, QString>>;
 
     template<typename... Rules>
-        requires RulesOf<ChoiceField, Rules...>
+    requires RulesOf<ChoiceField, Rules...>
     explicit ChoiceField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
@@ -684,7 +683,7 @@ class CheckField final : public ValueField<bool>
 
 public:
     template<typename... Rules>
-        requires RulesOf<CheckField, Rules...>
+    requires RulesOf<CheckField, Rules...>
     explicit CheckField(QString label, Rules &&...rules)
         : ValueField(std::move(label))
     {
@@ -723,8 +722,8 @@ public:
     using EditorFactory = std::function<QWidget *(PickerField &)>;
 
     template<typename... Rules>
-        requires RulesOf<PickerField, Rules...>
-    PickerField(QString label, Display display, Rules &&...rules)
+    requires RulesOf<PickerField, Rules...> PickerField(QString label, Display display,
+                                                        Rules &&...rules)
         : ValueField<std::optional<R>, PickerFieldBase>(std::move(label))
         , m_display(std::move(display))
     {

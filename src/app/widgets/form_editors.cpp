@@ -44,9 +44,8 @@ PrefixFilterValidator::PrefixFilterValidator(const QString &expression, QObject 
 
 QString PrefixFilterValidator::kept(const QString &text) const
 {
-    const QRegularExpressionMatch match =
-        m_expression.match(text, 0, QRegularExpression::NormalMatch,
-                           QRegularExpression::AnchorAtOffsetMatchOption);
+    const QRegularExpressionMatch match = m_expression.match(
+        text, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     return match.hasMatch() ? match.captured(0) : QString();
 }
 
@@ -68,14 +67,13 @@ QValidator::State PrefixFilterValidator::validate(QString &input, int &pos) cons
     return Acceptable;
 }
 
-NumberEditor::NumberEditor(Kind kind, Options options, const QString &typingFilter,
-                           QWidget *parent)
-    : CustomInputFormField(
-          withValidator(std::move(options), numberValidator(typingFilter, u"-?[0-9,]*\\.?[0-9]*"_s)),
-          parent)
+NumberEditor::NumberEditor(Kind kind, Options options, const QString &typingFilter, QWidget *parent)
+    : CustomInputFormField(withValidator(std::move(options),
+                                         numberValidator(typingFilter, u"-?[0-9,]*\\.?[0-9]*"_s)),
+                           parent)
     , m_kind(kind)
-    , m_prefixFilter(qobject_cast<PrefixFilterValidator *>(
-          const_cast<QValidator *>(lineEdit()->validator())))
+    , m_prefixFilter(
+          qobject_cast<PrefixFilterValidator *>(const_cast<QValidator *>(lineEdit()->validator())))
 {
     m_value = readNumberText(text());
     lineEdit()->installEventFilter(this);
@@ -134,8 +132,7 @@ bool NumberEditor::eventFilter(QObject *watched, QEvent *event)
     return CustomInputFormField::eventFilter(watched, event);
 }
 
-WholeNumberEditor::WholeNumberEditor(Options options, const QString &typingFilter,
-                                     QWidget *parent)
+WholeNumberEditor::WholeNumberEditor(Options options, const QString &typingFilter, QWidget *parent)
     : CustomInputFormField(
           withValidator(std::move(options), numberValidator(typingFilter, u"-?[0-9]*"_s)), parent)
 {

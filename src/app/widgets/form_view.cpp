@@ -126,8 +126,7 @@ public:
         if (!field.filter().isEmpty())
             o.inputformatter = new PrefixFilterValidator(field.filter());
         else if (!field.pattern().isEmpty())
-            o.inputformatter =
-                new QRegularExpressionValidator(QRegularExpression(field.pattern()));
+            o.inputformatter = new QRegularExpressionValidator(QRegularExpression(field.pattern()));
         bindText(field, o);
     }
 
@@ -140,10 +139,7 @@ public:
     }
 
     void visit(AmountField &field) override { bindDecimal(field, NumberEditor::Kind::amount); }
-    void visit(QuantityField &field) override
-    {
-        bindDecimal(field, NumberEditor::Kind::quantity);
-    }
+    void visit(QuantityField &field) override { bindDecimal(field, NumberEditor::Kind::quantity); }
 
     void visit(WholeNumberField &field) override
     {
@@ -161,9 +157,9 @@ public:
         auto *editor = dateEditor(field, false);
         const auto guard = std::make_shared<EchoGuard>();
         const auto show = [&field, editor, guard] {
-            const bool stale = editor->date() != field.value() ||
-                               (!field.value().isValid() && !editor->text().isEmpty() &&
-                                !field.isEntryInvalid());
+            const bool stale =
+                editor->date() != field.value() ||
+                (!field.value().isValid() && !editor->text().isEmpty() && !field.isEntryInvalid());
             if (!stale)
                 return;
             guard->showing = true;
@@ -188,9 +184,9 @@ public:
         const auto guard = std::make_shared<EchoGuard>();
         const auto show = [&field, editor, guard] {
             const QDateTime shown = toShownMinute(field.value());
-            const bool stale = editor->dateTime() != shown ||
-                               (!shown.isValid() && !editor->text().isEmpty() &&
-                                !field.isEntryInvalid());
+            const bool stale =
+                editor->dateTime() != shown ||
+                (!shown.isValid() && !editor->text().isEmpty() && !field.isEntryInvalid());
             if (!stale)
                 return;
             guard->showing = true;
@@ -229,9 +225,9 @@ public:
         const auto guard = std::make_shared<EchoGuard>();
         const auto show = [&field, editor, guard] {
             const QTime shown = toShownMinute(field.value());
-            const bool stale = timeOfText(editor->text()) != shown ||
-                               (!shown.isValid() && !editor->text().isEmpty() &&
-                                !field.isEntryInvalid());
+            const bool stale =
+                timeOfText(editor->text()) != shown ||
+                (!shown.isValid() && !editor->text().isEmpty() && !field.isEntryInvalid());
             if (!stale)
                 return;
             guard->showing = true;
@@ -280,14 +276,13 @@ public:
                          [&field, editor] { editor->setValue(field.value()); });
         // Choices that arrive later (a list read from the server) reach the open editor.
         auto shown = std::make_shared<ChoiceField::Choices>(field.choices());
-        QObject::connect(&field, &FieldBase::stateChanged, editor,
-                         [&field, editor, shown, items] {
-                             if (*shown == field.choices())
-                                 return;
-                             *shown = field.choices();
-                             editor->setItems(items());
-                             editor->setValue(field.value());
-                         });
+        QObject::connect(&field, &FieldBase::stateChanged, editor, [&field, editor, shown, items] {
+            if (*shown == field.choices())
+                return;
+            *shown = field.choices();
+            editor->setItems(items());
+            editor->setValue(field.value());
+        });
         entry.editor = editor;
         entry.input = editor->comboBox();
         entry.box = editor->box();

@@ -123,8 +123,7 @@ EveryKind fullRecord()
     r.sequence = 7;
     r.day = localAt(QDate(2024, 4, 1));
     r.dueDay = localAt(QDate(2024, 12, 31));
-    r.createdAt = DateTimeValue::utc(
-        QDateTime(QDate(2024, 3, 5), QTime(9, 15, 27, 125), Qt::UTC));
+    r.createdAt = DateTimeValue::utc(QDateTime(QDate(2024, 3, 5), QTime(9, 15, 27, 125), Qt::UTC));
     r.opensAt = QTime(9, 30);
     r.kind = u"b"_s;
     r.active = true;
@@ -380,8 +379,8 @@ void TestFormFields::editorOfEachKind_data()
         {"unbound text", "CustomInputFormField", "QLineEdit"},
     };
     for (int i = 0; i < rows.size(); ++i)
-        QTest::addRow("%s", std::get<0>(rows[i])) << i << std::get<1>(rows[i])
-                                                  << std::get<2>(rows[i]);
+        QTest::addRow("%s", std::get<0>(rows[i]))
+            << i << std::get<1>(rows[i]) << std::get<2>(rows[i]);
 }
 
 void TestFormFields::editorOfEachKind()

@@ -67,13 +67,14 @@ public:
     AmountField amount{u"Amount"_s, rule::required};
     QuantityField quantity{u"Quantity"_s};
     DateField date{u"Date"_s};
-    ChoiceField state{u"State"_s, rule::choices({{u"Kerala"_s, u"Kerala"_s}, {u"Goa"_s, u"Goa"_s}})};
+    ChoiceField state{u"State"_s,
+                      rule::choices({{u"Kerala"_s, u"Kerala"_s}, {u"Goa"_s, u"Goa"_s}})};
     TextField city{u"City"_s};
     TextField pinCode{u"Pin Code"_s};
     TextField gstin{u"GSTIN"_s, u"32AABCU9603R1ZM"_s, rule::readOnly};
     TextField note{u"Note"_s};
-    FormGroup group{name, mobile, email, type, amount, quantity, date, state, city, pinCode, gstin,
-                    note};
+    FormGroup group{name, mobile, email, type,    amount, quantity,
+                    date, state,  city,  pinCode, gstin,  note};
     int saves = 0;
     int saved = 0;
 };

@@ -133,14 +133,15 @@ struct FieldConversion<QDateTime, DateTimeValue>
 
 // A field of kind F can stand for a member of type M.
 template<typename F, typename M>
-concept BindableTo = std::is_base_of_v<FieldBase, F> && requires(const M &member, BoundMember b) {
+concept BindableTo = std::is_base_of_v<FieldBase, F> && requires(const M &member, BoundMember b)
+{
     {
         FieldConversion<typename F::Value, M>::toField(member)
-    } -> std::same_as<typename F::Value>;
+        } -> std::same_as<typename F::Value>;
     {
         FieldConversion<typename F::Value, M>::toMember(std::declval<const typename F::Value &>(),
                                                         b)
-    } -> std::same_as<M>;
+        } -> std::same_as<M>;
 };
 
 namespace form_detail {
@@ -176,8 +177,7 @@ public:
     {
     public:
         template<typename F, typename M>
-            requires BindableTo<F, M>
-        Item(F &field, M R::*member)
+        requires BindableTo<F, M> Item(F &field, M R::*member)
             : m_field(&field)
         {
             using Conversion = FieldConversion<typename F::Value, M>;

@@ -52,9 +52,8 @@ public:
                                        rule::filter(QStringLiteral("^\\d{0,6}"))};
     // The fields of each step in the order the form shows them; a failed check leaves its
     // message on the field.
-    RecordForm<UserModel> personalForm{phoneController,
-                                       {nameController, &UserModel::name},
-                                       {emailController, &UserModel::mailId}};
+    RecordForm<UserModel> personalForm{
+        phoneController, {nameController, &UserModel::name}, {emailController, &UserModel::mailId}};
     using Address = location_model::Address;
     RecordForm<Address> businessForm{businessNameController,
                                      currencyController,
