@@ -201,6 +201,8 @@ private Q_SLOTS:
     void requiredMessages();
     void typingFilter_data();
     void typingFilter();
+    void patternLimitsTypingAndChecks_data();
+    void patternLimitsTypingAndChecks();
     void unreadableDateIsAnError_data();
     void unreadableDateIsAnError();
     void editorOfEachKind_data();
@@ -300,6 +302,32 @@ void TestFormFields::typingFilter()
     amount = 1234.5;
     shownForm.line(other)->setFocus();
     QCOMPARE(edit->text(), u"1,234.50"_s);
+}
+
+void TestFormFields::patternLimitsTypingAndChecks_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("whole match") << u"682001"_s << u"682001"_s << QString();
+    QTest::newRow("start of a match") << u"682"_s << u"682"_s << u"Enter the 6 digits"_s;
+    QTest::newRow("letters refused") << u"68a2b"_s << u"682"_s << u"Enter the 6 digits"_s;
+    QTest::newRow("no more than the pattern") << u"6820015"_s << u"682001"_s << QString();
+    QTest::newRow("empty is for required") << QString() << QString() << QString();
+}
+
+void TestFormFields::patternLimitsTypingAndChecks()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    useTheme(1, false);
+    TextField pin{u"Pin Code"_s, rule::pattern(u"\\d{6}"_s, u"Enter the 6 digits"_s)};
+    ShownForm form(FormGroup{pin}, QSize(1000, 600));
+    form.type(pin, keys);
+    QCOMPARE(form.line(pin)->text(), shown);
+    QCOMPARE(pin.validate(), message.isEmpty());
+    QCOMPARE(pin.error(), message);
 }
 
 void TestFormFields::unreadableDateIsAnError_data()
