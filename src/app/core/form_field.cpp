@@ -100,7 +100,7 @@ void FieldBase::recheckShownError()
 
 QString TextField::check() const
 {
-    const QString failed = ValueField::check();
+    QString failed = ValueField::check();
     if (!failed.isEmpty() || m_pattern.message.isEmpty() || value().isEmpty())
         return failed;
     const QRegularExpression whole(QRegularExpression::anchoredPattern(m_pattern.expression));

@@ -6,12 +6,14 @@
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/date_mask_validator.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/form_view.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
