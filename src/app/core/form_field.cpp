@@ -1,5 +1,7 @@
 #include "app/core/form_field.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -14,75 +16,58 @@ QString requiredChoiceMessage()
     return u"field required"_s;
 }
 
-FieldBase::FieldBase(Kind kind, QString label, QObject *parent)
-    : QObject(parent)
-    , m_kind(kind)
-    , m_label(std::move(label))
+QString invalidDateMessage()
+{
+    return u"Enter a valid date"_s;
+}
+
+QString invalidTimeMessage()
+{
+    return u"Enter a valid time"_s;
+}
+
+FieldBase::FieldBase(QString label)
+    : m_label(std::move(label))
 {}
 
-FieldBase &FieldBase::setLabel(const QString &label)
+void FieldBase::setLabel(const QString &label)
 {
     if (label != m_label) {
         m_label = label;
         Q_EMIT stateChanged();
     }
-    return *this;
 }
 
-FieldBase &FieldBase::setHint(const QString &hint)
+void FieldBase::setHint(const QString &hint)
 {
     if (hint != m_hint) {
         m_hint = hint;
         Q_EMIT stateChanged();
     }
-    return *this;
 }
 
-FieldBase &FieldBase::setRequired(bool required)
+void FieldBase::setRequired(bool required)
 {
     if (required != m_required) {
         m_required = required;
         Q_EMIT stateChanged();
     }
-    return *this;
 }
 
-FieldBase &FieldBase::setReadOnly(bool readOnly)
+void FieldBase::setReadOnly(bool readOnly)
 {
     if (readOnly != m_readOnly) {
         m_readOnly = readOnly;
         Q_EMIT stateChanged();
     }
-    return *this;
 }
 
-FieldBase &FieldBase::setEnabled(bool enabled)
+void FieldBase::setEnabled(bool enabled)
 {
     if (enabled != m_enabled) {
         m_enabled = enabled;
         Q_EMIT stateChanged();
     }
-    return *this;
-}
-
-FieldBase &FieldBase::setChoices(QList<std::pair<QString, QString>> choices)
-{
-    m_choices = std::move(choices);
-    Q_EMIT stateChanged();
-    return *this;
-}
-
-FieldBase &FieldBase::setInput(const QString &pattern, int maxLength)
-{
-    m_inputPattern = pattern;
-    m_maxLength = maxLength;
-    return *this;
-}
-
-FieldBase &FieldBase::setFocusable(bool focusable)
-{
-    m_focusable = focusable;
-    return *this;
 }
 
 void FieldBase::setError(const QString &error)
@@ -91,6 +76,81 @@ void FieldBase::setError(const QString &error)
         m_error = error;
         Q_EMIT stateChanged();
     }
+}
+
+void FieldBase::setEntryInvalid(bool invalid)
+{
+    if (invalid == m_entryInvalid)
+        return;
+    m_entryInvalid = invalid;
+    recheckShownError();
+}
+
+bool FieldBase::validate()
+{
+    setError(check());
+    return m_error.isEmpty();
+}
+
+void FieldBase::recheckShownError()
+{
+    if (!m_error.isEmpty() && check().isEmpty())
+        clearError();
+}
+
+QString TextField::check() const
+{
+    QString failed = ValueField::check();
+    if (!failed.isEmpty() || m_pattern.message.isEmpty() || value().isEmpty())
+        return failed;
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(m_pattern.expression));
+    return whole.match(value()).hasMatch() ? QString() : m_pattern.message;
+}
+
+void ChoiceField::setChoices(Choices choices)
+{
+    m_choices = std::move(choices);
+    Q_EMIT stateChanged();
+}
+
+FormGroup::FormGroup(std::initializer_list<Item> items)
+{
+    for (const Item &item : items) {
+        if (item.field())
+            add(*item.field());
+        else
+            addSection(item.title());
+    }
+}
+
+FormGroup &FormGroup::add(FieldBase &field)
+{
+    m_fields.append(&field);
+    return *this;
+}
+
+FormGroup &FormGroup::addSection(const QString &title)
+{
+    m_titles.append({m_fields.size(), title});
+    return *this;
+}
+
+QList<FormGroup::Section> FormGroup::sections() const
+{
+    QList<Section> out;
+    qsizetype from = 0;
+    QString title;
+    const auto close = [&](qsizetype to) {
+        if (to > from)
+            out.append({title, m_fields.mid(from, to - from)});
+        from = to;
+    };
+    for (const auto &[at, next] : m_titles) {
+        close(at);
+        title = next;
+    }
+    close(m_fields.size());
+    return out;
 }
 
 bool FormGroup::validate() const
@@ -111,6 +171,12 @@ bool FormGroup::isDirty() const
 {
     return std::any_of(m_fields.cbegin(), m_fields.cend(),
                        [](const FieldBase *field) { return field->isDirty(); });
+}
+
+void FormGroup::markClean() const
+{
+    for (FieldBase *field : m_fields)
+        field->markClean();
 }
 
 FieldBase *FormGroup::firstInvalid() const

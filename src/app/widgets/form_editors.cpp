@@ -4,22 +4,28 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-CustomInputFormField::Options withFilter(CustomInputFormField::Options options,
-                                         const QString &pattern)
+CustomInputFormField::Options withValidator(CustomInputFormField::Options options,
+                                            QValidator *validator)
 {
-    options.inputformatter = new QRegularExpressionValidator(QRegularExpression(pattern));
+    options.inputformatter = validator;
     options.maxLine = 1;
     return options;
 }
 
-std::optional<double> readNumber(QString text)
+QValidator *numberValidator(const QString &typingFilter, const QString &fallback)
+{
+    if (!typingFilter.isEmpty())
+        return new PrefixFilterValidator(typingFilter);
+    return new QRegularExpressionValidator(QRegularExpression(fallback));
+}
+
+std::optional<double> readNumberText(QString text)
 {
     text.remove(u',');
     if (text.isEmpty())
@@ -31,16 +37,50 @@ std::optional<double> readNumber(QString text)
 
 } // namespace
 
-NumberEditor::NumberEditor(Kind kind, Options options, QWidget *parent)
-    : CustomInputFormField(withFilter(std::move(options), u"-?[0-9,]*\\.?[0-9]*"_s), parent)
-    , m_kind(kind)
+PrefixFilterValidator::PrefixFilterValidator(const QString &expression, QObject *parent)
+    : QValidator(parent)
+    , m_expression(expression)
+{}
+
+QString PrefixFilterValidator::kept(const QString &text) const
 {
-    m_value = readNumber(text());
+    const QRegularExpressionMatch match = m_expression.match(
+        text, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    return match.hasMatch() ? match.captured(0) : QString();
+}
+
+QValidator::State PrefixFilterValidator::validate(QString &input, int &pos) const
+{
+    if (!m_active) {
+        m_previous = input;
+        return Acceptable;
+    }
+    const QString keep = kept(input);
+    if (keep.size() < input.size()) {
+        const bool inserted = input.size() > m_previous.size();
+        if (inserted && keep.size() < m_previous.size())
+            return Invalid; // the line edit keeps what it had
+        input = keep;
+        pos = std::min(pos, int(input.size()));
+    }
+    m_previous = input;
+    return Acceptable;
+}
+
+NumberEditor::NumberEditor(Kind kind, Options options, const QString &typingFilter, QWidget *parent)
+    : CustomInputFormField(withValidator(std::move(options),
+                                         numberValidator(typingFilter, u"-?[0-9,]*\\.?[0-9]*"_s)),
+                           parent)
+    , m_kind(kind)
+    , m_prefixFilter(
+          qobject_cast<PrefixFilterValidator *>(const_cast<QValidator *>(lineEdit()->validator())))
+{
+    m_value = readNumberText(text());
     lineEdit()->installEventFilter(this);
     connect(this, &CustomInputFormField::textChanged, this, [this](const QString &t) {
         if (m_showing)
             return;
-        const std::optional<double> v = readNumber(t);
+        const std::optional<double> v = readNumberText(t);
         if (v != m_value) {
             m_value = v;
             Q_EMIT valueChanged();
@@ -66,12 +106,17 @@ void NumberEditor::setNumber(std::optional<double> value)
 void NumberEditor::showValue()
 {
     m_showing = true;
+    // The formatted text ("1,234.50") is the editor's own: a typing filter does not apply to it.
+    if (m_prefixFilter)
+        m_prefixFilter->setActive(false);
     if (!m_value)
         setText({});
     else if (lineEdit()->hasFocus())
         setText(formatting::plainNumber(*m_value));
     else
         setText(shownText(m_kind, *m_value));
+    if (m_prefixFilter)
+        m_prefixFilter->setActive(true);
     m_showing = false;
 }
 
@@ -85,4 +130,28 @@ bool NumberEditor::eventFilter(QObject *watched, QEvent *event)
         return result;
     }
     return CustomInputFormField::eventFilter(watched, event);
+}
+
+WholeNumberEditor::WholeNumberEditor(Options options, const QString &typingFilter, QWidget *parent)
+    : CustomInputFormField(
+          withValidator(std::move(options), numberValidator(typingFilter, u"-?[0-9]*"_s)), parent)
+{
+    const auto read = [this](const QString &t) {
+        bool ok = false;
+        const qint64 v = t.toLongLong(&ok);
+        const std::optional<qint64> number = ok ? std::optional(v) : std::nullopt;
+        if (number != m_value) {
+            m_value = number;
+            Q_EMIT valueChanged();
+        }
+    };
+    read(text());
+    connect(this, &CustomInputFormField::textChanged, this, read);
+}
+
+void WholeNumberEditor::setNumber(std::optional<qint64> value)
+{
+    if (value == m_value)
+        return;
+    setText(value ? QString::number(*value) : QString());
 }

@@ -2,10 +2,35 @@
 
 #include "app/widgets/custom_input_form_field.h"
 
+#include <QRegularExpression>
+#include <QValidator>
+
 #include <optional>
 
 // The typed editors of the form builder. Each is the kit's text field with a typed USER
 // property, so a form binds to values, never to texts.
+
+// A typing filter that keeps, of what is typed, only the start that matches its expression:
+// with "^\d+\.?\d{0,2}" typing 12.345 leaves 12.34 and a pasted "12.345abc" becomes 12.34. An
+// insertion the filter would answer by cutting text already there (a letter typed between two
+// digits) is refused instead, so a key never removes what was typed before it.
+class PrefixFilterValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit PrefixFilterValidator(const QString &expression, QObject *parent = nullptr);
+
+    State validate(QString &input, int &pos) const override;
+    // The start of `text` the expression matches.
+    QString kept(const QString &text) const;
+    // While off, every text passes unchanged (the editor showing a value it formatted itself).
+    void setActive(bool active) { m_active = active; }
+
+private:
+    QRegularExpression m_expression;
+    mutable QString m_previous;
+    bool m_active = true;
+};
 
 // A number field (an amount or a quantity): typed as a plain number, shown through the client's
 // number formatting while the focus is elsewhere. Empty is "no value".
@@ -16,7 +41,9 @@ class NumberEditor : public CustomInputFormField
 public:
     enum class Kind { amount, quantity };
 
-    explicit NumberEditor(Kind kind, Options options = {}, QWidget *parent = nullptr);
+    // `typingFilter`: a PrefixFilterValidator expression; empty: a signed decimal.
+    explicit NumberEditor(Kind kind, Options options = {}, const QString &typingFilter = {},
+                          QWidget *parent = nullptr);
 
     // 0 when empty; see number() for the difference.
     double value() const { return m_value.value_or(0); }
@@ -37,5 +64,28 @@ private:
 
     Kind m_kind;
     std::optional<double> m_value;
+    PrefixFilterValidator *m_prefixFilter = nullptr;
     bool m_showing = false;
+};
+
+// A whole-number field; empty is "no value".
+class WholeNumberEditor : public CustomInputFormField
+{
+    Q_OBJECT
+    Q_PROPERTY(qint64 value READ value WRITE setValue NOTIFY valueChanged USER true)
+public:
+    // `typingFilter`: a PrefixFilterValidator expression; empty: digits with a leading minus.
+    explicit WholeNumberEditor(Options options = {}, const QString &typingFilter = {},
+                               QWidget *parent = nullptr);
+
+    qint64 value() const { return m_value.value_or(0); }
+    void setValue(qint64 value) { setNumber(value); }
+    std::optional<qint64> number() const { return m_value; }
+    void setNumber(std::optional<qint64> value);
+
+Q_SIGNALS:
+    void valueChanged();
+
+private:
+    std::optional<qint64> m_value;
 };

@@ -1,63 +1,438 @@
 #include "app/widgets/form_view.h"
 
 #include "app/theme/screen_size.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"
+#include "app/widgets/custom_checkbox_mobile.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_date_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/date_mask_validator.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_editors.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using Number = std::optional<double>;
-
-CustomInputFormField::Options editorOptions(const FieldBase *field)
+CustomInputFormField::Options formTextOptions(const FieldBase &field)
 {
     CustomInputFormField::Options o;
-    o.hintText = field->hint();
+    o.hintText = field.hint();
     o.textAlign = Qt::AlignLeft;
-    o.maxLength = field->maxLength();
     // A form's text field is one line: Enter walks the form, and the grid keeps its rows even.
     o.maxLine = 1;
-    if (!field->inputPattern().isEmpty())
-        o.inputformatter =
-            new QRegularExpressionValidator(QRegularExpression(field->inputPattern()));
     // The form model checks the fields; the editor only shows the message.
     o.required = false;
     return o;
 }
 
-DecoratedBox *decoratedBoxOf(QWidget *editor)
+// Enter in an editor that does not handle it (a check box, a picker of another make) moves the
+// focus on, or submits from the last field.
+class EnterMovesOn : public QObject
 {
-    if (auto *text = qobject_cast<CustomInputFormField *>(editor))
-        return text->box();
-    if (auto *list = qobject_cast<CustomDropDownList *>(editor))
-        return list->box();
-    return nullptr;
+public:
+    EnterMovesOn(QWidget *input, std::function<void()> onEnter)
+        : QObject(input)
+        , m_onEnter(std::move(onEnter))
+    {
+        input->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_onEnter();
+        return true;
+    }
+
+private:
+    std::function<void()> m_onEnter;
+};
+
+// While the builder shows a field's value in its editor, the editor's change signals are the
+// builder's own echo and must not write back (a date-and-time shown to the minute would drop
+// the seconds of a loaded value).
+struct EchoGuard
+{
+    bool showing = false;
+};
+
+// The minute a moment shows as in a "dd-MM-yyyy HH:mm" field.
+QDateTime toShownMinute(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    return QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()),
+                     Qt::LocalTime);
 }
 
-// The input part of an editor, which takes the focus.
-QWidget *focusTarget(QWidget *editor)
+QTime toShownMinute(const QTime &time)
 {
-    if (auto *text = qobject_cast<CustomInputFormField *>(editor))
-        return text->input();
-    if (auto *list = qobject_cast<CustomDropDownList *>(editor))
-        return list->comboBox();
-    return editor;
+    return time.isValid() ? QTime(time.hour(), time.minute()) : QTime();
+}
+
+// "HH:mm" as typed, or "H:m" as the clock used to write it; anything else is no time.
+QTime timeOfText(const QString &text)
+{
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].size() != 2)
+        return {};
+    bool hourOk = false;
+    bool minuteOk = false;
+    const int hour = parts[0].toInt(&hourOk);
+    const int minute = parts[1].toInt(&minuteOk);
+    if (!hourOk || !minuteOk)
+        return {};
+    return QTime(hour, minute); // invalid beyond 23:59
+}
+
+// Makes the editor of each kind of field and ties it to the field both ways.
+class EditorMaker final : public FieldVisitor
+{
+public:
+    explicit EditorMaker(std::function<void()> submit)
+        : m_submit(std::move(submit))
+    {}
+
+    FormView::Entry entry;
+
+    void visit(TextField &field) override
+    {
+        CustomInputFormField::Options o = formTextOptions(field);
+        o.maxLength = field.maxLength();
+        if (!field.filter().isEmpty())
+            o.inputformatter = new PrefixFilterValidator(field.filter());
+        else if (!field.pattern().isEmpty())
+            o.inputformatter = new QRegularExpressionValidator(QRegularExpression(field.pattern()));
+        bindText(field, o);
+    }
+
+    void visit(MultiLineField &field) override
+    {
+        CustomInputFormField::Options o = formTextOptions(field);
+        o.maxLength = field.maxLength();
+        o.maxLine = field.lines() > 0 ? std::optional(field.lines()) : std::nullopt;
+        bindText(field, o);
+    }
+
+    void visit(AmountField &field) override { bindDecimal(field, NumberEditor::Kind::amount); }
+    void visit(QuantityField &field) override { bindDecimal(field, NumberEditor::Kind::quantity); }
+
+    void visit(WholeNumberField &field) override
+    {
+        auto *editor = new WholeNumberEditor(formTextOptions(field), field.filter());
+        editor->setNumber(field.value());
+        QObject::connect(editor, &WholeNumberEditor::valueChanged, &field,
+                         [&field, editor] { field.setValue(editor->number()); });
+        QObject::connect(&field, &FieldBase::valueChanged, editor,
+                         [&field, editor] { editor->setNumber(field.value()); });
+        textEntry(editor);
+    }
+
+    void visit(DateField &field) override
+    {
+        auto *editor = dateEditor(field, false);
+        const auto guard = std::make_shared<EchoGuard>();
+        const auto show = [&field, editor, guard] {
+            const bool stale =
+                editor->date() != field.value() ||
+                (!field.value().isValid() && !editor->text().isEmpty() && !field.isEntryInvalid());
+            if (!stale)
+                return;
+            guard->showing = true;
+            editor->setDate(field.value());
+            guard->showing = false;
+            field.setEntryInvalid(false);
+        };
+        show();
+        QObject::connect(editor, &CustomInputFormField::textChanged, &field,
+                         [&field, editor, guard](const QString &text) {
+                             if (guard->showing)
+                                 return;
+                             takeMoment(field, text, editor->date());
+                         });
+        QObject::connect(&field, &FieldBase::valueChanged, editor, show);
+        textEntry(editor);
+    }
+
+    void visit(DateTimeField &field) override
+    {
+        auto *editor = dateEditor(field, true);
+        const auto guard = std::make_shared<EchoGuard>();
+        const auto show = [&field, editor, guard] {
+            const QDateTime shown = toShownMinute(field.value());
+            const bool stale =
+                editor->dateTime() != shown ||
+                (!shown.isValid() && !editor->text().isEmpty() && !field.isEntryInvalid());
+            if (!stale)
+                return;
+            guard->showing = true;
+            editor->setText(shown.isValid() ? dateTimeFieldText(shown.date(), shown.time())
+                                            : QString());
+            guard->showing = false;
+            field.setEntryInvalid(false);
+        };
+        show();
+        QObject::connect(editor, &CustomInputFormField::textChanged, &field,
+                         [&field, editor, guard](const QString &text) {
+                             if (guard->showing)
+                                 return;
+                             const QDateTime typed = editor->dateTime();
+                             // The same minute as the value keeps the value (and its seconds).
+                             if (typed.isValid() && typed == toShownMinute(field.value())) {
+                                 field.setEntryInvalid(false);
+                                 return;
+                             }
+                             takeMoment(field, text, typed);
+                         });
+        QObject::connect(&field, &FieldBase::valueChanged, editor, show);
+        textEntry(editor);
+    }
+
+    void visit(TimeField &field) override
+    {
+        CustomInputTimeFormField::Options o;
+        o.required = false;
+        auto *editor = new CustomInputTimeFormField(std::move(o));
+        editor->box()->setDecoration([&] {
+            InputDecoration d = editor->box()->decoration();
+            d.hintText = field.hint();
+            return d;
+        }());
+        const auto guard = std::make_shared<EchoGuard>();
+        const auto show = [&field, editor, guard] {
+            const QTime shown = toShownMinute(field.value());
+            const bool stale =
+                timeOfText(editor->text()) != shown ||
+                (!shown.isValid() && !editor->text().isEmpty() && !field.isEntryInvalid());
+            if (!stale)
+                return;
+            guard->showing = true;
+            editor->setText(shown.isValid() ? timeFieldText(shown) : QString());
+            guard->showing = false;
+            field.setEntryInvalid(false);
+        };
+        show();
+        QObject::connect(editor, &CustomInputFormField::textChanged, &field,
+                         [&field, guard](const QString &text) {
+                             if (guard->showing)
+                                 return;
+                             const QTime typed = timeOfText(text);
+                             if (typed.isValid() && typed == toShownMinute(field.value())) {
+                                 field.setEntryInvalid(false);
+                                 return;
+                             }
+                             takeMoment(field, text, typed);
+                         });
+        QObject::connect(&field, &FieldBase::valueChanged, editor, show);
+        textEntry(editor);
+    }
+
+    void visit(ChoiceField &field) override
+    {
+        const auto items = [&field] {
+            QList<DropDownItem> list;
+            for (const auto &[value, text] : field.choices())
+                list.append({value, text});
+            return list;
+        };
+        CustomDropDownList::Options o;
+        o.initialvalue = field.value();
+        auto *editor = new CustomDropDownList(
+            field.hint(), items(),
+            // The field may go before the editor (its controller is deleted first).
+            [guarded = QPointer<ChoiceField>(&field)](const QString &value, QWidget *next) {
+                if (guarded)
+                    guarded->setValue(value);
+                // Dropdowns leave the move to the form.
+                if (next)
+                    next->setFocus(Qt::TabFocusReason);
+            },
+            o);
+        QObject::connect(&field, &FieldBase::valueChanged, editor,
+                         [&field, editor] { editor->setValue(field.value()); });
+        // Choices that arrive later (a list read from the server) reach the open editor.
+        auto shown = std::make_shared<ChoiceField::Choices>(field.choices());
+        QObject::connect(&field, &FieldBase::stateChanged, editor, [&field, editor, shown, items] {
+            if (*shown == field.choices())
+                return;
+            *shown = field.choices();
+            editor->setItems(items());
+            editor->setValue(field.value());
+        });
+        entry.editor = editor;
+        entry.input = editor->comboBox();
+        entry.box = editor->box();
+        entry.listLook = true;
+        entry.showError = [editor](const QString &error) { editor->setErrorText(error); };
+        entry.showAccess = [editor](bool readOnly, bool enabled) {
+            editor->setEnabled(enabled);
+            editor->comboBox()->setEnabled(enabled && !readOnly);
+        };
+        entry.chain = [editor](QWidget *next) { editor->setNextFocus(next); };
+    }
+
+    void visit(CheckField &field) override
+    {
+        auto *editor = new CustomCheckboxMobile(
+            field.label(), field.value(), [guarded = QPointer<CheckField>(&field)](bool value) {
+                if (guarded && !guarded->isReadOnly())
+                    guarded->setValue(value);
+            });
+        QObject::connect(&field, &FieldBase::valueChanged, editor,
+                         [&field, editor] { editor->setValue(field.value()); });
+        entry.editor = editor;
+        entry.input = editor;
+        entry.captionInside = true;
+        entry.showAccess = [editor](bool, bool enabled) { editor->setEnabled(enabled); };
+        plainChain(editor);
+    }
+
+    void visit(PickerFieldBase &field) override
+    {
+        QWidget *made = field.createEditor();
+        if (!made) {
+            // Until a picker is given, the chosen record's display text, read-only.
+            CustomInputFormField::Options o = formTextOptions(field);
+            o.isStatic = true;
+            o.initialValue = field.displayText();
+            auto *editor = new CustomInputFormField(o);
+            QObject::connect(&field, &FieldBase::valueChanged, editor,
+                             [&field, editor] { editor->setText(field.displayText()); });
+            textEntry(editor, true);
+            return;
+        }
+        if (auto *text = qobject_cast<CustomInputFormField *>(made)) {
+            textEntry(text);
+            return;
+        }
+        entry.editor = made;
+        entry.input = made->focusProxy() ? made->focusProxy() : made;
+        entry.showAccess = [made](bool, bool enabled) { made->setEnabled(enabled); };
+        plainChain(entry.input);
+    }
+
+private:
+    // The value of a date kind from its editor's text: empty, a real moment, or neither (the
+    // field then has no value and says so when checked).
+    template<typename F, typename V>
+    static void takeMoment(F &field, const QString &text, const V &typed)
+    {
+        const bool unreadable = !text.isEmpty() && !typed.isValid();
+        // Marked first, so that the emptied value is not shown back as an empty text.
+        if (unreadable)
+            field.setEntryInvalid(true);
+        field.setValue(unreadable ? V() : typed);
+        if (!unreadable)
+            field.setEntryInvalid(false);
+    }
+
+    CustomInputDateFormField *dateEditor(const FieldBase &field, bool withTime)
+    {
+        CustomInputDateFormField::Options o;
+        o.hintText = field.hint();
+        o.textAlign = Qt::AlignLeft;
+        o.isDateTime = withTime;
+        o.required = false;
+        return new CustomInputDateFormField(std::move(o));
+    }
+
+    template<typename F>
+    void bindText(F &field, CustomInputFormField::Options o)
+    {
+        o.initialValue = field.value();
+        auto *editor = new CustomInputFormField(o);
+        QObject::connect(editor, &CustomInputFormField::textChanged, &field,
+                         [&field](const QString &text) { field.setValue(text); });
+        QObject::connect(&field, &FieldBase::valueChanged, editor, [&field, editor] {
+            if (editor->text() != field.value())
+                editor->setText(field.value());
+        });
+        textEntry(editor);
+    }
+
+    template<typename F>
+    void bindDecimal(F &field, NumberEditor::Kind kind)
+    {
+        auto *editor = new NumberEditor(kind, formTextOptions(field), field.filter());
+        editor->setNumber(field.value());
+        QObject::connect(editor, &NumberEditor::valueChanged, &field,
+                         [&field, editor] { field.setValue(editor->number()); });
+        QObject::connect(&field, &FieldBase::valueChanged, editor,
+                         [&field, editor] { editor->setNumber(field.value()); });
+        textEntry(editor);
+    }
+
+    void textEntry(CustomInputFormField *editor, bool alwaysReadOnly = false)
+    {
+        entry.editor = editor;
+        entry.input = editor->input();
+        entry.box = editor->box();
+        entry.showError = [editor](const QString &error) { editor->setErrorText(error); };
+        entry.showAccess = [editor, alwaysReadOnly](bool readOnly, bool enabled) {
+            editor->setEnabled(enabled);
+            editor->setReadOnly(alwaysReadOnly || readOnly);
+        };
+        entry.chain = [editor, submit = m_submit](QWidget *next) {
+            if (next) {
+                editor->setNextFocus(next);
+            } else if (editor->lineEdit()) {
+                QObject::connect(editor->lineEdit(), &QLineEdit::returnPressed, editor, submit);
+            }
+        };
+    }
+
+    void plainChain(QWidget *input)
+    {
+        entry.chain = [input, submit = m_submit](QWidget *next) {
+            QPointer<QWidget> target(next);
+            new EnterMovesOn(input, [target, last = next == nullptr, submit] {
+                if (last)
+                    submit();
+                else if (target)
+                    target->setFocus(Qt::TabFocusReason);
+            });
+        };
+    }
+
+    std::function<void()> m_submit;
+};
+
+CustomText *sectionTitle(const QString &title, QWidget *row)
+{
+    auto *column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    auto *text = new CustomText(title, CustomText::style(15, 500), row);
+    text->setObjectName(u"formSectionTitle"_s);
+    column->addWidget(text);
+    auto *line = new QFrame(row);
+    setThemeRole(line, u"divider"_s);
+    column->addWidget(line);
+    return text;
 }
 
 } // namespace
@@ -69,122 +444,63 @@ FormView::FormView(const FormGroup &group, QWidget *parent)
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(16);
     m_grid->setVerticalSpacing(12);
-    for (FieldBase *field : group.fields()) {
-        QWidget *editor = makeEditor(field);
-        auto *frame = new FormChildWithTitle(editor, field->label(), field->isRequired(), this);
-        m_entries.append({field, editor, frame, decoratedBoxOf(editor)->decoration()});
-        follow(m_entries.last());
+    const QList<FormGroup::Section> sections = group.sections();
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        const FormGroup::Section &section = sections.at(s);
+        if (section.title.isEmpty()) {
+            m_titleRows.append(nullptr);
+            m_titles.append(nullptr);
+        } else {
+            auto *row = new QWidget(this);
+            m_titleRows.append(row);
+            m_titles.append(sectionTitle(section.title, row));
+        }
+        for (FieldBase *field : section.fields) {
+            EditorMaker maker([self = QPointer<FormView>(this)] {
+                if (self)
+                    self->submit();
+            });
+            field->accept(maker);
+            Entry e = std::move(maker.entry);
+            e.field = field;
+            e.section = int(s);
+            e.frame = new FormChildWithTitle(e.editor, e.captionInside ? QString() : field->label(),
+                                             !e.captionInside && field->isRequired(), this);
+            if (e.box)
+                e.standard = e.box->decoration();
+            m_entries.append(std::move(e));
+            follow(m_entries.last());
+        }
     }
     // Enter walks the fields in their order and Enter in the last one submits; Tab the same.
     // Fields that take no focus are left out of both.
-    QList<QWidget *> chain;
+    QList<const Entry *> chain;
     for (const Entry &e : m_entries) {
         if (e.field->isFocusable())
-            chain.append(e.editor);
+            chain.append(&e);
         else
-            focusTarget(e.editor)->setFocusPolicy(Qt::NoFocus);
+            e.input->setFocusPolicy(Qt::NoFocus);
     }
     for (qsizetype i = 0; i < chain.size(); ++i) {
-        QWidget *editor = chain.at(i);
-        QWidget *next = i + 1 < chain.size() ? focusTarget(chain.at(i + 1)) : nullptr;
+        QWidget *next = i + 1 < chain.size() ? chain.at(i + 1)->input : nullptr;
         if (i > 0)
-            setTabOrder(focusTarget(chain.at(i - 1)), focusTarget(editor));
-        if (auto *text = qobject_cast<CustomInputFormField *>(editor)) {
-            if (next)
-                text->setNextFocus(next);
-            else
-                connect(text->lineEdit(), &QLineEdit::returnPressed, this,
-                        [this, text] { submitFrom(text); });
-        } else if (auto *list = qobject_cast<CustomDropDownList *>(editor)) {
-            list->setNextFocus(next);
-        }
+            setTabOrder(chain.at(i - 1)->input, chain.at(i)->input);
+        chain.at(i)->chain(next);
     }
     reflow(1);
 }
 
-QWidget *FormView::makeEditor(FieldBase *field)
-{
-    switch (field->kind()) {
-    case FieldBase::Kind::amount:
-    case FieldBase::Kind::quantity: {
-        auto *typed = static_cast<Field<Number> *>(field);
-        auto *editor = new NumberEditor(field->kind() == FieldBase::Kind::amount
-                                            ? NumberEditor::Kind::amount
-                                            : NumberEditor::Kind::quantity,
-                                        editorOptions(field));
-        editor->setNumber(typed->value());
-        connect(editor, &NumberEditor::valueChanged, typed,
-                [typed, editor] { typed->setValue(editor->number()); });
-        connect(typed, &FieldBase::valueChanged, editor,
-                [typed, editor] { editor->setNumber(typed->value()); });
-        return editor;
-    }
-    case FieldBase::Kind::date: {
-        auto *typed = static_cast<Field<QDate> *>(field);
-        CustomInputDateFormField::Options o;
-        o.hintText = field->hint();
-        o.textAlign = Qt::AlignLeft;
-        // The form model checks the fields; the editor only shows the message.
-        o.required = false;
-        auto *editor = new CustomInputDateFormField(std::move(o));
-        editor->setDate(typed->value());
-        connect(editor, &CustomInputDateFormField::dateChanged, typed,
-                [typed, editor] { typed->setValue(editor->date()); });
-        connect(typed, &FieldBase::valueChanged, editor, [typed, editor] {
-            if (editor->date() != typed->value())
-                editor->setDate(typed->value());
-        });
-        return editor;
-    }
-    case FieldBase::Kind::choice: {
-        auto *typed = static_cast<Field<QString> *>(field);
-        QList<DropDownItem> items;
-        for (const auto &[value, text] : field->choices())
-            items.append({value, text});
-        CustomDropDownList::Options o;
-        o.initialvalue = typed->value();
-        auto *editor = new CustomDropDownList(
-            field->hint(), items,
-            // The field may go before the editor (its controller is deleted first).
-            [typed = QPointer<Field<QString>>(typed)](const QString &value, QWidget *next) {
-                if (typed)
-                    typed->setValue(value);
-                // Dropdowns leave the move to the form.
-                if (next)
-                    next->setFocus(Qt::TabFocusReason);
-            },
-            o);
-        connect(typed, &FieldBase::valueChanged, editor,
-                [typed, editor] { editor->setValue(typed->value()); });
-        return editor;
-    }
-    case FieldBase::Kind::text: break;
-    }
-    auto *typed = static_cast<Field<QString> *>(field);
-    CustomInputFormField::Options o = editorOptions(field);
-    o.initialValue = typed->value();
-    auto *editor = new CustomInputFormField(o);
-    connect(editor, &CustomInputFormField::textChanged, typed,
-            [typed](const QString &text) { typed->setValue(text); });
-    connect(typed, &FieldBase::valueChanged, editor,
-            [typed, editor] { editor->setText(typed->value()); });
-    return editor;
-}
+FormView::~FormView() = default;
 
 void FormView::follow(const Entry &entry)
 {
     const auto apply = [this, entry] {
         const FieldBase *field = entry.field;
-        QWidget *editor = entry.editor;
         applyLook(entry);
-        editor->setEnabled(field->isEnabled());
-        if (auto *text = qobject_cast<CustomInputFormField *>(editor)) {
-            text->setReadOnly(field->isReadOnly());
-            text->setErrorText(field->error());
-        } else if (auto *list = qobject_cast<CustomDropDownList *>(editor)) {
-            list->comboBox()->setEnabled(field->isEnabled() && !field->isReadOnly());
-            list->setErrorText(field->error());
-        }
+        if (entry.showAccess)
+            entry.showAccess(field->isReadOnly(), field->isEnabled());
+        if (entry.showError)
+            entry.showError(field->error());
     };
     apply();
     connect(entry.field, &FieldBase::stateChanged, entry.frame, apply);
@@ -193,18 +509,21 @@ void FormView::follow(const Entry &entry)
 void FormView::applyLook(const Entry &entry) const
 {
     const FieldBase *field = entry.field;
+    if (entry.captionInside)
+        return;
     // On the small screen the caption is the field's floating label, the mark included.
     entry.frame->setTitle(m_smallShown ? QString() : field->label());
     entry.frame->setRequired(!m_smallShown && field->isRequired());
-    DecoratedBox *box = decoratedBoxOf(entry.editor);
+    if (!entry.box)
+        return;
     if (!m_smallShown) {
-        box->setDecoration(entry.standard);
+        entry.box->setDecoration(entry.standard);
         return;
     }
     const QString label = field->label() + (field->isRequired() ? u" *"_s : QString());
     const bool dark = ThemeHelper::isDark();
     InputDecoration small;
-    if (field->kind() == FieldBase::Kind::choice) {
+    if (entry.listLook) {
         CustomDropDownListMobile::MobileOptions o;
         o.labelText = label;
         small = CustomDropDownListMobile::decoration(field->hint(), o, dark);
@@ -216,9 +535,9 @@ void FormView::applyLook(const Entry &entry) const
         small = CustomInputFormFieldMobile::decoration(o, dark);
         small.hintText = field->hint();
     }
-    // The editor keeps its own end widget (the arrow of a list).
+    // The editor keeps its own end widget (the arrow of a list, the calendar button).
     small.options.suffixWidget = entry.standard.options.suffixWidget;
-    box->setDecoration(std::move(small));
+    entry.box->setDecoration(std::move(small));
 }
 
 void FormView::setSmallScreenLook(bool enabled)
@@ -243,8 +562,11 @@ QWidget *FormView::editorOf(const FieldBase *field) const
 
 QWidget *FormView::inputOf(const FieldBase *field) const
 {
-    QWidget *editor = editorOf(field);
-    return editor ? focusTarget(editor) : nullptr;
+    for (const Entry &e : m_entries) {
+        if (e.field == field)
+            return e.input;
+    }
+    return nullptr;
 }
 
 FormChildWithTitle *FormView::frameOf(const FieldBase *field) const
@@ -264,12 +586,22 @@ QList<QWidget *> FormView::editors() const
     return list;
 }
 
+QList<CustomText *> FormView::sectionTitles() const
+{
+    QList<CustomText *> list;
+    for (CustomText *title : m_titles) {
+        if (title)
+            list.append(title);
+    }
+    return list;
+}
+
 void FormView::setSubmitAction(ActionBinding *action)
 {
     m_submit = action;
 }
 
-void FormView::submitFrom(QWidget *)
+void FormView::submit()
 {
     if (m_submit)
         m_submit->trigger();
@@ -295,13 +627,38 @@ void FormView::reflow(int columns)
     // The same frames move to their new cells: nothing is rebuilt, no value or focus is lost.
     for (const Entry &e : m_entries)
         m_grid->removeWidget(e.frame);
+    for (QWidget *row : m_titleRows) {
+        if (row)
+            m_grid->removeWidget(row);
+    }
     for (int c = 0; c < m_grid->columnCount(); ++c)
         m_grid->setColumnStretch(c, 0);
     // Fewer fields than columns share the whole width: a lone field in a row of three would
     // take a third of it (the mobile number beside its dial code did).
-    const int used = std::clamp(int(m_entries.size()), 1, columns);
-    for (qsizetype i = 0; i < m_entries.size(); ++i)
-        m_grid->addWidget(m_entries.at(i).frame, int(i / used), int(i % used), Qt::AlignTop);
+    int units = 0;
+    for (const Entry &e : m_entries)
+        units += std::min(e.field->columnSpan(), columns);
+    const int used = std::clamp(units, 1, columns);
+    int row = 0;
+    int column = 0;
+    int section = -1;
+    for (const Entry &e : m_entries) {
+        if (e.section != section) {
+            if (column > 0)
+                ++row;
+            column = 0;
+            section = e.section;
+            if (QWidget *title = m_titleRows.value(section))
+                m_grid->addWidget(title, row++, 0, 1, used);
+        }
+        const int span = std::min(e.field->columnSpan(), used);
+        if (column + span > used) {
+            ++row;
+            column = 0;
+        }
+        m_grid->addWidget(e.frame, row, column, 1, span, Qt::AlignTop);
+        column += span;
+    }
     for (int c = 0; c < used; ++c)
         m_grid->setColumnStretch(c, 1);
 }

@@ -7,20 +7,35 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ActionBinding;
+class CustomText;
+class DecoratedBox;
 class FormChildWithTitle;
 class QGridLayout;
 
-// Builds a form from its fields: each field's editor (text, amount, quantity, date or choice)
-// under its caption with the required mark, the error of the field's checks under the editor,
-// read-only and enabled state kept in step with the field. The fields flow into 1 column in a
-// window below 768 px wide, 2 below 1366 and 3 from there, so one tree serves every window size;
-// Tab and Enter walk the fields in order, and Enter in the last one runs the submit action.
+// Builds a form from its fields: each field's editor, made for the field's kind, under its
+// caption with the required mark, the error of the field's checks under the editor, read-only
+// and enabled state kept in step with the field. The fields flow into 1 column in a window below
+// 768 px wide, 2 below 1366 and 3 from there, so one tree serves every window size; a field
+// takes the columns of its span (at most the row), a section's title takes a row of its own and
+// its fields start a new row. Tab and Enter walk the fields in order, and Enter in the last one
+// runs the submit action.
+//
+// The editors: text and multi-line text CustomInputFormField, amount and quantity NumberEditor,
+// whole number WholeNumberEditor, date and date-and-time CustomInputDateFormField, time
+// CustomInputTimeFormField, choice CustomDropDownList, check box CustomCheckboxMobile, and a
+// record picker whatever its field's factory makes (a read-only CustomInputFormField of the
+// display text without one). A picker editor that is a CustomInputFormField takes part in the
+// error, read-only, Enter and small-screen handling like a text field; any other takes the
+// focus chain only.
 class FormView : public QWidget
 {
     Q_OBJECT
 public:
     explicit FormView(const FormGroup &group, QWidget *parent = nullptr);
+    ~FormView() override;
 
     // Enter in the last field runs it (as its button would).
     void setSubmitAction(ActionBinding *action);
@@ -29,36 +44,49 @@ public:
     // class up. The same editors are restyled, nothing is rebuilt. Off unless asked for.
     void setSmallScreenLook(bool enabled);
     bool showsSmallScreenLook() const { return m_smallShown; }
-    // The editor of a field (a CustomInputFormField, NumberEditor,
-    // CustomInputDateFormField or CustomDropDownList), and its frame.
+    // The editor of a field, and its frame.
     QWidget *editorOf(const FieldBase *field) const;
     // The part of a field's editor that takes the focus and the keys (the line edit of a text,
-    // amount, quantity or date field, the combo box of a choice).
+    // number or date field, the combo box of a choice, the box of a check box).
     QWidget *inputOf(const FieldBase *field) const;
     FormChildWithTitle *frameOf(const FieldBase *field) const;
     QList<QWidget *> editors() const;
+    // The section titles, in order.
+    QList<CustomText *> sectionTitles() const;
     int columnCount() const { return m_columns; }
     // The column count for a width.
     static int columnsForWidth(double width);
+
+    // What the builder keeps of one editor.
+    struct Entry
+    {
+        FieldBase *field = nullptr;
+        QWidget *editor = nullptr;
+        QWidget *input = nullptr;
+        FormChildWithTitle *frame = nullptr;
+        DecoratedBox *box = nullptr; // null: the editor has no decoration to restyle
+        InputDecoration standard;    // the editor's look from the medium class up
+        bool listLook = false;       // restyled as a dropdown on small screens
+        bool captionInside = false;  // the editor shows the label itself (a check box)
+        std::function<void(const QString &)> showError;
+        std::function<void(bool readOnly, bool enabled)> showAccess;
+        // Enter moves the focus to `next` (null: the last field, Enter submits).
+        std::function<void(QWidget *next)> chain;
+        int section = 0;
+    };
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Entry
-    {
-        FieldBase *field;
-        QWidget *editor;
-        FormChildWithTitle *frame;
-        InputDecoration standard; // the editor's look from the medium class up
-    };
-    QWidget *makeEditor(FieldBase *field);
     void follow(const Entry &entry);
     void reflow(int columns);
     void applyLook(const Entry &entry) const;
-    void submitFrom(QWidget *editor);
+    void submit();
 
     QList<Entry> m_entries;
+    QList<CustomText *> m_titles; // by section; null for a section without a title
+    QList<QWidget *> m_titleRows;
     QGridLayout *m_grid;
     QPointer<ActionBinding> m_submit;
     int m_columns = 0;

@@ -201,9 +201,8 @@ void TestFormKit::inputFieldValidation()
     QCOMPARE(field.errorText(), message);
     QCOMPARE(field.box()->hasError(), !message.isEmpty());
     // The form model says the same.
-    TextField model(FieldBase::Kind::text, u"Mobile"_s, text);
+    TextField model(u"Mobile"_s, text, rule::named(fieldName));
     model.setRequired(required != false);
-    model.setFieldName(fieldName);
     model.validate();
     QCOMPARE(model.error(), message);
 }

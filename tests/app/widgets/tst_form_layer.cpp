@@ -26,7 +26,6 @@ using namespace look_test;
 namespace {
 
 using Number = std::optional<double>;
-using Choices = QList<std::pair<QString, QString>>;
 
 // Stands for the server: a save waits until the test opens it.
 class Gate : public QObject
@@ -48,19 +47,6 @@ class EntryController : public QObject
 {
     Q_OBJECT
 public:
-    EntryController()
-    {
-        name.setRequired(true);
-        mobile.setRequired(true);
-        mobile.setFieldName(u"Mobile"_s);
-        type.setRequired(true).setChoices({{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}});
-        amount.setRequired(true);
-        state.setChoices({{u"Kerala"_s, u"Kerala"_s}, {u"Goa"_s, u"Goa"_s}});
-        gstin.setReadOnly(true);
-        group = FormGroup({&name, &mobile, &email, &type, &amount, &quantity, &date, &state, &city,
-                           &pinCode, &gstin, &note});
-    }
-
     QCoro::Task<> saveHandler()
     {
         const QPointer<EntryController> self(this);
@@ -73,19 +59,22 @@ public:
         ++saved;
     }
 
-    TextField name{FieldBase::Kind::text, u"Name"_s};
-    TextField mobile{FieldBase::Kind::text, u"Mobile"_s};
-    TextField email{FieldBase::Kind::text, u"Email"_s};
-    TextField type{FieldBase::Kind::choice, u"Type"_s};
-    NumberField amount{FieldBase::Kind::amount, u"Amount"_s};
-    NumberField quantity{FieldBase::Kind::quantity, u"Quantity"_s};
-    DateField date{FieldBase::Kind::date, u"Date"_s};
-    TextField state{FieldBase::Kind::choice, u"State"_s};
-    TextField city{FieldBase::Kind::text, u"City"_s};
-    TextField pinCode{FieldBase::Kind::text, u"Pin Code"_s};
-    TextField gstin{FieldBase::Kind::text, u"GSTIN"_s, u"32AABCU9603R1ZM"_s};
-    TextField note{FieldBase::Kind::text, u"Note"_s};
-    FormGroup group;
+    TextField name{u"Name"_s, rule::required};
+    TextField mobile{u"Mobile"_s, rule::required, rule::named(u"Mobile"_s)};
+    TextField email{u"Email"_s};
+    ChoiceField type{u"Type"_s, rule::required,
+                     rule::choices({{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}})};
+    AmountField amount{u"Amount"_s, rule::required};
+    QuantityField quantity{u"Quantity"_s};
+    DateField date{u"Date"_s};
+    ChoiceField state{u"State"_s,
+                      rule::choices({{u"Kerala"_s, u"Kerala"_s}, {u"Goa"_s, u"Goa"_s}})};
+    TextField city{u"City"_s};
+    TextField pinCode{u"Pin Code"_s};
+    TextField gstin{u"GSTIN"_s, u"32AABCU9603R1ZM"_s, rule::readOnly};
+    TextField note{u"Note"_s};
+    FormGroup group{name, mobile, email, type,    amount, quantity,
+                    date, state,  city,  pinCode, gstin,  note};
     int saves = 0;
     int saved = 0;
 };
@@ -145,8 +134,6 @@ private Q_SLOTS:
     void init() { m_toasts.clear(); }
     void cleanup() { Container::reset(); }
 
-    void fieldChecks_data();
-    void fieldChecks();
     void groupValidatesResetsAndTracksChanges();
     void correctedFieldDropsItsError();
     void reflowsByWindowClass_data();
@@ -165,60 +152,6 @@ private Q_SLOTS:
 private:
     ToastRecorder m_toasts;
 };
-
-void TestFormLayer::fieldChecks_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("required");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<QString>("fieldName");
-    QTest::addColumn<QString>("message");
-    const int text = int(FieldBase::Kind::text);
-    const int choice = int(FieldBase::Kind::choice);
-    const int amount = int(FieldBase::Kind::amount);
-    const int date = int(FieldBase::Kind::date);
-    QTest::newRow("text empty") << text << true << QVariant(QString()) << QString()
-                                << u"This field can't be empty"_s;
-    QTest::newRow("text named") << text << true << QVariant(QString()) << u"Mobile"_s
-                                << u"This Mobile can't be empty"_s;
-    QTest::newRow("text spaces") << text << true << QVariant(u"  "_s) << QString() << QString();
-    QTest::newRow("text optional")
-        << text << false << QVariant(QString()) << QString() << QString();
-    QTest::newRow("choice empty") << choice << true << QVariant(QString()) << QString()
-                                  << u"field required"_s;
-    QTest::newRow("amount none") << amount << true << QVariant::fromValue(Number()) << QString()
-                                 << u"This field can't be empty"_s;
-    QTest::newRow("amount zero") << amount << true << QVariant::fromValue(Number(0.0)) << QString()
-                                 << QString();
-    QTest::newRow("date none") << date << true << QVariant::fromValue(QDate()) << QString()
-                               << u"This field can't be empty"_s;
-    QTest::newRow("date given") << date << true << QVariant::fromValue(QDate(2024, 4, 1))
-                                << QString() << QString();
-}
-
-void TestFormLayer::fieldChecks()
-{
-    QFETCH(int, kind);
-    QFETCH(bool, required);
-    QFETCH(QVariant, value);
-    QFETCH(QString, fieldName);
-    QFETCH(QString, message);
-    const auto k = FieldBase::Kind(kind);
-    std::unique_ptr<FieldBase> field;
-    if (k == FieldBase::Kind::amount) {
-        field = std::make_unique<NumberField>(k, u"Amount"_s);
-    } else if (k == FieldBase::Kind::date) {
-        field = std::make_unique<DateField>(k, u"Date"_s);
-    } else {
-        auto text = std::make_unique<TextField>(k, u"Name"_s);
-        text->setFieldName(fieldName);
-        field = std::move(text);
-    }
-    field->setRequired(required);
-    field->setVariantValue(value);
-    QCOMPARE(field->validate(), message.isEmpty());
-    QCOMPARE(field->error(), message);
-}
 
 void TestFormLayer::groupValidatesResetsAndTracksChanges()
 {
@@ -330,13 +263,14 @@ void TestFormLayer::fewFieldsShareTheWidth()
     useTheme(1, false);
     QObject owner; // outlives the window, whose editors follow the fields
     QList<TextField *> texts;
-    QList<FieldBase *> group;
+    FormGroup group;
     for (int i = 0; i < fields; ++i) {
-        texts.append(new TextField(FieldBase::Kind::text, u"Field %1"_s.arg(i), {}, &owner));
-        group.append(texts.last());
+        texts.append(new TextField(u"Field %1"_s.arg(i)));
+        texts.last()->setParent(&owner);
+        group.add(*texts.last());
     }
     ShownWindow<QVBoxLayout> window;
-    FormView *form = window.add(new FormView(FormGroup(group)));
+    FormView *form = window.add(new FormView(group));
     window.show(QSize(1366, 768));
     QTRY_COMPARE(form->columnCount(), 3);
     const int perRow = std::min(fields, 3);

@@ -133,7 +133,8 @@ private Q_SLOTS:
         QFETCH(QString, pin);
         QFETCH(QByteArray, pincode);
         auto c = filled();
-        c->pinCodeController = pin;
+        c->pinCodeController =
+            pin.isEmpty() ? std::optional<qint64>() : std::optional(pin.toLongLong());
         const QByteArray body = c->registrationBody();
         const boost::json::object outer = codec::parseObject(body.toStdString());
         QCOMPARE(outer.size(), std::size_t(4));
@@ -423,7 +424,7 @@ private Q_SLOTS:
     void screenshots()
     {
         auto c = filled();
-        c->pinCodeController = u"682001"_s;
+        c->pinCodeController = qint64(682001);
         c->currentStep = 1;
         BusinessRegistarationLargeView large(*c);
         large.resize(1400, 800);

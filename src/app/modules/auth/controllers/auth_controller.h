@@ -61,8 +61,8 @@ public:
     RxList<SessionModel> sessions;
     Rx<bool> isLoading{true};
     // The code and the mobile number: form fields, so the pages build their editors from them.
-    TextField otpController{FieldBase::Kind::text, QString()};
-    TextField phoneController{FieldBase::Kind::text, QString()};
+    TextField otpController{QString()};
+    TextField phoneController{QString()};
     UserstateController *userState;
 
     // Saved-sessions page and sign-in check.

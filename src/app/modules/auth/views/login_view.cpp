@@ -140,12 +140,12 @@ LoginForm::LoginForm(AuthController *controller, bool large, QWidget *parent)
         m_dialCode->setMinimumWidth(80);
     // The number is the controller's field; without a controller (a look-only form) a field
     // of the form's own stands in.
-    TextField *phone = controller
-                           ? &controller->phoneController
-                           : new TextField(FieldBase::Kind::text, QString(), QString(), this);
+    TextField *phone = controller ? &controller->phoneController : new TextField(QString());
+    if (!controller)
+        phone->setParent(this);
     phone->setHint(u"Enter Mobile Number"_s);
-    phone->setInput(u"[0-9]*"_s);
-    auto *phoneForm = new FormView(FormGroup({phone}), this);
+    phone->setPattern(rule::pattern(u"[0-9]*"_s));
+    auto *phoneForm = new FormView(FormGroup{*phone}, this);
     m_phone = qobject_cast<QLineEdit *>(phoneForm->inputOf(phone));
     m_phone->setObjectName(u"phone"_s);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);

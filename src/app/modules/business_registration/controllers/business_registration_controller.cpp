@@ -100,23 +100,9 @@ BusinessRegistrationController::BusinessRegistrationController(const QVariantLis
             return value.trimmed().isEmpty() ? emptyFieldMessage(name) : QString();
         };
     };
-    phoneController.setRequired(true);
     phoneController.setValidator(filled(u"Mobile No"_s));
-    phoneController.setFieldName(u"Mobile No"_s);
-    nameController.setRequired(true);
     nameController.setValidator(filled(u"Full Name"_s));
-    nameController.setFieldName(u"Full Name"_s);
-    businessNameController.setRequired(true);
     businessNameController.setValidator(filled(QString()));
-    currencyController.setRequired(true);
-    countryController.setRequired(true);
-    stateCodeController.setReadOnly(true);
-    stateCodeController.setFocusable(false);
-    pinCodeController.setInput(u"\\d{0,6}"_s, 6);
-    personalForm = FormGroup({&phoneController, &nameController, &emailController});
-    businessForm = FormGroup({&businessNameController, &currencyController, &taxNoController,
-                              &countryController, &stateController, &addressController,
-                              &landmarkController, &stateCodeController, &pinCodeController});
     connect(&currencyList, &RxBase::changed, this, [this] {
         QList<std::pair<QString, QString>> choices;
         for (const CurrencyModel &currency : currencyList())
@@ -163,9 +149,8 @@ void BusinessRegistrationController::onInit(const QVariantList &arguments)
 
     if (const SessionState *session = SessionState::instance()) {
         const UserModel &user = session->user();
+        personalForm.load(user);
         phoneController = user.phone ? QString::number(*user.phone) : QString();
-        emailController = text(user.mailId);
-        nameController = text(user.name);
     }
     prefillCountry(QLocale::territoryToCode(QLocale::system().territory()));
 }
@@ -272,17 +257,8 @@ QByteArray BusinessRegistrationController::registrationBody() const
     business.gstin = taxNoController();
     business.logo = QString();
 
-    location_model::Address address;
-    address.address1 = addressController();
+    location_model::Address address = businessForm.store();
     address.address2 = QString();
-    address.landmark = landmarkController();
-    address.state = stateController();
-    address.stateCode = stateCodeController();
-    address.country = countryController();
-    bool pinOk = false;
-    const qint64 pin = pinCodeController().trimmed().toLongLong(&pinOk);
-    if (pinOk)
-        address.pincode = pin;
     LocationModel location;
     location.address = address;
     location.name = businessNameController();
@@ -291,9 +267,7 @@ QByteArray BusinessRegistrationController::registrationBody() const
     location.currency = currency;
     location.taxNo = taxNoController();
 
-    UserModel user;
-    user.name = nameController();
-    user.mailId = emailController();
+    UserModel user = personalForm.store();
     user.password = QString();
 
     codec::Writer body;

@@ -2,8 +2,11 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/data/json/record_form.h"
 #include "app/data/models/business_model.h"
 #include "app/data/models/currency_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/user_model.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -30,24 +33,38 @@ public:
     Rx<Playground> playground;
     Rx<int> currentStep{0};
 
-    // The personal step.
-    TextField phoneController{FieldBase::Kind::text, QStringLiteral("Phone Number")};
-    TextField nameController{FieldBase::Kind::text, QStringLiteral("Full Name")};
-    TextField emailController{FieldBase::Kind::text, QStringLiteral("Email")};
-    // The business step; the currency field holds the chosen currency's id.
-    TextField businessNameController{FieldBase::Kind::text, QStringLiteral("Business Name")};
-    TextField currencyController{FieldBase::Kind::choice, QStringLiteral("Currency")};
-    TextField taxNoController{FieldBase::Kind::text, QString()};
-    TextField countryController{FieldBase::Kind::text, QStringLiteral("Country")};
-    TextField stateController{FieldBase::Kind::text, QStringLiteral("State")};
-    TextField addressController{FieldBase::Kind::text, QStringLiteral("Address")};
-    TextField landmarkController{FieldBase::Kind::text, QStringLiteral("Land Mark")};
-    TextField stateCodeController{FieldBase::Kind::text, QStringLiteral("State Code")};
-    TextField pinCodeController{FieldBase::Kind::text, QStringLiteral("Pin Code")};
+    // The personal step, filled from the signed-in user and sent as the new business's user.
+    TextField phoneController{QStringLiteral("Phone Number"), rule::required,
+                              rule::named(QStringLiteral("Mobile No"))};
+    TextField nameController{QStringLiteral("Full Name"), rule::required,
+                             rule::named(QStringLiteral("Full Name"))};
+    TextField emailController{QStringLiteral("Email")};
+    // The business step; the currency field holds the chosen currency's id, the others below
+    // it the location's address.
+    TextField businessNameController{QStringLiteral("Business Name"), rule::required};
+    ChoiceField currencyController{QStringLiteral("Currency"), rule::required};
+    TextField taxNoController{QString()};
+    TextField countryController{QStringLiteral("Country"), rule::required};
+    TextField stateController{QStringLiteral("State")};
+    TextField addressController{QStringLiteral("Address")};
+    TextField landmarkController{QStringLiteral("Land Mark")};
+    TextField stateCodeController{QStringLiteral("State Code"), rule::readOnly, rule::unfocusable};
+    WholeNumberField pinCodeController{QStringLiteral("Pin Code"),
+                                       rule::filter(QStringLiteral("^\\d{0,6}"))};
     // The fields of each step in the order the form shows them; a failed check leaves its
     // message on the field.
-    FormGroup personalForm;
-    FormGroup businessForm;
+    RecordForm<UserModel> personalForm{
+        phoneController, {nameController, &UserModel::name}, {emailController, &UserModel::mailId}};
+    using Address = location_model::Address;
+    RecordForm<Address> businessForm{businessNameController,
+                                     currencyController,
+                                     taxNoController,
+                                     {countryController, &Address::country},
+                                     {stateController, &Address::state},
+                                     {addressController, &Address::address1},
+                                     {landmarkController, &Address::landmark},
+                                     {stateCodeController, &Address::stateCode},
+                                     {pinCodeController, &Address::pincode}};
 
     RxList<CurrencyModel> currencyList;
     Rx<CurrencyModel> selectedCurrency;

@@ -24,8 +24,8 @@ public:
     static constexpr QStringView kindName = u"PlaygroundController";
     explicit PlaygroundController(QObject *parent = nullptr);
 
-    TextField nameController{FieldBase::Kind::text, QString()};
-    FormGroup form{{&nameController}};
+    TextField nameController{QString()};
+    FormGroup form{nameController};
     Rx<bool> isLoading{false};
     Rx<bool> isSignUpRequired{false};
 
