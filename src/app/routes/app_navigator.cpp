@@ -1,6 +1,8 @@
 #include "app/routes/app_navigator.h"
 
 #include "app/core/container.h"
+#include "app/routes/page_stack.h"
+#include "app/widgets/navigation_back.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,9 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
+// The shared widgets' back step (a page's back arrow, Esc, a Cancel without its own action)
+// reaches the window's stack through the handler installed here; the widgets cannot name it.
 AppNavigator::AppNavigator(QWidget *parent)
     : QStackedWidget(parent)
-{}
+{
+    setTopLevelBackHandler([] { PageStack::back(); });
+}
 
 void NavigatorResult::finish(bool hasValue, const QVariant &value)
 {

@@ -2,8 +2,8 @@
 #include "app/data/api/base_api.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_state_panel.h"
-#include "app/widgets/grid/list_screen.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/screen_base.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
 
@@ -76,17 +76,19 @@ QCoro::Task<api::Result<GridPage>> fetchSales(GridPageRequest request)
 class SalesListController : public QObject
 {
     Q_OBJECT
+public:
+    static constexpr QStringView kindName = u"SalesListController";
 };
 
 // A list screen whose refresh is counted.
-class CountingScreen : public ListScreen
+class CountingScreen : public ScreenBase
 {
 public:
-    using ListScreen::ListScreen;
+    using ScreenBase::ScreenBase;
     void refresh() override
     {
         ++refreshes;
-        ListScreen::refresh();
+        ScreenBase::refresh();
     }
     int refreshes = 0;
 };
@@ -165,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(screen.statePanel()->errorText(), u"Failed, Please try again"_s);
         QTest::mouseClick(screen.statePanel()->retryButton(), Qt::LeftButton);
         QCOMPARE(screen.refreshes, 1);
-        QCOMPARE(screen.state(), ListScreen::State::content);
+        QCOMPARE(screen.state(), ScreenBase::State::content);
         QTRY_COMPARE(m_server->requests().size(), 3);
     }
 
@@ -207,24 +209,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("panelKind");
-        QTest::newRow("loading") << int(ListScreen::State::loading)
+        QTest::newRow("loading") << int(ScreenBase::State::loading)
                                  << int(GridStatePanel::Kind::loading);
-        QTest::newRow("empty") << int(ListScreen::State::empty) << int(GridStatePanel::Kind::empty);
-        QTest::newRow("error") << int(ListScreen::State::error) << int(GridStatePanel::Kind::error);
+        QTest::newRow("empty") << int(ScreenBase::State::empty) << int(GridStatePanel::Kind::empty);
+        QTest::newRow("error") << int(ScreenBase::State::error) << int(GridStatePanel::Kind::error);
     }
     void screenStates()
     {
         QFETCH(int, state);
         QFETCH(int, panelKind);
-        ListScreen screen;
+        ScreenBase screen;
         auto *body = new QWidget;
         screen.setBody(body);
         screen.resize(800, 600);
         screen.show();
         QVERIFY(body->isVisible());
-        switch (ListScreen::State(state)) {
-        case ListScreen::State::loading: screen.showLoading(); break;
-        case ListScreen::State::empty: screen.showEmpty(); break;
+        switch (ScreenBase::State(state)) {
+        case ScreenBase::State::loading: screen.showLoading(); break;
+        case ScreenBase::State::empty: screen.showEmpty(); break;
         default: screen.showError(u"No network"_s); break;
         }
         QVERIFY(!body->isVisible());
@@ -238,7 +240,7 @@ private Q_SLOTS:
     void defaultFocusAndController()
     {
         Container::lazyPut<SalesListController>([] { return new SalesListController; });
-        ListScreen screen;
+        ScreenBase screen;
         auto *body = new QWidget;
         auto *search = new QLineEdit(body);
         new QLineEdit(body);
