@@ -2,6 +2,7 @@
 
 #include "app/widgets/action_buttons_small_screen.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/form_view.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -68,6 +69,9 @@ void FormScreen::setForm(QWidget *form)
     column->replaceWidget(m_form, form);
     m_form->deleteLater();
     m_form = form;
+    // Enter in the last field saves, as the button would.
+    if (auto *view = qobject_cast<FormView *>(form))
+        view->setSubmitAction(m_save);
 }
 
 void FormScreen::onSave(QObject *controller, ActionBinding::Handler handler)
@@ -77,6 +81,8 @@ void FormScreen::onSave(QObject *controller, ActionBinding::Handler handler)
     binding->addButton(m_smallBar->saveButton());
     m_save->deleteLater();
     m_save = binding;
+    if (auto *view = qobject_cast<FormView *>(m_form))
+        view->setSubmitAction(binding);
 }
 
 SaveButton *FormScreen::saveButton() const

@@ -199,6 +199,11 @@ void ScreenBase::setGrid(DataGrid *grid)
     m_grid = grid;
 }
 
+DataGrid *ScreenBase::grid() const
+{
+    return m_grid;
+}
+
 void ScreenBase::showContent()
 {
     setState(State::content);

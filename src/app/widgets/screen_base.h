@@ -73,7 +73,7 @@ public:
     QWidget *body() const { return m_body; }
     // refresh() asks this grid again.
     void setGrid(DataGrid *grid);
-    DataGrid *grid() const { return m_grid; }
+    DataGrid *grid() const;
 
     void showContent();
     void showLoading();

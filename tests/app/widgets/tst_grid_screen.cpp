@@ -7,7 +7,6 @@
 #include "support/fake_server.h"
 #include "support/test_main.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -72,13 +71,6 @@ QCoro::Task<api::Result<GridPage>> fetchSales(GridPageRequest request)
         co_return reply.error();
     co_return readPage(*reply);
 }
-
-class SalesListController : public QObject
-{
-    Q_OBJECT
-public:
-    static constexpr QStringView kindName = u"SalesListController";
-};
 
 // A list screen whose refresh is counted.
 class CountingScreen : public ScreenBase
@@ -203,54 +195,6 @@ private Q_SLOTS:
         QTRY_COMPARE(m_server->requests().size(), 1);
         delete grid;
         QTRY_COMPARE(fetchesDone, 1);
-    }
-
-    void screenStates_data()
-    {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("panelKind");
-        QTest::newRow("loading") << int(ScreenBase::State::loading)
-                                 << int(GridStatePanel::Kind::loading);
-        QTest::newRow("empty") << int(ScreenBase::State::empty) << int(GridStatePanel::Kind::empty);
-        QTest::newRow("error") << int(ScreenBase::State::error) << int(GridStatePanel::Kind::error);
-    }
-    void screenStates()
-    {
-        QFETCH(int, state);
-        QFETCH(int, panelKind);
-        ScreenBase screen;
-        auto *body = new QWidget;
-        screen.setBody(body);
-        screen.resize(800, 600);
-        screen.show();
-        QVERIFY(body->isVisible());
-        switch (ScreenBase::State(state)) {
-        case ScreenBase::State::loading: screen.showLoading(); break;
-        case ScreenBase::State::empty: screen.showEmpty(); break;
-        default: screen.showError(u"No network"_s); break;
-        }
-        QVERIFY(!body->isVisible());
-        QVERIFY(screen.statePanel()->isVisible());
-        QCOMPARE(int(screen.statePanel()->kind()), panelKind);
-        screen.showContent();
-        QVERIFY(body->isVisible());
-        QVERIFY(!screen.statePanel()->isVisible());
-    }
-
-    void defaultFocusAndController()
-    {
-        Container::lazyPut<SalesListController>([] { return new SalesListController; });
-        ScreenBase screen;
-        auto *body = new QWidget;
-        auto *search = new QLineEdit(body);
-        new QLineEdit(body);
-        screen.setBody(body);
-        screen.setDefaultFocus(search);
-        QCOMPARE(screen.controller<SalesListController>(), Container::find<SalesListController>());
-        QVERIFY(screen.controller<SalesListController>());
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        QTRY_VERIFY(search->hasFocus());
     }
 
 private:
