@@ -1,5 +1,6 @@
 #include "app/widgets/form_screen.h"
 
+#include "app/data/theme/theme_helper.h"
 #include "app/widgets/action_buttons_small_screen.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/form_view.h"
@@ -24,14 +25,15 @@ FormScreen::FormScreen(const QString &title, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_content = new QWidget;
     auto *content = new QVBoxLayout(m_content);
-    content->setContentsMargins(0, 0, 0, 20);
-    content->setSpacing(10);
+    // The page's padding is the form screen's, so that the form and its bar line up.
+    content->setContentsMargins(ThemeHelper::getAppPadding(this));
+    content->setSpacing(20);
     m_form = new QWidget(m_content);
     content->addWidget(m_form);
 
     m_largeBar = new QWidget(m_content);
     auto *row = new QHBoxLayout(m_largeBar);
-    row->setContentsMargins(15, 0, 15, 0);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addStretch(1);
     CancelButton::Options cancelOptions;
@@ -105,6 +107,7 @@ void FormScreen::cancel()
 
 void FormScreen::arrange(bool small)
 {
+    m_content->layout()->setContentsMargins(ThemeHelper::getAppPadding(this));
     m_largeBar->setVisible(!small);
     m_smallBar->setVisible(small);
 }

@@ -65,7 +65,7 @@ ScreenBase::ScreenBase(const QString &title, QWidget *parent)
     connect(m_back, &QToolButton::clicked, this, &ScreenBase::goBack);
     row->addWidget(m_back);
     m_title = getAppBarTitle(title, bar);
-    row->addWidget(m_title, 1);
+    row->addWidget(m_title, 1, Qt::AlignVCenter);
     m_actionRow = new QHBoxLayout;
     m_actionRow->setSpacing(8);
     row->addLayout(m_actionRow);
@@ -76,6 +76,8 @@ ScreenBase::ScreenBase(const QString &title, QWidget *parent)
     m_body = new QWidget(this);
     m_stack->addWidget(m_body);
     m_panel = new GridStatePanel(GridStatePanel::LoadingLook::spinner, this);
+    // In place of the body, not over a grid's rows: it keeps the page's own background.
+    m_panel->setAutoFillBackground(false);
     m_stack->addWidget(m_panel);
     connect(m_panel, &GridStatePanel::retryRequested, this, [this] { refresh(); });
 }

@@ -3,6 +3,7 @@
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_screen.h"
 #include "app/widgets/form_view.h"
@@ -378,13 +379,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         look_test::saveScreenshot(&list, u"screen_base_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s)
                                              .arg(size.width()));
+        if (list.isSmall()) {
+            QPointer<BottomSheetMobile> sheet = list.openActionSheet();
+            QVERIFY(QTest::qWaitForWindowExposed(sheet));
+            QCOMPARE(sheetTiles(sheet).size(), 3);
+            look_test::saveScreenshot(sheet, u"screen_actions_%1"_s.arg(dark ? u"dark"_s : u"light"_s));
+            sheet->close();
+        }
 
         FormScreen form(u"Edit Day Register"_s);
-        auto *note = new QLineEdit;
+        auto *note = new CustomInputFormField;
         form.setForm(ui::widget(ui::column({new FormView(controller.group),
                                             ui::formRow(u"Note"_s, note)},
-                                           ui::space::large),
-                                ui::pagePadding(&form)));
+                                           ui::space::large)));
         form.resize(size);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
