@@ -1,5 +1,6 @@
 #include "app/session/userstate_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
@@ -312,7 +313,7 @@ void UserstateController::handleRemoveAllControllers()
 QCoro::Task<void> UserstateController::getDayRegister()
 {
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     StartupHelper::setStatusHandler(u"Day Register"_s, u"loading"_s);
     const std::optional<DayRegisterModel> day = co_await DayRegisterServices::getDayRegister();
     if (!self)
@@ -323,7 +324,6 @@ QCoro::Task<void> UserstateController::getDayRegister()
         dayRegister.refresh();
     }
     StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);
-    isLoading = false;
 }
 
 void UserstateController::getLogoBytes()

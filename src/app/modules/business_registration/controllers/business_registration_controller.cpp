@@ -1,5 +1,6 @@
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/api/services/admin_services.h"
@@ -311,7 +312,7 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
         co_return;
     }
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     bool registered = false;
     try {
         const QByteArray body = registrationBody();
@@ -338,7 +339,7 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
     }
     if (!self)
         co_return;
-    isLoading = false;
+    busy.release();
     Q_EMIT submitFinished(registered);
 }
 
