@@ -249,12 +249,8 @@ void ScreenBase::refresh()
 
 void ScreenBase::bindBusy(const Rx<bool> &busy)
 {
-    if (!m_busy)
-        m_busy = new BusyOverlay(this);
-    m_busy->setBusy(busy());
-    connect(&busy, &RxBase::changed, m_busy, [overlay = m_busy, &busy] {
-        overlay->setBusy(busy());
-    });
+    delete m_busy;
+    m_busy = BusyOverlay::follow(this, busy);
 }
 
 void ScreenBase::setDefaultFocus(QWidget *widget)

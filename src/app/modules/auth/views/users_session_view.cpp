@@ -378,12 +378,11 @@ UsersSessionView::UsersSessionView(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_layouts);
 
-    m_overlay = new BusyOverlay(this);
-    if (!m_controller)
+    if (!m_controller) {
+        m_overlay = new BusyOverlay(this);
         return;
-    m_overlay->setBusy(m_controller->isLoading());
-    connect(&m_controller->isLoading, &RxBase::changed, this,
-            [this] { m_overlay->setBusy(m_controller->isLoading()); });
+    }
+    m_overlay = BusyOverlay::follow(this, m_controller->isLoading);
     connect(m_controller, &AuthController::accountKindSheetRequested, this, [this] {
         auto *sheet = new AccountKindSheet(m_controller, window());
         sheet->setAttribute(Qt::WA_DeleteOnClose);
