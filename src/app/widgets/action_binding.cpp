@@ -25,8 +25,7 @@ ActionBinding::ActionBinding(QObject *owner, QObject *controller, Handler handle
     : QObject(owner)
     , m_controller(controller)
     , m_handler(std::move(handler))
-{
-}
+{}
 
 void ActionBinding::addButton(IconButtonV2 *button)
 {

@@ -150,7 +150,8 @@ void ScreenBase::updateActions()
     const bool fold = m_small && m_actions.size() > 1;
     const bool single = m_small && m_actions.size() == 1;
     if (fold && !m_more) {
-        m_more = new AppBarButtonMobile(u"more"_s, [this] { openActionSheet(); }, m_bar);
+        m_more = new AppBarButtonMobile(
+            u"more"_s, [this] { openActionSheet(); }, m_bar);
         m_more->setObjectName(u"screenActionMenu"_s);
         m_more->setAccessibleName(u"Actions"_s);
         m_actionRow->addWidget(m_more);

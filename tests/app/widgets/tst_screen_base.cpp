@@ -251,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(screen.actionMenuButton()->isVisible());
 
         QTest::mouseClick(screen.actionMenuButton(), Qt::LeftButton);
-        const QList<BottomSheetMobile *> sheets = screen.window()->findChildren<BottomSheetMobile *>();
+        const QList<BottomSheetMobile *> sheets =
+            screen.window()->findChildren<BottomSheetMobile *>();
         QCOMPARE(sheets.size(), 1);
         QPointer<BottomSheetMobile> sheet = sheets.first();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
@@ -377,26 +378,26 @@ private Q_SLOTS:
         list.resize(size);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        look_test::saveScreenshot(&list, u"screen_base_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                             .arg(size.width()));
+        look_test::saveScreenshot(
+            &list, u"screen_base_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()));
         if (list.isSmall()) {
             QPointer<BottomSheetMobile> sheet = list.openActionSheet();
             QVERIFY(QTest::qWaitForWindowExposed(sheet));
             QCOMPARE(sheetTiles(sheet).size(), 3);
-            look_test::saveScreenshot(sheet, u"screen_actions_%1"_s.arg(dark ? u"dark"_s : u"light"_s));
+            look_test::saveScreenshot(sheet,
+                                      u"screen_actions_%1"_s.arg(dark ? u"dark"_s : u"light"_s));
             sheet->close();
         }
 
         FormScreen form(u"Edit Day Register"_s);
         auto *note = new CustomInputFormField;
-        form.setForm(ui::widget(ui::column({new FormView(controller.group),
-                                            ui::formRow(u"Note"_s, note)},
-                                           ui::space::large)));
+        form.setForm(ui::widget(ui::column(
+            {new FormView(controller.group), ui::formRow(u"Note"_s, note)}, ui::space::large)));
         form.resize(size);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        look_test::saveScreenshot(&form, u"form_screen_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                             .arg(size.width()));
+        look_test::saveScreenshot(
+            &form, u"form_screen_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()));
         QCOMPARE(form.saveButton()->isVisible(), true);
         QVERIFY(form.saveButton()->height() >= 45);
     }

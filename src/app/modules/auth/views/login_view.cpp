@@ -242,11 +242,12 @@ QWidget *layOutLargeAuthPage(QFrame *page, const std::function<QWidget *(QWidget
     QWidget *form = makeForm(page);
     if (!fullWidth)
         form->setMaximumWidth(420);
-    QWidget *right = ui::widget(ui::column({ui::aligned(buildBackButton(page), Qt::AlignLeft),
-                                            ui::stretch(), ui::aligned(form, Qt::AlignHCenter),
-                                            ui::stretch(2)}),
-                                {20, 20, 20, 20});
-    ui::setLayout(page, ui::row({Item(new LoginWelcomePanel(page)).grow(1), Item(right).grow(1)}, 0));
+    QWidget *right =
+        ui::widget(ui::column({ui::aligned(buildBackButton(page), Qt::AlignLeft), ui::stretch(),
+                               ui::aligned(form, Qt::AlignHCenter), ui::stretch(2)}),
+                   {20, 20, 20, 20});
+    ui::setLayout(page,
+                  ui::row({Item(new LoginWelcomePanel(page)).grow(1), Item(right).grow(1)}, 0));
     return form;
 }
 

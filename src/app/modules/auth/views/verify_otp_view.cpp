@@ -48,15 +48,14 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
         ActionBinding::saveButton(u"Continue"_s, this, controller, &AuthController::submitOtp);
     m_continue = submit->button();
     m_continue->setObjectName(u"continue"_s);
-    ui::setLayout(
-        this,
-        ui::column({new CustomText(u"Confirm Your\nMobile Number"_s,
-                                   CustomText::style(large ? 28 : 22, 600), this),
-                    ui::row({new CustomText(number, muted, this), m_edit, ui::stretch()}),
-                    ui::aligned(m_boxes, large ? Qt::AlignLeft : Qt::AlignHCenter),
-                    ui::row({m_countdown, ui::stretch(), m_resend}),
-                    large ? ui::gap(0) : ui::stretch(), m_continue},
-                   14));
+    ui::setLayout(this,
+                  ui::column({new CustomText(u"Confirm Your\nMobile Number"_s,
+                                             CustomText::style(large ? 28 : 22, 600), this),
+                              ui::row({new CustomText(number, muted, this), m_edit, ui::stretch()}),
+                              ui::aligned(m_boxes, large ? Qt::AlignLeft : Qt::AlignHCenter),
+                              ui::row({m_countdown, ui::stretch(), m_resend}),
+                              large ? ui::gap(0) : ui::stretch(), m_continue},
+                             14));
 
     connect(m_edit, &QPushButton::clicked, this, [] { PageStack::back(); });
     if (!controller)
@@ -119,10 +118,10 @@ VerifyOtpView::VerifyOtpView(QWidget *parent)
 {
     setObjectName(u"VerifyOtpView"_s);
     QPointer<AuthController> controller = m_controller;
-    ui::setLayout(this, ui::column({new ResponsiveWidget(
-                            [controller] { return new VerifyOtpLargeView(controller); }, {},
-                            [controller] { return new VerifyOtpSmallScreenView(controller); },
-                            this)}));
+    ui::setLayout(this,
+                  ui::column({new ResponsiveWidget(
+                      [controller] { return new VerifyOtpLargeView(controller); }, {},
+                      [controller] { return new VerifyOtpSmallScreenView(controller); }, this)}));
 }
 
 VerifyOtpForm *VerifyOtpView::form() const

@@ -1,7 +1,7 @@
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 
-#include "app/core/busy_guard.h"
 #include "app/core/app_config.h"
+#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"

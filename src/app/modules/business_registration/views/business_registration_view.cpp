@@ -402,12 +402,12 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     auto *help = new HelpLink(nullptr);
     connect(help, &QAbstractButton::clicked, help,
             [] { QCoro::connect(openWhatsAppNumber(), qApp, [] {}); });
-    QLayout *footer =
-        medium ? static_cast<QLayout *>(ui::column({ui::aligned(logo, Qt::AlignLeft),
-                                                    registrationDivider(nullptr),
-                                                    ui::aligned(help, Qt::AlignRight)},
-                                                   8))
-               : ui::row({logo, ui::stretch(), help});
+    const ui::Item footer =
+        medium
+            ? ui::Item(ui::column({ui::aligned(logo, Qt::AlignLeft), registrationDivider(nullptr),
+                                   ui::aligned(help, Qt::AlignRight)},
+                                  8))
+            : ui::Item(ui::row({logo, ui::stretch(), help}));
     QWidget *left = ui::widget(
         ui::column({new CustomText(u"Get Started With Orvane"_s, CustomText::style(24, 500)),
                     new CustomText(u"Streamline Your Success: Quick and Easy Onboarding"_s,
@@ -426,8 +426,7 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
                   {20, 20, 20, 20});
     auto *body = new QFrame(this);
     setPageSurface(body);
-    ui::setLayout(body, ui::row({ui::Item(left).grow(2), ui::Item(card).grow(3)}, 8),
-                  {8, 8, 8, 8});
+    ui::setLayout(body, ui::row({ui::Item(left).grow(2), ui::Item(card).grow(3)}, 8), {8, 8, 8, 8});
     outer->addWidget(body, 1);
     BusyOverlay::follow(body, controller.isLoading);
 }
@@ -452,12 +451,12 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     palette.setColor(QPalette::Window, purple());
     m_header->setPalette(palette);
     const QColor onBand = ThemeHelper::roles().onPrimary;
-    ui::setLayout(m_header,
-                  ui::column({coloured(u"Get Started with Orvane"_s, 18, 600, onBand, m_header),
-                              coloured(u"Set up your business in no time."_s, 12, 400, onBand,
-                                       m_header),
-                              ui::stretch()}),
-                  {20, 40, 20, 40});
+    ui::setLayout(
+        m_header,
+        ui::column({coloured(u"Get Started with Orvane"_s, 18, 600, onBand, m_header),
+                    coloured(u"Set up your business in no time."_s, 12, 400, onBand, m_header),
+                    ui::stretch()}),
+        {20, 40, 20, 40});
 
     m_sheet = new RoundedTopSheet(page);
     m_sheet->setObjectName(u"registrationSheet"_s);
@@ -490,13 +489,13 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     formScroll->setWidget(stepForms(controller, true, nullptr));
     formScroll->viewport()->setAutoFillBackground(false);
     formScroll->widget()->setAutoFillBackground(false);
-    ui::setLayout(m_sheet,
-                  ui::column({ui::row({personalDone, personalActive, ui::stretch(), businessActive,
-                                       businessWaiting}),
-                              progress, ui::Item(formScroll).grow(1),
-                              stepButtons(controller, true, m_sheet)},
-                             14),
-                  {16, 20, 16, 20});
+    ui::setLayout(
+        m_sheet,
+        ui::column({ui::row({personalDone, personalActive, ui::stretch(), businessActive,
+                             businessWaiting}),
+                    progress, ui::Item(formScroll).grow(1), stepButtons(controller, true, m_sheet)},
+                   14),
+        {16, 20, 16, 20});
     QPointer<BusinessRegistrationController> guard(&controller);
     const auto follow = [guard, progress, personalDone, personalActive, businessActive,
                          businessWaiting] {
