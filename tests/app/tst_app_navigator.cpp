@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <QCoroTask>
 

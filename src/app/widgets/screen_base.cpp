@@ -1,7 +1,6 @@
 #include "app/widgets/screen_base.h"
 
 #include "app/data/theme/theme_data.h"
-#include "app/utils/log.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
@@ -45,6 +44,7 @@ ScreenBase::ScreenBase(const QString &title, QWidget *parent)
 {
     initLookAssets();
     auto *column = new QVBoxLayout(this);
+    m_column = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -186,6 +186,17 @@ BottomSheetMobile *ScreenBase::openActionSheet()
     return *sheet;
 }
 
+void ScreenBase::setHeader(QWidget *header)
+{
+    if (m_header) {
+        m_column->removeWidget(m_header);
+        m_header->deleteLater();
+    }
+    m_header = header;
+    if (header)
+        m_column->insertWidget(1, header);
+}
+
 void ScreenBase::setBody(QWidget *body)
 {
     const bool showing = m_stack->currentWidget() == m_body;
@@ -294,10 +305,10 @@ ScreenBase::setMissingControllerHandler(MissingControllerHandler handler)
 void ScreenBase::reportMissingController(QStringView kind)
 {
     const QString message = u"controller "_s + kind + u" not registered by this route"_s;
-    writeLog(u"[ERROR] "_s + message);
     if (const MissingControllerHandler &handler = missingControllerHandler()) {
         handler(message);
         return;
     }
+    // The toolkit's message handler writes it to the log before the program stops.
     qFatal("%s", qPrintable(message));
 }

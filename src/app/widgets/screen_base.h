@@ -68,6 +68,9 @@ public:
     BottomSheetMobile *openActionSheet();
     bool isSmall() const { return m_small; }
 
+    // Under the title bar and above the body whatever the state (filters, tabs).
+    void setHeader(QWidget *header);
+    QWidget *header() const { return m_header; }
     // The page's content under the title bar.
     void setBody(QWidget *body);
     QWidget *body() const { return m_body; }
@@ -137,6 +140,8 @@ private:
     QToolButton *m_back = nullptr;
     CustomText *m_title = nullptr;
     QHBoxLayout *m_actionRow = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_header = nullptr;
     AppBarButtonMobile *m_single = nullptr;
     AppBarButtonMobile *m_more = nullptr;
     QList<Action> m_actions;

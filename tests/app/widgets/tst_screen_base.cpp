@@ -127,6 +127,8 @@ private Q_SLOTS:
         ScreenBase screen(u"Day Registers"_s);
         auto *body = new QWidget;
         screen.setBody(body);
+        auto *filters = new QLineEdit;
+        screen.setHeader(filters);
         screen.resize(800, 600);
         screen.show();
         QVERIFY(body->isVisible());
@@ -138,8 +140,11 @@ private Q_SLOTS:
         QVERIFY(!body->isVisible());
         QVERIFY(screen.statePanel()->isVisible());
         QCOMPARE(int(screen.statePanel()->kind()), panelKind);
-        // The title bar stays whatever the state, so the user can always go back.
+        // The title bar and the filters stay whatever the state, so the user can always go back
+        // or change what is asked for.
         QVERIFY(screen.titleBar()->isVisible());
+        QVERIFY(filters->isVisible());
+        QVERIFY(filters->geometry().bottom() < screen.statePanel()->mapTo(&screen, QPoint()).y());
         screen.showContent();
         QVERIFY(body->isVisible());
         QVERIFY(!screen.statePanel()->isVisible());

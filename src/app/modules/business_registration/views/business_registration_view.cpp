@@ -201,12 +201,6 @@ private:
 // "Back" and "Next" / "Submit".
 QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWidget *parent)
 {
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    if (!small)
-        row->addStretch();
     QPointer<BusinessRegistrationController> guard(&controller);
     CancelButton::Options backLook;
     backLook.title = u"Back"_s;
@@ -215,7 +209,7 @@ QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWi
         if (guard)
             guard->backHandler();
     };
-    auto *back = new CancelButton(backLook, box);
+    auto *back = new CancelButton(backLook, parent);
     back->setObjectName(u"backButton"_s);
     SaveButton::Options nextLook;
     nextLook.title = u"Next"_s;
@@ -224,13 +218,15 @@ QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWi
         if (guard)
             guard->nextHandler();
     };
-    auto *next = new SaveButton(nextLook, box);
+    auto *next = new SaveButton(nextLook, parent);
     next->setObjectName(u"nextButton"_s);
-    for (IconButtonV2 *b : {static_cast<IconButtonV2 *>(back), static_cast<IconButtonV2 *>(next)}) {
-        if (small)
-            b->setMinimumHeight(45);
-        row->addWidget(b, small ? 1 : 0);
+    if (small) {
+        back->setMinimumHeight(45);
+        next->setMinimumHeight(45);
     }
+    const int grow = small ? 1 : 0;
+    QWidget *box = ui::widget(ui::row({small ? ui::gap(0) : ui::stretch(),
+                                       ui::Item(back).grow(grow), ui::Item(next).grow(grow)}));
     const auto follow = [guard, back, next, small] {
         if (!guard)
             return;
