@@ -122,8 +122,9 @@ namespace rx {
 // replaces a connect per observed value.
 //
 //     rx::observe(this, {&controller->isLoading, &controller->list}, [this] { refresh(); });
-template<typename F>
-void observe(const QObject *context, std::initializer_list<const RxBase *> values, F fn)
+// `fn` may be a member function of the context's class.
+template<typename Context, typename F>
+void observe(const Context *context, std::initializer_list<const RxBase *> values, F fn)
 {
     for (const RxBase *value : values)
         QObject::connect(value, &RxBase::changed, context, fn);
