@@ -2,11 +2,13 @@
 #include "support/test_main.h"
 
 #include "app/core/container.h"
+#include "app/widgets/screen_base.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void closedPagesAreDeleted();
     void lastPageStays();
     void handlerMayCloseItsOwnRoute();
+    void screensGoBackOnTheStack();
 };
 
 void TestAppNavigator::operations_data()
@@ -182,6 +185,32 @@ void TestAppNavigator::handlerMayCloseItsOwnRoute()
     QVERIFY(!Container::isRegistered<LeavingController>());
     flushDeletes();
     QVERIFY(!controller);
+    Container::reset();
+}
+
+// A page's back arrow and Esc are the shared widgets' back step, which the stack answers.
+void TestAppNavigator::screensGoBackOnTheStack()
+{
+    AppNavigator navigator;
+    for (const QString &route : {u"/day-register"_s, u"/add-day-register"_s})
+        navigator.registerRoute(route,
+                                [route](const QVariantList &) { return new ScreenBase(route); });
+    navigator.resize(900, 600);
+    navigator.show();
+    navigator.push(u"/day-register"_s);
+    auto *form = qobject_cast<ScreenBase *>(navigator.push(u"/add-day-register"_s));
+    QVERIFY(form);
+    QTest::mouseClick(form->backButton(), Qt::LeftButton);
+    QCOMPARE(navigator.routes(), QStringList{u"/day-register"_s});
+    flushDeletes();
+
+    form = qobject_cast<ScreenBase *>(navigator.push(u"/add-day-register"_s));
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCOMPARE(navigator.routes(), QStringList{u"/day-register"_s});
+    // The first page stays.
+    QTest::keyClick(navigator.currentWidget(), Qt::Key_Escape);
+    QCOMPARE(navigator.routes(), QStringList{u"/day-register"_s});
+    flushDeletes();
     Container::reset();
 }
 

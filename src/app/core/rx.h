@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+#include <initializer_list>
 #include <utility>
 
 // Observable values: a view connects to changed() with itself as context and refreshes what
@@ -114,3 +115,19 @@ public:
 private:
     QList<T> m_items;
 };
+
+namespace rx {
+
+// Runs `fn` whenever any of `values` changes, for as long as `context` lives: the one call that
+// replaces a connect per observed value.
+//
+//     rx::observe(this, {&controller->isLoading, &controller->list}, [this] { refresh(); });
+// `fn` may be a member function of the context's class.
+template<typename Context, typename F>
+void observe(const Context *context, std::initializer_list<const RxBase *> values, F fn)
+{
+    for (const RxBase *value : values)
+        QObject::connect(value, &RxBase::changed, context, fn);
+}
+
+} // namespace rx

@@ -1,5 +1,6 @@
 #include "app/helpers/financial_year_helper.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/data/api/services/financial_year_services.h"
@@ -79,13 +80,13 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
     try {
         codec::Writer body;
         body.add("id", year.id).add("isCarryForwardEnabled", isCarryForwardEnabled);
-        session->isLoading = true;
+        BusyGuard busy(session->isLoading);
         const bool switched =
             (co_await FinancialYearServices::switchFinantialYear(codec::encodeBytes(body.take())))
                 .ok();
         if (!session)
             co_return;
-        session->isLoading = false;
+        busy.release();
         if (switched) {
             // The reset forgets a playground too; without it the next sign-in would open the
             // real business in the playground's year, and test entries would land in real books.
@@ -97,8 +98,6 @@ QCoro::Task<void> FinancialYearHelper::switchFYConfirmHandler(FinancialYearModel
             EventHub::publish(YearSwitchedEvent{year});
         }
     } catch (const std::exception &) {
-        if (session)
-            session->isLoading = false;
         snackbarV2(AlertType::error, u"Something went wrong, please try again"_s);
     }
 }

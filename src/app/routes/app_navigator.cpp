@@ -1,15 +1,21 @@
 #include "app/routes/app_navigator.h"
 
 #include "app/core/container.h"
+#include "app/routes/page_stack.h"
+#include "app/widgets/navigation_back.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
+// The shared widgets' back step (a page's back arrow, Esc, a Cancel without its own action)
+// reaches the window's stack through the handler installed here; the widgets cannot name it.
 AppNavigator::AppNavigator(QWidget *parent)
     : QStackedWidget(parent)
-{}
+{
+    setTopLevelBackHandler([] { PageStack::back(); });
+}
 
 // The pages' controllers go before the pages themselves, as when they are closed one by one.
 // Callers still waiting on a page get no result rather than waiting for ever.

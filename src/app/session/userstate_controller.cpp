@@ -1,5 +1,6 @@
 #include "app/session/userstate_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
@@ -317,7 +318,7 @@ void UserstateController::handleRemoveAllControllers()
 QCoro::Task<void> UserstateController::getDayRegister()
 {
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     StartupHelper::setStatusHandler(u"Day Register"_s, u"loading"_s);
     const api::Result<std::optional<DayRegisterModel>> day =
         api::failureToast(co_await PosServices::getDayRegister());
@@ -329,7 +330,6 @@ QCoro::Task<void> UserstateController::getDayRegister()
         dayRegister.refresh();
     }
     StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);
-    isLoading = false;
 }
 
 void UserstateController::getLogoBytes()

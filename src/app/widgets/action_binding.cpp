@@ -5,7 +5,14 @@
 
 ActionBinding *ActionBinding::bind(IconButtonV2 *button, QObject *controller, Handler handler)
 {
-    return new ActionBinding(button, controller, std::move(handler));
+    auto *binding = new ActionBinding(button, controller, std::move(handler));
+    binding->addButton(button);
+    return binding;
+}
+
+ActionBinding *ActionBinding::forHandler(QObject *owner, QObject *controller, Handler handler)
+{
+    return new ActionBinding(owner, controller, std::move(handler));
 }
 
 ActionBinding *ActionBinding::saveButton(const QString &title, QWidget *parent, QObject *controller,
@@ -14,13 +21,20 @@ ActionBinding *ActionBinding::saveButton(const QString &title, QWidget *parent, 
     return bind(dialog_buttons::makeSaveButton(title, parent), controller, std::move(handler));
 }
 
-ActionBinding::ActionBinding(IconButtonV2 *button, QObject *controller, Handler handler)
-    : QObject(button)
-    , m_button(button)
+ActionBinding::ActionBinding(QObject *owner, QObject *controller, Handler handler)
+    : QObject(owner)
     , m_controller(controller)
     , m_handler(std::move(handler))
+{}
+
+void ActionBinding::addButton(IconButtonV2 *button)
 {
+    m_buttons.append(button);
     button->setOnTap([this] { trigger(); });
+    if (m_running) {
+        button->setLoading(true);
+        button->setEnabled(false);
+    }
 }
 
 void ActionBinding::trigger()
@@ -33,9 +47,11 @@ void ActionBinding::trigger()
 void ActionBinding::setBusy(bool busy)
 {
     m_running = busy;
-    if (m_button) {
-        m_button->setLoading(busy);
-        m_button->setEnabled(!busy);
+    for (const QPointer<IconButtonV2> &button : std::as_const(m_buttons)) {
+        if (button) {
+            button->setLoading(busy);
+            button->setEnabled(!busy);
+        }
     }
 }
 

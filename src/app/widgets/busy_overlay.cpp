@@ -41,6 +41,14 @@ BusyOverlay::BusyOverlay(QWidget *parent)
     hide();
 }
 
+BusyOverlay *BusyOverlay::follow(QWidget *parent, const Rx<bool> &busy)
+{
+    auto *overlay = new BusyOverlay(parent);
+    overlay->setBusy(busy());
+    connect(&busy, &RxBase::changed, overlay, [overlay, &busy] { overlay->setBusy(busy()); });
+    return overlay;
+}
+
 void BusyOverlay::setBusy(bool busy)
 {
     if (busy == m_busy)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/rx.h"
+
 #include <QWidget>
 
 class CircularProgress;
@@ -13,6 +15,8 @@ class BusyOverlay : public QWidget
     Q_OBJECT
 public:
     explicit BusyOverlay(QWidget *parent);
+    // An overlay over `parent` that is busy while `busy` is true, for as long as both live.
+    static BusyOverlay *follow(QWidget *parent, const Rx<bool> &busy);
 
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }

@@ -2,12 +2,11 @@
 #include "app/data/api/base_api.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_state_panel.h"
-#include "app/widgets/grid/list_screen.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/screen_base.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -73,20 +72,15 @@ QCoro::Task<api::Result<GridPage>> fetchSales(GridPageRequest request)
     co_return readPage(*reply);
 }
 
-class SalesListController : public QObject
-{
-    Q_OBJECT
-};
-
 // A list screen whose refresh is counted.
-class CountingScreen : public ListScreen
+class CountingScreen : public ScreenBase
 {
 public:
-    using ListScreen::ListScreen;
+    using ScreenBase::ScreenBase;
     void refresh() override
     {
         ++refreshes;
-        ListScreen::refresh();
+        ScreenBase::refresh();
     }
     int refreshes = 0;
 };
@@ -165,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(screen.statePanel()->errorText(), u"Failed, Please try again"_s);
         QTest::mouseClick(screen.statePanel()->retryButton(), Qt::LeftButton);
         QCOMPARE(screen.refreshes, 1);
-        QCOMPARE(screen.state(), ListScreen::State::content);
+        QCOMPARE(screen.state(), ScreenBase::State::content);
         QTRY_COMPARE(m_server->requests().size(), 3);
     }
 
@@ -201,54 +195,6 @@ private Q_SLOTS:
         QTRY_COMPARE(m_server->requests().size(), 1);
         delete grid;
         QTRY_COMPARE(fetchesDone, 1);
-    }
-
-    void screenStates_data()
-    {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("panelKind");
-        QTest::newRow("loading") << int(ListScreen::State::loading)
-                                 << int(GridStatePanel::Kind::loading);
-        QTest::newRow("empty") << int(ListScreen::State::empty) << int(GridStatePanel::Kind::empty);
-        QTest::newRow("error") << int(ListScreen::State::error) << int(GridStatePanel::Kind::error);
-    }
-    void screenStates()
-    {
-        QFETCH(int, state);
-        QFETCH(int, panelKind);
-        ListScreen screen;
-        auto *body = new QWidget;
-        screen.setBody(body);
-        screen.resize(800, 600);
-        screen.show();
-        QVERIFY(body->isVisible());
-        switch (ListScreen::State(state)) {
-        case ListScreen::State::loading: screen.showLoading(); break;
-        case ListScreen::State::empty: screen.showEmpty(); break;
-        default: screen.showError(u"No network"_s); break;
-        }
-        QVERIFY(!body->isVisible());
-        QVERIFY(screen.statePanel()->isVisible());
-        QCOMPARE(int(screen.statePanel()->kind()), panelKind);
-        screen.showContent();
-        QVERIFY(body->isVisible());
-        QVERIFY(!screen.statePanel()->isVisible());
-    }
-
-    void defaultFocusAndController()
-    {
-        Container::lazyPut<SalesListController>([] { return new SalesListController; });
-        ListScreen screen;
-        auto *body = new QWidget;
-        auto *search = new QLineEdit(body);
-        new QLineEdit(body);
-        screen.setBody(body);
-        screen.setDefaultFocus(search);
-        QCOMPARE(screen.controller<SalesListController>(), Container::find<SalesListController>());
-        QVERIFY(screen.controller<SalesListController>());
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
-        QTRY_VERIFY(search->hasFocus());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/session_location.h"
 #include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/account_group_dropdown.h"
 #include "app/widgets/cost_centre_dropdown_search.h"
 #include "app/widgets/crm_contact_dropdown_search.h"

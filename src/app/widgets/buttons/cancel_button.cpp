@@ -19,6 +19,7 @@ IconButtonV2::Options saveLook(const SaveButton::Options &o)
 {
     IconButtonV2::Options b;
     b.title = o.title;
+    b.icon = o.icon;
     b.titleColor = Qt::white;
     b.bgColor = ThemeHelper::primaryColor();
     b.iconColor = Qt::white;
@@ -35,7 +36,9 @@ IconButtonV2::Options cancelLook(const CancelButton::Options &o)
 {
     IconButtonV2::Options b;
     b.title = o.title;
+    b.icon = o.icon;
     b.titleColor = QColor::fromRgba(ThemeTone::cancelText);
+    b.iconColor = b.titleColor;
     b.bgColor = QColor::fromRgba(ThemeTone::checkBoxOff);
     b.horizontalPadding = 40;
     b.verticalPadding = 10;

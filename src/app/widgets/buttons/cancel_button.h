@@ -5,6 +5,7 @@
 struct SaveButtonOptions
 {
     QString title = QStringLiteral("Save");
+    QString icon; // before the caption, in white
     std::function<void()> onTap;
     std::function<void()> onLongPress;
     int width = 200;
@@ -26,6 +27,7 @@ public:
 struct CancelButtonOptions
 {
     QString title = QStringLiteral("Cancel");
+    QString icon; // before the caption, in the caption's colour
     std::function<void()> onTap;
     int width = 200;
     int height = 45;

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/modules/auth/auth_screens.h"
 #include "app/modules/auth/controllers/auth_controller.h"
+#include "app/modules/auth/services/services.h"
 #include "app/modules/auth/views/users_session_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/mpin/mpin_screens.h"
@@ -17,6 +18,7 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/screen_base.h"
 #include "platform/linux_device_info.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -30,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -225,6 +228,34 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         look_save(m_window->navigator()->currentWidget(),
                   dark ? u"sign_in_dark"_s : u"sign_in_light"_s);
+    }
+
+    // On a small window the number page is a screen of the kit: its back arrow and Esc return
+    // to the saved logins.
+    void smallLoginPageGoesBack_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("back arrow") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void smallLoginPageGoesBack()
+    {
+        QFETCH(bool, escape);
+        m_window->resize(420, 860);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        controller->openLoginForm(Services::businessUserType);
+        QCOMPARE(top(), u"LoginView"_s);
+        auto *screen = m_window->navigator()->currentWidget()->findChild<ScreenBase *>();
+        QTRY_VERIFY(screen && screen->isVisible());
+        if (!escape)
+            look_save(m_window->navigator()->currentWidget(), u"auth_login_small"_s);
+        if (escape)
+            QTest::keyClick(screen, Qt::Key_Escape);
+        else
+            QTest::mouseClick(screen->backButton(), Qt::LeftButton);
+        QCOMPARE(top(), u"/auth"_s);
     }
 
     void coldStartSignsIn_data()

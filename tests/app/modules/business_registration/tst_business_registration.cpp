@@ -7,6 +7,7 @@
 #include "app/modules/business_registration/views/business_registration_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/look_test_support.h"
@@ -439,14 +440,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&small));
         look_test::saveScreenshot(&small, u"business_registration_small"_s);
         // A running submission covers the page.
-        auto *cover = small.findChild<QWidget *>(u"loadingCover"_s);
+        auto *cover = small.findChild<BusyOverlay *>();
         QVERIFY(cover && !cover->isVisible());
         c->isLoading = true;
         QVERIFY(cover->isVisible());
         QCOMPARE(cover->geometry(), small.rect());
+        QTRY_COMPARE(cover->opacity(), 1.0);
         look_test::saveScreenshot(&small, u"business_registration_loading"_s);
         c->isLoading = false;
-        QVERIFY(!cover->isVisible());
+        QTRY_VERIFY(!cover->isVisible());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/modules/auth/controllers/auth_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/json/codec.h"
@@ -218,7 +219,7 @@ void AuthController::dropUnverified()
 QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginChosen)
 {
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     bool keyLent = false;
     try {
         if (!userState)
@@ -246,7 +247,6 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
                 co_return CheckResult::stayed;
             if (openForm)
                 PageStack::push(loginViewPage);
-            isLoading = false;
             co_return openForm ? CheckResult::loginForm : CheckResult::stayed;
         }
 
@@ -270,7 +270,6 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         if (!reply) {
             api::failureToast(reply.error());
             dropUnverified();
-            isLoading = false;
             co_return CheckResult::stayed;
         }
 
@@ -288,11 +287,11 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
             if (data && data->is_object()) {
                 const UserDeviceModel device = UserDeviceModel::fromJson(data->get_object());
                 if (device.isBlacklisted == true || device.isWhitelisted == false) {
+                    busy.keep();
                     replaceStack(devicePage, QVariantList{QVariant::fromValue(device)});
                     co_return CheckResult::devicePage;
                 }
             }
-            isLoading = false;
             co_return CheckResult::stayed;
         }
 
@@ -300,7 +299,6 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         if (!token || token->is_null() || (token->is_string() && token->get_string().empty())) {
             dropUnverified();
             snackbarV2(AlertType::error, u"Token Not Found"_s);
-            isLoading = false;
             co_return CheckResult::stayed;
         }
 
@@ -317,6 +315,7 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         const UserModel &user = userState->user();
         if (!user.isProfileCompleted.value_or(false) &&
             (!user.business || user.business->isEmpty())) {
+            busy.keep();
             replaceStack(u"/business-registration"_s);
             co_return CheckResult::signedIn;
         }
@@ -328,6 +327,7 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
             const bool mpin = userState->userSettings().security.isMPINEnabled.value_or(false);
             replaceStack(u"/layout"_s, {}, mpin);
         }
+        busy.keep();
         co_return CheckResult::signedIn;
     } catch (const std::exception &error) {
         if (!self)
@@ -335,7 +335,6 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         if (keyLent)
             dropUnverified();
         writeLog(u"[ERROR] Sign-in check: "_s + QString::fromUtf8(error.what()));
-        isLoading = false;
         snackbarV2(AlertType::error, u"Error! (ECACCL2)"_s);
         if (userState && userState->isTestMode())
             snackbarV2(AlertType::error, QString::fromUtf8(error.what()));
@@ -366,16 +365,14 @@ QCoro::Task<AuthController::CheckResult> AuthController::sessionLoginHandler(Ses
     const qsizetype position = sessions().indexOf(session);
     if (position < 0)
         co_return CheckResult::stayed;
-    isLoading = true;
+    BusyGuard busy(isLoading);
     QList<SessionModel> updated = sessions();
     AuthStorage::makeOnlyDefault(updated, position);
     const bool stored = co_await storeSessions(updated);
-    if (!self)
+    if (!self || !stored)
         co_return CheckResult::stayed;
-    if (!stored) {
-        isLoading = false;
-        co_return CheckResult::stayed;
-    }
+    // The sign-in check holds the flag from here and clears it unless it leaves the page.
+    busy.keep();
     sessions.assign(updated);
     co_await sessionInit();
     if (!self)
@@ -388,7 +385,7 @@ QCoro::Task<void> AuthController::sessionNameEditingHandler(qsizetype position)
     QPointer self(this);
     if (position < 0 || position >= sessions.size())
         co_return;
-    isLoading = true;
+    BusyGuard busy(isLoading);
     QList<SessionModel> updated = sessions();
     updated[position].sessionName = sessionNameController();
     const bool stored = co_await storeSessions(updated);
@@ -396,7 +393,7 @@ QCoro::Task<void> AuthController::sessionNameEditingHandler(qsizetype position)
         co_return;
     if (stored)
         sessions.assign(updated);
-    isLoading = false;
+    busy.release();
     Q_EMIT closeDialogRequested();
 }
 
@@ -405,7 +402,7 @@ QCoro::Task<void> AuthController::sessionDeleteHandler(qsizetype position)
     QPointer self(this);
     if (position < 0 || position >= sessions.size())
         co_return;
-    isLoading = true;
+    BusyGuard busy(isLoading);
     QList<SessionModel> updated = sessions();
     updated.removeAt(position);
     const bool stored = co_await storeSessions(updated);
@@ -413,7 +410,7 @@ QCoro::Task<void> AuthController::sessionDeleteHandler(qsizetype position)
         co_return;
     if (stored)
         sessions.assign(updated);
-    isLoading = false;
+    busy.release();
     Q_EMIT closeDialogRequested();
 }
 
@@ -461,7 +458,7 @@ QCoro::Task<void> AuthController::getOtp()
         snackbarV2(AlertType::error, u"Please wait while loading"_s);
         co_return;
     }
-    isLoading = true;
+    BusyGuard busy(isLoading);
     QPointer self(this);
     if (phoneController().isEmpty()) {
         snackbarV2(AlertType::error, u"Please enter a valid Phone Number"_s);
@@ -478,7 +475,6 @@ QCoro::Task<void> AuthController::getOtp()
             PageStack::push(verifyOtpViewPage);
         }
     }
-    isLoading = false;
 }
 
 QCoro::Task<void> AuthController::submitOtp()
@@ -487,12 +483,11 @@ QCoro::Task<void> AuthController::submitOtp()
         snackbarV2(AlertType::error, u"Please wait while loading"_s);
         co_return;
     }
-    isLoading = true;
+    BusyGuard busy(isLoading);
     QPointer self(this);
     const QString code = otpController();
     if (code.size() < otpLength) {
         snackbarV2(AlertType::error, u"Please enter a valid OTP"_s);
-        isLoading = false;
         co_return;
     }
     codec::Writer password;
@@ -503,7 +498,6 @@ QCoro::Task<void> AuthController::submitOtp()
         co_return;
     if (!reply) {
         api::failureToast(reply.error());
-        isLoading = false;
         co_return;
     }
 
@@ -526,7 +520,6 @@ QCoro::Task<void> AuthController::submitOtp()
     }
     if (type.isEmpty() || token.isEmpty()) {
         snackbarV2(AlertType::error, u"Login Failed, Please try again"_s);
-        isLoading = false;
         co_return;
     }
 
@@ -535,19 +528,14 @@ QCoro::Task<void> AuthController::submitOtp()
         type == Services::hrmUserType ? phone : user.userName.value_or(u"User "_s + phone);
     if (userState) {
         const bool flagged = co_await userState->storage().setLoginFlag();
-        if (!self)
+        if (!self || !flagged)
             co_return;
-        if (!flagged) {
-            isLoading = false;
-            co_return;
-        }
     }
     const CheckResult result = co_await sessionHandler(user, token, business, type, label);
     if (!self)
         co_return;
     if (result == CheckResult::signedIn)
         snackbarV2(AlertType::success, u"OTP Has been verified"_s);
-    isLoading = false;
 }
 
 QCoro::Task<AuthController::CheckResult> AuthController::sessionHandler(UserModel user,

@@ -10,10 +10,11 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"
 #include "app/widgets/app_assets.h"
-#include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/screen_base.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QDesktopServices>
@@ -22,11 +23,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using ui::Item;
 
 namespace {
 
@@ -238,39 +239,26 @@ QWidget *layOutLargeAuthPage(QFrame *page, const std::function<QWidget *(QWidget
                              bool fullWidth)
 {
     AuthLook::paint(page, AuthLook::surface());
-    auto *row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(new LoginWelcomePanel(page), 1);
-    auto *right = new QWidget(page);
-    auto *column = new QVBoxLayout(right);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->addWidget(buildBackButton(right), 0, Qt::AlignLeft);
-    column->addStretch();
-    QWidget *form = makeForm(right);
+    QWidget *form = makeForm(page);
     if (!fullWidth)
         form->setMaximumWidth(420);
-    column->addWidget(form, 0, Qt::AlignHCenter);
-    column->addStretch(2);
-    row->addWidget(right, 1);
+    QWidget *right =
+        ui::widget(ui::column({ui::aligned(buildBackButton(page), Qt::AlignLeft), ui::stretch(),
+                               ui::aligned(form, Qt::AlignHCenter), ui::stretch(2)}),
+                   {20, 20, 20, 20});
+    ui::setLayout(page,
+                  ui::row({Item(new LoginWelcomePanel(page)).grow(1), Item(right).grow(1)}, 0));
     return form;
 }
 
+// The small page is a screen of the kit without a title: its back arrow and Esc go back.
 QWidget *layOutSmallAuthPage(QFrame *page, const std::function<QWidget *(QWidget *)> &makeForm)
 {
     AuthLook::paint(page, AuthLook::surface());
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new CustomAppBar(true, QString(), page);
-    if (bar->backButton())
-        QObject::connect(bar->backButton(), &QToolButton::clicked, page, [] { PageStack::back(); });
-    column->addWidget(bar);
-    auto *body = new QWidget(page);
-    auto *inner = new QVBoxLayout(body);
-    inner->setContentsMargins(16, 16, 16, 16);
-    QWidget *form = makeForm(body);
-    inner->addWidget(form);
-    column->addWidget(body, 1);
+    auto *screen = new ScreenBase;
+    QWidget *form = makeForm(screen);
+    screen->setBody(ui::widget(ui::column({form}), {16, 16, 16, 16}));
+    ui::setLayout(page, ui::column({screen}));
     return form;
 }
 
@@ -298,11 +286,9 @@ LoginView::LoginView(QWidget *parent)
     QPointer<AuthController> controller = Container::find<AuthController>();
     if (!controller)
         controller = Container::put(new AuthController);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(
-        new ResponsiveWidget([controller] { return new LoginLargeScreen(controller); }, {},
-                             [controller] { return new LoginMobileView(controller); }, this));
+    ui::setLayout(this, ui::column({new ResponsiveWidget(
+                            [controller] { return new LoginLargeScreen(controller); }, {},
+                            [controller] { return new LoginMobileView(controller); }, this)}));
 }
 
 LoginForm *LoginView::form() const

@@ -9,11 +9,11 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -165,23 +165,11 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
     setThemeRole(this, u"card"_s);
     setFixedWidth(450);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(12);
-
-    auto *brand = new QHBoxLayout;
-    brand->setSpacing(10);
-    brand->addStretch();
     auto *mark = new SvgPicture(u":/assets/svg/brand_logo.svg"_s, QSize(40, 40), this);
     mark->setTint([] { return ThemeHelper::primaryColor(); });
-    brand->addWidget(mark);
-    brand->addWidget(new CustomText(u"Orvane"_s, CustomText::style(28, 600), this));
-    brand->addStretch();
-    column->addLayout(brand);
     auto *divider = new QFrame(this);
     divider->setFixedHeight(1);
     AuthLook::paint(divider, ThemeHelper::borderColor());
-    column->addWidget(divider);
 
     m_model = new QStandardItemModel(this);
     m_list = new QListView(this);
@@ -193,7 +181,6 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setThemeRole(m_list, u"plain"_s);
-    column->addWidget(m_list, 1);
 
     m_add = new LongPressButton(u"Add Account"_s, this);
     m_add->setObjectName(u"addAccount"_s);
@@ -203,7 +190,14 @@ UsersSessionCard::UsersSessionCard(AuthController *controller, bool large, QWidg
     setThemeRole(m_add, u"formPrimary"_s);
     m_add->setCursor(Qt::PointingHandCursor);
     m_add->setLongPressEnabled(large);
-    column->addWidget(m_add);
+    ui::setLayout(
+        this,
+        ui::column({ui::row({ui::stretch(), mark,
+                             new CustomText(u"Orvane"_s, CustomText::style(28, 600), this),
+                             ui::stretch()}),
+                    divider, ui::Item(m_list).grow(1), m_add},
+                   12),
+        {20, 20, 20, 20});
 
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (!m_controller || !index.isValid())
@@ -283,23 +277,18 @@ SessionRenameDialog::SessionRenameDialog(AuthController *controller, int positio
     : QDialog(parent)
 {
     setWindowTitle(u"Account"_s);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(8);
-    column->addWidget(new CustomText(u"Account name"_s, CustomText::style(13, 500), this));
     m_name = new QLineEdit(controller->sessionNameController(), this);
     setThemeRole(m_name, u"formField"_s);
-    column->addWidget(m_name);
-    column->addStretch();
-    auto *buttons = new QHBoxLayout;
     m_remove = new QPushButton(u"Remove"_s, this);
     m_remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     setThemeRole(m_remove, u"formSecondary"_s);
     m_save = new QPushButton(u"Save"_s, this);
     setThemeRole(m_save, u"formPrimary"_s);
-    buttons->addWidget(m_remove);
-    buttons->addWidget(m_save);
-    column->addLayout(buttons);
+    ui::setLayout(this,
+                  ui::column({new CustomText(u"Account name"_s, CustomText::style(13, 500), this),
+                              m_name, ui::stretch(), ui::row({m_remove, m_save})},
+                             8),
+                  {20, 20, 20, 20});
 
     QPointer<AuthController> guard(controller);
     connect(m_name, &QLineEdit::textEdited, this, [guard](const QString &text) {
@@ -378,12 +367,11 @@ UsersSessionView::UsersSessionView(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_layouts);
 
-    m_overlay = new BusyOverlay(this);
-    if (!m_controller)
+    if (!m_controller) {
+        m_overlay = new BusyOverlay(this);
         return;
-    m_overlay->setBusy(m_controller->isLoading());
-    connect(&m_controller->isLoading, &RxBase::changed, this,
-            [this] { m_overlay->setBusy(m_controller->isLoading()); });
+    }
+    m_overlay = BusyOverlay::follow(this, m_controller->isLoading);
     connect(m_controller, &AuthController::accountKindSheetRequested, this, [this] {
         auto *sheet = new AccountKindSheet(m_controller, window());
         sheet->setAttribute(Qt::WA_DeleteOnClose);

@@ -9,14 +9,11 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/action_binding.h"
-#include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -24,25 +21,15 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
     : QFrame(parent)
     , m_controller(controller)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    column->addWidget(new CustomText(u"Confirm Your\nMobile Number"_s,
-                                     CustomText::style(large ? 28 : 22, 600), this));
-    auto *numberRow = new QHBoxLayout;
     CustomText::Style muted = CustomText::style(14, 400);
     muted.color = AuthLook::mutedText();
-    numberRow->addWidget(new CustomText(controller ? controller->countryCodeController() + u' ' +
-                                                         controller->phoneController()
-                                                   : QString(),
-                                        muted, this));
+    const QString number =
+        controller ? controller->countryCodeController() + u' ' + controller->phoneController()
+                   : QString();
     m_edit = new QPushButton(u"✎"_s, this);
     m_edit->setObjectName(u"editNumber"_s);
     m_edit->setToolTip(u"Edit"_s);
     setThemeRole(m_edit, u"link"_s, u"large"_s);
-    numberRow->addWidget(m_edit);
-    numberRow->addStretch();
-    column->addLayout(numberRow);
 
     m_boxes = new CodeBoxes(AuthController::otpLength, this);
     if (!large) {
@@ -50,27 +37,25 @@ VerifyOtpForm::VerifyOtpForm(AuthController *controller, bool large, QWidget *pa
         if (window.width() == window.width())
             m_boxes->setBoxWidth(int(window.width() * 0.12));
     }
-    column->addWidget(m_boxes, 0, large ? Qt::AlignLeft : Qt::AlignHCenter);
-
-    auto *timerRow = new QHBoxLayout;
     m_countdown = new CustomText(QString(), CustomText::style(13, 500), this);
     m_resend = new QPushButton(u"⟳ Resend OTP"_s, this);
     m_resend->setObjectName(u"resendOtp"_s);
     setThemeRole(m_resend, u"link"_s);
     m_resend->setCursor(Qt::PointingHandCursor);
-    timerRow->addWidget(m_countdown);
-    timerRow->addStretch();
-    timerRow->addWidget(m_resend);
-    column->addLayout(timerRow);
 
     // The sixth digit and the button start the same single check.
-    ActionBinding *submit = ActionBinding::saveButton(
-        u"Continue"_s, this, controller, [controller] { return controller->submitOtp(); });
+    ActionBinding *submit =
+        ActionBinding::saveButton(u"Continue"_s, this, controller, &AuthController::submitOtp);
     m_continue = submit->button();
     m_continue->setObjectName(u"continue"_s);
-    if (!large)
-        column->addStretch();
-    column->addWidget(m_continue);
+    ui::setLayout(this,
+                  ui::column({new CustomText(u"Confirm Your\nMobile Number"_s,
+                                             CustomText::style(large ? 28 : 22, 600), this),
+                              ui::row({new CustomText(number, muted, this), m_edit, ui::stretch()}),
+                              ui::aligned(m_boxes, large ? Qt::AlignLeft : Qt::AlignHCenter),
+                              ui::row({m_countdown, ui::stretch(), m_resend}),
+                              large ? ui::gap(0) : ui::stretch(), m_continue},
+                             14));
 
     connect(m_edit, &QPushButton::clicked, this, [] { PageStack::back(); });
     if (!controller)
@@ -133,11 +118,10 @@ VerifyOtpView::VerifyOtpView(QWidget *parent)
 {
     setObjectName(u"VerifyOtpView"_s);
     QPointer<AuthController> controller = m_controller;
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget(
-        [controller] { return new VerifyOtpLargeView(controller); }, {},
-        [controller] { return new VerifyOtpSmallScreenView(controller); }, this));
+    ui::setLayout(this,
+                  ui::column({new ResponsiveWidget(
+                      [controller] { return new VerifyOtpLargeView(controller); }, {},
+                      [controller] { return new VerifyOtpSmallScreenView(controller); }, this)}));
 }
 
 VerifyOtpForm *VerifyOtpView::form() const

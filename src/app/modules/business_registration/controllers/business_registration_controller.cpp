@@ -1,6 +1,7 @@
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 
 #include "app/core/app_config.h"
+#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
@@ -285,7 +286,7 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
         co_return;
     }
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     bool registered = false;
     try {
         const QByteArray body = registrationBody();
@@ -312,7 +313,7 @@ QCoro::Task<void> BusinessRegistrationController::selectPlanHandler()
     }
     if (!self)
         co_return;
-    isLoading = false;
+    busy.release();
     Q_EMIT submitFinished(registered);
 }
 

@@ -7,22 +7,21 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/constants.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/circular_progress.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QCompleter>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
@@ -98,51 +97,6 @@ QCompleter *containsCompleter(const QStringList &names, QLineEdit *edit)
     edit->setCompleter(completer);
     return completer;
 }
-
-// Covers its parent with a veil and the application icon in a ring while the flag is set.
-class LoadingCover : public QWidget
-{
-public:
-    LoadingCover(Rx<bool> &flag, QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(u"loadingCover"_s);
-        auto *column = new QVBoxLayout(this);
-        column->addWidget(new CircularProgress(64, 4, this), 0, Qt::AlignCenter);
-        parent->installEventFilter(this);
-        const auto follow = [this, &flag] {
-            setVisible(flag());
-            if (flag()) {
-                setGeometry(parentWidget()->rect());
-                raise();
-            }
-        };
-        follow();
-        connect(&flag, &RxBase::changed, this, follow);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return false;
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ThemeHelper::roles().busyVeil);
-        // The application icon inside the ring.
-        static const QImage icon(u":/assets/icons/icon.png"_s);
-        if (!icon.isNull()) {
-            const QSize side(36, 36);
-            const QRect box(rect().center() - QPoint(side.width() / 2, side.height() / 2), side);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(box, icon);
-        }
-    }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-};
 
 // Two steps, the first marked done once the second is active.
 class Stepper : public QWidget
@@ -247,12 +201,6 @@ private:
 // "Back" and "Next" / "Submit".
 QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWidget *parent)
 {
-    auto *box = new QWidget(parent);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    if (!small)
-        row->addStretch();
     QPointer<BusinessRegistrationController> guard(&controller);
     CancelButton::Options backLook;
     backLook.title = u"Back"_s;
@@ -261,7 +209,7 @@ QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWi
         if (guard)
             guard->backHandler();
     };
-    auto *back = new CancelButton(backLook, box);
+    auto *back = new CancelButton(backLook, parent);
     back->setObjectName(u"backButton"_s);
     SaveButton::Options nextLook;
     nextLook.title = u"Next"_s;
@@ -270,13 +218,15 @@ QWidget *stepButtons(BusinessRegistrationController &controller, bool small, QWi
         if (guard)
             guard->nextHandler();
     };
-    auto *next = new SaveButton(nextLook, box);
+    auto *next = new SaveButton(nextLook, parent);
     next->setObjectName(u"nextButton"_s);
-    for (IconButtonV2 *b : {static_cast<IconButtonV2 *>(back), static_cast<IconButtonV2 *>(next)}) {
-        if (small)
-            b->setMinimumHeight(45);
-        row->addWidget(b, small ? 1 : 0);
+    if (small) {
+        back->setMinimumHeight(45);
+        next->setMinimumHeight(45);
     }
+    const int grow = small ? 1 : 0;
+    QWidget *box = ui::widget(ui::row({small ? ui::gap(0) : ui::stretch(),
+                                       ui::Item(back).grow(grow), ui::Item(next).grow(grow)}));
     const auto follow = [guard, back, next, small] {
         if (!guard)
             return;
@@ -443,51 +393,38 @@ BusinessRegistarationLargeView::BusinessRegistarationLargeView(
     barRow->insertSpacing(0, 32);
     outer->addWidget(bar);
 
-    auto *body = new QFrame(this);
-    setPageSurface(body);
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
-
-    auto *left = new QWidget(body);
-    auto *leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(16, 16, 16, 16);
-    leftColumn->setSpacing(8);
-    leftColumn->addWidget(
-        new CustomText(u"Get Started With Orvane"_s, CustomText::style(24, 500), left));
-    leftColumn->addWidget(new CustomText(u"Streamline Your Success: Quick and Easy Onboarding"_s,
-                                         CustomText::style(13, 400), left));
-    leftColumn->addWidget(registrationDivider(left));
-    leftColumn->addWidget(new Stepper(controller, left));
-    leftColumn->addStretch();
-    auto *logo = new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52), left);
+    auto *logo = new SvgPicture(u":/assets/logos/logo_icon.svg"_s, QSize(52, 52));
     logo->setObjectName(u"productLogo"_s);
-    auto *help = new HelpLink(left);
+    auto *help = new HelpLink(nullptr);
     connect(help, &QAbstractButton::clicked, help,
             [] { QCoro::connect(openWhatsAppNumber(), qApp, [] {}); });
-    if (medium) {
-        leftColumn->addWidget(logo, 0, Qt::AlignLeft);
-        leftColumn->addWidget(registrationDivider(left));
-        leftColumn->addWidget(help, 0, Qt::AlignRight);
-    } else {
-        auto *footer = new QHBoxLayout;
-        footer->addWidget(logo);
-        footer->addStretch();
-        footer->addWidget(help);
-        leftColumn->addLayout(footer);
-    }
-    row->addWidget(left, 2);
+    const ui::Item footer =
+        medium
+            ? ui::Item(ui::column({ui::aligned(logo, Qt::AlignLeft), registrationDivider(nullptr),
+                                   ui::aligned(help, Qt::AlignRight)},
+                                  8))
+            : ui::Item(ui::row({logo, ui::stretch(), help}));
+    QWidget *left = ui::widget(
+        ui::column({new CustomText(u"Get Started With Orvane"_s, CustomText::style(24, 500)),
+                    new CustomText(u"Streamline Your Success: Quick and Easy Onboarding"_s,
+                                   CustomText::style(13, 400)),
+                    registrationDivider(nullptr), new Stepper(controller, nullptr), ui::stretch(),
+                    footer},
+                   8),
+        {16, 16, 16, 16});
 
-    auto *card = new QFrame(body);
+    auto *card = new QFrame;
     setSurface(card, 2, 15);
-    auto *cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(20, 20, 20, 20);
-    cardColumn->setSpacing(16);
-    cardColumn->addWidget(stepForms(controller, false, card), 1);
-    cardColumn->addWidget(stepButtons(controller, false, card));
-    row->addWidget(card, 3);
+    ui::setLayout(card,
+                  ui::column({ui::Item(stepForms(controller, false, card)).grow(1),
+                              stepButtons(controller, false, card)},
+                             16),
+                  {20, 20, 20, 20});
+    auto *body = new QFrame(this);
+    setPageSurface(body);
+    ui::setLayout(body, ui::row({ui::Item(left).grow(2), ui::Item(card).grow(3)}, 8), {8, 8, 8, 8});
     outer->addWidget(body, 1);
-    new LoadingCover(controller.isLoading, body);
+    BusyOverlay::follow(body, controller.isLoading);
 }
 
 BusinessRegistarationSmallView::BusinessRegistarationSmallView(
@@ -509,19 +446,16 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     QPalette palette = m_header->palette();
     palette.setColor(QPalette::Window, purple());
     m_header->setPalette(palette);
-    auto *headerColumn = new QVBoxLayout(m_header);
-    headerColumn->setContentsMargins(20, 40, 20, 40);
-    headerColumn->addWidget(
-        coloured(u"Get Started with Orvane"_s, 18, 600, ThemeHelper::roles().onPrimary, m_header));
-    headerColumn->addWidget(coloured(u"Set up your business in no time."_s, 12, 400,
-                                     ThemeHelper::roles().onPrimary, m_header));
-    headerColumn->addStretch();
+    const QColor onBand = ThemeHelper::roles().onPrimary;
+    ui::setLayout(
+        m_header,
+        ui::column({coloured(u"Get Started with Orvane"_s, 18, 600, onBand, m_header),
+                    coloured(u"Set up your business in no time."_s, 12, 400, onBand, m_header),
+                    ui::stretch()}),
+        {20, 40, 20, 40});
 
     m_sheet = new RoundedTopSheet(page);
     m_sheet->setObjectName(u"registrationSheet"_s);
-    auto *sheetColumn = new QVBoxLayout(m_sheet);
-    sheetColumn->setContentsMargins(16, 20, 16, 20);
-    sheetColumn->setSpacing(14);
     // Each label has its look for either step; the step shows one of each pair.
     CustomText::Style done = CustomText::style(13, 500);
     done.color = ThemeHelper::withOpacity(ThemeHelper::roles().success, 0.8);
@@ -537,19 +471,11 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     businessActive->setObjectName(u"businessStepActive"_s);
     auto *businessWaiting = new CustomText(u"Business"_s, grey, m_sheet);
     businessWaiting->setObjectName(u"businessStepWaiting"_s);
-    auto *labels = new QHBoxLayout;
-    labels->addWidget(personalDone);
-    labels->addWidget(personalActive);
-    labels->addStretch();
-    labels->addWidget(businessActive);
-    labels->addWidget(businessWaiting);
-    sheetColumn->addLayout(labels);
     auto *progress = new QProgressBar(m_sheet);
     progress->setObjectName(u"stepProgress"_s);
     progress->setTextVisible(false);
     progress->setFixedHeight(3);
     progress->setRange(0, 2);
-    sheetColumn->addWidget(progress);
     // The form scrolls inside the sheet; the step buttons stay in view below it.
     auto *formScroll = new QScrollArea(m_sheet);
     formScroll->setFrameShape(QFrame::NoFrame);
@@ -559,8 +485,13 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
     formScroll->setWidget(stepForms(controller, true, nullptr));
     formScroll->viewport()->setAutoFillBackground(false);
     formScroll->widget()->setAutoFillBackground(false);
-    sheetColumn->addWidget(formScroll, 1);
-    sheetColumn->addWidget(stepButtons(controller, true, m_sheet));
+    ui::setLayout(
+        m_sheet,
+        ui::column({ui::row({personalDone, personalActive, ui::stretch(), businessActive,
+                             businessWaiting}),
+                    progress, ui::Item(formScroll).grow(1), stepButtons(controller, true, m_sheet)},
+                   14),
+        {16, 20, 16, 20});
     QPointer<BusinessRegistrationController> guard(&controller);
     const auto follow = [guard, progress, personalDone, personalActive, businessActive,
                          businessWaiting] {
@@ -578,7 +509,7 @@ BusinessRegistarationSmallView::BusinessRegistarationSmallView(
 
     m_account = new AccountButtonMobile(smallDisabledEntries, 28, page);
     m_account->setObjectName(u"accountButton"_s);
-    new LoadingCover(controller.isLoading, this);
+    BusyOverlay::follow(this, controller.isLoading);
 }
 
 void BusinessRegistarationSmallView::resizeEvent(QResizeEvent *event)

@@ -472,8 +472,7 @@ SideMenu::SideMenu(QWidget *parent)
             refreshLocations();
             refreshFooter();
         });
-        connect(&s->locations, &RxBase::changed, this, &SideMenu::refreshLocations);
-        connect(&s->selectedLocation, &RxBase::changed, this, &SideMenu::refreshLocations);
+        rx::observe(this, {&s->locations, &s->selectedLocation}, &SideMenu::refreshLocations);
     }
     layout_support::followTheme(this, [this] {
         refreshLogo();

@@ -18,12 +18,9 @@ WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
 {
     setObjectName(u"whatsappStatus"_s);
     setAccessibleName(u"WhatsApp"_s);
-    if (auto *bot = Container::find<WhatsappBotController>()) {
-        for (RxBase *value : {static_cast<RxBase *>(&bot->isConnected),
-                              static_cast<RxBase *>(&bot->failedMessageCount),
-                              static_cast<RxBase *>(&bot->messageQueue)})
-            connect(value, &RxBase::changed, this, &WhatsappStatusButton::refresh);
-    }
+    if (auto *bot = Container::find<WhatsappBotController>())
+        rx::observe(this, {&bot->isConnected, &bot->failedMessageCount, &bot->messageQueue},
+                    &WhatsappStatusButton::refresh);
     refresh();
 }
 

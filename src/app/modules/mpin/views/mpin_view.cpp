@@ -145,10 +145,10 @@ MpinView::MpinView(QWidget *parent)
         m_pin->setFilled(int(m_controller->pinController().size()));
     };
     follow();
-    for (RxBase *value : {static_cast<RxBase *>(&m_controller->isClosable),
-                          static_cast<RxBase *>(&m_controller->isCreateMode),
-                          static_cast<RxBase *>(&m_controller->pinController)})
-        connect(value, &RxBase::changed, this, follow);
+    rx::observe(
+        this,
+        {&m_controller->isClosable, &m_controller->isCreateMode, &m_controller->pinController},
+        follow);
     connect(&m_controller->pinController, &RxBase::changed, this, [this] {
         // Four digits complete the field: it lets the focus go.
         if (m_controller->pinController().size() == MpinController::pinLength)

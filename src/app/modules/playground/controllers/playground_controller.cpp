@@ -1,5 +1,6 @@
 #include "app/modules/playground/controllers/playground_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/settings_services.h"
@@ -37,7 +38,7 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
         co_return;
     }
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     // The name goes as one query value, encoded by the service: "&" or "=" in it cannot add
     // parameters of their own.
     QList<QPair<QString, QString>> query;
@@ -46,7 +47,7 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
         co_await SettingsServices::getPlaygroudData(std::move(query));
     if (!self)
         co_return;
-    isLoading = false;
+    busy.release();
     Q_EMIT lookupFinished();
     if (!data)
         co_return;

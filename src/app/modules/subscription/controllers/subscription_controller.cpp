@@ -1,5 +1,6 @@
 #include "app/modules/subscription/controllers/subscription_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
@@ -76,7 +77,7 @@ void SubscriptionController::deviceActionHandler(DeviceAction action, const QStr
 QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, QString id)
 {
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     api::Result<boost::json::object> done;
     QString success;
     switch (action) {
@@ -95,7 +96,7 @@ QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, Q
     }
     if (!self)
         co_return;
-    isLoading = false;
+    busy.release();
     const bool ok = done.ok();
     if (ok) {
         snackbarV2(AlertType::success, success);
@@ -109,24 +110,23 @@ QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, Q
 QCoro::Task<void> SubscriptionController::getAllBusinesses()
 {
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     api::Result<QList<BusinessModel>> list = co_await SubscriptionServices::getAllBusinesses();
     if (!self)
         co_return;
     if (list)
         businessList.assign(std::move(*list));
-    isLoading = false;
 }
 
 QCoro::Task<void> SubscriptionController::getFyData()
 {
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     api::Result<QList<FinancialYearModel>> list =
         co_await FinancialYearServices::getFinantialYears();
     if (!self)
         co_return;
-    isLoading = false;
+    busy.release();
     if (list)
         financialYearList.assign(std::move(*list));
 }

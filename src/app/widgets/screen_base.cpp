@@ -1,0 +1,314 @@
+#include "app/widgets/screen_base.h"
+
+#include "app/theme/theme_data.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/busy_overlay.h"
+#include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/mobile_bottom_sheet_option_tile.h"
+#include "app/widgets/navigation_back.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bar's measures, as every top bar of the application draws them.
+constexpr int screenBarHeight = 55;
+
+ScreenBase::MissingControllerHandler &missingControllerHandler()
+{
+    static ScreenBase::MissingControllerHandler handler;
+    return handler;
+}
+
+QString screenActionAsset(const QString &icon)
+{
+    return icon.startsWith(u":/"_s) ? icon : u":/assets/icons/"_s + icon + u".svg"_s;
+}
+
+} // namespace
+
+ScreenBase::ScreenBase(const QString &title, QWidget *parent)
+    : QWidget(parent)
+{
+    initLookAssets();
+    auto *column = new QVBoxLayout(this);
+    m_column = column;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bar = new QFrame(this);
+    m_bar = bar;
+    bar->setObjectName(u"screenTitleBar"_s);
+    setThemeRole(bar, u"appBar"_s);
+    bar->setFixedHeight(screenBarHeight);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 16, 1);
+    row->setSpacing(12);
+    m_back = new QToolButton(bar);
+    m_back->setObjectName(u"appBarBack"_s);
+    m_back->setAccessibleName(u"Back"_s);
+    m_back->setToolTip(u"Back"_s);
+    m_back->setCursor(Qt::PointingHandCursor);
+    setThemeRole(m_back, u"back"_s);
+    connect(m_back, &QToolButton::clicked, this, &ScreenBase::goBack);
+    row->addWidget(m_back);
+    m_title = getAppBarTitle(title, bar);
+    row->addWidget(m_title, 1, Qt::AlignVCenter);
+    m_actionRow = new QHBoxLayout;
+    m_actionRow->setSpacing(8);
+    row->addLayout(m_actionRow);
+    column->addWidget(bar);
+
+    m_stack = new QStackedLayout;
+    column->addLayout(m_stack, 1);
+    m_body = new QWidget(this);
+    m_stack->addWidget(m_body);
+    m_panel = new GridStatePanel(GridStatePanel::LoadingLook::spinner, this);
+    // In place of the body, not over a grid's rows: it keeps the page's own background.
+    m_panel->setAutoFillBackground(false);
+    m_stack->addWidget(m_panel);
+    connect(m_panel, &GridStatePanel::retryRequested, this, [this] { refresh(); });
+}
+
+void ScreenBase::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+QString ScreenBase::title() const
+{
+    return m_title->text();
+}
+
+void ScreenBase::setTitleBarVisible(bool visible)
+{
+    m_bar->setVisible(visible);
+}
+
+void ScreenBase::setBackVisible(bool visible)
+{
+    m_back->setVisible(visible);
+}
+
+void ScreenBase::goBack()
+{
+    if (m_onBack)
+        m_onBack();
+    else
+        navigateBack(this);
+}
+
+void ScreenBase::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && m_back->isVisibleTo(this)) {
+        event->accept();
+        goBack();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap)
+{
+    auto *button = new AppBarButton(title, icon, onTap, {}, m_bar);
+    button->setObjectName(u"screenAction"_s);
+    m_actionRow->addWidget(button);
+    m_actions.append({title, icon, std::move(onTap), button});
+    updateActions();
+}
+
+QStringList ScreenBase::actionTitles() const
+{
+    QStringList titles;
+    for (const Action &action : m_actions)
+        titles.append(action.title);
+    return titles;
+}
+
+QWidget *ScreenBase::actionMenuButton() const
+{
+    return m_more;
+}
+
+// One action keeps its own disc on a small window; two or more fold into the sheet's button.
+void ScreenBase::updateActions()
+{
+    for (const Action &action : std::as_const(m_actions))
+        action.button->setVisible(!m_small);
+    const bool fold = m_small && m_actions.size() > 1;
+    const bool single = m_small && m_actions.size() == 1;
+    if (fold && !m_more) {
+        m_more = new AppBarButtonMobile(
+            u"more"_s, [this] { openActionSheet(); }, m_bar);
+        m_more->setObjectName(u"screenActionMenu"_s);
+        m_more->setAccessibleName(u"Actions"_s);
+        m_actionRow->addWidget(m_more);
+    }
+    if (m_more)
+        m_more->setVisible(fold);
+    if (single && !m_single) {
+        const Action &only = m_actions.constFirst();
+        m_single = new AppBarButtonMobile(only.icon, only.onTap, m_bar);
+        m_single->setAccessibleName(only.title);
+        m_actionRow->addWidget(m_single);
+    }
+    if (m_single)
+        m_single->setVisible(single);
+}
+
+BottomSheetMobile *ScreenBase::openActionSheet()
+{
+    QList<QWidget *> tiles;
+    auto sheet = std::make_shared<QPointer<BottomSheetMobile>>();
+    for (const Action &action : std::as_const(m_actions)) {
+        // The sheet closes before the action runs, so that what the action opens is on top.
+        tiles.append(new MobileBottomSheetOptionTile(
+            [sheet, onTap = action.onTap] {
+                if (*sheet)
+                    (*sheet)->close();
+                onTap();
+            },
+            screenActionAsset(action.icon), action.title));
+    }
+    *sheet = BottomSheetMobile::customBottomSheetMobile(this, tiles);
+    return *sheet;
+}
+
+void ScreenBase::setHeader(QWidget *header)
+{
+    if (m_header) {
+        m_column->removeWidget(m_header);
+        m_header->deleteLater();
+    }
+    m_header = header;
+    if (header)
+        m_column->insertWidget(1, header);
+}
+
+void ScreenBase::setBody(QWidget *body)
+{
+    const bool showing = m_stack->currentWidget() == m_body;
+    m_stack->removeWidget(m_body);
+    m_body->deleteLater();
+    m_body = body;
+    m_stack->insertWidget(0, body);
+    if (showing)
+        m_stack->setCurrentWidget(body);
+}
+
+void ScreenBase::setGrid(DataGrid *grid)
+{
+    m_grid = grid;
+}
+
+DataGrid *ScreenBase::grid() const
+{
+    return m_grid;
+}
+
+void ScreenBase::showContent()
+{
+    setState(State::content);
+}
+
+void ScreenBase::showLoading()
+{
+    setState(State::loading);
+}
+
+void ScreenBase::showEmpty()
+{
+    setState(State::empty);
+}
+
+void ScreenBase::showError(const QString &text)
+{
+    m_panel->setErrorText(text);
+    setState(State::error);
+}
+
+void ScreenBase::setState(State state)
+{
+    m_state = state;
+    switch (state) {
+    case State::content: m_stack->setCurrentWidget(m_body); return;
+    case State::loading: m_panel->showKind(GridStatePanel::Kind::loading); break;
+    case State::empty: m_panel->showKind(GridStatePanel::Kind::empty); break;
+    case State::error: m_panel->showKind(GridStatePanel::Kind::error); break;
+    }
+    m_stack->setCurrentWidget(m_panel);
+}
+
+void ScreenBase::refresh()
+{
+    showContent();
+    if (m_grid)
+        m_grid->refresh();
+    Q_EMIT refreshRequested();
+}
+
+void ScreenBase::bindBusy(const Rx<bool> &busy)
+{
+    delete m_busy;
+    m_busy = BusyOverlay::follow(this, busy);
+}
+
+void ScreenBase::setDefaultFocus(QWidget *widget)
+{
+    m_defaultFocus = widget;
+    if (widget && isVisible())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // After the show has settled, so that a page stack's own focus handling does not take it
+    // back.
+    QTimer::singleShot(0, this, [this] {
+        if (m_defaultFocus && m_defaultFocus->isVisible())
+            m_defaultFocus->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ScreenBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool small =
+        ResponsiveWidget::variantForWidth(width(), true) == ResponsiveWidget::Variant::small;
+    if (small == m_small)
+        return;
+    m_small = small;
+    updateActions();
+    Q_EMIT smallChanged(small);
+}
+
+ScreenBase::MissingControllerHandler
+ScreenBase::setMissingControllerHandler(MissingControllerHandler handler)
+{
+    return std::exchange(missingControllerHandler(), std::move(handler));
+}
+
+// A screen that runs on without its controller would only crash later, further from the cause.
+void ScreenBase::reportMissingController(QStringView kind)
+{
+    const QString message = u"controller "_s + kind + u" not registered by this route"_s;
+    if (const MissingControllerHandler &handler = missingControllerHandler()) {
+        handler(message);
+        return;
+    }
+    // The toolkit's message handler writes it to the log before the program stops.
+    qFatal("%s", qPrintable(message));
+}

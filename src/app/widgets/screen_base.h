@@ -1,0 +1,157 @@
+#pragma once
+
+#include "app/core/container.h"
+#include "app/core/rx.h"
+#include "app/widgets/action_binding.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+
+#include <functional>
+
+class AppBarButton;
+class AppBarButtonMobile;
+class BottomSheetMobile;
+class BusyOverlay;
+class CustomText;
+class DataGrid;
+class GridStatePanel;
+class QHBoxLayout;
+class QStackedLayout;
+class QToolButton;
+class QVBoxLayout;
+
+// The frame of every page: a title bar (back arrow, title, actions), the body, and in place of
+// the body the page's loading, empty and error states; a busy layer that follows an observable
+// flag, the widget that takes the focus when the page opens, and the typed lookup of the page's
+// controllers.
+//
+// Back (the arrow or Esc) closes the dialog the page stands in, or the page on top of the
+// window's page stack, unless the page sets its own step. On a window narrower than 768 the
+// actions fold into one button that opens the small-screen option sheet listing them.
+class ScreenBase : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class State { content, loading, empty, error };
+
+    explicit ScreenBase(const QString &title = {}, QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    QString title() const;
+    QWidget *titleBar() const { return m_bar; }
+    // A page without a title bar (a page drawn under the window's own bar).
+    void setTitleBarVisible(bool visible);
+    void setBackVisible(bool visible);
+    QToolButton *backButton() const { return m_back; }
+    void setBackHandler(std::function<void()> handler) { m_onBack = std::move(handler); }
+    void goBack();
+
+    // An action of the title bar. `icon` names one of the application's icons ("pdf") or is an
+    // asset path. The handler form runs a controller coroutine once however often it is tapped
+    // while it runs.
+    void addAction(const QString &title, const QString &icon, std::function<void()> onTap);
+    template<typename C>
+    void addAction(const QString &title, const QString &icon, C *controller,
+                   QCoro::Task<> (C::*handler)())
+    {
+        ActionBinding *binding = ActionBinding::forHandler(this, controller, handler);
+        addAction(title, icon, [binding] { binding->trigger(); });
+    }
+    QStringList actionTitles() const;
+    // The small-screen button the actions fold into; null while they are shown one by one.
+    QWidget *actionMenuButton() const;
+    // The option sheet of the actions, open until a choice or a tap beside it.
+    BottomSheetMobile *openActionSheet();
+    bool isSmall() const { return m_small; }
+
+    // Under the title bar and above the body whatever the state (filters, tabs).
+    void setHeader(QWidget *header);
+    QWidget *header() const { return m_header; }
+    // The page's content under the title bar.
+    void setBody(QWidget *body);
+    QWidget *body() const { return m_body; }
+    // refresh() asks this grid again.
+    void setGrid(DataGrid *grid);
+    DataGrid *grid() const;
+
+    void showContent();
+    void showLoading();
+    void showEmpty();
+    // The failure's text and a Retry that calls refresh().
+    void showError(const QString &text);
+    State state() const { return m_state; }
+    GridStatePanel *statePanel() const { return m_panel; }
+
+    // Loads the page's data again: asks the grid for the page on screen and tells whoever
+    // listens to refreshRequested (the controller's load). Retry calls it.
+    virtual void refresh();
+
+    // Covers the page (title bar included) while `busy` is true.
+    void bindBusy(const Rx<bool> &busy);
+    BusyOverlay *busyOverlay() const { return m_busy; }
+
+    // Takes the keyboard focus each time the page is shown.
+    void setDefaultFocus(QWidget *widget);
+    QWidget *defaultFocus() const { return m_defaultFocus; }
+
+    // The page's controller as its route registered it. A controller the route did not
+    // register is a programmer's mistake: it is logged as "controller <kindName> not registered
+    // by this route" and stops the program (or calls the installed handler, in tests).
+    template<typename C>
+    C *controller(const QString &tag = {}) const
+    {
+        if (C *found = Container::find<C>(tag))
+            return found;
+        reportMissingController(C::kindName);
+        return nullptr;
+    }
+    using MissingControllerHandler = std::function<void(const QString &message)>;
+    // Returns the handler it replaces; an empty handler restores the fatal one.
+    static MissingControllerHandler setMissingControllerHandler(MissingControllerHandler handler);
+
+Q_SIGNALS:
+    void refreshRequested();
+    // The width crossed 768: the page switched between its small and its large arrangement.
+    void smallChanged(bool small);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    struct Action
+    {
+        QString title;
+        QString icon;
+        std::function<void()> onTap;
+        AppBarButton *button;
+    };
+
+    static void reportMissingController(QStringView kind);
+    void setState(State state);
+    void updateActions();
+
+    QWidget *m_bar = nullptr;
+    QToolButton *m_back = nullptr;
+    CustomText *m_title = nullptr;
+    QHBoxLayout *m_actionRow = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_header = nullptr;
+    AppBarButtonMobile *m_single = nullptr;
+    AppBarButtonMobile *m_more = nullptr;
+    QList<Action> m_actions;
+    QStackedLayout *m_stack = nullptr;
+    QWidget *m_body = nullptr;
+    GridStatePanel *m_panel = nullptr;
+    BusyOverlay *m_busy = nullptr;
+    QPointer<DataGrid> m_grid;
+    QPointer<QWidget> m_defaultFocus;
+    std::function<void()> m_onBack;
+    State m_state = State::content;
+    bool m_small = false;
+};
