@@ -7,7 +7,6 @@
 // The texts of the day register that more than one of its screens, dialogs and tests use.
 namespace day_register {
 
-
 // The list and its exports.
 inline constexpr QStringView listTitle = u"Day Registers";
 inline constexpr QStringView notClosedYet = u"Not Closed Yet";

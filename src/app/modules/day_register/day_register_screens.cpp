@@ -6,8 +6,6 @@
 
 void registerDayRegisterScreens()
 {
-    ControllerRegistry::provide(
-        ControllerKind::of<DayRegisterController>());
-    ControllerRegistry::provide(
-        ControllerKind::of<AddDayRegisterController>());
+    ControllerRegistry::provide(ControllerKind::of<DayRegisterController>());
+    ControllerRegistry::provide(ControllerKind::of<AddDayRegisterController>());
 }

@@ -1,9 +1,9 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 
 #include "app/core/container.h"
-#include "app/theme/theme_helper.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/day_register_constants.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
