@@ -98,7 +98,7 @@ ExportTable salesTable(int rowCount)
 }
 
 // One column of a workbook whose cells a spreadsheet program must show as the grid does.
-struct ShownColumn
+struct ExportShownColumn
 {
     QString name;
     ColumnKind kind;
@@ -106,14 +106,14 @@ struct ShownColumn
     std::vector<ExportCell> values;
 };
 
-QDateTime at(int hour, int minute, int second = 0)
+QDateTime exportTestTime(int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(2024, 4, 1), QTime(hour, minute, second));
 }
 
 // The patterns the grids use and the corners of each: optional decimals that are all zero, a
 // value rounding to a whole number or to zero from below, afternoon and midnight in one column.
-std::vector<ShownColumn> shownColumns()
+std::vector<ExportShownColumn> displayedColumns()
 {
     const ColumnKind number = ColumnKind::number;
     const ColumnKind date = ColumnKind::date;
@@ -124,35 +124,44 @@ std::vector<ShownColumn> shownColumns()
         {u"whole"_s, number, u"#,###"_s, {0.0, 1234567.4, -2.5}},
         {u"plain fixed"_s, number, u"0.00"_s, {3.14159, 1e6}},
         {u"no pattern"_s, number, {}, {18.0, 0.25}},
-        {u"date time"_s, date, u"dd-MM-yyyy hh:mm a"_s, {at(13, 28), at(0, 0), at(12, 5)}},
-        {u"date"_s, date, u"dd-MM-yyyy"_s, {at(13, 28), at(0, 0)}},
-        {u"default date"_s, date, {}, {at(15, 4)}},
-        {u"long"_s, date, u"d EEEE MMMM y - hh:mm a"_s, {at(13, 28), at(0, 0)}},
-        {u"slashes"_s, date, u"dd/MM/yyyy"_s, {at(9, 0)}},
-        {u"iso"_s, date, u"yyyy-MM-dd HH:mm:ss"_s, {at(13, 28, 5), at(0, 0)}},
-        {u"24 hours"_s, date, u"dd-MM-yyyy HH:mm"_s, {at(13, 28)}},
-        {u"quoted"_s, date, u"'Day' dd, MMM yy"_s, {at(13, 28)}},
+        {u"date time"_s,
+         date,
+         u"dd-MM-yyyy hh:mm a"_s,
+         {exportTestTime(13, 28), exportTestTime(0, 0), exportTestTime(12, 5)}},
+        {u"date"_s, date, u"dd-MM-yyyy"_s, {exportTestTime(13, 28), exportTestTime(0, 0)}},
+        {u"default date"_s, date, {}, {exportTestTime(15, 4)}},
+        {u"long"_s,
+         date,
+         u"d EEEE MMMM y - hh:mm a"_s,
+         {exportTestTime(13, 28), exportTestTime(0, 0)}},
+        {u"slashes"_s, date, u"dd/MM/yyyy"_s, {exportTestTime(9, 0)}},
+        {u"iso"_s,
+         date,
+         u"yyyy-MM-dd HH:mm:ss"_s,
+         {exportTestTime(13, 28, 5), exportTestTime(0, 0)}},
+        {u"24 hours"_s, date, u"dd-MM-yyyy HH:mm"_s, {exportTestTime(13, 28)}},
+        {u"quoted"_s, date, u"'Day' dd, MMM yy"_s, {exportTestTime(13, 28)}},
     };
 }
 
-ExportTable shownTable()
+ExportTable displayedTable()
 {
     ExportTable table;
     size_t rows = 0;
-    for (const ShownColumn &column : shownColumns()) {
+    for (const ExportShownColumn &column : displayedColumns()) {
         table.columns.push_back({column.name, column.kind, column.pattern});
         rows = std::max(rows, column.values.size());
     }
     table.rows.resize(rows);
     for (size_t r = 0; r < rows; ++r) {
-        for (const ShownColumn &column : shownColumns())
+        for (const ExportShownColumn &column : displayedColumns())
             table.rows[r].cells.push_back(r < column.values.size() ? column.values[r]
                                                                    : ExportCell());
     }
     return table;
 }
 
-QString columnLetter(size_t column)
+QString exportColumnLetter(size_t column)
 {
     return QString(QChar(u'A' + int(column)));
 }
@@ -515,7 +524,7 @@ private Q_SLOTS:
     // 01:28 PM at midnight's side in a "dd-MM-yyyy hh:mm a" column.
     void xlsxShowsWhatTheGridShows()
     {
-        const ExportTable table = shownTable();
+        const ExportTable table = displayedTable();
         const QString path = keepWorkbook(writeXlsx(table), u"shown"_s);
         QVERIFY(!path.isEmpty());
         QStringList wrong;
@@ -528,7 +537,7 @@ private Q_SLOTS:
                     const ExportCell &cell = cellAt(table.rows[r], c);
                     if (std::holds_alternative<std::monostate>(cell))
                         continue;
-                    const QString address = columnLetter(c) + QString::number(r + 2);
+                    const QString address = exportColumnLetter(c) + QString::number(r + 2);
                     const QString grid = grid_export::cellText(cell, table.columns[c]);
                     const QString shown =
                         cells[address].toObject()[u"shown"_s].toString(u"(none)"_s);
@@ -557,8 +566,8 @@ private Q_SLOTS:
                         rows[qsizetype(r) + 1].value(qsizetype(c)).replace(QChar(0x2212), u'-');
                     if (shown != grid)
                         wrong.append(u"Gnumeric %1%2 (%3): %4, grid %5"_s.arg(
-                            columnLetter(c), QString::number(r + 2), table.columns[c].header, shown,
-                            grid));
+                            exportColumnLetter(c), QString::number(r + 2), table.columns[c].header,
+                            shown, grid));
                 }
             }
         }
