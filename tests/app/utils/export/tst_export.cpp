@@ -670,7 +670,7 @@ private Q_SLOTS:
     }
 
     // An amount and a date wider than their narrow column print whole on one line, smaller,
-    // never broken between digits; the texts beside them still wrap.
+    // never broken between digits.
     void pdfNeverBreaksANumber()
     {
         ExportTable table;
