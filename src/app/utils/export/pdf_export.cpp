@@ -4,6 +4,7 @@
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
 
+#include <QFontMetricsF>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -36,13 +37,18 @@ protected:
     QSizeF performLayout(const pdf::Constraints &constraints) override
     {
         m_text->style = m_style;
-        double natural = m_text->layout(pdf::Constraints{}).width();
-        // Glyph advances do not scale quite linearly with the size, so shrink until it fits.
-        for (int attempt = 0; attempt < 8 && constraints.boundedWidth() &&
-                              natural > constraints.maxWidth && natural > 0;
-             ++attempt) {
-            m_text->style.size *= constraints.maxWidth / natural * 0.995;
-            natural = m_text->layout(pdf::Constraints{}).width();
+        // Most values fit with room to spare: the font's measure tells so without laying the
+        // text out twice.
+        if (constraints.boundedWidth() &&
+            QFontMetricsF(m_style.font()).horizontalAdvance(m_text->text) >
+                constraints.maxWidth * 0.97) {
+            double natural = m_text->layout(pdf::Constraints{}).width();
+            // Glyph advances do not scale quite linearly with the size: shrink until it fits.
+            for (int attempt = 0; attempt < 8 && natural > constraints.maxWidth && natural > 0;
+                 ++attempt) {
+                m_text->style.size *= constraints.maxWidth / natural * 0.995;
+                natural = m_text->layout(pdf::Constraints{}).width();
+            }
         }
         return m_text->layout(constraints);
     }
