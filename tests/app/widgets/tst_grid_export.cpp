@@ -2,6 +2,7 @@
 #include "app/utils/export/xlsx_export.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_export_view.h"
+#include "support/outside_readers.h"
 #include "support/test_main.h"
 
 #include <QFile>
@@ -142,6 +143,91 @@ private Q_SLOTS:
         // Four rows: "Total:" at row 4 + 7, column 1, its sum beside it.
         QCOMPARE(cell(u"A11"_s)[u"value"_s].toString(), u"Total:"_s);
         QCOMPARE(cell(u"B11"_s)[u"value"_s].toDouble(), 1005.0);
+
+        // The other outside readers open it too.
+        for (const outside_readers::Run &reader :
+             {outside_readers::openpyxl(path), outside_readers::sheetJs(path)}) {
+            if (!reader.missing)
+                QVERIFY2(reader.ok, qPrintable(reader.error));
+        }
+    }
+
+    // The workbook of a grid, opened in SheetJS and Gnumeric, shows every cell as the grid draws
+    // it: the amounts of a "#,###.##" column without a bare point ("10", "0"), the dates of a
+    // "dd-MM-yyyy hh:mm a" column on the 12-hour clock at noon and at midnight alike. openpyxl
+    // opens it too.
+    void spreadsheetShowsWhatTheGridShows()
+    {
+        const QList<GridColumn> columns{{.title = u"Invoice No"_s, .field = u"voucherNo"_s},
+                                        {.title = u"Amount"_s,
+                                         .field = u"finalTotal"_s,
+                                         .type = ColumnType::number,
+                                         .pattern = u"#,###.##"_s},
+                                        {.title = u"Time"_s,
+                                         .field = u"date"_s,
+                                         .type = ColumnType::date,
+                                         .pattern = u"dd-MM-yyyy hh:mm a"_s}};
+        const QList<double> amounts{10, 0, 1234.5, 99.999, 1250.75};
+        const QList<QTime> times{QTime(13, 28), QTime(0, 0), QTime(12, 0), QTime(9, 5),
+                                 QTime(23, 59)};
+        QList<GridRow> rows;
+        for (int i = 0; i < amounts.size(); ++i)
+            rows.append(GridRow{{u"id"_s, u"%1"_s.arg(i + 1)},
+                                {u"voucherNo"_s, u"S-%1"_s.arg(i + 1)},
+                                {u"finalTotal"_s, amounts[i]},
+                                {u"date"_s, QDateTime(QDate(2026, 4, i + 1), times[i])}});
+        DataGrid grid(columns);
+        grid.setClientRows(rows);
+        grid.setPageSize(0);
+        grid.resize(1000, 600);
+        grid.show();
+        const GridState state = grid.state();
+        QCOMPARE(state.rows().size(), amounts.size());
+        const grid_export::ExportTable table = exportTable(state, {u"finalTotal"_s});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"grid.xlsx"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(grid_export::writeXlsx(table));
+        file.close();
+
+        const outside_readers::Run sheetJs = outside_readers::sheetJs(path);
+        if (sheetJs.missing)
+            QSKIP("node with the xlsx package is not installed (run scripts/setup)");
+        QVERIFY2(sheetJs.ok, qPrintable(sheetJs.error));
+        const QJsonObject cells = sheetJs.json()[u"cells"_s].toObject();
+        const outside_readers::Run gnumeric =
+            outside_readers::gnumericShownText(path, folder.filePath(u"shown.csv"_s));
+        QList<QStringList> gnumericRows;
+        if (!gnumeric.missing) {
+            QVERIFY2(gnumeric.ok, qPrintable(gnumeric.error));
+            QFile shown(folder.filePath(u"shown.csv"_s));
+            QVERIFY(shown.open(QIODevice::ReadOnly));
+            gnumericRows = outside_readers::csvRows(QString::fromUtf8(shown.readAll()));
+        }
+        const QList<GridColumn> shownColumns = state.shownColumns();
+        const QList<GridRow> shownRows = state.rows();
+        for (int r = 0; r < shownRows.size(); ++r) {
+            for (int c = 0; c < shownColumns.size(); ++c) {
+                const QString drawn =
+                    cellText(shownRows[r].cell(shownColumns[c].field), shownColumns[c]);
+                const QString address = QChar(u'A' + c) + QString::number(r + 2);
+                QCOMPARE(cells[address].toObject()[u"shown"_s].toString(), drawn);
+                if (!gnumericRows.isEmpty())
+                    QCOMPARE(gnumericRows.value(r + 1).value(c), drawn);
+            }
+        }
+        // The total under the amounts, in the same format: 2595.249 shows as 2,595.25.
+        QCOMPARE(cells[u"B%1"_s.arg(shownRows.size() + 7)].toObject()[u"shown"_s].toString(),
+                 u"2,595.25"_s);
+
+        const outside_readers::Run openpyxl = outside_readers::openpyxl(path);
+        if (!openpyxl.missing) {
+            QVERIFY2(openpyxl.ok, qPrintable(openpyxl.error));
+            const QJsonObject read = openpyxl.json()[u"cells"_s].toObject();
+            QCOMPARE(read[u"B2"_s].toObject()[u"value"_s].toDouble(), 10.0);
+            QCOMPARE(read[u"C2"_s].toObject()[u"type"_s].toString(), u"d"_s);
+        }
     }
 };
 

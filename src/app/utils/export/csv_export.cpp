@@ -17,6 +17,17 @@ void appendField(QString &out, const QString &field)
     out += u'"';
 }
 
+// A spreadsheet program opening the file reads a field starting with one of these as a formula
+// (a customer named "=1+1", or "=HYPERLINK(...)" that calls out): such a text gets a leading
+// apostrophe, which the program takes as "this is text" and does not show.
+void appendTextField(QString &out, const QString &text)
+{
+    const bool formula =
+        !text.isEmpty() && (text[0] == u'=' || text[0] == u'+' || text[0] == u'-' ||
+                            text[0] == u'@' || text[0] == u'\t' || text[0] == u'\r');
+    appendField(out, formula ? QString(u'\'' + text) : text);
+}
+
 } // namespace
 
 QString writeCsv(const ExportTable &table)
@@ -26,14 +37,18 @@ QString writeCsv(const ExportTable &table)
     for (size_t c = 0; c < columns; ++c) {
         if (c > 0)
             out += u',';
-        appendField(out, table.columns[c].header);
+        appendTextField(out, table.columns[c].header);
     }
     for (const ExportRow &row : table.rows) {
         out += u"\r\n"_s;
         for (size_t c = 0; c < columns; ++c) {
             if (c > 0)
                 out += u',';
-            appendField(out, cellText(cellAt(row, c), table.columns[c]));
+            const ExportCell &cell = cellAt(row, c);
+            if (std::holds_alternative<QString>(cell))
+                appendTextField(out, std::get<QString>(cell));
+            else
+                appendField(out, cellText(cell, table.columns[c]));
         }
     }
     return out;

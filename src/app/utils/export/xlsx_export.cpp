@@ -1,6 +1,7 @@
 #include "xlsx_export.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -34,25 +35,64 @@ QString cellName(size_t row, size_t column)
     return letters + QString::number(row + 1);
 }
 
+bool isXlsxHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// "_xHHHH_" starting at `at`: what a reader decodes as one escaped character.
+bool xlsxEscapeAt(const QString &text, qsizetype at)
+{
+    if (at + 7 > text.size() || text[at] != u'_' ||
+        (text[at + 1] != u'x' && text[at + 1] != u'X') || text[at + 6] != u'_')
+        return false;
+    for (qsizetype i = at + 2; i < at + 6; ++i) {
+        if (!isXlsxHexDigit(text[i]))
+            return false;
+    }
+    return true;
+}
+
+// The characters of a date pattern written as they are; every other literal is escaped, so
+// that a letter or a point in quoted text is never read as a field of the format.
+bool plainXlsxDateLiteral(QChar c)
+{
+    return c == u' ' || c == u'-' || c == u'/' || c == u':';
+}
+
+void appendXlsxDateLiteral(QString &out, QChar c)
+{
+    if (!plainXlsxDateLiteral(c))
+        out += u'\\';
+    out += c;
+}
+
+// A numeric field of `count` digits where the format knows one or two: the extra padding
+// zeros are literals.
+void appendXlsxPaddedCode(QString &out, QChar code, qsizetype count)
+{
+    for (qsizetype i = 2; i < count; ++i)
+        appendXlsxDateLiteral(out, u'0');
+    out += QString(std::min<qsizetype>(count, 2), code);
+}
+
 class SheetWriter
 {
 public:
     SheetWriter(lxw_workbook *workbook, lxw_worksheet *sheet, const ExportTable &table)
         : m_sheet(sheet)
+        , m_workbook(workbook)
     {
-        m_formats.reserve(table.columns.size());
+        m_numberPatterns.reserve(table.columns.size());
+        m_dateFormats.reserve(table.columns.size());
         for (const ExportColumn &column : table.columns) {
-            lxw_format *format = nullptr;
-            if (column.kind == ColumnKind::number && !column.pattern.isEmpty()) {
-                format = workbook_add_format(workbook);
-                format_set_num_format(format, column.pattern.toUtf8().constData());
-            }
-            m_formats.push_back(format);
+            const bool number = column.kind == ColumnKind::number;
+            m_numberPatterns.push_back(number ? column.pattern : QString());
+            // The grid shows a date under its date column's pattern, any other date in the
+            // default one.
+            const bool own = column.kind == ColumnKind::date && !column.pattern.isEmpty();
+            m_dateFormats.push_back(format(xlsxDateFormat(own ? column.pattern : u"dd-MM-yyyy"_s)));
         }
-        m_dateFormat = workbook_add_format(workbook);
-        format_set_num_format(m_dateFormat, "dd-mm-yyyy");
-        m_dateTimeFormat = workbook_add_format(workbook);
-        format_set_num_format(m_dateTimeFormat, "dd-mm-yyyy hh:mm");
     }
 
     void text(size_t row, size_t column, const QString &value)
@@ -62,7 +102,7 @@ public:
                 u"The text in cell %1 is longer than a spreadsheet cell can hold."_s.arg(
                     cellName(row, column)));
         check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
-                                     value.toUtf8().constData(), nullptr),
+                                     xlsxText(value).toUtf8().constData(), nullptr),
               row, column);
     }
 
@@ -72,11 +112,13 @@ public:
             this->text(row, column, *text);
         } else if (const auto *number = std::get_if<double>(&value)) {
             // Infinity and NaN have no spreadsheet form; the cell stays empty.
-            if (std::isfinite(*number))
-                check(
-                    worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), *number,
-                                           column < m_formats.size() ? m_formats[column] : nullptr),
-                    row, column);
+            if (std::isfinite(*number)) {
+                const QString pattern =
+                    column < m_numberPatterns.size() ? m_numberPatterns[column] : QString();
+                check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), *number,
+                                             format(xlsxNumberFormat(*number, pattern))),
+                      row, column);
+            }
         } else if (const auto *when = std::get_if<QDateTime>(&value)) {
             if (!when->isValid())
                 return;
@@ -84,14 +126,30 @@ public:
             const QTime time = when->time();
             lxw_datetime stamp{day.year(),  day.month(),   day.day(),
                                time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
-            const bool midnight = time == QTime(0, 0);
             check(worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &stamp,
-                                           midnight ? m_dateFormat : m_dateTimeFormat),
+                                           column < m_dateFormats.size() ? m_dateFormats[column]
+                                                                         : format(u"dd-mm-yyyy"_s)),
                   row, column);
         }
     }
 
 private:
+    // One workbook format per distinct number format; null for the general format.
+    lxw_format *format(const QString &numberFormat)
+    {
+        if (numberFormat.isEmpty())
+            return nullptr;
+        if (auto found = m_formatsByText.constFind(numberFormat);
+            found != m_formatsByText.constEnd())
+            return *found;
+        lxw_format *made = workbook_add_format(m_workbook);
+        if (!made)
+            throw ExportError(u"Could not create the spreadsheet."_s);
+        format_set_num_format(made, numberFormat.toUtf8().constData());
+        m_formatsByText.insert(numberFormat, made);
+        return made;
+    }
+
     static void check(lxw_error error, size_t row, size_t column)
     {
         if (error != LXW_NO_ERROR)
@@ -100,12 +158,116 @@ private:
     }
 
     lxw_worksheet *m_sheet;
-    std::vector<lxw_format *> m_formats;
-    lxw_format *m_dateFormat = nullptr;
-    lxw_format *m_dateTimeFormat = nullptr;
+    lxw_workbook *m_workbook;
+    std::vector<QString> m_numberPatterns;
+    std::vector<lxw_format *> m_dateFormats;
+    QHash<QString, lxw_format *> m_formatsByText;
 };
 
 } // namespace
+
+QString xlsxNumberFormat(double value, QStringView pattern)
+{
+    if (pattern.isEmpty() || !std::isfinite(value))
+        return {};
+    // The grid always writes at least one whole digit ("0", never "" or ".5").
+    QString format = pattern.contains(u',') ? u"#,##0"_s : u"0"_s;
+    const QString shown = numberText(value, pattern);
+    if (const qsizetype point = shown.indexOf(u'.'); point >= 0)
+        format += u'.' + QString(shown.size() - point - 1, u'0');
+    if (value < 0 && !shown.startsWith(u'-'))
+        return format + u';' + format;
+    return format;
+}
+
+QString xlsxDateFormat(QStringView pattern)
+{
+    QString out;
+    qsizetype i = 0;
+    while (i < pattern.size()) {
+        const QChar c = pattern[i];
+        if (c == u'\'') {
+            // Quoted text is literal; '' is one quote, inside quotes or out.
+            if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
+                appendXlsxDateLiteral(out, u'\'');
+                i += 2;
+                continue;
+            }
+            ++i;
+            while (i < pattern.size()) {
+                if (pattern[i] == u'\'') {
+                    if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
+                        appendXlsxDateLiteral(out, u'\'');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                appendXlsxDateLiteral(out, pattern[i++]);
+            }
+            continue;
+        }
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) {
+            appendXlsxDateLiteral(out, c);
+            ++i;
+            continue;
+        }
+        qsizetype count = 1;
+        while (i + count < pattern.size() && pattern[i + count] == c)
+            ++count;
+        i += count;
+        switch (c.unicode()) {
+        case u'y':
+            if (count == 2) {
+                out += u"yy"_s;
+            } else {
+                for (qsizetype z = 4; z < count; ++z)
+                    appendXlsxDateLiteral(out, u'0');
+                out += u"yyyy"_s;
+            }
+            break;
+        case u'M':
+        case u'L': out += count <= 5 ? QString(count, u'm') : u"mmmm"_s; break;
+        case u'd': appendXlsxPaddedCode(out, u'd', count); break;
+        case u'E': out += count == 4 || count > 5 ? u"dddd"_s : u"ddd"_s; break;
+        case u'a': out += u"AM/PM"_s; break;
+        // The format has one hour code: 12-hour beside AM/PM, 24-hour without.
+        case u'h':
+        case u'H':
+        case u'k':
+        case u'K': appendXlsxPaddedCode(out, u'h', count); break;
+        case u'm': appendXlsxPaddedCode(out, u'm', count); break;
+        case u's': appendXlsxPaddedCode(out, u's', count); break;
+        case u'S': out += QString(std::min<qsizetype>(count, 3), u'0'); break;
+        default:
+            // A letter the grid writes as it is.
+            for (qsizetype n = 0; n < count; ++n)
+                appendXlsxDateLiteral(out, c);
+        }
+    }
+    return out;
+}
+
+QString xlsxText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+        } else if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            out += QChar(QChar::ReplacementCharacter);
+        } else {
+            if (xlsxEscapeAt(text, i))
+                out += u"_x005F"_s;
+            out += c;
+        }
+    }
+    return out;
+}
 
 QByteArray writeXlsx(const ExportTable &table)
 {
