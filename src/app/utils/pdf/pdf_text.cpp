@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -108,15 +110,87 @@ QSizeF Text::performLayout(const Constraints &constraints)
     return {width, m_lineHeightSum};
 }
 
+namespace {
+
+bool hasRightToLeftLetter(const QString &word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+} // namespace
+
+// Drawn word by word rather than through QTextLayout::draw (the glyphs and their places are the
+// same, taken from the shaped line), so each word's text objects in the file are known and the
+// recorder can say what they read as. Spaces have no ink and are not drawn; readers see the gap.
 void Text::paint(QPainter &painter, QPointF topLeft) const
 {
     if (!m_layout || text.isEmpty())
         return;
     painter.save();
     painter.setPen(style.color);
-    m_layout->draw(&painter, topLeft);
+    const QPointF origin = topLeft + m_layout->position();
+    const QString laidOut = m_layout->text();
+    detail::TextRecorder *recorder = detail::TextRecorder::current();
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        for (int at = line.textStart(); at < end;) {
+            while (at < end && laidOut[at].isSpace())
+                ++at;
+            int wordEnd = at;
+            while (wordEnd < end && !laidOut[wordEnd].isSpace())
+                ++wordEnd;
+            if (wordEnd == at)
+                break;
+            int runs = 0;
+            for (const QGlyphRun &run : line.glyphRuns(at, wordEnd - at)) {
+                if (run.glyphIndexes().isEmpty())
+                    continue;
+                painter.drawGlyphRun(origin, run);
+                ++runs;
+            }
+            if (recorder && runs > 0) {
+                const QString word = laidOut.mid(at, wordEnd - at);
+                recorder->add({word, runs, !hasRightToLeftLetter(word)});
+            }
+            at = wordEnd;
+        }
+    }
     painter.restore();
 }
+
+namespace detail {
+
+namespace {
+thread_local TextRecorder *currentRecorder = nullptr;
+} // namespace
+
+TextRecorder::TextRecorder()
+    : m_outer(currentRecorder)
+{
+    currentRecorder = this;
+}
+
+TextRecorder::~TextRecorder()
+{
+    currentRecorder = m_outer;
+}
+
+TextRecorder *TextRecorder::current()
+{
+    return currentRecorder;
+}
+
+void TextRecorder::add(DrawnWord word)
+{
+    if (m_pages.empty())
+        startPage();
+    m_pages.back().push_back(std::move(word));
+}
+
+} // namespace detail
 
 std::shared_ptr<Text> text(QString content, TextStyle style, TextAlign align)
 {
