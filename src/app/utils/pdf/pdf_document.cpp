@@ -608,7 +608,8 @@ bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes,
     // Page objects, and so their content streams, come in page order as the MediaBoxes do.
     const std::vector<qsizetype> contents = find("/Contents "_ba);
     for (size_t i = 0; i < drawn.size() && i < contents.size(); ++i) {
-        if (drawn[i].empty())
+        if (std::none_of(drawn[i].begin(), drawn[i].end(),
+                         [](const DrawnWord &word) { return word.marked; }))
             continue;
         const qsizetype end = numberEnd(pdf, contents[i]);
         const int object = pdf.mid(contents[i], end - contents[i]).toInt();

@@ -67,14 +67,14 @@ std::shared_ptr<Text> text(QString content, TextStyle style = {},
 
 namespace detail {
 
-// One word as drawn: what it says, in reading order, and how many text objects (one per run of
-// a single font) its glyphs went out in.
+// One word (or a whole line the font's own map reads right) as drawn: what it says, in reading
+// order, and how many text objects (one per run of a single font) its glyphs went out in.
 struct DrawnWord
 {
     QString text;
     int runs = 0;
-    // Right-to-left words keep what the font's map gives: readers put glyphs of those scripts
-    // into reading order themselves, and would turn a word's actual text round as well.
+    // False where the font's own map reads right, and for right-to-left words: readers put
+    // glyphs of those scripts into reading order themselves, and would turn an actual text round.
     bool marked = true;
 };
 using DrawnPages = std::vector<std::vector<DrawnWord>>;

@@ -675,6 +675,10 @@ private Q_SLOTS:
             << TextAlign::justify << 160.0;
         QTest::newRow("hindi right-aligned, with Latin")
             << devanagari << u"बिल संख्या INV-0042 दिनांक 17-12-2026"_s << TextAlign::right << 400.0;
+        // Ligatures ("ffi", "fl") are one glyph for several letters.
+        QTest::newRow("latin ligatures")
+            << u"NotoSans-Regular.ttf"_s << u"Office profit: fluffy waffles"_s << TextAlign::none
+            << 400.0;
         // Right-to-left words keep the font's own map, which readers put in order themselves.
         // (Digits inside such a line are left out: pdftotext drops the space after them.)
         QTest::newRow("arabic") << u"NotoSansArabic-Regular.ttf"_s << u"فاتورة ضريبية رقم لا"_s
@@ -704,11 +708,14 @@ private Q_SLOTS:
             keep(doc.write(), u"read-back-"_s +
                                   QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         REQUIRE_TOOL(u"pdftotext"_s);
-        // Compared as a reader's search would: spacing and line breaks aside, compatibility forms
-        // (Arabic presentation forms) as their letters, without direction marks.
-        const auto normal = [](QString text) {
+        // Compared as a reader's search would: spacing and line breaks aside, without direction
+        // marks; right-to-left text with its compatibility forms (Arabic presentation forms) as
+        // their letters.
+        const auto normal = [rightToLeft](QString text) {
             text.remove(QRegularExpression(u"[\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]"_s));
-            return text.normalized(QString::NormalizationForm_KC).simplified();
+            if (rightToLeft)
+                text = text.normalized(QString::NormalizationForm_KC);
+            return text.simplified();
         };
         for (int page = 1; page <= 2; ++page) {
             const ToolRun run = runTool(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
