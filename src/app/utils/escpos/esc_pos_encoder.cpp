@@ -94,16 +94,44 @@ QByteArray EscPosEncoder::encodeText(const QString &text)
     return out;
 }
 
+// ESC @ at the head of the job: whatever style, alignment or half-printed line the previous job
+// left in the printer is dropped, so this job's idea of the printer's state holds from its first
+// byte.
+QByteArray EscPosEncoder::begin()
+{
+    if (m_begun)
+        return {};
+    m_begun = true;
+    m_style = {};
+    m_atLineStart = true;
+    return bytes({ESC, '@'});
+}
+
+// Barcodes, QR codes and images are placed by the alignment, which only a fresh line takes.
+QByteArray EscPosEncoder::lineStart()
+{
+    if (m_atLineStart)
+        return {};
+    m_atLineStart = true;
+    return QByteArray(1, '\n');
+}
+
+QByteArray EscPosEncoder::alignAtLineStart(PosAlign align)
+{
+    if (!m_atLineStart || align == m_style.align)
+        return {};
+    m_style.align = align;
+    const char digit = align == PosAlign::Center ? '1' : align == PosAlign::Right ? '2' : '0';
+    return bytes({ESC, 'a', digit});
+}
+
 QByteArray EscPosEncoder::setStyles(const PosTextStyle &wanted)
 {
-    const PosTextStyle style = normalised(wanted);
-    QByteArray out;
-    if (style.align != m_style.align) {
-        const char digit = style.align == PosAlign::Center  ? '1'
-                           : style.align == PosAlign::Right ? '2'
-                                                            : '0';
-        out += bytes({ESC, 'a', digit});
-    }
+    PosTextStyle style = normalised(wanted);
+    QByteArray out = begin();
+    out += alignAtLineStart(style.align);
+    // Mid-line the printer ignores ESC a, so the alignment in force is still the old one.
+    style.align = m_style.align;
     if (style.bold != m_style.bold)
         out += bytes({ESC, 'E', style.bold ? 1 : 0});
     if (style.turn90 != m_style.turn90)
@@ -120,30 +148,33 @@ QByteArray EscPosEncoder::setStyles(const PosTextStyle &wanted)
     return out;
 }
 
-QByteArray EscPosEncoder::absolutePosition(int dot) const
+QByteArray EscPosEncoder::absolutePosition(int dot)
 {
     dot = std::clamp(dot, 0, 0xFFFF);
-    return bytes({ESC, '$', dot & 0xFF, dot >> 8});
+    QByteArray out = begin();
+    out += bytes({ESC, '$', dot & 0xFF, dot >> 8});
+    m_atLineStart = false;
+    return out;
 }
 
-// Position, style and text of one column. A text narrower than its column is placed by the
-// style's alignment inside the column; a full-width column leaves that to the printer's own
-// alignment command.
+// Position, style and text of one column of a left-aligned line: the text is placed inside its
+// column by the style's alignment, in dots, since the printer's own alignment cannot act on part
+// of a line. The alignment in force stays left.
 QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTextStyle &style,
                                          int start, int width)
 {
     double from = columnBoundary(start);
-    if (width != 12) {
-        const double to = columnBoundary(start + width) - columnGap;
-        const double length = double(encoded.size()) * charWidth(style);
-        if (style.align == PosAlign::Right)
-            from = to - length;
-        else if (style.align == PosAlign::Center)
-            from = from + (to - from) / 2 - length / 2;
-        from = std::max(from, 0.0);
-    }
+    const double to = columnBoundary(start + width) - columnGap;
+    const double length = double(encoded.size()) * charWidth(style);
+    if (style.align == PosAlign::Right)
+        from = to - length;
+    else if (style.align == PosAlign::Center)
+        from = from + (to - from) / 2 - length / 2;
+    from = std::max(from, 0.0);
     QByteArray out = absolutePosition(int(std::lround(from)));
-    out += setStyles(style);
+    PosTextStyle kept = style;
+    kept.align = m_style.align;
+    out += setStyles(kept);
     out += bytes({FS, '.'}); // Kanji mode off, so every byte is one Latin-1 character
     out += encoded;
     return out;
@@ -151,8 +182,11 @@ QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTex
 
 QByteArray EscPosEncoder::text(const QString &text, const PosTextStyle &style, int linesAfter)
 {
-    QByteArray out = positionedText(encodeText(text), style, 0, 12);
+    QByteArray out = setStyles(style);
+    out += bytes({FS, '.'});
+    out += encodeText(text);
     out += QByteArray(std::max(linesAfter, 0) + 1, '\n');
+    m_atLineStart = true;
     return out;
 }
 
@@ -174,10 +208,12 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
     for (const PosColumn &column : columns)
         rest.append(encodeText(column.text).replace('\n', ' '));
 
-    QByteArray out;
+    QByteArray out = begin();
     for (bool more = true; more;) {
         more = false;
         int start = 0;
+        out += lineStart();
+        out += alignAtLineStart(PosAlign::Left);
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const PosColumn &column = columns[i];
             const double room =
@@ -187,10 +223,12 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
             const QByteArray line = rest[i].left(capacity);
             rest[i].remove(0, line.size());
             more = more || !rest[i].isEmpty();
-            out += positionedText(line, column.style, start, column.width);
+            if (!line.isEmpty())
+                out += positionedText(line, column.style, start, column.width);
             start += column.width;
         }
         out += '\n';
+        m_atLineStart = true;
     }
     return out;
 }
@@ -204,22 +242,28 @@ QByteArray EscPosEncoder::rule(const QString &character, std::optional<int> leng
     return text(ch.repeated(count), plain, linesAfter);
 }
 
-QByteArray EscPosEncoder::feed(int lines) const
+QByteArray EscPosEncoder::feed(int lines)
 {
     if (lines < 0 || lines > 255)
         return {};
-    return bytes({ESC, 'd', lines});
+    QByteArray out = begin();
+    out += bytes({ESC, 'd', lines});
+    m_atLineStart = true;
+    return out;
 }
 
-QByteArray EscPosEncoder::cut() const
+QByteArray EscPosEncoder::cut()
 {
-    return QByteArray(5, '\n') + bytes({GS, 'V', '0'});
+    QByteArray out = begin();
+    out += QByteArray(5, '\n') + bytes({GS, 'V', '0'});
+    m_atLineStart = true;
+    return out;
 }
 
-QByteArray EscPosEncoder::openCashDrawer(PosDrawerPin pin) const
+QByteArray EscPosEncoder::openCashDrawer(PosDrawerPin pin)
 {
     // Pulse on for 102 ms, off for 96 ms: long enough for common drawer solenoids.
-    return bytes({ESC, 'p', pin == PosDrawerPin::Pin5 ? '1' : '0', '3', '0'});
+    return begin() + bytes({ESC, 'p', pin == PosDrawerPin::Pin5 ? '1' : '0', '3', '0'});
 }
 
 QByteArray EscPosEncoder::barcodeCode128(const QString &data, PosCode128Set set,
@@ -233,6 +277,7 @@ QByteArray EscPosEncoder::barcodeCode128(const QString &data, PosCode128Set set,
     };
 
     QByteArray payload;
+    qsizetype symbols = data.size();
     switch (set) {
     case PosCode128Set::A:
         payload = "{A";
@@ -256,6 +301,7 @@ QByteArray EscPosEncoder::barcodeCode128(const QString &data, PosCode128Set set,
         if (data.size() % 2 != 0)
             throw EscPosError(u"Code 128 code set C needs an even number of digits"_s);
         payload = "{C";
+        symbols = data.size() / 2;
         for (qsizetype i = 0; i < data.size(); i += 2) {
             if (!data[i].isDigit() || !data[i + 1].isDigit() || data[i].unicode() > u'9' ||
                 data[i + 1].unicode() > u'9')
@@ -267,17 +313,25 @@ QByteArray EscPosEncoder::barcodeCode128(const QString &data, PosCode128Set set,
     if (payload.size() > 255)
         throw EscPosError(u"Barcode data is too long"_s);
 
-    PosTextStyle aligned = m_style;
-    aligned.align = options.align;
-    QByteArray out = setStyles(aligned);
+    QByteArray out = begin();
+    out += lineStart();
+    out += alignAtLineStart(options.align);
     out += bytes({GS, 'H', int(options.textPosition)});
     out += bytes({GS, 'f', int(options.font)});
-    if (options.moduleWidth >= 0 && options.moduleWidth <= 255)
-        out += bytes({GS, 'w', options.moduleWidth});
+    if (options.moduleWidth >= 0) {
+        // Printers ignore a GS w outside 2..6 (keeping their own width), and print nothing of a
+        // barcode wider than the paper. Start, data, check symbols of 11 modules, stop of 13.
+        const qsizetype modules = 11 * (symbols + 2) + 13;
+        int width = std::clamp(options.moduleWidth, minModuleWidth, maxModuleWidth);
+        while (width > minModuleWidth && width * modules > dotsPerLine())
+            --width;
+        out += bytes({GS, 'w', width});
+    }
     if (options.height >= 1 && options.height <= 255)
         out += bytes({GS, 'h', options.height});
     out += bytes({GS, 'k', 73, int(payload.size())});
     out += payload;
+    m_atLineStart = true;
     return out;
 }
 
@@ -291,14 +345,15 @@ QByteArray EscPosEncoder::qrCode(const QString &data, PosAlign align, PosQrCorre
     if (encoded.size() > 2953)
         throw EscPosError(u"QR code data is too long"_s);
 
-    PosTextStyle aligned = m_style;
-    aligned.align = align;
-    QByteArray out = setStyles(aligned);
+    QByteArray out = begin();
+    out += lineStart();
+    out += alignAtLineStart(align);
     out += qrFunction('A', bytes({'2', 0}));              // model 2
     out += qrFunction('C', bytes({moduleSize}));          // module size in dots
     out += qrFunction('E', bytes({int(correction)}));     // error correction
     out += qrFunction('P', QByteArray(1, '0') + encoded); // store the data
     out += qrFunction('Q', QByteArray(1, '0'));           // print what is stored
+    m_atLineStart = true;
     return out;
 }
 
@@ -306,7 +361,14 @@ QByteArray EscPosEncoder::imageRaster(const QImage &image, PosAlign align)
 {
     if (image.isNull())
         throw EscPosError(u"The image is empty"_s);
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    // The printer drops whatever lies beyond the paper, so a wider image is shrunk to fit.
+    if (argb.width() > dotsPerLine()) {
+        const int scaledHeight =
+            std::max(1, int(std::lround(double(argb.height()) * dotsPerLine() / argb.width())));
+        argb = argb.scaled(dotsPerLine(), scaledHeight, Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+    }
     const int width = argb.width();
     const int height = argb.height();
     const int rowBytes = (width + 7) / 8;
@@ -326,10 +388,11 @@ QByteArray EscPosEncoder::imageRaster(const QImage &image, PosAlign align)
         }
     }
 
-    PosTextStyle aligned = m_style;
-    aligned.align = align;
-    QByteArray out = setStyles(aligned);
+    QByteArray out = begin();
+    out += lineStart();
+    out += alignAtLineStart(align);
     out += bytes({GS, 'v', '0', 0, rowBytes & 0xFF, rowBytes >> 8, height & 0xFF, height >> 8});
     out += raster;
+    m_atLineStart = true;
     return out;
 }

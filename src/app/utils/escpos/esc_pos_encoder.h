@@ -11,9 +11,13 @@
 // ESC/POS byte streams for thermal roll printers (Epson TM-compatible command set).
 //
 // The encoder remembers the text style it last sent, so consecutive operations emit only the
-// style commands that change; one encoder serves one receipt, from its first line to the cut.
-// Nothing is emitted at creation: no initialisation and no code-page command, the stream starts
-// with the first operation's bytes.
+// style commands that change; one encoder serves one job (a receipt from its first line to the
+// cut, a drawer pulse), and the first bytes it returns begin with ESC @, so a job never inherits
+// what the previous one left in the printer. Nothing is emitted at creation.
+//
+// What the encoder believes is what the printer does: alignment (ESC a) is honoured by printers
+// only at the start of a line, so it is sent and recorded only there, and columns of a row are
+// placed by absolute dot positions (ESC $) on a left-aligned line.
 
 enum class PosPaperSize { Mm58, Mm80 };
 enum class PosAlign { Left, Center, Right };
@@ -67,8 +71,10 @@ struct PosBarcodeOptions
     PosAlign align = PosAlign::Left;
     PosBarcodeFont font = PosBarcodeFont::A;
     PosBarcodeTextPosition textPosition = PosBarcodeTextPosition::Below;
-    int height = 20;      // dots; sent only when 1..255
-    int moduleWidth = -1; // GS w argument; sent only when 0..255
+    int height = 20; // dots; sent only when 1..255
+    // GS w argument; sent only when not negative, brought into the 2..6 printers accept and
+    // narrowed further when the bars would not fit the paper at that width.
+    int moduleWidth = -1;
 };
 
 // An operation whose bytes would print something other than what was asked (a row whose widths
@@ -93,24 +99,32 @@ public:
     int charsPerLine(PosFont font) const;
     // The style the printer is in after the bytes produced so far.
     const PosTextStyle &currentStyle() const { return m_style; }
+    // Whether the printer is at the start of a line, where an alignment command takes effect.
+    bool atLineStart() const { return m_atLineStart; }
+
+    // Module widths printers accept for GS w.
+    static constexpr int minModuleWidth = 2;
+    static constexpr int maxModuleWidth = 6;
 
     QByteArray text(const QString &text, const PosTextStyle &style = {}, int linesAfter = 0);
     QByteArray row(const QList<PosColumn> &columns);
     QByteArray rule(const QString &character = QStringLiteral("-"),
                     std::optional<int> length = std::nullopt, int linesAfter = 0);
-    QByteArray feed(int lines) const;
-    QByteArray cut() const;
-    QByteArray openCashDrawer(PosDrawerPin pin = PosDrawerPin::Pin2) const;
+    QByteArray feed(int lines);
+    QByteArray cut();
+    QByteArray openCashDrawer(PosDrawerPin pin = PosDrawerPin::Pin2);
 
     // The commands that take the printer from the current style to `style`, and nothing else.
+    // Away from the start of a line the alignment stays as it is (the printer would ignore it).
     QByteArray setStyles(const PosTextStyle &style);
-    QByteArray absolutePosition(int dot) const;
+    QByteArray absolutePosition(int dot);
 
     QByteArray barcodeCode128(const QString &data, PosCode128Set set,
                               const PosBarcodeOptions &options = {});
     QByteArray qrCode(const QString &data, PosAlign align = PosAlign::Center,
                       PosQrCorrection correction = PosQrCorrection::L, int moduleSize = 4);
-    // Any image: transparent parts count as white, pixels darker than mid-grey are printed.
+    // Any image: transparent parts count as white, pixels darker than mid-grey are printed. An
+    // image wider than the paper is scaled down to the paper's dots, keeping its proportions.
     QByteArray imageRaster(const QImage &image, PosAlign align = PosAlign::Center);
 
     // Text as the printer's Latin-1 bytes. Typographic marks become their plain forms, "₹"
@@ -119,6 +133,9 @@ public:
     static QByteArray encodeText(const QString &text);
 
 private:
+    QByteArray begin();
+    QByteArray lineStart();
+    QByteArray alignAtLineStart(PosAlign align);
     double charWidth(const PosTextStyle &style) const;
     double columnBoundary(int twelfths) const;
     QByteArray positionedText(const QByteArray &encoded, const PosTextStyle &style, int start,
@@ -126,4 +143,6 @@ private:
 
     PosPaperSize m_paper;
     PosTextStyle m_style;
+    bool m_begun = false;
+    bool m_atLineStart = true;
 };

@@ -268,6 +268,7 @@ QByteArray Document::write()
 
     m_pageSizes.clear();
     QByteArray bytes;
+    detail::DrawnPages drawn;
     if (pages.empty())
         return bytes;
     {
@@ -278,6 +279,7 @@ QByteArray Document::write()
         writer.setCreator(u"Orvane"_s);
         writer.setTitle(title);
         QPainter painter;
+        detail::TextRecorder recorder;
         for (size_t i = 0; i < pages.size(); ++i) {
             const Page &page = pages[i];
             const QSizeF whole = ceilSize(page.size);
@@ -289,6 +291,7 @@ QByteArray Document::write()
             else
                 writer.newPage();
             m_pageSizes.push_back(page.size);
+            recorder.startPage();
             painter.save();
             // The page is drawn against the top of the exact MediaBox set afterwards.
             painter.translate(0, whole.height() - page.size.height());
@@ -307,8 +310,9 @@ QByteArray Document::write()
             painter.restore();
         }
         painter.end();
+        drawn = recorder.pages();
     }
-    if (!detail::finishPdf(bytes, m_pageSizes))
+    if (!detail::finishPdf(bytes, m_pageSizes, drawn))
         warn(u"PDF page sizes were left in whole points"_s);
     return bytes;
 }
@@ -334,6 +338,7 @@ struct Xref
     qsizetype tablePosition = -1;
     qsizetype startxrefValue = -1;         // where the number after "startxref" begins
     std::vector<qsizetype> entryPositions; // in-use entries only
+    QHash<int, qsizetype> objects;         // object number to its in-use entry
 };
 
 std::optional<Xref> readXref(const QByteArray &pdf)
@@ -359,13 +364,16 @@ std::optional<Xref> readXref(const QByteArray &pdf)
         const QList<QByteArray> header = pdf.mid(at, lineEnd - at).trimmed().split(' ');
         if (header.size() != 2 || lineEnd < 0)
             return std::nullopt;
+        const int first = header[0].toInt();
         const int count = header[1].toInt();
         at = lineEnd + 1;
         for (int i = 0; i < count; ++i, at += 20) {
             if (at + 20 > pdf.size())
                 return std::nullopt;
-            if (pdf[at + 17] == 'n')
+            if (pdf[at + 17] == 'n') {
                 xref.entryPositions.push_back(at);
+                xref.objects.insert(first + i, at);
+            }
         }
     }
     return xref;
@@ -401,6 +409,135 @@ QByteArray applyEdits(const QByteArray &pdf, std::vector<Edit> edits, const Xref
     return out;
 }
 
+// The inside of each text object Qt wrote for a glyph run: from after "BT" to "ET". A mark goes
+// inside its text object, where a reader still has the object's text state when the mark ends
+// and so places the actual text where the glyphs are.
+struct TextBlock
+{
+    qsizetype begin;
+    qsizetype end;
+};
+
+std::optional<std::vector<TextBlock>> textBlocks(const QByteArray &content)
+{
+    std::vector<TextBlock> blocks;
+    qsizetype from = 0;
+    for (qsizetype bt = content.indexOf("\nBT\n"); bt >= 0; bt = content.indexOf("\nBT\n", from)) {
+        const qsizetype et = content.indexOf("\nET\n", bt);
+        const qsizetype nested = content.indexOf("\nBT\n", bt + 4);
+        if (et < 0 || (nested >= 0 && nested < et))
+            return std::nullopt;
+        blocks.push_back({bt + 4, et + 1});
+        from = et + 4;
+    }
+    return blocks;
+}
+
+// A PDF text string of the text, UTF-16 with its byte order mark, in hexadecimal.
+QByteArray utf16Hex(const QString &text)
+{
+    QByteArray out = "<FEFF";
+    for (const QChar c : text)
+        out += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return out + '>';
+}
+
+// Reads the number at `at` (digits only) and where it ends.
+qsizetype numberEnd(const QByteArray &pdf, qsizetype at)
+{
+    while (at < pdf.size() && std::isdigit(static_cast<unsigned char>(pdf[at])))
+        ++at;
+    return at;
+}
+
+// Marks each drawn word in a page's content stream with its actual text; the edits rewrite the
+// stream and its length. False, with no edits, when the stream is not as Qt writes it or its
+// text objects do not match the words drawn.
+bool markActualText(const QByteArray &pdf, const Xref &xref, int object,
+                    const std::vector<detail::DrawnWord> &words, std::vector<Edit> &edits)
+{
+    const qsizetype entry = xref.objects.value(object, -1);
+    if (entry < 0)
+        return false;
+    const qsizetype start = pdf.mid(entry, 10).toLongLong();
+    const qsizetype streamAt = pdf.indexOf("stream", start);
+    if (streamAt < 0)
+        return false;
+    const QByteArray dictionary = pdf.mid(start, streamAt - start);
+    if (!dictionary.contains("/Filter /FlateDecode") || dictionary.contains("endobj"))
+        return false;
+
+    // The length, written directly or as an object of its own (as Qt does).
+    const qsizetype key = dictionary.indexOf("/Length ");
+    if (key < 0)
+        return false;
+    qsizetype lengthAt = start + key + 8;
+    qsizetype lengthEnd = numberEnd(pdf, lengthAt);
+    if (pdf.mid(lengthEnd, 4) == " 0 R") {
+        const qsizetype lengthEntry =
+            xref.objects.value(pdf.mid(lengthAt, lengthEnd - lengthAt).toInt(), -1);
+        if (lengthEntry < 0)
+            return false;
+        lengthAt = pdf.indexOf("obj", pdf.mid(lengthEntry, 10).toLongLong()) + 3;
+        while (lengthAt > 2 && lengthAt < pdf.size() &&
+               std::isspace(static_cast<unsigned char>(pdf[lengthAt])))
+            ++lengthAt;
+        lengthEnd = numberEnd(pdf, lengthAt);
+    }
+    bool ok = false;
+    const qsizetype length = pdf.mid(lengthAt, lengthEnd - lengthAt).toLongLong(&ok);
+    qsizetype dataAt = streamAt + 6;
+    if (pdf.mid(dataAt, 2) == "\r\n")
+        dataAt += 2;
+    else if (pdf.mid(dataAt, 1) == "\n")
+        ++dataAt;
+    if (!ok || length <= 0 || dataAt + length > pdf.size())
+        return false;
+
+    // zlib data, as qUncompress takes it behind a size hint it grows from when too small.
+    QByteArray packed(4, '\0');
+    const quint32 hint = quint32(std::min<qsizetype>(length * 8, 1 << 26));
+    for (int i = 0; i < 4; ++i)
+        packed[i] = char(hint >> (24 - 8 * i));
+    packed += pdf.mid(dataAt, length);
+    const QByteArray content = qUncompress(packed);
+    if (content.isEmpty())
+        return false;
+
+    const std::optional<std::vector<TextBlock>> blocks = textBlocks(content);
+    const qsizetype runs = std::accumulate(
+        words.begin(), words.end(), qsizetype(0),
+        [](qsizetype sum, const detail::DrawnWord &word) { return sum + word.runs; });
+    if (!blocks || qsizetype(blocks->size()) != runs)
+        return false;
+
+    // A word drawn in several fonts is several text objects: the first carries the word's whole
+    // text, the others an empty one, so nothing is read twice and the word reads in its order.
+    QByteArray marked;
+    marked.reserve(content.size() + runs * 64);
+    qsizetype from = 0;
+    size_t next = 0;
+    for (const detail::DrawnWord &word : words) {
+        for (int run = 0; run < word.runs && word.marked; ++run, ++next) {
+            const TextBlock &block = (*blocks)[next];
+            marked += QByteArrayView(content).sliced(from, block.begin - from);
+            marked +=
+                "/Span <</ActualText " + utf16Hex(run == 0 ? word.text : QString()) + ">> BDC\n";
+            marked += QByteArrayView(content).sliced(block.begin, block.end - block.begin);
+            marked += "EMC\n";
+            from = block.end;
+        }
+        if (!word.marked)
+            next += size_t(word.runs);
+    }
+    marked += QByteArrayView(content).sliced(from);
+
+    const QByteArray compressed = qCompress(marked).mid(4);
+    edits.push_back({dataAt, length, compressed});
+    edits.push_back({lengthAt, lengthEnd - lengthAt, QByteArray::number(compressed.size())});
+    return true;
+}
+
 QByteArray nameAt(const QByteArray &pdf, qsizetype at)
 {
     qsizetype end = at;
@@ -412,7 +549,8 @@ QByteArray nameAt(const QByteArray &pdf, qsizetype at)
 
 } // namespace
 
-bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes)
+bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes,
+                       const DrawnPages &drawn)
 {
     const std::optional<Xref> xref = readXref(pdf);
     if (!xref)
@@ -466,6 +604,19 @@ bool detail::finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes)
         const QByteArray name = nameAt(pdf, at);
         if (const auto tag = tags.constFind(name); tag != tags.constEnd())
             edits.push_back({at, 0, *tag});
+    }
+    // Page objects, and so their content streams, come in page order as the MediaBoxes do.
+    const std::vector<qsizetype> contents = find("/Contents "_ba);
+    for (size_t i = 0; i < drawn.size() && i < contents.size(); ++i) {
+        if (std::none_of(drawn[i].begin(), drawn[i].end(),
+                         [](const DrawnWord &word) { return word.marked; }))
+            continue;
+        const qsizetype end = numberEnd(pdf, contents[i]);
+        const int object = pdf.mid(contents[i], end - contents[i]).toInt();
+        if (contents.size() != pageSizes.size() ||
+            !markActualText(pdf, *xref, object, drawn[i], edits))
+            warn(u"PDF page %1: its text is left without its actual text; copied or searched, "
+                 u"complex scripts may read wrong"_s.arg(i + 1));
     }
     pdf = applyEdits(pdf, std::move(edits), *xref);
     return true;

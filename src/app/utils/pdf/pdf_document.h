@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf_layout.h"
+#include "pdf_text.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -73,10 +74,12 @@ private:
 };
 
 namespace detail {
-// Mends what QPdfWriter leaves: page sizes rounded to whole points and subset fonts named as
-// whole ones. Returns false, leaving the file as it was, when the file is not laid out as Qt
-// writes it.
-bool finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes);
+// Mends what QPdfWriter leaves: page sizes rounded to whole points, subset fonts named as whole
+// ones, and text that reads back wrong (each word drawn, as `drawn` records it, is marked with
+// its actual text, since a subset font's character map has nothing for conjuncts and reordered
+// vowel signs). Returns false, leaving the file as it was, when the file is not laid out as Qt
+// writes it; a page whose text objects do not match what was drawn keeps its text unmarked.
+bool finishPdf(QByteArray &pdf, const std::vector<QSizeF> &pageSizes, const DrawnPages &drawn = {});
 } // namespace detail
 
 } // namespace pdf

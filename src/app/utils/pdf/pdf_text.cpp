@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -108,15 +110,114 @@ QSizeF Text::performLayout(const Constraints &constraints)
     return {width, m_lineHeightSum};
 }
 
+namespace {
+
+bool hasRightToLeftLetter(const QString &word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+}
+
+// Scripts whose letters a font draws one glyph each, in the order written, so that the font's
+// own map reads them back (unless a ligature joins two, which the glyph count shows).
+bool isOneGlyphPerLetterScript(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Common || script == QChar::Script_Latin ||
+               script == QChar::Script_Greek || script == QChar::Script_Cyrillic;
+    });
+}
+
+} // namespace
+
+// A line whose glyphs are its letters one for one is drawn as Qt shaped it. Any other line is
+// drawn word by word (the glyphs and their places are the same, taken from the shaped line), so
+// each word's text objects in the file are known and the finisher can mark what they read as;
+// spaces have no ink and are not drawn, readers see the gap.
 void Text::paint(QPainter &painter, QPointF topLeft) const
 {
     if (!m_layout || text.isEmpty())
         return;
     painter.save();
     painter.setPen(style.color);
-    m_layout->draw(&painter, topLeft);
+    const QPointF origin = topLeft + m_layout->position();
+    const QString laidOut = m_layout->text();
+    detail::TextRecorder *recorder = detail::TextRecorder::current();
+    const auto drawRuns = [&](const QList<QGlyphRun> &runs) {
+        int drawn = 0;
+        for (const QGlyphRun &run : runs) {
+            if (run.glyphIndexes().isEmpty())
+                continue;
+            painter.drawGlyphRun(origin, run);
+            ++drawn;
+        }
+        return drawn;
+    };
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const QStringView lineText = QStringView(laidOut).mid(line.textStart(), line.textLength());
+        const QList<QGlyphRun> lineRuns = line.glyphRuns();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun &run : lineRuns)
+            glyphs += run.glyphIndexes().size();
+        if (glyphs == lineText.size() && isOneGlyphPerLetterScript(lineText)) {
+            const int runs = drawRuns(lineRuns);
+            if (recorder && runs > 0)
+                recorder->add({QString(), runs, false});
+            continue;
+        }
+        const int end = line.textStart() + line.textLength();
+        for (int at = line.textStart(); at < end;) {
+            while (at < end && laidOut[at].isSpace())
+                ++at;
+            int wordEnd = at;
+            while (wordEnd < end && !laidOut[wordEnd].isSpace())
+                ++wordEnd;
+            if (wordEnd == at)
+                break;
+            const int runs = drawRuns(line.glyphRuns(at, wordEnd - at));
+            if (recorder && runs > 0) {
+                const QString word = laidOut.mid(at, wordEnd - at);
+                recorder->add({word, runs, !hasRightToLeftLetter(word)});
+            }
+            at = wordEnd;
+        }
+    }
     painter.restore();
 }
+
+namespace detail {
+
+namespace {
+thread_local TextRecorder *currentRecorder = nullptr;
+} // namespace
+
+TextRecorder::TextRecorder()
+    : m_outer(currentRecorder)
+{
+    currentRecorder = this;
+}
+
+TextRecorder::~TextRecorder()
+{
+    currentRecorder = m_outer;
+}
+
+TextRecorder *TextRecorder::current()
+{
+    return currentRecorder;
+}
+
+void TextRecorder::add(DrawnWord word)
+{
+    if (m_pages.empty())
+        startPage();
+    m_pages.back().push_back(std::move(word));
+}
+
+} // namespace detail
 
 std::shared_ptr<Text> text(QString content, TextStyle style, TextAlign align)
 {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <vector>
+
 namespace pdf {
 
 // TrueType fonts handed over as bytes (template fonts, the shipped typeface). Each distinct
@@ -62,5 +64,42 @@ private:
 
 std::shared_ptr<Text> text(QString content, TextStyle style = {},
                            TextAlign align = TextAlign::none);
+
+namespace detail {
+
+// One word (or a whole line the font's own map reads right) as drawn: what it says, in reading
+// order, and how many text objects (one per run of a single font) its glyphs went out in.
+struct DrawnWord
+{
+    QString text;
+    int runs = 0;
+    // False where the font's own map reads right, and for right-to-left words: readers put
+    // glyphs of those scripts into reading order themselves, and would turn an actual text round.
+    bool marked = true;
+};
+using DrawnPages = std::vector<std::vector<DrawnWord>>;
+
+// Collects the words the Text elements draw on this thread while it lives, page by page, so the
+// finished file can say what each run of glyphs reads as: a font's own character map cannot
+// (conjuncts and vowel signs drawn before their consonant have no character of their own).
+class TextRecorder
+{
+public:
+    TextRecorder();
+    ~TextRecorder();
+    TextRecorder(const TextRecorder &) = delete;
+    TextRecorder &operator=(const TextRecorder &) = delete;
+
+    static TextRecorder *current();
+    void startPage() { m_pages.emplace_back(); }
+    void add(DrawnWord word);
+    const DrawnPages &pages() const { return m_pages; }
+
+private:
+    DrawnPages m_pages;
+    TextRecorder *m_outer = nullptr;
+};
+
+} // namespace detail
 
 } // namespace pdf

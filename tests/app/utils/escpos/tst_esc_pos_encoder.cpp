@@ -1,4 +1,5 @@
 #include "app/utils/escpos/esc_pos_encoder.h"
+#include "support/escpos_printer.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -34,6 +35,20 @@ QImage filled(int width, int height, QColor colour)
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
+}
+
+EscPosPrinter::Align printerAlign(PosAlign align)
+{
+    return align == PosAlign::Center  ? EscPosPrinter::Align::Center
+           : align == PosAlign::Right ? EscPosPrinter::Align::Right
+                                      : EscPosPrinter::Align::Left;
+}
+
+PosTextStyle aligned(PosAlign align)
+{
+    PosTextStyle s;
+    s.align = align;
+    return s;
 }
 
 } // namespace
@@ -129,10 +144,10 @@ private Q_SLOTS:
             options.align = PosAlign::Center;
             options.font = PosBarcodeFont::SpecialB;
             options.textPosition = PosBarcodeTextPosition::Above;
-            options.moduleWidth = 50;
-            options.height = 0; // no height command
+            options.moduleWidth = 50; // brought to the widest printers take
+            options.height = 0;       // no height command
             return e.barcodeCode128(u"A1"_s, PosCode128Set::A, options);
-        }) << hex("1B 61 31 1D 48 01 1D 66 62 1D 77 32 1D 6B 49 04 7B 41 41 31");
+        }) << hex("1B 61 31 1D 48 01 1D 66 62 1D 77 06 1D 6B 49 04 7B 41 41 31");
         QTest::newRow("Code 128 set B doubles a brace")
             << Operation([](EscPosEncoder &e) -> QByteArray {
                    return e.barcodeCode128(u"a{b"_s, PosCode128Set::B).mid(9);
@@ -163,19 +178,19 @@ private Q_SLOTS:
                               s.align = PosAlign::Center;
                           }),
                           1);
-        }) << hex("1B 24 00 00 1B 61 31 1B 45 01 1C 2E 48 69 0A 0A");
+        }) << hex("1B 61 31 1B 45 01 1C 2E 48 69 0A 0A");
         QTest::newRow("second line sends no repeated style")
             << Operation([](EscPosEncoder &e) -> QByteArray {
                    const PosTextStyle bold = textStyle([](PosTextStyle &s) { s.bold = true; });
                    e.text(u"a"_s, bold);
                    return e.text(u"b"_s, bold);
                })
-            << hex("1B 24 00 00 1C 2E 62 0A");
+            << hex("1C 2E 62 0A");
 
         QTest::newRow("rule, 58 mm font A") << Operation([](EscPosEncoder &) -> QByteArray {
             EscPosEncoder narrow(PosPaperSize::Mm58);
             return narrow.rule();
-        }) << QByteArray(hex("1B 24 00 00 1C 2E") + QByteArray(32, '-') + "\n");
+        }) << QByteArray(hex("1B 40 1C 2E") + QByteArray(32, '-') + "\n");
         QTest::newRow("rule keeps font B, drops the rest")
             << Operation([](EscPosEncoder &e) -> QByteArray {
                    e.setStyles(textStyle([](PosTextStyle &s) {
@@ -184,13 +199,14 @@ private Q_SLOTS:
                    }));
                    return e.rule(u"=*"_s, std::nullopt, 2);
                })
-            << QByteArray(hex("1B 24 00 00 1B 45 00 1C 2E") + QByteArray(64, '=') + "\n\n\n");
+            << QByteArray(hex("1B 45 00 1C 2E") + QByteArray(64, '=') + "\n\n\n");
         QTest::newRow("rule of ten")
             << Operation([](EscPosEncoder &e) -> QByteArray { return e.rule(u"*"_s, 10); })
-            << QByteArray(hex("1B 24 00 00 1C 2E") + QByteArray(10, '*') + "\n");
+            << QByteArray(hex("1C 2E") + QByteArray(10, '*') + "\n");
 
         // Column four starts one dot before the third of the line: ESC $ 191. The second column
-        // holds 15 font B characters; its rest goes on the next line with the others empty.
+        // holds 15 font B characters; its rest goes on the next line with the others empty. The
+        // right-aligned column is placed by its dots: no ESC a in the middle of the line.
         QTest::newRow("row with a wrapping column")
             << Operation([](EscPosEncoder &e) -> QByteArray {
                    const PosTextStyle left =
@@ -205,11 +221,8 @@ private Q_SLOTS:
             << hex("1B 24 00 00 1B 4D 01 1C 2E 32 30 32 36 2D 30 31 2D 30 31"
                    "1B 24 BF 00 1C 2E 49 4E 56 2D 31 32 33 34 35 36 37 38 39 30 41"
                    "1B 24 4F 01 1C 2E 30 2E 30 30"
-                   "1B 24 0D 02 1B 61 32 1C 2E 31 30 2E 30 30 0A"
-                   "1B 24 00 00 1B 61 30 1C 2E"
-                   "1B 24 BF 00 1C 2E 42 43 44 45 46"
-                   "1B 24 4F 01 1C 2E"
-                   "1B 24 3A 02 1B 61 32 1C 2E 0A");
+                   "1B 24 0D 02 1C 2E 31 30 2E 30 30 0A"
+                   "1B 24 BF 00 1C 2E 42 43 44 45 46 0A");
         QTest::newRow("row, centred double width") << Operation([](EscPosEncoder &e) -> QByteArray {
             const PosTextStyle big = textStyle([](PosTextStyle &s) {
                 s.align = PosAlign::Center;
@@ -217,21 +230,28 @@ private Q_SLOTS:
             });
             // Area 287..570, "INR" 3 x 24 dots: starts at 287 + 141.5 - 36 = 392.5 -> 393.
             return e.row({{6, QString(), {}}, {6, u"INR"_s, big}});
-        }) << hex("1B 24 00 00 1C 2E 1B 24 89 01 1B 61 31 1D 21 10 1C 2E 49 4E 52 0A");
+        }) << hex("1B 24 89 01 1D 21 10 1C 2E 49 4E 52 0A");
+        QTest::newRow("row after a centred line goes back to the left first")
+            << Operation([](EscPosEncoder &e) -> QByteArray {
+                   e.text(u"T"_s, textStyle([](PosTextStyle &s) { s.align = PosAlign::Center; }));
+                   return e.row({{12, u"x"_s, {}}});
+               })
+            << hex("1B 61 30 1B 24 00 00 1C 2E 78 0A");
         QTest::newRow("too narrow a column still moves on")
             << Operation([](EscPosEncoder &e) -> QByteArray {
                    const PosTextStyle huge = textStyle([](PosTextStyle &s) { s.width = 8; });
                    return e.row({{1, u"ab"_s, huge}, {11, QString(), huge}});
                })
-            << hex("1B 24 00 00 1D 21 70 1C 2E 61 1B 24 2F 00 1C 2E 0A"
-                   "1B 24 00 00 1C 2E 62 1B 24 2F 00 1C 2E 0A");
+            << hex("1B 24 00 00 1D 21 70 1C 2E 61 0A 1B 24 00 00 1C 2E 62 0A");
     }
 
     void producesExactBytes()
     {
         QFETCH(Operation, operation);
         QFETCH(QByteArray, expected);
+        // Each case is an operation inside a job: the job's opening ESC @ is already out.
         EscPosEncoder encoder;
+        QCOMPARE(encoder.feed(0), hex("1B 40 1B 64 00"));
         QCOMPARE(spacedHex(operation(encoder)), spacedHex(expected));
     }
 
@@ -317,6 +337,8 @@ private Q_SLOTS:
             QCOMPARE(error.message(), message);
         }
         QCOMPARE(encoder.currentStyle(), PosTextStyle());
+        // Nor the job's opening: the next operation still begins it.
+        QCOMPARE(encoder.feed(1), hex("1B 40 1B 64 01"));
     }
 
     void paperWidths()
@@ -330,9 +352,274 @@ private Q_SLOTS:
         QCOMPARE(narrow.charsPerLine(PosFont::A), 32);
         QCOMPARE(narrow.charsPerLine(PosFont::B), 42);
         // 58 mm boundaries are 32 dots a twelfth: the second half starts at 191.
-        QCOMPARE(narrow.row({{6, QString(), {}}, {6, u"x"_s, {}}}).mid(6, 4), hex("1B 24 BF 00"));
+        QCOMPARE(narrow.row({{6, QString(), {}}, {6, u"x"_s, {}}}),
+                 hex("1B 40 1B 24 BF 00 1C 2E 78 0A"));
+    }
+};
+
+// What a printer makes of the bytes, decoded by a model written from the command reference.
+class TestEscPosOnPaper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A printer takes ESC a only at the start of a line: whatever a row does to place its
+    // columns, the next line and the next QR code come out where they were asked to.
+    void alignmentFollowsThePrinter_data()
+    {
+        QTest::addColumn<Operation>("before");
+        QTest::addColumn<PosAlign>("align");
+
+        const Operation rightColumn = [](EscPosEncoder &e) -> QByteArray {
+            return e.row({{6, u"Tea"_s, {}}, {6, u"10.00"_s, aligned(PosAlign::Right)}});
+        };
+        const Operation centredColumn = [](EscPosEncoder &e) -> QByteArray {
+            return e.row({{4, u"Qty"_s, aligned(PosAlign::Center)}, {8, u"Item"_s, {}}});
+        };
+        const Operation centredTitle = [](EscPosEncoder &e) -> QByteArray {
+            return e.text(u"Orvane Tea House"_s, aligned(PosAlign::Center));
+        };
+        QTest::newRow("right after a right column") << rightColumn << PosAlign::Right;
+        QTest::newRow("centre after a right column") << rightColumn << PosAlign::Center;
+        QTest::newRow("centre after a centred column") << centredColumn << PosAlign::Center;
+        QTest::newRow("left after a centred column") << centredColumn << PosAlign::Left;
+        QTest::newRow("centre after a centred title") << centredTitle << PosAlign::Center;
+        QTest::newRow("right after a centred title") << centredTitle << PosAlign::Right;
+    }
+
+    void alignmentFollowsThePrinter()
+    {
+        QFETCH(Operation, before);
+        QFETCH(PosAlign, align);
+        using Kind = EscPosPrinter::Kind;
+
+        for (const Kind kind : {Kind::Line, Kind::Qr, Kind::Barcode, Kind::Raster}) {
+            EscPosEncoder encoder;
+            QByteArray bytes = before(encoder);
+            switch (kind) {
+            case Kind::Line: bytes += encoder.text(u"Total 10.00"_s, aligned(align)); break;
+            case Kind::Qr: bytes += encoder.qrCode(u"upi://pay"_s, align); break;
+            case Kind::Barcode: {
+                PosBarcodeOptions options;
+                options.align = align;
+                bytes += encoder.barcodeCode128(u"INV-7"_s, PosCode128Set::B, options);
+                break;
+            }
+            default: bytes += encoder.imageRaster(filled(64, 8, Qt::black), align);
+            }
+            EscPosPrinter printer;
+            QVERIFY2(printer.feed(bytes), qPrintable(printer.error()));
+            const EscPosPrinter::Output last = printer.outputs().constLast();
+            QCOMPARE(last.kind, kind);
+            QCOMPARE(last.align, printerAlign(align));
+            if (kind == Kind::Line) {
+                const EscPosPrinter::Run run = last.runs.constFirst();
+                const int expectedX = align == PosAlign::Right    ? 576 - run.dots
+                                      : align == PosAlign::Center ? (576 - run.dots) / 2
+                                                                  : 0;
+                QCOMPARE(run.x, expectedX);
+            }
+            // The encoder never sends an alignment the printer throws away, and believes what
+            // the printer does.
+            QCOMPARE(printer.ignoredAlignments(), 0);
+            QCOMPARE(printerAlign(encoder.currentStyle().align), printer.mode().align);
+        }
+    }
+
+    // Columns are placed by their dots inside their twelfths of the line, whatever the style of
+    // their neighbours.
+    void columnsSitInTheirShare_data()
+    {
+        QTest::addColumn<PosPaperSize>("paper");
+        QTest::addColumn<int>("dots");
+        QTest::newRow("80 mm") << PosPaperSize::Mm80 << 576;
+        QTest::newRow("58 mm") << PosPaperSize::Mm58 << 384;
+    }
+
+    void columnsSitInTheirShare()
+    {
+        QFETCH(PosPaperSize, paper);
+        QFETCH(int, dots);
+        EscPosEncoder encoder(paper);
+        PosTextStyle bigCentre = aligned(PosAlign::Center);
+        bigCentre.width = 2;
+        bigCentre.bold = true;
+        PosTextStyle right = aligned(PosAlign::Right);
+        right.font = PosFont::B;
+        QByteArray bytes = encoder.text(u"Bill"_s, aligned(PosAlign::Right));
+        bytes += encoder.row({{3, u"Tea"_s, {}},
+                              {3, u"x2"_s, bigCentre},
+                              {2, u"5%"_s, {}},
+                              {4, u"120.00"_s, right}});
+        EscPosPrinter printer(dots);
+        QVERIFY2(printer.feed(bytes), qPrintable(printer.error()));
+        const QList<EscPosPrinter::Output> lines = printer.lines();
+        QCOMPARE(lines.size(), 2);
+        const QList<EscPosPrinter::Run> runs = lines[1].runs;
+        QCOMPARE(runs.size(), 4);
+        const auto boundary = [&](int twelfths) { return dots * twelfths / 12; };
+        QCOMPARE(runs[0].text, "Tea");
+        QCOMPARE(runs[0].x, 0);
+        // Centred in its quarter: equal room on both sides, give or take a dot.
+        QCOMPARE(runs[1].text, "x2");
+        QCOMPARE(runs[1].dots, 48);
+        const int leftRoom = runs[1].x - boundary(3);
+        const int rightRoom = boundary(6) - (runs[1].x + runs[1].dots);
+        QVERIFY2(std::abs(leftRoom - rightRoom) <= 7,
+                 qPrintable(u"%1 against %2"_s.arg(leftRoom).arg(rightRoom)));
+        QCOMPARE(runs[2].x, boundary(6) - 1);
+        // Right-aligned: ends just short of the paper's edge.
+        QCOMPARE(runs[3].text, "120.00");
+        QVERIFY(runs[3].x > boundary(8));
+        QVERIFY(runs[3].x + runs[3].dots <= dots);
+        QVERIFY(runs[3].x + runs[3].dots >= dots - 8);
+        QVERIFY(runs[3].mode.fontB);
+        QVERIFY(!runs[3].mode.bold);
+        QCOMPARE(printer.ignoredAlignments(), 0);
+    }
+
+    // A job never inherits the last one's style: the footer of a receipt (bold, centred, double
+    // size) is not the first line of the next kitchen ticket.
+    void everyJobStartsFresh()
+    {
+        PosTextStyle footer = aligned(PosAlign::Center);
+        footer.bold = true;
+        footer.underline = true;
+        footer.height = footer.width = 2;
+        EscPosEncoder receipt;
+        QByteArray first = receipt.text(u"Thank you"_s, footer);
+        first += receipt.absolutePosition(200); // a line left half-made
+        first += receipt.setStyles(footer);
+
+        EscPosEncoder kot;
+        QByteArray second = kot.text(u"KOT 12"_s);
+        second += kot.cut();
+        QVERIFY(second.startsWith("\x1b@"));
+
+        EscPosPrinter printer;
+        QVERIFY2(printer.feed(first), qPrintable(printer.error()));
+        QVERIFY2(printer.feed(second), qPrintable(printer.error()));
+        const EscPosPrinter::Output line = printer.lines().constLast();
+        QCOMPARE(line.text(), "KOT 12");
+        QCOMPARE(line.align, EscPosPrinter::Align::Left);
+        QCOMPARE(line.runs.constFirst().x, 0);
+        QCOMPARE(line.runs.constFirst().mode, EscPosPrinter::Mode());
+
+        // A job of its own, such as a drawer pulse, starts the same way.
+        EscPosEncoder drawer;
+        QVERIFY(drawer.openCashDrawer().startsWith("\x1b@"));
+    }
+
+    void imagesFitThePaper_data()
+    {
+        QTest::addColumn<PosPaperSize>("paper");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("printed");
+        QTest::newRow("80 mm, 1000 wide")
+            << PosPaperSize::Mm80 << QSize(1000, 40) << QSize(576, 23);
+        QTest::newRow("58 mm, 576 wide") << PosPaperSize::Mm58 << QSize(576, 130) << QSize(384, 87);
+        QTest::newRow("58 mm, a thin strip")
+            << PosPaperSize::Mm58 << QSize(4000, 1) << QSize(384, 1);
+        QTest::newRow("narrower than the paper is as is")
+            << PosPaperSize::Mm80 << QSize(380, 130) << QSize(384, 130);
+    }
+
+    void imagesFitThePaper()
+    {
+        QFETCH(PosPaperSize, paper);
+        QFETCH(QSize, image);
+        QFETCH(QSize, printed);
+        EscPosEncoder encoder(paper);
+        const QByteArray bytes =
+            encoder.imageRaster(filled(image.width(), image.height(), Qt::black));
+        EscPosPrinter printer(encoder.dotsPerLine());
+        QVERIFY2(printer.feed(bytes), qPrintable(printer.error()));
+        const EscPosPrinter::Output out = printer.outputs().constLast();
+        QCOMPARE(out.kind, EscPosPrinter::Kind::Raster);
+        QVERIFY(out.printed);
+        QCOMPARE(QSize(out.width, out.height), printed);
+        // Still black throughout: scaled, not emptied.
+        QCOMPARE(quint8(bytes.at(bytes.size() - printed.width() / 8)), 0xFF);
+    }
+
+    // A module width the printer would ignore, or one that makes the barcode wider than the
+    // paper (which prints nothing), is brought within what prints.
+    void barcodesFitThePrinter_data()
+    {
+        QTest::addColumn<PosPaperSize>("paper");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("moduleWidth");
+        QTest::addColumn<int>("printed");
+        // "{A" + 8 characters: 11 x (8 + 2) + 13 = 123 modules.
+        QTest::newRow("default 50, 80 mm") << PosPaperSize::Mm80 << u"INV-0001"_s << 50 << 4;
+        QTest::newRow("default 50, 58 mm") << PosPaperSize::Mm58 << u"INV-0001"_s << 50 << 3;
+        QTest::newRow("default 50, short data") << PosPaperSize::Mm80 << u"A1"_s << 50 << 6;
+        QTest::newRow("3 stays") << PosPaperSize::Mm80 << u"INV-0001"_s << 3 << 3;
+        QTest::newRow("1 is raised to 2") << PosPaperSize::Mm80 << u"INV-0001"_s << 1 << 2;
+        QTest::newRow("0 is raised to 2") << PosPaperSize::Mm80 << u"A1"_s << 0 << 2;
+        QTest::newRow("7 is lowered to 6") << PosPaperSize::Mm80 << u"A1"_s << 7 << 6;
+        QTest::newRow("300 is lowered") << PosPaperSize::Mm80 << u"A1"_s << 300 << 6;
+    }
+
+    void barcodesFitThePrinter()
+    {
+        QFETCH(PosPaperSize, paper);
+        QFETCH(QString, data);
+        QFETCH(int, moduleWidth);
+        QFETCH(int, printed);
+        EscPosEncoder encoder(paper);
+        PosBarcodeOptions options;
+        options.moduleWidth = moduleWidth;
+        const QByteArray bytes = encoder.barcodeCode128(data, PosCode128Set::A, options);
+        QVERIFY(bytes.contains(hex("1D 77").append(char(printed))));
+        EscPosPrinter printer(encoder.dotsPerLine());
+        QVERIFY2(printer.feed(bytes), qPrintable(printer.error()));
+        const EscPosPrinter::Output out = printer.outputs().constLast();
+        QCOMPARE(out.kind, EscPosPrinter::Kind::Barcode);
+        QCOMPARE(out.module, printed);
+        QVERIFY(out.printed);
+    }
+
+    // The shop receipt the transports are tested with reads back as it was written.
+    void wholeReceipt()
+    {
+        EscPosEncoder encoder;
+        PosTextStyle title = aligned(PosAlign::Center);
+        title.bold = true;
+        title.height = title.width = 2;
+        QByteArray bytes = encoder.text(u"Orvane Tea House"_s, title);
+        bytes += encoder.rule();
+        for (int i = 1; i <= 3; ++i)
+            bytes += encoder.row({{6, u"Masala chai %1"_s.arg(i), {}},
+                                  {2, QString::number(i), {}},
+                                  {4, u"₹%1.00"_s.arg(i * 15), aligned(PosAlign::Right)}});
+        bytes += encoder.text(u"Total Rs.90.00"_s, aligned(PosAlign::Right));
+        bytes += encoder.qrCode(u"upi://pay?pa=tea@upi"_s);
+        bytes += encoder.cut();
+
+        EscPosPrinter printer;
+        QVERIFY2(printer.feed(bytes), qPrintable(printer.error()));
+        const QList<EscPosPrinter::Output> lines = printer.lines();
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines[0].text(), "Orvane Tea House");
+        QCOMPARE(lines[0].runs[0].x, (576 - 16 * 24) / 2);
+        QCOMPARE(lines[1].text(), QByteArray(48, '-'));
+        QCOMPARE(lines[1].runs[0].mode, EscPosPrinter::Mode());
+        QCOMPARE(lines[2].text(), "Masala chai 11Rs.15.00");
+        QCOMPARE(lines[2].runs[0].x, 0);
+        QCOMPARE(lines[4].runs[2].x + lines[4].runs[2].dots, 575 - 5);
+        QCOMPARE(lines[5].text(), "Total Rs.90.00");
+        QCOMPARE(lines[5].runs[0].x + lines[5].runs[0].dots, 576);
+        const auto qr =
+            std::find_if(printer.outputs().cbegin(), printer.outputs().cend(),
+                         [](const auto &o) { return o.kind == EscPosPrinter::Kind::Qr; });
+        QVERIFY(qr != printer.outputs().cend());
+        QCOMPARE(qr->align, EscPosPrinter::Align::Center);
+        QCOMPARE(printer.outputs().constLast().kind, EscPosPrinter::Kind::Cut);
+        QCOMPARE(printer.ignoredAlignments(), 0);
     }
 };
 
 ORVANE_TEST_GUILESS_MAIN(TestEscPosEncoder)
+ORVANE_TEST_GUILESS_MAIN(TestEscPosOnPaper)
 #include "tst_esc_pos_encoder.moc"

@@ -654,6 +654,77 @@ private Q_SLOTS:
         QVERIFY2(opaque < faded && faded < 250, qPrintable(u"%1 %2"_s.arg(opaque).arg(faded)));
     }
 
+    // Conjuncts, and vowel signs drawn before their consonant, have no character in a font's own
+    // map: copied or searched, the text must still read as it was written, in every script.
+    void scriptsReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<TextAlign>("align");
+        QTest::addColumn<double>("width");
+        const QString devanagari = u"NotoSansDevanagari-Regular.ttf"_s;
+        const QString malayalam = u"NotoSansMalayalam-Regular.ttf"_s;
+        const QString tamil = u"NotoSansTamil-Regular.ttf"_s;
+        QTest::newRow("hindi") << devanagari << u"धन्यवाद! फिर पधारें।"_s << TextAlign::none << 400.0;
+        QTest::newRow("malayalam")
+            << malayalam << u"നന്ദി, വീണ്ടും വരിക. ക്ഷേത്രം"_s << TextAlign::none << 400.0;
+        QTest::newRow("tamil") << tamil << u"நன்றி, மீண்டும் வருக. ஸ்ரீ க்ஷ"_s << TextAlign::none << 400.0;
+        QTest::newRow("hindi wrapped and justified")
+            << devanagari
+            << u"कुल राशि ₹1,250.00 में जीएसटी शामिल है। कृपया अपना बिल संभाल कर रखें और फिर पधारें।"_s
+            << TextAlign::justify << 160.0;
+        QTest::newRow("hindi right-aligned, with Latin")
+            << devanagari << u"बिल संख्या INV-0042 दिनांक 17-12-2026"_s << TextAlign::right << 400.0;
+        // Ligatures ("ffi", "fl") are one glyph for several letters.
+        QTest::newRow("latin ligatures")
+            << u"NotoSans-Regular.ttf"_s << u"Office profit: fluffy waffles"_s << TextAlign::none
+            << 400.0;
+        // Right-to-left words keep the font's own map, which readers put in order themselves.
+        // (Digits inside such a line are left out: pdftotext drops the space after them.)
+        QTest::newRow("arabic") << u"NotoSansArabic-Regular.ttf"_s << u"فاتورة ضريبية رقم لا"_s
+                                << TextAlign::none << 400.0;
+    }
+
+    void scriptsReadBackAsWritten()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, content);
+        QFETCH(TextAlign, align);
+        QFETCH(double, width);
+        const QString family = Fonts::add(readFile(u"/usr/share/fonts/truetype/noto/"_s + font));
+        QVERIFY2(!family.isEmpty(), "fonts-noto-core is missing");
+        const bool rightToLeft = content.isRightToLeft();
+        Document doc;
+        // Twice over two pages: each page's text is marked on its own.
+        for (int page = 0; page < 2; ++page) {
+            doc.addPage(PageFormat{width + 20, 400, QMarginsF(10, 10, 10, 10)}, [=](int, int) {
+                auto line = text(content, style(family, 12), align);
+                line->direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+                return column({text(u"Page %1"_s.arg(page + 1), style(m_rubik, 8)), line},
+                              MainAxisAlignment::start, CrossAxisAlignment::stretch);
+            });
+        }
+        const QString path =
+            keep(doc.write(), u"read-back-"_s +
+                                  QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        REQUIRE_TOOL(u"pdftotext"_s);
+        // Compared as a reader's search would: spacing and line breaks aside, without direction
+        // marks; right-to-left text with its compatibility forms (Arabic presentation forms) as
+        // their letters.
+        const auto normal = [rightToLeft](QString text) {
+            text.remove(QRegularExpression(u"[\\x{202A}-\\x{202E}\\x{200E}\\x{200F}]"_s));
+            if (rightToLeft)
+                text = text.normalized(QString::NormalizationForm_KC);
+            return text.simplified();
+        };
+        for (int page = 1; page <= 2; ++page) {
+            const ToolRun run = runTool(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
+                                                         QString::number(page), path, u"-"_s});
+            QVERIFY2(run.ok, qPrintable(run.error));
+            QCOMPARE(normal(QString::fromUtf8(run.out)), normal(u"Page %1 "_s.arg(page) + content));
+        }
+    }
+
     void fontsAreEmbeddedAsSubsets()
     {
         Document doc;
