@@ -63,7 +63,8 @@ inline boost::json::value refusedBy(codec::Rule rule)
     case codec::Rule::List:
     case codec::Rule::Array: return boost::json::object{};
     case codec::Rule::Object: return boost::json::array{};
-    case codec::Rule::AsIs: break;
+    case codec::Rule::AsIs:
+    case codec::Rule::TrueOnly: break;
     }
     return nullptr;
 }
