@@ -75,6 +75,34 @@ QByteArray templateSaveBody(const TemplateModel &t, bool version2)
     return codec::encodeBytes(w.take());
 }
 
+// One listed template with the tree of its version decoded from its text. Already a list (or
+// absent, or null) is taken as it is; any other kind is left for the reader to refuse.
+boost::json::object templateWithTreeDecoded(const boost::json::object &listed)
+{
+    boost::json::object out(listed, boost::json::storage_ptr());
+    const boost::json::value *version = out.if_contains("version");
+    const bool version2 = version && version->is_number() && version->to_number<double>() >= 2;
+    const char *treeKey = version2 ? "widgetLinesV2" : "widgetLines";
+    boost::json::value *tree = out.if_contains(treeKey);
+    if (!tree || tree->is_null()) {
+        out[treeKey] = boost::json::array();
+    } else if (tree->is_string()) {
+        const boost::json::string_view text = tree->get_string();
+        boost::json::value nodes;
+        try {
+            nodes = codec::parse(std::string_view(text.data(), text.size()));
+        } catch (const codec::ReadError &) {
+            throw codec::ReadError(QString::fromLatin1(treeKey),
+                                   u"expected the JSON text of a node list"_s);
+        }
+        if (!nodes.is_array())
+            throw codec::ReadError(QString::fromLatin1(treeKey),
+                                   u"expected the JSON text of a node list"_s);
+        *tree = std::move(nodes);
+    }
+    return out;
+}
+
 } // namespace
 
 QList<TemplateTypes> templateTypesInOrder()
@@ -112,6 +140,11 @@ QString templateListPrefKey(TemplateTypes type)
 QList<TemplateModel> templateModelsFromJson(std::string_view text)
 {
     return codec::listFromJson<TemplateModel>(text);
+}
+
+TemplateModel templateModelFromServer(const boost::json::object &listed)
+{
+    return TemplateModel::fromJson(templateWithTreeDecoded(listed));
 }
 
 std::string templateModelsToJson(const QList<TemplateModel> &templates)

@@ -124,6 +124,12 @@ struct TemplateModel
 QList<TemplateModel> templateModelsFromJson(std::string_view text);
 std::string templateModelsToJson(const QList<TemplateModel> &templates);
 
+// A template as the server lists it: the tree of its own version (`widgetLinesV2` for version 2
+// and above, `widgetLines` otherwise) arrives as the JSON text of its node list and is decoded
+// before the record is read; an absent or null one is an empty tree, a list is taken as it is.
+// Throws codec::ReadError naming the tree's key when its text is not a JSON list.
+TemplateModel templateModelFromServer(const boost::json::object &listed);
+
 // The designers' create and update bodies: the version-2 one sends `version` 2 and the
 // version-2 tree, the version-1 one no version and the version-1 tree; either tree goes as the
 // JSON text of its node list, the id under `id`.
