@@ -41,6 +41,24 @@ QString readKeyOr(std::string_view json)
     }
 }
 
+// Nodes made in code, as the designers make them: an id and nothing else set.
+TemplateWidgetModelV2 templateNodeV2(const QString &id)
+{
+    TemplateWidgetModelV2 node;
+    node.id = id;
+    return node;
+}
+
+TemplateWidgetModel templateNodeWithChild()
+{
+    TemplateWidgetModel child;
+    child.id = u"b"_s;
+    TemplateWidgetModel node;
+    node.id = u"a"_s;
+    node.children = {child};
+    return node;
+}
+
 TemplateModel sampleTemplate()
 {
     TemplateModel t;
@@ -126,7 +144,7 @@ private Q_SLOTS:
                uR"("posTextHeight":null,"posTextWidth":null,"posTextReverse":null,)"
                uR"("posTextTurn90":null,"posTextUnderLine":false,"alignment":null,"valuesList":[]})"_s;
         QTest::newRow("v2 made with only an id: lists null, values list empty")
-            << written(TemplateWidgetModelV2{u"a"_s})
+            << written(templateNodeV2(u"a"_s))
             << uR"({"id":"a","title":null,"type":null,"valueType":null,"customFieldValueRef":null,)"
                uR"("customFieldTitle":null,"fontSize":null,"textColor":null,"isTaxPage":null,)"
                uR"("angle":null,"isArabic":null,"titleArabic":null,"isLastPage":null,)"
@@ -182,9 +200,8 @@ private Q_SLOTS:
                                         u"Size"_s)
             << u"null"_s;
         QTest::newRow("v1 children but no footer")
-            << record_test::valueOf(written(TemplateWidgetModel{
-                                        u"a"_s, {}, {}, {}, {}, {TemplateWidgetModel{u"b"_s}}}),
-                                    u"tableFooter"_s, u"tableStyles"_s)
+            << record_test::valueOf(written(templateNodeWithChild()), u"tableFooter"_s,
+                                    u"tableStyles"_s)
             << u"[]"_s;
     }
     void exactNodes()
@@ -423,10 +440,15 @@ private Q_SLOTS:
         v1.isPrivate = true;
         v1.locations = {u"L1"_s, u"L2"_s};
         QTest::newRow("import of a template without version: its version-1 tree")
-            << templateModelImportBody(v1).section(',', -2)
+            << QString::fromUtf8(templateModelImportBody(v1))
+                   .section(u"\"widgetLines\":"_s, 1)
+                   .prepend(u"\"widgetLines\":"_s)
+                   .toUtf8()
             << "\"widgetLines\":" + v1Tree + ",\"widgetLinesV2\":null}";
-        QTest::newRow("flags and locations as set")
-            << templateModelV1Body(v1).section(",\"pageFormat\"", 0, 0)
+        QTest::newRow("locations as set")
+            << QString::fromUtf8(templateModelV1Body(v1))
+                   .section(u",\"pageFormat\""_s, 0, 0)
+                   .toUtf8()
             << R"({"id":"T1","title":"Tax Invoice","locations":["L1","L2"])";
     }
     void bodies()
