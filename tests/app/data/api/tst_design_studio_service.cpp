@@ -12,6 +12,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A reply whose tree texts are written with ' for the escaped quotation mark they hold.
+QByteArray designReply(const char *json)
+{
+    return QByteArray(json).replace('\'', "\\\"");
+}
+
+} // namespace
+
 // The template service against a fake server: the requests it sends and what it makes of the
 // replies.
 class TstDesignStudioService : public QObject
@@ -56,27 +66,26 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("read"); // per template: id, v1 node ids, v2 node ids
 
         QTest::newRow("version 2: its v2 text")
-            << QByteArray(
-                   R"({"data":[{"_id":"a","version":2,)"
-                   R"("widgetLinesV2":"[{\"id\":\"n1\",\"children\":[{\"id\":\"n2\"}]}]"}]})")
+            << designReply(R"({"data":[{"_id":"a","version":2,)"
+                           R"("widgetLinesV2":"[{'id':'n1','children':[{'id':'n2'}]}]"}]})")
             << QStringList{u"a||n1"_s};
         QTest::newRow("version 3 counts as 2")
-            << QByteArray(R"({"data":[{"_id":"a","version":3,"widgetLinesV2":"[{\"id\":\"x\"}]",)"
-                          R"("widgetLines":null}]})")
+            << designReply(R"({"data":[{"_id":"a","version":3,"widgetLinesV2":"[{'id':'x'}]",)"
+                           R"("widgetLines":null}]})")
             << QStringList{u"a||x"_s};
         QTest::newRow("no version: its v1 text")
-            << QByteArray(R"({"data":[{"_id":"b","widgetLines":"[{\"id\":\"m\"}]"}]})")
+            << designReply(R"({"data":[{"_id":"b","widgetLines":"[{'id':'m'}]"}]})")
             << QStringList{u"b|m|"_s};
         QTest::newRow("version 1 with an absent tree text")
-            << QByteArray(R"({"data":[{"_id":"c","version":1}]})") << QStringList{u"c||"_s};
+            << designReply(R"({"data":[{"_id":"c","version":1}]})") << QStringList{u"c||"_s};
         QTest::newRow("version 2 with an array left as it is")
-            << QByteArray(R"({"data":[{"_id":"d","version":2,"widgetLinesV2":[{"id":"k"}]}]})")
+            << designReply(R"({"data":[{"_id":"d","version":2,"widgetLinesV2":[{"id":"k"}]}]})")
             << QStringList{u"d||k"_s};
-        QTest::newRow("empty data") << QByteArray(R"({"data":[]})") << QStringList{};
-        QTest::newRow("no data") << QByteArray(R"({"success":true})") << QStringList{};
+        QTest::newRow("empty data") << designReply(R"({"data":[]})") << QStringList{};
+        QTest::newRow("no data") << designReply(R"({"success":true})") << QStringList{};
         QTest::newRow("two, in order")
-            << QByteArray(R"({"data":[{"_id":"a","version":2,"widgetLinesV2":"[]"},)"
-                          R"({"_id":"b","widgetLines":"[{\"id\":\"m\"}]"}]})")
+            << designReply(R"({"data":[{"_id":"a","version":2,"widgetLinesV2":"[]"},)"
+                           R"({"_id":"b","widgetLines":"[{'id':'m'}]"}]})")
             << QStringList{u"a||"_s, u"b|m|"_s};
     }
     void listingDecodesTheTreeOfItsVersion()
@@ -150,18 +159,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("detail");
         QTest::newRow("tree text not JSON")
-            << QByteArray(R"({"data":[{"_id":"a","version":2,"widgetLinesV2":"[{"}]})")
+            << designReply(R"({"data":[{"_id":"a","version":2,"widgetLinesV2":"nodes"}]})")
             << u"data[0].widgetLinesV2"_s;
         QTest::newRow("tree text an object")
-            << QByteArray(R"({"data":[{"_id":"a","widgetLines":"{}"}]})")
+            << designReply(R"({"data":[{"_id":"a","widgetLines":"{}"}]})")
             << u"data[0].widgetLines"_s;
         QTest::newRow("other tree a text")
-            << QByteArray(R"({"data":[{"_id":"a","version":2,"widgetLines":"[]"}]})")
+            << designReply(R"({"data":[{"_id":"a","version":2,"widgetLines":"[]"}]})")
             << u"data[0].widgetLines"_s;
         QTest::newRow("node without id")
-            << QByteArray(R"({"data":[{"_id":"a","widgetLines":"[{}]"}]})")
+            << designReply(R"({"data":[{"_id":"a","widgetLines":"[{}]"}]})")
             << u"data[0].widgetLines[0].id"_s;
-        QTest::newRow("data an object") << QByteArray(R"({"data":{}})") << u"data"_s;
+        QTest::newRow("data an object") << designReply(R"({"data":{}})") << u"data"_s;
     }
     // A listing the client cannot read is a failure of its own kind; the caller keeps its list.
     void unreadableListingFails()
@@ -180,14 +189,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("success");
-        QTest::newRow("success true") << 200 << QByteArray(R"({"success":true})") << true << true;
-        QTest::newRow("created") << 201 << QByteArray(R"({"success":true})") << true << true;
+        QTest::newRow("success true") << 200 << designReply(R"({"success":true})") << true << true;
+        QTest::newRow("created") << 201 << designReply(R"({"success":true})") << true << true;
         QTest::newRow("success as text")
-            << 200 << QByteArray(R"({"success":"true"})") << true << false;
+            << 200 << designReply(R"({"success":"true"})") << true << false;
         QTest::newRow("success false")
-            << 200 << QByteArray(R"({"success":false})") << true << false;
-        QTest::newRow("no success") << 200 << QByteArray(R"({"data":{}})") << true << false;
-        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"Title is required"})")
+            << 200 << designReply(R"({"success":false})") << true << false;
+        QTest::newRow("no success") << 200 << designReply(R"({"data":{}})") << true << false;
+        QTest::newRow("refused") << 400 << designReply(R"({"response":"Title is required"})")
                                  << false << false;
     }
     void writesAreTrueOnlyForSuccessTrue()
@@ -218,12 +227,12 @@ private Q_SLOTS:
         const QList<FakeServer::Request> &sent = m_server->requests();
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[0].method, u"PATCH"_s);
-        QCOMPARE(sent[0].body, QByteArray(R"({"id":"T1"})"));
+        QCOMPARE(sent[0].body, designReply(R"({"id":"T1"})"));
         QCOMPARE(sent[1].method, u"DELETE"_s);
         QCOMPARE(sent[1].path, u"/api/v1/design-studio/template/T1"_s);
-        QCOMPARE(sent[1].body, QByteArray(R"({"type":""})"));
+        QCOMPARE(sent[1].body, designReply(R"({"type":""})"));
         QCOMPARE(sent[2].path, u"/api/v1/design-studio/template/default"_s);
-        QCOMPARE(sent[2].body, QByteArray(R"({"_id":"T1"})"));
+        QCOMPARE(sent[2].body, designReply(R"({"_id":"T1"})"));
     }
 };
 

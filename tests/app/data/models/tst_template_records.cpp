@@ -449,7 +449,7 @@ private Q_SLOTS:
             << QString::fromUtf8(templateModelV1Body(v1))
                    .section(u",\"pageFormat\""_s, 0, 0)
                    .toUtf8()
-            << R"({"id":"T1","title":"Tax Invoice","locations":["L1","L2"])";
+            << QByteArray(R"({"id":"T1","title":"Tax Invoice","locations":["L1","L2"])");
     }
     void bodies()
     {
