@@ -283,9 +283,8 @@ private Q_SLOTS:
         QCOMPARE(PrintTemplateStore::instance()->defaultPurchaseTemplateId(), u"pu1"_s);
         QCOMPARE(PrintTemplateStore::instance()->defaultBarcodeTemplate().id,
                  std::optional(u"b2"_s));
-        QCOMPARE(
-            PrintTemplateStore::instance()->defaultBarcodeTemplate().raw.at("title").as_string(),
-            "T b2");
+        QCOMPARE(PrintTemplateStore::instance()->defaultBarcodeTemplate().title,
+                 std::optional(u"T b2"_s));
         QVERIFY(PrintTemplateStore::instance()->kotTemplateList.isEmpty());
         QCOMPARE(PrintTemplateStore::instance()->defaultKotTemplateId(), u"kot-earlier"_s);
         QCOMPARE(PrintTemplateStore::instance()->defaultPaymentVoucherTemplateId(), u"earlier"_s);
