@@ -12,6 +12,7 @@
 #include "app/data/api/services/activity_logervices.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
+#include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/auth_storage.h"
@@ -30,6 +31,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_store.h"
+#include "app/session/pdf_asset_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
@@ -121,6 +123,10 @@ const QList<SharedList> &sharedLists()
              return day && day->has_value() ? std::optional<qsizetype>(1) : std::nullopt;
          },
          1},
+        {"own templates",
+         [] { return countOf(DesignStudioServices::getOwnTemplate(u"&version=2"_s)); }, 8},
+        {"shared templates",
+         [] { return countOf(DesignStudioServices::getAllTemplate(u"&type=Invoice"_s)); }, 1},
     };
     return lists;
 }
@@ -457,6 +463,18 @@ void TestE2eSignIn::checklistCompletes()
         },
         stepWaitMs));
     QVERIFY(DayRegisterStore::instance()->dayRegister().id.has_value());
+
+    // The template fonts and icons, loaded after sign-in in catalogue order.
+    QStringList fontIds;
+    for (const PdfFontDataModel &font : PdfAssetStore::instance()->invoiceFonts)
+        fontIds << font.id;
+    QStringList iconIds;
+    for (const PdfIconDataModel &icon : PdfAssetStore::instance()->invoiceIcons)
+        iconIds << icon.id;
+    QCOMPARE(fontIds.size(), 17);
+    QCOMPARE(fontIds.first(), u"0"_s);
+    QCOMPARE(fontIds.last(), u"16"_s);
+    QCOMPARE(iconIds, (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
 
     // Until the checklist completes, the layout is covered by "Syncing Data" listing the steps
     // that have not completed.

@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 static void registerAssetResource()
 {
     Q_INIT_RESOURCE(assets);
+    Q_INIT_RESOURCE(template_assets);
 }
 
 void initAppAssets()

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "app/session/pending_session_records.h"
+#include "app/session/pdf_config.h"
 #include "app/session/permanent_store.h"
 
 #include <QList>
 
 // The template fonts and icons loaded from the catalogues of pdf_config.h at sign-in; emptied
-// when a session ends and loaded again, by appending, at the next sign-in.
+// when a session ends and loaded again at the next sign-in. A file that cannot be read is
+// logged and left out; the others load.
 class PdfAssetStore
 {
 public:

@@ -32,30 +32,10 @@ QList<TemplateSlot> templateSlots(PrintTemplateStore &c)
     };
 }
 
-// A stored list of templates; the whole template is kept, only the id and the default flag are
-// read here. Throws codec::ReadError on text that is not such a list.
+// A stored list of templates; throws codec::ReadError on text that is not such a list.
 QList<TemplateModel> readTemplateList(const QString &text)
 {
-    const boost::json::array items = codec::parseArray(text.toStdString());
-    QList<TemplateModel> templates;
-    templates.reserve(qsizetype(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].is_object())
-            throw codec::ReadError(u"["_s + QString::number(i) + u']',
-                                   u"expected an object in the list"_s);
-        const boost::json::object &object = items[i].get_object();
-        const codec::Reader r(object);
-        TemplateModel model;
-        try {
-            model.id = r.text("_id");
-            model.isDefault = r.flag("isDefault");
-        } catch (const codec::ReadError &error) {
-            throw error.nestedIn(u"["_s + QString::number(i) + u']');
-        }
-        model.raw = object;
-        templates.append(std::move(model));
-    }
-    return templates;
+    return templateModelsFromJson(text.toStdString());
 }
 
 // The template flagged default, else the first; the list must not be empty.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/rx.h"
-#include "app/session/pending_session_records.h"
+#include "app/data/models/template_model.h"
 #include "app/session/permanent_store.h"
 
 #include <QObject>

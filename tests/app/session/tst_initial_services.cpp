@@ -94,6 +94,9 @@ class TstInitialServices : public QObject
     UserstateController *m_session = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
     ToastRecorder m_toasts;
+    // The shipped catalogues, put back after a test that points them at files of its own.
+    const QList<PdfFontModel> m_fontCatalogue = PdfConfig::fontList;
+    const QList<PdfIconModel> m_iconCatalogue = PdfConfig::iconList;
 
     void signIn(const QString &userType)
     {
@@ -149,8 +152,8 @@ private Q_SLOTS:
         m_navigator.reset();
         Container::reset();
         SharedPref::close();
-        PdfConfig::iconList.clear();
-        PdfConfig::fontList.clear();
+        PdfConfig::iconList = m_iconCatalogue;
+        PdfConfig::fontList = m_fontCatalogue;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_fixture.reset();
         m_server = nullptr;
@@ -280,9 +283,8 @@ private Q_SLOTS:
         QCOMPARE(PrintTemplateStore::instance()->defaultPurchaseTemplateId(), u"pu1"_s);
         QCOMPARE(PrintTemplateStore::instance()->defaultBarcodeTemplate().id,
                  std::optional(u"b2"_s));
-        QCOMPARE(
-            PrintTemplateStore::instance()->defaultBarcodeTemplate().raw.at("title").as_string(),
-            "T b2");
+        QCOMPARE(PrintTemplateStore::instance()->defaultBarcodeTemplate().title,
+                 std::optional(u"T b2"_s));
         QVERIFY(PrintTemplateStore::instance()->kotTemplateList.isEmpty());
         QCOMPARE(PrintTemplateStore::instance()->defaultKotTemplateId(), u"kot-earlier"_s);
         QCOMPARE(PrintTemplateStore::instance()->defaultPaymentVoucherTemplateId(), u"earlier"_s);
@@ -318,8 +320,8 @@ private Q_SLOTS:
         QCOMPARE(ids, order);
     }
 
-    // The walk stops at the first file that cannot be read; a later sign-in adds only what is
-    // missing, never a second copy.
+    // A file that cannot be read is left out and the walk goes on; a later sign-in adds only
+    // what is missing, in its catalogue place, never a second copy.
     void templateIconsLoadedOnce()
     {
         const QString first = m_dir.filePath(u"whatsapp.png"_s);
@@ -334,7 +336,8 @@ private Q_SLOTS:
 
         PdfAssetStore::instance()->getInvoiceIcons();
         QCOMPARE(PdfAssetStore::instance()->invoiceIcons,
-                 (QList<PdfIconDataModel>{{u"0"_s, u"Whatsapp"_s, QByteArray("PNG-1")}}));
+                 (QList<PdfIconDataModel>{{u"0"_s, u"Whatsapp"_s, QByteArray("PNG-1")},
+                                          {u"2"_s, u"Instagram"_s, QByteArray("PNG-1")}}));
 
         QFile later(second);
         QVERIFY(later.open(QIODevice::WriteOnly));
@@ -352,6 +355,40 @@ private Q_SLOTS:
         PdfAssetStore::instance()->getInvoiceFonts();
         QCOMPARE(PdfAssetStore::instance()->invoiceFonts.size(), 1);
         QCOMPARE(PdfAssetStore::instance()->invoiceFonts.first().id, u"0"_s);
+    }
+
+    // The shipped catalogues load whole from the resources, in catalogue order, and a font is
+    // found by its exact name.
+    void shippedTemplateAssetsLoad()
+    {
+        PdfAssetStore::instance()->getInvoiceIcons();
+        PdfAssetStore::instance()->getInvoiceFonts();
+        QStringList fontIds;
+        QStringList fontNames;
+        for (const PdfFontDataModel &f : PdfAssetStore::instance()->invoiceFonts) {
+            fontIds << f.id;
+            fontNames << f.name;
+            QVERIFY2(!f.data.isEmpty(), qPrintable(f.name));
+        }
+        QStringList expectedIds;
+        for (int i = 0; i < 17; ++i)
+            expectedIds << QString::number(i);
+        QCOMPARE(fontIds, expectedIds);
+        QCOMPARE(u"Default"_s + u'|' + fontNames.join(u'|'), PdfConfig::fontNameList().join(u'|'));
+        QStringList iconIds;
+        for (const PdfIconDataModel &i : PdfAssetStore::instance()->invoiceIcons) {
+            iconIds << i.id;
+            QVERIFY2(i.data.startsWith("\x89PNG"), qPrintable(i.name));
+        }
+        QCOMPARE(iconIds, (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+
+        const QList<PdfFontDataModel> &fonts = PdfAssetStore::instance()->invoiceFonts;
+        const PdfFontDataModel *arabic = findTemplateFont(fonts, u"Arabic Iran Sans Web"_s);
+        QVERIFY(arabic);
+        QCOMPARE(arabic->id, u"3"_s);
+        QVERIFY(!findTemplateFont(fonts, u"arabic iran sans web"_s));
+        QVERIFY(!findTemplateFont(fonts, u"Default"_s));
+        QCOMPARE(findTemplateIcon(PdfAssetStore::instance()->invoiceIcons, u"Email"_s)->id, u"5"_s);
     }
 
     void moduleActivation()

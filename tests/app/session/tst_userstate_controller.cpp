@@ -28,6 +28,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+TemplateModel defaultTemplateNamed(const QString &id)
+{
+    TemplateModel t;
+    t.id = id;
+    t.isDefault = true;
+    return t;
+}
+
 class FailingBot : public WhatsappBotController
 {
 public:
@@ -480,14 +488,13 @@ private Q_SLOTS:
         DayRegisterStore::instance()->dayRegister = day;
         c.startupModel.update([](StartupControllerModel &m) { m.isCompleted = false; });
         c.copiedWidgetJson = u"{}"_s;
-        PrintTemplateStore::instance()->designerTemplate = TemplateModel{u"dt"_s, true, {}};
-        PrintTemplateStore::instance()->invoiceTemplateList.append(
-            TemplateModel{u"t1"_s, true, {}});
+        PrintTemplateStore::instance()->designerTemplate = defaultTemplateNamed(u"dt"_s);
+        PrintTemplateStore::instance()->invoiceTemplateList.append(defaultTemplateNamed(u"t1"_s));
         PrintTemplateStore::instance()->paymentVoucherTemplateList.append(
-            TemplateModel{u"t2"_s, true, {}});
+            defaultTemplateNamed(u"t2"_s));
         PrintTemplateStore::instance()->defaultInvoiceTemplateId = u"t1"_s;
         PrintTemplateStore::instance()->defaultPurchaseTemplateId = u"t3"_s;
-        PrintTemplateStore::instance()->defaultBarcodeTemplate = TemplateModel{u"t4"_s, true, {}};
+        PrintTemplateStore::instance()->defaultBarcodeTemplate = defaultTemplateNamed(u"t4"_s);
         PdfAssetStore::instance()->invoiceIcons.append({u"0"_s, u"icon"_s, "png"});
         PdfAssetStore::instance()->invoiceFonts.append({u"0"_s, u"font"_s, "ttf"});
         c.playgroundBusinessId = u"pg"_s;

@@ -533,6 +533,8 @@ struct NullWrittenAs
 {
     V value;
 };
+struct TrueOnly
+{};
 } // namespace tag
 
 // Written but never read: the record keeps what the caller put there.
@@ -572,8 +574,26 @@ constexpr tag::NullWrittenAs<V> nullWrittenAs(V value)
     return {value};
 }
 
-// The read rule a field ends up with, for tests and tools that walk a table.
-enum class Rule { Text, Whole, Decimal, Flag, Date, Record, RecordOrId, List, AsIs, Object, Array };
+// A flag that is true only for the JSON value true: absent, null and any other value, of any
+// kind, read as false and never fail. Written as it holds (an empty optional as null).
+inline constexpr tag::TrueOnly trueOnly{};
+
+// The read rule a field ends up with, for tests and tools that walk a table. TrueOnly refuses
+// nothing.
+enum class Rule {
+    Text,
+    Whole,
+    Decimal,
+    Flag,
+    Date,
+    Record,
+    RecordOrId,
+    List,
+    AsIs,
+    Object,
+    Array,
+    TrueOnly
+};
 
 namespace detail {
 
@@ -751,14 +771,17 @@ struct Field
     static constexpr bool skipIds = (std::is_same_v<Tags, tag::SkipIds> || ...);
     static constexpr bool emptyListWhenNull = (std::is_same_v<Tags, tag::EmptyListWhenNull> || ...);
     static constexpr bool dayText = (std::is_same_v<Tags, tag::DayText> || ...);
+    static constexpr bool trueOnly = (std::is_same_v<Tags, tag::TrueOnly> || ...);
     static constexpr std::size_t defaultAt = detail::defaultIndex<Tags...>();
     static constexpr bool hasDefault = defaultAt < sizeof...(Tags);
     static constexpr std::size_t nullWrittenAt = detail::nullWrittenAsIndex<Tags...>();
     static constexpr bool hasNullWrittenAs = nullWrittenAt < sizeof...(Tags);
-    static constexpr Rule rule = orId ? Rule::RecordOrId : detail::ruleOf<Value>();
+    static constexpr Rule rule = orId       ? Rule::RecordOrId
+                                 : trueOnly ? Rule::TrueOnly
+                                            : detail::ruleOf<Value>();
     static constexpr bool requiredTag = (std::is_same_v<Tags, tag::Required> || ...);
-    static constexpr bool required =
-        requiredTag || (!optional && !hasDefault && !emptyWhenAbsent && rule != Rule::AsIs);
+    static constexpr bool required = requiredTag || (!optional && !hasDefault && !emptyWhenAbsent &&
+                                                     !trueOnly && rule != Rule::AsIs);
 
     static_assert(read || written, "a field that is neither read nor written");
     static_assert(!orId || (optional && detail::ruleOf<Value>() == Rule::Record),
@@ -774,6 +797,8 @@ struct Field
                   "empty list when null needs an optional list");
     static_assert(!hasNullWrittenAs || optional, "a written default needs an optional member");
     static_assert(!dayText || std::is_same_v<Value, DateTimeValue>, "a day text needs a date");
+    static_assert(!trueOnly || (std::is_same_v<Value, bool> && !hasDefault && !requiredTag),
+                  "true-only needs a flag without a default");
     static_assert(!requiredTag || (optional && !hasDefault && !orId),
                   "required needs an optional member without a default");
 
@@ -926,6 +951,8 @@ typename F::Member readMember(const Reader &r, const F &f)
     using M = typename F::Member;
     using T = typename F::Value;
     const boost::json::value *v = r.lookup(f.key);
+    if constexpr (F::trueOnly)
+        return M(v && v->is_bool() && v->get_bool());
     if (!v) {
         // Missing is an error unless the member is optional, empty when absent or kept as is.
         if constexpr (F::hasDefault)

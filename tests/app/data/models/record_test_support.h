@@ -63,7 +63,8 @@ inline boost::json::value refusedBy(codec::Rule rule)
     case codec::Rule::List:
     case codec::Rule::Array: return boost::json::object{};
     case codec::Rule::Object: return boost::json::array{};
-    case codec::Rule::AsIs: break;
+    case codec::Rule::AsIs:
+    case codec::Rule::TrueOnly: break;
     }
     return nullptr;
 }
@@ -249,16 +250,16 @@ inline void checkNullReadsAsAbsent()
     QCOMPARE(outcome(codec, nulled.toStdString()), outcome(codec, removed.toStdString()));
 }
 
-// Every written fixture is JSON that another parser takes as it is: each body goes to Node.js on
-// a line of its own (compact text has no line breaks) and is parsed there.
-inline void checkBodiesParseInNode(const QList<RecordCase> &cases)
+// Each text is JSON that another parser takes as it is: each goes to Node.js on a line of its
+// own (compact text has no line breaks) and is parsed there.
+inline void checkTextsParseInNode(const QList<QByteArray> &texts)
 {
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     if (node.isEmpty())
         QSKIP("Node.js is not installed");
-    QByteArray bodies;
-    for (const RecordCase &c : cases)
-        bodies += QByteArray::fromStdString(c.codec.rewrite(fixture(c.fixture))) + '\n';
+    QByteArray lines;
+    for (const QByteArray &text : texts)
+        lines += text + '\n';
     QProcess process;
     process.start(node, {QStringLiteral("-e"),
                          QStringLiteral("const lines = require('fs').readFileSync(0, 'utf8')"
@@ -266,12 +267,21 @@ inline void checkBodiesParseInNode(const QList<RecordCase> &cases)
                                         "lines.forEach(l => JSON.parse(l));"
                                         "process.stdout.write(String(lines.length));")});
     QVERIFY(process.waitForStarted());
-    process.write(bodies);
+    process.write(lines);
     process.closeWriteChannel();
     // A safety net for a stuck process, not a measurement.
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-    QCOMPARE(process.readAllStandardOutput(), QByteArray::number(cases.size()));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray::number(texts.size()));
+}
+
+// Every written fixture is JSON that Node.js parses as it is.
+inline void checkBodiesParseInNode(const QList<RecordCase> &cases)
+{
+    QList<QByteArray> bodies;
+    for (const RecordCase &c : cases)
+        bodies.append(QByteArray::fromStdString(c.codec.rewrite(fixture(c.fixture))));
+    checkTextsParseInNode(bodies);
 }
 
 } // namespace record_test
