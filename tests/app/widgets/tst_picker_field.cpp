@@ -3,6 +3,7 @@
 #include "app/data/json/record_form.h"
 #include "app/data/models/account_model.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/form_child_with_title.h"
