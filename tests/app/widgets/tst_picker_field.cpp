@@ -112,6 +112,7 @@ private Q_SLOTS:
     void loadAndStoreThroughRecord();
     void typingOverChoiceEmptiesField();
     void readOnlyFieldOffersNothing();
+    void memberPickerBindsInOneLine();
     void openPickerLook_data();
     void openPickerLook();
 };
@@ -299,6 +300,27 @@ void TestPickerField::readOnlyFieldOffersNothing()
     picker->lineEdit()->clear();
     QTest::keyClicks(picker->lineEdit(), u"ravi"_s);
     QCOMPARE(picker->optionCount(), 1);
+}
+
+// A member picker with its own arguments; a hint of the field replaces the member's.
+void TestPickerField::memberPickerBindsInOneLine()
+{
+    useTheme(1, false);
+    PickerField<AccountModel> customer{u"Customer"_s, receiptAccountName, rule::required};
+    bindPicker<CustomerDropDownSearch>(customer, QStringList{u"sundry-debtors"_s});
+    PickerField<AccountModel> supplier{u"Supplier"_s, receiptAccountName,
+                                       rule::hint(u"Select Supplier"_s)};
+    bindPicker<CustomerDropDownSearch>(supplier);
+    supplier = receiptAccounts().at(2);
+    ShownReceipt shown(FormGroup{customer, supplier}, QSize(1366, 768));
+    auto *customerPicker = dynamic_cast<CustomerDropDownSearch *>(shown.form->editorOf(&customer));
+    auto *supplierPicker = dynamic_cast<CustomerDropDownSearch *>(shown.form->editorOf(&supplier));
+    QVERIFY(customerPicker && supplierPicker);
+    QCOMPARE(customerPicker->box()->decoration().hintText, u"Select Account"_s);
+    QCOMPARE(supplierPicker->box()->decoration().hintText, u"Select Supplier"_s);
+    QCOMPARE(supplierPicker->text(), u"Ravi Traders"_s);
+    QVERIFY(!customer.validate());
+    QCOMPARE(customerPicker->errorText(), u"This field can't be empty"_s);
 }
 
 void TestPickerField::openPickerLook_data()
