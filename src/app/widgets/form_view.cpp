@@ -11,6 +11,7 @@
 #include "app/widgets/date_mask_validator.h"
 #include "app/widgets/form_child_with_title.h"
 #include "app/widgets/form_editors.h"
+#include "app/widgets/picker/search_picker_base.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -329,6 +330,10 @@ public:
             textEntry(text);
             return;
         }
+        if (auto *picker = qobject_cast<SearchPickerBase *>(made)) {
+            pickerEntry(picker);
+            return;
+        }
         entry.editor = made;
         entry.input = made->focusProxy() ? made->focusProxy() : made;
         entry.showAccess = [made](bool, bool enabled) { made->setEnabled(enabled); };
@@ -403,6 +408,26 @@ private:
                 QObject::connect(editor->lineEdit(), &QLineEdit::returnPressed, editor, submit);
             }
         };
+    }
+
+    // A searchable picker is a text field to the form: its box takes the form's looks, the
+    // message goes under it, and a choice hands the focus to the next field. Enter without a
+    // choice is the picker's (it chooses the highlighted option or does nothing), so the last
+    // field submits only through the form's button.
+    void pickerEntry(SearchPickerBase *picker)
+    {
+        // Left-aligned like the form's other texts, whatever the member's own alignment.
+        picker->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        entry.editor = picker;
+        entry.input = picker->lineEdit();
+        entry.box = picker->box();
+        entry.showError = [picker](const QString &error) { picker->setErrorText(error); };
+        entry.showAccess = [picker](bool readOnly, bool enabled) {
+            picker->setEnabled(enabled);
+            if (picker->isReadOnly() != readOnly)
+                picker->setReadOnly(readOnly);
+        };
+        entry.chain = [picker](QWidget *next) { picker->setNextFocus(next); };
     }
 
     void plainChain(QWidget *input)
@@ -516,8 +541,12 @@ void FormView::applyLook(const Entry &entry) const
     entry.frame->setRequired(!m_smallShown && field->isRequired());
     if (!entry.box)
         return;
+    // A picker's spinner stays while its search is out.
+    const std::optional<bool> loading = entry.box->decoration().options.isLoading;
     if (!m_smallShown) {
-        entry.box->setDecoration(entry.standard);
+        InputDecoration standard = entry.standard;
+        standard.options.isLoading = loading;
+        entry.box->setDecoration(std::move(standard));
         return;
     }
     const QString label = field->label() + (field->isRequired() ? u" *"_s : QString());
@@ -533,10 +562,12 @@ void FormView::applyLook(const Entry &entry) const
         // Outlined, so that the field reads on a panel of the same white.
         o.showBorder = true;
         small = CustomInputFormFieldMobile::decoration(o, dark);
-        small.hintText = field->hint();
+        // A picker without a hint of its field keeps its own ("Select Account").
+        small.hintText = field->hint().isEmpty() ? entry.standard.hintText : field->hint();
     }
     // The editor keeps its own end widget (the arrow of a list, the calendar button).
     small.options.suffixWidget = entry.standard.options.suffixWidget;
+    small.options.isLoading = loading;
     entry.box->setDecoration(std::move(small));
 }
 

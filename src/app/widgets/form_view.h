@@ -27,9 +27,9 @@ class QGridLayout;
 // whole number WholeNumberEditor, date and date-and-time CustomInputDateFormField, time
 // CustomInputTimeFormField, choice CustomDropDownList, check box CustomCheckboxMobile, and a
 // record picker whatever its field's factory makes (a read-only CustomInputFormField of the
-// display text without one). A picker editor that is a CustomInputFormField takes part in the
-// error, read-only, Enter and small-screen handling like a text field; any other takes the
-// focus chain only.
+// display text without one; bindPicker makes a searchable picker). A picker editor that is a
+// CustomInputFormField or a SearchPickerBase takes part in the error, read-only, Enter and
+// small-screen handling like a text field; any other takes the focus chain only.
 class FormView : public QWidget
 {
     Q_OBJECT

@@ -81,6 +81,12 @@ public:
         m_chosen = record;
         setText(m_member.display(record));
     }
+    // Shows that nothing is chosen: an empty field.
+    void clearChosen()
+    {
+        m_chosen.reset();
+        setText({});
+    }
     const QList<R> &selected() const { return m_selected; }
     void setSelected(QList<R> selection)
     {

@@ -5,6 +5,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
 #include "app/widgets/color_helper.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/input_decoration.h"
 
 #include <QAbstractListModel>
@@ -257,6 +258,12 @@ SearchPickerBase::SearchPickerBase(PickerKind kind, bool multiSelect, PickerLook
     font.setPixelSize(m_look.textSize);
     m_edit->setFont(font);
     column->addWidget(m_box);
+    CustomText::Style errorStyle = CustomText::style(12, 400);
+    errorStyle.color = ThemeHelper::roles().warning;
+    m_error = new CustomText({}, errorStyle, this);
+    m_error->setObjectName(u"fieldError"_s);
+    m_error->hide();
+    column->addWidget(m_error);
     setFocusProxy(m_edit);
     setFocusPolicy(Qt::StrongFocus);
     m_edit->installEventFilter(this);
@@ -328,6 +335,18 @@ bool SearchPickerBase::overlayShown() const
     if (m_options.presentation == PickerPresentation::embedded)
         return !m_shown.isEmpty();
     return m_overlay && m_overlay->isVisible();
+}
+
+void SearchPickerBase::setErrorText(const QString &message)
+{
+    m_error->setText(message);
+    m_error->setVisible(!message.isEmpty());
+    m_box->setHasError(!message.isEmpty());
+}
+
+QString SearchPickerBase::errorText() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
 }
 
 void SearchPickerBase::setReadOnly(bool readOnly)

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class CustomText;
 class DecoratedBox;
 class PickerOptionModel;
 class PickerOverlay;
@@ -112,6 +113,10 @@ public:
     bool isReadOnly() const { return m_options.readOnly; }
     void setReadOnly(bool readOnly);
     void setNextFocus(QWidget *next) { m_options.nextFocus = next; }
+    // A message under the field (a form's check of its field), as a text field shows it; the
+    // empty text hides it.
+    void setErrorText(const QString &message);
+    QString errorText() const;
     const PickerLook &look() const { return m_look; }
 
     // The options offered now: their count, the highlighted one (-1 without options) and each
@@ -182,6 +187,7 @@ private:
     PickerOptions m_options;
     QLineEdit *m_edit;
     DecoratedBox *m_box;
+    CustomText *m_error;
     QPointer<PickerOverlay> m_overlay; // null when embedded
     QPointer<QListView> m_view;
     PickerOptionModel *m_model;
