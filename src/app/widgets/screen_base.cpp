@@ -11,6 +11,7 @@
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/responsive_widget.h"
 
+#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -129,6 +130,27 @@ void ScreenBase::addAction(const QString &title, const QString &icon, std::funct
     updateActions();
 }
 
+void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap,
+                           SmallLook small)
+{
+    addAction(title, icon, std::move(onTap));
+    m_actions.last().small = std::move(small);
+    updateActions();
+}
+
+QWidget *ScreenBase::smallActionButton(const QString &titleOrFold) const
+{
+    for (const Action &action : m_actions) {
+        if (action.title == titleOrFold && action.smallButton && action.smallButton->isVisible())
+            return action.smallButton;
+    }
+    for (const auto &[fold, button] : m_folds) {
+        if (fold == titleOrFold && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
 QStringList ScreenBase::actionTitles() const
 {
     QStringList titles;
@@ -147,6 +169,38 @@ void ScreenBase::updateActions()
 {
     for (const Action &action : std::as_const(m_actions))
         action.button->setVisible(!m_small);
+    const bool grouped = std::any_of(m_actions.cbegin(), m_actions.cend(),
+                                     [](const Action &a) { return !a.small.fold.isEmpty(); });
+    if (grouped) {
+        for (Action &action : m_actions) {
+            const QString &fold = action.small.fold;
+            AppBarButtonMobile *button = action.smallButton;
+            if (fold.isEmpty() && !button) {
+                button = action.smallButton = new AppBarButtonMobile(action.icon, action.onTap, m_bar);
+                button->setAccessibleName(action.title);
+            }
+            const bool folded = std::any_of(m_folds.cbegin(), m_folds.cend(),
+                                            [&fold](const auto &f) { return f.first == fold; });
+            if (!fold.isEmpty() && !folded) {
+                button = new AppBarButtonMobile(fold, [this, fold] { openActionSheet(fold); }, m_bar);
+                button->setAccessibleName(fold);
+                m_folds.append({fold, button});
+            }
+            if (button)
+                m_actionRow->addWidget(button);
+        }
+        for (const Action &action : std::as_const(m_actions)) {
+            if (action.smallButton)
+                action.smallButton->setVisible(m_small);
+        }
+        for (const auto &[fold, button] : std::as_const(m_folds))
+            button->setVisible(m_small);
+        if (m_more)
+            m_more->setVisible(false);
+        if (m_single)
+            m_single->setVisible(false);
+        return;
+    }
     const bool fold = m_small && m_actions.size() > 1;
     const bool single = m_small && m_actions.size() == 1;
     if (fold && !m_more) {
@@ -168,11 +222,13 @@ void ScreenBase::updateActions()
         m_single->setVisible(single);
 }
 
-BottomSheetMobile *ScreenBase::openActionSheet()
+BottomSheetMobile *ScreenBase::openActionSheet(const QString &fold)
 {
     QList<QWidget *> tiles;
     auto sheet = std::make_shared<QPointer<BottomSheetMobile>>();
     for (const Action &action : std::as_const(m_actions)) {
+        if (!fold.isEmpty() && action.small.fold != fold)
+            continue;
         // The sheet closes before the action runs, so that what the action opens is on top.
         tiles.append(new MobileBottomSheetOptionTile(
             [sheet, onTap = action.onTap] {
@@ -180,7 +236,8 @@ BottomSheetMobile *ScreenBase::openActionSheet()
                     (*sheet)->close();
                 onTap();
             },
-            screenActionAsset(action.icon), action.title));
+            screenActionAsset(action.icon),
+            action.small.sheetTitle.isEmpty() ? action.title : action.small.sheetTitle));
     }
     *sheet = BottomSheetMobile::customBottomSheetMobile(this, tiles);
     return *sheet;

@@ -9,10 +9,9 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/layout_builder.h"
 
-#include <QHBoxLayout>
 #include <QPointer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -36,20 +35,18 @@ CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *co
 {
     using Kind = DayRegisterBalanceView::Kind;
     DayRegisterController *controller = balanceDialogController();
-    auto *frame = new QWidget;
-    frame->setObjectName(kind == Kind::open ? u"openDayRegisterDialog"_s
-                                            : u"closeDayRegisterDialog"_s);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(balanceDialogMargin, balanceDialogMargin / 2, balanceDialogMargin,
-                               balanceDialogMargin);
     const QStringView title =
         kind == Kind::open ? day_register::openTitle : day_register::closeTitle;
-    auto *heading = new CustomText(title.toString(), CustomText::style(18, 500), frame);
+    auto *heading = new CustomText(title.toString(), CustomText::style(18, 500));
     heading->setFixedHeight(balanceDialogTitleHeight - balanceDialogMargin / 2);
-    column->addWidget(heading);
-    auto *body = new DayRegisterBalanceView(kind, *controller, frame);
+    auto *body = new DayRegisterBalanceView(kind, *controller);
     body->setFixedSize(day_register::dialogWidth, day_register::dialogHeight);
-    column->addWidget(body);
+    QWidget *frame =
+        ui::widget(ui::column({heading, body}),
+                   {balanceDialogMargin, balanceDialogMargin / 2, balanceDialogMargin,
+                    balanceDialogMargin});
+    frame->setObjectName(kind == Kind::open ? u"openDayRegisterDialog"_s
+                                            : u"closeDayRegisterDialog"_s);
     QPointer<DayRegisterController> target(controller);
     // Runs once the dialog has gone, and only for Save (a close without a value calls nothing).
     const auto save = [target, kind](const QVariant &) {
@@ -74,12 +71,6 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
             .toString();
     Rx<QString> &text = kind == Kind::open ? controller.openingBalanceController
                                            : controller.closingBalanceController;
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(25);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(new CustomText(caption, CustomText::style(14, 500), this), 0, Qt::AlignVCenter);
     CustomInputFormField::Options look;
     look.initialValue = text();
     look.hintText = caption;
@@ -95,16 +86,13 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
     };
     m_field = new CustomInputFormField(std::move(look), this);
     m_field->setObjectName(u"balanceField"_s);
-    row->addWidget(m_field, 1);
-    column->addLayout(row);
-
-    auto *buttons = new QHBoxLayout;
     m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
     m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_save);
-    column->addLayout(buttons);
-    column->addStretch();
+    auto *label = new CustomText(caption, CustomText::style(14, 500));
+    ui::setLayout(this, ui::column({ui::row({ui::aligned(label, Qt::AlignVCenter),
+                                             ui::Item(m_field).grow(1)}),
+                                    ui::gap(25), ui::row({m_cancel, m_save}), ui::stretch()},
+                                   0));
     connect(m_cancel, &IconButtonV2::tapped, this,
             [this] { CustomDialogue::closeWith(this, QVariant()); });
     connect(m_save, &IconButtonV2::tapped, this, [this] { CustomDialogue::closeWith(this, true); });
