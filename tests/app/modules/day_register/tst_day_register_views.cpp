@@ -9,7 +9,11 @@
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/widgets/buttons/save_button.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
@@ -17,6 +21,7 @@
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>

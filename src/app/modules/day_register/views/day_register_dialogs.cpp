@@ -11,6 +11,7 @@
 #include "app/widgets/dialog_buttons.h"
 #include "app/widgets/layout_builder.h"
 
+#include <QBoxLayout>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;

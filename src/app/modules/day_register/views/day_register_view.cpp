@@ -10,6 +10,8 @@
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/layout_builder.h"
 
+#include <QBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 DayRegisterView::DayRegisterView(QWidget *parent)
