@@ -25,31 +25,28 @@
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
-#include "app/widgets/buttons/appbar_button.h"
-#include "app/widgets/buttons/cancel_button.h"
-#include "app/widgets/buttons/filter_button.h"
-#include "app/widgets/custom_dialogue.h"
-#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
-#include "app/widgets/pagination_widget_v2.h"
-#include "app/widgets/buttons/filter_button.h"
-#include "app/widgets/custom_dialogue.h"
-#include "app/widgets/custom_input_form_field.h"
-#include "app/widgets/form_view.h"
-#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
-#include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/page_stack.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
+#include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -688,9 +685,9 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
         },
         stepWaitMs));
     QTest::mouseClick(panel->filterButton(), Qt::LeftButton);
-    QVERIFY2(QTest::qWaitFor([&] { return findRow() && cell(u"open"_s) == u"1,234.56"_s; },
-                             stepWaitMs),
-             qPrintable(trail()));
+    QVERIFY2(
+        QTest::qWaitFor([&] { return findRow() && cell(u"open"_s) == u"1,234.56"_s; }, stepWaitMs),
+        qPrintable(trail()));
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }

@@ -11,7 +11,6 @@
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/responsive_widget.h"
 
-#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -123,18 +123,16 @@ void ScreenBase::keyPressEvent(QKeyEvent *event)
 
 void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap)
 {
-    auto *button = new AppBarButton(title, icon, onTap, {}, m_bar);
-    button->setObjectName(u"screenAction"_s);
-    m_actionRow->addWidget(button);
-    m_actions.append({title, icon, std::move(onTap), button});
-    updateActions();
+    addAction(title, icon, std::move(onTap), SmallLook{});
 }
 
 void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap,
                            SmallLook small)
 {
-    addAction(title, icon, std::move(onTap));
-    m_actions.last().small = std::move(small);
+    auto *button = new AppBarButton(title, icon, onTap, {}, m_bar);
+    button->setObjectName(u"screenAction"_s);
+    m_actionRow->addWidget(button);
+    m_actions.append({title, icon, std::move(onTap), button, std::move(small)});
     updateActions();
 }
 
@@ -176,13 +174,15 @@ void ScreenBase::updateActions()
             const QString &fold = action.small.fold;
             AppBarButtonMobile *button = action.smallButton;
             if (fold.isEmpty() && !button) {
-                button = action.smallButton = new AppBarButtonMobile(action.icon, action.onTap, m_bar);
+                button = action.smallButton =
+                    new AppBarButtonMobile(action.icon, action.onTap, m_bar);
                 button->setAccessibleName(action.title);
             }
             const bool folded = std::any_of(m_folds.cbegin(), m_folds.cend(),
                                             [&fold](const auto &f) { return f.first == fold; });
             if (!fold.isEmpty() && !folded) {
-                button = new AppBarButtonMobile(fold, [this, fold] { openActionSheet(fold); }, m_bar);
+                button = new AppBarButtonMobile(
+                    fold, [this, fold] { openActionSheet(fold); }, m_bar);
                 button->setAccessibleName(fold);
                 m_folds.append({fold, button});
             }
@@ -191,7 +191,7 @@ void ScreenBase::updateActions()
         }
         for (const Action &action : std::as_const(m_actions)) {
             if (action.smallButton)
-                action.smallButton->setVisible(m_small);
+                action.smallButton->setVisible(m_small && action.small.fold.isEmpty());
         }
         for (const auto &[fold, button] : std::as_const(m_folds))
             button->setVisible(m_small);

@@ -109,8 +109,7 @@ private Q_SLOTS:
         DayRegisterModel unclosed = unclosedRegister();
         // A closing balance without a closing day is not shown either.
         unclosed.closingBalance = 10;
-        AddDayRegisterController form(AddDayRegisterController::routeArguments(unclosed),
-                                      nullptr);
+        AddDayRegisterController form(AddDayRegisterController::routeArguments(unclosed), nullptr);
         QCOMPARE(form.openingDate.value(), QDate(2024, 6, 1));
         QCOMPARE(form.openingBalance.value(), std::optional(500.0));
         QVERIFY(!form.closingDate.value().isValid());

@@ -9,14 +9,15 @@
 #include "app/routes/route_names.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
-#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
-#include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
@@ -90,7 +91,7 @@ class TstDayRegisterViews : public QObject
         QWidget *page = m_navigator->findChildren<PermissionCheckerView *>().value(0);
         auto *view = page ? page->findChild<DayRegisterView *>() : nullptr;
         if (view)
-            QTest::qWaitFor([view] { return view->table()->model()->rowCount() > 0; });
+            (void)QTest::qWaitFor([view] { return view->table()->model()->rowCount() > 0; });
         return view;
     }
     AddDayRegisterView *form() const
@@ -128,6 +129,7 @@ private Q_SLOTS:
         QCOMPARE(columnTexts(grid, u"endDate"_s),
                  (QStringList{u"Not Closed Yet"_s, u"10-06-2024"_s, u"31-05-2024"_s}));
         QCOMPARE(columnTexts(grid, u"open"_s), (QStringList{u"300.5"_s, u"200"_s, u"1,000"_s}));
+        QCOMPARE(columnTexts(grid, u"close"_s), (QStringList{{}, u"2,250.75"_s, u"1,000"_s}));
         QCOMPARE(columnTexts(grid, u"addedBy"_s), (QStringList{u"Anil Kumar"_s, {}, {}}));
         QVERIFY(grid->view()->isColumnHidden(0));
         const QModelIndex start = grid->model()->index(0, 2);
@@ -210,10 +212,10 @@ private Q_SLOTS:
         const QString xlsx = QCoro::waitFor(view->exportTo(grid_export::ExportFormat::xlsx));
         QVERIFY(xlsx.endsWith(u"Day Registers.xlsx"_s));
         QProcess zip;
-        zip.start(u"python3"_s,
-                  {u"-c"_s, u"import sys,zipfile;z=zipfile.ZipFile(sys.argv[1]);"
-                            "print(''.join(z.read(n).decode() for n in z.namelist()))"_s,
-                   xlsx});
+        zip.start(u"python3"_s, {u"-c"_s,
+                                 u"import sys,zipfile;z=zipfile.ZipFile(sys.argv[1]);"
+                                 "print(''.join(z.read(n).decode() for n in z.namelist()))"_s,
+                                 xlsx});
         QVERIFY(zip.waitForFinished());
         const QString cells = QString::fromUtf8(zip.readAllStandardOutput());
         QVERIFY(cells.contains(u"Start Date"_s) && cells.contains(u"Not Closed Yet"_s));
@@ -229,7 +231,11 @@ private Q_SLOTS:
         QVERIFY(view);
         QTRY_VERIFY(view->isSmall());
         QVERIFY(view->smallActionButton(u"Filter"_s));
-        QVERIFY(!view->smallActionButton(u"PDF"_s));
+        QVERIFY(!view->smallActionButton(u"PDF"_s) && !view->smallActionButton(u"Excel"_s));
+        const QList<AppBarButtonMobile *> discs =
+            view->titleBar()->findChildren<AppBarButtonMobile *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(
+            std::count_if(discs.cbegin(), discs.cend(), [](auto *d) { return d->isVisible(); }), 2);
         BottomSheetMobile *sheet = view->openActionSheet(u"more"_s);
         QVERIFY(sheet);
         QStringList titles = viewTexts(sheet);
@@ -320,9 +326,8 @@ private Q_SLOTS:
         m_navigator->resize(size);
         DayRegisterView *view = openList();
         QVERIFY(view);
-        const QString suffix = u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                   .arg(size.width())
-                                   .arg(size.height());
+        const QString suffix =
+            u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         QTest::qWait(50);
         look_test::saveScreenshot(m_navigator.get(), u"day_register_list_"_s + suffix);
         clickEdit(view->table(), 1);

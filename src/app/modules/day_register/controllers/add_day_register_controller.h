@@ -32,15 +32,15 @@ public:
     Rx<DayRegisterModel> dayRegister;
 
     // Balances read plain ("500.0"), as the server sent them.
-    DateField openingDate{QStringLiteral("Opening Date"), rule::required,
-                          rule::hint(QStringLiteral("Opening Day")),
-                          rule::days(day_register::firstPickableDay, day_register::lastPickableDay)};
+    DateField openingDate{
+        QStringLiteral("Opening Date"), rule::required, rule::hint(QStringLiteral("Opening Day")),
+        rule::days(day_register::firstPickableDay, day_register::lastPickableDay)};
     QuantityField openingBalance{QStringLiteral("Opening Balance"), rule::required,
                                  rule::hint(QStringLiteral("Enter Opening Balance")),
                                  rule::twoDecimals()};
-    DateField closingDate{QStringLiteral("Closing Date"), rule::required,
-                          rule::hint(QStringLiteral("Closing Day")),
-                          rule::days(day_register::firstPickableDay, day_register::lastPickableDay)};
+    DateField closingDate{
+        QStringLiteral("Closing Date"), rule::required, rule::hint(QStringLiteral("Closing Day")),
+        rule::days(day_register::firstPickableDay, day_register::lastPickableDay)};
     QuantityField closingBalance{QStringLiteral("Closing Balance"), rule::required,
                                  rule::hint(QStringLiteral("Enter Closing Balance")),
                                  rule::twoDecimals()};

@@ -35,22 +35,14 @@ QString registerDayText(const std::optional<DateTimeValue> &date)
                                    : QString();
 }
 
-std::optional<QDate> registerFilterDay(const QString &text)
-{
-    const std::optional<QDateTime> parsed =
-        text.size() == 10 ? formatting::parseDate(text) : std::nullopt;
-    return parsed ? std::optional(parsed->date()) : std::nullopt;
-}
-
 // Registers without a start date cannot be placed in a range, so a range leaves them out.
-bool startsWithin(const DayRegisterModel &record, std::optional<QDate> from, std::optional<QDate> to)
+bool startsWithin(const DayRegisterModel &record, const QDate &from, const QDate &to)
 {
-    if (!from && !to)
-        return true;
-    if (!record.startDate || !record.startDate->isValid())
-        return false;
-    const QDate day = record.startDate->dateTime().date();
-    return (!from || day >= *from) && (!to || day <= *to);
+    const QDate day = record.startDate && record.startDate->isValid()
+                          ? record.startDate->dateTime().date()
+                          : QDate();
+    return (!from.isValid() && !to.isValid()) ||
+           (day.isValid() && (!from.isValid() || day >= from) && (!to.isValid() || day <= to));
 }
 
 // A balance text of the dialogs: blank reads as 0, anything but a number is refused.
@@ -80,36 +72,74 @@ grid::RecordColumns<DayRegisterModel> DayRegisterController::getTableHead()
     const Qt::Alignment centre = Qt::AlignCenter;
     grid::RecordColumns<DayRegisterModel> columns;
     columns
-        .add({.title = u"ID"_s, .field = u"id"_s, .width = 10, .minWidth = 10, .hidden = true,
+        .add({.title = u"ID"_s,
+              .field = u"id"_s,
+              .width = 10,
+              .minWidth = 10,
+              .hidden = true,
               .frozen = true},
              &DayRegisterModel::id)
-        .add({.title = u"S/n"_s, .field = u"sn"_s, .type = ColumnType::number,
-              .pattern = u"#,###"_s, .width = 10, .minWidth = 10, .alignment = centre,
+        .add({.title = u"S/n"_s,
+              .field = u"sn"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###"_s,
+              .width = 10,
+              .minWidth = 10,
+              .alignment = centre,
               .frozen = true})
-        .add({.title = u"Start Date"_s, .field = u"startDate"_s, .width = 25, .minWidth = 25,
-              .alignment = centre, .frozen = true, .textColor = &ThemeRoles::success},
+        .add({.title = u"Start Date"_s,
+              .field = u"startDate"_s,
+              .width = 25,
+              .minWidth = 25,
+              .alignment = centre,
+              .frozen = true,
+              .textColor = &ThemeRoles::success},
              [](const DayRegisterModel &r) { return GridValue(registerDayText(r.startDate)); })
-        .add({.title = u"End Date"_s, .field = u"endDate"_s, .width = 25, .minWidth = 25,
-              .alignment = centre, .frozen = true, .textColor = &ThemeRoles::warning},
+        .add({.title = u"End Date"_s,
+              .field = u"endDate"_s,
+              .width = 25,
+              .minWidth = 25,
+              .alignment = centre,
+              .frozen = true,
+              .textColor = &ThemeRoles::warning},
              [](const DayRegisterModel &r) {
                  const QString day = registerDayText(r.endDate);
                  return GridValue(day.isEmpty() ? day_register::notClosedYet.toString() : day);
              })
-        .add({.title = u"Opening"_s, .field = u"open"_s, .type = ColumnType::number,
-              .pattern = u"#,###.##"_s, .width = 20, .minWidth = 20, .alignment = centre,
+        .add({.title = u"Opening"_s,
+              .field = u"open"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20,
+              .minWidth = 20,
+              .alignment = centre,
               .textColor = &ThemeRoles::success},
              &DayRegisterModel::openingBalance)
-        .add({.title = u"Closing"_s, .field = u"close"_s, .type = ColumnType::number,
-              .pattern = u"####"_s, .width = 20, .minWidth = 20, .alignment = centre,
+        // Both balances keep their paise: a whole-number pattern would round the closing one.
+        .add({.title = u"Closing"_s,
+              .field = u"close"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20,
+              .minWidth = 20,
+              .alignment = centre,
               .textColor = &ThemeRoles::warning},
              &DayRegisterModel::closingBalance)
-        .add({.title = u"Added By"_s, .field = u"addedBy"_s, .width = 25, .minWidth = 25,
+        .add({.title = u"Added By"_s,
+              .field = u"addedBy"_s,
+              .width = 25,
+              .minWidth = 25,
               .alignment = centre},
              [](const DayRegisterModel &r) {
                  return r.addedBy && r.addedBy->name ? GridValue(*r.addedBy->name) : GridValue();
              })
-        .add({.title = u"•••"_s, .field = u"action"_s, .type = ColumnType::number,
-              .pattern = u"#,###.##"_s, .width = 20, .minWidth = 20, .alignment = centre,
+        .add({.title = u"•••"_s,
+              .field = u"action"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20,
+              .minWidth = 20,
+              .alignment = centre,
               .buttonText = u"Edit"_s});
     return columns;
 }
@@ -133,8 +163,8 @@ QCoro::Task<> DayRegisterController::getRegisters()
         snackbarV2(AlertType::error, day_register::loadFailed.toString());
         co_return;
     }
-    const std::optional<QDate> from = registerFilterDay(fromDateController());
-    const std::optional<QDate> to = registerFilterDay(toDateController());
+    const QDate from = QDate::fromString(fromDateController(), day_register::datePattern);
+    const QDate to = QDate::fromString(toDateController(), day_register::datePattern);
     loaded->removeIf([&](const DayRegisterModel &r) { return !startsWithin(r, from, to); });
     registers.assign(*loaded);
 }

@@ -22,20 +22,15 @@ namespace {
 constexpr int balanceDialogMargin = 24;
 constexpr int balanceDialogTitleHeight = 44;
 
-DayRegisterController *balanceDialogController()
+CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *context)
 {
+    using Kind = DayRegisterBalanceView::Kind;
     if (!Container::isRegistered<DayRegisterController>()) {
         // Not tied to the page that asks: the POS screen leaves itself before the dialog shows.
         const Container::ScopeGuard unscoped(0);
         Container::put(new DayRegisterController);
     }
-    return Container::find<DayRegisterController>();
-}
-
-CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *context)
-{
-    using Kind = DayRegisterBalanceView::Kind;
-    DayRegisterController *controller = balanceDialogController();
+    QPointer controller = Container::find<DayRegisterController>();
     const QStringView title =
         kind == Kind::open ? day_register::openTitle : day_register::closeTitle;
     auto *heading = new CustomText(title.toString(), CustomText::style(18, 500));
@@ -43,18 +38,16 @@ CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *co
     auto *body = new DayRegisterBalanceView(kind, *controller);
     body->setFixedSize(day_register::dialogWidth, day_register::dialogHeight);
     QWidget *frame =
-        ui::widget(ui::column({heading, body}),
-                   {balanceDialogMargin, balanceDialogMargin / 2, balanceDialogMargin,
-                    balanceDialogMargin});
+        ui::widget(ui::column({heading, body}), {balanceDialogMargin, balanceDialogMargin / 2,
+                                                 balanceDialogMargin, balanceDialogMargin});
     frame->setObjectName(kind == Kind::open ? u"openDayRegisterDialog"_s
                                             : u"closeDayRegisterDialog"_s);
-    QPointer<DayRegisterController> target(controller);
     // Runs once the dialog has gone, and only for Save (a close without a value calls nothing).
-    const auto save = [target, kind](const QVariant &) {
-        if (!target)
-            return;
-        QCoro::connect(kind == Kind::open ? target->openRegister() : target->closeRegister(),
-                       target.data(), [] {});
+    const auto save = [controller, kind](const QVariant &) {
+        if (controller)
+            QCoro::connect(kind == Kind::open ? controller->openRegister()
+                                              : controller->closeRegister(),
+                           controller.data(), [] {});
     };
     return CustomDialogue::showDialogue(
         context, frame, save, day_register::dialogWidth + 2 * balanceDialogMargin,
@@ -90,10 +83,11 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
     m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
     m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
     auto *label = new CustomText(caption, CustomText::style(14, 500));
-    ui::setLayout(this, ui::column({ui::row({ui::aligned(label, Qt::AlignVCenter),
-                                             ui::Item(m_field).grow(1)}),
-                                    ui::gap(25), ui::row({m_cancel, m_save}), ui::stretch()},
-                                   0));
+    ui::setLayout(
+        this,
+        ui::column({ui::row({ui::aligned(label, Qt::AlignVCenter), ui::Item(m_field).grow(1)}),
+                    ui::gap(25), ui::row({m_cancel, m_save}), ui::stretch()},
+                   0));
     connect(m_cancel, &IconButtonV2::tapped, this,
             [this] { CustomDialogue::closeWith(this, QVariant()); });
     connect(m_save, &IconButtonV2::tapped, this, [this] { CustomDialogue::closeWith(this, true); });

@@ -49,10 +49,10 @@ CustomDialogue *DayRegisterView::openFilterMenuHandler()
     };
     showDate();
     rx::observe(date, {&c->dateLabel}, showDate);
-    auto *period = new DateFilterDropDown(u"Select Date"_s, [c](const QString &from,
-                                                                const QString &to) {
-        c->setDateRange(from, to);
-    });
+    auto *period =
+        new DateFilterDropDown(u"Select Date"_s, [c](const QString &from, const QString &to) {
+            c->setDateRange(from, to);
+        });
     QWidget *body = ui::widget(ui::column({ui::gap(ui::space::normal), ui::row({date, range}),
                                            ui::gap(ui::space::tight), period, ui::stretch()}));
     auto panel = std::make_shared<QPointer<QWidget>>();
