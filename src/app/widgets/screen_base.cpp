@@ -170,24 +170,23 @@ void ScreenBase::updateActions()
     const bool grouped = std::any_of(m_actions.cbegin(), m_actions.cend(),
                                      [](const Action &a) { return !a.small.fold.isEmpty(); });
     if (grouped) {
+        // Each button is made once, in the order of the actions, where the first of its
+        // actions stands.
         for (Action &action : m_actions) {
             const QString &fold = action.small.fold;
-            AppBarButtonMobile *button = action.smallButton;
-            if (fold.isEmpty() && !button) {
-                button = action.smallButton =
-                    new AppBarButtonMobile(action.icon, action.onTap, m_bar);
-                button->setAccessibleName(action.title);
-            }
             const bool folded = std::any_of(m_folds.cbegin(), m_folds.cend(),
                                             [&fold](const auto &f) { return f.first == fold; });
-            if (!fold.isEmpty() && !folded) {
-                button = new AppBarButtonMobile(
+            if (fold.isEmpty() && !action.smallButton) {
+                action.smallButton = new AppBarButtonMobile(action.icon, action.onTap, m_bar);
+                action.smallButton->setAccessibleName(action.title);
+                m_actionRow->addWidget(action.smallButton);
+            } else if (!fold.isEmpty() && !folded) {
+                auto *button = new AppBarButtonMobile(
                     fold, [this, fold] { openActionSheet(fold); }, m_bar);
                 button->setAccessibleName(fold);
                 m_folds.append({fold, button});
-            }
-            if (button)
                 m_actionRow->addWidget(button);
+            }
         }
         for (const Action &action : std::as_const(m_actions)) {
             if (action.smallButton)

@@ -234,8 +234,13 @@ private Q_SLOTS:
         QVERIFY(!view->smallActionButton(u"PDF"_s) && !view->smallActionButton(u"Excel"_s));
         const QList<AppBarButtonMobile *> discs =
             view->titleBar()->findChildren<AppBarButtonMobile *>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(
-            std::count_if(discs.cbegin(), discs.cend(), [](auto *d) { return d->isVisible(); }), 2);
+        QList<AppBarButtonMobile *> shown;
+        std::copy_if(discs.cbegin(), discs.cend(), std::back_inserter(shown),
+                     [](const QWidget *d) { return d->isVisible(); });
+        QCOMPARE(shown.size(), 2);
+        // The filter first, then the exports, left to right.
+        QVERIFY(shown[0] == view->smallActionButton(u"Filter"_s));
+        QVERIFY(shown[0]->x() < shown[1]->x());
         BottomSheetMobile *sheet = view->openActionSheet(u"more"_s);
         QVERIFY(sheet);
         QStringList titles = viewTexts(sheet);
