@@ -650,12 +650,22 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     QVERIFY(cell(u"endDate"_s) != u"Not Closed Yet"_s);
     screenshot(u"e2e_day_register_list_1366x768.png"_s);
 
-    const QModelIndex edit =
-        list->table()->model()->index(row, list->table()->model()->columnCount() - 1);
-    list->table()->view()->scrollTo(edit);
-    QTest::mouseClick(list->table()->view()->viewport(), Qt::LeftButton, {},
-                      list->table()->view()->visualRect(edit).center());
-    QVERIFY2(reachesRoute(u"/add-day-register"_s), qPrintable(trail()));
+    // The grid lays itself out after it shows: the button is clicked once it is in view.
+    GridTableView *table = list->table()->view();
+    const QModelIndex edit = list->table()->model()->index(row, table->model()->columnCount() - 1);
+    QRect button;
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            table->scrollTo(edit);
+            button = table->visualRect(edit);
+            if (table->viewport()->rect().contains(button.center()))
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, button.center());
+            return QTest::qWaitFor(
+                [this] { return navigator()->currentRoute() == u"/add-day-register"; }, 500);
+        },
+        stepWaitMs);
+    QVERIFY2(opened, qPrintable(trail() + u" button at "_s + QString::number(button.center().x()) +
+                                u" in "_s + QString::number(table->viewport()->width())));
     auto *form = visibleNamed<AddDayRegisterView>(currentPage(), {});
     QVERIFY(form);
     auto *c = form->controller<AddDayRegisterController>();
