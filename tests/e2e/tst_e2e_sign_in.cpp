@@ -587,9 +587,19 @@ void TestE2eSignIn::windowAfterSignIn()
 }
 
 // Clicks into a field, selects what it holds and types over it, as a user does.
+// A click held as a hand holds it: the window's drag scrolling passes a press on to what lies
+// in a scroll area only once it is sure the press is no drag.
+static void heldClick(QWidget *widget, QPoint at = {})
+{
+    at = at.isNull() ? widget->rect().center() : at;
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::qWait(400);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
 static void typeOverField(QLineEdit *field, const QString &text)
 {
-    QTest::mouseClick(field, Qt::LeftButton);
+    heldClick(field);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
 }
@@ -608,7 +618,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         auto *body = dialog->findChild<DayRegisterBalanceView *>();
         typeOverField(body->balanceField()->lineEdit(), balance);
-        QTest::mouseClick(body->saveButton(), Qt::LeftButton);
+        heldClick(body->saveButton());
         QTRY_VERIFY(!dialog);
     };
     // A register the demo keeps open is closed first, so that a new one can be opened.
@@ -659,7 +669,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
             table->scrollTo(edit);
             button = table->visualRect(edit);
             if (table->viewport()->rect().contains(button.center()))
-                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, button.center());
+                heldClick(table->viewport(), button.center());
             return QTest::qWaitFor(
                 [this] { return navigator()->currentRoute() == u"/add-day-register"; }, 500);
         },
@@ -674,7 +684,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     QCOMPARE(opening->text(), u"1500.5"_s);
     typeOverField(opening, u"1234.56"_s);
     screenshot(u"e2e_day_register_form_1366x768.png"_s);
-    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+    heldClick(form->saveButton());
     QVERIFY2(reachesRoute(u"/day-register"_s), qPrintable(trail()));
 
     // The list reloads on its Filter.
@@ -684,7 +694,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
             filter = b;
     }
     QVERIFY(filter);
-    QTest::mouseClick(filter, Qt::LeftButton);
+    heldClick(filter);
     FilterSideDialogueWrapper *panel = nullptr;
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -694,7 +704,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
             return panel != nullptr;
         },
         stepWaitMs));
-    QTest::mouseClick(panel->filterButton(), Qt::LeftButton);
+    heldClick(panel->filterButton());
     QVERIFY2(
         QTest::qWaitFor([&] { return findRow() && cell(u"open"_s) == u"1,234.56"_s; }, stepWaitMs),
         qPrintable(trail()));

@@ -13,6 +13,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
@@ -22,6 +23,8 @@
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -136,6 +139,7 @@ private Q_SLOTS:
         QCOMPARE(start.data(Qt::ForegroundRole).value<QColor>(), ThemeHelper::roles().success);
         QCOMPARE(grid->model()->index(0, 3).data(Qt::ForegroundRole).value<QColor>(),
                  ThemeHelper::roles().warning);
+        QVERIFY(!grid->model()->index(0, 6).data(Qt::ForegroundRole).isValid());
         QCOMPARE(grid->pager()->perPage()->currentText(), u"25"_s);
         QCOMPARE(m_session.requestsTo(u"GET"_s, u"dayRegister"_s).size(), 1);
     }
@@ -299,6 +303,33 @@ private Q_SLOTS:
                             R"("endDate":"2024-06-10T00:00:00.000","openingBalance":200.0,)"
                             R"("closingBalance":12.34,"addedBy":null})"));
         QVERIFY(m_session.toasts().texts().contains(u"Sucessfully updated"_s));
+    }
+
+    // Pairs on a large window; the calendar offers the register days from 2022 to 2030.
+    void formDatesAndColumns()
+    {
+        DayRegisterView *view = openList();
+        QVERIFY(view);
+        clickEdit(view->table(), 1);
+        QTRY_VERIFY(form());
+        AddDayRegisterView *page = form();
+        QCOMPARE(page->formView()->columnCount(), 2);
+        auto *c = page->controller<AddDayRegisterController>();
+        auto *day =
+            qobject_cast<CustomInputDateFormField *>(page->formView()->editorOf(&c->closingDate));
+        QVERIFY(day);
+        QTest::mouseClick(day->chooserButton(), Qt::LeftButton);
+        QCalendarWidget *calendar = nullptr;
+        QTRY_VERIFY([&calendar] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *found = top->findChild<QCalendarWidget *>(); found && found->isVisible())
+                    calendar = found;
+            }
+            return calendar != nullptr;
+        }());
+        QCOMPARE(calendar->minimumDate(), QDate(2022, 1, 1));
+        QCOMPARE(calendar->maximumDate(), QDate(2030, 12, 31));
+        calendar->window()->close();
     }
 
     // A day that does not exist is refused under its field; nothing is sent.
