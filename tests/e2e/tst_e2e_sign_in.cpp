@@ -57,6 +57,7 @@
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -66,6 +67,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScroller>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -587,14 +590,19 @@ void TestE2eSignIn::windowAfterSignIn()
 }
 
 // Clicks into a field, selects what it holds and types over it, as a user does.
-// A click held as a hand holds it: the window's drag scrolling passes a press on to what lies
-// in a scroll area only once it is sure the press is no drag.
+// The window's drag scrolling takes the presses QTest hands straight to a widget in a scroll
+// area for the start of a drag and never passes them on (a real pointer's do reach the widget):
+// the scroll areas under `root` go without it, so that clicks land as a user's would.
+static void withoutDragScroll(QWidget *root)
+{
+    for (QAbstractScrollArea *area : root->findChildren<QAbstractScrollArea *>())
+        QScroller::ungrabGesture(area->viewport());
+}
+
 static void heldClick(QWidget *widget, QPoint at = {})
 {
-    at = at.isNull() ? widget->rect().center() : at;
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::qWait(400);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    withoutDragScroll(widget->window());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
 }
 
 static void typeOverField(QLineEdit *field, const QString &text)
@@ -676,7 +684,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
         stepWaitMs);
     QVERIFY2(opened, qPrintable(trail() + u" button at "_s + QString::number(button.center().x()) +
                                 u" in "_s + QString::number(table->viewport()->width())));
-    auto *form = visibleNamed<AddDayRegisterView>(currentPage(), {});
+    auto *form = qobject_cast<AddDayRegisterView *>(currentPage());
     QVERIFY(form);
     auto *c = form->controller<AddDayRegisterController>();
     auto *opening = qobject_cast<QLineEdit *>(form->formView()->inputOf(&c->openingBalance));
