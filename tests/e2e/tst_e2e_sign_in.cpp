@@ -26,9 +26,14 @@
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/day_register/views/add_day_register_view.h"
+#include "app/modules/day_register/views/day_register_dialogs.h"
+#include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
@@ -36,6 +41,14 @@
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
+#include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -46,6 +59,7 @@
 #include "support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -55,6 +69,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScroller>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,6 +206,7 @@ private Q_SLOTS:
     void sharedListsAreReadable_data();
     void sharedListsAreReadable();
     void windowAfterSignIn();
+    void dayRegisterFromOpenToEdit();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -588,6 +605,137 @@ void TestE2eSignIn::windowAfterSignIn()
     QVERIFY(QCoro::waitFor(session()->toggleDarkMode()));
     screenshot(u"e2e_layout_1366x768_dark.png"_s);
     QVERIFY(QCoro::waitFor(session()->toggleDarkMode()));
+}
+
+// Clicks into a field, selects what it holds and types over it, as a user does.
+// The window's drag scrolling takes the presses QTest hands straight to a widget in a scroll
+// area for the start of a drag and never passes them on (a real pointer's do reach the widget):
+// the scroll areas under `root` go without it, so that clicks land as a user's would.
+static void withoutDragScroll(QWidget *root)
+{
+    for (QAbstractScrollArea *area : root->findChildren<QAbstractScrollArea *>())
+        QScroller::ungrabGesture(area->viewport());
+}
+
+static void heldClick(QWidget *widget, QPoint at = {})
+{
+    withoutDragScroll(widget->window());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+static void typeOverField(QLineEdit *field, const QString &text)
+{
+    heldClick(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+// The POS screens' dialogs open and close the till; the list finds the closed register, the
+// form edits it, and the list shows the change after its Filter.
+void TestE2eSignIn::dayRegisterFromOpenToEdit()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    Rx<DayRegisterModel> &current = DayRegisterStore::instance()->dayRegister;
+    const auto balanceDialog = [this](bool open, const QString &balance) {
+        QPointer<CustomDialogue> dialog = open ? showOpenDayRegisterDialog(m_window.get())
+                                               : showCloseDayRegisterDialog(m_window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *body = dialog->findChild<DayRegisterBalanceView *>();
+        typeOverField(body->balanceField()->lineEdit(), balance);
+        heldClick(body->saveButton());
+        QTRY_VERIFY(!dialog);
+    };
+    // A register the demo keeps open is closed first, so that a new one can be opened.
+    if (current().id) {
+        balanceDialog(false, u"10"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!current().id, stepWaitMs);
+    }
+    balanceDialog(true, u"1500.5"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(current().id, qPrintable(trail()), stepWaitMs);
+    const QString id = *current().id;
+    QCOMPARE(current().openingBalance, std::optional(1500.5));
+    balanceDialog(false, u"2000"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(!current().id, qPrintable(trail()), stepWaitMs);
+
+    QVERIFY(PageStack::push(u"/day-register"_s));
+    DayRegisterView *list = nullptr;
+    int row = -1;
+    const auto findRow = [&] {
+        list = visibleNamed<DayRegisterView>(currentPage(), {});
+        if (!list)
+            return false;
+        const QList<DayRegisterModel> shown = list->table()->records();
+        for (row = 0; row < shown.size(); ++row) {
+            if (shown[row].id == id)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor(findRow, stepWaitMs), qPrintable(trail()));
+    const auto cell = [&](const QString &field) {
+        const QList<grid::GridColumn> &columns = list->table()->model()->columns();
+        for (int c = 0; c < int(columns.size()); ++c) {
+            if (columns[c].field == field)
+                return list->table()->model()->text(row, c);
+        }
+        return QString();
+    };
+    QCOMPARE(cell(u"open"_s), u"1,500.5"_s);
+    QVERIFY(cell(u"endDate"_s) != u"Not Closed Yet"_s);
+    screenshot(u"e2e_day_register_list_1366x768.png"_s);
+
+    // The grid lays itself out after it shows: the button is clicked once it is in view.
+    GridTableView *table = list->table()->view();
+    const QModelIndex edit = list->table()->model()->index(row, table->model()->columnCount() - 1);
+    QRect button;
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            table->scrollTo(edit);
+            button = table->visualRect(edit);
+            if (table->viewport()->rect().contains(button.center()))
+                heldClick(table->viewport(), button.center());
+            return QTest::qWaitFor(
+                [this] { return navigator()->currentRoute() == u"/add-day-register"; }, 500);
+        },
+        stepWaitMs);
+    QVERIFY2(opened, qPrintable(trail() + u" button at "_s + QString::number(button.center().x()) +
+                                u" in "_s + QString::number(table->viewport()->width())));
+    auto *form = qobject_cast<AddDayRegisterView *>(currentPage());
+    QVERIFY(form);
+    auto *c = form->controller<AddDayRegisterController>();
+    auto *opening = qobject_cast<QLineEdit *>(form->formView()->inputOf(&c->openingBalance));
+    QVERIFY(opening);
+    QCOMPARE(opening->text(), u"1500.5"_s);
+    typeOverField(opening, u"1234.56"_s);
+    screenshot(u"e2e_day_register_form_1366x768.png"_s);
+    heldClick(form->saveButton());
+    QVERIFY2(reachesRoute(u"/day-register"_s), qPrintable(trail()));
+
+    // The list reloads on its Filter.
+    AppBarButton *filter = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>()) {
+        if (b->shownTitle() == u"Filter")
+            filter = b;
+    }
+    QVERIFY(filter);
+    heldClick(filter);
+    FilterSideDialogueWrapper *panel = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            panel = visibleNamed<FilterSideDialogueWrapper>(m_window.get(), {});
+            if (!panel && CustomDialogue::topmost())
+                panel = visibleNamed<FilterSideDialogueWrapper>(CustomDialogue::topmost(), {});
+            return panel != nullptr;
+        },
+        stepWaitMs));
+    heldClick(panel->filterButton());
+    QVERIFY2(
+        QTest::qWaitFor([&] { return findRow() && cell(u"open"_s) == u"1,234.56"_s; }, stepWaitMs),
+        qPrintable(trail()));
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
 // "Yes" to "Do you want to save this account?": the session ends, "/auth" lists the kept

@@ -108,6 +108,11 @@ struct Invalid
 {
     QString message;
 };
+struct Days
+{
+    QDate first;
+    QDate last;
+};
 struct Choices
 {
     QList<std::pair<QString, QString>> choices;
@@ -165,6 +170,11 @@ inline Lines lines(int count)
 inline Invalid invalid(QString message)
 {
     return {std::move(message)};
+}
+// The days a date field's calendar offers; it opens on today, kept within them.
+inline Days days(QDate first, QDate last)
+{
+    return {first, last};
 }
 // (value, shown text) of each choice.
 inline Choices choices(QList<std::pair<QString, QString>> list)
@@ -605,6 +615,16 @@ public:
     }
     void accept(FieldVisitor &visitor) override { visitor.visit(*this); }
     using ValueField::operator=;
+    // The days its calendar offers; invalid: the editor's own.
+    QDate firstDay() const { return m_days.first; }
+    QDate lastDay() const { return m_days.last; }
+
+protected:
+    using MomentField::take;
+    void take(rule::Days days) { m_days = std::move(days); }
+
+private:
+    rule::Days m_days;
 };
 
 // A day and a time to the minute, typed "dd-MM-yyyy HH:mm" or chosen on the calendar and clock.

@@ -102,6 +102,8 @@ CustomInputDateFormField::CustomInputDateFormField(Options options, QWidget *par
     , m_isDateTime(options.isDateTime)
     , m_clock(orWallClock(std::move(options.clock)))
     , m_button(suffixOf(this))
+    , m_firstDay(options.firstDay)
+    , m_lastDay(options.lastDay)
 {
     DateMaskValidator::attach(lineEdit(), m_isDateTime ? DateMaskValidator::Kind::dateTime
                                                        : DateMaskValidator::Kind::date);
@@ -152,7 +154,10 @@ QCoro::Task<void> CustomInputDateFormField::choose()
         co_await pickDateTime(lineEdit(), now);
         co_return;
     }
-    const std::optional<QDate> day = co_await pickDate(lineEdit(), now.date());
+    const bool ranged = m_firstDay.isValid() && m_lastDay.isValid();
+    const std::optional<QDate> day =
+        co_await pickDate(lineEdit(), now.date(), ranged ? m_firstDay : pickDateFirst,
+                          ranged ? m_lastDay : pickDateLast);
     if (!self || !day)
         co_return;
     setText(dateFieldText(*day));

@@ -28,6 +28,9 @@ struct CustomInputDateFormFieldOptions
     QColor fillColor;             // invalid: transparent
     std::optional<bool> required; // only false makes an empty field valid
     FieldClock clock;
+    // The days the calendar offers; invalid: the entry screens' days.
+    QDate firstDay;
+    QDate lastDay;
 };
 
 // The date (or date and time) field of the large and medium layouts: typed through the date
@@ -62,6 +65,8 @@ private:
     FieldClock m_clock;
     RoundedIconButton *m_button;
     QDate m_date;
+    QDate m_firstDay;
+    QDate m_lastDay;
 };
 
 struct CustomInputTimeFormFieldOptions

@@ -109,6 +109,12 @@ QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today
     return openCalendar(std::move(parent), today, pickDateFirst, pickDateLast);
 }
 
+QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today, QDate first,
+                                           QDate last)
+{
+    return openCalendar(std::move(parent), today, first, last);
+}
+
 QCoro::Task<std::optional<QDate>> selectDateHandler(QPointer<QWidget> parent, QDate today)
 {
     return openCalendar(std::move(parent), today, selectDateFirst, selectDateLast);

@@ -50,6 +50,9 @@ inline const QDate pickDateLast{2030, 12, 31};
 // The calendar over `parent`'s window, at `today` (kept within the offered days). None when
 // cancelled.
 QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today);
+// The calendar offering the days from `first` to `last`.
+QCoro::Task<std::optional<QDate>> pickDate(QPointer<QWidget> parent, QDate today, QDate first,
+                                           QDate last);
 // The clock at `now`. None when cancelled.
 QCoro::Task<std::optional<QTime>> pickTime(QPointer<QWidget> parent, QTime now);
 // The calendar of the screens that take any day (first 1 January 1900, last 1 January 2101), at

@@ -362,6 +362,10 @@ private:
         o.textAlign = Qt::AlignLeft;
         o.isDateTime = withTime;
         o.required = false;
+        if (const auto *day = dynamic_cast<const DateField *>(&field)) {
+            o.firstDay = day->firstDay();
+            o.lastDay = day->lastDay();
+        }
         return new CustomInputDateFormField(std::move(o));
     }
 
@@ -649,8 +653,16 @@ int FormView::columnsForWidth(double width)
     return 3;
 }
 
+void FormView::setMaxColumns(int columns)
+{
+    m_maxColumns = std::max(1, columns);
+    if (m_columns > m_maxColumns)
+        reflow(m_maxColumns);
+}
+
 void FormView::reflow(int columns)
 {
+    columns = std::min(columns, m_maxColumns);
     if (columns == m_columns)
         return;
     m_columns = columns;

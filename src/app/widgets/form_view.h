@@ -54,6 +54,8 @@ public:
     // The section titles, in order.
     QList<CustomText *> sectionTitles() const;
     int columnCount() const { return m_columns; }
+    // At most this many columns however wide the window (a form of pairs keeps them in pairs).
+    void setMaxColumns(int columns);
     // The column count for a width.
     static int columnsForWidth(double width);
 
@@ -90,6 +92,7 @@ private:
     QGridLayout *m_grid;
     QPointer<ActionBinding> m_submit;
     int m_columns = 0;
+    int m_maxColumns = 3;
     bool m_smallLook = false;
     bool m_smallShown = false;
 };

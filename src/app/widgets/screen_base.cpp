@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -122,11 +123,30 @@ void ScreenBase::keyPressEvent(QKeyEvent *event)
 
 void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap)
 {
+    addAction(title, icon, std::move(onTap), SmallLook{});
+}
+
+void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap,
+                           SmallLook small)
+{
     auto *button = new AppBarButton(title, icon, onTap, {}, m_bar);
     button->setObjectName(u"screenAction"_s);
     m_actionRow->addWidget(button);
-    m_actions.append({title, icon, std::move(onTap), button});
+    m_actions.append({title, icon, std::move(onTap), button, std::move(small)});
     updateActions();
+}
+
+QWidget *ScreenBase::smallActionButton(const QString &titleOrFold) const
+{
+    for (const Action &action : m_actions) {
+        if (action.title == titleOrFold && action.smallButton && action.smallButton->isVisible())
+            return action.smallButton;
+    }
+    for (const auto &[fold, button] : m_folds) {
+        if (fold == titleOrFold && button->isVisible())
+            return button;
+    }
+    return nullptr;
 }
 
 QStringList ScreenBase::actionTitles() const
@@ -147,6 +167,39 @@ void ScreenBase::updateActions()
 {
     for (const Action &action : std::as_const(m_actions))
         action.button->setVisible(!m_small);
+    const bool grouped = std::any_of(m_actions.cbegin(), m_actions.cend(),
+                                     [](const Action &a) { return !a.small.fold.isEmpty(); });
+    if (grouped) {
+        // Each button is made once, in the order of the actions, where the first of its
+        // actions stands.
+        for (Action &action : m_actions) {
+            const QString &fold = action.small.fold;
+            const bool folded = std::any_of(m_folds.cbegin(), m_folds.cend(),
+                                            [&fold](const auto &f) { return f.first == fold; });
+            if (fold.isEmpty() && !action.smallButton) {
+                action.smallButton = new AppBarButtonMobile(action.icon, action.onTap, m_bar);
+                action.smallButton->setAccessibleName(action.title);
+                m_actionRow->addWidget(action.smallButton);
+            } else if (!fold.isEmpty() && !folded) {
+                auto *button = new AppBarButtonMobile(
+                    fold, [this, fold] { openActionSheet(fold); }, m_bar);
+                button->setAccessibleName(fold);
+                m_folds.append({fold, button});
+                m_actionRow->addWidget(button);
+            }
+        }
+        for (const Action &action : std::as_const(m_actions)) {
+            if (action.smallButton)
+                action.smallButton->setVisible(m_small && action.small.fold.isEmpty());
+        }
+        for (const auto &[fold, button] : std::as_const(m_folds))
+            button->setVisible(m_small);
+        if (m_more)
+            m_more->setVisible(false);
+        if (m_single)
+            m_single->setVisible(false);
+        return;
+    }
     const bool fold = m_small && m_actions.size() > 1;
     const bool single = m_small && m_actions.size() == 1;
     if (fold && !m_more) {
@@ -168,11 +221,13 @@ void ScreenBase::updateActions()
         m_single->setVisible(single);
 }
 
-BottomSheetMobile *ScreenBase::openActionSheet()
+BottomSheetMobile *ScreenBase::openActionSheet(const QString &fold)
 {
     QList<QWidget *> tiles;
     auto sheet = std::make_shared<QPointer<BottomSheetMobile>>();
     for (const Action &action : std::as_const(m_actions)) {
+        if (!fold.isEmpty() && action.small.fold != fold)
+            continue;
         // The sheet closes before the action runs, so that what the action opens is on top.
         tiles.append(new MobileBottomSheetOptionTile(
             [sheet, onTap = action.onTap] {
@@ -180,7 +235,8 @@ BottomSheetMobile *ScreenBase::openActionSheet()
                     (*sheet)->close();
                 onTap();
             },
-            screenActionAsset(action.icon), action.title));
+            screenActionAsset(action.icon),
+            action.small.sheetTitle.isEmpty() ? action.title : action.small.sheetTitle));
     }
     *sheet = BottomSheetMobile::customBottomSheetMobile(this, tiles);
     return *sheet;

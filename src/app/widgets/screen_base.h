@@ -50,22 +50,38 @@ public:
     void setBackHandler(std::function<void()> handler) { m_onBack = std::move(handler); }
     void goBack();
 
+    // How an action shows on a small window. Actions of the same `fold` (an icon) share one
+    // button of that icon whose sheet lists them under their `sheetTitle` (their title when
+    // empty); an action without a fold keeps a button of its own. A page that folds none of its
+    // actions folds them all into the one "more" button.
+    struct SmallLook
+    {
+        QString fold = {};
+        QString sheetTitle = {};
+    };
     // An action of the title bar. `icon` names one of the application's icons ("pdf") or is an
     // asset path. The handler form runs a controller coroutine once however often it is tapped
     // while it runs.
     void addAction(const QString &title, const QString &icon, std::function<void()> onTap);
+    void addAction(const QString &title, const QString &icon, std::function<void()> onTap,
+                   SmallLook small);
     template<typename C>
     void addAction(const QString &title, const QString &icon, C *controller,
-                   QCoro::Task<> (C::*handler)())
+                   QCoro::Task<> (C::*handler)(), SmallLook small = {})
     {
         ActionBinding *binding = ActionBinding::forHandler(this, controller, handler);
-        addAction(title, icon, [binding] { binding->trigger(); });
+        addAction(
+            title, icon, [binding] { binding->trigger(); }, std::move(small));
     }
     QStringList actionTitles() const;
     // The small-screen button the actions fold into; null while they are shown one by one.
     QWidget *actionMenuButton() const;
-    // The option sheet of the actions, open until a choice or a tap beside it.
-    BottomSheetMobile *openActionSheet();
+    // The option sheet of the actions (those of `fold` only, when given), open until a choice
+    // or a tap beside it.
+    BottomSheetMobile *openActionSheet(const QString &fold = {});
+    // The small-window button of an action or of a fold (by its title or fold icon); null
+    // while none is shown.
+    QWidget *smallActionButton(const QString &titleOrFold) const;
     bool isSmall() const { return m_small; }
 
     // Under the title bar and above the body whatever the state (filters, tabs).
@@ -130,6 +146,8 @@ private:
         QString icon;
         std::function<void()> onTap;
         AppBarButton *button;
+        SmallLook small = {};
+        AppBarButtonMobile *smallButton = nullptr;
     };
 
     static void reportMissingController(QStringView kind);
@@ -145,6 +163,7 @@ private:
     AppBarButtonMobile *m_single = nullptr;
     AppBarButtonMobile *m_more = nullptr;
     QList<Action> m_actions;
+    QList<QPair<QString, AppBarButtonMobile *>> m_folds;
     QStackedLayout *m_stack = nullptr;
     QWidget *m_body = nullptr;
     GridStatePanel *m_panel = nullptr;

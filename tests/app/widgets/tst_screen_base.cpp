@@ -280,6 +280,46 @@ private Q_SLOTS:
         QVERIFY(!screen.actionMenuButton()->isVisible());
     }
 
+    // Actions of one fold share a button whose sheet names them by their sheet titles; the
+    // others keep a button each, in the order of the actions.
+    void foldedActionsShareOneButton()
+    {
+        RegisterController controller;
+        int filters = 0;
+        ScreenBase screen(u"Day Registers"_s);
+        screen.addAction(u"Filter"_s, u"filter"_s, [&filters] { ++filters; });
+        screen.addAction(u"PDF"_s, u"pdf"_s, &controller, &RegisterController::exportHandler,
+                         {.fold = u"more"_s, .sheetTitle = u"Export to PDF"_s});
+        screen.addAction(u"Excel"_s, u"excel"_s, [] {},
+                         {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
+        screen.resize(700, 900);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QWidget *filter = screen.smallActionButton(u"Filter"_s);
+        QWidget *exports = screen.smallActionButton(u"more"_s);
+        QVERIFY(filter && exports && filter->x() < exports->x());
+        QVERIFY(!screen.smallActionButton(u"PDF"_s) && !screen.smallActionButton(u"Excel"_s));
+        QVERIFY(!screen.actionMenuButton() || !screen.actionMenuButton()->isVisible());
+
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QCOMPARE(filters, 1);
+        QTest::mouseClick(exports, Qt::LeftButton);
+        QPointer<BottomSheetMobile> sheet =
+            screen.window()->findChildren<BottomSheetMobile *>().value(0);
+        QVERIFY(sheet);
+        const QList<MobileBottomSheetOptionTile *> tiles = sheetTiles(sheet);
+        QCOMPARE(tiles.size(), 2);
+        QCOMPARE(tiles.at(0)->titleText()->text(), u"Export to PDF"_s);
+        QCOMPARE(tiles.at(1)->titleText()->text(), u"Export to Excel"_s);
+        tapTile(tiles.at(0));
+        QCOMPARE(controller.exports, 1);
+        QTRY_VERIFY(!sheet);
+
+        screen.resize(1366, 768);
+        QVERIFY(!screen.smallActionButton(u"Filter"_s) && !screen.smallActionButton(u"more"_s));
+        QCOMPARE(screen.actionTitles(), (QStringList{u"Filter"_s, u"PDF"_s, u"Excel"_s}));
+    }
+
     void defaultFocusAndController()
     {
         Container::lazyPut<RegisterController>([] { return new RegisterController; });

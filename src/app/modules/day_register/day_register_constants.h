@@ -14,10 +14,6 @@ inline constexpr QStringView loadFailed = u"something went rong with registers";
 // Either one shows the list.
 inline const QStringList viewPermissions{QStringLiteral("View All Reports"),
                                          QStringLiteral("View DSR/DSEP")};
-inline const QStringList pageSizeChoices{
-    QStringLiteral("25"),  QStringLiteral("50"),   QStringLiteral("100"), QStringLiteral("200"),
-    QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("All")};
-inline constexpr QStringView allRows = u"All";
 
 // The dialogs.
 inline constexpr QStringView openTitle = u"Open Day Register";
@@ -33,9 +29,6 @@ inline constexpr QStringView invalidBalance = u"Enter a valid balance";
 inline constexpr QStringView editTitle = u"Edit Day Register";
 inline constexpr QStringView addTitle = u"Add New Register";
 inline constexpr QStringView updated = u"Sucessfully updated";
-inline constexpr QStringView invalidDate = u"Enter a valid date";
-// What typing may leave in a balance: digits, at most one point, at most two decimals.
-inline constexpr QStringView balancePattern = u"^\\d+\\.?\\d{0,2}";
 inline constexpr QStringView datePattern = u"dd-MM-yyyy";
 // The days the form's date picker offers; it starts on today.
 inline const QDate firstPickableDay{2022, 1, 1};

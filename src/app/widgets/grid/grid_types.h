@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -12,6 +13,8 @@
 
 // The vocabulary every list and report grid is declared in: columns, rows of typed cells, page
 // requests and their answers. Nothing here draws; the model and the view read it.
+struct ThemeRoles;
+
 namespace grid {
 
 enum class ColumnType { text, number, date };
@@ -110,6 +113,8 @@ struct GridColumn
     // Not empty: every cell of the column is drawn as a button with this text (an edit button
     // in an "action" column); the column is neither sorted nor filtered.
     QString buttonText = {};
+    // Not null: the cells' text is drawn in this colour of the theme (&ThemeRoles::success).
+    QColor ThemeRoles::*textColor = nullptr;
 };
 
 // The text a person reads in a cell of `column`.

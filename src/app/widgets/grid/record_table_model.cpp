@@ -1,5 +1,7 @@
 #include "app/widgets/grid/record_table_model.h"
 
+#include "app/theme/theme_helper.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +122,10 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(
             Qt::Alignment(m_columns[index.column()].alignment | Qt::AlignVCenter));
+    case Qt::ForegroundRole:
+        if (const auto role = m_columns[index.column()].textColor)
+            return ThemeHelper::roles().*role;
+        return {};
     case Qt::CheckStateRole:
         if (index.column() == checkColumn())
             return m_checked[std::size_t(index.row())] ? Qt::Checked : Qt::Unchecked;

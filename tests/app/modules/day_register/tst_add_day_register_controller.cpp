@@ -4,12 +4,10 @@
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QCoroTask>
-
-Q_DECLARE_METATYPE(DayRegisterFormTexts)
-Q_DECLARE_METATYPE(DayRegisterFormErrors)
 
 using namespace Qt::StringLiterals;
 
@@ -74,9 +72,15 @@ private Q_SLOTS:
         QVERIFY(form.isEdit());
         QCOMPARE(form.title(), u"Edit Day Register"_s);
         QCOMPARE(form.dayRegister(), closedRegister());
-        QCOMPARE(form.texts(),
-                 (DayRegisterFormTexts{u"01-06-2024"_s, u"500.0"_s, u"01-06-2024"_s, u"1500.5"_s}));
+        QCOMPARE(form.openingDate.value(), QDate(2024, 6, 1));
+        QCOMPARE(form.openingBalance.value(), std::optional(500.0));
+        QCOMPARE(form.closingDate.value(), QDate(2024, 6, 1));
+        QCOMPARE(form.closingBalance.value(), std::optional(1500.5));
         QVERIFY(!form.isLoading());
+        QCOMPARE(form.openingDate.hint(), u"Opening Day"_s);
+        QCOMPARE(form.closingBalance.label(), u"Closing Balance"_s);
+        QCOMPARE(form.closingDate.firstDay(), QDate(2022, 1, 1));
+        QCOMPARE(form.closingDate.lastDay(), QDate(2030, 12, 31));
     }
 
     void opensBlankWithoutARegister_data()
@@ -94,45 +98,31 @@ private Q_SLOTS:
         QFETCH(QVariantList, arguments);
         AddDayRegisterController form(arguments, nullptr);
         QCOMPARE(form.dayRegister(), DayRegisterModel{});
-        QCOMPARE(form.texts(), DayRegisterFormTexts{});
+        QVERIFY(!form.openingDate.value().isValid() && !form.closingDate.value().isValid());
+        QVERIFY(!form.openingBalance.value() && !form.closingBalance.value());
         if (arguments.size() < 3 || arguments.at(2).typeId() != QMetaType::Int)
             QCOMPARE(form.title(), u"Add New Register"_s);
     }
 
     void anUnclosedRegisterOpensWithEmptyClosingFields()
     {
-        AddDayRegisterController form(AddDayRegisterController::routeArguments(unclosedRegister()),
-                                      nullptr);
-        QCOMPARE(form.texts(),
-                 (DayRegisterFormTexts{u"01-06-2024"_s, u"500.0"_s, QString(), QString()}));
+        DayRegisterModel unclosed = unclosedRegister();
+        // A closing balance without a closing day is not shown either.
+        unclosed.closingBalance = 10;
+        AddDayRegisterController form(AddDayRegisterController::routeArguments(unclosed), nullptr);
+        QCOMPARE(form.openingDate.value(), QDate(2024, 6, 1));
+        QCOMPARE(form.openingBalance.value(), std::optional(500.0));
+        QVERIFY(!form.closingDate.value().isValid());
+        QVERIFY(!form.closingBalance.value());
         // Not saved until both closing fields are filled; nothing is sent.
-        QVERIFY(!QCoro::waitFor(form.saveHandler()));
-        QCOMPARE(form.errors().closingDate, u"This field can't be empty"_s);
-        QCOMPARE(form.errors().closingBalance, u"This field can't be empty"_s);
-        QVERIFY(form.errors().openingDate.isEmpty() && form.errors().openingBalance.isEmpty());
+        QVERIFY(!QCoro::waitFor(form.save()));
+        QCOMPARE(form.closingDate.error(), u"This field can't be empty"_s);
+        QCOMPARE(form.closingBalance.error(), u"This field can't be empty"_s);
+        QVERIFY(form.openingDate.error().isEmpty() && form.openingBalance.error().isEmpty());
+        form.closingDate = QDate(2024, 6, 2);
+        QVERIFY(!QCoro::waitFor(form.save()));
         QVERIFY(m_session.server().requests().isEmpty());
         QCOMPARE(m_navigator->routes().size(), 2);
-    }
-
-    void balanceTyping_data()
-    {
-        QTest::addColumn<QString>("previous");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("left");
-        QTest::newRow("third decimal") << u"12.34"_s << u"12.345"_s << u"12.34"_s;
-        QTest::newRow("letter after digits") << u"12"_s << u"12a"_s << u"12"_s;
-        QTest::newRow("letter alone") << u""_s << u"a"_s << u""_s;
-        QTest::newRow("letter first") << u"12"_s << u"a12"_s << u"12"_s;
-        QTest::newRow("second point") << u"1.5"_s << u"1.5."_s << u"1.5"_s;
-        QTest::newRow("point") << u"12"_s << u"12."_s << u"12."_s;
-        QTest::newRow("cleared") << u"12"_s << u""_s << u""_s;
-    }
-    void balanceTyping()
-    {
-        QFETCH(QString, previous);
-        QFETCH(QString, typed);
-        QFETCH(QString, left);
-        QCOMPARE(AddDayRegisterController::balanceInput(typed, previous), left);
     }
 
     // Dates go back as local midnight without a zone, balances as the numbers typed, the id and
@@ -141,10 +131,11 @@ private Q_SLOTS:
     {
         m_session.server().onJson(u"PATCH"_s, u"dayRegister"_s, 200, R"({"success":true})");
         AddDayRegisterController form;
-        form.closingDateController = u"02-06-2024"_s;
-        form.closingBalanceController = u"1750.25"_s;
+        form.closingDate = QDate(2024, 6, 2);
+        form.closingBalance = 1750.25;
+        QSignalSpy busy(&form.isLoading, &RxBase::changed);
 
-        QVERIFY(QCoro::waitFor(form.saveHandler()));
+        QVERIFY(QCoro::waitFor(form.save()));
         const auto sent = m_session.requestsTo(u"PATCH"_s, u"dayRegister"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
@@ -155,41 +146,33 @@ private Q_SLOTS:
         QCOMPARE(m_session.toasts().toasts(),
                  (QList<ToastRecorder::Toast>{{AlertType::success, u"Sucessfully updated"_s}}));
         QCOMPARE(m_navigator->routes(), QStringList{u"/day-register"_s});
+        QCOMPARE(busy.size(), 2);
     }
 
     void failedSaveStaysWithWhatWasTyped()
     {
         m_session.server().onJson(u"PATCH"_s, u"dayRegister"_s, 500, R"({"response":"down"})");
         AddDayRegisterController form;
-        form.openingBalanceController = u"600"_s;
-        QVERIFY(!QCoro::waitFor(form.saveHandler()));
+        form.openingBalance = 600;
+        QVERIFY(!QCoro::waitFor(form.save()));
         QCOMPARE(m_session.requestsTo(u"PATCH"_s, u"dayRegister"_s).size(), 1);
         QCOMPARE(m_navigator->routes().size(), 2);
-        QCOMPARE(form.openingBalanceController(), u"600"_s);
+        QCOMPARE(form.openingBalance.value(), std::optional(600.0));
         QCOMPARE(m_session.toasts().texts(), QStringList{u"down"_s});
+        QVERIFY(!form.isLoading());
     }
 
-    void badTextsAreRefusedFieldByField_data()
+    void emptyFieldsAreRefusedFieldByField()
     {
-        QTest::addColumn<DayRegisterFormTexts>("texts");
-        QTest::addColumn<DayRegisterFormErrors>("errors");
-        const QString empty = u"This field can't be empty"_s;
-        QTest::newRow("all empty")
-            << DayRegisterFormTexts{} << DayRegisterFormErrors{empty, empty, empty, empty};
-        QTest::newRow("no such day")
-            << DayRegisterFormTexts{u"31-02-2024"_s, u"1"_s, u"01-03-2024"_s, u"2"_s}
-            << DayRegisterFormErrors{u"Enter a valid date"_s, {}, {}, {}};
-        QTest::newRow("not a number")
-            << DayRegisterFormTexts{u"01-03-2024"_s, u"1"_s, u"01-03-2024"_s, u"1,000"_s}
-            << DayRegisterFormErrors{{}, {}, {}, u"Enter a valid balance"_s};
-    }
-    void badTextsAreRefusedFieldByField()
-    {
-        QFETCH(DayRegisterFormTexts, texts);
-        QFETCH(DayRegisterFormErrors, errors);
         AddDayRegisterController form;
-        QVERIFY(!QCoro::waitFor(form.save(texts)));
-        QCOMPARE(form.errors(), errors);
+        form.form.reset();
+        form.openingDate = QDate();
+        form.openingBalance = std::nullopt;
+        form.closingDate = QDate();
+        form.closingBalance = std::nullopt;
+        QVERIFY(!QCoro::waitFor(form.save()));
+        for (const FieldBase *field : form.form.fields())
+            QCOMPARE(field->error(), u"This field can't be empty"_s);
         QVERIFY(m_session.server().requests().isEmpty());
     }
 };

@@ -1,5 +1,6 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/day_register_constants.h"
+#include "app/theme/theme_helper.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
@@ -266,25 +267,6 @@ private Q_SLOTS:
         QCOMPARE(m_session.requestsTo(u"GET"_s, u"dayRegister"_s).size(), 2);
     }
 
-    void pageSizes()
-    {
-        DayRegisterController controller;
-        QCOMPARE(controller.pageSize(), 25);
-        QCOMPARE(controller.pageSizeChoice(), u"25"_s);
-        controller.choosePageSize(u"All"_s);
-        QCOMPARE(controller.pageSize(), 0); // every row of an empty list
-        QList<DayRegisterModel> forty(40, openRegisterWithId(u"x"_s));
-        controller.registers.assign(forty);
-        controller.choosePageSize(u"All"_s);
-        QCOMPARE(controller.pageSize(), 40);
-        QCOMPARE(controller.pageSizeChoice(), u"All"_s);
-        controller.choosePageSize(u"1000"_s);
-        QCOMPARE(controller.pageSize(), 1000);
-        controller.choosePageSize(u"7"_s);
-        QCOMPARE(controller.pageSize(), 1000);
-        QCOMPARE(controller.pageSizeChoice(), u"1000"_s);
-    }
-
     // The rows of the list: positions from 1 in the list's order, "Not Closed Yet" for an open
     // register, no cell for what a register lacks.
     void rowsOfTheList()
@@ -307,6 +289,8 @@ private Q_SLOTS:
         QVERIFY(head.columns().at(0).hidden && head.columns().at(0).frozen);
         QVERIFY(head.columns().at(3).frozen && !head.columns().at(4).frozen);
         QCOMPARE(head.columns().at(4).pattern, u"#,###.##"_s);
+        QCOMPARE(head.columns().at(2).textColor, &ThemeRoles::success);
+        QCOMPARE(head.columns().at(5).textColor, &ThemeRoles::warning);
 
         const QList<grid::GridRow> rows = head.rows(controller.registers());
         QCOMPARE(rows.size(), 3);

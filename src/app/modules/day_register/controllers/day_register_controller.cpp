@@ -2,6 +2,7 @@
 
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 
+#include "app/core/busy_guard.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/day_register/day_register_constants.h"
@@ -9,6 +10,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/snackbar.h"
@@ -16,7 +18,7 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-using grid::GridColumn;
+using grid::ColumnType;
 using grid::GridValue;
 
 namespace {
@@ -29,28 +31,28 @@ std::optional<QString> registerLocationId()
 
 QString registerDayText(const std::optional<DateTimeValue> &date)
 {
-    if (!date || !date->isValid())
-        return {};
-    return formatting::date(date->dateTime(), day_register::datePattern);
+    return date && date->isValid() ? formatting::date(date->dateTime(), day_register::datePattern)
+                                   : QString();
 }
 
-std::optional<QDate> registerFilterDay(const QString &text)
+// Registers without a start date cannot be placed in a range, so a range leaves them out.
+bool startsWithin(const DayRegisterModel &record, const QDate &from, const QDate &to)
 {
-    if (text.size() != 10)
-        return std::nullopt;
-    const std::optional<QDateTime> parsed = formatting::parseDate(text);
-    return parsed ? std::optional(parsed->date()) : std::nullopt;
+    const QDate day = record.startDate && record.startDate->isValid()
+                          ? record.startDate->dateTime().date()
+                          : QDate();
+    return (!from.isValid() && !to.isValid()) ||
+           (day.isValid() && (!from.isValid() || day >= from) && (!to.isValid() || day <= to));
 }
 
 // A balance text of the dialogs: blank reads as 0, anything but a number is refused.
 std::optional<double> dialogBalance(const QString &text)
 {
     const NumberRead<double> read = getDoubleFromInputController(text);
-    if (!read.ok()) {
-        snackbarV2(AlertType::error, day_register::invalidBalance.toString());
-        return std::nullopt;
-    }
-    return read.value();
+    if (read.ok())
+        return read.value();
+    snackbarV2(AlertType::error, day_register::invalidBalance.toString());
+    return std::nullopt;
 }
 
 } // namespace
@@ -65,57 +67,80 @@ bool DayRegisterController::canViewRegisters()
     return session && session->handlePermissionCheck(day_register::viewPermissions);
 }
 
-QString DayRegisterController::startDateText(const DayRegisterModel &record)
-{
-    return registerDayText(record.startDate);
-}
-
-QString DayRegisterController::endDateText(const DayRegisterModel &record)
-{
-    const QString day = registerDayText(record.endDate);
-    return day.isEmpty() ? day_register::notClosedYet.toString() : day;
-}
-
 grid::RecordColumns<DayRegisterModel> DayRegisterController::getTableHead()
 {
-    const auto column = [](QString title, QString field, double width, bool frozen = false) {
-        GridColumn c;
-        c.title = std::move(title);
-        c.field = std::move(field);
-        c.width = width;
-        c.minWidth = width;
-        c.alignment = Qt::AlignCenter;
-        c.frozen = frozen;
-        return c;
-    };
-    const auto number = [](GridColumn c, QString pattern) {
-        c.type = grid::ColumnType::number;
-        c.pattern = std::move(pattern);
-        return c;
-    };
-    const auto amount = [](const std::optional<double> &value) {
-        return value ? GridValue(*value) : GridValue();
-    };
-    GridColumn id = column(u"ID"_s, u"id"_s, 10, true);
-    id.hidden = true;
-    id.alignment = Qt::AlignLeft;
+    const Qt::Alignment centre = Qt::AlignCenter;
     grid::RecordColumns<DayRegisterModel> columns;
-    columns.add(id, [](const DayRegisterModel &r) { return GridValue(r.id.value_or(QString())); })
-        .add(number(column(u"S/n"_s, u"sn"_s, 10, true), u"#,###"_s))
-        .add(column(u"Start Date"_s, u"startDate"_s, 25, true),
-             [](const DayRegisterModel &r) { return GridValue(startDateText(r)); })
-        .add(column(u"End Date"_s, u"endDate"_s, 25, true),
-             [](const DayRegisterModel &r) { return GridValue(endDateText(r)); })
-        .add(number(column(u"Opening"_s, u"open"_s, 20), u"#,###.##"_s),
-             [amount](const DayRegisterModel &r) { return amount(r.openingBalance); })
-        .add(number(column(u"Closing"_s, u"close"_s, 20), u"####"_s),
-             [amount](const DayRegisterModel &r) { return amount(r.closingBalance); })
-        .add(column(u"Added By"_s, u"addedBy"_s, 25),
+    columns
+        .add({.title = u"ID"_s,
+              .field = u"id"_s,
+              .width = 10,
+              .minWidth = 10,
+              .hidden = true,
+              .frozen = true},
+             &DayRegisterModel::id)
+        .add({.title = u"S/n"_s,
+              .field = u"sn"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###"_s,
+              .width = 10,
+              .minWidth = 10,
+              .alignment = centre,
+              .frozen = true})
+        .add({.title = u"Start Date"_s,
+              .field = u"startDate"_s,
+              .width = 25,
+              .minWidth = 25,
+              .alignment = centre,
+              .frozen = true,
+              .textColor = &ThemeRoles::success},
+             [](const DayRegisterModel &r) { return GridValue(registerDayText(r.startDate)); })
+        .add({.title = u"End Date"_s,
+              .field = u"endDate"_s,
+              .width = 25,
+              .minWidth = 25,
+              .alignment = centre,
+              .frozen = true,
+              .textColor = &ThemeRoles::warning},
+             [](const DayRegisterModel &r) {
+                 const QString day = registerDayText(r.endDate);
+                 return GridValue(day.isEmpty() ? day_register::notClosedYet.toString() : day);
+             })
+        .add({.title = u"Opening"_s,
+              .field = u"open"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20,
+              .minWidth = 20,
+              .alignment = centre,
+              .textColor = &ThemeRoles::success},
+             &DayRegisterModel::openingBalance)
+        // Both balances keep their paise: a whole-number pattern would round the closing one.
+        .add({.title = u"Closing"_s,
+              .field = u"close"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20,
+              .minWidth = 20,
+              .alignment = centre,
+              .textColor = &ThemeRoles::warning},
+             &DayRegisterModel::closingBalance)
+        .add({.title = u"Added By"_s,
+              .field = u"addedBy"_s,
+              .width = 25,
+              .minWidth = 25,
+              .alignment = centre},
              [](const DayRegisterModel &r) {
                  return r.addedBy && r.addedBy->name ? GridValue(*r.addedBy->name) : GridValue();
              })
-        .add(number(column(u"•••"_s, u"action"_s, 20), u"#,###.##"_s),
-             [](const DayRegisterModel &) { return GridValue(QString()); });
+        .add({.title = u"•••"_s,
+              .field = u"action"_s,
+              .type = ColumnType::number,
+              .pattern = u"#,###.##"_s,
+              .width = 20,
+              .minWidth = 20,
+              .alignment = centre,
+              .buttonText = u"Edit"_s});
     return columns;
 }
 
@@ -124,49 +149,24 @@ void DayRegisterController::onInit()
     QCoro::connect(getRegisters(), this, [] {});
 }
 
-QCoro::Task<void> DayRegisterController::getRegisters()
+QCoro::Task<> DayRegisterController::getRegisters()
 {
     if (!canViewRegisters())
         co_return;
     QPointer self(this);
-    isLoading = true;
+    BusyGuard busy(isLoading);
     api::Result<QList<DayRegisterModel>> loaded =
         api::failureToast(co_await PosServices::getDayRegisters());
     if (!self)
         co_return;
-    if (loaded)
-        registers.assign(withinDateRange(*loaded));
-    else
+    if (!loaded) {
         snackbarV2(AlertType::error, day_register::loadFailed.toString());
-    isLoading = false;
-    Q_EMIT registersLoaded();
-}
-
-// Registers without a start date cannot be placed in a range, so a range leaves them out.
-QList<DayRegisterModel>
-DayRegisterController::withinDateRange(const QList<DayRegisterModel> &all) const
-{
-    const std::optional<QDate> from = registerFilterDay(fromDateController());
-    const std::optional<QDate> to = registerFilterDay(toDateController());
-    if (!from && !to)
-        return all;
-    QList<DayRegisterModel> kept;
-    for (const DayRegisterModel &record : all) {
-        if (!record.startDate || !record.startDate->isValid())
-            continue;
-        const QDate day = record.startDate->dateTime().date();
-        if ((!from || day >= *from) && (!to || day <= *to))
-            kept.append(record);
+        co_return;
     }
-    return kept;
-}
-
-void DayRegisterController::choosePageSize(const QString &choice)
-{
-    if (!day_register::pageSizeChoices.contains(choice))
-        return;
-    pageSize = choice == day_register::allRows ? int(registers.size()) : choice.toInt();
-    pageSizeChoice = choice;
+    const QDate from = QDate::fromString(fromDateController(), day_register::datePattern);
+    const QDate to = QDate::fromString(toDateController(), day_register::datePattern);
+    loaded->removeIf([&](const DayRegisterModel &r) { return !startsWithin(r, from, to); });
+    registers.assign(*loaded);
 }
 
 void DayRegisterController::setDateRange(const QString &from, const QString &to)
@@ -183,12 +183,7 @@ QString DayRegisterController::dateRangeText() const
     return u'(' + fromDateController() + u" to "_s + toDateController() + u')';
 }
 
-QCoro::Task<void> DayRegisterController::filterHandler()
-{
-    return getRegisters();
-}
-
-QCoro::Task<void> DayRegisterController::resetHandler()
+QCoro::Task<> DayRegisterController::resetHandler()
 {
     setDateRange({}, {});
     return getRegisters();
@@ -196,11 +191,10 @@ QCoro::Task<void> DayRegisterController::resetHandler()
 
 void DayRegisterController::editHandler(const DayRegisterModel &record)
 {
-    PageStack::push(routes::addDayRegister.toString(),
-                    AddDayRegisterController::routeArguments(record));
+    PageStack::push(routes::addDayRegister, AddDayRegisterController::routeArguments(record));
 }
 
-QCoro::Task<void> DayRegisterController::openRegister()
+QCoro::Task<> DayRegisterController::openRegister()
 {
     const std::optional<double> balance = dialogBalance(openingBalanceController());
     if (!balance)
@@ -212,7 +206,7 @@ QCoro::Task<void> DayRegisterController::openRegister()
     co_await openWith(std::move(body));
 }
 
-QCoro::Task<void> DayRegisterController::closeRegister()
+QCoro::Task<> DayRegisterController::closeRegister()
 {
     const std::optional<double> balance = dialogBalance(closingBalanceController());
     if (!balance)

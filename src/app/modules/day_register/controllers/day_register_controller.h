@@ -11,9 +11,9 @@
 #include <QCoroTask>
 
 // The day register list ("/day-register") and the open and close dialogs of the POS screens.
-// Holds no widgets: the list view shows `registers` in its grid and the filter panel writes the
-// date range here; the dialogs bind to the two balance texts and run openRegister and
-// closeRegister after closing themselves.
+// Holds no widgets: the list shows `registers` and the filter panel writes the date range here;
+// the dialogs bind to the two balance texts and run openRegister and closeRegister after closing
+// themselves.
 class DayRegisterController : public QObject
 {
     Q_OBJECT
@@ -28,9 +28,6 @@ public:
     // The filter's range as "dd-MM-yyyy", both empty for no range.
     Rx<QString> fromDateController;
     Rx<QString> toDateController;
-    // Rows per page; 0 is one page of every row ("All" over an empty list).
-    Rx<int> pageSize{25};
-    Rx<QString> pageSizeChoice{QStringLiteral("25")};
     // The texts of the open and the close dialog; each starts as "0" with the controller.
     Rx<QString> openingBalanceController{QStringLiteral("0")};
     Rx<QString> closingBalanceController{QStringLiteral("0")};
@@ -41,42 +38,30 @@ public:
     static bool canViewRegisters();
     // The list's columns; "sn" counts the row's place in `registers` from 1.
     static grid::RecordColumns<DayRegisterModel> getTableHead();
-    // The texts of the date cells: "dd-MM-yyyy", the end date "Not Closed Yet" while open.
-    static QString startDateText(const DayRegisterModel &record);
-    static QString endDateText(const DayRegisterModel &record);
 
     // The list screen calls it once it is shown: the first load.
     void onInit();
     // Loads every register and shows those that start within the date range. A failure keeps
     // what was shown. Nothing is asked of the server for a user who may not see the list.
-    QCoro::Task<void> getRegisters();
-    // A choice of pageSizeChoices: its number of rows, or every row for "All".
-    void choosePageSize(const QString &choice);
+    QCoro::Task<> getRegisters();
 
     // The filter panel: the chosen period, "Filter" and "Reset".
     void setDateRange(const QString &from, const QString &to);
     // "(01-06-2024 to 30-06-2024)" while both dates are set, else empty.
     QString dateRangeText() const;
-    QCoro::Task<void> filterHandler();
-    QCoro::Task<void> resetHandler();
+    QCoro::Task<> filterHandler() { return getRegisters(); }
+    QCoro::Task<> resetHandler();
 
     // A row's edit button: the form on that register.
-    void editHandler(const DayRegisterModel &record);
+    static void editHandler(const DayRegisterModel &record);
 
     // The dialogs' Save, after the dialog has closed.
-    QCoro::Task<void> openRegister();
-    QCoro::Task<void> closeRegister();
+    QCoro::Task<> openRegister();
+    QCoro::Task<> closeRegister();
 
     // What opening and closing send, and their effect on the session's register. They touch
     // no controller, so the session learns of an opened or closed till even when the
     // controller went away while the request was under way.
     static QCoro::Task<bool> openWith(DayRegisterModel body);
     static QCoro::Task<bool> closeWith(DayRegisterModel body);
-
-Q_SIGNALS:
-    // A load has finished, whatever its outcome.
-    void registersLoaded();
-
-private:
-    QList<DayRegisterModel> withinDateRange(const QList<DayRegisterModel> &all) const;
 };

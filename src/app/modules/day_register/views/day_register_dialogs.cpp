@@ -9,10 +9,10 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/layout_builder.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QPointer>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -22,41 +22,32 @@ namespace {
 constexpr int balanceDialogMargin = 24;
 constexpr int balanceDialogTitleHeight = 44;
 
-DayRegisterController *balanceDialogController()
+CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *context)
 {
+    using Kind = DayRegisterBalanceView::Kind;
     if (!Container::isRegistered<DayRegisterController>()) {
         // Not tied to the page that asks: the POS screen leaves itself before the dialog shows.
         const Container::ScopeGuard unscoped(0);
         Container::put(new DayRegisterController);
     }
-    return Container::find<DayRegisterController>();
-}
-
-CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *context)
-{
-    using Kind = DayRegisterBalanceView::Kind;
-    DayRegisterController *controller = balanceDialogController();
-    auto *frame = new QWidget;
-    frame->setObjectName(kind == Kind::open ? u"openDayRegisterDialog"_s
-                                            : u"closeDayRegisterDialog"_s);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(balanceDialogMargin, balanceDialogMargin / 2, balanceDialogMargin,
-                               balanceDialogMargin);
+    QPointer controller = Container::find<DayRegisterController>();
     const QStringView title =
         kind == Kind::open ? day_register::openTitle : day_register::closeTitle;
-    auto *heading = new CustomText(title.toString(), CustomText::style(18, 500), frame);
+    auto *heading = new CustomText(title.toString(), CustomText::style(18, 500));
     heading->setFixedHeight(balanceDialogTitleHeight - balanceDialogMargin / 2);
-    column->addWidget(heading);
-    auto *body = new DayRegisterBalanceView(kind, *controller, frame);
+    auto *body = new DayRegisterBalanceView(kind, *controller);
     body->setFixedSize(day_register::dialogWidth, day_register::dialogHeight);
-    column->addWidget(body);
-    QPointer<DayRegisterController> target(controller);
+    QWidget *frame =
+        ui::widget(ui::column({heading, body}), {balanceDialogMargin, balanceDialogMargin / 2,
+                                                 balanceDialogMargin, balanceDialogMargin});
+    frame->setObjectName(kind == Kind::open ? u"openDayRegisterDialog"_s
+                                            : u"closeDayRegisterDialog"_s);
     // Runs once the dialog has gone, and only for Save (a close without a value calls nothing).
-    const auto save = [target, kind](const QVariant &) {
-        if (!target)
-            return;
-        QCoro::connect(kind == Kind::open ? target->openRegister() : target->closeRegister(),
-                       target.data(), [] {});
+    const auto save = [controller, kind](const QVariant &) {
+        if (controller)
+            QCoro::connect(kind == Kind::open ? controller->openRegister()
+                                              : controller->closeRegister(),
+                           controller.data(), [] {});
     };
     return CustomDialogue::showDialogue(
         context, frame, save, day_register::dialogWidth + 2 * balanceDialogMargin,
@@ -74,12 +65,6 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
             .toString();
     Rx<QString> &text = kind == Kind::open ? controller.openingBalanceController
                                            : controller.closingBalanceController;
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(25);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(new CustomText(caption, CustomText::style(14, 500), this), 0, Qt::AlignVCenter);
     CustomInputFormField::Options look;
     look.initialValue = text();
     look.hintText = caption;
@@ -95,16 +80,14 @@ DayRegisterBalanceView::DayRegisterBalanceView(Kind kind, DayRegisterController 
     };
     m_field = new CustomInputFormField(std::move(look), this);
     m_field->setObjectName(u"balanceField"_s);
-    row->addWidget(m_field, 1);
-    column->addLayout(row);
-
-    auto *buttons = new QHBoxLayout;
     m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
     m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_save);
-    column->addLayout(buttons);
-    column->addStretch();
+    auto *label = new CustomText(caption, CustomText::style(14, 500));
+    ui::setLayout(
+        this,
+        ui::column({ui::row({ui::aligned(label, Qt::AlignVCenter), ui::Item(m_field).grow(1)}),
+                    ui::gap(25), ui::row({m_cancel, m_save}), ui::stretch()},
+                   0));
     connect(m_cancel, &IconButtonV2::tapped, this,
             [this] { CustomDialogue::closeWith(this, QVariant()); });
     connect(m_save, &IconButtonV2::tapped, this, [this] { CustomDialogue::closeWith(this, true); });
