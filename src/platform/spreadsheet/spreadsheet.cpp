@@ -8,6 +8,8 @@
 
 namespace spreadsheet {
 
+Q_LOGGING_CATEGORY(spreadsheetLog, "orvane.spreadsheet")
+
 namespace {
 
 constexpr qint64 kMsPerDay = 86'400'000;

@@ -3,12 +3,16 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QTime>
 
 // A spreadsheet as read from a file: sheets in workbook order, each holding only the cells the
 // file stores, sorted by row and then column. Positions are 0-based (A1 is row 0, column 0).
 namespace spreadsheet {
+
+// Why a file was refused, in the terms a developer needs; the user gets a message of their own.
+Q_DECLARE_LOGGING_CATEGORY(spreadsheetLog)
 
 // The largest sheet Excel can hold; a file naming a position beyond it is refused.
 inline constexpr int kMaxRows = 1048576;
