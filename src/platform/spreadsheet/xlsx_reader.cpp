@@ -546,6 +546,13 @@ QString relsPartOf(const QString &part)
     return part.left(slash + 1) + u"_rels/"_s + part.mid(slash + 1) + u".rels"_s;
 }
 
+// The parser hands out texts with room to grow; a sheet keeps a million of them, so each is
+// kept in a block of its own size.
+QString compactCopy(const QString &text)
+{
+    return QString(text.constData(), text.size());
+}
+
 bool isNameUnit(QChar c)
 {
     return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u'\\';
@@ -667,9 +674,10 @@ QString translateFormula(const QString &formula, int rows, int columns)
 class XlsxReader
 {
 public:
-    XlsxReader(const QByteArray &bytes, const ReadLimits &limits)
+    XlsxReader(const QByteArray &bytes, const ReadLimits &limits, const RowHandler *onRow)
         : m_package(bytes, limits)
         , m_limits(limits)
+        , m_onRow(onRow)
     {}
 
     Workbook read()
@@ -721,9 +729,17 @@ public:
             Sheet sheet;
             sheet.name = entry.name;
             m_sheetName = entry.name;
+            m_rowCount = 0;
+            m_columnCount = 0;
             m_sharedFormulas.clear();
             m_package.read(entry.part, [&](QXmlStreamReader &xml) { readSheet(xml, sheet); });
-            finishSheet(sheet);
+            if (m_onRow) {
+                handOver(sheet);
+                sheet.rowCount = m_rowCount;
+                sheet.columnCount = m_columnCount;
+            } else {
+                finishSheet(sheet);
+            }
             workbook.sheets.append(std::move(sheet));
         }
         return workbook;
@@ -822,7 +838,7 @@ private:
                     if (m_strings.size() >= m_limits.maxCells) {
                         tooManyCells();
                     }
-                    m_strings.append(readRichText(xml));
+                    m_strings.append(compactCopy(readRichText(xml)));
                 }
             }
         });
@@ -856,6 +872,8 @@ private:
             if (xml.isEndElement()) {
                 if (xml.name() == u"sheetData" && depth == sheetDataDepth) {
                     sheetDataDepth = 0;
+                } else if (m_onRow && sheetDataDepth > 0 && xml.name() == u"row") {
+                    handOver(sheet);
                 }
                 --depth;
                 continue;
@@ -888,6 +906,39 @@ private:
             } else if (name == u"mergeCell") {
                 readMerge(xml, sheet);
             }
+        }
+    }
+
+    // Streaming: gives the cells read since the last hand-over to the caller, row by row.
+    void handOver(Sheet &sheet)
+    {
+        if (sheet.cells.isEmpty()) {
+            return;
+        }
+        sortCells(sheet.cells);
+        for (const Cell &c : std::as_const(sheet.cells)) {
+            m_rowCount = std::max(m_rowCount, c.row + 1);
+            m_columnCount = std::max(m_columnCount, c.column + 1);
+        }
+        // One row at a time, as the file holds them; a hand-made file may put cells of other
+        // rows inside a row element.
+        bool go = true;
+        if (sheet.cells.constFirst().row == sheet.cells.constLast().row) {
+            go = (*m_onRow)(sheet.name, sheet.cells);
+        } else {
+            qsizetype from = 0;
+            while (go && from < sheet.cells.size()) {
+                qsizetype to = from + 1;
+                while (to < sheet.cells.size() && sheet.cells.at(to).row == sheet.cells.at(from).row) {
+                    ++to;
+                }
+                go = (*m_onRow)(sheet.name, sheet.cells.mid(from, to - from));
+                from = to;
+            }
+        }
+        sheet.cells.clear();
+        if (!go) {
+            fail(u"Reading was stopped before the end of the workbook."_s);
         }
     }
 
@@ -964,7 +1015,7 @@ private:
         if (type == u"inlineStr") {
             if (hasInline) {
                 cell.type = CellType::Text;
-                cell.text = inlineText;
+                cell.text = compactCopy(inlineText);
             }
         } else if (hasValue) {
             setValue(cell, type, style, value);
@@ -1025,14 +1076,14 @@ private:
             cell.number = isTrue(value.trimmed()) ? 1 : 0;
         } else if (type == u"e") {
             cell.type = CellType::Error;
-            cell.text = value;
+            cell.text = compactCopy(value);
         } else if (type == u"str") {
             cell.type = CellType::Text;
             cell.text = decodeEscapes(value);
         } else if (type == u"d") {
             const QDateTime stamp = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
             cell.type = CellType::Text;
-            cell.text = value;
+            cell.text = compactCopy(value);
             if (stamp.isValid() && dateTimeFromSerial(serialFromDateTime(stamp)).isValid()) {
                 cell.type = CellType::Date;
                 cell.number = serialFromDateTime(stamp);
@@ -1048,7 +1099,7 @@ private:
                 damagedAt(cell, u"number cell holds \"%1\""_s.arg(literal.left(40)));
             }
             cell.type = CellType::Number;
-            cell.text = literal;
+            cell.text = compactCopy(literal);
             const DateKind kind = dateKindOf(style);
             if (kind != DateKind::None) {
                 const double serial = m_date1904 ? cell.number + 1462 : cell.number;
@@ -1081,6 +1132,9 @@ private:
 
     Package m_package;
     ReadLimits m_limits;
+    const RowHandler *m_onRow = nullptr;
+    int m_rowCount = 0;
+    int m_columnCount = 0;
     QList<int> m_formats;
     QList<DateKind> m_dateKinds;
     QStringList m_strings;
@@ -1099,7 +1153,9 @@ private:
 
 } // namespace
 
-ReadResult readXlsx(const QByteArray &bytes, const ReadLimits &limits)
+namespace {
+
+ReadResult readPackage(const QByteArray &bytes, const ReadLimits &limits, const RowHandler *onRow)
 {
     if (bytes.size() > limits.maxFileBytes) {
         return ReadResult::failure(
@@ -1107,7 +1163,7 @@ ReadResult readXlsx(const QByteArray &bytes, const ReadLimits &limits)
             u"import each of them."_s.arg(mebibytes(limits.maxFileBytes)));
     }
     try {
-        XlsxReader reader(bytes, limits);
+        XlsxReader reader(bytes, limits, onRow);
         ReadResult result;
         result.workbook = reader.read();
         return result;
@@ -1121,6 +1177,18 @@ ReadResult readXlsx(const QByteArray &bytes, const ReadLimits &limits)
                                    u"programs and try again, or split the workbook into smaller "
                                    u"ones."_s);
     }
+}
+
+} // namespace
+
+ReadResult readXlsx(const QByteArray &bytes, const ReadLimits &limits)
+{
+    return readPackage(bytes, limits, nullptr);
+}
+
+ReadResult readXlsxRows(const QByteArray &bytes, const RowHandler &onRow, const ReadLimits &limits)
+{
+    return readPackage(bytes, limits, &onRow);
 }
 
 } // namespace spreadsheet

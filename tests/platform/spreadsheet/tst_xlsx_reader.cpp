@@ -94,6 +94,9 @@ private Q_SLOTS:
     void handMadeCells();
     void numberFormats_data();
     void numberFormats();
+    void rowsHandedOver_data();
+    void rowsHandedOver();
+    void handOverStopped();
     void styleOfLongValueTexts_data();
     void styleOfLongValueTexts();
     void sharedFormulaDependents_data();
@@ -258,6 +261,70 @@ void TestXlsxReader::numberFormats()
     QCOMPARE(a1.dateTime(), dateTime);
     QCOMPARE(a1.text, u"45383.5"_s);
     QCOMPARE(cellAt(result, "B1").type, CellType::Date);
+}
+
+void TestXlsxReader::rowsHandedOver_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("shared strings") << valuessheet::fixture(u"exceljs-shared.xlsx"_s);
+    QTest::newRow("inline strings") << valuessheet::fixture(u"exceljs-inline.xlsx"_s);
+    QTest::newRow("SheetJS") << valuessheet::fixture(u"sheetjs.xlsx"_s);
+    // Out of order and repeated within a row, and a row's element holding another row's cell.
+    QTest::newRow("hand-made order")
+        << testpackage::zip(testpackage::workbook(testpackage::worksheet(
+               u"<row r=\"1\"><c r=\"C1\"><v>3</v></c><c r=\"A1\"><v>1</v></c>"
+               u"<c r=\"C1\"><v>4</v></c></row><row r=\"2\"><c r=\"B2\"><v>5</v></c>"
+               u"<c r=\"B3\"><v>6</v></c></row>"_s)));
+}
+
+void TestXlsxReader::rowsHandedOver()
+{
+    QFETCH(QByteArray, bytes);
+    const ReadResult whole = readXlsx(bytes);
+    QVERIFY2(whole.ok(), qPrintable(whole.error));
+    QHash<QString, QList<Cell>> rows;
+    QString failure;
+    const ReadResult streamed =
+        readXlsxRows(bytes, [&](const QString &sheet, const QList<Cell> &row) {
+            for (qsizetype i = 1; i < row.size(); ++i) {
+                if (row.at(i).row != row.at(0).row || row.at(i).column <= row.at(i - 1).column) {
+                    failure = u"a row out of order"_s;
+                }
+            }
+            rows[sheet] += row;
+            return true;
+        });
+    QVERIFY2(streamed.ok(), qPrintable(streamed.error));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(streamed.workbook.sheets.size(), whole.workbook.sheets.size());
+    for (qsizetype index = 0; index < whole.workbook.sheets.size(); ++index) {
+        const Sheet &sheet = whole.workbook.sheets.at(index);
+        const Sheet &other = streamed.workbook.sheets.at(index);
+        QCOMPARE(other.name, sheet.name);
+        QVERIFY(other.cells.isEmpty());
+        QCOMPARE(other.rowCount, sheet.rowCount);
+        QCOMPARE(other.columnCount, sheet.columnCount);
+        const QList<Cell> cells = rows.value(sheet.name);
+        QCOMPARE(cells.size(), sheet.cells.size());
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            QCOMPARE(cellReference(cells.at(i).row, cells.at(i).column),
+                     cellReference(sheet.cells.at(i).row, sheet.cells.at(i).column));
+            QCOMPARE(cells.at(i).text, sheet.cells.at(i).text);
+            QCOMPARE(cells.at(i).type, sheet.cells.at(i).type);
+        }
+    }
+}
+
+void TestXlsxReader::handOverStopped()
+{
+    int calls = 0;
+    const ReadResult result = readXlsxRows(valuessheet::fixture(u"exceljs-shared.xlsx"_s),
+                                           [&calls](const QString &, const QList<Cell> &) {
+                                               return ++calls < 2;
+                                           });
+    QVERIFY(!result.ok());
+    QCOMPARE(calls, 2);
+    QVERIFY(result.workbook.sheets.isEmpty());
 }
 
 void TestXlsxReader::styleOfLongValueTexts_data()
