@@ -34,13 +34,13 @@ QByteArray priceRows(int from, int to)
 {
     QByteArray rows;
     for (int r = from - 1; r < to; ++r) {
-        rows += "<row r=\"" + QByteArray::number(r + 1) + "\"><c r=\"A" + QByteArray::number(r + 1) +
-                "\" t=\"s\"><v>" + QByteArray::number(2 * r) + "</v></c><c r=\"B" +
-                QByteArray::number(r + 1) + "\" t=\"s\"><v>" + QByteArray::number(2 * r + 1) +
-                "</v></c>";
+        rows += "<row r=\"" + QByteArray::number(r + 1) + "\"><c r=\"A" +
+                QByteArray::number(r + 1) + "\" t=\"s\"><v>" + QByteArray::number(2 * r) +
+                "</v></c><c r=\"B" + QByteArray::number(r + 1) + "\" t=\"s\"><v>" +
+                QByteArray::number(2 * r + 1) + "</v></c>";
         for (int c = 2; c < kColumns - 1; ++c) {
-            rows += "<c r=\"" + QByteArray(1, char('A' + c)) + QByteArray::number(r + 1) + "\"><v>" +
-                    QByteArray::number(r * 1.25 + c) + "</v></c>";
+            rows += "<c r=\"" + QByteArray(1, char('A' + c)) + QByteArray::number(r + 1) +
+                    "\"><v>" + QByteArray::number(r * 1.25 + c) + "</v></c>";
         }
         rows += "<c r=\"J" + QByteArray::number(r + 1) + "\" s=\"1\"><v>" +
                 QByteArray::number(45383 + r % 365) + "</v></c></row>";
@@ -78,8 +78,9 @@ QByteArray priceList(int rowCount)
     add(u"_rels/.rels"_s, fixed("<Relationships><Relationship Id=\"r\" Type=\"x/officeDocument\" "
                                 "Target=\"xl/workbook.xml\"/></Relationships>"));
     add(u"xl/workbook.xml"_s,
-        fixed("<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-              "relationships\"><sheets><sheet name=\"Prices\" r:id=\"rId1\"/></sheets></workbook>"));
+        fixed(
+            "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+            "relationships\"><sheets><sheet name=\"Prices\" r:id=\"rId1\"/></sheets></workbook>"));
     add(u"xl/_rels/workbook.xml.rels"_s,
         fixed("<Relationships><Relationship Id=\"rId1\" Type=\"x/worksheet\" "
               "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"x/styles\" "
@@ -166,9 +167,8 @@ void readLargeXlsx(benchmark::State &state)
     }
     state.counters["archive MiB"] = double(bytes.size()) / (1 << 20);
     state.counters["peak MiB"] = peakMebibytes();
-    state.counters["cells/s"] = benchmark::Counter(double(state.iterations()) * kLargeRows *
-                                                       kColumns,
-                                                   benchmark::Counter::kIsRate);
+    state.counters["cells/s"] = benchmark::Counter(
+        double(state.iterations()) * kLargeRows * kColumns, benchmark::Counter::kIsRate);
 }
 
 // The same workbook handed over row by row, as an import that checks and sends rows in
@@ -191,9 +191,8 @@ void readLargeXlsxRows(benchmark::State &state)
     }
     state.counters["archive MiB"] = double(bytes.size()) / (1 << 20);
     state.counters["peak MiB"] = peakMebibytes();
-    state.counters["cells/s"] = benchmark::Counter(double(state.iterations()) * kLargeRows *
-                                                       kColumns,
-                                                   benchmark::Counter::kIsRate);
+    state.counters["cells/s"] = benchmark::Counter(
+        double(state.iterations()) * kLargeRows * kColumns, benchmark::Counter::kIsRate);
 }
 
 void readCsv(benchmark::State &state)

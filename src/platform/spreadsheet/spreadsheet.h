@@ -36,6 +36,8 @@ struct Cell
     // number as the file wrote it, so that a caller can tell 2024 from 2024.0.
     QString text;
     // The formula as written in the file, without a leading "="; empty when the cell holds none.
+    // A cell sharing a formula written once for a block of cells gets that formula with its
+    // relative references moved to the cell's own position, as the spreadsheet program shows it.
     // The fields above then give the result the writing program last computed, which is Empty
     // when it stored none.
     QString formula;

@@ -53,8 +53,8 @@ const QString &resaveAdvice()
 [[noreturn]] void refused(const QString &what, const QString &detail)
 {
     fail(u"The file was not opened because %1, which no spreadsheet program writes. If you "
-         u"trust the file, open it in Excel or LibreOffice Calc and save it again as .xlsx."_s
-             .arg(what),
+         u"trust the file, open it in Excel or LibreOffice Calc and save it again as .xlsx."_s.arg(
+             what),
          detail);
 }
 
@@ -341,8 +341,7 @@ public:
         switch (device.verdict()) {
         case MarkupGuard::Verdict::Fine: break;
         case MarkupGuard::Verdict::Doctype:
-            refused(u"it carries a document type declaration"_s,
-                    u"%1 has a DOCTYPE"_s.arg(part));
+            refused(u"it carries a document type declaration"_s, u"%1 has a DOCTYPE"_s.arg(part));
         case MarkupGuard::Verdict::TooDeep:
             refused(u"its contents are nested more deeply than any workbook's"_s,
                     u"%1 nests elements past %2 levels"_s.arg(part).arg(kMaxNesting));
@@ -655,8 +654,8 @@ QString translateFormula(const QString &formula, int rows, int columns)
             const QStringView token = QStringView(formula).mid(i, end - i);
             const bool call = end < size && formula.at(end) == u'(';
             const bool sheetName = end < size && formula.at(end) == u'!';
-            const bool inRange = (end < size && formula.at(end) == u':') ||
-                                 (i > 0 && formula.at(i - 1) == u':');
+            const bool inRange =
+                (end < size && formula.at(end) == u':') || (i > 0 && formula.at(i - 1) == u':');
             std::optional<QString> moved;
             if (!call && !sheetName) {
                 moved = movedReference(token, rows, columns, inRange);
@@ -929,7 +928,8 @@ private:
             qsizetype from = 0;
             while (go && from < sheet.cells.size()) {
                 qsizetype to = from + 1;
-                while (to < sheet.cells.size() && sheet.cells.at(to).row == sheet.cells.at(from).row) {
+                while (to < sheet.cells.size() &&
+                       sheet.cells.at(to).row == sheet.cells.at(from).row) {
                     ++to;
                 }
                 go = (*m_onRow)(sheet.name, sheet.cells.mid(from, to - from));
@@ -1055,8 +1055,8 @@ private:
         if (master == m_sharedFormulas.cend()) {
             damagedAt(cell, u"shared formula %1 used before it is defined"_s.arg(index.left(20)));
         }
-        cell.formula = translateFormula(master->formula, cell.row - master->row,
-                                        cell.column - master->column);
+        cell.formula =
+            translateFormula(master->formula, cell.row - master->row, cell.column - master->column);
     }
 
     void setValue(Cell &cell, const QString &type, int style, const QString &value)

@@ -95,7 +95,8 @@ void TestSpreadsheetReader::unreadableFiles()
              qPrintable(tooLarge.error));
 
     // Refusals from inside a reader name the file as well.
-    const ReadResult broken = readSpreadsheet(QByteArray("PK\x03\x04broken", 10), u"/home/a/stock.xlsx"_s);
+    const ReadResult broken =
+        readSpreadsheet(QByteArray("PK\x03\x04broken", 10), u"/home/a/stock.xlsx"_s);
     QVERIFY2(broken.error.startsWith(u"Cannot read \"stock.xlsx\". The file is not an Excel"_s),
              qPrintable(broken.error));
 }

@@ -318,10 +318,9 @@ void TestXlsxReader::rowsHandedOver()
 void TestXlsxReader::handOverStopped()
 {
     int calls = 0;
-    const ReadResult result = readXlsxRows(valuessheet::fixture(u"exceljs-shared.xlsx"_s),
-                                           [&calls](const QString &, const QList<Cell> &) {
-                                               return ++calls < 2;
-                                           });
+    const ReadResult result =
+        readXlsxRows(valuessheet::fixture(u"exceljs-shared.xlsx"_s),
+                     [&calls](const QString &, const QList<Cell> &) { return ++calls < 2; });
     QVERIFY(!result.ok());
     QCOMPARE(calls, 2);
     QVERIFY(result.workbook.sheets.isEmpty());
@@ -375,17 +374,16 @@ void TestXlsxReader::sharedFormulaDependents_data()
 
     QTest::newRow("down a column") << u"A2*2"_s << u"B2"_s << u"B5"_s << u"A5*2"_s;
     QTest::newRow("across a row") << u"SUM(A1:A9)"_s << u"B10"_s << u"D10"_s << u"SUM(C1:C9)"_s;
-    QTest::newRow("anchors stay")
-        << u"$A$1+A$1+$A1+A1"_s << u"C3"_s << u"E7"_s << u"$A$1+C$1+$A5+C5"_s;
+    QTest::newRow("anchors stay") << u"$A$1+A$1+$A1+A1"_s << u"C3"_s << u"E7"_s
+                                  << u"$A$1+C$1+$A5+C5"_s;
     QTest::newRow("texts, functions and sheet names stay")
         << u"IF(LOG10(A2)>1,\"A2\",'Stock A2'!A2&Sheet2!B2)"_s << u"C2"_s << u"C3"_s
         << u"IF(LOG10(A3)>1,\"A2\",'Stock A2'!A3&Sheet2!B3)"_s;
-    QTest::newRow("whole columns and rows")
-        << u"SUM(A:A)+SUM($B:B)+SUM(2:2)"_s << u"C2"_s << u"D3"_s << u"SUM(B:B)+SUM($B:C)+SUM(3:3)"_s;
+    QTest::newRow("whole columns and rows") << u"SUM(A:A)+SUM($B:B)+SUM(2:2)"_s << u"C2"_s
+                                            << u"D3"_s << u"SUM(B:B)+SUM($B:C)+SUM(3:3)"_s;
     QTest::newRow("numbers and names stay")
         << u"A2*1.5E+3+TRUE+rate"_s << u"B2"_s << u"B3"_s << u"A3*1.5E+3+TRUE+rate"_s;
-    QTest::newRow("moved off the sheet")
-        << u"XFD1+A1"_s << u"A1"_s << u"B1"_s << u"#REF!+B1"_s;
+    QTest::newRow("moved off the sheet") << u"XFD1+A1"_s << u"A1"_s << u"B1"_s << u"#REF!+B1"_s;
 }
 
 void TestXlsxReader::sharedFormulaDependents()
@@ -396,10 +394,9 @@ void TestXlsxReader::sharedFormulaDependents()
     QFETCH(QString, formula);
     // As Excel writes them: the formula text in the block's first cell only, the other cells
     // naming it by index, some with a cached value and some without.
-    const QString cells =
-        u"<c r=\"%1\"><f t=\"shared\" ref=\"%1:%2\" si=\"0\">%3</f><v>1</v></c>"
-        u"<c r=\"%2\"><f t=\"shared\" si=\"0\"/><v>2</v></c>"_s.arg(masterAt, dependentAt,
-                                                                   master.toHtmlEscaped());
+    const QString cells = u"<c r=\"%1\"><f t=\"shared\" ref=\"%1:%2\" si=\"0\">%3</f><v>1</v></c>"
+                          u"<c r=\"%2\"><f t=\"shared\" si=\"0\"/><v>2</v></c>"_s.arg(
+                              masterAt, dependentAt, master.toHtmlEscaped());
     const auto first = parseCellReference(masterAt);
     const auto second = parseCellReference(dependentAt);
     QString rows;
@@ -439,8 +436,8 @@ void TestXlsxReader::markupTheGuardLetsThrough_data()
                                             QByteArray("</extLst>").repeated(90) + "</worksheet>"));
     QTest::newRow("deep but bounded") << deep;
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    QTest::newRow("UTF-16 part") << QByteArray(utf16.encode(
-        QString::fromUtf8(plain).replace(u"UTF-8"_s, u"UTF-16"_s)));
+    QTest::newRow("UTF-16 part") << QByteArray(
+        utf16.encode(QString::fromUtf8(plain).replace(u"UTF-8"_s, u"UTF-16"_s)));
 }
 
 void TestXlsxReader::markupTheGuardLetsThrough()
@@ -568,8 +565,9 @@ void TestXlsxReader::hostileFiles_data()
                QByteArray("</row>").repeated(5000) + "</sheetData></worksheet>"))
         << cells << notOpened + u"its contents are nested more deeply"_s;
     QTest::newRow("nesting without bound, empty elements between")
-        << testpackage::zip(testpackage::workbook(
-               QByteArray("<a><b/><c x='/>'></c>").repeated(101) + QByteArray("</a>").repeated(101)))
+        << testpackage::zip(
+               testpackage::workbook(QByteArray("<a><b/><c x='/>'></c>").repeated(101) +
+                                     QByteArray("</a>").repeated(101)))
         << cells << notOpened + u"its contents are nested more deeply"_s;
     QTest::newRow("no list of contents")
         << alteredWorkbook(u"[Content_Types].xml"_s, u"docProps/app.xml"_s, {}) << cells
@@ -578,8 +576,8 @@ void TestXlsxReader::hostileFiles_data()
         << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"xl/../../sheet1.xml"_s, {}) << cells
         << notOpened + u"it names files outside itself"_s;
     QTest::newRow("entry climbing out, backslashes")
-        << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"xl\\..\\..\\evil.xml"_s, {})
-        << cells << notOpened + u"it names files outside itself"_s;
+        << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"xl\\..\\..\\evil.xml"_s, {}) << cells
+        << notOpened + u"it names files outside itself"_s;
     QTest::newRow("entry from the root")
         << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"/xl/worksheets/sheet1.xml"_s, {})
         << cells << notOpened + u"it names files outside itself"_s;
