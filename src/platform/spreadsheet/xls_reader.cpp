@@ -571,7 +571,8 @@ ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
 {
     if (bytes.size() > limits.maxFileBytes) {
         return ReadResult::failure(
-            u"The file is larger than %1 MiB and cannot be read."_s.arg(limits.maxFileBytes >> 20));
+            u"The file is larger than %1 MiB and cannot be read. Split it into smaller workbooks "
+            u"and import each of them."_s.arg(limits.maxFileBytes >> 20));
     }
     try {
         const std::optional<QByteArray> stream = compoundfile::workbookStream(bytes);
@@ -593,7 +594,8 @@ ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
                       stream ? compoundfile::boolErrCells(*stream)
                              : QHash<QString, QHash<quint32, compoundfile::BoolErr>>());
     } catch (const std::bad_alloc &) {
-        return ReadResult::failure(u"There is not enough memory to read the workbook."_s);
+        return ReadResult::failure(u"There is not enough memory to read the workbook. Close other "
+                                   u"programs and try again."_s);
     }
 }
 
