@@ -5,6 +5,8 @@
 #include "platform/spreadsheet/xls_reader.h"
 #include "platform/spreadsheet/xlsx_reader.h"
 
+#include <QLoggingCategory>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,13 @@ using namespace Qt::StringLiterals;
 namespace spreadsheetfuzz {
 
 namespace {
+
+// A refusal is the expected outcome for nearly every input; logging each would drown the
+// fuzzer's own output and slow it down.
+[[maybe_unused]] const bool quietReaders = [] {
+    QLoggingCategory::setFilterRules(u"orvane.spreadsheet.warning=false"_s);
+    return true;
+}();
 
 // Small enough that an input cannot make one run slow or large, large enough that every
 // limit is reachable by a mutated input.

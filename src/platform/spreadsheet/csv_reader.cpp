@@ -31,7 +31,8 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
 {
     if (bytes.size() > limits.maxFileBytes) {
         return ReadResult::failure(
-            u"The file is larger than %1 MiB and cannot be read."_s.arg(limits.maxFileBytes >> 20));
+            u"The file is larger than %1 MiB and cannot be read. Split it into smaller files and "
+            u"import each of them."_s.arg(limits.maxFileBytes >> 20));
     }
     try {
         QString text = decode(bytes);
@@ -66,7 +67,7 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
         auto tooLarge = [&]() {
             return ReadResult::failure(
                 u"The file holds more than %1 rows, %2 columns or %3 cells, more than can be read "
-                u"at once."_s.arg(kMaxRows)
+                u"at once. Split it into smaller files and import each of them."_s.arg(kMaxRows)
                     .arg(kMaxColumns)
                     .arg(limits.maxCells));
         };
@@ -130,7 +131,9 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
         result.workbook.sheets.append(std::move(sheet));
         return result;
     } catch (const std::bad_alloc &) {
-        return ReadResult::failure(u"There is not enough memory to read the file."_s);
+        return ReadResult::failure(u"There is not enough memory to read the file. Close other "
+                                   u"programs and try again, or split the file into smaller "
+                                   u"ones."_s);
     }
 }
 

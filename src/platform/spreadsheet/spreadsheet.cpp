@@ -8,6 +8,8 @@
 
 namespace spreadsheet {
 
+Q_LOGGING_CATEGORY(spreadsheetLog, "orvane.spreadsheet")
+
 namespace {
 
 constexpr qint64 kMsPerDay = 86'400'000;
@@ -127,26 +129,40 @@ const Cell *Sheet::cell(int row, int column) const
     return &*it;
 }
 
+void sortCells(QList<Cell> &cells)
+{
+    auto before = [](const Cell &a, const Cell &b) {
+        return std::pair{a.row, a.column} < std::pair{b.row, b.column};
+    };
+    // Writers store cells in order, each once; only other files pay for sorting and for
+    // sorting's buffer, which is as large as the cells themselves.
+    if (std::adjacent_find(cells.cbegin(), cells.cend(), [&](const Cell &a, const Cell &b) {
+            return !before(a, b);
+        }) == cells.cend()) {
+        return;
+    }
+    std::stable_sort(cells.begin(), cells.end(), before);
+    // A file may name one position twice; the later cell is the one a spreadsheet program
+    // would show.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (kept > 0 && !before(cells.at(kept - 1), cells.at(i))) {
+            cells[kept - 1] = std::move(cells[i]);
+        } else {
+            if (kept != i) {
+                cells[kept] = std::move(cells[i]);
+            }
+            ++kept;
+        }
+    }
+    cells.resize(kept);
+}
+
 void finishSheet(Sheet &sheet)
 {
     QList<Cell> &cells = sheet.cells;
-    std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
-        return std::pair{a.row, a.column} < std::pair{b.row, b.column};
-    });
-    // A file may name one position twice; the later cell is the one a spreadsheet program
-    // would show.
-    QList<Cell> unique;
-    unique.reserve(cells.size());
-    for (Cell &c : cells) {
-        if (!unique.isEmpty() && unique.constLast().row == c.row &&
-            unique.constLast().column == c.column) {
-            unique.last() = std::move(c);
-        } else {
-            unique.append(std::move(c));
-        }
-    }
-    dropMergedFollowers(unique, sheet.merged);
-    cells = std::move(unique);
+    sortCells(cells);
+    dropMergedFollowers(cells, sheet.merged);
     sheet.rowCount = 0;
     sheet.columnCount = 0;
     for (const Cell &c : cells) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QTime>
 
@@ -10,26 +11,33 @@
 // file stores, sorted by row and then column. Positions are 0-based (A1 is row 0, column 0).
 namespace spreadsheet {
 
+// Why a file was refused, in the terms a developer needs; the user gets a message of their own.
+Q_DECLARE_LOGGING_CATEGORY(spreadsheetLog)
+
 // The largest sheet Excel can hold; a file naming a position beyond it is refused.
 inline constexpr int kMaxRows = 1048576;
 inline constexpr int kMaxColumns = 16384;
 
-enum class CellType { Empty, Text, Number, Boolean, Date, Error };
+enum class CellType : quint8 { Empty, Text, Number, Boolean, Date, Error };
 
+// A sheet holds a million of these for a large file: the small members come first, so that
+// they share one word.
 struct Cell
 {
     int row = 0;
     int column = 0;
     CellType type = CellType::Empty;
-    // Text: the text. Error: the error value as Excel shows it ("#DIV/0!"). Number and Date: the
-    // number as the file wrote it, so that a caller can tell 2024 from 2024.0.
-    QString text;
+    // A Date whose format shows only a time of day (h:mm:ss); its day part means nothing.
+    bool timeOnly = false;
     // Number: the value. Date: the serial day number in Excel's 1900 date system (a 1904
     // workbook's serials are moved onto it). Boolean: 1 or 0.
     double number = 0;
-    // A Date whose format shows only a time of day (h:mm:ss); its day part means nothing.
-    bool timeOnly = false;
+    // Text: the text. Error: the error value as Excel shows it ("#DIV/0!"). Number and Date: the
+    // number as the file wrote it, so that a caller can tell 2024 from 2024.0.
+    QString text;
     // The formula as written in the file, without a leading "="; empty when the cell holds none.
+    // A cell sharing a formula written once for a block of cells gets that formula with its
+    // relative references moved to the cell's own position, as the spreadsheet program shows it.
     // The fields above then give the result the writing program last computed, which is Empty
     // when it stored none.
     QString formula;
@@ -41,6 +49,14 @@ struct Cell
     QTime time() const;
     QDateTime dateTime() const;
 };
+
+} // namespace spreadsheet
+
+// Cells move by their bytes (QString does), so a growing list of them is reallocated in place
+// rather than copied into a second block of the same size.
+Q_DECLARE_TYPEINFO(spreadsheet::Cell, Q_RELOCATABLE_TYPE);
+
+namespace spreadsheet {
 
 // A merged block: its top-left cell holds the value, the others hold nothing.
 struct MergedRange
@@ -103,6 +119,9 @@ struct ReadLimits
 // Returns an invalid QDateTime for serials outside 1 January 1900 .. 31 December 9999.
 QDateTime dateTimeFromSerial(double serial);
 double serialFromDateTime(const QDateTime &dateTime);
+
+// Sorts cells by position and keeps the last of two at the same position.
+void sortCells(QList<Cell> &cells);
 
 // Sorts the cells by position, keeps the last of two at the same position, clears every merged
 // block but its top-left cell and recomputes the row and column counts. Readers call it once

@@ -33,8 +33,9 @@ FileFormat detectFormat(const QByteArray &bytes, const QString &fileName)
     return FileFormat::Csv;
 }
 
-ReadResult readSpreadsheet(const QByteArray &bytes, const QString &fileName,
-                           const ReadLimits &limits)
+namespace {
+
+ReadResult readByFormat(const QByteArray &bytes, const QString &fileName, const ReadLimits &limits)
 {
     switch (detectFormat(bytes, fileName)) {
     case FileFormat::Xlsx: return readXlsx(bytes, limits);
@@ -45,23 +46,48 @@ ReadResult readSpreadsheet(const QByteArray &bytes, const QString &fileName,
     return readCsv(bytes, name.isEmpty() ? u"Sheet1"_s : name, limits);
 }
 
+// The readers say what is wrong and what to do; the user also needs to know which file.
+ReadResult namingTheFile(ReadResult result, const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (!result.ok() && !name.isEmpty()) {
+        result.error = u"Cannot read \"%1\". %2"_s.arg(name, result.error);
+    }
+    return result;
+}
+
+QString tooLargeFile(const ReadLimits &limits)
+{
+    return u"The file is larger than %1 MiB and cannot be read. Split it into smaller files and "
+           u"import each of them."_s.arg(limits.maxFileBytes >> 20);
+}
+
+} // namespace
+
+ReadResult readSpreadsheet(const QByteArray &bytes, const QString &fileName,
+                           const ReadLimits &limits)
+{
+    return namingTheFile(readByFormat(bytes, fileName, limits), fileName);
+}
+
 ReadResult readSpreadsheetFile(const QString &path, const ReadLimits &limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return ReadResult::failure(u"The file %1 cannot be opened: %2."_s.arg(
-            QFileInfo(path).fileName(), file.errorString()));
+        qCWarning(spreadsheetLog).noquote()
+            << u"cannot open %1: %2"_s.arg(path, file.errorString());
+        return namingTheFile(ReadResult::failure(u"The file cannot be opened. Check that it "
+                                                 u"still exists and that you may read it."_s),
+                             path);
     }
     if (file.size() > limits.maxFileBytes) {
-        return ReadResult::failure(
-            u"The file is larger than %1 MiB and cannot be read."_s.arg(limits.maxFileBytes >> 20));
+        return namingTheFile(ReadResult::failure(tooLargeFile(limits)), path);
     }
     // Read one byte past the limit, so that a file that grew after the size check is refused
     // rather than cut short.
     const QByteArray bytes = file.read(limits.maxFileBytes + 1);
     if (bytes.size() > limits.maxFileBytes) {
-        return ReadResult::failure(
-            u"The file is larger than %1 MiB and cannot be read."_s.arg(limits.maxFileBytes >> 20));
+        return namingTheFile(ReadResult::failure(tooLargeFile(limits)), path);
     }
     return readSpreadsheet(bytes, path, limits);
 }

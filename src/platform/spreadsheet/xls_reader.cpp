@@ -363,26 +363,56 @@ private:
     bool m_ok = true;
 };
 
-QString openFailure(int code)
+const QString &saveAsXlsx()
 {
+    static const QString advice =
+        u"Open it in Excel or LibreOffice Calc, save it as .xlsx and import the new file."_s;
+    return advice;
+}
+
+// What the user is told when freexl refuses the file. workbookFound: the container does hold
+// an Excel 97-2003 workbook stream (it begins with a BIFF8 beginning-of-file record), so the
+// file is a valid one that freexl cannot read, not a wrong or older file.
+QString openFailure(int code, bool workbookFound)
+{
+    qCWarning(spreadsheetLog).noquote()
+        << u"xls refused: freexl error %1, workbook stream %2"_s.arg(code).arg(
+               workbookFound ? u"found"_s : u"not found"_s);
     switch (code) {
-    case FREEXL_FILE_NOT_FOUND: return u"The workbook could not be staged for reading."_s;
-    case FREEXL_INSUFFICIENT_MEMORY: return u"There is not enough memory to read the workbook."_s;
+    case FREEXL_FILE_NOT_FOUND:
+        return u"The workbook could not be prepared for reading. Check that there is free space "
+               u"for temporary files and try again."_s;
+    case FREEXL_INSUFFICIENT_MEMORY:
+        return u"There is not enough memory to read the workbook. Close other programs and try "
+               u"again."_s;
+    default: break;
+    }
+    if (workbookFound) {
+        return u"This Excel 97-2003 workbook (.xls) is stored in a way that cannot be read here. "_s +
+               saveAsXlsx();
+    }
+    switch (code) {
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
     case FREEXL_CFBF_READ_ERROR:
     case FREEXL_CFBF_SEEK_ERROR:
-        return u"The file is not an Excel 97-2003 workbook (xls), or it is incomplete."_s;
-    case FREEXL_INVALID_MINI_STREAM:
-    case FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY:
-        // What some writers make of a very small workbook; Excel pads its own to 4 KiB.
-        return u"This Excel 97-2003 workbook is stored in a way that cannot be read. Open it in a "
-               u"spreadsheet program and save it again, preferably as xlsx."_s;
+        return u"The file is not an Excel 97-2003 workbook (.xls), or it is incomplete. If it "
+               u"opens in Excel or LibreOffice Calc, save it from there as .xlsx and import the "
+               u"new file."_s;
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
     case FREEXL_BIFF_INVALID_BOF:
-        return u"The file holds no Excel 97-2003 workbook, or one older than Excel 97."_s;
-    default: return u"The workbook is damaged and cannot be read (xls error %1)."_s.arg(code);
+        return u"The file holds no Excel 97-2003 workbook, or one from before Excel 97. "_s +
+               saveAsXlsx();
+    default: return u"The workbook is damaged and cannot be read. "_s + saveAsXlsx();
     }
+}
+
+// Whether a workbook stream begins the way an Excel 97-2003 workbook's does: a
+// beginning-of-file record (0x0809) of BIFF version 8 (0x0600).
+bool isBiff8(const std::optional<QByteArray> &stream)
+{
+    return stream && stream->size() >= 8 && stream->startsWith(QByteArray("\x09\x08", 2)) &&
+           stream->at(4) == '\x00' && stream->at(5) == '\x06';
 }
 
 // freexl gives dates and times as text: "2024-04-01", "2024-04-01 18:00:00" or "18:00:00".
@@ -448,23 +478,23 @@ QByteArray refusal(int code)
 
 QString tooManyCells(const ReadLimits &limits)
 {
-    return u"The workbook holds more than %1 cells, more than can be read at once."_s.arg(
-        limits.maxCells);
+    return u"The workbook holds more than %1 cells, more than can be read at once. Split it into "
+           u"smaller workbooks and import each of them."_s.arg(limits.maxCells);
 }
 
 QString damagedWorkbook()
 {
-    return u"The workbook is damaged and cannot be read."_s;
+    return u"The workbook is damaged and cannot be read. "_s + saveAsXlsx();
 }
 
 // The workbook from the child's message, with the truth values and errors of boolErrs.
-ReadResult decode(const QByteArray &message, const ReadLimits &limits,
+ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool workbookFound,
                   const QHash<QString, QHash<quint32, compoundfile::BoolErr>> &boolErrs)
 {
     MessageReader in(message);
     switch (in.u8()) {
     case 'W': break;
-    case 'E': return ReadResult::failure(openFailure(int(qint32(in.u32()))));
+    case 'E': return ReadResult::failure(openFailure(int(qint32(in.u32())), workbookFound));
     case 'P':
         return ReadResult::failure(
             u"The workbook is protected by a password; save it without one and try again."_s);
@@ -541,27 +571,31 @@ ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits)
 {
     if (bytes.size() > limits.maxFileBytes) {
         return ReadResult::failure(
-            u"The file is larger than %1 MiB and cannot be read."_s.arg(limits.maxFileBytes >> 20));
+            u"The file is larger than %1 MiB and cannot be read. Split it into smaller workbooks "
+            u"and import each of them."_s.arg(limits.maxFileBytes >> 20));
     }
     try {
         const std::optional<QByteArray> stream = compoundfile::workbookStream(bytes);
         ChildResult child = readInChildProcess(bytes, limits);
-        // freexl refuses a workbook stream kept in the container's mini stream, where small
-        // workbooks written by SheetJS and others live. The same stream in a container of our
-        // own making, in regular sectors, reads.
-        if (child.finished && stream && stream->size() < 4096 &&
-            (child.message == refusal(FREEXL_INVALID_MINI_STREAM) ||
-             child.message == refusal(FREEXL_CFBF_ILLEGAL_MINI_FAT_ENTRY))) {
+        // freexl refuses some containers that hold a sound workbook stream: one kept in the
+        // mini stream, where small workbooks written by SheetJS and others live, or one whose
+        // name another writer spelt in capitals. The same stream in a container of our own
+        // making, in regular sectors and under the usual name, reads.
+        const bool workbookFound = isBiff8(stream);
+        if (child.finished && workbookFound && child.message.startsWith('E') &&
+            child.message != refusal(FREEXL_INSUFFICIENT_MEMORY)) {
             child = readInChildProcess(compoundfile::containerFor(*stream), limits);
         }
         if (!child.finished) {
+            qCWarning(spreadsheetLog) << "xls refused: the reading process did not finish";
             return ReadResult::failure(damagedWorkbook());
         }
-        return decode(child.message, limits,
+        return decode(child.message, limits, workbookFound,
                       stream ? compoundfile::boolErrCells(*stream)
                              : QHash<QString, QHash<quint32, compoundfile::BoolErr>>());
     } catch (const std::bad_alloc &) {
-        return ReadResult::failure(u"There is not enough memory to read the workbook."_s);
+        return ReadResult::failure(u"There is not enough memory to read the workbook. Close other "
+                                   u"programs and try again."_s);
     }
 }
 

@@ -78,7 +78,7 @@ void TestSpreadsheetReader::unreadableFiles()
 {
     const ReadResult missing = readSpreadsheetFile(u"/nonexistent/stock.xlsx"_s);
     QVERIFY(!missing.ok());
-    QVERIFY2(missing.error.startsWith(u"The file stock.xlsx cannot be opened"_s),
+    QVERIFY2(missing.error.startsWith(u"Cannot read \"stock.xlsx\". The file cannot be opened"_s),
              qPrintable(missing.error));
 
     QTemporaryDir dir;
@@ -91,7 +91,14 @@ void TestSpreadsheetReader::unreadableFiles()
     limits.maxFileBytes = 1024;
     const ReadResult tooLarge = readSpreadsheetFile(big.fileName(), limits);
     QVERIFY(!tooLarge.ok());
-    QVERIFY2(tooLarge.error.contains(u"larger than"_s), qPrintable(tooLarge.error));
+    QVERIFY2(tooLarge.error.startsWith(u"Cannot read \"big.csv\". The file is larger than"_s),
+             qPrintable(tooLarge.error));
+
+    // Refusals from inside a reader name the file as well.
+    const ReadResult broken =
+        readSpreadsheet(QByteArray("PK\x03\x04broken", 10), u"/home/a/stock.xlsx"_s);
+    QVERIFY2(broken.error.startsWith(u"Cannot read \"stock.xlsx\". The file is not an Excel"_s),
+             qPrintable(broken.error));
 }
 
 void TestSpreadsheetReader::concurrentReads()

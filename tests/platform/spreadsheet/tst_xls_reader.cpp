@@ -1,3 +1,4 @@
+#include "platform/spreadsheet/compound_file.h"
 #include "platform/spreadsheet/xls_reader.h"
 #include "support/test_main.h"
 #include "values_sheet.h"
@@ -14,6 +15,7 @@ class TestXlsReader : public QObject
 private Q_SLOTS:
     void sheetJsWorkbook_data();
     void sheetJsWorkbook();
+    void soundWorkbookFreexlRefuses();
     void damagedFiles_data();
     void damagedFiles();
 };
@@ -38,6 +40,22 @@ void TestXlsReader::sheetJsWorkbook()
     valuessheet::check(result.workbook.sheets.at(0), false);
     QCOMPARE(result.workbook.sheets.at(1).name, u"Second"_s);
     QCOMPARE(result.workbook.sheets.at(1).cells.size(), 1);
+}
+
+void TestXlsReader::soundWorkbookFreexlRefuses()
+{
+    // Container names compare without case, and some writers spell the workbook stream
+    // "WORKBOOK"; freexl looks for "Workbook" only and calls the file no workbook at all.
+    const auto stream = compoundfile::workbookStream(valuessheet::fixture(u"sheetjs.xls"_s));
+    QVERIFY(stream);
+    QByteArray container = compoundfile::containerFor(*stream);
+    const QByteArray name = QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
+    const qsizetype at = container.indexOf(name);
+    QVERIFY(at > 0);
+    container.replace(at, name.size(), QByteArray("W\0O\0R\0K\0B\0O\0O\0K\0", 16));
+    const ReadResult result = readXls(container);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    valuessheet::check(result.workbook.sheets.at(0), false);
 }
 
 void TestXlsReader::damagedFiles_data()

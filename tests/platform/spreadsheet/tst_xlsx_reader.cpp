@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 #include "values_sheet.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +94,15 @@ private Q_SLOTS:
     void handMadeCells();
     void numberFormats_data();
     void numberFormats();
+    void rowsHandedOver_data();
+    void rowsHandedOver();
+    void handOverStopped();
+    void styleOfLongValueTexts_data();
+    void styleOfLongValueTexts();
+    void sharedFormulaDependents_data();
+    void sharedFormulaDependents();
+    void markupTheGuardLetsThrough_data();
+    void markupTheGuardLetsThrough();
     void mergedBlockKeepsTopLeft();
     void targetsFromPackageRoot();
     void hostileFiles_data();
@@ -253,6 +263,191 @@ void TestXlsxReader::numberFormats()
     QCOMPARE(cellAt(result, "B1").type, CellType::Date);
 }
 
+void TestXlsxReader::rowsHandedOver_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("shared strings") << valuessheet::fixture(u"exceljs-shared.xlsx"_s);
+    QTest::newRow("inline strings") << valuessheet::fixture(u"exceljs-inline.xlsx"_s);
+    QTest::newRow("SheetJS") << valuessheet::fixture(u"sheetjs.xlsx"_s);
+    // Out of order and repeated within a row, and a row's element holding another row's cell.
+    QTest::newRow("hand-made order")
+        << testpackage::zip(testpackage::workbook(testpackage::worksheet(
+               u"<row r=\"1\"><c r=\"C1\"><v>3</v></c><c r=\"A1\"><v>1</v></c>"
+               u"<c r=\"C1\"><v>4</v></c></row><row r=\"2\"><c r=\"B2\"><v>5</v></c>"
+               u"<c r=\"B3\"><v>6</v></c></row>"_s)));
+}
+
+void TestXlsxReader::rowsHandedOver()
+{
+    QFETCH(QByteArray, bytes);
+    const ReadResult whole = readXlsx(bytes);
+    QVERIFY2(whole.ok(), qPrintable(whole.error));
+    QHash<QString, QList<Cell>> rows;
+    QString failure;
+    const ReadResult streamed =
+        readXlsxRows(bytes, [&](const QString &sheet, const QList<Cell> &row) {
+            for (qsizetype i = 1; i < row.size(); ++i) {
+                if (row.at(i).row != row.at(0).row || row.at(i).column <= row.at(i - 1).column) {
+                    failure = u"a row out of order"_s;
+                }
+            }
+            rows[sheet] += row;
+            return true;
+        });
+    QVERIFY2(streamed.ok(), qPrintable(streamed.error));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(streamed.workbook.sheets.size(), whole.workbook.sheets.size());
+    for (qsizetype index = 0; index < whole.workbook.sheets.size(); ++index) {
+        const Sheet &sheet = whole.workbook.sheets.at(index);
+        const Sheet &other = streamed.workbook.sheets.at(index);
+        QCOMPARE(other.name, sheet.name);
+        QVERIFY(other.cells.isEmpty());
+        QCOMPARE(other.rowCount, sheet.rowCount);
+        QCOMPARE(other.columnCount, sheet.columnCount);
+        const QList<Cell> cells = rows.value(sheet.name);
+        QCOMPARE(cells.size(), sheet.cells.size());
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            QCOMPARE(cellReference(cells.at(i).row, cells.at(i).column),
+                     cellReference(sheet.cells.at(i).row, sheet.cells.at(i).column));
+            QCOMPARE(cells.at(i).text, sheet.cells.at(i).text);
+            QCOMPARE(cells.at(i).type, sheet.cells.at(i).type);
+        }
+    }
+}
+
+void TestXlsxReader::handOverStopped()
+{
+    int calls = 0;
+    const ReadResult result =
+        readXlsxRows(valuessheet::fixture(u"exceljs-shared.xlsx"_s),
+                     [&calls](const QString &, const QList<Cell> &) { return ++calls < 2; });
+    QVERIFY(!result.ok());
+    QCOMPARE(calls, 2);
+    QVERIFY(result.workbook.sheets.isEmpty());
+}
+
+void TestXlsxReader::styleOfLongValueTexts_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("style");
+    // Excel writes 15 to 17 significant digits; the style is read off the cell's start tag
+    // after its value text has gone through the parser.
+    QTest::newRow("17 digits, style 57") << u"45383.00000000000"_s << 57;
+    QTest::newRow("long fraction, style 9") << u"45383.500000000000000000000000000000000"_s << 9;
+    QTest::newRow("padded with blanks, style 300")
+        << u"   45383.25                                                         "_s << 300;
+    QTest::newRow("short text, style 1") << u"45383"_s << 1;
+}
+
+void TestXlsxReader::styleOfLongValueTexts()
+{
+    QFETCH(QString, value);
+    QFETCH(int, style);
+    // Many styles, only the one under test a date; every cell around it a plain number with a
+    // style of its own, so that a style read from the wrong place is a number format.
+    QList<int> formats(320, 2);
+    formats[style] = 22;
+    QString cells;
+    for (int column = 0; column < 12; ++column) {
+        const QString reference = columnLetters(column) + u"1"_s;
+        const bool tested = column == 5;
+        cells += u"<c r=\"%1\" s=\"%2\"><v>%3</v></c>"_s.arg(
+            reference, QString::number(tested ? style : 100 + column),
+            tested ? value : u"1234567.12345678901234567890"_s);
+    }
+    const ReadResult result = readXlsx(
+        testpackage::zip(testpackage::workbook(sheetOf(cells), testpackage::styles({}, formats))));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const Cell tested = cellAt(result, "F1");
+    QCOMPARE(tested.type, CellType::Date);
+    QCOMPARE(tested.date(), QDate(2024, 4, 1));
+    QCOMPARE(cellAt(result, "E1").type, CellType::Number);
+    QCOMPARE(cellAt(result, "G1").type, CellType::Number);
+}
+
+void TestXlsxReader::sharedFormulaDependents_data()
+{
+    QTest::addColumn<QString>("master");
+    QTest::addColumn<QString>("masterAt");
+    QTest::addColumn<QString>("dependentAt");
+    QTest::addColumn<QString>("formula");
+
+    QTest::newRow("down a column") << u"A2*2"_s << u"B2"_s << u"B5"_s << u"A5*2"_s;
+    QTest::newRow("across a row") << u"SUM(A1:A9)"_s << u"B10"_s << u"D10"_s << u"SUM(C1:C9)"_s;
+    QTest::newRow("anchors stay") << u"$A$1+A$1+$A1+A1"_s << u"C3"_s << u"E7"_s
+                                  << u"$A$1+C$1+$A5+C5"_s;
+    QTest::newRow("texts, functions and sheet names stay")
+        << u"IF(LOG10(A2)>1,\"A2\",'Stock A2'!A2&Sheet2!B2)"_s << u"C2"_s << u"C3"_s
+        << u"IF(LOG10(A3)>1,\"A2\",'Stock A2'!A3&Sheet2!B3)"_s;
+    QTest::newRow("whole columns and rows") << u"SUM(A:A)+SUM($B:B)+SUM(2:2)"_s << u"C2"_s
+                                            << u"D3"_s << u"SUM(B:B)+SUM($B:C)+SUM(3:3)"_s;
+    QTest::newRow("numbers and names stay")
+        << u"A2*1.5E+3+TRUE+rate"_s << u"B2"_s << u"B3"_s << u"A3*1.5E+3+TRUE+rate"_s;
+    QTest::newRow("moved off the sheet") << u"XFD1+A1"_s << u"A1"_s << u"B1"_s << u"#REF!+B1"_s;
+}
+
+void TestXlsxReader::sharedFormulaDependents()
+{
+    QFETCH(QString, master);
+    QFETCH(QString, masterAt);
+    QFETCH(QString, dependentAt);
+    QFETCH(QString, formula);
+    // As Excel writes them: the formula text in the block's first cell only, the other cells
+    // naming it by index, some with a cached value and some without.
+    const QString cells = u"<c r=\"%1\"><f t=\"shared\" ref=\"%1:%2\" si=\"0\">%3</f><v>1</v></c>"
+                          u"<c r=\"%2\"><f t=\"shared\" si=\"0\"/><v>2</v></c>"_s.arg(
+                              masterAt, dependentAt, master.toHtmlEscaped());
+    const auto first = parseCellReference(masterAt);
+    const auto second = parseCellReference(dependentAt);
+    QString rows;
+    if (first->row == second->row) {
+        rows = u"<row r=\"%1\">%2</row>"_s.arg(first->row + 1).arg(cells);
+    } else {
+        const qsizetype split = cells.indexOf(u"<c r=\""_s, 1);
+        rows = u"<row r=\"%1\">%2</row><row r=\"%3\">%4</row>"_s.arg(first->row + 1)
+                   .arg(cells.left(split))
+                   .arg(second->row + 1)
+                   .arg(cells.mid(split));
+    }
+    const ReadResult result =
+        readXlsx(testpackage::zip(testpackage::workbook(testpackage::worksheet(rows))));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QCOMPARE(cellAt(result, masterAt.toLatin1().constData()).formula, master);
+    const Cell dependent = cellAt(result, dependentAt.toLatin1().constData());
+    QCOMPARE(dependent.formula, formula);
+    QCOMPARE(dependent.number, 2.0);
+}
+
+void TestXlsxReader::markupTheGuardLetsThrough_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+
+    const QByteArray plain =
+        testpackage::worksheet(u"<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ok</t></is>"
+                               u"</c></row>"_s);
+    QTest::newRow("comments, CDATA, instructions and markup in attributes")
+        << QByteArray("<?xml version=\"1.0\"?><!-- a <!DOCTYPE-like> comment --><?mso x?>"
+                      "<worksheet a=\"/>\" b='x>y'><sheetData><row r=\"1\"><c r=\"A1\" "
+                      "t=\"inlineStr\"><is><t><![CDATA[o]]>k<![CDATA[<!DOCTYPE]]></t></is></c>"
+                      "</row></sheetData></worksheet>");
+    // A hundred levels of extension elements, as deep as any writer goes and more.
+    QByteArray deep = plain;
+    deep.replace("</worksheet>", QByteArray(QByteArray("<extLst>").repeated(90) +
+                                            QByteArray("</extLst>").repeated(90) + "</worksheet>"));
+    QTest::newRow("deep but bounded") << deep;
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16 part") << QByteArray(
+        utf16.encode(QString::fromUtf8(plain).replace(u"UTF-8"_s, u"UTF-16"_s)));
+}
+
+void TestXlsxReader::markupTheGuardLetsThrough()
+{
+    QFETCH(QByteArray, sheet);
+    const ReadResult result = readXlsx(testpackage::zip(testpackage::workbook(sheet)));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    QVERIFY(cellAt(result, "A1").text.startsWith(u"ok"_s));
+}
+
 void TestXlsxReader::mergedBlockKeepsTopLeft()
 {
     // A hand-made file may leave values in the covered cells; Excel shows only the top-left.
@@ -284,6 +479,22 @@ void TestXlsxReader::targetsFromPackageRoot()
     QCOMPARE(cellAt(result, "B1").date(), QDate(2024, 4, 1));
 }
 
+// A minimal workbook with one entry's name or content changed.
+QByteArray alteredWorkbook(const QString &entry, const QString &name, const QByteArray &content)
+{
+    Entries entries = testpackage::workbook(sheetOf(u"<c r=\"A1\"><v>1</v></c>"_s));
+    for (auto &[entryName, entryContent] : entries) {
+        if (entryName == entry) {
+            entryName = name;
+            if (!content.isNull()) {
+                entryContent = content;
+            }
+        }
+    }
+    entries.removeIf([](const auto &e) { return e.first.isEmpty(); });
+    return testpackage::zip(entries);
+}
+
 void TestXlsxReader::hostileFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -292,39 +503,47 @@ void TestXlsxReader::hostileFiles_data()
 
     const QByteArray fixture = valuessheet::fixture(u"exceljs-shared.xlsx"_s);
     const qint64 cells = ReadLimits{}.maxCells;
+    const QString damagedAt = u"The workbook is damaged at cell %1 of the sheet \"Data\""_s;
+    const QString notOpened = u"The file was not opened because "_s;
     QTest::newRow("not an archive")
-        << QByteArray("SKU,Qty\r\nA,1\r\n") << cells << u"not an Excel workbook"_s;
+        << QByteArray("SKU,Qty\r\nA,1\r\n") << cells << u"not an Excel workbook (.xlsx)"_s;
     QTest::newRow("truncated archive")
         << fixture.left(fixture.size() / 2) << cells << u"incomplete or damaged"_s;
     QTest::newRow("archive without workbook")
-        << testpackage::zip({{u"mimetype"_s, "application/zip"}}) << cells << u"no workbook part"_s;
+        << testpackage::zip({{u"[Content_Types].xml"_s, "<Types/>"}}) << cells
+        << u"it holds no workbook"_s;
     QTest::newRow("malformed XML")
         << testpackage::zip(testpackage::workbook("<worksheet><sheetData><row><c><v>1</v></row>"))
-        << cells << u"sheet1.xml, line 1"_s;
+        << cells << u"The workbook is damaged and cannot be read"_s;
+    // The user counts from 1: "text 1 of 1" from a 0-based index is a riddle, not a message.
     QTest::newRow("shared-string index out of range")
         << testpackage::zip(
                testpackage::workbook(sheetOf(u"<c r=\"B1\" t=\"s\"><v>1</v></c>"_s), {},
                                      testpackage::sharedStrings(u"<si><t>a</t></si>"_s)))
-        << cells << u"the cell B1 refers to shared text 1, but the workbook has 1"_s;
+        << cells << damagedAt.arg(u"B1"_s);
     QTest::newRow("shared-string cell without table")
         << testpackage::zip(testpackage::workbook(sheetOf(u"<c r=\"A1\" t=\"s\"><v>0</v></c>"_s)))
-        << cells << u"refers to shared text 0"_s;
+        << cells << damagedAt.arg(u"A1"_s);
     QTest::newRow("column past XFD")
         << testpackage::zip(testpackage::workbook(sheetOf(u"<c r=\"XFE1\"><v>1</v></c>"_s)))
-        << cells << u"\"XFE1\" lies outside the sheet"_s;
+        << cells << u"The workbook is damaged and cannot be read"_s;
     QTest::newRow("row past the last")
         << testpackage::zip(testpackage::workbook(
                testpackage::worksheet(u"<row r=\"1048577\"><c><v>1</v></c></row>"_s)))
-        << cells << u"past row 1048576"_s;
+        << cells << u"The workbook is damaged and cannot be read"_s;
     QTest::newRow("unreferenced cell past XFD")
         << testpackage::zip(
                testpackage::workbook(sheetOf(u"<c r=\"XFD1\"><v>1</v></c><c><v>2</v></c>"_s)))
-        << cells << u"past column XFD"_s;
+        << cells << u"The workbook is damaged and cannot be read"_s;
     QTest::newRow("number cell holding text")
         << testpackage::zip(testpackage::workbook(sheetOf(u"<c r=\"C1\"><v>1,5</v></c>"_s)))
-        << cells << u"the cell C1 holds \"1,5\" where a number belongs"_s;
+        << cells << damagedAt.arg(u"C1"_s);
+    QTest::newRow("shared formula used before it is defined")
+        << testpackage::zip(testpackage::workbook(
+               sheetOf(u"<c r=\"C1\"><f t=\"shared\" si=\"3\"/><v>1</v></c>"_s)))
+        << cells << damagedAt.arg(u"C1"_s);
     QTest::newRow("sheet without part")
-        << testpackage::zip(withoutSheet()) << cells << u"worksheets/sheet1.xml is missing"_s;
+        << testpackage::zip(withoutSheet()) << cells << u"The workbook is damaged"_s;
     QTest::newRow("entity expansion")
         << testpackage::zip(testpackage::workbook(
                "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
@@ -333,7 +552,35 @@ void TestXlsxReader::hostileFiles_data()
                "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
                "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>&d;&d;&d;</v></c>"
                "</row></sheetData></worksheet>"))
-        << cells << u"The workbook is damaged"_s;
+        << cells << notOpened + u"it carries a document type declaration"_s;
+    QTest::newRow("document type in the shared strings")
+        << testpackage::zip(testpackage::workbook(
+               sheetOf(u"<c r=\"A1\" t=\"s\"><v>0</v></c>"_s), {},
+               "<?xml version=\"1.0\"?>\n<!DOCTYPE sst SYSTEM \"file:///etc/passwd\"><sst><si><t>a"
+               "</t></si></sst>"))
+        << cells << notOpened + u"it carries a document type declaration"_s;
+    QTest::newRow("nesting without bound")
+        << testpackage::zip(testpackage::workbook(
+               "<worksheet><sheetData>" + QByteArray("<row>").repeated(5000) +
+               QByteArray("</row>").repeated(5000) + "</sheetData></worksheet>"))
+        << cells << notOpened + u"its contents are nested more deeply"_s;
+    QTest::newRow("nesting without bound, empty elements between")
+        << testpackage::zip(
+               testpackage::workbook(QByteArray("<a><b/><c x='/>'></c>").repeated(101) +
+                                     QByteArray("</a>").repeated(101)))
+        << cells << notOpened + u"its contents are nested more deeply"_s;
+    QTest::newRow("no list of contents")
+        << alteredWorkbook(u"[Content_Types].xml"_s, u"docProps/app.xml"_s, {}) << cells
+        << notOpened + u"it lacks the list of its contents"_s;
+    QTest::newRow("entry climbing out of the folder")
+        << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"xl/../../sheet1.xml"_s, {}) << cells
+        << notOpened + u"it names files outside itself"_s;
+    QTest::newRow("entry climbing out, backslashes")
+        << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"xl\\..\\..\\evil.xml"_s, {}) << cells
+        << notOpened + u"it names files outside itself"_s;
+    QTest::newRow("entry from the root")
+        << alteredWorkbook(u"xl/worksheets/sheet1.xml"_s, u"/xl/worksheets/sheet1.xml"_s, {})
+        << cells << notOpened + u"it names files outside itself"_s;
     QTest::newRow("more cells than allowed")
         << testpackage::zip(testpackage::workbook(sheetOf(
                u"<c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>2</v></c><c r=\"C1\"><v>3</v></c>"_s)))
@@ -352,6 +599,12 @@ void TestXlsxReader::hostileFiles()
     QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(error), qPrintable(result.error));
     QVERIFY(result.workbook.sheets.isEmpty());
+    // Written for the user: what to do next, and none of the parser's or the archive's words.
+    QVERIFY2(result.error.contains(u"save it"_s) || result.error.contains(u"Split it"_s),
+             qPrintable(result.error));
+    for (const QString &technical : {u".xml"_s, u"line "_s, u"shared text"_s, u".."_s}) {
+        QVERIFY2(!result.error.contains(technical), qPrintable(result.error));
+    }
 }
 
 void TestXlsxReader::entryInflatingPastTheLimit_data()
@@ -374,7 +627,7 @@ void TestXlsxReader::entryInflatingPastTheLimit_data()
                                          << defaults.maxTotalBytes << u"damaged"_s;
     QTest::newRow("several parts past the total")
         << (qint64(3) << 20) << quint32(0) << (qint64(4) << 20) << (qint64(5) << 20)
-        << u"its parts unpack to more than 5 MiB"_s;
+        << u"its contents unpack to more than 5 MiB"_s;
 }
 
 void TestXlsxReader::entryInflatingPastTheLimit()
