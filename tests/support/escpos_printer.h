@@ -53,14 +53,14 @@ public:
     struct Output
     {
         Kind kind = Kind::Line;
-        QList<Run> runs; // Line
+        QList<Run> runs = {}; // Line
         Align align = Align::Left;
         int x = 0;      // left edge of a barcode or raster image
         int width = 0;  // dots, barcode and raster image
         int height = 0; // dots, raster image
         int module = 0; // barcode module width
         bool printed = true;
-        QByteArray data; // barcode or QR data
+        QByteArray data = {}; // barcode or QR data
 
         QByteArray text() const
         {

@@ -155,8 +155,8 @@ struct GridPageRequest
 {
     int page = 1;     // 1 for the first page
     int pageSize = 0; // 0: one page of every row
-    std::optional<GridSort> sort;
-    QList<GridFilterRow> filters; // in the order the user set them
+    std::optional<GridSort> sort = {};
+    QList<GridFilterRow> filters = {}; // in the order the user set them
 };
 
 // A page source's answer.

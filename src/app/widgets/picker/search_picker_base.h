@@ -70,14 +70,14 @@ struct PickerLook
 // What a screen passes to any picker: the common parameters of every member.
 struct PickerOptions
 {
-    QPointer<QWidget> nextFocus;
-    QColor fillColor; // invalid: transparent
-    std::optional<qreal> radius;
+    QPointer<QWidget> nextFocus = {};
+    QColor fillColor = {}; // invalid: transparent
+    std::optional<qreal> radius = {};
     bool borderEnabled = true;
     bool autofocus = false;
     bool readOnly = false;
-    QString hintText;                // empty: the member's hint
-    std::optional<int> optionsWidth; // replaces the member's width rule
+    QString hintText = {};                // empty: the member's hint
+    std::optional<int> optionsWidth = {}; // replaces the member's width rule
     PickerPresentation presentation = PickerPresentation::overlay;
 };
 

@@ -697,12 +697,13 @@ private Q_SLOTS:
         Document doc;
         // Twice over two pages: each page's text is marked on its own.
         for (int page = 0; page < 2; ++page) {
-            doc.addPage(PageFormat{width + 20, 400, QMarginsF(10, 10, 10, 10)}, [=](int, int) {
-                auto line = text(content, style(family, 12), align);
-                line->direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-                return column({text(u"Page %1"_s.arg(page + 1), style(m_rubik, 8)), line},
-                              MainAxisAlignment::start, CrossAxisAlignment::stretch);
-            });
+            doc.addPage(
+                PageFormat{width + 20, 400, QMarginsF(10, 10, 10, 10)}, [=, this](int, int) {
+                    auto line = text(content, style(family, 12), align);
+                    line->direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+                    return column({text(u"Page %1"_s.arg(page + 1), style(m_rubik, 8)), line},
+                                  MainAxisAlignment::start, CrossAxisAlignment::stretch);
+                });
         }
         const QString path =
             keep(doc.write(), u"read-back-"_s +
