@@ -621,7 +621,7 @@ public:
 
 protected:
     using MomentField::take;
-    void take(rule::Days days) { m_days = std::move(days); }
+    void take(rule::Days days) { m_days = days; }
 
 private:
     rule::Days m_days;

@@ -32,6 +32,14 @@ class QVBoxLayout;
 // Back (the arrow or Esc) closes the dialog the page stands in, or the page on top of the
 // window's page stack, unless the page sets its own step. On a window narrower than 768 the
 // actions fold into one button that opens the small-screen option sheet listing them.
+// How a title-bar action shows on a small window (ScreenBase::SmallLook). At namespace scope so
+// that it can be a default argument inside the class.
+struct ScreenActionLook
+{
+    QString fold = {};
+    QString sheetTitle = {};
+};
+
 class ScreenBase : public QWidget
 {
     Q_OBJECT
@@ -54,11 +62,7 @@ public:
     // button of that icon whose sheet lists them under their `sheetTitle` (their title when
     // empty); an action without a fold keeps a button of its own. A page that folds none of its
     // actions folds them all into the one "more" button.
-    struct SmallLook
-    {
-        QString fold = {};
-        QString sheetTitle = {};
-    };
+    using SmallLook = ScreenActionLook;
     // An action of the title bar. `icon` names one of the application's icons ("pdf") or is an
     // asset path. The handler form runs a controller coroutine once however often it is tapped
     // while it runs.
