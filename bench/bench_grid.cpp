@@ -1,6 +1,10 @@
 // The data grid over 100,000 client rows of 30 columns (texts, amounts in "#,###.##", dates, a
 // tenth of the amounts absent): the model work of one scrolled frame, sorting by a number
-// column, filtering, building the rows from records, and a whole painted frame of the grid.
+// column, filtering, building the rows from records, and a whole painted frame of the grid under
+// the program's own look (its style sheet, palette and font, as the theme sets them).
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_palette.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_columns.h"
 
@@ -213,6 +217,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const ThemeData look = buildThemeData(ThemePalette::fromTheme(themeList().at(1)), false);
+    QApplication::setFont(appFont());
+    QApplication::setPalette(look.palette);
+    app.setStyleSheet(look.styleSheet);
     rows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

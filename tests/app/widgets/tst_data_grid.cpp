@@ -159,6 +159,8 @@ private Q_SLOTS:
     void footerSumsThePageOnScreen();
     void sorting_data();
     void sorting();
+    void textSortFollowsCharacterOrder_data();
+    void textSortFollowsCharacterOrder();
     void headerClicksCycleTheSort();
     void sortOrFilterChangeAsksForPageOneAgain();
     void filterRowsComeOutInTheOrderSet();
@@ -286,6 +288,59 @@ void TestDataGrid::sorting()
     QStringList order;
     for (const GridRow &row : page.rows)
         order.append(row.cell(u"voucherNo"_s).text());
+    QCOMPARE(order, expected);
+}
+
+// Texts are ordered by their first characters packed into words before they are compared
+// whole: texts alike in those characters, texts that end inside them and characters outside
+// the basic plane must still come out in character order, equal texts in their first order.
+void TestDataGrid::textSortFollowsCharacterOrder_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("alike in the first twelve characters")
+        << QStringList{u"Customer Name 12"_s, u"Customer Name 1"_s, u"Customer Name 2"_s,
+                       u"Customer Name 10"_s, u"Customer 2"_s}
+        << QStringList{u"Customer 2"_s, u"Customer Name 1"_s, u"Customer Name 10"_s,
+                       u"Customer Name 12"_s, u"Customer Name 2"_s};
+    QTest::newRow("a text ending inside another's start")
+        << QStringList{u"abcd"_s, u"ab"_s + QChar(0), u"ab"_s, u"ab"_s + QChar(0) + u"c"_s, u"a"_s}
+        << QStringList{u"a"_s, u"ab"_s, u"ab"_s + QChar(0), u"ab"_s + QChar(0) + u"c"_s, u"abcd"_s};
+    QTest::newRow("equal texts keep their order, case counts")
+        << QStringList{u"Same text here"_s, u"same"_s, u"Same text here"_s, u"SAME"_s}
+        << QStringList{u"SAME"_s, u"Same text here"_s, u"Same text here"_s, u"same"_s};
+    QStringList beyondPlane{u"\U0001F600 smile"_s, u"\uFF5E wave"_s, u"\uD7FF"_s, u"z"_s};
+    QStringList byCompare = beyondPlane;
+    std::stable_sort(byCompare.begin(), byCompare.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b) < 0; });
+    QTest::newRow("characters outside the basic plane") << beyondPlane << byCompare;
+}
+
+void TestDataGrid::textSortFollowsCharacterOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, expected);
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        rows.append({{u"n"_s, double(i)}, {u"party"_s, texts[i]}});
+    sortRows(rows, GridSort{u"party"_s, SortOrder::ascending});
+    QStringList order;
+    QList<double> positions;
+    for (const GridRow &row : std::as_const(rows)) {
+        order.append(row.cell(u"party"_s).text());
+        positions.append(row.cell(u"n"_s).number());
+    }
+    QCOMPARE(order, expected);
+    // Equal texts stay in the order they came in.
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        if (order[i] == order[i - 1])
+            QVERIFY(positions[i - 1] < positions[i]);
+    }
+    sortRows(rows, GridSort{u"party"_s, SortOrder::descending});
+    std::reverse(expected.begin(), expected.end());
+    order.clear();
+    for (const GridRow &row : std::as_const(rows))
+        order.append(row.cell(u"party"_s).text());
     QCOMPARE(order, expected);
 }
 

@@ -3,6 +3,7 @@
 #include "app/utils/formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -204,13 +205,40 @@ namespace {
 
 // A row's sort key laid out flat, so that sorting compares values side by side in memory rather
 // than chasing each row's cells: empty first (rank 0), then numbers and dates (1), then texts (2).
+// A text's first twelve UTF-16 units are packed into three words, high unit first, once per sort:
+// two texts whose words differ order as the words do, and two short texts whose words agree are
+// told apart by their lengths, so most comparisons never read the texts themselves.
 struct SortKey
 {
-    qsizetype position;
-    int rank;
-    double number;
-    const QString *text;
+    static constexpr qsizetype packedUnits = 12;
+
+    std::array<quint64, 3> words = {};
+    double number = 0;
+    const QString *text = nullptr;
+    qsizetype position = 0;
+    qsizetype size = 0;
+    int rank = 0;
+
+    void setText(const QString *value)
+    {
+        text = value;
+        size = value->size();
+        // A text that ends early is padded with zeros; its length then settles the order.
+        for (qsizetype i = 0; i < packedUnits; ++i) {
+            quint64 &word = words[std::size_t(i / 4)];
+            word = (word << 16) | (i < size ? (*value)[i].unicode() : 0u);
+        }
+    }
 };
+
+bool textBefore(const SortKey &a, const SortKey &b)
+{
+    if (a.words != b.words)
+        return a.words < b.words;
+    if (a.size <= SortKey::packedUnits && b.size <= SortKey::packedUnits)
+        return a.size < b.size;
+    return a.text->compare(*b.text) < 0;
+}
 
 // The positions of `rows` listed in `positions`, reordered by the sort (stable).
 void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
@@ -229,12 +257,18 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
             at = layout ? layout->indexOf(sort.field) : -1;
         }
         const GridCell &cell = row.cellAt(at);
-        if (cell.isEmpty())
-            keys.push_back({position, 0, 0, nullptr});
-        else if (cell.hasNumber())
-            keys.push_back({position, 1, cell.number(), nullptr});
-        else
-            keys.push_back({position, 2, 0, std::get_if<QString>(&cell.value())});
+        SortKey key;
+        key.position = position;
+        if (cell.isEmpty()) {
+            key.rank = 0;
+        } else if (cell.hasNumber()) {
+            key.rank = 1;
+            key.number = cell.number();
+        } else {
+            key.rank = 2;
+            key.setText(std::get_if<QString>(&cell.value()));
+        }
+        keys.push_back(key);
     }
     const auto less = [](const SortKey &a, const SortKey &b) {
         if (a.rank != b.rank)
@@ -242,7 +276,7 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
         if (a.rank == 1)
             return a.number < b.number;
         if (a.rank == 2)
-            return a.text->compare(*b.text) < 0;
+            return textBefore(a, b);
         return false;
     };
     if (sort.order == SortOrder::descending)
