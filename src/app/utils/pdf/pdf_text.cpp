@@ -177,10 +177,20 @@ void Text::paint(QPainter &painter, QPointF topLeft) const
                 ++wordEnd;
             if (wordEnd == at)
                 break;
-            const int runs = drawRuns(line.glyphRuns(at, wordEnd - at));
+            const QList<QGlyphRun> wordRuns = line.glyphRuns(at, wordEnd - at);
+            const int runs = drawRuns(wordRuns);
             if (recorder && runs > 0) {
                 const QString word = laidOut.mid(at, wordEnd - at);
-                recorder->add({word, runs, !hasRightToLeftLetter(word)});
+                // A word of such a script whose glyphs are its letters one for one reads back
+                // from the font's own map like such a line: it needs no mark, and a page with
+                // none is not rewritten (a wrapped Latin cell of a long report would otherwise
+                // have every page unpacked and packed again).
+                qsizetype wordGlyphs = 0;
+                for (const QGlyphRun &run : wordRuns)
+                    wordGlyphs += run.glyphIndexes().size();
+                const bool plain = wordGlyphs == word.size() && isOneGlyphPerLetterScript(word);
+                recorder->add(
+                    {plain ? QString() : word, runs, !plain && !hasRightToLeftLetter(word)});
             }
             at = wordEnd;
         }

@@ -241,22 +241,77 @@ bool textBefore(const SortKey &a, const SortKey &b)
 }
 
 // The positions of `rows` listed in `positions`, reordered by the sort (stable).
-void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
-                   const GridSort &sort)
+// The key of a column without texts: half the size, so a number or date sort moves less.
+struct NumberKey
 {
-    if (sort.order == SortOrder::none || positions.size() < 2)
-        return;
-    std::vector<SortKey> keys;
-    keys.reserve(positions.size());
+    double number = 0;
+    qsizetype position = 0;
+    int rank = 0;
+};
+
+template<typename Key, typename Less>
+void sortByKeys(std::vector<Key> &keys, std::vector<qsizetype> &positions, SortOrder order,
+                Less less)
+{
+    if (order == SortOrder::descending)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [&less](const Key &a, const Key &b) { return less(b, a); });
+    else
+        std::stable_sort(keys.begin(), keys.end(), less);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        positions[i] = keys[i].position;
+}
+
+// The cell of each listed row under the field, in the order of `positions`.
+template<typename Visit>
+void forEachCell(const QList<GridRow> &rows, const std::vector<qsizetype> &positions,
+                 const QString &field, Visit visit)
+{
     const GridRowLayout *layout = nullptr;
     int at = -1;
     for (const qsizetype position : positions) {
         const GridRow &row = rows[position];
         if (row.layout() != layout) {
             layout = row.layout();
-            at = layout ? layout->indexOf(sort.field) : -1;
+            at = layout ? layout->indexOf(field) : -1;
         }
-        const GridCell &cell = row.cellAt(at);
+        if (!visit(row.cellAt(at), position))
+            return;
+    }
+}
+
+void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
+                   const GridSort &sort)
+{
+    if (sort.order == SortOrder::none || positions.size() < 2)
+        return;
+    // Numbers and dates first; the first text found starts over with the text keys.
+    std::vector<NumberKey> numbers;
+    numbers.reserve(positions.size());
+    bool texts = false;
+    forEachCell(rows, positions, sort.field, [&](const GridCell &cell, qsizetype position) {
+        if (cell.isEmpty()) {
+            numbers.push_back({0, position, 0});
+        } else if (cell.hasNumber()) {
+            numbers.push_back({cell.number(), position, 1});
+        } else {
+            texts = true;
+            return false;
+        }
+        return true;
+    });
+    if (!texts) {
+        sortByKeys(numbers, positions, sort.order, [](const NumberKey &a, const NumberKey &b) {
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            return a.rank == 1 && a.number < b.number;
+        });
+        return;
+    }
+    numbers = {};
+    std::vector<SortKey> keys;
+    keys.reserve(positions.size());
+    forEachCell(rows, positions, sort.field, [&](const GridCell &cell, qsizetype position) {
         SortKey key;
         key.position = position;
         if (cell.isEmpty()) {
@@ -269,8 +324,9 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
             key.setText(std::get_if<QString>(&cell.value()));
         }
         keys.push_back(key);
-    }
-    const auto less = [](const SortKey &a, const SortKey &b) {
+        return true;
+    });
+    sortByKeys(keys, positions, sort.order, [](const SortKey &a, const SortKey &b) {
         if (a.rank != b.rank)
             return a.rank < b.rank;
         if (a.rank == 1)
@@ -278,14 +334,7 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
         if (a.rank == 2)
             return textBefore(a, b);
         return false;
-    };
-    if (sort.order == SortOrder::descending)
-        std::stable_sort(keys.begin(), keys.end(),
-                         [&less](const SortKey &a, const SortKey &b) { return less(b, a); });
-    else
-        std::stable_sort(keys.begin(), keys.end(), less);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        positions[i] = keys[i].position;
+    });
 }
 
 } // namespace
