@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -171,12 +173,21 @@ void FilterContainsAndGreaterThan(benchmark::State &state)
     state.counters["kept"] = double(kept);
 }
 
+// Also what the rows cost in memory: the page faults of making them (fresh pages, each a
+// kernel entry) and the process's peak resident size.
 void BuildRowsFromRecords(benchmark::State &state)
 {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         const QList<GridRow> built = columns().rows(sales());
         benchmark::DoNotOptimize(built.data());
     }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    state.counters["page faults"] =
+        double(after.ru_minflt - before.ru_minflt) / double(state.iterations());
+    state.counters["peak MiB"] = double(after.ru_maxrss) / 1024.0;
 }
 
 // The whole grid painted once per frame (single page of all rows), scrolled by a screen down

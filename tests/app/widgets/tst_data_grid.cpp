@@ -21,6 +21,7 @@ using namespace grid;
 using namespace look_test;
 
 Q_DECLARE_METATYPE(grid::GridSort)
+Q_DECLARE_METATYPE(grid::GridValue)
 Q_DECLARE_METATYPE(QList<grid::GridFilterRow>)
 
 namespace {
@@ -157,6 +158,8 @@ private Q_SLOTS:
     void clientPages_data();
     void clientPages();
     void footerSumsThePageOnScreen();
+    void cellsKeepTheirValue_data();
+    void cellsKeepTheirValue();
     void sorting_data();
     void sorting();
     void textSortFollowsCharacterOrder_data();
@@ -236,6 +239,66 @@ void TestDataGrid::footerSumsThePageOnScreen()
     for (int i = 1; i <= 120; ++i)
         all += i % 10 ? i * 10.5 : 0;
     QCOMPARE(f.grid->footerText(total), formatting::twoDecimals(all));
+}
+
+// A cell keeps one value of one kind in place; copied, moved or written over a cell of another
+// kind, it must still read as the value it was made from.
+void TestDataGrid::cellsKeepTheirValue_data()
+{
+    QTest::addColumn<GridValue>("value");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("text");
+    const QDateTime when(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    QTest::newRow("nothing") << GridValue() << true << 0.0 << 0.0 << QString();
+    QTest::newRow("text") << GridValue(u"Ravi Traders"_s) << false << 0.0 << 0.0
+                          << u"Ravi Traders"_s;
+    QTest::newRow("empty text") << GridValue(QString()) << true << 0.0 << 0.0 << QString();
+    QTest::newRow("number") << GridValue(1200.5) << false << 1200.5 << 1200.5 << QString();
+    QTest::newRow("date") << GridValue(when) << false << double(when.toMSecsSinceEpoch()) << 0.0
+                          << QString();
+    QTest::newRow("invalid date") << GridValue(QDateTime()) << true << 0.0 << 0.0 << QString();
+}
+
+void TestDataGrid::cellsKeepTheirValue()
+{
+    QFETCH(GridValue, value);
+    QFETCH(bool, empty);
+    QFETCH(double, number);
+    QFETCH(double, amount);
+    QFETCH(QString, text);
+    const auto check = [&](const GridCell &cell) {
+        QCOMPARE(cell.value(), value);
+        QCOMPARE(cell.isEmpty(), empty);
+        QCOMPARE(cell.number(), number);
+        QCOMPARE(cell.amount(), amount);
+        QCOMPARE(cell.text(), text);
+        QCOMPARE(cell.isDate(), std::holds_alternative<QDateTime>(value));
+        QCOMPARE(cell.hasNumber(), !empty && (std::holds_alternative<double>(value) ||
+                                              std::holds_alternative<QDateTime>(value)));
+    };
+    const GridCell made(value);
+    check(made);
+    GridCell copied(made);
+    check(copied);
+    GridCell moved(std::move(copied));
+    check(moved);
+    // Written over a cell of every other kind, and then over by one.
+    const QList<GridValue> others{GridValue(), GridValue(u"other"_s), GridValue(7.25),
+                                  GridValue(QDateTime(QDate(2025, 1, 2), QTime(), Qt::UTC))};
+    for (const GridValue &other : others) {
+        GridCell target(other);
+        target = made;
+        check(target);
+        GridCell moveTarget(other);
+        moveTarget = GridCell(value);
+        check(moveTarget);
+        GridCell overwritten(value);
+        overwritten = GridCell(other);
+        QCOMPARE(overwritten.value(), other);
+    }
+    check(made);
 }
 
 void TestDataGrid::sorting_data()

@@ -11,26 +11,104 @@ using namespace Qt::StringLiterals;
 
 namespace grid {
 
+static_assert(sizeof(GridCell) == 32, "a grid of client rows holds millions of cells");
+
 GridCell::GridCell(GridValue value)
-    : m_value(std::move(value))
 {
-    if (const auto *number = std::get_if<double>(&m_value)) {
+    if (auto *number = std::get_if<double>(&value)) {
+        m_kind = Kind::number;
+        m_store.number = *number;
         m_empty = std::isnan(*number);
-        m_hasNumber = !m_empty;
-        m_number = *number;
-    } else if (const auto *when = std::get_if<QDateTime>(&m_value)) {
+    } else if (auto *when = std::get_if<QDateTime>(&value)) {
+        m_kind = Kind::date;
         m_empty = !when->isValid();
-        m_hasNumber = !m_empty;
-        m_number = m_empty ? 0 : double(when->toMSecsSinceEpoch());
-    } else if (const auto *text = std::get_if<QString>(&m_value)) {
+        const double msecs = m_empty ? 0 : double(when->toMSecsSinceEpoch());
+        new (&m_store.date) Dated{msecs, std::move(*when)};
+    } else if (auto *text = std::get_if<QString>(&value)) {
+        m_kind = Kind::text;
         m_empty = text->isEmpty();
+        new (&m_store.text) QString(std::move(*text));
     }
 }
 
-QString GridCell::text() const
+GridCell::GridCell(const GridCell &other)
 {
-    const auto *text = std::get_if<QString>(&m_value);
-    return text ? *text : QString();
+    copyFrom(other);
+}
+
+GridCell::GridCell(GridCell &&other) noexcept
+{
+    moveFrom(std::move(other));
+}
+
+GridCell &GridCell::operator=(const GridCell &other)
+{
+    if (this != &other) {
+        clear();
+        copyFrom(other);
+    }
+    return *this;
+}
+
+GridCell &GridCell::operator=(GridCell &&other) noexcept
+{
+    if (this != &other) {
+        clear();
+        moveFrom(std::move(other));
+    }
+    return *this;
+}
+
+GridCell::~GridCell()
+{
+    clear();
+}
+
+void GridCell::copyFrom(const GridCell &other)
+{
+    switch (other.m_kind) {
+    case Kind::none: break;
+    case Kind::text: new (&m_store.text) QString(other.m_store.text); break;
+    case Kind::number: m_store.number = other.m_store.number; break;
+    case Kind::date: new (&m_store.date) Dated(other.m_store.date); break;
+    }
+    m_kind = other.m_kind;
+    m_empty = other.m_empty;
+}
+
+void GridCell::moveFrom(GridCell &&other) noexcept
+{
+    switch (other.m_kind) {
+    case Kind::none: break;
+    case Kind::text: new (&m_store.text) QString(std::move(other.m_store.text)); break;
+    case Kind::number: m_store.number = other.m_store.number; break;
+    case Kind::date: new (&m_store.date) Dated(std::move(other.m_store.date)); break;
+    }
+    m_kind = other.m_kind;
+    m_empty = other.m_empty;
+}
+
+void GridCell::clear() noexcept
+{
+    switch (m_kind) {
+    case Kind::none:
+    case Kind::number: break;
+    case Kind::text: m_store.text.~QString(); break;
+    case Kind::date: m_store.date.~Dated(); break;
+    }
+    m_kind = Kind::none;
+    m_empty = true;
+}
+
+GridValue GridCell::value() const
+{
+    switch (m_kind) {
+    case Kind::none: break;
+    case Kind::text: return m_store.text;
+    case Kind::number: return m_store.number;
+    case Kind::date: return m_store.date.when;
+    }
+    return {};
 }
 
 GridRowLayout::GridRowLayout(QStringList keys)
@@ -91,14 +169,13 @@ void GridRow::set(const QString &field, GridCell cell)
 
 QString cellText(const GridCell &cell, const GridColumn &column)
 {
-    const GridValue &value = cell.value();
-    if (const auto *text = std::get_if<QString>(&value))
+    if (const QString *text = cell.textData())
         return *text;
-    if (const auto *number = std::get_if<double>(&value))
-        return formatting::numberPattern(*number, column.type == ColumnType::number
-                                                      ? QStringView(column.pattern)
-                                                      : QStringView());
-    if (const auto *when = std::get_if<QDateTime>(&value)) {
+    if (cell.isNumber())
+        return formatting::numberPattern(cell.number(), column.type == ColumnType::number
+                                                            ? QStringView(column.pattern)
+                                                            : QStringView());
+    if (const QDateTime *when = cell.dateData()) {
         const bool own = column.type == ColumnType::date && !column.pattern.isEmpty();
         return formatting::date(*when, own ? QStringView(column.pattern) : u"dd-MM-yyyy");
     }
@@ -163,7 +240,7 @@ bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilte
     }
     // The plain digits too, so that "1234" finds "1,234.50".
     QString plain;
-    if (std::holds_alternative<double>(cell.value()))
+    if (cell.isNumber())
         plain = formatting::numberPattern(cell.number(), {});
     const auto test = [&](const QString &text) {
         if (op == filterEquals)
@@ -321,7 +398,7 @@ void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions
             key.number = cell.number();
         } else {
             key.rank = 2;
-            key.setText(std::get_if<QString>(&cell.value()));
+            key.setText(cell.textData());
         }
         keys.push_back(key);
         return true;
