@@ -105,6 +105,13 @@ QSizeF Text::performLayout(const Constraints &constraints)
     // within a wider one the parent insists on), so lines are broken again at the final width.
     const double width =
         std::clamp(std::ceil(widest * 1000) / 1000, constraints.minWidth, constraints.maxWidth);
+    // Left-to-right text set from the left breaks and sits the same at any width that holds
+    // its widest line: laying it out again would only shape it again (a report's cells are
+    // nearly all such text).
+    const bool fromTheLeft =
+        direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
+    if (fromTheLeft)
+        return {width, m_lineHeightSum};
     if (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth)
         layoutLines(width);
     return {width, m_lineHeightSum};
