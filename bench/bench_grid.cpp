@@ -1,11 +1,17 @@
 // The data grid over 100,000 client rows of 30 columns (texts, amounts in "#,###.##", dates, a
 // tenth of the amounts absent): the model work of one scrolled frame, sorting by a number
-// column, filtering, building the rows from records, and a whole painted frame of the grid.
+// column, filtering, building the rows from records, and a whole painted frame of the grid under
+// the program's own look (its style sheet, palette and font, as the theme sets them).
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_palette.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <QApplication>
 #include <QScrollBar>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -167,12 +173,21 @@ void FilterContainsAndGreaterThan(benchmark::State &state)
     state.counters["kept"] = double(kept);
 }
 
+// Also what the rows cost in memory: the page faults of making them (fresh pages, each a
+// kernel entry) and the process's peak resident size.
 void BuildRowsFromRecords(benchmark::State &state)
 {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         const QList<GridRow> built = columns().rows(sales());
         benchmark::DoNotOptimize(built.data());
     }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    state.counters["page faults"] =
+        double(after.ru_minflt - before.ru_minflt) / double(state.iterations());
+    state.counters["peak MiB"] = double(after.ru_maxrss) / 1024.0;
 }
 
 // The whole grid painted once per frame (single page of all rows), scrolled by a screen down
@@ -213,6 +228,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const ThemeData look = buildThemeData(ThemePalette::fromTheme(themeList().at(1)), false);
+    QApplication::setFont(appFont());
+    QApplication::setPalette(look.palette);
+    app.setStyleSheet(look.styleSheet);
     rows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

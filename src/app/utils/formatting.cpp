@@ -1,5 +1,6 @@
 #include "app/utils/formatting.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -74,12 +75,20 @@ constexpr std::array<const char16_t *, 7> DayNames = {
 
 void appendPadded(QString &out, qint64 number, qsizetype width)
 {
-    const QString digits = QString::number(number < 0 ? -number : number);
+    // Every date a report shows goes through here: the digits are written without a text of
+    // their own.
+    std::array<char16_t, 24> digits;
+    std::size_t count = 0;
+    quint64 rest = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        digits[digits.size() - ++count] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
     if (number < 0)
         out += u'-';
-    for (qsizetype i = digits.size(); i < width; ++i)
+    for (auto i = qsizetype(count); i < width; ++i)
         out += u'0';
-    out += digits;
+    out += QStringView(digits.data() + digits.size() - count, qsizetype(count));
 }
 
 // English names: three letters up to "MMM"/"EEE", the whole name for four, the first letter
@@ -283,34 +292,67 @@ QString plainNumber(std::optional<double> value)
 
 QString numberPattern(double value, QStringView pattern)
 {
-    if (!std::isfinite(value))
-        return {};
-    const qsizetype point = pattern.indexOf(u'.');
-    int most = 0;
-    int fewest = 0;
-    if (point >= 0) {
+    return NumberPattern(pattern).text(value);
+}
+
+NumberPattern::NumberPattern(QStringView pattern)
+    : m_plain(pattern.isEmpty())
+    , m_grouped(pattern.contains(u','))
+{
+    if (const qsizetype point = pattern.indexOf(u'.'); point >= 0) {
         for (qsizetype i = point + 1; i < pattern.size(); ++i) {
             if (pattern[i] == u'0')
-                fewest = ++most;
+                m_fewest = ++m_most;
             else if (pattern[i] == u'#')
-                ++most;
+                ++m_most;
             else
                 break;
         }
     }
-    const bool grouped = pattern.contains(u',');
+    // A double holds no more than 17 significant digits: more decimals than this only write
+    // zeros of the binary expansion, and the buffer stays bounded.
+    m_most = std::min(m_most, 100);
+    m_fewest = std::min(m_fewest, m_most);
+    m_scale = std::pow(10.0, m_most);
+}
+
+std::string_view NumberPattern::format(double value, Buffer &buffer) const
+{
+    if (!std::isfinite(value))
+        return {};
     // Half away from zero on the stored value: 1.005, stored just below, gives "1.00".
-    const double scale = std::pow(10.0, most);
-    double rounded = std::round(std::abs(value) * scale) / scale;
+    double rounded = std::round(std::abs(value) * m_scale) / m_scale;
     if (!std::isfinite(rounded))
         rounded = std::abs(value);
-    std::array<char, 400> buffer;
-    char *const first = buffer.data();
-    char *const last = first + buffer.size();
-    // Without a pattern: the shortest digits that read back as the same number.
-    const auto end = pattern.isEmpty()
-                         ? std::to_chars(first, last, std::abs(value), std::chars_format::fixed).ptr
-                         : std::to_chars(first, last, rounded, std::chars_format::fixed, most).ptr;
+    std::array<char, 420> digits;
+    char *const first = digits.data();
+    char *const last = first + digits.size();
+    char *end = nullptr;
+    const double scaled = std::round(std::abs(value) * m_scale);
+    if (!m_plain && m_most <= 9 && scaled < 0x1p52) {
+        // An amount: the rounded value is a whole number of the last decimal's units, far
+        // inside a double's exact integers, and its text is those units' digits with the point
+        // put in; that is what printing the rounded value with that many decimals gives.
+        auto units = quint64(std::round(scaled));
+        std::array<char, 24> reversed;
+        int count = 0;
+        do {
+            reversed[std::size_t(count++)] = char('0' + units % 10);
+            units /= 10;
+        } while (units > 0);
+        while (count < m_most + 1)
+            reversed[std::size_t(count++)] = '0';
+        end = first;
+        for (int i = count - 1; i >= 0; --i) {
+            *end++ = reversed[std::size_t(i)];
+            if (i == m_most && m_most > 0)
+                *end++ = '.';
+        }
+    } else {
+        // Without a pattern: the shortest digits that read back as the same number.
+        end = m_plain ? std::to_chars(first, last, std::abs(value), std::chars_format::fixed).ptr
+                      : std::to_chars(first, last, rounded, std::chars_format::fixed, m_most).ptr;
+    }
     const std::string_view fixed(first, std::size_t(end - first));
     std::string_view integer = fixed;
     std::string_view fraction;
@@ -319,26 +361,30 @@ QString numberPattern(double value, QStringView pattern)
         fraction = fixed.substr(dot + 1);
     }
     // Optional decimals ('#') are dropped when they are trailing zeros.
-    while (fraction.size() > std::size_t(fewest) && fraction.back() == '0')
+    while (fraction.size() > std::size_t(m_fewest) && fraction.back() == '0')
         fraction.remove_suffix(1);
     const bool zero = integer.find_first_not_of('0') == std::string_view::npos &&
                       fraction.find_first_not_of('0') == std::string_view::npos;
-    QString out;
-    const auto digits = qsizetype(fixed.size());
-    out.reserve(digits + digits / 3 + 2);
+    char *out = buffer.data();
     if (value < 0 && !zero)
-        out += u'-';
+        *out++ = '-';
     for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (grouped && i > 0 && (integer.size() - i) % 3 == 0)
-            out += u',';
-        out += QLatin1Char(integer[i]);
+        if (m_grouped && i > 0 && (integer.size() - i) % 3 == 0)
+            *out++ = ',';
+        *out++ = integer[i];
     }
     if (!fraction.empty()) {
-        out += u'.';
-        for (const char c : fraction)
-            out += QLatin1Char(c);
+        *out++ = '.';
+        std::memcpy(out, fraction.data(), fraction.size());
+        out += fraction.size();
     }
-    return out;
+    return std::string_view(buffer.data(), std::size_t(out - buffer.data()));
+}
+
+QString NumberPattern::text(double value) const
+{
+    Buffer buffer;
+    return latin1(format(value, buffer));
 }
 
 // The wall-clock date and time of `dateTime` in its own zone: convert with toLocalTime()

@@ -35,6 +35,29 @@ QString plainNumber(std::optional<double> value);
 // away from zero; a value that rounds to zero has no sign; not-a-number gives the empty text.
 QString numberPattern(double value, QStringView pattern);
 
+// The same rule with the pattern read once, for writers that format a whole column under one
+// pattern; the text goes into a buffer of the caller's, so that a number costs no allocation.
+class NumberPattern
+{
+public:
+    // Room for the widest text: a sign, 309 whole digits with their separators, the point and
+    // the most decimals a pattern is taken to ask for.
+    using Buffer = std::array<char, 528>;
+
+    explicit NumberPattern(QStringView pattern);
+
+    // The text of `value` in `buffer`; empty for not-a-number and the infinities.
+    std::string_view format(double value, Buffer &buffer) const;
+    QString text(double value) const;
+
+private:
+    double m_scale = 1;
+    int m_most = 0;
+    int m_fewest = 0;
+    bool m_plain = true;
+    bool m_grouped = false;
+};
+
 // A date in a Unicode (UTS #35) date pattern such as "dd-MM-yyyy h:mm a", with English names.
 QString date(const QDateTime &dateTime, QStringView pattern);
 QString date(QDate day, QStringView pattern);

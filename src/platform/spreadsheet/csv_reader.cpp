@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -35,20 +36,17 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
             u"import each of them."_s.arg(limits.maxFileBytes >> 20));
     }
     try {
-        QString text = decode(bytes);
-        if (text.startsWith(QChar(0xFEFF))) {
-            text.remove(0, 1);
+        const QString text = decode(bytes);
+        QStringView all(text);
+        if (all.startsWith(QChar(0xFEFF))) {
+            all = all.sliced(1);
         }
         Sheet sheet;
         sheet.name = sheetName;
         int row = 0;
         int column = 0;
-        QString field;
-        bool quoted = false;   // the current field began with a quote
-        bool inQuotes = false; // between its opening and closing quote
-        bool lineHasData = false;
-        auto endField = [&]() {
-            if (!field.isEmpty()) {
+        auto endField = [&](QString &&value) {
+            if (!value.isEmpty()) {
                 if (sheet.cells.size() >= limits.maxCells) {
                     return false;
                 }
@@ -56,11 +54,9 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                 cell.row = row;
                 cell.column = column;
                 cell.type = CellType::Text;
-                cell.text = std::exchange(field, QString());
+                cell.setText(std::move(value));
                 sheet.cells.append(std::move(cell));
             }
-            field.clear();
-            quoted = false;
             ++column;
             return true;
         };
@@ -71,60 +67,102 @@ ReadResult readCsv(const QByteArray &bytes, const QString &sheetName, const Read
                     .arg(kMaxColumns)
                     .arg(limits.maxCells));
         };
-        const qsizetype size = text.size();
-        for (qsizetype i = 0; i < size; ++i) {
-            const QChar c = text.at(i);
-            if (inQuotes) {
-                if (c == u'"') {
-                    if (i + 1 < size && text.at(i + 1) == u'"') {
-                        field += u'"';
-                        ++i;
+        auto delimiter = [](QChar c) { return c == u',' || c == u'\r' || c == u'\n'; };
+        // A field is taken as whole runs of the text between the characters that matter, so
+        // that a cell costs one allocation rather than one append per character.
+        const qsizetype size = all.size();
+        qsizetype i = 0;
+        bool lineStarted = false; // the current line holds a character
+        while (i < size) {
+            QString value;
+            if (all[i] == u'"') {
+                lineStarted = true;
+                qsizetype from = i + 1;
+                bool closed = false;
+                auto take = [&value](QStringView piece) {
+                    if (value.isEmpty()) {
+                        value = piece.toString();
                     } else {
-                        inQuotes = false;
+                        value += piece;
                     }
-                } else {
-                    field += c;
+                };
+                for (;;) {
+                    const qsizetype quote = all.indexOf(u'"', from);
+                    // A quote left open at the end runs to the end of the file: the field keeps
+                    // what follows rather than losing it.
+                    if (quote < 0) {
+                        take(all.sliced(from));
+                        i = size;
+                        break;
+                    }
+                    if (quote + 1 < size && all[quote + 1] == u'"') {
+                        take(all.sliced(from, quote + 1 - from));
+                        from = quote + 2;
+                        continue;
+                    }
+                    take(all.sliced(from, quote - from));
+                    i = quote + 1;
+                    closed = true;
+                    break;
+                }
+                // Text after a closing quote is kept as written, quotes and all: that is how
+                // spreadsheet programs read such a file.
+                if (closed) {
+                    qsizetype end = i;
+                    while (end < size && !delimiter(all[end])) {
+                        ++end;
+                    }
+                    if (end > i) {
+                        take(all.sliced(i, end - i));
+                    }
+                    i = end;
+                }
+            } else {
+                // A quote inside an unquoted field is kept as written, as above.
+                qsizetype end = i;
+                while (end < size && !delimiter(all[end])) {
+                    ++end;
+                }
+                if (end > i) {
+                    lineStarted = true;
+                    value = all.sliced(i, end - i).toString();
+                }
+                i = end;
+            }
+            if (i >= size) {
+                if (lineStarted && !endField(std::move(value))) {
+                    return tooLarge();
+                }
+                break;
+            }
+            const QChar c = all[i++];
+            if (c == u',') {
+                lineStarted = true;
+                if (!endField(std::move(value)) || column >= kMaxColumns) {
+                    return tooLarge();
                 }
                 continue;
             }
-            if (c == u'"' && field.isEmpty() && !quoted) {
-                quoted = true;
-                inQuotes = true;
-                lineHasData = true;
-            } else if (c == u',') {
-                lineHasData = true;
-                if (!endField()) {
-                    return tooLarge();
-                }
-                if (column >= kMaxColumns) {
-                    return tooLarge();
-                }
-            } else if (c == u'\r' || c == u'\n') {
-                if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n') {
-                    ++i;
-                }
-                if (lineHasData || !field.isEmpty()) {
-                    if (!endField()) {
-                        return tooLarge();
-                    }
-                }
-                ++row;
-                column = 0;
-                lineHasData = false;
-                if (row >= kMaxRows && i + 1 < size) {
-                    return tooLarge();
-                }
-            } else {
-                // A quote inside an unquoted field, or text after a closing quote, is kept as
-                // written: that is how spreadsheet programs read such a file.
-                field += c;
-                lineHasData = true;
+            if (c == u'\r' && i < size && all[i] == u'\n') {
+                ++i;
             }
-        }
-        // A quote left open at the end runs to the end of the file: the field keeps what
-        // follows rather than losing it.
-        if ((lineHasData || !field.isEmpty()) && !endField()) {
-            return tooLarge();
+            if (lineStarted && !endField(std::move(value))) {
+                return tooLarge();
+            }
+            ++row;
+            column = 0;
+            lineStarted = false;
+            // The first lines tell how many cells the rest of the file holds: the list is made
+            // that large once rather than moved each time it doubles.
+            if (row == 64 && i < size) {
+                const double perChar = double(sheet.cells.size()) / double(i);
+                sheet.cells.reserve(std::min<qsizetype>(
+                    limits.maxCells,
+                    sheet.cells.size() + qsizetype(perChar * double(size - i) * 1.0625) + 16));
+            }
+            if (row >= kMaxRows && i < size) {
+                return tooLarge();
+            }
         }
         finishSheet(sheet);
         ReadResult result;

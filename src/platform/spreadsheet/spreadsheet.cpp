@@ -1,6 +1,8 @@
 #include "platform/spreadsheet/spreadsheet.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <queue>
@@ -68,11 +70,83 @@ void dropMergedFollowers(QList<Cell> &cells, QList<MergedRange> merged)
 
 } // namespace
 
+static_assert(sizeof(Cell) == 48, "a sheet keeps a million cells");
+
+namespace {
+
+// The shortest text that reads back as `number`, as writers of workbooks put numbers.
+QLatin1StringView shortestText(double number, std::array<char, 32> &buffer)
+{
+    // Plain digits over the range of amounts and counts ("100000", not "1e+05").
+    const double size = std::abs(number);
+    const bool plain = size == 0 || (size >= 1e-6 && size < 1e16);
+    const auto written = plain
+                             ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                             std::chars_format::fixed)
+                             : std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    return QLatin1StringView(buffer.data(), written.ptr - buffer.data());
+}
+
+} // namespace
+
+QString Cell::text() const
+{
+    if (m_shortestNumber) {
+        std::array<char, 32> buffer;
+        return shortestText(number, buffer);
+    }
+    return hasFormula() ? m_texts.left(m_formulaAt) : m_texts;
+}
+
+QString Cell::formula() const
+{
+    return hasFormula() ? m_texts.mid(m_formulaAt) : QString();
+}
+
+void Cell::setText(QString text)
+{
+    m_shortestNumber = false;
+    if (!hasFormula()) {
+        m_texts = std::move(text);
+        return;
+    }
+    const QString formula = this->formula();
+    m_texts = text + formula;
+    m_formulaAt = quint32(text.size());
+}
+
+void Cell::setNumberText(QStringView text)
+{
+    std::array<char, 32> buffer;
+    if (std::isfinite(number) && text == shortestText(number, buffer)) {
+        const QString formula = this->formula();
+        m_texts = formula;
+        m_formulaAt = formula.isEmpty() ? kNoFormula : 0;
+        m_shortestNumber = true;
+        return;
+    }
+    // Its own block, the size of the text: the parser's buffers have room to grow.
+    setText(QString(text.data(), text.size()));
+}
+
+void Cell::setFormula(const QString &formula)
+{
+    const QString text = m_shortestNumber ? QString() : this->text();
+    if (formula.isEmpty()) {
+        m_texts = text;
+        m_formulaAt = kNoFormula;
+        return;
+    }
+    m_texts = text + formula;
+    m_formulaAt = quint32(text.size());
+}
+
 bool Cell::isInteger() const
 {
     if (type != CellType::Number) {
         return false;
     }
+    const QString text = this->text();
     const QStringView digits =
         text.startsWith(u'-') || text.startsWith(u'+') ? QStringView(text).mid(1) : text;
     return !digits.isEmpty() &&
@@ -161,6 +235,22 @@ void sortCells(QList<Cell> &cells)
 void finishSheet(Sheet &sheet)
 {
     QList<Cell> &cells = sheet.cells;
+    // Writers store cells in order: one pass over them says so and measures the sheet.
+    bool ordered = true;
+    int columns = 0;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const Cell &c = cells.at(i);
+        columns = std::max(columns, c.column + 1);
+        if (i > 0 &&
+            std::pair{cells.at(i - 1).row, cells.at(i - 1).column} >= std::pair{c.row, c.column}) {
+            ordered = false;
+        }
+    }
+    if (ordered && sheet.merged.isEmpty()) {
+        sheet.rowCount = cells.isEmpty() ? 0 : cells.constLast().row + 1;
+        sheet.columnCount = columns;
+        return;
+    }
     sortCells(cells);
     dropMergedFollowers(cells, sheet.merged);
     sheet.rowCount = 0;

@@ -20,8 +20,9 @@ inline constexpr int kMaxColumns = 16384;
 
 enum class CellType : quint8 { Empty, Text, Number, Boolean, Date, Error };
 
-// A sheet holds a million of these for a large file: the small members come first, so that
-// they share one word.
+// A sheet holds a million of these for a large file, so a cell is 48 bytes: its texts share
+// one string, and a number's text is kept only when the file did not write the number in its
+// shortest form.
 struct Cell
 {
     int row = 0;
@@ -29,18 +30,34 @@ struct Cell
     CellType type = CellType::Empty;
     // A Date whose format shows only a time of day (h:mm:ss); its day part means nothing.
     bool timeOnly = false;
+
+private:
+    static constexpr quint32 kNoFormula = 0xFFFFFFFF;
+    // Here, so that they fill the word before `number`.
+    bool m_shortestNumber = false;
+    quint32 m_formulaAt = kNoFormula;
+
+public:
     // Number: the value. Date: the serial day number in Excel's 1900 date system (a 1904
     // workbook's serials are moved onto it). Boolean: 1 or 0.
     double number = 0;
+
     // Text: the text. Error: the error value as Excel shows it ("#DIV/0!"). Number and Date: the
     // number as the file wrote it, so that a caller can tell 2024 from 2024.0.
-    QString text;
+    QString text() const;
     // The formula as written in the file, without a leading "="; empty when the cell holds none.
     // A cell sharing a formula written once for a block of cells gets that formula with its
     // relative references moved to the cell's own position, as the spreadsheet program shows it.
     // The fields above then give the result the writing program last computed, which is Empty
     // when it stored none.
-    QString formula;
+    QString formula() const;
+    bool hasFormula() const { return m_formulaAt != kNoFormula; }
+
+    void setText(QString text);
+    // A Number or Date cell's text as the file wrote it, set after `number`: nothing is kept
+    // when it is the shortest text of `number`, which text() then writes again.
+    void setNumberText(QStringView text);
+    void setFormula(const QString &formula);
 
     bool boolean() const { return number != 0; }
     bool isInteger() const;
@@ -48,6 +65,11 @@ struct Cell
     QDate date() const;
     QTime time() const;
     QDateTime dateTime() const;
+
+private:
+    // The text, then the formula from m_formulaAt on; a text alone (most cells) is shared with
+    // the workbook's table of texts rather than copied.
+    QString m_texts;
 };
 
 } // namespace spreadsheet

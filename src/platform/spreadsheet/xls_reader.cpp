@@ -436,7 +436,7 @@ bool parseDate(const QString &value, Cell &cell)
         return false;
     }
     cell.type = CellType::Date;
-    cell.text = QString::number(cell.number, 'g', 17);
+    cell.setNumberText(QString::number(cell.number, 'g', 17));
     return true;
 }
 
@@ -448,19 +448,19 @@ bool readCell(MessageReader &in, Cell &cell)
         const qint64 value = in.i64();
         cell.type = CellType::Number;
         cell.number = double(value);
-        cell.text = QString::number(value);
+        cell.setNumberText(QString::number(value));
         return in.ok();
     }
     case FREEXL_CELL_DOUBLE:
         cell.type = CellType::Number;
         cell.number = in.f64();
-        cell.text = QString::number(cell.number, 'g', QLocale::FloatingPointShortest);
+        cell.setNumberText(QString::number(cell.number, 'g', QLocale::FloatingPointShortest));
         return in.ok() && std::isfinite(cell.number);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
         cell.type = CellType::Text;
-        cell.text = in.text();
-        return in.ok() && !cell.text.isEmpty();
+        cell.setText(in.text());
+        return in.ok() && !cell.text().isEmpty();
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME: return parseDate(in.text(), cell) && in.ok();
@@ -546,7 +546,7 @@ ReadResult decode(const QByteArray &message, const ReadLimits &limits, bool work
                 cell.column = column;
                 cell.type = it->isError ? CellType::Error : CellType::Boolean;
                 if (it->isError) {
-                    cell.text = compoundfile::errorText(it->value);
+                    cell.setText(compoundfile::errorText(it->value));
                 } else {
                     cell.number = it->value ? 1 : 0;
                 }

@@ -1015,14 +1015,14 @@ private:
         if (type == u"inlineStr") {
             if (hasInline) {
                 cell.type = CellType::Text;
-                cell.text = compactCopy(inlineText);
+                cell.setText(compactCopy(inlineText));
             }
         } else if (hasValue) {
             setValue(cell, type, style, value);
         }
         // Cells that only carry a style, such as the covered cells of a merged block, hold
         // nothing to read.
-        if (cell.type == CellType::Empty && cell.formula.isEmpty()) {
+        if (cell.type == CellType::Empty && !cell.hasFormula()) {
             return;
         }
         if (++m_cellCount > m_limits.maxCells) {
@@ -1037,26 +1037,27 @@ private:
     {
         const bool shared = xml.attributes().value(QLatin1StringView("t")) == u"shared";
         const QString index = attribute(xml, "si");
-        cell.formula = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        if (cell.formula.startsWith(u'=')) {
-            cell.formula.remove(0, 1);
+        QString formula = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        if (formula.startsWith(u'=')) {
+            formula.remove(0, 1);
         }
+        cell.setFormula(formula);
         if (!shared || xml.hasError()) {
             return;
         }
-        if (!cell.formula.isEmpty()) {
+        if (!formula.isEmpty()) {
             if (m_sharedFormulas.size() >= m_limits.maxCells) {
                 tooManyCells();
             }
-            m_sharedFormulas.insert(index, {cell.formula, cell.row, cell.column});
+            m_sharedFormulas.insert(index, {formula, cell.row, cell.column});
             return;
         }
         const auto master = m_sharedFormulas.constFind(index);
         if (master == m_sharedFormulas.cend()) {
             damagedAt(cell, u"shared formula %1 used before it is defined"_s.arg(index.left(20)));
         }
-        cell.formula =
-            translateFormula(master->formula, cell.row - master->row, cell.column - master->column);
+        cell.setFormula(translateFormula(master->formula, cell.row - master->row,
+                                         cell.column - master->column));
     }
 
     void setValue(Cell &cell, const QString &type, int style, const QString &value)
@@ -1070,20 +1071,20 @@ private:
                                     .arg(m_strings.size()));
             }
             cell.type = CellType::Text;
-            cell.text = m_strings.at(index);
+            cell.setText(m_strings.at(index));
         } else if (type == u"b") {
             cell.type = CellType::Boolean;
             cell.number = isTrue(value.trimmed()) ? 1 : 0;
         } else if (type == u"e") {
             cell.type = CellType::Error;
-            cell.text = compactCopy(value);
+            cell.setText(compactCopy(value));
         } else if (type == u"str") {
             cell.type = CellType::Text;
-            cell.text = decodeEscapes(value);
+            cell.setText(decodeEscapes(value));
         } else if (type == u"d") {
             const QDateTime stamp = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
             cell.type = CellType::Text;
-            cell.text = compactCopy(value);
+            cell.setText(compactCopy(value));
             if (stamp.isValid() && dateTimeFromSerial(serialFromDateTime(stamp)).isValid()) {
                 cell.type = CellType::Date;
                 cell.number = serialFromDateTime(stamp);
@@ -1099,7 +1100,6 @@ private:
                 damagedAt(cell, u"number cell holds \"%1\""_s.arg(literal.left(40)));
             }
             cell.type = CellType::Number;
-            cell.text = compactCopy(literal);
             const DateKind kind = dateKindOf(style);
             if (kind != DateKind::None) {
                 const double serial = m_date1904 ? cell.number + 1462 : cell.number;
@@ -1109,6 +1109,7 @@ private:
                     cell.timeOnly = kind == DateKind::TimeOnly;
                 }
             }
+            cell.setNumberText(literal);
         }
     }
 

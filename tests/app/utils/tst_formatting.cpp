@@ -136,6 +136,18 @@ private Q_SLOTS:
         QTest::newRow("empty pattern: shortest, whole without .0") << 18.0 << QString() << u"18"_s;
         QTest::newRow("empty pattern keeps decimals") << 0.1 << QString() << u"0.1"_s;
         QTest::newRow("not a number") << NaN << u"#,###.##"_s << QString();
+        // Amounts are written from their whole units; values past that range, or with more
+        // decimals, are printed from the double: both must round alike.
+        QTest::newRow("stored just below the half") << 1.005 << u"#,##0.00"_s << u"1.00"_s;
+        QTest::newRow("exact half of a large amount")
+            << 4503599627.375 << u"0.00"_s << u"4503599627.38"_s;
+        QTest::newRow("twelve digits and three decimals")
+            << 987654321.987 << u"#,###.###"_s << u"987,654,321.987"_s;
+        QTest::newRow("nine decimals") << 0.000123456789 << u"0.#########"_s << u"0.000123457"_s;
+        QTest::newRow("ten decimals") << 2.5 << u"0.0000000000"_s << u"2.5000000000"_s;
+        QTest::newRow("beyond whole units")
+            << 1e17 << u"#,##0.00"_s << u"100,000,000,000,000,000.00"_s;
+        QTest::newRow("negative half away from zero") << -0.125 << u"#,##0.00"_s << u"-0.13"_s;
     }
     void numberPattern()
     {
@@ -143,6 +155,10 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         QFETCH(QString, expected);
         QCOMPARE(formatting::numberPattern(value, pattern), expected);
+        // A column's writer reads the pattern once and formats into its own buffer.
+        formatting::NumberPattern::Buffer buffer;
+        QCOMPARE(QString::fromLatin1(formatting::NumberPattern(pattern).format(value, buffer)),
+                 expected);
     }
 
     void twoDecimals_data()

@@ -21,6 +21,7 @@ using namespace grid;
 using namespace look_test;
 
 Q_DECLARE_METATYPE(grid::GridSort)
+Q_DECLARE_METATYPE(grid::GridValue)
 Q_DECLARE_METATYPE(QList<grid::GridFilterRow>)
 
 namespace {
@@ -157,8 +158,12 @@ private Q_SLOTS:
     void clientPages_data();
     void clientPages();
     void footerSumsThePageOnScreen();
+    void cellsKeepTheirValue_data();
+    void cellsKeepTheirValue();
     void sorting_data();
     void sorting();
+    void textSortFollowsCharacterOrder_data();
+    void textSortFollowsCharacterOrder();
     void headerClicksCycleTheSort();
     void sortOrFilterChangeAsksForPageOneAgain();
     void filterRowsComeOutInTheOrderSet();
@@ -236,6 +241,66 @@ void TestDataGrid::footerSumsThePageOnScreen()
     QCOMPARE(f.grid->footerText(total), formatting::twoDecimals(all));
 }
 
+// A cell keeps one value of one kind in place; copied, moved or written over a cell of another
+// kind, it must still read as the value it was made from.
+void TestDataGrid::cellsKeepTheirValue_data()
+{
+    QTest::addColumn<GridValue>("value");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("text");
+    const QDateTime when(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    QTest::newRow("nothing") << GridValue() << true << 0.0 << 0.0 << QString();
+    QTest::newRow("text") << GridValue(u"Ravi Traders"_s) << false << 0.0 << 0.0
+                          << u"Ravi Traders"_s;
+    QTest::newRow("empty text") << GridValue(QString()) << true << 0.0 << 0.0 << QString();
+    QTest::newRow("number") << GridValue(1200.5) << false << 1200.5 << 1200.5 << QString();
+    QTest::newRow("date") << GridValue(when) << false << double(when.toMSecsSinceEpoch()) << 0.0
+                          << QString();
+    QTest::newRow("invalid date") << GridValue(QDateTime()) << true << 0.0 << 0.0 << QString();
+}
+
+void TestDataGrid::cellsKeepTheirValue()
+{
+    QFETCH(GridValue, value);
+    QFETCH(bool, empty);
+    QFETCH(double, number);
+    QFETCH(double, amount);
+    QFETCH(QString, text);
+    const auto check = [&](const GridCell &cell) {
+        QCOMPARE(cell.value(), value);
+        QCOMPARE(cell.isEmpty(), empty);
+        QCOMPARE(cell.number(), number);
+        QCOMPARE(cell.amount(), amount);
+        QCOMPARE(cell.text(), text);
+        QCOMPARE(cell.isDate(), std::holds_alternative<QDateTime>(value));
+        QCOMPARE(cell.hasNumber(), !empty && (std::holds_alternative<double>(value) ||
+                                              std::holds_alternative<QDateTime>(value)));
+    };
+    const GridCell made(value);
+    check(made);
+    GridCell copied(made);
+    check(copied);
+    GridCell moved(std::move(copied));
+    check(moved);
+    // Written over a cell of every other kind, and then over by one.
+    const QList<GridValue> others{GridValue(), GridValue(u"other"_s), GridValue(7.25),
+                                  GridValue(QDateTime(QDate(2025, 1, 2), QTime(), Qt::UTC))};
+    for (const GridValue &other : others) {
+        GridCell target(other);
+        target = made;
+        check(target);
+        GridCell moveTarget(other);
+        moveTarget = GridCell(value);
+        check(moveTarget);
+        GridCell overwritten(value);
+        overwritten = GridCell(other);
+        QCOMPARE(overwritten.value(), other);
+    }
+    check(made);
+}
+
 void TestDataGrid::sorting_data()
 {
     QTest::addColumn<GridSort>("sort");
@@ -286,6 +351,59 @@ void TestDataGrid::sorting()
     QStringList order;
     for (const GridRow &row : page.rows)
         order.append(row.cell(u"voucherNo"_s).text());
+    QCOMPARE(order, expected);
+}
+
+// Texts are ordered by their first characters packed into words before they are compared
+// whole: texts alike in those characters, texts that end inside them and characters outside
+// the basic plane must still come out in character order, equal texts in their first order.
+void TestDataGrid::textSortFollowsCharacterOrder_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("alike in the first twelve characters")
+        << QStringList{u"Customer Name 12"_s, u"Customer Name 1"_s, u"Customer Name 2"_s,
+                       u"Customer Name 10"_s, u"Customer 2"_s}
+        << QStringList{u"Customer 2"_s, u"Customer Name 1"_s, u"Customer Name 10"_s,
+                       u"Customer Name 12"_s, u"Customer Name 2"_s};
+    QTest::newRow("a text ending inside another's start")
+        << QStringList{u"abcd"_s, u"ab"_s + QChar(0), u"ab"_s, u"ab"_s + QChar(0) + u"c"_s, u"a"_s}
+        << QStringList{u"a"_s, u"ab"_s, u"ab"_s + QChar(0), u"ab"_s + QChar(0) + u"c"_s, u"abcd"_s};
+    QTest::newRow("equal texts keep their order, case counts")
+        << QStringList{u"Same text here"_s, u"same"_s, u"Same text here"_s, u"SAME"_s}
+        << QStringList{u"SAME"_s, u"Same text here"_s, u"Same text here"_s, u"same"_s};
+    QStringList beyondPlane{u"\U0001F600 smile"_s, u"\uFF5E wave"_s, u"\uD7FF"_s, u"z"_s};
+    QStringList byCompare = beyondPlane;
+    std::stable_sort(byCompare.begin(), byCompare.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b) < 0; });
+    QTest::newRow("characters outside the basic plane") << beyondPlane << byCompare;
+}
+
+void TestDataGrid::textSortFollowsCharacterOrder()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, expected);
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        rows.append({{u"n"_s, double(i)}, {u"party"_s, texts[i]}});
+    sortRows(rows, GridSort{u"party"_s, SortOrder::ascending});
+    QStringList order;
+    QList<double> positions;
+    for (const GridRow &row : std::as_const(rows)) {
+        order.append(row.cell(u"party"_s).text());
+        positions.append(row.cell(u"n"_s).number());
+    }
+    QCOMPARE(order, expected);
+    // Equal texts stay in the order they came in.
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        if (order[i] == order[i - 1])
+            QVERIFY(positions[i - 1] < positions[i]);
+    }
+    sortRows(rows, GridSort{u"party"_s, SortOrder::descending});
+    std::reverse(expected.begin(), expected.end());
+    order.clear();
+    for (const GridRow &row : std::as_const(rows))
+        order.append(row.cell(u"party"_s).text());
     QCOMPARE(order, expected);
 }
 

@@ -17,7 +17,7 @@ QStringList rowsOf(const Sheet &sheet)
         QStringList fields;
         for (int column = 0; column < sheet.columnCount; ++column) {
             const Cell *cell = sheet.cell(row, column);
-            fields.append(cell ? cell->text : u"-"_s);
+            fields.append(cell ? cell->text() : u"-"_s);
         }
         rows.append(fields.join(u'|'));
     }

@@ -55,10 +55,10 @@ void TestSpreadsheetReader::readsOffTheCallingThread()
     QVERIFY2(result.ok(), qPrintable(result.error));
     const Sheet &sheet = result.workbook.sheets.first();
     QCOMPARE(sheet.name, u"Products"_s);
-    QCOMPARE(sheet.cell(0, 0)->text, u"SKU"_s);
-    QCOMPARE(sheet.cell(0, 9)->text, u"P3"_s);
+    QCOMPARE(sheet.cell(0, 0)->text(), u"SKU"_s);
+    QCOMPARE(sheet.cell(0, 9)->text(), u"P3"_s);
     QCOMPARE(sheet.rowCount, 6);
-    QCOMPARE(sheet.cell(5, 1)->text, u"Detergent, Lemon 1 kg"_s);
+    QCOMPARE(sheet.cell(5, 1)->text(), u"Detergent, Lemon 1 kg"_s);
     QCOMPARE(sheet.cell(1, 6)->number, 537.6);
 
     // The csv sample holds the same table, as texts.
@@ -70,8 +70,8 @@ void TestSpreadsheetReader::readsOffTheCallingThread()
     QCOMPARE(table.name, u"products"_s);
     QCOMPARE(table.rowCount, sheet.rowCount);
     QCOMPARE(table.columnCount, sheet.columnCount);
-    QCOMPARE(table.cell(5, 1)->text, u"Detergent, Lemon 1 kg"_s);
-    QCOMPARE(table.cell(1, 6)->text, u"537.6"_s);
+    QCOMPARE(table.cell(5, 1)->text(), u"Detergent, Lemon 1 kg"_s);
+    QCOMPARE(table.cell(1, 6)->text(), u"537.6"_s);
 }
 
 void TestSpreadsheetReader::unreadableFiles()

@@ -134,7 +134,7 @@ void TestXlsxReader::writersFixtures()
     const Sheet &second = result.workbook.sheets.at(1);
     QCOMPARE(second.name, u"Second"_s);
     QCOMPARE(second.cells.size(), 1);
-    QCOMPARE(second.cells.first().text, u"only"_s);
+    QCOMPARE(second.cells.first().text(), u"only"_s);
     const Cell *a3 = result.workbook.sheets.at(0).cell(2, 0);
     QVERIFY(a3->isInteger());
     QVERIFY(!result.workbook.sheets.at(0).cell(2, 1)->isInteger());
@@ -176,6 +176,29 @@ void TestXlsxReader::handMadeCells_data()
     QTest::newRow("the last cell of the sheet")
         << testpackage::worksheet(u"<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>"_s)
         << QByteArray() << u"XFD1048576"_s << int(CellType::Number) << u"7"_s << QString();
+    // A number's text is kept only when it is not the number's shortest text: either way it
+    // reads back as the file wrote it, beside the cell's formula.
+    QTest::newRow("number written with a trailing zero")
+        << sheetOf(u"<c r=\"A1\"><v>2024.0</v></c>"_s) << QByteArray() << u"A1"_s
+        << int(CellType::Number) << u"2024.0"_s << QString();
+    QTest::newRow("number in its shortest text")
+        << sheetOf(u"<c r=\"A1\"><v>1234567.125</v></c>"_s) << QByteArray() << u"A1"_s
+        << int(CellType::Number) << u"1234567.125"_s << QString();
+    QTest::newRow("round number in plain digits")
+        << sheetOf(u"<c r=\"A1\"><v>100000</v></c>"_s) << QByteArray() << u"A1"_s
+        << int(CellType::Number) << u"100000"_s << QString();
+    QTest::newRow("number in exponent form")
+        << sheetOf(u"<c r=\"A1\"><v>1E-7</v></c>"_s) << QByteArray() << u"A1"_s
+        << int(CellType::Number) << u"1E-7"_s << QString();
+    QTest::newRow("shortest number with its formula")
+        << sheetOf(u"<c r=\"A1\"><f>B1/8</f><v>0.125</v></c>"_s) << QByteArray() << u"A1"_s
+        << int(CellType::Number) << u"0.125"_s << u"B1/8"_s;
+    QTest::newRow("number kept as written with its formula")
+        << sheetOf(u"<c r=\"A1\"><f>B1*2</f><v> 0012.50 </v></c>"_s) << QByteArray() << u"A1"_s
+        << int(CellType::Number) << u"0012.50"_s << u"B1*2"_s;
+    QTest::newRow("shared text with a formula")
+        << sheetOf(u"<c r=\"A1\" t=\"s\"><f>C1</f><v>2</v></c>"_s) << twice << u"A1"_s
+        << int(CellType::Text) << u"third"_s << u"C1"_s;
     QTest::newRow("ISO date cell")
         << sheetOf(u"<c r=\"A1\" t=\"d\"><v>2024-04-01T06:30:00</v></c>"_s) << QByteArray()
         << u"A1"_s << int(CellType::Date) << u"45383.2708333333"_s << QString();
@@ -196,9 +219,9 @@ void TestXlsxReader::handMadeCells()
     if (cell.type == CellType::Date) {
         QCOMPARE(QString::number(cell.number, 'g', 15), text);
     } else if (cell.type != CellType::Boolean) {
-        QCOMPARE(cell.text, text);
+        QCOMPARE(cell.text(), text);
     }
-    QCOMPARE(cell.formula, formula);
+    QCOMPARE(cell.formula(), formula);
 }
 
 void TestXlsxReader::numberFormats_data()
@@ -259,7 +282,7 @@ void TestXlsxReader::numberFormats()
     QCOMPARE(int(a1.type), type);
     QCOMPARE(a1.timeOnly, timeOnly);
     QCOMPARE(a1.dateTime(), dateTime);
-    QCOMPARE(a1.text, u"45383.5"_s);
+    QCOMPARE(a1.text(), u"45383.5"_s);
     QCOMPARE(cellAt(result, "B1").type, CellType::Date);
 }
 
@@ -309,7 +332,7 @@ void TestXlsxReader::rowsHandedOver()
         for (qsizetype i = 0; i < cells.size(); ++i) {
             QCOMPARE(cellReference(cells.at(i).row, cells.at(i).column),
                      cellReference(sheet.cells.at(i).row, sheet.cells.at(i).column));
-            QCOMPARE(cells.at(i).text, sheet.cells.at(i).text);
+            QCOMPARE(cells.at(i).text(), sheet.cells.at(i).text());
             QCOMPARE(cells.at(i).type, sheet.cells.at(i).type);
         }
     }
@@ -412,9 +435,9 @@ void TestXlsxReader::sharedFormulaDependents()
     const ReadResult result =
         readXlsx(testpackage::zip(testpackage::workbook(testpackage::worksheet(rows))));
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(cellAt(result, masterAt.toLatin1().constData()).formula, master);
+    QCOMPARE(cellAt(result, masterAt.toLatin1().constData()).formula(), master);
     const Cell dependent = cellAt(result, dependentAt.toLatin1().constData());
-    QCOMPARE(dependent.formula, formula);
+    QCOMPARE(dependent.formula(), formula);
     QCOMPARE(dependent.number, 2.0);
 }
 
@@ -445,7 +468,7 @@ void TestXlsxReader::markupTheGuardLetsThrough()
     QFETCH(QByteArray, sheet);
     const ReadResult result = readXlsx(testpackage::zip(testpackage::workbook(sheet)));
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QVERIFY(cellAt(result, "A1").text.startsWith(u"ok"_s));
+    QVERIFY(cellAt(result, "A1").text().startsWith(u"ok"_s));
 }
 
 void TestXlsxReader::mergedBlockKeepsTopLeft()
@@ -459,7 +482,7 @@ void TestXlsxReader::mergedBlockKeepsTopLeft()
     QVERIFY2(result.ok(), qPrintable(result.error));
     const Sheet &data = result.workbook.sheets.first();
     QCOMPARE(data.cells.size(), 2);
-    QCOMPARE(data.cell(0, 0)->text, u"kept"_s);
+    QCOMPARE(data.cell(0, 0)->text(), u"kept"_s);
     QCOMPARE(data.cell(0, 3)->number, 4.0);
     QCOMPARE(data.merged.size(), 2);
     QCOMPARE(data.rowCount, 1);
@@ -475,7 +498,7 @@ void TestXlsxReader::targetsFromPackageRoot()
         true);
     const ReadResult result = readXlsx(testpackage::zip(entries));
     QVERIFY2(result.ok(), qPrintable(result.error));
-    QCOMPARE(cellAt(result, "A1").text, u"root"_s);
+    QCOMPARE(cellAt(result, "A1").text(), u"root"_s);
     QCOMPARE(cellAt(result, "B1").date(), QDate(2024, 4, 1));
 }
 

@@ -77,7 +77,7 @@ inline void check(const spreadsheet::Sheet &sheet, bool withFormulas)
         QVERIFY2(cell, e.reference);
         QVERIFY2(cell->type == e.type, e.reference);
         if (e.type == CellType::Text || e.type == CellType::Error) {
-            QCOMPARE(cell->text, e.text);
+            QCOMPARE(cell->text(), e.text);
         } else {
             QCOMPARE(cell->number, e.number);
         }
@@ -86,7 +86,7 @@ inline void check(const spreadsheet::Sheet &sheet, bool withFormulas)
             QCOMPARE(cell->timeOnly, e.timeOnly);
         }
         if (withFormulas) {
-            QCOMPARE(cell->formula, e.formula);
+            QCOMPARE(cell->formula(), e.formula);
         }
     }
 }

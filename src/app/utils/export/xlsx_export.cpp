@@ -1,11 +1,14 @@
 #include "xlsx_export.h"
 
+#include "app/utils/formatting.h"
+
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -76,6 +79,19 @@ void appendXlsxPaddedCode(QString &out, QChar code, qsizetype count)
     out += QString(std::min<qsizetype>(count, 2), code);
 }
 
+// A number format with `decimals` fixed decimals; `signless`: a negative value shown without
+// its minus sign (one the grid rounds to zero).
+QString fixedNumberFormat(bool grouped, std::size_t decimals, bool signless)
+{
+    // The grid always writes at least one whole digit ("0", never "" or ".5").
+    QString format = grouped ? u"#,##0"_s : u"0"_s;
+    if (decimals > 0)
+        format += u'.' + QString(qsizetype(decimals), u'0');
+    if (signless)
+        return format + u';' + format;
+    return format;
+}
+
 class SheetWriter
 {
 public:
@@ -83,11 +99,11 @@ public:
         : m_sheet(sheet)
         , m_workbook(workbook)
     {
-        m_numberPatterns.reserve(table.columns.size());
+        m_numberColumns.reserve(table.columns.size());
         m_dateFormats.reserve(table.columns.size());
         for (const ExportColumn &column : table.columns) {
             const bool number = column.kind == ColumnKind::number;
-            m_numberPatterns.push_back(number ? column.pattern : QString());
+            m_numberColumns.emplace_back(number ? QStringView(column.pattern) : QStringView());
             // The grid shows a date under its date column's pattern, any other date in the
             // default one.
             const bool own = column.kind == ColumnKind::date && !column.pattern.isEmpty();
@@ -113,10 +129,10 @@ public:
         } else if (const auto *number = std::get_if<double>(&value)) {
             // Infinity and NaN have no spreadsheet form; the cell stays empty.
             if (std::isfinite(*number)) {
-                const QString pattern =
-                    column < m_numberPatterns.size() ? m_numberPatterns[column] : QString();
                 check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), *number,
-                                             format(xlsxNumberFormat(*number, pattern))),
+                                             column < m_numberColumns.size()
+                                                 ? numberFormat(m_numberColumns[column], *number)
+                                                 : nullptr),
                       row, column);
             }
         } else if (const auto *when = std::get_if<QDateTime>(&value)) {
@@ -134,6 +150,40 @@ public:
     }
 
 private:
+    // A number column's formats by what a value makes of its pattern (the decimals it shows,
+    // a minus sign rounded away), so that a cell costs neither a format's text nor a lookup by
+    // it: one format object per distinct pattern of the workbook.
+    struct NumberColumn
+    {
+        explicit NumberColumn(QStringView pattern)
+            : plain(pattern.isEmpty())
+            , grouped(pattern.contains(u','))
+            , shown(pattern)
+        {}
+
+        bool plain;
+        bool grouped;
+        formatting::NumberPattern shown;
+        std::vector<lxw_format *> formats; // [decimals * 2 + signless negative]
+    };
+
+    lxw_format *numberFormat(NumberColumn &column, double value)
+    {
+        if (column.plain)
+            return nullptr;
+        formatting::NumberPattern::Buffer buffer;
+        const std::string_view shown = column.shown.format(value, buffer);
+        const auto point = shown.find('.');
+        const std::size_t decimals = point == std::string_view::npos ? 0 : shown.size() - point - 1;
+        const bool signless = value < 0 && (shown.empty() || shown.front() != '-');
+        const std::size_t slot = decimals * 2 + (signless ? 1 : 0);
+        if (slot >= column.formats.size())
+            column.formats.resize(slot + 1, nullptr);
+        if (!column.formats[slot])
+            column.formats[slot] = format(fixedNumberFormat(column.grouped, decimals, signless));
+        return column.formats[slot];
+    }
+
     // One workbook format per distinct number format; null for the general format.
     lxw_format *format(const QString &numberFormat)
     {
@@ -159,7 +209,7 @@ private:
 
     lxw_worksheet *m_sheet;
     lxw_workbook *m_workbook;
-    std::vector<QString> m_numberPatterns;
+    std::vector<NumberColumn> m_numberColumns;
     std::vector<lxw_format *> m_dateFormats;
     QHash<QString, lxw_format *> m_formatsByText;
 };
@@ -170,14 +220,11 @@ QString xlsxNumberFormat(double value, QStringView pattern)
 {
     if (pattern.isEmpty() || !std::isfinite(value))
         return {};
-    // The grid always writes at least one whole digit ("0", never "" or ".5").
-    QString format = pattern.contains(u',') ? u"#,##0"_s : u"0"_s;
     const QString shown = numberText(value, pattern);
-    if (const qsizetype point = shown.indexOf(u'.'); point >= 0)
-        format += u'.' + QString(shown.size() - point - 1, u'0');
-    if (value < 0 && !shown.startsWith(u'-'))
-        return format + u';' + format;
-    return format;
+    const qsizetype point = shown.indexOf(u'.');
+    return fixedNumberFormat(pattern.contains(u','),
+                             point < 0 ? 0 : std::size_t(shown.size() - point - 1),
+                             value < 0 && !shown.startsWith(u'-'));
 }
 
 QString xlsxDateFormat(QStringView pattern)
@@ -251,6 +298,12 @@ QString xlsxDateFormat(QStringView pattern)
 
 QString xlsxText(const QString &text)
 {
+    // Most texts need nothing: they are handed back shared, not copied.
+    const auto changed = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'_' || c.isSurrogate() || c.unicode() >= 0xFFFE;
+    });
+    if (changed == text.cend())
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

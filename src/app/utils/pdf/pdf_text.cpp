@@ -105,6 +105,13 @@ QSizeF Text::performLayout(const Constraints &constraints)
     // within a wider one the parent insists on), so lines are broken again at the final width.
     const double width =
         std::clamp(std::ceil(widest * 1000) / 1000, constraints.minWidth, constraints.maxWidth);
+    // Left-to-right text set from the left breaks and sits the same at any width that holds
+    // its widest line: laying it out again would only shape it again (a report's cells are
+    // nearly all such text).
+    const bool fromTheLeft =
+        direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
+    if (fromTheLeft)
+        return {width, m_lineHeightSum};
     if (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth)
         layoutLines(width);
     return {width, m_lineHeightSum};
@@ -177,10 +184,20 @@ void Text::paint(QPainter &painter, QPointF topLeft) const
                 ++wordEnd;
             if (wordEnd == at)
                 break;
-            const int runs = drawRuns(line.glyphRuns(at, wordEnd - at));
+            const QList<QGlyphRun> wordRuns = line.glyphRuns(at, wordEnd - at);
+            const int runs = drawRuns(wordRuns);
             if (recorder && runs > 0) {
                 const QString word = laidOut.mid(at, wordEnd - at);
-                recorder->add({word, runs, !hasRightToLeftLetter(word)});
+                // A word of such a script whose glyphs are its letters one for one reads back
+                // from the font's own map like such a line: it needs no mark, and a page with
+                // none is not rewritten (a wrapped Latin cell of a long report would otherwise
+                // have every page unpacked and packed again).
+                qsizetype wordGlyphs = 0;
+                for (const QGlyphRun &run : wordRuns)
+                    wordGlyphs += run.glyphIndexes().size();
+                const bool plain = wordGlyphs == word.size() && isOneGlyphPerLetterScript(word);
+                recorder->add(
+                    {plain ? QString() : word, runs, !plain && !hasRightToLeftLetter(word)});
             }
             at = wordEnd;
         }

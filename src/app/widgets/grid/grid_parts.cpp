@@ -226,6 +226,19 @@ GridFooter::GridFooter(GridTableView *view, RecordTableModel *model, QWidget *pa
     , m_model(model)
 {
     setThemeRole(this, u"gridFooter"_s);
+    const auto forget = [this] { m_texts.clear(); };
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) ||
+                    roles.contains(Qt::EditRole))
+                    m_texts.clear();
+            });
 }
 
 QSize GridFooter::sizeHint() const
@@ -241,8 +254,13 @@ QString GridFooter::text(int column) const
     switch (columns[column].footer) {
     case FooterKind::none: return {};
     case FooterKind::label: return u"Total"_s;
-    case FooterKind::sum:
-        return formatting::twoDecimals(fieldSum(m_model->rows(), columns[column].field));
+    case FooterKind::sum: {
+        auto known = m_texts.constFind(column);
+        if (known == m_texts.cend())
+            known = m_texts.insert(
+                column, formatting::twoDecimals(fieldSum(m_model->rows(), columns[column].field)));
+        return *known;
+    }
     }
     return {};
 }

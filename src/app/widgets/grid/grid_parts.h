@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -92,6 +93,10 @@ protected:
 private:
     GridTableView *m_view;
     RecordTableModel *m_model;
+    // The footer texts of the rows on hand: a sum goes over every row (100,000 on a client
+    // page), and the footer is painted with every frame the grid scrolls. Forgotten whenever
+    // the model's rows or columns change.
+    mutable QHash<int, QString> m_texts;
 };
 
 // Draws each cell of a button column as a push button with the column's text; the grid turns a

@@ -3,6 +3,7 @@
 #include "app/utils/formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -10,26 +11,104 @@ using namespace Qt::StringLiterals;
 
 namespace grid {
 
+static_assert(sizeof(GridCell) == 32, "a grid of client rows holds millions of cells");
+
 GridCell::GridCell(GridValue value)
-    : m_value(std::move(value))
 {
-    if (const auto *number = std::get_if<double>(&m_value)) {
+    if (auto *number = std::get_if<double>(&value)) {
+        m_kind = Kind::number;
+        m_store.number = *number;
         m_empty = std::isnan(*number);
-        m_hasNumber = !m_empty;
-        m_number = *number;
-    } else if (const auto *when = std::get_if<QDateTime>(&m_value)) {
+    } else if (auto *when = std::get_if<QDateTime>(&value)) {
+        m_kind = Kind::date;
         m_empty = !when->isValid();
-        m_hasNumber = !m_empty;
-        m_number = m_empty ? 0 : double(when->toMSecsSinceEpoch());
-    } else if (const auto *text = std::get_if<QString>(&m_value)) {
+        const double msecs = m_empty ? 0 : double(when->toMSecsSinceEpoch());
+        new (&m_store.date) Dated{msecs, std::move(*when)};
+    } else if (auto *text = std::get_if<QString>(&value)) {
+        m_kind = Kind::text;
         m_empty = text->isEmpty();
+        new (&m_store.text) QString(std::move(*text));
     }
 }
 
-QString GridCell::text() const
+GridCell::GridCell(const GridCell &other)
 {
-    const auto *text = std::get_if<QString>(&m_value);
-    return text ? *text : QString();
+    copyFrom(other);
+}
+
+GridCell::GridCell(GridCell &&other) noexcept
+{
+    moveFrom(std::move(other));
+}
+
+GridCell &GridCell::operator=(const GridCell &other)
+{
+    if (this != &other) {
+        clear();
+        copyFrom(other);
+    }
+    return *this;
+}
+
+GridCell &GridCell::operator=(GridCell &&other) noexcept
+{
+    if (this != &other) {
+        clear();
+        moveFrom(std::move(other));
+    }
+    return *this;
+}
+
+GridCell::~GridCell()
+{
+    clear();
+}
+
+void GridCell::copyFrom(const GridCell &other)
+{
+    switch (other.m_kind) {
+    case Kind::none: break;
+    case Kind::text: new (&m_store.text) QString(other.m_store.text); break;
+    case Kind::number: m_store.number = other.m_store.number; break;
+    case Kind::date: new (&m_store.date) Dated(other.m_store.date); break;
+    }
+    m_kind = other.m_kind;
+    m_empty = other.m_empty;
+}
+
+void GridCell::moveFrom(GridCell &&other) noexcept
+{
+    switch (other.m_kind) {
+    case Kind::none: break;
+    case Kind::text: new (&m_store.text) QString(std::move(other.m_store.text)); break;
+    case Kind::number: m_store.number = other.m_store.number; break;
+    case Kind::date: new (&m_store.date) Dated(std::move(other.m_store.date)); break;
+    }
+    m_kind = other.m_kind;
+    m_empty = other.m_empty;
+}
+
+void GridCell::clear() noexcept
+{
+    switch (m_kind) {
+    case Kind::none:
+    case Kind::number: break;
+    case Kind::text: m_store.text.~QString(); break;
+    case Kind::date: m_store.date.~Dated(); break;
+    }
+    m_kind = Kind::none;
+    m_empty = true;
+}
+
+GridValue GridCell::value() const
+{
+    switch (m_kind) {
+    case Kind::none: break;
+    case Kind::text: return m_store.text;
+    case Kind::number: return m_store.number;
+    case Kind::date: return m_store.date.when;
+    }
+    return {};
 }
 
 GridRowLayout::GridRowLayout(QStringList keys)
@@ -90,14 +169,13 @@ void GridRow::set(const QString &field, GridCell cell)
 
 QString cellText(const GridCell &cell, const GridColumn &column)
 {
-    const GridValue &value = cell.value();
-    if (const auto *text = std::get_if<QString>(&value))
+    if (const QString *text = cell.textData())
         return *text;
-    if (const auto *number = std::get_if<double>(&value))
-        return formatting::numberPattern(*number, column.type == ColumnType::number
-                                                      ? QStringView(column.pattern)
-                                                      : QStringView());
-    if (const auto *when = std::get_if<QDateTime>(&value)) {
+    if (cell.isNumber())
+        return formatting::numberPattern(cell.number(), column.type == ColumnType::number
+                                                            ? QStringView(column.pattern)
+                                                            : QStringView());
+    if (const QDateTime *when = cell.dateData()) {
         const bool own = column.type == ColumnType::date && !column.pattern.isEmpty();
         return formatting::date(*when, own ? QStringView(column.pattern) : u"dd-MM-yyyy");
     }
@@ -162,7 +240,7 @@ bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilte
     }
     // The plain digits too, so that "1234" finds "1,234.50".
     QString plain;
-    if (std::holds_alternative<double>(cell.value()))
+    if (cell.isNumber())
         plain = formatting::numberPattern(cell.number(), {});
     const auto test = [&](const QString &text) {
         if (op == filterEquals)
@@ -204,54 +282,136 @@ namespace {
 
 // A row's sort key laid out flat, so that sorting compares values side by side in memory rather
 // than chasing each row's cells: empty first (rank 0), then numbers and dates (1), then texts (2).
+// A text's first twelve UTF-16 units are packed into three words, high unit first, once per sort:
+// two texts whose words differ order as the words do, and two short texts whose words agree are
+// told apart by their lengths, so most comparisons never read the texts themselves.
 struct SortKey
 {
-    qsizetype position;
-    int rank;
-    double number;
-    const QString *text;
+    static constexpr qsizetype packedUnits = 12;
+
+    std::array<quint64, 3> words = {};
+    double number = 0;
+    const QString *text = nullptr;
+    qsizetype position = 0;
+    qsizetype size = 0;
+    int rank = 0;
+
+    void setText(const QString *value)
+    {
+        text = value;
+        size = value->size();
+        // A text that ends early is padded with zeros; its length then settles the order.
+        for (qsizetype i = 0; i < packedUnits; ++i) {
+            quint64 &word = words[std::size_t(i / 4)];
+            word = (word << 16) | (i < size ? (*value)[i].unicode() : 0u);
+        }
+    }
 };
 
-// The positions of `rows` listed in `positions`, reordered by the sort (stable).
-void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
-                   const GridSort &sort)
+bool textBefore(const SortKey &a, const SortKey &b)
 {
-    if (sort.order == SortOrder::none || positions.size() < 2)
-        return;
-    std::vector<SortKey> keys;
-    keys.reserve(positions.size());
+    if (a.words != b.words)
+        return a.words < b.words;
+    if (a.size <= SortKey::packedUnits && b.size <= SortKey::packedUnits)
+        return a.size < b.size;
+    return a.text->compare(*b.text) < 0;
+}
+
+// The positions of `rows` listed in `positions`, reordered by the sort (stable).
+// The key of a column without texts: half the size, so a number or date sort moves less.
+struct NumberKey
+{
+    double number = 0;
+    qsizetype position = 0;
+    int rank = 0;
+};
+
+template<typename Key, typename Less>
+void sortByKeys(std::vector<Key> &keys, std::vector<qsizetype> &positions, SortOrder order,
+                Less less)
+{
+    if (order == SortOrder::descending)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [&less](const Key &a, const Key &b) { return less(b, a); });
+    else
+        std::stable_sort(keys.begin(), keys.end(), less);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        positions[i] = keys[i].position;
+}
+
+// The cell of each listed row under the field, in the order of `positions`.
+template<typename Visit>
+void forEachCell(const QList<GridRow> &rows, const std::vector<qsizetype> &positions,
+                 const QString &field, Visit visit)
+{
     const GridRowLayout *layout = nullptr;
     int at = -1;
     for (const qsizetype position : positions) {
         const GridRow &row = rows[position];
         if (row.layout() != layout) {
             layout = row.layout();
-            at = layout ? layout->indexOf(sort.field) : -1;
+            at = layout ? layout->indexOf(field) : -1;
         }
-        const GridCell &cell = row.cellAt(at);
-        if (cell.isEmpty())
-            keys.push_back({position, 0, 0, nullptr});
-        else if (cell.hasNumber())
-            keys.push_back({position, 1, cell.number(), nullptr});
-        else
-            keys.push_back({position, 2, 0, std::get_if<QString>(&cell.value())});
+        if (!visit(row.cellAt(at), position))
+            return;
     }
-    const auto less = [](const SortKey &a, const SortKey &b) {
+}
+
+void sortPositions(const QList<GridRow> &rows, std::vector<qsizetype> &positions,
+                   const GridSort &sort)
+{
+    if (sort.order == SortOrder::none || positions.size() < 2)
+        return;
+    // Numbers and dates first; the first text found starts over with the text keys.
+    std::vector<NumberKey> numbers;
+    numbers.reserve(positions.size());
+    bool texts = false;
+    forEachCell(rows, positions, sort.field, [&](const GridCell &cell, qsizetype position) {
+        if (cell.isEmpty()) {
+            numbers.push_back({0, position, 0});
+        } else if (cell.hasNumber()) {
+            numbers.push_back({cell.number(), position, 1});
+        } else {
+            texts = true;
+            return false;
+        }
+        return true;
+    });
+    if (!texts) {
+        sortByKeys(numbers, positions, sort.order, [](const NumberKey &a, const NumberKey &b) {
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            return a.rank == 1 && a.number < b.number;
+        });
+        return;
+    }
+    numbers = {};
+    std::vector<SortKey> keys;
+    keys.reserve(positions.size());
+    forEachCell(rows, positions, sort.field, [&](const GridCell &cell, qsizetype position) {
+        SortKey key;
+        key.position = position;
+        if (cell.isEmpty()) {
+            key.rank = 0;
+        } else if (cell.hasNumber()) {
+            key.rank = 1;
+            key.number = cell.number();
+        } else {
+            key.rank = 2;
+            key.setText(cell.textData());
+        }
+        keys.push_back(key);
+        return true;
+    });
+    sortByKeys(keys, positions, sort.order, [](const SortKey &a, const SortKey &b) {
         if (a.rank != b.rank)
             return a.rank < b.rank;
         if (a.rank == 1)
             return a.number < b.number;
         if (a.rank == 2)
-            return a.text->compare(*b.text) < 0;
+            return textBefore(a, b);
         return false;
-    };
-    if (sort.order == SortOrder::descending)
-        std::stable_sort(keys.begin(), keys.end(),
-                         [&less](const SortKey &a, const SortKey &b) { return less(b, a); });
-    else
-        std::stable_sort(keys.begin(), keys.end(), less);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        positions[i] = keys[i].position;
+    });
 }
 
 } // namespace

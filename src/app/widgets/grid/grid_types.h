@@ -26,29 +26,67 @@ enum class SortOrder { none, ascending, descending };
 using GridValue = std::variant<std::monostate, QString, double, QDateTime>;
 
 // One value with its sort key, worked out once when the cell is made so that sorting 100,000
-// rows compares numbers and texts, never re-reads variants or parses dates.
+// rows compares numbers and texts, never re-reads variants or parses dates. A grid of client
+// rows holds millions of these: a cell keeps its one value in place (32 bytes), not a variant
+// beside a copy of its number.
 class GridCell
 {
 public:
-    GridCell() = default;
+    GridCell() noexcept {}
     GridCell(GridValue value); // NOLINT(google-explicit-constructor): cells are written as values
+    GridCell(const GridCell &other);
+    GridCell(GridCell &&other) noexcept;
+    GridCell &operator=(const GridCell &other);
+    GridCell &operator=(GridCell &&other) noexcept;
+    ~GridCell();
 
-    const GridValue &value() const { return m_value; }
+    GridValue value() const;
     // No value, an empty text or an invalid date: sorts before everything else.
     bool isEmpty() const { return m_empty; }
     // Numbers and dates (milliseconds since the epoch) order by this.
-    bool hasNumber() const { return m_hasNumber; }
-    double number() const { return m_number; }
+    bool hasNumber() const { return !m_empty && (m_kind == Kind::number || m_kind == Kind::date); }
+    double number() const
+    {
+        if (m_kind == Kind::number)
+            return m_store.number;
+        return m_kind == Kind::date ? m_store.date.msecs : 0;
+    }
     // The number as a sum reads it: an empty cell or a text counts as 0.
-    double amount() const { return m_hasNumber && !isDate() ? m_number : 0; }
-    bool isDate() const { return std::holds_alternative<QDateTime>(m_value); }
+    double amount() const { return m_kind == Kind::number && !m_empty ? m_store.number : 0; }
+    bool isDate() const { return m_kind == Kind::date; }
+    // Holds a number (not-a-number included, which counts as empty).
+    bool isNumber() const { return m_kind == Kind::number; }
+    const QDateTime *dateData() const
+    {
+        return m_kind == Kind::date ? &m_store.date.when : nullptr;
+    }
     // The text of a text cell; empty for the other kinds.
-    QString text() const;
+    QString text() const { return m_kind == Kind::text ? m_store.text : QString(); }
+    // The text of a text cell in place, null for the other kinds.
+    const QString *textData() const { return m_kind == Kind::text ? &m_store.text : nullptr; }
 
 private:
-    GridValue m_value;
-    double m_number = 0;
-    bool m_hasNumber = false;
+    enum class Kind : quint8 { none, text, number, date };
+    struct Dated
+    {
+        double msecs;
+        QDateTime when;
+    };
+    union Store
+    {
+        Store() noexcept {}
+        ~Store() {}
+        QString text;
+        double number;
+        Dated date;
+    };
+
+    void copyFrom(const GridCell &other);
+    void moveFrom(GridCell &&other) noexcept;
+    void clear() noexcept;
+
+    Store m_store;
+    Kind m_kind = Kind::none;
     bool m_empty = true;
 };
 
@@ -194,3 +232,6 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
 double fieldSum(const QList<GridRow> &rows, const QString &field);
 
 } // namespace grid
+
+// A cell's value moves by its bytes (texts and dates do), so a row's cells are moved as a block.
+Q_DECLARE_TYPEINFO(grid::GridCell, Q_RELOCATABLE_TYPE);
