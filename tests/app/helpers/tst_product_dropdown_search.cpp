@@ -221,6 +221,23 @@ void TestProductDropDownSearch::supersededReplyIsDropped()
     QCOMPARE(productTitles(picker), QStringList{u"Sugar Candy"_s});
     QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
     QCOMPARE(chosen, QList<QString>{u"S9"_s});
+
+    // A reply that comes while newer typing waits for its pause is not offered either.
+    picker->setText({});
+    server().clearRequests();
+    server().onJson(u"GET"_s, u"product/search"_s, 200,
+                    productReply({productJson(u"Salt 1 kg"_s, u"SL1"_s, true, 5)}), 250);
+    QList<qsizetype> offeredAfter; // the requests sent each time the options showed Salt
+    connect(picker->optionsView()->model(), &QAbstractItemModel::modelReset, picker, [&] {
+        if (picker->optionCount() > 0)
+            offeredAfter.append(server().requests().size());
+    });
+    QTest::keyClicks(picker->lineEdit(), u"sa"_s);
+    QTRY_COMPARE(server().requests().size(), 1);
+    QTest::keyClicks(picker->lineEdit(), u"l"_s); // the reply comes during this pause
+    QTRY_COMPARE(productTitles(picker), QStringList{u"Salt 1 kg"_s});
+    QCOMPARE(server().requests().size(), 2);
+    QCOMPARE(offeredAfter.first(), 2);
 }
 
 // The REST client's one toast, and the previous results on offer again.

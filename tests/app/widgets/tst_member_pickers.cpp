@@ -234,7 +234,7 @@ void TestMemberPickers::accountChosenAgainFromANewSearchGoes()
     auto *picker = w.show(new CustomerMultiSelectDropdownSearch(&selected));
     QVERIFY(picker);
     QList<QStringList> reported;
-    picker->onSelectionChanged([&reported](const QList<AccountModel> &selection) {
+    picker->onChanged([&reported](const QList<AccountModel> &selection) {
         QStringList out;
         for (const AccountModel &a : selection)
             out.append(a.id.value_or(QString()));

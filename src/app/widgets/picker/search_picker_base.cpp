@@ -415,6 +415,8 @@ void SearchPickerBase::userEdited(const QString &text)
 {
     m_hidden = false;
     if (m_kind == PickerKind::server) {
+        // The search still out is for an older text: its reply must not become the options.
+        ++m_request;
         m_debounce->stop();
         m_pending = text;
         setLoading(true);

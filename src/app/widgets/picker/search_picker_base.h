@@ -98,8 +98,9 @@ struct PickerOptions
 // of templates means a new picker compiles a few small functions, not the widget.
 //
 // A search reply is accepted only while it answers the latest search: a reply to a search that
-// further typing, a choice, a clearing or the picker's end has superseded is dropped, so a slow
-// reply can never replace newer results or reopen the overlay after a choice.
+// further typing (even before the next search goes out), a choice, a clearing or the picker's
+// end has superseded is dropped, so a slow reply can never replace newer results, offer an older
+// text's records to Enter, or reopen the overlay after a choice.
 class SearchPickerBase : public QWidget
 {
     Q_OBJECT
