@@ -13,7 +13,8 @@ const { tempDataDir, startServer, api, signIn } = require('./harness');
 const PATHS = [
     'accounts', 'accounts/group', 'inventory/price-groups/get/all',
     'cost-centre/get/all?limit=100', 'cost-centre/category/get/all?limit=100', 'dayRegister',
-    'dayRegister/get', 'product', 'unit?search=', 'brand', 'category', 'variation',
+    'dayRegister/get', 'product', 'product/search?search=&location=6650a1000000000000000102',
+    'user', 'unit?search=', 'brand', 'category', 'variation',
     'project?limit=100', 'project/detail/6650a1000000000000001801', 'project/group',
     'project/stage/get/all', 'project/stage-group/get/all',
     // The CRM.

@@ -210,12 +210,13 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
     const spices = '6650a1000000000000000702';
+    // The eight written products and the sixty generated ones (fixtures/picker-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 8, totalPages: 2, from: 1, to: 5 },
-        { query: 'pageNo=1&limit=5', docs: 3, totalDocs: 8, totalPages: 2, from: 6, to: 8 },
-        { query: 'pageNo=3&limit=5', docs: 0, totalDocs: 8, totalPages: 2, from: 0, to: 0 },
-        { query: `pageNo=0&limit=25&category=${spices}`, docs: 3, totalDocs: 3 },
-        { query: 'pageNo=0&limit=25&search=RICE', docs: 1, totalDocs: 1 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 68, totalPages: 14, from: 1, to: 5 },
+        { query: 'pageNo=13&limit=5', docs: 3, totalDocs: 68, totalPages: 14, from: 66, to: 68 },
+        { query: 'pageNo=15&limit=5', docs: 0, totalDocs: 68, totalPages: 14, from: 0, to: 0 },
+        { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
+        { query: 'pageNo=0&limit=25&search=RICE', docs: 3, totalDocs: 3 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },
         { query: 'pageNo=0&limit=25&filter=all:Search:1006', docs: 1, totalDocs: 1 },
         { query: 'pageNo=0&limit=25&filter=inStock:Greater%20than:80', docs: 2, totalDocs: 2 },

@@ -66,3 +66,32 @@ test('contacts, cost categories and the cost centres of a category', async t => 
                                    'cost-centre/get/all?search=&parentCategory=&location=&limit=1');
     assert.ok(everyCentre.totalDocs > 100);
 });
+
+test('the product search: both locations, every kind of product, and the staff users', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const KOCHI = '6650a1000000000000000102';
+
+    const all = await page(server, token, `product/search?search=&location=${KOZHIKODE}`);
+    assert.ok(Array.isArray(all), 'a list, not a page');
+    assert.ok(all.length >= 60);
+    const atKochi = await page(server, token, `product/search?search=&location=${KOCHI}`);
+    const generated = list => list.filter(p => /^A2\d{3}$/.test(p.sku)).length;
+    assert.equal(generated(all), 60);
+    assert.equal(generated(atKochi), 60, 'the sixty are stocked at both locations');
+    assert.ok(all.some(p => !p.isStockManaged), 'not stock-managed');
+    assert.ok(all.some(p => p.isStockManaged && p.inStock < 0), 'below zero');
+    assert.ok(all.some(p => p.isStockManaged && p.inStock === 0), 'out of stock');
+    assert.ok(all.some(p => p.variationLines.length === 2), 'two variation lines');
+    assert.ok(all.some(p => p.brand === null), 'no brand');
+    assert.ok(all.every(p => typeof p.unit === 'object' && p.unit.shortName !== undefined));
+
+    const dal = await page(server, token, `product/search?search=%20toor%20&location=${KOZHIKODE}`);
+    assert.ok(dal.length > 0 && dal.every(p => p.name.toLowerCase().includes('toor')));
+    const bySku = await page(server, token, `product/search?search=&sku=A2001&location=${KOZHIKODE}`);
+    assert.deepEqual(bySku.map(p => p.sku), ['A2001']);
+
+    const users = await page(server, token, 'user');
+    assert.ok(users.length >= 14, 'the two who sign in and twelve staff');
+    assert.ok(users.some(u => u.balance === null) && users.some(u => u.balance > 0));
+});

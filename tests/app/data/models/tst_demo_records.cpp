@@ -42,6 +42,7 @@
 #include "app/data/models/task_model.h"
 #include "app/data/models/task_stage_model.h"
 #include "app/data/models/trial_balance_model.h"
+#include "app/data/models/user_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/data/models/voucher_series_model.h"
 #include "support/test_main.h"
@@ -124,6 +125,10 @@ private Q_SLOTS:
         QTest::newRow("day registers") << u"dayRegister"_s << list(&dayRegisterModelsFromJson);
         QTest::newRow("open day register") << u"dayRegister/get"_s << one<DayRegisterModel>();
         QTest::newRow("products") << u"product"_s << list(&productModelsFromJson);
+        QTest::newRow("product search")
+            << u"product/search?search=&location=6650a1000000000000000102"_s
+            << list(&productModelsFromJson);
+        QTest::newRow("users") << u"user"_s << list(&userModelsFromJson);
         QTest::newRow("units") << u"unit?search="_s << list(&unitModelsFromJson);
         QTest::newRow("brands") << u"brand"_s << list(&brandModelsFromJson);
         QTest::newRow("categories") << u"category"_s << list(&categoryModelsFromJson);
