@@ -66,6 +66,8 @@ public:
                 [this] { QCoro::connect(openPdf(m_path), this, [] {}); });
     }
 
+    QSize sizeHint() const override { return size(); }
+
     // Loads the document behind a ring and shows it in the PDF frame.
     static QCoro::Task<> openPdf(QString path)
     {

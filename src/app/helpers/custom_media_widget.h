@@ -45,6 +45,7 @@ public:
     explicit MediaImagePreview(QString url, QWidget *parent = nullptr);
 
     bool isLoaded() const { return !m_image.isNull(); }
+    QSize sizeHint() const override { return {50, 50}; }
     QAbstractButton *viewButton() const { return m_view; }
 
 protected:

@@ -46,12 +46,12 @@ QCoro::Task<std::optional<QString>> askSaveLocation(QString suggestedName)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     QPointer<QFileDialog> dialog = new QFileDialog(dialogParent(), u"Save file as"_s, folder);
     dialog->setObjectName(u"saveAttachmentDialog"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+
     if (!dialog || result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         co_return std::nullopt;
     const QString chosen = dialog->selectedFiles().constFirst();

@@ -58,11 +58,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : Qt::white);
-        QPainterPath shape;
         const QRectF r(rect());
-        shape.addRoundedRect(r, 24, 24);
-        shape.addRect(r.adjusted(0, 24, 0, 0));
-        painter.drawPath(shape.simplified());
+        painter.drawRoundedRect(r, 24, 24);
+        painter.drawRect(r.adjusted(0, 24, 0, 0));
     }
 };
 
