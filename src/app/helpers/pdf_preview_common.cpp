@@ -171,7 +171,7 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdfData, QString title, bool showA
         titleStyle.color = Qt::white;
         auto *titleText = new CustomText(barTitle(), titleStyle, m_topBar);
         titleText->setObjectName(u"pdfTitle"_s);
-        row->addWidget(titleText, 1);
+        row->addWidget(titleText, 1, Qt::AlignVCenter);
         column->addWidget(m_topBar);
     }
 

@@ -18,7 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
-// The real recording path: Qt Multimedia records from PulseAudio. A build machine has no
+// The real recording path: Qt Multimedia (its GStreamer backend, with the plug-ins of
+// scripts/setup) records from PulseAudio. A build machine has no
 // microphone, so the test starts its own PulseAudio with a null sink, plays a tone into it and
 // records the sink's monitor, then reads the file back with ffprobe.
 class TestVoiceRecordingDevice : public QObject
@@ -49,9 +50,6 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        // The recorder of Qt's FFmpeg backend writes AAC in MPEG-4; the GStreamer backend needs
-        // encoder plug-ins a desktop may lack. Set before the first multimedia object.
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
         const QString pulse = QStandardPaths::findExecutable(u"pulseaudio"_s);
         const QString ffmpeg = QStandardPaths::findExecutable(u"ffmpeg"_s);
         if (pulse.isEmpty() || ffmpeg.isEmpty() ||
@@ -134,7 +132,6 @@ private Q_SLOTS:
                                    u"-of"_s, u"json"_s, path});
         QVERIFY(probe.waitForFinished(10000));
         const QByteArray probed = probe.readAllStandardOutput();
-        qDebug().noquote() << probed;
         const QJsonObject info = QJsonDocument::fromJson(probed).object();
         const QJsonArray streams = info.value(u"streams"_s).toArray();
         QCOMPARE(streams.size(), 1);
