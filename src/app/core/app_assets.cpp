@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -20,27 +22,38 @@ void initAppAssets()
     std::call_once(once, registerAssetResource);
 }
 
+namespace {
+
+// The family of the first face that loads.
+QString registerFaces(std::initializer_list<QString> files)
+{
+    initAppAssets();
+    QString name;
+    for (const QString &file : files) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0)
+            continue;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (name.isEmpty() && !families.isEmpty())
+            name = families.first();
+    }
+    return name;
+}
+
+} // namespace
+
+// Registering a face twice would list it twice; later calls return the first answer.
 QString loadAppFonts()
 {
-    // Registering a face twice would list it twice; later calls return the first answer.
-    static const QString family = [] {
-        initAppAssets();
-        const QString files[] = {
-            u":/assets/fonts/Rubik-Regular.ttf"_s,
-            u":/assets/fonts/Rubik-Medium.ttf"_s,
-            u":/assets/fonts/Rubik-SemiBold.ttf"_s,
-            u":/assets/fonts/Rubik-Bold.ttf"_s,
-        };
-        QString name;
-        for (const QString &file : files) {
-            const int id = QFontDatabase::addApplicationFont(file);
-            if (id < 0)
-                continue;
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (name.isEmpty() && !families.isEmpty())
-                name = families.first();
-        }
-        return name;
-    }();
+    static const QString family =
+        registerFaces({u":/assets/fonts/Rubik-Regular.ttf"_s, u":/assets/fonts/Rubik-Medium.ttf"_s,
+                       u":/assets/fonts/Rubik-SemiBold.ttf"_s, u":/assets/fonts/Rubik-Bold.ttf"_s});
+    return family;
+}
+
+QString loadGridFonts()
+{
+    static const QString family = registerFaces(
+        {u":/assets/fonts/NunitoSans-Regular.ttf"_s, u":/assets/fonts/NunitoSans-Medium.ttf"_s});
     return family;
 }

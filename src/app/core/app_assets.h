@@ -11,3 +11,7 @@ void initAppAssets();
 // Registers the bundled Rubik faces (400, 500, 600, 700) and returns the family name, or an
 // empty string when none of them could be loaded.
 QString loadAppFonts();
+
+// Registers the bundled Nunito Sans faces (400 and 500, Latin), the data grids' typeface, and
+// returns the family name, or an empty string when neither could be loaded.
+QString loadGridFonts();

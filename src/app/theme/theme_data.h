@@ -36,8 +36,8 @@ inline constexpr QRgb switchOffLight = 0xFFE9E9E9; // the settings switch when o
 inline constexpr QRgb switchOffDark = 0xFF535353;
 inline constexpr QRgb checkPatchDark = 0xFF0C1A2A; // behind the small-screen check box, dark
 inline constexpr QRgb brand = 0xFF7C5EE9;
-inline constexpr std::array<QRgb, 6> avatars{0xFF7C5EE9, 0xFF3BCF88, 0xFFF6761A,
-                                             0xFFEB6363, 0xFF2D9CDB, 0xFFE2B93B};
+// The border of a data grid's active cell: the Material palette's light blue.
+inline constexpr QRgb activeCellBorder = 0xFF03A9F4;
 // The fixed tones of the form kit: field borders, the cancel button, the action menu face.
 inline constexpr QRgb fieldBorderLight = 0x1F000000;
 inline constexpr QRgb fieldBorderDark = 0xFF575859;

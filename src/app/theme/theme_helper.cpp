@@ -216,8 +216,6 @@ ThemeRoles ThemeHelper::roles(bool dark)
     r.dialog = dark ? QColor::fromRgba(ThemeTone::darkDialog) : white;
     r.track = QColor::fromRgba(ThemeTone::trackOff);
     r.brand = QColor::fromRgba(ThemeTone::brand);
-    for (std::size_t i = 0; i < r.avatars.size(); ++i)
-        r.avatars[i] = QColor::fromRgba(ThemeTone::avatars[i]);
     return r;
 }
 

@@ -41,8 +41,6 @@ struct ThemeRoles
     QColor dialog;   // the panel of a centred dialog
     QColor track;    // the track of a switch that is off
     QColor brand;    // the product's own colour, whatever the theme (onboarding headers)
-    // Avatar backgrounds; one is picked per person.
-    std::array<QColor, 6> avatars;
     QColor border;
 };
 

@@ -129,3 +129,44 @@ CustomDialogue *openFilterSideDialogue(QWidget *panel, bool isDismissable, QWidg
     surface->setObjectName(sheet ? u"sideSheet"_s : u"sidePanel"_s);
     return surface;
 }
+
+grid::GridStyle getPlutoTableStyle(const PlutoTableStyleOptions &options)
+{
+    const bool light = getThemeStatus();
+    const QColor white(Qt::white);
+    const QColor navy = QColor::fromRgba(ThemeTone::ink);
+    const QColor primary = ThemeHelper::primaryColor();
+    const QColor surface = light ? white : ThemeHelper::getDarkThemeColor(2);
+    const QColor ink = light ? navy : white;
+    const QColor divider = ThemeHelper::borderColor();
+    QString family = loadGridFonts();
+    if (family.isEmpty())
+        family = u"Nunito Sans"_s;
+    const auto nunito = [&family](QFont::Weight weight) {
+        QFont font(family);
+        font.setPixelSize(13);
+        font.setWeight(weight);
+        return font;
+    };
+
+    grid::GridStyle style;
+    style.gridBackgroundColor = surface;
+    style.activatedColor = ThemeHelper::withOpacity(primary, 0.1);
+    style.checkedColor = ThemeHelper::withOpacity(primary, 0.2);
+    style.iconColor = light ? ThemeHelper::withOpacity(navy, 0.5) : white;
+    style.disabledIconColor = ink;
+    style.menuBackgroundColor = light ? white : QColor::fromRgba(ThemeTone::darkDialog);
+    style.gridBorderColor = divider;
+    style.borderColor = divider;
+    style.activatedBorderColor = QColor::fromRgba(ThemeTone::activeCellBorder);
+    style.inactivatedBorderColor = light ? white : QColor::fromRgba(ThemeTone::darkDialog);
+    style.columnTextStyle = nunito(QFont::Medium);
+    style.columnTextColor = ink;
+    style.cellTextStyle = nunito(QFont::Normal);
+    style.cellTextColor = ink;
+    style.rowHeight = qRound(options.rowHeight);
+    style.gridBorderRadius = options.borderRadius;
+    style.scaleMode = options.isScaleMode;
+    style.escapeAction = CustomEscapeKeyAction();
+    return style;
+}

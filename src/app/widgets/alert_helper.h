@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/grid/grid_style.h"
+
 #include <QCoroTask>
 #include <QString>
 
@@ -29,3 +31,6 @@ bool isMobileScreen(QWidget *context = nullptr);
 // close. The panel closes itself (its Cancel, close or back control).
 CustomDialogue *openFilterSideDialogue(QWidget *panel, bool isDismissable = true,
                                        QWidget *context = nullptr);
+
+// The look of every data grid in the theme and mode in force, made anew at each call.
+grid::GridStyle getPlutoTableStyle(const PlutoTableStyleOptions &options = {});

@@ -98,6 +98,9 @@ struct GridFixture
         , rows(columns.rows(saleLines(count)))
     {
         grid = new DataGrid(columns.columns(), &window);
+        // A wide report keeps its columns' widths and scrolls sideways.
+        if (extraColumns > 0)
+            grid->setStyleOptions({.borderRadius = 10, .isScaleMode = false, .rowHeight = 50});
         grid->setClientRows(rows);
         grid->setPageSize(pageSize);
         auto *layout = new QVBoxLayout(&window);

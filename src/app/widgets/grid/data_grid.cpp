@@ -2,12 +2,15 @@
 
 #include "app/data/api/failure_toast.h"
 #include "app/theme/theme_data.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/pagination_widget_v2.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,6 +24,50 @@ namespace {
 
 // Narrower than this a column shows nothing readable, whatever its percentage of a small window.
 constexpr int minimumColumnWidth = 50;
+
+QString cssColour(const QColor &colour)
+{
+    return u"rgba(%1, %2, %3, %4)"_s.arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
+QString cssFont(const QFont &font)
+{
+    return u"font-family: \"%1\"; font-size: %2px; font-weight: %3;"_s.arg(font.family())
+        .arg(font.pixelSize() > 0 ? font.pixelSize() : 13)
+        .arg(font.weight());
+}
+
+// The style sheet of a grid's two views and their headers. A widget's own sheet wins over the
+// application's, so this is all the grid's look.
+QString gridStyleSheet(const GridStyle &style)
+{
+    const QString border = cssColour(style.borderColor);
+    return u"QTableView { background-color: %1; color: %2; gridline-color: %3; "
+           "border: 1px solid %4; border-radius: %5px; selection-background-color: %6; "
+           "selection-color: %2; outline: 0; %7 }\n"
+           "QTableView#frozenColumns { border: none; border-radius: 0px; }\n"
+           "QTableView::item { border: none; padding: 0px %8px; }\n"
+           "QTableView::item:focus { border: 1px solid %9; background-color: %6; "
+           "padding: 0px %8px; }\n"
+           "QHeaderView { background-color: %1; border: none; %12 }\n"
+           "QHeaderView::section { background-color: %1; color: %10; border: none; "
+           "border-right: 1px solid %3; border-bottom: 1px solid %3; padding: 0px %11px; %12 }\n"
+           "QMenu { background-color: %13; color: %2; border-radius: %14px; }\n"
+           "QToolButton { color: %15; }\n"_s
+               .arg(cssColour(style.gridBackgroundColor), cssColour(style.cellTextColor), border,
+                    cssColour(style.gridBorderColor))
+               .arg(style.gridBorderRadius)
+               .arg(cssColour(style.activatedColor), cssFont(style.cellTextStyle))
+               .arg(style.cellHorizontalPadding)
+               .arg(cssColour(style.activatedBorderColor), cssColour(style.columnTextColor))
+               .arg(style.columnTitleHorizontalPadding)
+               .arg(cssFont(style.columnTextStyle), cssColour(style.menuBackgroundColor))
+               .arg(style.popupBorderRadius)
+               .arg(cssColour(style.iconColor));
+}
 
 } // namespace
 
@@ -44,7 +91,7 @@ GridTableView::GridTableView(QWidget *parent)
     setThemeRole(this, u"grid"_s);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(DataGrid::rowHeight);
+    verticalHeader()->setDefaultSectionSize(GridStyle().rowHeight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -59,7 +106,7 @@ GridTableView::GridTableView(QWidget *parent)
     m_frozen->setFocusPolicy(Qt::NoFocus);
     m_frozen->verticalHeader()->hide();
     m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_frozen->verticalHeader()->setDefaultSectionSize(DataGrid::rowHeight);
+    m_frozen->verticalHeader()->setDefaultSectionSize(GridStyle().rowHeight);
     m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -126,6 +173,54 @@ void GridTableView::setOverlay(QWidget *overlay)
     placeOverlays();
 }
 
+void GridTableView::setGridStyle(const GridStyle &style)
+{
+    for (QTableView *view : {static_cast<QTableView *>(this), m_frozen}) {
+        view->verticalHeader()->setDefaultSectionSize(style.rowHeight);
+        view->verticalHeader()->setMinimumSectionSize(std::min(style.rowHeight, 20));
+        view->horizontalHeader()->setSectionResizeMode(
+            style.columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    }
+    setStyleSheet(gridStyleSheet(style));
+    m_escape = style.escapeAction;
+    m_radius = style.gridBorderRadius;
+    roundCorners();
+}
+
+// The sheet rounds the border; the header and rows, square, are cut to it.
+void GridTableView::roundCorners()
+{
+    if (m_radius <= 0) {
+        clearMask();
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void GridTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_escape && m_escape(*this)) {
+            event->accept();
+            return;
+        }
+        event->ignore();
+        return;
+    }
+    // Enter moves the active cell down, as Tab moves it to the next one.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentIndex().isValid() && state() != EditingState) {
+        const QModelIndex below = model()->index(currentIndex().row() + 1, currentIndex().column());
+        if (below.isValid())
+            setCurrentIndex(below);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void GridTableView::placeOverlays()
 {
     // Called by the base class while it is still being set up.
@@ -164,6 +259,7 @@ void GridTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     placeOverlays();
+    roundCorners();
 }
 
 void GridTableView::updateGeometries()
@@ -180,6 +276,8 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     m_model->setColumns(std::move(columns));
     m_view = new GridTableView(this);
     m_view->setModel(m_model);
+    m_view->viewport()->installEventFilter(this);
+    applyStyle();
     m_footer = new GridFooter(m_view, m_model, this);
     m_pager = new PaginationWidgetV2(this);
     m_pager->setAttachedToTable(true);
@@ -275,21 +373,25 @@ void DataGrid::applyWidths()
         if (!c.hidden)
             total += width;
     }
-    // Narrow tables are stretched to fill the grid, their columns keeping their proportions.
+    // In scale mode the columns are stretched or shrunk together to the grid's width, keeping
+    // their proportions; none goes below its least width, so a wide table may still scroll.
     const int available = m_view->viewport()->width();
-    const double scale = total > 0 && total < available ? double(available) / total : 1.0;
+    const double scale =
+        m_style.scaleMode && total > 0 && available > 0 ? double(available) / total : 1.0;
     int used = 0;
     int last = -1;
     for (int column = 0; column < int(columns.size()); ++column) {
         if (columns[column].hidden)
             continue;
-        const int width = int(widths[column] * scale);
+        const GridColumn &c = columns[column];
+        const int least = std::max(measure(c.minWidth, c.widthInPixels), minimumColumnWidth);
+        const int width = std::max(int(widths[column] * scale), least);
         m_view->setColumnWidth(column, width);
         used += width;
         last = column;
     }
     // What rounding left goes to the last column, so no sliver of background shows.
-    if (scale > 1.0 && last >= 0 && used < available)
+    if (scale != 1.0 && last >= 0 && used < available)
         m_view->setColumnWidth(last, m_view->columnWidth(last) + available - used);
     m_view->updateFrozen();
     m_footer->update();
@@ -334,6 +436,47 @@ void DataGrid::setMode(RecordTableModel::Mode mode)
     m_view->setSelectionMode(select ? QAbstractItemView::SingleSelection
                                     : QAbstractItemView::NoSelection);
     m_view->updateFrozen();
+}
+
+void DataGrid::setStyleOptions(const PlutoTableStyleOptions &options)
+{
+    m_styleOptions = options;
+    applyStyle();
+}
+
+void DataGrid::applyStyle()
+{
+    m_style = getPlutoTableStyle(m_styleOptions);
+    m_view->setGridStyle(m_style);
+    if (m_footer) // not while the grid is being made
+        applyWidths();
+}
+
+// The application's palette and style sheet are set again when the theme or its mode changes:
+// the grid's colours follow, once the change is complete (the theme's new colours may be
+// registered only after the application was restyled).
+void DataGrid::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) &&
+        m_view && !m_restylePending) {
+        m_restylePending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_restylePending = false;
+                applyStyle();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// The rows' width changes without the grid's when a scroll bar comes or goes.
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && m_style.scaleMode)
+        applyWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DataGrid::setFilterRowVisible(bool visible)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/api/api_result.h"
+#include "app/widgets/grid/grid_style.h"
 #include "app/widgets/grid/grid_types.h"
 #include "app/widgets/grid/record_table_model.h"
 
@@ -81,17 +82,23 @@ public:
     int frozenWidth() const;
     // The panel shown over the rows (not the header) in place of them.
     void setOverlay(QWidget *overlay);
+    // Row height, colours, typefaces, corners and the Escape key of both views.
+    void setGridStyle(const grid::GridStyle &style);
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void placeOverlays();
+    void roundCorners();
 
     QTableView *m_frozen = nullptr;
+    std::function<bool(QAbstractItemView &)> m_escape;
+    qreal m_radius = 0;
     GridFilterHeader *m_header = nullptr;
     GridFilterHeader *m_frozenHeader = nullptr;
     QPointer<QWidget> m_overlay;
@@ -127,6 +134,10 @@ public:
     void setPageSize(int size);
     int pageSize() const { return m_pageSize; }
     void setMode(RecordTableModel::Mode mode);
+    // The grid's look is getPlutoTableStyle of these knobs (the defaults until a screen sets
+    // them), made again whenever the theme changes.
+    void setStyleOptions(const PlutoTableStyleOptions &options);
+    const grid::GridStyle &gridStyle() const { return m_style; }
     void setFilterRowVisible(bool visible);
     bool isFilterRowVisible() const;
 
@@ -154,7 +165,6 @@ public:
 
     // The filter row's delay between the last keystroke and the request.
     static constexpr int filterDelayMs = 300;
-    static constexpr int rowHeight = 50;
     static constexpr int titleHeight = 45;
 
 Q_SIGNALS:
@@ -171,8 +181,11 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void applyStyle();
     void applyColumns();
     void applyWidths();
     void sortClicked(int column);
@@ -210,4 +223,7 @@ private:
     bool m_loaded = false;
     LoadState m_loadState = LoadState::idle;
     std::shared_ptr<GridState::Data> m_state;
+    PlutoTableStyleOptions m_styleOptions;
+    grid::GridStyle m_style;
+    bool m_restylePending = false;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/core/rx.h"
 #include "app/data/api/paged.h"
 #include "app/widgets/picker/search_picker_base.h"
 
 #include <QList>
+#include <QListView>
+#include <QPointer>
 
 #include <QCoroTask>
 
@@ -27,6 +30,9 @@ struct PickerMember
     Search search;
     // Multi-select pickers: whether two records are the same one (by id, usually).
     std::function<bool(const R &, const R &)> same;
+    // Members that draw their own tiles (within the common fill and outline); `look.tileHeight`
+    // gives the tiles' height.
+    std::function<void(QPainter &, const QRect &, const R &, bool highlighted)> paint = {};
 };
 
 // A case-insensitive substring test, the list pickers' filter.
@@ -87,11 +93,24 @@ public:
         m_chosen.reset();
         setText({});
     }
-    const QList<R> &selected() const { return m_selected; }
+    const QList<R> &selected() const { return m_bound ? m_bound->get() : m_selected; }
     void setSelected(QList<R> selection)
     {
         m_selected = std::move(selection);
         refreshOptions();
+    }
+    // Multi-select pickers: the selection is the caller's list itself; toggles add to and remove
+    // from it, and a change the caller makes shows in the ticks at once. The list outlives the
+    // picker.
+    void bindSelection(RxList<R> *selection)
+    {
+        if (m_bound)
+            QObject::disconnect(m_bound, nullptr, this, nullptr);
+        m_bound = selection;
+        if (selection)
+            QObject::connect(selection, &RxBase::changed, this,
+                             [this] { optionsView()->viewport()->update(); });
+        optionsView()->viewport()->update();
     }
 
 protected:
@@ -110,6 +129,14 @@ protected:
     PickerTile recordTile(qsizetype i) const override { return m_member.tile(m_records.at(i)); }
     QString recordDisplay(qsizetype i) const override { return m_member.display(m_records.at(i)); }
     bool recordTicked(qsizetype i) const override { return selectionIndex(m_records.at(i)) >= 0; }
+    bool paintRecordTile(QPainter &painter, const QRect &rect, qsizetype i,
+                         bool highlighted) const override
+    {
+        if (!m_member.paint)
+            return false;
+        m_member.paint(painter, rect, m_records.at(i), highlighted);
+        return true;
+    }
     void deliver(qsizetype i) override
     {
         const R record = m_records.at(i);
@@ -119,12 +146,18 @@ protected:
                 m_onSelected(record);
             return;
         }
-        if (const qsizetype at = selectionIndex(record); at >= 0)
+        if (m_bound) {
+            if (const qsizetype at = selectionIndex(record); at >= 0)
+                m_bound->removeAt(at);
+            else
+                m_bound->append(record);
+        } else if (const qsizetype at = selectionIndex(record); at >= 0) {
             m_selected.removeAt(at);
-        else
+        } else {
             m_selected.append(record);
+        }
         if (m_onSelection)
-            m_onSelection(m_selected);
+            m_onSelection(selected());
     }
     void clearResults() override { m_records.clear(); }
     // The reply reaches the picker only while it is alive (the connection's context) and only
@@ -144,9 +177,10 @@ protected:
 private:
     qsizetype selectionIndex(const R &record) const
     {
-        for (qsizetype at = 0; at < m_selected.size(); ++at) {
-            if (m_member.same ? m_member.same(m_selected.at(at), record)
-                              : m_selected.at(at) == record)
+        const QList<R> &selection = selected();
+        for (qsizetype at = 0; at < selection.size(); ++at) {
+            if (m_member.same ? m_member.same(selection.at(at), record)
+                              : selection.at(at) == record)
                 return at;
         }
         return -1;
@@ -159,4 +193,5 @@ private:
     std::function<void(const QList<R> &)> m_onSelection;
     std::optional<R> m_chosen;
     QList<R> m_selected;
+    QPointer<RxList<R>> m_bound;
 };

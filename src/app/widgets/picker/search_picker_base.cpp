@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QtMath>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +59,7 @@ namespace {
 constexpr int pickerTilePadding = 7;
 constexpr int pickerTileSide = 12;
 constexpr int pickerTickSize = 16;
-constexpr int pickerShadow = 4; // room around the surface for its shadow (elevation 4)
+constexpr int pickerAvatarGap = 10;
 
 QFont pickerFont(int pixelSize, int weight = QFont::Normal)
 {
@@ -108,9 +110,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         const PickerLook &look = m_picker->look();
+        if (look.tileHeight > 0)
+            return {100, look.tileHeight};
         const int title = QFontMetrics(pickerFont(look.textSize, QFont::Medium)).lineSpacing();
         const int subtitle = QFontMetrics(pickerFont(12)).lineSpacing();
-        return {100, 2 * pickerTilePadding + look.titleLines * title + subtitle + 2};
+        const int avatar = m_picker->optionCount() > 0 && m_picker->optionTile(0).leading
+                               ? qCeil(m_picker->optionTile(0).leading->diameter)
+                               : 0;
+        return {100,
+                2 * pickerTilePadding + std::max(look.titleLines * title + subtitle + 2, avatar)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -136,6 +144,10 @@ public:
         if (look.outline) {
             painter->setPen(QPen(getBorderColor(!dark, false), 0.5));
             painter->drawRect(QRectF(r).adjusted(0.25, 0.25, -0.25, -0.25));
+        }
+        if (m_picker->paintRecordTile(*painter, r, m_picker->m_shown.at(row), highlighted)) {
+            painter->restore();
+            return;
         }
         const PickerTile tile = m_picker->optionTile(row);
         int right = r.right() - pickerTileSide;
@@ -166,7 +178,12 @@ public:
                               Qt::AlignRight | Qt::AlignVCenter, tile.trailing);
             right -= width + 10;
         }
-        const int left = r.left() + pickerTileSide;
+        int left = r.left() + pickerTileSide;
+        if (tile.leading) {
+            const qreal d = tile.leading->diameter;
+            tile.leading->paint(*painter, QRectF(left, r.center().y() - d / 2, d, d));
+            left += qCeil(d) + pickerAvatarGap;
+        }
         const int width = std::max(10, right - left);
         const QFont titleFont = pickerFont(look.textSize, QFont::Medium);
         const QFont subtitleFont = pickerFont(12);
@@ -199,13 +216,14 @@ private:
 class PickerOverlay : public QWidget
 {
 public:
-    explicit PickerOverlay(QWidget *parent)
+    PickerOverlay(QWidget *parent, int elevation)
         : QWidget(parent)
+        , m_elevation(elevation)
     {
         setObjectName(u"pickerOverlay"_s);
         setFocusPolicy(Qt::NoFocus);
         auto *box = new QVBoxLayout(this);
-        box->setContentsMargins(pickerShadow, 0, pickerShadow, pickerShadow + 2);
+        box->setContentsMargins(elevation, 0, elevation, elevation + 2);
     }
 
 protected:
@@ -214,10 +232,10 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF surface =
-            QRectF(rect()).adjusted(pickerShadow, 0, -pickerShadow, -pickerShadow - 2);
-        // Elevation 4: a few widening, fading outlines below and beside the surface.
+            QRectF(rect()).adjusted(m_elevation, 0, -m_elevation, -m_elevation - 2);
+        // The elevation: as many widening, fading outlines below and beside the surface.
         QColor shade(Qt::black);
-        for (int i = pickerShadow; i >= 1; --i) {
+        for (int i = m_elevation; i >= 1; --i) {
             shade.setAlphaF(0.045);
             QPainterPath path;
             path.addRoundedRect(surface.adjusted(-i * 0.75, 0, i * 0.75, i + 1.5), 4, 4);
@@ -226,6 +244,9 @@ protected:
         painter.fillRect(surface, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
                                                         : ThemeHelper::roles().surface);
     }
+
+private:
+    int m_elevation;
 };
 
 SearchPickerBase::SearchPickerBase(PickerKind kind, bool multiSelect, PickerLook look,
@@ -276,7 +297,7 @@ SearchPickerBase::SearchPickerBase(PickerKind kind, bool multiSelect, PickerLook
     m_model = new PickerOptionModel(this);
     const bool embedded = m_options.presentation == PickerPresentation::embedded;
     if (!embedded)
-        m_overlay = new PickerOverlay(this);
+        m_overlay = new PickerOverlay(this, m_look.elevation);
     m_view = new QListView(embedded ? static_cast<QWidget *>(this) : m_overlay.data());
     m_view->setObjectName(u"pickerOptions"_s);
     m_view->setModel(m_model);
@@ -360,7 +381,9 @@ PickerTile SearchPickerBase::optionTile(int option) const
 {
     if (option < 0 || option >= m_shown.size())
         return {};
-    return recordTile(m_shown.at(option));
+    if (const auto known = m_tiles.constFind(option); known != m_tiles.cend())
+        return *known;
+    return *m_tiles.insert(option, recordTile(m_shown.at(option)));
 }
 
 bool SearchPickerBase::optionTicked(int option) const
@@ -369,6 +392,11 @@ bool SearchPickerBase::optionTicked(int option) const
 }
 
 bool SearchPickerBase::recordTicked(qsizetype) const
+{
+    return false;
+}
+
+bool SearchPickerBase::paintRecordTile(QPainter &, const QRect &, qsizetype, bool) const
 {
     return false;
 }
@@ -440,6 +468,7 @@ void SearchPickerBase::resetServerState()
 void SearchPickerBase::computeOptions()
 {
     m_shown.clear();
+    m_tiles.clear();
     const QString typed = m_edit->text();
     if (m_options.readOnly) {
         // nothing, also for an empty text
@@ -458,7 +487,7 @@ void SearchPickerBase::computeOptions()
                     m_shown.append(i);
             }
         }
-    } else if (!typed.isEmpty() && !m_loading) {
+    } else if (!typed.isEmpty() && (!m_loading || m_look.keepResultsWhileSearching)) {
         const qsizetype count = recordCount();
         m_shown.reserve(count);
         for (qsizetype i = 0; i < count; ++i)
@@ -521,7 +550,8 @@ void SearchPickerBase::placeOverlay()
         return;
     const int rowHeight = std::max(1, m_view->sizeHintForRow(0));
     const int content = rowHeight * int(m_shown.size());
-    const int extra = pickerShadow + 2;
+    const int shadow = m_look.elevation;
+    const int extra = shadow + 2;
     int height = std::min(content, m_look.maxHeight);
     const QPoint fieldTop = m_box->mapTo(top, QPoint(0, 0));
     const int below = top->height() - (fieldTop.y() + m_box->height()) - extra;
@@ -533,8 +563,8 @@ void SearchPickerBase::placeOverlay()
     } else {
         height = std::max(std::min(height, below), std::min(rowHeight, height));
     }
-    const int width = std::min(overlayWidth(), top->width()) + 2 * pickerShadow;
-    int x = fieldTop.x() - pickerShadow;
+    const int width = std::min(overlayWidth(), top->width()) + 2 * shadow;
+    int x = fieldTop.x() - shadow;
     x = std::max(0, std::min(x, top->width() - width));
     m_overlay->setGeometry(x, y, width, height + extra);
 }

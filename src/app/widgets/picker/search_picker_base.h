@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/widgets/avathar_helper.h"
+
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,14 +18,17 @@ class PickerOptionModel;
 class PickerOverlay;
 class QLineEdit;
 class QListView;
+class QPainter;
 class QTimer;
 
-// What one option of a picker shows: the title, a line under it and a text at its end.
+// What one option of a picker shows: the title, a line under it, a text at its end and, where
+// the member has one, an avatar before them.
 struct PickerTile
 {
     QString title;
     QString subtitle;
     QString trailing;
+    std::optional<Avathar> leading = {};
 };
 
 // Where a picker's options come from.
@@ -65,6 +71,10 @@ struct PickerLook
     FocusHandOver focus = FocusHandOver::toNextWhenGiven;
     Qt::Alignment textAlign = Qt::AlignHCenter;
     int textSize = 13;
+    int elevation = 4; // the overlay's shadow
+    // Server pickers: the options of the last search stay on offer while the next one runs.
+    bool keepResultsWhileSearching = false;
+    int tileHeight = 0; // 0: as the tile's texts need
 };
 
 // What a screen passes to any picker: the common parameters of every member.
@@ -152,6 +162,9 @@ protected:
     // Hands the record to the caller (single choice) or toggles it (multi-select).
     virtual void deliver(qsizetype record) = 0;
     virtual bool recordTicked(qsizetype record) const;
+    // A member that draws its own tiles paints the record's tile here and answers true.
+    virtual bool paintRecordTile(QPainter &painter, const QRect &rect, qsizetype record,
+                                 bool highlighted) const;
     // Sends the search for `trimmed`; the reply goes to acceptsReply and then finishSearch.
     virtual void search(const QString &trimmed, quint64 request) = 0;
     virtual void clearResults() = 0;
@@ -194,6 +207,9 @@ private:
     QTimer *m_debounce;
     QString m_pending;        // the text the pending search will look for
     QList<qsizetype> m_shown; // the records offered, by index
+    // Tiles asked for since the options were last computed: a tile (and its avatar's colour)
+    // stays the same while the options do.
+    mutable QHash<int, PickerTile> m_tiles;
     int m_highlight = -1;
     bool m_loading = false;
     bool m_hidden = false; // the user closed the options (Escape, a choice)

@@ -6,6 +6,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/avathar_helper.h"
 #include "app/widgets/custom_text.h"
 
 #include <QGridLayout>
@@ -56,7 +57,7 @@ QWidget *cardHeader(const UserDevicesDataModel &card, bool small, QWidget *paren
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(12);
-    row->addWidget(new Avatar(card.userName, 38, band));
+    row->addWidget(AvatharHelper::getAvatharCustomSize(card.userName, 38, 15, band));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *titleRow = new QHBoxLayout;

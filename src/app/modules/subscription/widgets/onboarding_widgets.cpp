@@ -15,8 +15,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 
 Badge::Badge(const QString &text, QColor textColor, QColor fill, int radius, int pointSize,
@@ -55,54 +53,6 @@ void Badge::paintEvent(QPaintEvent *)
     p.setPen(m_textColor);
     p.setFont(badgeFont());
     p.drawText(rect(), Qt::AlignCenter, m_text);
-}
-
-namespace {
-
-// One of the theme's avatar colours, the same for a name every time.
-QColor avatarColour(const QString &name)
-{
-    const auto avatars = ThemeHelper::roles().avatars;
-    return avatars[std::size_t(qHash(name)) % avatars.size()];
-}
-
-} // namespace
-
-Avatar::Avatar(const QString &name, int diameter, QWidget *parent)
-    : QWidget(parent)
-    , m_initials(initials(name))
-    , m_color(avatarColour(name))
-    , m_diameter(diameter)
-{
-    setFixedSize(diameter, diameter);
-}
-
-QString Avatar::initials(const QString &name)
-{
-    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
-    QString out;
-    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
-        out += words[i].left(1).toUpper();
-    return out;
-}
-
-void Avatar::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ThemeHelper::roles().onPrimary);
-    p.drawEllipse(rect());
-    QColor tint = m_color;
-    tint.setAlphaF(0.1);
-    p.setBrush(tint);
-    p.drawEllipse(rect());
-    QFont f = appFont();
-    f.setPixelSize(m_diameter * 2 / 5);
-    f.setWeight(QFont::Medium);
-    p.setFont(f);
-    p.setPen(m_color);
-    p.drawText(rect(), Qt::AlignCenter, m_initials);
 }
 
 ClickableRow::ClickableRow(QWidget *parent)

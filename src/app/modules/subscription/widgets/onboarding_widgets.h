@@ -39,26 +39,6 @@ private:
     int m_pointSize;
 };
 
-// The initials of a person's first two words on a tinted circle.
-class Avatar : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit Avatar(const QString &name, int diameter = 36, QWidget *parent = nullptr);
-
-    static QString initials(const QString &name);
-    QString shownText() const { return m_initials; }
-    QSize sizeHint() const override { return {m_diameter, m_diameter}; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_initials;
-    QColor m_color;
-    int m_diameter;
-};
-
 // A row of a list that reacts to a click anywhere on it.
 class ClickableRow : public QFrame
 {
