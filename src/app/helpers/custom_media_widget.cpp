@@ -35,8 +35,8 @@ QNetworkAccessManager *mediaNetwork()
     if (!network) {
         network = new QNetworkAccessManager(qApp);
         auto *cache = new QNetworkDiskCache(network);
-        cache->setCacheDirectory(
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/media"_s);
+        cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                 u"/media"_s);
         network->setCache(cache);
     }
     return network;
@@ -132,12 +132,12 @@ protected:
 
 } // namespace
 
-const QStringList FileExtensionChecker::imageExtensions{
-    u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"bmp"_s,
-    u"webp"_s, u"svg"_s, u"ico"_s, u"tiff"_s, u"tif"_s};
-const QStringList FileExtensionChecker::audioExtensions{
-    u"mp3"_s, u"wav"_s, u"flac"_s, u"aac"_s, u"m4a"_s,
-    u"ogg"_s, u"wma"_s, u"opus"_s, u"aiff"_s, u"au"_s};
+const QStringList FileExtensionChecker::imageExtensions{u"jpg"_s,  u"jpeg"_s, u"png"_s, u"gif"_s,
+                                                        u"bmp"_s,  u"webp"_s, u"svg"_s, u"ico"_s,
+                                                        u"tiff"_s, u"tif"_s};
+const QStringList FileExtensionChecker::audioExtensions{u"mp3"_s,  u"wav"_s, u"flac"_s, u"aac"_s,
+                                                        u"m4a"_s,  u"ogg"_s, u"wma"_s,  u"opus"_s,
+                                                        u"aiff"_s, u"au"_s};
 
 std::optional<QString> FileExtensionChecker::getExtension(const QString &location)
 {
@@ -264,9 +264,8 @@ void MediaImagePreview::paintEvent(QPaintEvent *)
         noImage.render(&painter, QRectF(rect()));
         return;
     }
-    const QImage scaled =
-        m_image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding,
-                       Qt::SmoothTransformation);
+    const QImage scaled = m_image.scaled(size() * devicePixelRatioF(),
+                                         Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QRectF source((scaled.width() - width() * devicePixelRatioF()) / 2,
                         (scaled.height() - height() * devicePixelRatioF()) / 2,
                         width() * devicePixelRatioF(), height() * devicePixelRatioF());

@@ -53,8 +53,7 @@ public:
         , m_fill(fill)
         , m_border(border)
         , m_radius(radius)
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -108,7 +107,8 @@ private:
 QWidget *iconPicture(const QString &icon, QWidget *parent)
 {
     auto *picture = new SvgPicture(u":/assets/icons/"_s + icon + u".svg"_s, QSize(16, 16), parent);
-    picture->setTint([] { return ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF111111); });
+    picture->setTint(
+        [] { return ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF111111); });
     return picture;
 }
 
@@ -193,7 +193,8 @@ std::optional<QString> CustomerDetailsCard::internationalNumber(const AccountMod
     // anywhere (91 for India); a longer number already carries its country.
     if (digits.size() == 10) {
         const SessionState *session = SessionState::instance();
-        QString code = session ? session->businessSettings().generalSettings.defaultCountryCode : u"91"_s;
+        QString code =
+            session ? session->businessSettings().generalSettings.defaultCountryCode : u"91"_s;
         code.remove(u'+');
         return code + digits;
     }
@@ -248,9 +249,8 @@ void CustomerDetailsCard::showMoreMenu()
         m_menu->setObjectName(u"customerCardMenu"_s);
         QAction *ledger = m_menu->addAction(u"Ledger"_s);
         ledger->setData(1);
-        connect(ledger, &QAction::triggered, this, [this] {
-            PageStack::push(routes::ledger, {QVariant::fromValue(m_customer)});
-        });
+        connect(ledger, &QAction::triggered, this,
+                [this] { PageStack::push(routes::ledger, {QVariant::fromValue(m_customer)}); });
     }
     m_menu->popup(m_more->mapToGlobal(QPoint(0, m_more->height())));
 }
@@ -284,8 +284,8 @@ void CustomerDetailsCard::rebuild()
     auto *header = new QHBoxLayout;
     header->setContentsMargins(14, m_compact ? 6 : 10, 10, m_compact ? 6 : 10);
     header->setSpacing(6);
-    auto *title = new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1),
-                                 m_content);
+    auto *title =
+        new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1), m_content);
     title->setObjectName(u"customerCardTitle"_s);
     header->addWidget(title, 1, Qt::AlignVCenter);
     const bool hasPhone = m_customer.phone.has_value();
@@ -323,8 +323,8 @@ void CustomerDetailsCard::rebuild()
     if (m_compact)
         more.iconSize = 14;
     more.isStatic = true;
-    m_more = new CardMenuButton(new RoundedIconButton(more), [this] { showMoreMenu(); },
-                                m_content);
+    m_more = new CardMenuButton(
+        new RoundedIconButton(more), [this] { showMoreMenu(); }, m_content);
     header->addWidget(m_more, 0, Qt::AlignVCenter);
     column->addLayout(header);
     column->addWidget(cardDivider(m_content));
@@ -347,8 +347,8 @@ void CustomerDetailsCard::rebuild()
     summaryRow->addWidget(avatar, 0, Qt::AlignVCenter);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    auto *name = new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1),
-                                summary);
+    auto *name =
+        new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1), summary);
     name->setObjectName(u"customerCardName"_s);
     names->addWidget(name);
     CustomText::Style codeStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
@@ -441,7 +441,6 @@ void CustomerDetailsCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ThemeHelper::borderColor(), 1));
-    painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2)
-                                           : QColor(Qt::white));
+    painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }

@@ -18,8 +18,7 @@ class CustomerDetailsCard : public QFrame
 {
     Q_OBJECT
 public:
-    explicit CustomerDetailsCard(AccountModel customer,
-                                 std::optional<QString> title = std::nullopt,
+    explicit CustomerDetailsCard(AccountModel customer, std::optional<QString> title = std::nullopt,
                                  QWidget *parent = nullptr);
 
     const AccountModel &customer() const { return m_customer; }

@@ -220,8 +220,8 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdfData, QString title, bool showA
     m_share = new PdfActionButton(u":/assets/icons/share.svg"_s, u"Share"_s, actions);
     connect(m_share, &QAbstractButton::clicked, this, [this] { share(); });
     buttons->addWidget(m_share);
-    m_open = new PdfActionButton(u":/assets/icons/open_in_new.svg"_s, u"Open in new window"_s,
-                                 actions);
+    m_open =
+        new PdfActionButton(u":/assets/icons/open_in_new.svg"_s, u"Open in new window"_s, actions);
     connect(m_open, &QAbstractButton::clicked, this, [this] { openOutside(); });
     buttons->addWidget(m_open);
     buttons->addStretch(1);

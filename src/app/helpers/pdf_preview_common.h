@@ -21,8 +21,8 @@ class PdfPreviewCommon : public QWidget
     Q_OBJECT
 public:
     // Prints the finished document under a job name; the default asks for a system printer.
-    using PrintHandler = std::function<void(const QByteArray &pdf, const QString &jobName,
-                                            QWidget *context)>;
+    using PrintHandler =
+        std::function<void(const QByteArray &pdf, const QString &jobName, QWidget *context)>;
 
     PdfPreviewCommon(QByteArray pdfData, QString title, bool showAppBar = true,
                      QWidget *parent = nullptr);

@@ -31,8 +31,7 @@ struct AttachmentFailure : std::runtime_error
 {
     explicit AttachmentFailure(const QString &message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    {}
 };
 
 QWidget *dialogParent()
@@ -89,7 +88,8 @@ QCoro::Task<> downloadAttachmentFile(MediaModel media)
         delete loading.data();
     };
     try {
-        const QString suggested = grid_export::fileNameComponent(media.originalName.value_or(u""_s));
+        const QString suggested =
+            grid_export::fileNameComponent(media.originalName.value_or(u""_s));
         const std::optional<QString> target = co_await askSaveLocation(suggested);
         if (!target)
             throw AttachmentFailure(u"Save location not selected"_s);

@@ -89,8 +89,8 @@ private Q_SLOTS:
         QTest::newRow("zero") << std::optional<double>(0) << u"0.00"_s << QRgb(0xFFEB6363);
         QTest::newRow("owes us") << std::optional<double>(-250.5) << u"-250.50"_s
                                  << QRgb(0xFFEB6363);
-        QTest::newRow("in credit") << std::optional<double>(1200) << u"1200.00"_s
-                                   << QRgb(0xFF3BCF88);
+        QTest::newRow("in credit")
+            << std::optional<double>(1200) << u"1200.00"_s << QRgb(0xFF3BCF88);
         QTest::newRow("none") << std::optional<double>() << u"0.00"_s << QRgb(0xFFEB6363);
     }
     void balance()
@@ -189,8 +189,8 @@ private Q_SLOTS:
         QTest::newRow("local number") << qint64(9876543210) << u"91"_s << u"919876543210"_s;
         QTest::newRow("another home country") << qint64(501234567) << u"971"_s << u"501234567"_s;
         QTest::newRow("ten digits abroad") << qint64(5012345678) << u"971"_s << u"9715012345678"_s;
-        QTest::newRow("already international") << qint64(919876543210) << u"91"_s
-                                               << u"919876543210"_s;
+        QTest::newRow("already international")
+            << qint64(919876543210) << u"91"_s << u"919876543210"_s;
     }
     void phoneActions()
     {
@@ -207,8 +207,8 @@ private Q_SLOTS:
         card.show();
         QTest::mouseClick(card.callButton(), Qt::LeftButton);
         QTest::mouseClick(card.whatsAppButton(), Qt::LeftButton);
-        QCOMPARE(opened.urls, (QList<QUrl>{QUrl(u"tel:+"_s + dialled),
-                                           QUrl(u"https://wa.me/"_s + dialled)}));
+        QCOMPARE(opened.urls,
+                 (QList<QUrl>{QUrl(u"tel:+"_s + dialled), QUrl(u"https://wa.me/"_s + dialled)}));
         QTest::mouseClick(card.copyButton(), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QString::number(phone));
         QCOMPARE(m_fixture->toasts().toasts(),

@@ -68,8 +68,8 @@ QByteArray fileBytes(const QString &path)
 // What pdfinfo and qpdf say of a file: empty when both read it as a sound PDF (or are missing).
 QString outsideReadersComplain(const QString &path)
 {
-    for (const QStringList &command : {QStringList{u"pdfinfo"_s, path},
-                                       QStringList{u"qpdf"_s, u"--check"_s, path}}) {
+    for (const QStringList &command :
+         {QStringList{u"pdfinfo"_s, path}, QStringList{u"qpdf"_s, u"--check"_s, path}}) {
         if (QStandardPaths::findExecutable(command.first()).isEmpty())
             continue;
         QProcess tool;
@@ -149,8 +149,7 @@ private Q_SLOTS:
         m_fixture->seed();
         m_media = MediaDoubles();
         m_media.install();
-        m_fixture->server().on(u"GET"_s, u"media/invoice.pdf"_s,
-                               {200, m_pdf, "application/pdf"});
+        m_fixture->server().on(u"GET"_s, u"media/invoice.pdf"_s, {200, m_pdf, "application/pdf"});
         m_fixture->server().on(u"GET"_s, u"media/missing.pdf"_s, {404, "Not Found", "text/plain"});
     }
     void cleanup()
@@ -170,8 +169,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::newRow("invoice number") << u"INV/1"_s << u"#INV/1"_s << u"INV_1.pdf"_s;
         QTest::newRow("empty") << QString() << u"#"_s << u".pdf"_s;
-        QTest::newRow("fixed word") << u"Balance Sheet"_s << u"#Balance Sheet"_s
-                                    << u"Balance Sheet.pdf"_s;
+        QTest::newRow("fixed word")
+            << u"Balance Sheet"_s << u"#Balance Sheet"_s << u"Balance Sheet.pdf"_s;
         QTest::newRow("climbing out") << u"..\\../x"_s << u"#..\\../x"_s << u".._.._x.pdf"_s;
     }
     void frameNames()
@@ -286,8 +285,8 @@ private Q_SLOTS:
         QTest::newRow("last dot counts") << u"a/b/archive.tar.gz"_s << u".gz"_s << false << false;
         QTest::newRow("windows path") << u"C:\\files\\Voice.M4A"_s << u".m4a"_s << false << true;
         QTest::newRow("query dropped") << u"a/b/Report.PDF?v=2"_s << u".pdf"_s << false << false;
-        QTest::newRow("voice note url") << u"https://h/u/voice_note_1.m4a?x=1"_s << u".m4a"_s
-                                        << false << true;
+        QTest::newRow("voice note url")
+            << u"https://h/u/voice_note_1.m4a?x=1"_s << u".m4a"_s << false << true;
         QTest::newRow("dot in a folder only") << u"a.b/file"_s << u"-"_s << false << false;
         QTest::newRow("picture") << u"https://h/p/photo.JPEG"_s << u".jpeg"_s << true << false;
         QTest::newRow("tiff") << u"scan.tif"_s << u".tif"_s << true << false;
@@ -350,8 +349,8 @@ private Q_SLOTS:
             << u"https://h/v/clip.mp3"_s << std::optional<double>() << std::optional<double>()
             << true << u"00:10"_s;
         QTest::newRow("duration in whole seconds")
-            << u"https://h/v/note.m4a"_s << std::optional<double>(65.9)
-            << std::optional<double>() << true << u"01:05"_s;
+            << u"https://h/v/note.m4a"_s << std::optional<double>(65.9) << std::optional<double>()
+            << true << u"01:05"_s;
         QTest::newRow("size with two decimals")
             << u"https://h/d/report.pdf"_s << std::optional<double>()
             << std::optional<double>(1234.5) << false << u"N/A|1234.50 KB"_s;
@@ -435,8 +434,7 @@ private Q_SLOTS:
             location = at(location.mid(1));
         else if (location == u"#")
             location = local;
-        const std::optional<QByteArray> got =
-            QCoro::waitFor(generatePdf(location, userPicked));
+        const std::optional<QByteArray> got = QCoro::waitFor(generatePdf(location, userPicked));
         QCOMPARE(got.has_value(), bytes);
         if (bytes)
             QCOMPARE(*got, m_pdf);
@@ -475,7 +473,8 @@ private Q_SLOTS:
         QTest::addColumn<ToastRecorder::Toast>("toast");
         QTest::addColumn<bool>("written");
         QTest::newRow("saved") << u"@/media/invoice.pdf"_s << true
-                               << ToastRecorder::Toast(AlertType::info, u"Successfully Downloaded"_s)
+                               << ToastRecorder::Toast(AlertType::info,
+                                                       u"Successfully Downloaded"_s)
                                << true;
         QTest::newRow("cancelled")
             << u"@/media/invoice.pdf"_s << false
@@ -492,11 +491,11 @@ private Q_SLOTS:
             << ToastRecorder::Toast(AlertType::error,
                                     u"Download Failed: Exception: Invalid file path"_s)
             << false;
-        QTest::newRow("no path")
-            << QString() << true
-            << ToastRecorder::Toast(AlertType::error,
-                                    u"Download Failed: Exception: Invalid file path"_s)
-            << false;
+        QTest::newRow("no path") << QString() << true
+                                 << ToastRecorder::Toast(
+                                        AlertType::error,
+                                        u"Download Failed: Exception: Invalid file path"_s)
+                                 << false;
     }
     void downloadOutcomes()
     {

@@ -96,21 +96,20 @@ struct MediaDoubles
 
     void install()
     {
-        media::setAudioBackends(
-            {.playback =
-                 [this](QObject *parent) {
-                     auto *player = new FakePlayback(parent);
-                     player->knownDuration = fileDuration;
-                     lastPlayback = player;
-                     playbacks.append(player);
-                     return static_cast<AudioPlayback *>(player);
-                 },
-             .capture =
-                 [this](QObject *parent) {
-                     auto *capture = new FakeCapture(parent);
-                     lastCapture = capture;
-                     return static_cast<AudioCapture *>(capture);
-                 }});
+        media::setAudioBackends({.playback =
+                                     [this](QObject *parent) {
+                                         auto *player = new FakePlayback(parent);
+                                         player->knownDuration = fileDuration;
+                                         lastPlayback = player;
+                                         playbacks.append(player);
+                                         return static_cast<AudioPlayback *>(player);
+                                     },
+                                 .capture =
+                                     [this](QObject *parent) {
+                                         auto *capture = new FakeCapture(parent);
+                                         lastCapture = capture;
+                                         return static_cast<AudioCapture *>(capture);
+                                     }});
     }
     static void uninstall() { media::setAudioBackends({}); }
 };

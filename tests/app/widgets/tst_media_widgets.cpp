@@ -11,9 +11,9 @@
 #include "support/toast_recorder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -322,8 +322,7 @@ private Q_SLOTS:
         look_test::saveScreenshot(&shown.window, u"audio_player_idle"_s);
 
         QTest::mouseClick(player->playButton(), Qt::LeftButton);
-        QCOMPARE(backend->calls,
-                 (QStringList{u"source http://h/v.mp3"_s, u"seek 0"_s, u"play"_s}));
+        QCOMPARE(backend->calls, (QStringList{u"source http://h/v.mp3"_s, u"seek 0"_s, u"play"_s}));
         QVERIFY(player->isPlaying());
         Q_EMIT backend->durationChanged(65'000);
         QCOMPARE(player->timeText(), u"01:05"_s);
@@ -451,7 +450,8 @@ private Q_SLOTS:
     void codeWithoutTextGivesAnEmptyText()
     {
         BackCounter back;
-        scanner::setFrameSourceFactory([](QObject *parent) { return new InjectedFrameSource(parent); });
+        scanner::setFrameSourceFactory(
+            [](QObject *parent) { return new InjectedFrameSource(parent); });
         QStringList got;
         ScanQrCodeView view([&got](const QStringList &codes) { got = codes; });
         view.handleDetection({u"A"_s, std::nullopt, u"C"_s});

@@ -85,9 +85,9 @@ private Q_SLOTS:
         defaultSource.start(u"pactl"_s, {u"set-default-source"_s, u"orvane_mic"_s});
         QVERIFY(defaultSource.waitForFinished(5000));
         m_tone.setProcessEnvironment(env);
-        m_tone.start(ffmpeg, {u"-loglevel"_s, u"error"_s, u"-re"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                              u"sine=frequency=440:duration=60"_s, u"-f"_s, u"pulse"_s,
-                              u"orvane_null"_s});
+        m_tone.start(ffmpeg,
+                     {u"-loglevel"_s, u"error"_s, u"-re"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                      u"sine=frequency=440:duration=60"_s, u"-f"_s, u"pulse"_s, u"orvane_null"_s});
         QVERIFY(m_tone.waitForStarted(5000));
     }
 
@@ -140,18 +140,20 @@ private Q_SLOTS:
         QCOMPARE(audio.value(u"profile"_s).toString(), u"LC"_s);
         QCOMPARE(audio.value(u"sample_rate"_s).toString(), u"44100"_s);
         QCOMPARE(audio.value(u"channels"_s).toInt(), 2);
-        QVERIFY(info.value(u"format"_s).toObject().value(u"format_name"_s).toString().contains(
-            u"mp4"_s));
+        QVERIFY(info.value(u"format"_s)
+                    .toObject()
+                    .value(u"format_name"_s)
+                    .toString()
+                    .contains(u"mp4"_s));
         const double bitRate = audio.value(u"bit_rate"_s).toString().toDouble();
         QVERIFY2(bitRate > 96'000 && bitRate < 160'000, qPrintable(QString::number(bitRate)));
         // The total shown is the file's own length as the player reads it, not the count.
         const double seconds =
             info.value(u"format"_s).toObject().value(u"duration"_s).toString().toDouble();
         QVERIFY2(seconds > 0.5, qPrintable(QString::number(seconds)));
-        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(panel->totalDuration() - seconds * 1000) < 150,
-                                  qPrintable(u"%1 against %2"_s.arg(panel->totalDuration())
-                                                 .arg(seconds)),
-                                  5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            qAbs(panel->totalDuration() - seconds * 1000) < 150,
+            qPrintable(u"%1 against %2"_s.arg(panel->totalDuration()).arg(seconds)), 5000);
         QFile::remove(path);
     }
 };

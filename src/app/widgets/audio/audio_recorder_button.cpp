@@ -186,8 +186,8 @@ void RecorderMainButton::paintEvent(QPaintEvent *)
     const QString icon = m_recording ? u":/assets/icons/stop.svg"_s : u":/assets/icons/mic.svg"_s;
     const double side = 28 * scale();
     QSvgRenderer renderer(icon);
-    const QImage image = SvgPicture::render(renderer, QSizeF(side, side), devicePixelRatioF(),
-                                            Qt::white);
+    const QImage image =
+        SvgPicture::render(renderer, QSizeF(side, side), devicePixelRatioF(), Qt::white);
     painter.drawImage(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)), image);
 }
 

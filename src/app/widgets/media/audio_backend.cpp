@@ -28,12 +28,8 @@ public:
         connect(&m_player, &QMediaPlayer::playbackStateChanged, this,
                 [this](QMediaPlayer::PlaybackState state) {
                     switch (state) {
-                    case QMediaPlayer::PlayingState:
-                        Q_EMIT stateChanged(State::playing);
-                        break;
-                    case QMediaPlayer::PausedState:
-                        Q_EMIT stateChanged(State::paused);
-                        break;
+                    case QMediaPlayer::PlayingState: Q_EMIT stateChanged(State::playing); break;
+                    case QMediaPlayer::PausedState: Q_EMIT stateChanged(State::paused); break;
                     case QMediaPlayer::StoppedState:
                         if (m_player.mediaStatus() != QMediaPlayer::EndOfMedia)
                             Q_EMIT stateChanged(State::stopped);
@@ -45,8 +41,7 @@ public:
                     if (status == QMediaPlayer::EndOfMedia)
                         Q_EMIT stateChanged(State::completed);
                 });
-        connect(&m_player, &QMediaPlayer::positionChanged, this,
-                &AudioPlayback::positionChanged);
+        connect(&m_player, &QMediaPlayer::positionChanged, this, &AudioPlayback::positionChanged);
         connect(&m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
             if (duration > 0)
                 Q_EMIT durationChanged(duration);

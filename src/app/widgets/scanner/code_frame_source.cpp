@@ -118,10 +118,9 @@ QList<std::optional<QString>> decodeCodes(const QImage &frame)
         const ZXing::PointI centre = ZXing::Center(result.position());
         return std::pair(centre.y / band, centre.x);
     };
-    std::stable_sort(results.begin(), results.end(),
-                     [&key](const ZXing::Result &a, const ZXing::Result &b) {
-                         return key(a) < key(b);
-                     });
+    std::stable_sort(
+        results.begin(), results.end(),
+        [&key](const ZXing::Result &a, const ZXing::Result &b) { return key(a) < key(b); });
     for (const ZXing::Result &result : results) {
         if (!result.isValid())
             continue;

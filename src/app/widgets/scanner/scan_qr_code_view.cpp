@@ -166,8 +166,7 @@ void ScannerPreview::paintEvent(QPaintEvent *)
     overlay().paint(painter, size());
 }
 
-ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanned,
-                               QWidget *parent)
+ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanned, QWidget *parent)
     : QWidget(parent)
     , m_onScanned(std::move(onScanned))
     , m_source(scanner::makeFrameSource(this))
@@ -194,8 +193,8 @@ ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanne
     controls->addStretch(2);
     controls->addWidget(new ShutterRing(m_panel), 0, Qt::AlignTop);
     controls->addStretch(2);
-    m_switchButton = scannerControl(u":/assets/icons/camera_switch.svg"_s, u"switchCamera"_s,
-                                    m_panel);
+    m_switchButton =
+        scannerControl(u":/assets/icons/camera_switch.svg"_s, u"switchCamera"_s, m_panel);
     controls->addWidget(m_switchButton, 0, Qt::AlignTop);
     controls->addStretch(1);
 
@@ -214,13 +213,17 @@ ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanne
                 if (m_done)
                     return;
                 m_preview->setFrame(frame);
-                if (!decode)
+                // One decode at a time: a frame that comes while the last is still being read is
+                // only shown.
+                if (!decode || m_decoding)
                     return;
+                m_decoding = true;
                 // Off the interface thread: a large frame takes the decoder longer than a
                 // frame lasts.
                 auto *watcher = new QFutureWatcher<QList<std::optional<QString>>>(this);
                 connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
                     watcher->deleteLater();
+                    m_decoding = false;
                     handleDetection(watcher->result());
                 });
                 watcher->setFuture(QtConcurrent::run(&scanner::decodeCodes, frame));
