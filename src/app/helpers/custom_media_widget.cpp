@@ -308,7 +308,10 @@ CustomMediaWidget::CustomMediaWidget(MediaModel media, bool fullWidth, QWidget *
     if (FileExtensionChecker::isAudio(path)) {
         const qint64 seconds =
             m_media.duration ? qint64(std::floor(std::max(*m_media.duration, 0.0))) : 10;
-        m_player = new CompactSliderAudioWidget(path, seconds * 1000, this);
+        // Only a web address is streamed: a record's text never makes the player open a local
+        // file.
+        m_player =
+            new CompactSliderAudioWidget(webAddress(path) ? path : QString(), seconds * 1000, this);
         row->addWidget(m_player, 1);
     } else {
         m_preview = getMediaWidget(m_media, this);

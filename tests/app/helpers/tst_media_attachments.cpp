@@ -351,6 +351,9 @@ private Q_SLOTS:
         QTest::newRow("duration in whole seconds")
             << u"https://h/v/note.m4a"_s << std::optional<double>(65.9) << std::optional<double>()
             << true << u"01:05"_s;
+        QTest::newRow("local recording path is not streamed")
+            << u"/home/u/voice_note_1.m4a"_s << std::optional<double>(3) << std::optional<double>()
+            << true << u"00:03"_s;
         QTest::newRow("size with two decimals")
             << u"https://h/d/report.pdf"_s << std::optional<double>()
             << std::optional<double>(1234.5) << false << u"N/A|1234.50 KB"_s;
@@ -371,7 +374,12 @@ private Q_SLOTS:
         QCOMPARE(card.player() != nullptr, player);
         if (player) {
             QCOMPARE(card.player()->timeText(), text);
-            QCOMPARE(card.player()->audioUrl(), path);
+            QCOMPARE(card.player()->audioUrl(), path.startsWith(u"http") ? path : QString());
+            QTest::mouseClick(card.player()->playButton(), Qt::LeftButton);
+            const QStringList expected =
+                path.startsWith(u"http") ? QStringList{u"source "_s + path, u"seek 0"_s, u"play"_s}
+                                         : QStringList();
+            QCOMPARE(m_media.lastPlayback->calls, expected);
         } else {
             QCOMPARE(card.nameText() + u'|' + card.sizeText(), text);
         }

@@ -145,6 +145,7 @@ CompactSliderAudioWidget::CompactSliderAudioWidget(const QString &audioUrl,
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     auto *bubble = new AudioBubble(this);
+    m_bubble = bubble;
     bubble->setObjectName(u"audioBubble"_s);
     bubble->setFixedHeight(55);
     bubble->setMinimumWidth(70);
@@ -194,6 +195,14 @@ CompactSliderAudioWidget::CompactSliderAudioWidget(const QString &audioUrl,
     refresh();
 }
 
+void CompactSliderAudioWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // At most three quarters of the window, never narrower than its controls.
+    m_bubble->setMaximumWidth(
+        std::max(m_bubble->minimumSizeHint().width(), window()->width() * 3 / 4));
+}
+
 QString CompactSliderAudioWidget::timeText() const
 {
     if (m_currentPosition != 0)
@@ -210,6 +219,10 @@ QString CompactSliderAudioWidget::speedText() const
 
 void CompactSliderAudioWidget::playFromStart()
 {
+    if (m_audioUrl.isEmpty()) {
+        qCDebug(audioMessageLog) << "Error playing audio: no location";
+        return;
+    }
     if (!m_sourceSet) {
         m_player->setSource(QUrl(m_audioUrl));
         m_sourceSet = true;

@@ -38,6 +38,9 @@ public:
     // The slider's resolution: its value runs 0..sliderSteps for progress 0..1.
     static constexpr int sliderSteps = 1000;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QCoro::Task<> togglePlayPause();
     void onSliderChanged(double value);
@@ -57,6 +60,7 @@ private:
     double m_progress = 0;
     double m_playbackSpeed = 1.0;
 
+    QWidget *m_bubble = nullptr;
     QAbstractButton *m_playButton;
     QSlider *m_slider;
     QAbstractButton *m_speedChip;
