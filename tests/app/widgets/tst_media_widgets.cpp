@@ -393,13 +393,14 @@ private Q_SLOTS:
         QTest::addColumn<QRectF>("window");
         QTest::newRow("400 wide") << QSizeF(400, 600) << QRectF(20, 198.75, 360, 202.5);
         QTest::newRow("1000 wide") << QSizeF(1000, 800) << QRectF(50, 146.875, 900, 506.25);
+        QTest::newRow("wide and low") << QSizeF(1366, 500) << QRectF(283, 25, 800, 450);
     }
     void scanWindow()
     {
         QFETCH(QSizeF, area);
         QFETCH(QRectF, window);
         ScannerOverlay overlay;
-        overlay.scanWindow = ScannerOverlay::windowFor(area.width());
+        overlay.scanWindow = ScannerOverlay::windowFor(area);
         QCOMPARE(overlay.windowRect(area), window);
         const QPainterPath veil = overlay.veil(area);
         QVERIFY(!veil.contains(window.center()));
@@ -516,7 +517,7 @@ private Q_SLOTS:
             picture.fill(QColor(90, 110, 100));
             view->preview()->setFrame(picture);
             const QRectF window = view->preview()->overlay().windowRect(view->preview()->size());
-            QCOMPARE(window.width(), 0.9 * view->preview()->width());
+            QVERIFY(window.top() >= 0 && window.bottom() <= view->preview()->height());
             QVERIFY(qAbs(view->bottomPanel()->height() * 9 - view->preview()->height() * 4) <= 9);
             look_test::saveScreenshot(&shown.window, u"scanner_"_s + suffix);
         }

@@ -83,9 +83,13 @@ RoundedIconButton *scannerControl(const QString &icon, const QString &name, QWid
 
 } // namespace
 
-QSizeF ScannerOverlay::windowFor(double width)
+QSizeF ScannerOverlay::windowFor(QSizeF area)
 {
-    const double w = 0.9 * width;
+    double w = 0.9 * area.width();
+    // A wide, low preview (a desktop window) would push the window past its top and bottom:
+    // it then takes 0.9 of the height, still 16:9.
+    if (area.height() > 0 && w * 9 / 16 > 0.9 * area.height())
+        w = 0.9 * area.height() * 16 / 9;
     return {w, w * 9 / 16};
 }
 
@@ -153,7 +157,7 @@ void ScannerPreview::clear()
 ScannerOverlay ScannerPreview::overlay() const
 {
     ScannerOverlay overlay;
-    overlay.scanWindow = ScannerOverlay::windowFor(width());
+    overlay.scanWindow = ScannerOverlay::windowFor(size());
     return overlay;
 }
 

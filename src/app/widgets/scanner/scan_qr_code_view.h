@@ -24,8 +24,8 @@ struct ScannerOverlay
     double dashLength = 5;
     double dashGap = 10;
 
-    // The window a page gives an area `width` wide: 0.9 of it, 16:9.
-    static QSizeF windowFor(double width);
+    // The window a page gives an area: 0.9 of its width, 16:9, and no higher than 0.9 of it.
+    static QSizeF windowFor(QSizeF area);
     // The window rectangle, centred in the area.
     QRectF windowRect(QSizeF area) const;
     // The area minus the rounded window.
