@@ -12,6 +12,7 @@
 #include "app/widgets/svg_picture.h"
 #include "platform/printing/system_printer_service.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
@@ -294,7 +295,7 @@ std::optional<QString> PdfPreviewCommon::share()
     // safe file-name component, so no name reaches another folder.
     const QString fileName = grid_export::fileNameComponent(businessNameForFiles()) + u'-' +
                              grid_export::fileNameComponent(m_title) + u".pdf"_s;
-    const std::optional<QString> path = writeTemporary(fileName);
+    std::optional<QString> path = writeTemporary(fileName);
     if (!path)
         return std::nullopt;
     if (!QFileInfo::exists(*path)) {
@@ -310,7 +311,7 @@ std::optional<QString> PdfPreviewCommon::share()
 
 std::optional<QString> PdfPreviewCommon::openOutside()
 {
-    const std::optional<QString> path =
+    std::optional<QString> path =
         writeTemporary(grid_export::fileNameComponent(m_title) + u".pdf"_s);
     if (!path)
         return std::nullopt;
