@@ -215,8 +215,15 @@ private Q_SLOTS:
                  (QList<ToastRecorder::Toast>{{AlertType::success, u"Copied to Clipboard"_s}}));
     }
 
+    void ledgerOpensWithTheParty_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keyboard") << true;
+    }
     void ledgerOpensWithTheParty()
     {
+        QFETCH(bool, byKeys);
         AppNavigator navigator;
         AppPages::install(navigator);
         navigator.resize(1366, 768);
@@ -226,13 +233,25 @@ private Q_SLOTS:
         CustomerDetailsCard card(a);
         card.resize(900, 300);
         card.show();
-        QTest::mouseClick(card.moreButton(), Qt::LeftButton);
+        if (byKeys) {
+            card.moreButton()->setFocus();
+            QTest::keyClick(card.moreButton(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(card.moreButton(), Qt::LeftButton);
+        }
         QTRY_VERIFY(card.openMenu());
-        const QList<QAction *> entries = card.openMenu()->actions();
+        QMenu *menu = card.openMenu();
+        const QList<QAction *> entries = menu->actions();
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.first()->text(), u"Ledger"_s);
         QCOMPARE(entries.first()->data().toInt(), 1);
-        entries.first()->trigger();
+        if (byKeys) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            entries.first()->trigger();
+        }
+        QTRY_COMPARE(PageStack::current(), u"/ledger"_s);
         QCOMPARE(PageStack::current(), u"/ledger"_s);
         const QVariantList arguments = PageStack::currentArguments();
         QCOMPARE(arguments.size(), 1);

@@ -159,7 +159,9 @@ private Q_SLOTS:
         QCOMPARE(panel->hintText(), u"Tap to start recording"_s);
         QVERIFY(!panel->playButton()->isVisible());
 
-        QTest::mouseClick(panel->mainButton(), Qt::LeftButton);
+        // The keyboard starts it as a tap does.
+        panel->mainButton()->setFocus();
+        QTest::keyClick(panel->mainButton(), Qt::Key_Space);
         QTRY_COMPARE(panel->phase(), VoiceNoteRecorder::Phase::recording);
         const QString first = *panel->recordingPath();
         QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
