@@ -243,9 +243,10 @@ MediaImagePreview::MediaImagePreview(QString url, QWidget *parent)
                              QNetworkRequest::PreferCache);
         request.setTransferTimeout(30000);
         QNetworkReply *reply = mediaNetwork()->get(request);
+        // The reply goes when it ends, also when the preview went first and aborted it.
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         connect(this, &QObject::destroyed, reply, &QNetworkReply::abort);
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            reply->deleteLater();
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (reply->error() == QNetworkReply::NoError && status < 300) {
                 m_image = QImage::fromData(reply->readAll());
