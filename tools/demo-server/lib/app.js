@@ -10,7 +10,7 @@ const { attachRealtime } = require('./realtime');
 const { bearerToken, findSession, sessionContext } = require('./session');
 const { fail, HttpError } = require('./reply');
 const { createControl } = require('./control');
-const { serveFile } = require('./files');
+const { serveFile, serveSample } = require('./files');
 
 const API_ROOT = '/api/v1/';
 const MAX_BODY_BYTES = 20 * 1024 * 1024;
@@ -149,6 +149,13 @@ function createDemoServer(options, { log = () => {} } = {}) {
         if (req.method === 'GET' && url.pathname.startsWith('/files/')) {
             req.resume();
             if (!serveFile(store, url.pathname.slice('/files/'.length), res)) {
+                send(res, 404, { success: false, data: null, response: 'Not found' });
+            }
+            return;
+        }
+        if (req.method === 'GET' && url.pathname.startsWith('/media/')) {
+            req.resume();
+            if (!serveSample(url.pathname.slice('/media/'.length), res)) {
                 send(res, 404, { success: false, data: null, response: 'Not found' });
             }
             return;

@@ -50,4 +50,33 @@ function serveFile(store, name, res) {
     return true;
 }
 
-module.exports = { saveUpload, serveFile };
+// The sample attachments (a PDF, a picture, a voice note, an MP3) for the attachment cards of
+// notes, served without the API key at /media/<name> as a file host would; any other name,
+// /media/missing.pdf among them, answers 404.
+const SAMPLES = path.join(__dirname, '..', 'samples', 'media');
+const SAMPLE_TYPES = {
+    '.pdf': 'application/pdf',
+    '.jpg': 'image/jpeg',
+    '.m4a': 'audio/mp4',
+    '.mp3': 'audio/mpeg',
+};
+
+function sampleNames() {
+    return fs.readdirSync(SAMPLES).filter(name => SAMPLE_TYPES[path.extname(name)]);
+}
+
+// Answers GET /media/<name>; false when the name is not one of the samples.
+function serveSample(name, res) {
+    if (!sampleNames().includes(name)) return false;
+    const data = fs.readFileSync(path.join(SAMPLES, name));
+    res.writeHead(200, {
+        'Content-Type': SAMPLE_TYPES[path.extname(name)],
+        'Content-Length': data.length,
+        'Accept-Ranges': 'none',
+        'X-Content-Type-Options': 'nosniff',
+    });
+    res.end(data);
+    return true;
+}
+
+module.exports = { saveUpload, serveFile, serveSample, sampleNames };

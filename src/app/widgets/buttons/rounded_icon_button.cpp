@@ -90,6 +90,16 @@ void RoundedIconButton::startRipple(QPointF from)
     m_ripple.start();
 }
 
+void RoundedIconButton::setIconAsset(const QString &icon)
+{
+    if (icon == m_options.icon)
+        return;
+    m_options.icon = icon;
+    m_renderer.load(icon);
+    m_iconCache = QImage();
+    update();
+}
+
 QImage RoundedIconButton::iconImage(qreal dpr)
 {
     const QSize wanted = QSize(m_options.iconSize, m_options.iconSize) * dpr;

@@ -40,6 +40,8 @@ public:
     explicit RoundedIconButton(Options options, QWidget *parent = nullptr);
 
     const Options &options() const { return m_options; }
+    // Another vector asset in the same colour (a play button that turns into pause).
+    void setIconAsset(const QString &icon);
     // The ink drawn now: the ripple's colour (none while still).
     QColor rippleColor() const;
     bool isRippling() const { return m_ripple.state() == QAbstractAnimation::Running; }

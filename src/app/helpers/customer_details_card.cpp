@@ -1,0 +1,446 @@
+#include "app/helpers/customer_details_card.h"
+
+#include "app/core/toast_center.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QRgb callColour = 0xFFF6761A;
+const QRgb copyColour = 0xFF6C63FF;
+const QRgb chatColour = 0xFF3BCF88;
+
+// A thin line across the card.
+QFrame *cardDivider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::Window, ThemeHelper::borderColor());
+    line->setPalette(colours);
+    return line;
+}
+
+// A filled rounded box behind the summary and the balance chip.
+class CardBox : public QWidget
+{
+public:
+    CardBox(QColor fill, QColor border, qreal radius, QWidget *parent)
+        : QWidget(parent)
+        , m_fill(fill)
+        , m_border(border)
+        , m_radius(radius)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_border.isValid() ? QPen(m_border, 1) : Qt::NoPen);
+        painter.setBrush(m_fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+    }
+
+private:
+    QColor m_fill;
+    QColor m_border;
+    qreal m_radius;
+};
+
+// The more button: a static face inside a widget that takes the press and opens the menu.
+class CardMenuButton : public QWidget
+{
+public:
+    CardMenuButton(RoundedIconButton *face, std::function<void()> open, QWidget *parent)
+        : QWidget(parent)
+        , m_open(std::move(open))
+    {
+        setObjectName(u"customerCardMore"_s);
+        setAccessibleName(u"More"_s);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        face->setParent(this);
+        layout->addWidget(face);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *) override { m_open(); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+            event->key() == Qt::Key_Space)
+            m_open();
+        else
+            QWidget::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_open;
+};
+
+QWidget *iconPicture(const QString &icon, QWidget *parent)
+{
+    auto *picture = new SvgPicture(u":/assets/icons/"_s + icon + u".svg"_s, QSize(16, 16), parent);
+    picture->setTint(
+        [] { return ThemeHelper::isDark() ? QColor(Qt::white) : QColor::fromRgba(0xFF111111); });
+    return picture;
+}
+
+} // namespace
+
+CustomerDetailsCard::CustomerDetailsCard(AccountModel customer, std::optional<QString> title,
+                                         QWidget *parent)
+    : QFrame(parent)
+    , m_customer(std::move(customer))
+    , m_title(std::move(title))
+{
+    setObjectName(u"customerDetailsCard"_s);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_compact = ResponsiveWidget::isSmallScreen(this);
+    rebuild();
+}
+
+QString CustomerDetailsCard::titleText() const
+{
+    if (m_title)
+        return *m_title;
+    return m_compact ? u"Customer"_s : u"Customer Details"_s;
+}
+
+QString CustomerDetailsCard::nameText(const AccountModel &customer)
+{
+    return customer.name.value_or(QString());
+}
+
+QString CustomerDetailsCard::codeText(const AccountModel &customer)
+{
+    if (customer.uId)
+        return *customer.uId;
+    if (customer.customId)
+        return *customer.customId;
+    return u"N/A"_s;
+}
+
+QString CustomerDetailsCard::balanceText(const AccountModel &customer)
+{
+    return formatting::twoDecimals(customer.balance.value_or(0.0));
+}
+
+QColor CustomerDetailsCard::balanceColor(const AccountModel &customer)
+{
+    return QColor::fromRgba(customer.balance.value_or(0.0) > 0 ? 0xFF3BCF88 : 0xFFEB6363);
+}
+
+QString CustomerDetailsCard::phoneText(const AccountModel &customer)
+{
+    return customer.phone ? QString::number(*customer.phone) : u"N/A"_s;
+}
+
+QString CustomerDetailsCard::emailText(const AccountModel &customer)
+{
+    return customer.mailId.value_or(u"N/A"_s);
+}
+
+QString CustomerDetailsCard::gstText(const AccountModel &customer)
+{
+    return customer.gstin.value_or(u"N/A"_s);
+}
+
+QString CustomerDetailsCard::addressText(const AccountModel &customer)
+{
+    const auto &address = customer.address;
+    const QString line = address ? address->address.value_or(QString()) : QString();
+    const QString state = address ? address->state.value_or(QString()) : QString();
+    const QString pin =
+        address && address->pinCode ? QString::number(*address->pinCode) : QString();
+    return line + u", "_s + state + u", "_s + pin;
+}
+
+std::optional<QString> CustomerDetailsCard::internationalNumber(const AccountModel &customer)
+{
+    if (!customer.phone || *customer.phone <= 0)
+        return std::nullopt;
+    const QString digits = QString::number(*customer.phone);
+    // A ten-digit number is a local one: the business's country code makes it dialable from
+    // anywhere (91 for India); a longer number already carries its country.
+    if (digits.size() == 10) {
+        const SessionState *session = SessionState::instance();
+        QString code =
+            session ? session->businessSettings().generalSettings.defaultCountryCode : u"91"_s;
+        code.remove(u'+');
+        return code + digits;
+    }
+    return digits;
+}
+
+std::optional<QUrl> CustomerDetailsCard::callUri(const AccountModel &customer)
+{
+    const std::optional<QString> number = internationalNumber(customer);
+    if (!number)
+        return std::nullopt;
+    return QUrl(u"tel:+"_s + *number);
+}
+
+std::optional<QUrl> CustomerDetailsCard::chatUrl(const AccountModel &customer)
+{
+    const std::optional<QString> number = internationalNumber(customer);
+    if (!number)
+        return std::nullopt;
+    return QUrl(u"https://wa.me/"_s + *number);
+}
+
+void CustomerDetailsCard::call()
+{
+    if (const std::optional<QUrl> uri = callUri(m_customer))
+        QDesktopServices::openUrl(*uri);
+}
+
+void CustomerDetailsCard::copyPhone()
+{
+    if (!m_customer.phone)
+        return;
+    QApplication::clipboard()->setText(QString::number(*m_customer.phone));
+    snackbarV2(AlertType::success, u"Copied to Clipboard"_s);
+}
+
+void CustomerDetailsCard::openChat()
+{
+    if (const std::optional<QUrl> url = chatUrl(m_customer))
+        QDesktopServices::openUrl(*url);
+}
+
+QMenu *CustomerDetailsCard::openMenu() const
+{
+    return m_menu && m_menu->isVisible() ? m_menu : nullptr;
+}
+
+void CustomerDetailsCard::showMoreMenu()
+{
+    if (!m_menu) {
+        m_menu = new QMenu(this);
+        m_menu->setObjectName(u"customerCardMenu"_s);
+        QAction *ledger = m_menu->addAction(u"Ledger"_s);
+        ledger->setData(1);
+        connect(ledger, &QAction::triggered, this,
+                [this] { PageStack::push(routes::ledger, {QVariant::fromValue(m_customer)}); });
+    }
+    m_menu->popup(m_more->mapToGlobal(QPoint(0, m_more->height())));
+}
+
+bool CustomerDetailsCard::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    // The layout follows the window's width class, whatever width the card itself gets.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        const bool compact = ResponsiveWidget::isSmallScreen(this);
+        if (compact != m_compact) {
+            m_compact = compact;
+            rebuild();
+        }
+    }
+    return handled;
+}
+
+void CustomerDetailsCard::rebuild()
+{
+    delete m_content;
+    const bool dark = ThemeHelper::isDark();
+    const ThemeRoles roles = ThemeHelper::roles();
+    m_content = new QWidget(this);
+    layout()->addWidget(m_content);
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Header: the title and the four actions.
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(14, m_compact ? 6 : 10, 10, m_compact ? 6 : 10);
+    header->setSpacing(6);
+    auto *title =
+        new CustomText(titleText(), CustomText::style(14, 500, Qt::AlignLeft, 1), m_content);
+    title->setObjectName(u"customerCardTitle"_s);
+    header->addWidget(title, 1, Qt::AlignVCenter);
+    const bool hasPhone = m_customer.phone.has_value();
+    const auto action = [this](const QString &icon, QRgb rgb, const QString &name,
+                               std::function<void()> onTap) {
+        RoundedIconButton::Options options;
+        options.icon = u":/assets/icons/"_s + icon + u".svg"_s;
+        options.iconColor = QColor::fromRgba(rgb);
+        options.splashColor = QColor::fromRgba(rgb);
+        options.bgColor = ThemeHelper::withOpacity(QColor::fromRgba(rgb), 0.1);
+        options.padding = 6;
+        if (m_compact)
+            options.iconSize = 14;
+        options.onTap = std::move(onTap);
+        auto *button = new RoundedIconButton(options, m_content);
+        button->setObjectName(name);
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+        return button;
+    };
+    m_call = action(u"phone"_s, callColour, u"Call"_s, [this] { call(); });
+    m_copy = action(u"copy"_s, copyColour, u"Copy phone number"_s, [this] { copyPhone(); });
+    m_whatsApp = action(u"whatsapp_icon"_s, chatColour, u"WhatsApp"_s, [this] { openChat(); });
+    // Without a number there is nothing to call, copy or chat with.
+    for (RoundedIconButton *button : {m_call, m_copy, m_whatsApp}) {
+        button->setEnabled(hasPhone);
+        header->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    RoundedIconButton::Options more;
+    more.icon = u":/assets/icons/more.svg"_s;
+    more.iconColor = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF111111);
+    more.bgColor = ThemeHelper::withOpacity(Qt::gray, 0.1);
+    more.splashColor = ThemeHelper::withOpacity(Qt::gray, 0.3);
+    more.padding = 6;
+    if (m_compact)
+        more.iconSize = 14;
+    more.isStatic = true;
+    m_more = new CardMenuButton(
+        new RoundedIconButton(more), [this] { showMoreMenu(); }, m_content);
+    header->addWidget(m_more, 0, Qt::AlignVCenter);
+    column->addLayout(header);
+    column->addWidget(cardDivider(m_content));
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(12, 12, 12, 12);
+    body->setSpacing(m_compact ? 4 : 12);
+
+    // Summary: avatar, name and code, balance chip.
+    const QColor summaryFill = m_compact && dark ? ThemeHelper::getDarkThemeColor(4)
+                                                 : ThemeHelper::withOpacity(roles.primary, 0.1);
+    auto *summary = new CardBox(summaryFill, QColor(), 10, m_content);
+    summary->setObjectName(u"customerCardSummary"_s);
+    auto *summaryRow = new QHBoxLayout(summary);
+    summaryRow->setContentsMargins(10, 10, 10, 10);
+    summaryRow->setSpacing(10);
+    AvatharWidget *avatar =
+        AvatharHelper::getAvatharFillColor(nameText(m_customer), 45, 12, roles.primary, summary);
+    avatar->setObjectName(u"customerCardAvatar"_s);
+    summaryRow->addWidget(avatar, 0, Qt::AlignVCenter);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    auto *name =
+        new CustomText(nameText(m_customer), CustomText::style(14, 500, Qt::AlignLeft, 1), summary);
+    name->setObjectName(u"customerCardName"_s);
+    names->addWidget(name);
+    CustomText::Style codeStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
+    codeStyle.color = roles.muted;
+    auto *code = new CustomText(codeText(m_customer), codeStyle, summary);
+    code->setObjectName(u"customerCardCode"_s);
+    names->addWidget(code);
+    summaryRow->addLayout(names, 1);
+    const QColor balanceInk = balanceColor(m_customer);
+    auto *chip = new CardBox(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white),
+                             ThemeHelper::withOpacity(balanceInk, 0.5), 8, summary);
+    auto *chipRow = new QHBoxLayout(chip);
+    chipRow->setContentsMargins(10, 5, 10, 5);
+    CustomText::Style balanceStyle = CustomText::style(13, 600, Qt::AlignCenter, 1);
+    balanceStyle.color = balanceInk;
+    auto *balance = new CustomText(balanceText(m_customer), balanceStyle, chip);
+    balance->setObjectName(u"customerCardBalance"_s);
+    chipRow->addWidget(balance);
+    summaryRow->addWidget(chip, 0, Qt::AlignVCenter);
+    body->addWidget(summary);
+
+    struct Item
+    {
+        QString label;
+        QString icon;
+        QString value;
+        int maxLines;
+        bool ellipsis;
+        QString name;
+    };
+    const QList<Item> items{
+        {u"Phone"_s, u"phone"_s, phoneText(m_customer), 20, true, u"customerCardPhone"_s},
+        {u"Email"_s, u"email"_s, emailText(m_customer), 20, true, u"customerCardEmail"_s},
+        {u"GST No"_s, u"receipt_long"_s, gstText(m_customer), 20, true, u"customerCardGst"_s},
+        {u"Address"_s, u"location_on"_s, addressText(m_customer), 10, false,
+         u"customerCardAddress"_s},
+    };
+    if (m_compact) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Item &item = items.at(i);
+            if (i > 0)
+                body->addWidget(cardDivider(m_content));
+            auto *row = new QHBoxLayout;
+            row->setContentsMargins(2, 6, 2, 6);
+            row->setSpacing(8);
+            row->addWidget(iconPicture(item.icon, m_content), 0, Qt::AlignTop);
+            row->addWidget(new CustomText(item.label + u':',
+                                          CustomText::style(13, 400, Qt::AlignLeft, 1), m_content),
+                           0, Qt::AlignTop);
+            CustomText::Style valueStyle =
+                CustomText::style(13, 500, Qt::AlignRight, item.maxLines);
+            valueStyle.overflow = item.ellipsis;
+            auto *value = new CustomText(item.value, valueStyle, m_content);
+            value->setObjectName(item.name);
+            row->addWidget(value, 1);
+            body->addLayout(row);
+        }
+    } else {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(16);
+        grid->setVerticalSpacing(12);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Item &item = items.at(i);
+            auto *cell = new QVBoxLayout;
+            cell->setSpacing(4);
+            CustomText::Style labelStyle = CustomText::style(12, 400, Qt::AlignLeft, 1);
+            labelStyle.color = roles.muted;
+            cell->addWidget(new CustomText(item.label + u':', labelStyle, m_content));
+            auto *line = new QHBoxLayout;
+            line->setSpacing(8);
+            line->addWidget(iconPicture(item.icon, m_content), 0, Qt::AlignTop);
+            CustomText::Style valueStyle = CustomText::style(13, 500, Qt::AlignLeft, item.maxLines);
+            valueStyle.overflow = item.ellipsis;
+            auto *value = new CustomText(item.value, valueStyle, m_content);
+            value->setObjectName(item.name);
+            line->addWidget(value, 1);
+            cell->addLayout(line);
+            // Phone above Email on the left, GST No above Address on the right.
+            grid->addLayout(cell, int(i % 2), int(i / 2), Qt::AlignTop);
+        }
+        body->addLayout(grid);
+    }
+    column->addLayout(body);
+}
+
+void CustomerDetailsCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ThemeHelper::borderColor(), 1));
+    painter.setBrush(ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}

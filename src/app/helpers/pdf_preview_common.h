@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class CircularProgress;
+class CustomText;
+class QAbstractButton;
+class QBuffer;
+class QPdfDocument;
+class QPdfView;
+
+// The one frame every PDF of the program is shown in: the pages, and under them print (when the
+// frame is a page of its own), download, share and open outside. It reports nothing back.
+class PdfPreviewCommon : public QWidget
+{
+    Q_OBJECT
+public:
+    // Prints the finished document under a job name; the default asks for a system printer.
+    using PrintHandler =
+        std::function<void(const QByteArray &pdf, const QString &jobName, QWidget *context)>;
+
+    PdfPreviewCommon(QByteArray pdfData, QString title, bool showAppBar = true,
+                     QWidget *parent = nullptr);
+    ~PdfPreviewCommon() override;
+
+    // Replaces how documents are printed; an empty handler restores the default.
+    static void setPrintHandler(PrintHandler handler);
+
+    const QByteArray &pdfData() const { return m_pdfData; }
+    QString title() const { return m_title; }
+    bool showsAppBar() const { return m_showAppBar; }
+    // "#" and the title.
+    QString barTitle() const;
+    QString jobName() const { return barTitle(); }
+    // The file name of a download: the title made safe, then ".pdf".
+    QString downloadFileName() const;
+
+    QWidget *topBar() const { return m_topBar; }
+    QAbstractButton *backButton() const { return m_back; }
+    QAbstractButton *printButton() const { return m_print; }
+    QAbstractButton *downloadButton() const { return m_download; }
+    QAbstractButton *shareButton() const { return m_share; }
+    QAbstractButton *openButton() const { return m_open; }
+    QPdfView *view() const { return m_view; }
+    QPdfDocument *document() const { return m_document; }
+    CircularProgress *progress() const { return m_progress; }
+
+    // The actions of the buttons; each returns the path written, or nothing when it failed.
+    std::optional<QString> download();
+    std::optional<QString> share();
+    std::optional<QString> openOutside();
+    void print();
+
+private:
+    std::optional<QString> writeTemporary(const QString &fileName);
+
+    QByteArray m_pdfData;
+    QString m_title;
+    bool m_showAppBar;
+    QWidget *m_topBar = nullptr;
+    QAbstractButton *m_back = nullptr;
+    QAbstractButton *m_print = nullptr;
+    QAbstractButton *m_download;
+    QAbstractButton *m_share;
+    QAbstractButton *m_open;
+    QBuffer *m_buffer;
+    QPdfDocument *m_document;
+    QPdfView *m_view;
+    CircularProgress *m_progress;
+};
+
+// Shows the frame as a page of its own on the window's navigator (it has no route).
+bool pushPdfPreview(const QByteArray &pdfData, const QString &title, bool showAppBar = true);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Where the scanner page gets its pictures: the camera, or in tests any images. Every frame
+// marked for decoding runs the same decode path, whichever source sent it.
+class CodeFrameSource : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void start() = 0;
+    virtual void setTorch(bool on) = 0;
+    virtual void switchCamera() = 0;
+
+Q_SIGNALS:
+    // `decode`: the page reads codes from this frame (the camera marks a few a second; every
+    // frame is shown).
+    void frameArrived(const QImage &frame, bool decode);
+    // No camera, or the camera stopped: the page shows an empty preview.
+    void failed(const QString &error);
+};
+
+namespace scanner {
+
+// The codes in a picture, in reading order; a code whose bytes are not text gives nothing.
+QList<std::optional<QString>> decodeCodes(const QImage &frame);
+
+// How the page makes its source; the default opens the camera. Tests install their own.
+void setFrameSourceFactory(std::function<CodeFrameSource *(QObject *parent)> factory);
+CodeFrameSource *makeFrameSource(QObject *parent);
+
+} // namespace scanner
