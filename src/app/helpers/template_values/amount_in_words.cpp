@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace amount_words {
 
 constexpr std::array<QStringView, 20> Ones = {
     u"zero",     u"one",     u"two",     u"three",     u"four",     u"five",    u"six",
@@ -65,7 +65,9 @@ QString wholeWords(std::string_view digits)
     return words.join(u' ');
 }
 
-} // namespace
+} // namespace amount_words
+
+using namespace amount_words;
 
 QString convertAmountToWords(double amount, const CurrencyModel &currency)
 {
