@@ -4,13 +4,19 @@
 #include "app/helpers/template_values/job_sheet_values.h"
 #include "app/helpers/template_values/template_value_lists.h"
 #include "app/session/session_state.h"
+#include "app/utils/pdf/pdf_barcode.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "template_value_fixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <ZXing/ReadBarcode.h>
+#include <ZXing/TextUtfEncoding.h>
 
 #include <functional>
 
@@ -328,6 +334,34 @@ private Q_SLOTS:
             QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
             uR"(["upi:",["pa","srico@okaxis"],["pn","Sri & Co #1 + 50%"],["am","6800.0"],)"
             uR"(["tr","INV_24_7"],["tn","Payment against Invoice No INV_24_7"],["cu","INR"]])"_s);
+    }
+
+    // The link as the QR code of a template prints it (level L), drawn by the PDF layout layer
+    // and read by a phone's decoder.
+    void paymentLinkAsQrCode()
+    {
+        TemplateValueContext c = context();
+        c.business.name = u"Sri & Co"_s;
+        const QString link = getInvoiceValue(c, u"$paymentLinkV2"_s, sale());
+        auto code = pdf::barcode(pdf::BarcodeKind::qrCode, link, 150, 150);
+        QCOMPARE(code->layout(pdf::Constraints::loose({400, 400})), QSizeF(150, 150));
+        QVERIFY2(code->error().isEmpty(), qPrintable(code->error()));
+        // Four times the point size, with a quiet zone around the symbol.
+        QImage image(760, 760, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(4, 4);
+            code->paint(painter, QPointF(20, 20));
+        }
+        const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                    ZXing::ImageFormat::Lum, int(image.bytesPerLine()));
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::QRCode);
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        QVERIFY(result.isValid());
+        QCOMPARE(QString::fromStdString(ZXing::TextUtfEncoding::ToUtf8(result.text())), link);
+        QCOMPARE(result.ecLevel(), std::wstring(L"L"));
     }
 };
 
