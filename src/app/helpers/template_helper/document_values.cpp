@@ -141,7 +141,7 @@ QString TemplateHelper::getVoucherValue(const QString &input, const VoucherModel
     replace(u"$date", [&] { return date(voucher.createdAt, u"dd-MM-yyyy"); });
     replace(u"$invoiceNeram", [&] { return date(voucher.createdAt, u"dd-MM-yyyy h:mm a"); });
     replace(u"$time", [&] { return date(voucher.createdAt, u"h:mm a"); });
-    replace(u"$title", [&] {
+    replace(u"$title", [&]() -> QString {
         const QString title = kind == u"payment"   ? u"Payment"_s
                               : kind == u"receipt" ? u"Receipt"_s
                               : kind == u"journal" ? u"Journal"_s

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 
 namespace template_values {
 
@@ -55,6 +56,9 @@ public:
     template<typename F>
     void operator()(QStringView key, F &&value)
     {
+        // A string builder returned from a lambda would point into the lambda's dead locals.
+        static_assert(std::is_same_v<std::invoke_result_t<F>, QString>,
+                      "a value must be a QString");
         if (m_text.contains(key))
             m_text.replace(key.toString(), QString(value()));
     }
