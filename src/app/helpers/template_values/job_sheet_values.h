@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/data/models/job_sheet_model.h"
+#include "app/helpers/template_values/template_value_context.h"
+
+#include <QString>
+
+// A job-sheet template's text with the placeholders of the job sheet replaced; the job-sheet
+// labels print through it too.
+QString getJobSheetValue(const TemplateValueContext &context, const QString &text,
+                         const JobSheetModel &jobSheet);
+QString getJobSheetValue(const QString &text, const JobSheetModel &jobSheet);
+
+// The composed lines of a job sheet, which the invoice of a repair prints as well.
+namespace template_values {
+
+// "Display -Yes, Speaker -No, Camera -N/A".
+QString checkLines(const QList<job_sheet_model::CheckList> &list);
+// "Battery x1, Screen x2".
+QString partLines(const std::optional<QList<SparesUsedModel>> &spares);
+// "Charger, Cover".
+QString accessoryNames(const QList<job_sheet_model::Accessories> &accessories);
+// "Charger (A12)" and "Cover" on lines of their own.
+QString accessoryLines(const QList<job_sheet_model::Accessories> &accessories);
+// The customer's complaints, a line for each comma-separated piece.
+QString problemLines(const std::optional<QString> &problems);
+
+} // namespace template_values

@@ -1,0 +1,25 @@
+#include "app/helpers/template_values/value_rules.h"
+
+#include "app/utils/formatting.h"
+
+QString template_values::digits(const std::optional<qint64> &value)
+{
+    return value ? QString::number(*value) : QString();
+}
+
+QString template_values::amount(double value)
+{
+    return formatting::twoDecimals(value);
+}
+
+QString template_values::amount(const std::optional<double> &value, const QString &fallback)
+{
+    return value ? formatting::twoDecimals(*value) : fallback;
+}
+
+QString template_values::localDate(const std::optional<DateTimeValue> &value, QStringView pattern)
+{
+    if (!value || !value->isValid())
+        return {};
+    return formatting::date(value->dateTime().toLocalTime(), pattern);
+}
