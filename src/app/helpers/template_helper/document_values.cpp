@@ -2,21 +2,21 @@
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_support.h"
 #include "app/helpers/template_values/amount_in_words.h"
-#include "app/utils/formatting.h"
 
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 using namespace template_values;
 
-namespace {
+namespace legacy_documents {
 
 template<typename T>
-const T *documentAs(const TemplateDocument &document, const QString &type)
+const T &documentAs(const TemplateDocument &document, const QString &type)
 {
-    if (const T *const *record = std::get_if<const T *>(&document); record && *record)
-        return *record;
-    throw TemplateError(u"The document does not suit a template of type \"%1\""_s.arg(type));
+    if (const auto *record = std::get_if<std::reference_wrapper<const T>>(&document))
+        return record->get();
+    throw WrongDocumentError(
+        u"The document does not suit a template of type \"%1\""_s.arg(type).toStdString());
 }
 
 QString userName(const std::optional<UserModel> &user)
@@ -29,16 +29,16 @@ QString userNameOr(const std::optional<UserModel> &user, const QString &absent)
     return user && user->name ? *user->name : absent;
 }
 
-QString accountAddress(const std::optional<AccountModel> &account,
-                       std::optional<QString> account_model::Address::*field)
-{
-    return account && account->address ? text((*account->address).*field) : QString();
-}
-
 QString accountText(const std::optional<AccountModel> &account,
                     std::optional<QString> AccountModel::*field)
 {
     return account ? text((*account).*field) : QString();
+}
+
+QString accountAddress(const std::optional<AccountModel> &account,
+                       std::optional<QString> account_model::Address::*field)
+{
+    return account && account->address ? text((*account->address).*field) : QString();
 }
 
 QString accountPhone(const std::optional<AccountModel> &account)
@@ -47,18 +47,318 @@ QString accountPhone(const std::optional<AccountModel> &account)
 }
 
 // The currency's short name, a blank and the amount in capital words.
-QString wordsWithCurrency(double amount)
+QString wordsWithCurrency(const TemplateValueContext &context, double amount)
 {
-    return text(currency().shortName) + u' ' + convertAmountToWords(amount).toUpper();
+    return text(context.currency.shortName) + u' ' + convertAmountToWords(amount).toUpper();
 }
 
-// "Bank" when the account is a bank account, else "Cash" (an absent account included).
+// "Bank" for a bank account, "Cash" for any other account and for none.
 QString cashOrBank(const std::optional<AccountModel> &account)
 {
     return account && account->type == u"Bank Accounts"_s ? u"Bank"_s : u"Cash"_s;
 }
 
-} // namespace
+template<typename Document>
+struct Args
+{
+    const TemplateValueContext &context;
+    const Document &doc;
+
+    QString block(QStringView key) const { return locationBlockValue(context, key); }
+};
+
+// --- Kitchen order tickets -----------------------------------------------------------------
+
+using K = Args<KotModel>;
+
+std::optional<AccountModel> kotCustomer(const KotModel &kot)
+{
+    return kot.order ? kot.order->customer : std::optional<AccountModel>();
+}
+
+const ValueRule<K> kotRules[] = {
+    {u"$kotNumber", [](const K &a) { return text(a.doc.kotNo); }},
+    {u"$kotTime", [](const K &a) { return localDate(a.doc.createdAt, TimePattern); }},
+    {u"$kotDateTime", [](const K &a) { return localDate(a.doc.createdAt, DateTimePattern); }},
+    {u"$kotDate", [](const K &a) { return localDate(a.doc.createdAt, DatePattern); }},
+    {u"$customerName", [](const K &a) { return accountText(kotCustomer(a.doc), &AccountModel::name); }},
+    {u"$customerAddress",
+     [](const K &a) { return accountAddress(kotCustomer(a.doc), &account_model::Address::address); }},
+    {u"$customerGstInUin",
+     [](const K &a) { return accountText(kotCustomer(a.doc), &AccountModel::gstin); }},
+    {u"$customerStateName",
+     [](const K &a) { return accountAddress(kotCustomer(a.doc), &account_model::Address::state); }},
+    {u"$customerStateCode",
+     [](const K &a) {
+         return accountAddress(kotCustomer(a.doc), &account_model::Address::stateCode);
+     }},
+    {u"$customerPhoneNumber", [](const K &a) { return accountPhone(kotCustomer(a.doc)); }},
+    {u"$businessName", [](const K &a) { return a.context.locationOrBusinessName(a.doc.location); }},
+    {u"$buildingNo", [](const K &a) { return a.block(u"$buildingNo"); }},
+    {u"$address1", [](const K &a) { return a.block(u"$address1"); }},
+    {u"$address2", [](const K &a) { return a.block(u"$address2"); }},
+    {u"$landmark", [](const K &a) { return a.block(u"$landmark"); }},
+    {u"$pinCode", [](const K &a) { return a.block(u"$pinCode"); }},
+    {u"$gstInUin", [](const K &a) { return a.block(u"$gstInUin"); }},
+    {u"$stateName", [](const K &a) { return a.block(u"$stateName"); }},
+    {u"$stateCode", [](const K &a) { return a.block(u"$stateCode"); }},
+    {u"$createdBy", [](const K &a) { return a.doc.order ? userName(a.doc.order->addedBy) : QString(); }},
+    {u"$orderNO", [](const K &a) { return a.doc.order ? text(a.doc.order->orderNo) : QString(); }},
+    {u"$orderType", [](const K &a) { return a.doc.order ? text(a.doc.order->orderType) : QString(); }},
+    {u"$staffName", [](const K &a) { return a.doc.order ? userName(a.doc.order->staff) : QString(); }},
+    {u"$totalQty",
+     [](const K &a) {
+         return amount(sumOf(a.doc.orderItems,
+                             [](const kot_model::OrderItem &i) { return i.quantity.value_or(0); }));
+     }},
+    {u"$table",
+     [](const K &a) {
+         QStringList names;
+         if (a.doc.order && a.doc.order->table)
+             for (const TableModel &table : *a.doc.order->table)
+                 names.append(text(table.name));
+         return names.join(u',');
+     }},
+    {u"$phoneNumber", [](const K &a) { return a.block(u"$phoneNumber"); }},
+};
+
+// --- Vouchers ------------------------------------------------------------------------------
+
+using V = Args<VoucherModel>;
+
+QString voucherKind(const VoucherModel &voucher)
+{
+    return text(voucher.type).toLower();
+}
+
+const ValueRule<V> voucherRules[] = {
+    {u"$voucherNumber", [](const V &a) { return text(a.doc.voucherNo); }},
+    {u"$date", [](const V &a) { return localDate(a.doc.createdAt, DatePattern); }},
+    {u"$invoiceNeram", [](const V &a) { return localDate(a.doc.createdAt, DateTimePattern); }},
+    {u"$time", [](const V &a) { return localDate(a.doc.createdAt, TimePattern); }},
+    {u"$title",
+     [](const V &a) {
+         const QString kind = voucherKind(a.doc);
+         const QString title = kind == u"payment"   ? u"Payment"_s
+                               : kind == u"receipt" ? u"Receipt"_s
+                               : kind == u"journal" ? u"Journal"_s
+                                                    : QString();
+         return QString(title + u" Voucher"_s);
+     }},
+    {u"$payeeAccount",
+     [](const V &a) {
+         const QString kind = voucherKind(a.doc);
+         if (kind != u"payment" && kind != u"receipt")
+             return QString();
+         if (!a.doc.transactionLines || a.doc.transactionLines->isEmpty())
+             return u"Cash"_s;
+         const TransactionModel &first = a.doc.transactionLines->first();
+         return cashOrBank(kind == u"payment" ? first.from : first.to);
+     }},
+    {u"$businessName", [](const V &a) { return a.context.locationOrBusinessName(a.doc.location); }},
+    {u"$buildingNo", [](const V &a) { return a.block(u"$buildingNo"); }},
+    {u"$address1", [](const V &a) { return a.block(u"$address1"); }},
+    {u"$address2", [](const V &a) { return a.block(u"$address2"); }},
+    {u"$landmark", [](const V &a) { return a.block(u"$landmark"); }},
+    {u"$pinCode", [](const V &a) { return a.block(u"$pinCode"); }},
+    {u"$gstInUin", [](const V &a) { return a.block(u"$gstInUin"); }},
+    {u"$stateName", [](const V &a) { return a.block(u"$stateName"); }},
+    {u"$stateCode", [](const V &a) { return a.block(u"$stateCode"); }},
+    {u"$description", [](const V &a) { return text(a.doc.description); }},
+    {u"$createdBy", [](const V &a) { return userName(a.doc.addedBy); }},
+    {u"$total", [](const V &a) { return amount(a.doc.finalTotal, QString()); }},
+    {u"$amountInWords",
+     [](const V &a) { return wordsWithCurrency(a.context, a.doc.finalTotal.value_or(0)); }},
+    {u"$phoneNumber", [](const V &a) { return a.block(u"$phoneNumber"); }},
+};
+
+// --- Purchases -----------------------------------------------------------------------------
+
+using P = Args<PurchaseModel>;
+
+QList<purchase_model::ItemLine> purchaseLines(const PurchaseModel &purchase)
+{
+    return purchase.itemLines.value_or(QList<purchase_model::ItemLine>());
+}
+
+const ValueRule<P> purchaseRules[] = {
+    {u"$invoiceNumber", [](const P &a) { return text(a.doc.voucherNo); }},
+    {u"$invoiceDate", [](const P &a) { return localDate(a.doc.createdAt, DatePattern); }},
+    {u"$invoiceNeram", [](const P &a) { return localDate(a.doc.createdAt, DateTimePattern); }},
+    {u"$invoiceTime", [](const P &a) { return localDate(a.doc.createdAt, TimePattern); }},
+    {u"$dueAllTime",
+     [](const P &a) {
+         return a.doc.supplier ? amount(a.doc.supplier->balance, QString()) : QString();
+     }},
+    {u"$paymentMethod",
+     [](const P &a) {
+         QStringList names;
+         if (a.doc.isPaid && a.doc.paymentLines)
+             for (const TransactionModel &line : *a.doc.paymentLines)
+                 names.append(text(line.name));
+         return names.join(u", "_s);
+     }},
+    {u"$paymentStatus", [](const P &a) { return text(a.doc.paymentStatus).toUpper(); }},
+    {u"$businessName", [](const P &a) { return a.context.locationOrBusinessName(a.doc.location); }},
+    {u"$buildingNo", [](const P &a) { return a.block(u"$buildingNo"); }},
+    {u"$address1", [](const P &a) { return a.block(u"$address1"); }},
+    {u"$address2", [](const P &a) { return a.block(u"$address2"); }},
+    {u"$landmark", [](const P &a) { return a.block(u"$landmark"); }},
+    {u"$pinCode", [](const P &a) { return a.block(u"$pinCode"); }},
+    {u"$gstInUin", [](const P &a) { return a.block(u"$gstInUin"); }},
+    {u"$stateName", [](const P &a) { return a.block(u"$stateName"); }},
+    {u"$stateCode", [](const P &a) { return a.block(u"$stateCode"); }},
+    {u"$phoneNumber", [](const P &a) { return a.block(u"$phoneNumber"); }},
+    {u"$supplierName", [](const P &a) { return accountText(a.doc.supplier, &AccountModel::name); }},
+    {u"$supplierPhoneNumber", [](const P &a) { return accountPhone(a.doc.supplier); }},
+    {u"$supplierAddress",
+     [](const P &a) { return accountAddress(a.doc.supplier, &account_model::Address::address); }},
+    {u"$supplierGstInUin", [](const P &a) { return accountText(a.doc.supplier, &AccountModel::gstin); }},
+    {u"$supplierStateName",
+     [](const P &a) { return accountAddress(a.doc.supplier, &account_model::Address::state); }},
+    {u"$supplierStateCode",
+     [](const P &a) { return accountAddress(a.doc.supplier, &account_model::Address::stateCode); }},
+    {u"$refNo", [](const P &a) { return text(a.doc.refNo); }},
+    {u"$currencyShortName", [](const P &a) { return text(a.context.currency.shortName); }},
+    {u"$amountInWords",
+     [](const P &a) {
+         // A line without a quantity or price adds nothing.
+         const double total = sumOfProducts(
+             purchaseLines(a.doc), [](const purchase_model::ItemLine &l) { return l.qty.value_or(0); },
+             [](const purchase_model::ItemLine &l) { return l.unitPriceIncTax.value_or(0); });
+         return wordsWithCurrency(a.context, total);
+     }},
+    {u"$taxAmountInWords",
+     [](const P &a) {
+         return wordsWithCurrency(
+             a.context, sumOf(purchaseLines(a.doc),
+                              [](const purchase_model::ItemLine &l) { return l.itemTax.value_or(0); }));
+     }},
+    {u"$subTotal", [](const P &) { return u"0.00"_s; }},
+};
+
+// --- Labels --------------------------------------------------------------------------------
+
+using B = Args<BarcodeItemModel>;
+
+const ValueRule<B> barcodeRules[] = {
+    {u"$itemName", [](const B &a) { return a.doc.itemName; }},
+    {u"$itemSecondName", [](const B &a) { return a.doc.itemSecondName; }},
+    {u"$businessName", [](const B &a) { return text(a.context.business.name); }},
+    {u"$buildingNo", [](const B &a) { return a.block(u"$buildingNo"); }},
+    {u"$locationName", [](const B &a) { return text(a.context.location.name); }},
+    {u"$address1", [](const B &a) { return a.block(u"$address1"); }},
+    {u"$address2", [](const B &a) { return a.block(u"$address2"); }},
+    {u"$landmark", [](const B &a) { return a.block(u"$landmark"); }},
+    {u"$pinCode", [](const B &a) { return a.block(u"$pinCode"); }},
+    {u"$gstInUin", [](const B &a) { return a.block(u"$gstInUin"); }},
+    {u"$stateName", [](const B &a) { return a.block(u"$stateName"); }},
+    {u"$stateCode", [](const B &a) { return a.block(u"$stateCode"); }},
+    {u"$salePrice", [](const B &a) { return amount(a.doc.salePrice); }},
+    {u"$mrpPrice", [](const B &a) { return amount(a.doc.mrpPrice); }},
+    {u"$sku", [](const B &a) { return a.doc.sku; }},
+    {u"$subSku", [](const B &a) { return text(a.doc.subSku); }},
+    {u"$variation1Key", [](const B &a) { return text(a.doc.variation1Key); }},
+    {u"$variation1Value", [](const B &a) { return text(a.doc.variation1Value); }},
+    {u"$variation2Key", [](const B &a) { return text(a.doc.variation2Key); }},
+    {u"$variation2Value", [](const B &a) { return text(a.doc.variation2Value); }},
+    {u"$variation3Key", [](const B &a) { return text(a.doc.variation3Key); }},
+    {u"$variation3Value", [](const B &a) { return text(a.doc.variation3Value); }},
+    {u"$purchasePrice", [](const B &a) { return amount(a.doc.purchasePrice); }},
+};
+
+// --- Job sheets ----------------------------------------------------------------------------
+
+using J = Args<JobSheetModel>;
+
+// Two blanks before the time, the hour with a leading zero.
+constexpr QStringView jobSheetDatePattern = u"dd-MM-yyyy  hh:mm a";
+
+const ValueRule<J> jobSheetRules[] = {
+    {u"$businessName", [](const J &a) { return text(a.context.business.name); }},
+    {u"$locationName", [](const J &a) { return a.context.locationOrBusinessName(a.doc.location); }},
+    {u"$buildingNo", [](const J &a) { return a.block(u"$buildingNo"); }},
+    {u"$address1", [](const J &a) { return a.block(u"$address1"); }},
+    {u"$address2", [](const J &a) { return a.block(u"$address2"); }},
+    {u"$landmark", [](const J &a) { return a.block(u"$landmark"); }},
+    {u"$pinCode", [](const J &a) { return a.block(u"$pinCode"); }},
+    {u"$gstInUin", [](const J &a) { return a.block(u"$gstInUin"); }},
+    {u"$stateName", [](const J &a) { return a.block(u"$stateName"); }},
+    {u"$stateCode", [](const J &a) { return a.block(u"$stateCode"); }},
+    {u"$phoneNumber", [](const J &a) { return a.block(u"$phoneNumber"); }},
+    {u"$customerName", [](const J &a) { return accountText(a.doc.customer, &AccountModel::name); }},
+    {u"$customerAddress",
+     [](const J &a) { return accountAddress(a.doc.customer, &account_model::Address::address); }},
+    {u"$customerGstInUin", [](const J &a) { return accountText(a.doc.customer, &AccountModel::gstin); }},
+    {u"$customerStateName",
+     [](const J &a) { return accountAddress(a.doc.customer, &account_model::Address::state); }},
+    {u"$customerStateCode",
+     [](const J &a) { return accountAddress(a.doc.customer, &account_model::Address::stateCode); }},
+    {u"$customerPhoneNumber", [](const J &a) { return accountPhone(a.doc.customer); }},
+    {u"$brand",
+     [](const J &a) {
+         return a.doc.deviceModel && a.doc.deviceModel->brand ? text(a.doc.deviceModel->brand->name)
+                                                              : QString();
+     }},
+    {u"$device", [](const J &a) { return a.doc.device ? text(a.doc.device->name) : QString(); }},
+    {u"$model", [](const J &a) { return a.doc.deviceModel ? text(a.doc.deviceModel->name) : QString(); }},
+    {u"$serialNumber", [](const J &a) { return text(a.doc.serialNumber); }},
+    {u"$password", [](const J &a) { return text(a.doc.password); }},
+    {u"$invoiceNumber",
+     [](const J &a) {
+         if (!a.doc.isInvoiced.value_or(false))
+             return u"N/A"_s;
+         const SaleModel *invoice = a.doc.invoice ? a.doc.invoice->record() : nullptr;
+         return invoice ? text(invoice->invoiceNo) : QString();
+     }},
+    {u"$date", [](const J &a) { return localDate(a.doc.createdAt, jobSheetDatePattern); }},
+    {u"$addedBy", [](const J &a) { return userName(a.doc.addedBy); }},
+    {u"$jobSheetNo", [](const J &a) { return text(a.doc.jobSheetNo); }},
+    {u"$serviceType", [](const J &a) { return text(a.doc.serviceType); }},
+    {u"$status", [](const J &a) { return text(a.doc.status); }},
+    {u"$checkList",
+     [](const J &a) {
+         QStringList lines;
+         for (const job_sheet_model::CheckList &line : a.doc.checkList) {
+             const QString answer = !line.value ? u"N/A"_s : *line.value ? u"Yes"_s : u"No"_s;
+             lines.append(text(line.title) + u" -"_s + answer);
+         }
+         return lines.join(u", "_s);
+     }},
+    {u"$partsUsed",
+     [](const J &a) {
+         QStringList parts;
+         for (const SparesUsedModel &spare : a.doc.sparesUsed.value_or(QList<SparesUsedModel>()))
+             parts.append((spare.item ? text(spare.item->name) : QString()) + u" x"_s +
+                          digits(spare.qty));
+         return parts.join(u',');
+     }},
+    {u"$expDate",
+     [](const J &a) {
+         return a.doc.expectedDeliveryDate ? localDate(a.doc.expectedDeliveryDate, jobSheetDatePattern)
+                                           : u"N/A"_s;
+     }},
+    {u"$estCost", [](const J &a) { return amount(a.doc.estimatedCost, QString()); }},
+    {u"$servicer", [](const J &a) { return userNameOr(a.doc.servicer, u"N/A"_s); }},
+    {u"$remarks", [](const J &a) { return a.doc.remarks.value_or(u"N/A"_s); }},
+    {u"$advisor", [](const J &a) { return userNameOr(a.doc.advisor, u"N/A"_s); }},
+    {u"$adviseGiven", [](const J &a) { return a.doc.commentByTechnician.value_or(u"N/A"_s); }},
+    {u"$problemReportedByTheCustomer",
+     [](const J &a) { return text(a.doc.problemReportedByTheCustomer); }},
+    {u"$conditionOfTheProduct", [](const J &a) { return text(a.doc.conditionOfTheProduct); }},
+    {u"$commentByTechnician", [](const J &a) { return text(a.doc.commentByTechnician); }},
+};
+
+template<typename Document, std::size_t N>
+QString fill(const QString &text, const Document &document, const ValueRule<Args<Document>> (&rules)[N])
+{
+    if (!text.contains(u'$'))
+        return text;
+    const TemplateValueContext context = TemplateValueContext::fromSession();
+    return applyRules<Args<Document>>(text, rules, Args<Document>{context, document});
+}
+
+} // namespace legacy_documents
 
 TemplateError::TemplateError(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -70,267 +370,43 @@ QString TemplateHelper::getValue(const QString &text, const QString &type,
                                  const std::optional<QString> &printType)
 {
     if (type == u"Invoice" || type == u"InvoicePos")
-        return getInvoiceValue(text, *documentAs<SaleModel>(document, type), printType);
+        return getInvoiceValue(text, legacy_documents::documentAs<SaleModel>(document, type), printType);
     if (type == u"JobSheet")
-        return getJobSheetValue(text, *documentAs<JobSheetModel>(document, type));
+        return getJobSheetValue(text, legacy_documents::documentAs<JobSheetModel>(document, type));
     if (type == u"Barcode")
-        return getBarcodeValue(text, *documentAs<BarcodeItemModel>(document, type));
+        return getBarcodeValue(text, legacy_documents::documentAs<BarcodeItemModel>(document, type));
     if (type == u"PurchaseVoucher")
-        return getPurchaseValue(text, *documentAs<PurchaseModel>(document, type));
+        return getPurchaseValue(text, legacy_documents::documentAs<PurchaseModel>(document, type));
     if (type == u"Voucher")
-        return getVoucherValue(text, *documentAs<VoucherModel>(document, type));
+        return getVoucherValue(text, legacy_documents::documentAs<VoucherModel>(document, type));
     if (type == u"KOT" || type == u"KotPos")
-        return getKOTValue(text, *documentAs<KotModel>(document, type));
+        return getKOTValue(text, legacy_documents::documentAs<KotModel>(document, type));
     return {};
 }
 
-QString TemplateHelper::getKOTValue(const QString &input, const KotModel &kot)
+QString TemplateHelper::getKOTValue(const QString &text, const KotModel &kot)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    Replacer replace(out);
-    const std::optional<AccountModel> customer =
-        kot.order ? kot.order->customer : std::optional<AccountModel>();
-    replace(u"$kotNumber", [&] { return text(kot.kotNo); });
-    replace(u"$kotTime", [&] { return date(kot.createdAt, u"h:mm a"); });
-    replace(u"$kotDateTime", [&] { return date(kot.createdAt, u"dd-MM-yyyy h:mm a"); });
-    replace(u"$kotDate", [&] { return date(kot.createdAt, u"dd-MM-yyyy"); });
-    replace(u"$customerName", [&] { return accountText(customer, &AccountModel::name); });
-    replace(u"$customerAddress",
-            [&] { return accountAddress(customer, &account_model::Address::address); });
-    replace(u"$customerGstInUin", [&] { return accountText(customer, &AccountModel::gstin); });
-    replace(u"$customerStateName",
-            [&] { return accountAddress(customer, &account_model::Address::state); });
-    replace(u"$customerStateCode",
-            [&] { return accountAddress(customer, &account_model::Address::stateCode); });
-    replace(u"$customerPhoneNumber", [&] { return accountPhone(customer); });
-    replace(u"$businessName", [&] { return locationOrBusinessName(kot.location); });
-    for (const QStringView key : {u"$buildingNo", u"$address1", u"$address2", u"$landmark",
-                                  u"$pinCode", u"$gstInUin", u"$stateName", u"$stateCode"})
-        replace.locationBlock(key);
-    replace(u"$createdBy", [&] { return kot.order ? userName(kot.order->addedBy) : QString(); });
-    replace(u"$orderNO", [&] { return kot.order ? text(kot.order->orderNo) : QString(); });
-    replace(u"$orderType", [&] { return kot.order ? text(kot.order->orderType) : QString(); });
-    replace(u"$staffName", [&] { return kot.order ? userName(kot.order->staff) : QString(); });
-    replace(u"$totalQty", [&] {
-        Decimal sum;
-        for (const kot_model::OrderItem &item : kot.orderItems)
-            sum += exact(item.quantity);
-        return twoDecimals(sum);
-    });
-    replace(u"$table", [&] {
-        QStringList names;
-        if (kot.order && kot.order->table)
-            for (const TableModel &table : *kot.order->table)
-                names.append(text(table.name));
-        return names.join(u","_s);
-    });
-    replace.locationBlock(u"$phoneNumber");
-    return out;
+    return legacy_documents::fill(text, kot, legacy_documents::kotRules);
 }
 
-QString TemplateHelper::getVoucherValue(const QString &input, const VoucherModel &voucher)
+QString TemplateHelper::getVoucherValue(const QString &text, const VoucherModel &voucher)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    Replacer replace(out);
-    const QString kind = text(voucher.type).toLower();
-    replace(u"$voucherNumber", [&] { return text(voucher.voucherNo); });
-    replace(u"$date", [&] { return date(voucher.createdAt, u"dd-MM-yyyy"); });
-    replace(u"$invoiceNeram", [&] { return date(voucher.createdAt, u"dd-MM-yyyy h:mm a"); });
-    replace(u"$time", [&] { return date(voucher.createdAt, u"h:mm a"); });
-    replace(u"$title", [&]() -> QString {
-        const QString title = kind == u"payment"   ? u"Payment"_s
-                              : kind == u"receipt" ? u"Receipt"_s
-                              : kind == u"journal" ? u"Journal"_s
-                                                   : QString();
-        return title + u" Voucher"_s;
-    });
-    replace(u"$payeeAccount", [&] {
-        if (kind != u"payment" && kind != u"receipt")
-            return QString();
-        if (!voucher.transactionLines || voucher.transactionLines->isEmpty())
-            return u"Cash"_s;
-        const TransactionModel &first = voucher.transactionLines->first();
-        return cashOrBank(kind == u"payment" ? first.from : first.to);
-    });
-    replace(u"$businessName", [&] { return locationOrBusinessName(voucher.location); });
-    for (const QStringView key : {u"$buildingNo", u"$address1", u"$address2", u"$landmark",
-                                  u"$pinCode", u"$gstInUin", u"$stateName", u"$stateCode"})
-        replace.locationBlock(key);
-    replace(u"$description", [&] { return text(voucher.description); });
-    replace(u"$createdBy", [&] { return userName(voucher.addedBy); });
-    replace(u"$total", [&] {
-        return voucher.finalTotal ? twoDecimals(exact(*voucher.finalTotal)) : QString();
-    });
-    replace(u"$amountInWords",
-            [&] { return wordsWithCurrency(voucher.finalTotal.value_or(0)); });
-    replace.locationBlock(u"$phoneNumber");
-    return out;
+    return legacy_documents::fill(text, voucher, legacy_documents::voucherRules);
 }
 
-QString TemplateHelper::getPurchaseValue(const QString &input, const PurchaseModel &purchase)
+QString TemplateHelper::getPurchaseValue(const QString &text, const PurchaseModel &purchase)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    Replacer replace(out);
-    const std::optional<AccountModel> &supplier = purchase.supplier;
-    const QList<purchase_model::ItemLine> lines =
-        purchase.itemLines.value_or(QList<purchase_model::ItemLine>());
-    replace(u"$invoiceNumber", [&] { return text(purchase.voucherNo); });
-    replace(u"$invoiceDate", [&] { return date(purchase.createdAt, u"dd-MM-yyyy"); });
-    replace(u"$invoiceNeram", [&] { return date(purchase.createdAt, u"dd-MM-yyyy h:mm a"); });
-    replace(u"$invoiceTime", [&] { return date(purchase.createdAt, u"h:mm a"); });
-    replace(u"$dueAllTime", [&] {
-        return supplier && supplier->balance ? twoDecimals(exact(*supplier->balance)) : QString();
-    });
-    replace(u"$paymentMethod", [&] {
-        QStringList names;
-        if (purchase.isPaid && purchase.paymentLines)
-            for (const TransactionModel &line : *purchase.paymentLines)
-                names.append(text(line.name));
-        return names.join(u", "_s);
-    });
-    replace(u"$paymentStatus", [&] { return text(purchase.paymentStatus).toUpper(); });
-    replace(u"$businessName", [&] { return locationOrBusinessName(purchase.location); });
-    for (const QStringView key : {u"$buildingNo", u"$address1", u"$address2", u"$landmark",
-                                  u"$pinCode", u"$gstInUin", u"$stateName", u"$stateCode",
-                                  u"$phoneNumber"})
-        replace.locationBlock(key);
-    replace(u"$supplierName", [&] { return accountText(supplier, &AccountModel::name); });
-    replace(u"$supplierPhoneNumber", [&] { return accountPhone(supplier); });
-    replace(u"$supplierAddress",
-            [&] { return accountAddress(supplier, &account_model::Address::address); });
-    replace(u"$supplierGstInUin", [&] { return accountText(supplier, &AccountModel::gstin); });
-    replace(u"$supplierStateName",
-            [&] { return accountAddress(supplier, &account_model::Address::state); });
-    replace(u"$supplierStateCode",
-            [&] { return accountAddress(supplier, &account_model::Address::stateCode); });
-    replace(u"$refNo", [&] { return text(purchase.refNo); });
-    replace(u"$currencyShortName", [&] { return text(currency().shortName); });
-    replace(u"$amountInWords", [&] {
-        // A line without a quantity or price adds nothing.
-        Decimal sum;
-        for (const purchase_model::ItemLine &line : lines)
-            sum += exact(line.qty) * exact(line.unitPriceIncTax);
-        return wordsWithCurrency(sum.toDouble());
-    });
-    replace(u"$taxAmountInWords", [&] {
-        Decimal sum;
-        for (const purchase_model::ItemLine &line : lines)
-            sum += exact(line.itemTax);
-        return wordsWithCurrency(sum.toDouble());
-    });
-    replace(u"$subTotal", [] { return u"0.00"_s; });
-    return out;
+    return legacy_documents::fill(text, purchase, legacy_documents::purchaseRules);
 }
 
-QString TemplateHelper::getBarcodeValue(const QString &input, const BarcodeItemModel &item)
+QString TemplateHelper::getBarcodeValue(const QString &text, const BarcodeItemModel &item)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    Replacer replace(out);
-    replace(u"$itemName", [&] { return item.itemName; });
-    replace(u"$itemSecondName", [&] { return item.itemSecondName; });
-    replace(u"$businessName", [&] { return text(business().name); });
-    replace.locationBlock(u"$buildingNo");
-    replace(u"$locationName", [&] { return text(selectedLocation().name); });
-    for (const QStringView key : {u"$address1", u"$address2", u"$landmark", u"$pinCode",
-                                  u"$gstInUin", u"$stateName", u"$stateCode"})
-        replace.locationBlock(key);
-    replace(u"$salePrice", [&] { return twoDecimals(exact(item.salePrice)); });
-    replace(u"$mrpPrice", [&] { return twoDecimals(exact(item.mrpPrice)); });
-    replace(u"$sku", [&] { return item.sku; });
-    replace(u"$subSku", [&] { return text(item.subSku); });
-    replace(u"$variation1Key", [&] { return text(item.variation1Key); });
-    replace(u"$variation1Value", [&] { return text(item.variation1Value); });
-    replace(u"$variation2Key", [&] { return text(item.variation2Key); });
-    replace(u"$variation2Value", [&] { return text(item.variation2Value); });
-    replace(u"$variation3Key", [&] { return text(item.variation3Key); });
-    replace(u"$variation3Value", [&] { return text(item.variation3Value); });
-    replace(u"$purchasePrice", [&] { return twoDecimals(exact(item.purchasePrice)); });
-    return out;
+    return legacy_documents::fill(text, item, legacy_documents::barcodeRules);
 }
 
-QString TemplateHelper::getJobSheetValue(const QString &input, const JobSheetModel &sheet)
+QString TemplateHelper::getJobSheetValue(const QString &text, const JobSheetModel &jobSheet)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    Replacer replace(out);
-    const std::optional<AccountModel> &customer = sheet.customer;
-    replace(u"$businessName", [&] { return text(business().name); });
-    replace(u"$locationName", [&] { return locationOrBusinessName(sheet.location); });
-    for (const QStringView key : {u"$buildingNo", u"$address1", u"$address2", u"$landmark",
-                                  u"$pinCode", u"$gstInUin", u"$stateName", u"$stateCode",
-                                  u"$phoneNumber"})
-        replace.locationBlock(key);
-    replace(u"$customerName", [&] { return accountText(customer, &AccountModel::name); });
-    replace(u"$customerAddress",
-            [&] { return accountAddress(customer, &account_model::Address::address); });
-    replace(u"$customerGstInUin", [&] { return accountText(customer, &AccountModel::gstin); });
-    replace(u"$customerStateName",
-            [&] { return accountAddress(customer, &account_model::Address::state); });
-    replace(u"$customerStateCode",
-            [&] { return accountAddress(customer, &account_model::Address::stateCode); });
-    replace(u"$customerPhoneNumber", [&] { return accountPhone(customer); });
-    replace(u"$brand", [&] {
-        return sheet.deviceModel && sheet.deviceModel->brand ? text(sheet.deviceModel->brand->name)
-                                                             : QString();
-    });
-    replace(u"$device", [&] { return sheet.device ? text(sheet.device->name) : QString(); });
-    replace(u"$model",
-            [&] { return sheet.deviceModel ? text(sheet.deviceModel->name) : QString(); });
-    replace(u"$serialNumber", [&] { return text(sheet.serialNumber); });
-    replace(u"$password", [&] { return text(sheet.password); });
-    replace(u"$invoiceNumber", [&] {
-        if (!sheet.isInvoiced.value_or(false))
-            return u"N/A"_s;
-        const SaleModel *invoice = sheet.invoice ? sheet.invoice->record() : nullptr;
-        return invoice ? text(invoice->invoiceNo) : QString();
-    });
-    replace(u"$date", [&] { return date(sheet.createdAt, u"dd-MM-yyyy  hh:mm a"); });
-    replace(u"$addedBy", [&] { return userName(sheet.addedBy); });
-    replace(u"$jobSheetNo", [&] { return text(sheet.jobSheetNo); });
-    replace(u"$serviceType", [&] { return text(sheet.serviceType); });
-    replace(u"$status", [&] { return text(sheet.status); });
-    replace(u"$checkList", [&] {
-        QStringList lines;
-        for (const job_sheet_model::CheckList &line : sheet.checkList) {
-            const QString answer = !line.value ? u"N/A"_s : *line.value ? u"Yes"_s : u"No"_s;
-            lines.append(text(line.title) + u" -"_s + answer);
-        }
-        return lines.join(u", "_s);
-    });
-    replace(u"$partsUsed", [&] {
-        QStringList parts;
-        if (sheet.sparesUsed)
-            for (const SparesUsedModel &spare : *sheet.sparesUsed)
-                parts.append((spare.item ? text(spare.item->name) : QString()) + u" x"_s +
-                             digits(spare.qty));
-        return parts.join(u","_s);
-    });
-    replace(u"$expDate", [&] {
-        return sheet.expectedDeliveryDate
-                   ? date(sheet.expectedDeliveryDate, u"dd-MM-yyyy  hh:mm a")
-                   : u"N/A"_s;
-    });
-    replace(u"$estCost", [&] {
-        return sheet.estimatedCost ? twoDecimals(exact(*sheet.estimatedCost)) : QString();
-    });
-    replace(u"$servicer", [&] { return userNameOr(sheet.servicer, u"N/A"_s); });
-    replace(u"$remarks", [&] { return sheet.remarks.value_or(u"N/A"_s); });
-    replace(u"$advisor", [&] { return userNameOr(sheet.advisor, u"N/A"_s); });
-    replace(u"$adviseGiven", [&] { return sheet.commentByTechnician.value_or(u"N/A"_s); });
-    replace(u"$problemReportedByTheCustomer",
-            [&] { return text(sheet.problemReportedByTheCustomer); });
-    replace(u"$conditionOfTheProduct", [&] { return text(sheet.conditionOfTheProduct); });
-    replace(u"$commentByTechnician", [&] { return text(sheet.commentByTechnician); });
-    return out;
+    return legacy_documents::fill(text, jobSheet, legacy_documents::jobSheetRules);
 }
 
 QString TemplateHelper::getPurchaseCode(const QString &input)

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 // --- Shared table styles -----------------------------------------------------------------
 
-namespace {
+namespace table_styles {
 
 SharedTableStyles &currentStyles()
 {
@@ -16,7 +16,7 @@ SharedTableStyles &currentStyles()
     return styles;
 }
 
-} // namespace
+} // namespace table_styles
 
 void SharedTableStyles::record(const TemplateWidgetModel &headerStyle,
                                const TemplateWidgetModel &itemStyle)
@@ -31,17 +31,17 @@ void SharedTableStyles::record(const TemplateWidgetModel &headerStyle,
 
 SharedTableStyles &sharedTableStyles()
 {
-    return currentStyles();
+    return table_styles::currentStyles();
 }
 
 TableStylesDocument::TableStylesDocument()
 {
-    currentStyles() = {};
+    table_styles::currentStyles() = {};
 }
 
 TableStylesDocument::~TableStylesDocument()
 {
-    currentStyles() = {};
+    table_styles::currentStyles() = {};
 }
 
 // --- Alignment -----------------------------------------------------------------------------
@@ -83,7 +83,7 @@ QColor templateColor(const std::optional<QString> &text, QColor absent)
 
 // --- KOT item table ------------------------------------------------------------------------
 
-namespace {
+namespace kot_pdf {
 
 const QString transparent = u"0x00FFFFFF"_s;
 const QString arabicFontName = u"Arabic Iran Sans Web"_s;
@@ -198,10 +198,7 @@ pdf::ElementPtr itemCell(const TemplateWidgetModel &column, const TemplateWidget
     return cellColumn(std::move(lines), column);
 }
 
-} // namespace
-
-pdf::ElementPtr TemplateHelper::getKotTable(const TemplateWidgetModel &node, const KotModel &kot,
-                                            int, int, int, const QString &)
+pdf::ElementPtr table(const TemplateWidgetModel &node, const KotModel &kot)
 {
     static const TemplateWidgetModel noStyle;
     const TemplateWidgetModel *headerFound = styleOfType(node, u"headerStyle");
@@ -263,7 +260,8 @@ pdf::ElementPtr TemplateHelper::getKotTable(const TemplateWidgetModel &node, con
         pdf::TableRow values;
         values.decoration = decoration;
         for (const TemplateWidgetModel &column : node.children) {
-            const QString value = getKotTableValue(column.value.value_or(QString()), i, kot.orderItems);
+            const QString value =
+                TemplateHelper::getKotTableValue(column.value.value_or(QString()), i, kot.orderItems);
             const bool isName = column.value == u"$itemName"_s;
             if (!separateName) {
                 row.cells.emplace_back(itemCell(column, itemStyle, look, value, item, false),
@@ -296,4 +294,13 @@ pdf::ElementPtr TemplateHelper::getKotTable(const TemplateWidgetModel &node, con
         table->lines = pdf::BorderSide{node.boarderWidth.value_or(1),
                                        templateColor(node.boarderColor, Qt::black)};
     return table;
+}
+
+} // namespace kot_pdf
+
+// Roll paper lists every item on its one page, so the page arguments change nothing.
+pdf::ElementPtr TemplateHelper::getKotTable(const TemplateWidgetModel &node, const KotModel &kot,
+                                            int, int, int, const QString &)
+{
+    return kot_pdf::table(node, kot);
 }

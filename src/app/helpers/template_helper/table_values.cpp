@@ -2,173 +2,245 @@
 #include "app/helpers/template_helper/value_support.h"
 #include "app/utils/formatting.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 using namespace template_values;
 
-namespace {
+namespace legacy_tables {
 
-// The tax rate of a line: its product's tax scheme, 0 without one.
-double rateOf(const sale_model::ItemLine &line)
-{
-    if (line.product && line.product->taxScheme && line.product->taxScheme->value)
-        return *line.product->taxScheme->value;
-    return 0;
-}
+using Line = sale_model::ItemLine;
 
-QString productText(const sale_model::ItemLine &line, std::optional<QString> ProductModel::*field)
+struct CellArgs
 {
-    return line.product ? text((*line.product).*field) : QString();
-}
+    const SaleModel &sale;
+    const Line &line;
+    qsizetype serial; // from 1
+    bool isArabicValue;
+
+    // The tax rate of the line: its product's tax scheme, 0 without one.
+    double rate() const
+    {
+        if (line.product && line.product->taxScheme && line.product->taxScheme->value)
+            return *line.product->taxScheme->value;
+        return 0;
+    }
+    bool lgst() const { return sale.gstType == u"LGST"_s; }
+    bool hasGstType() const { return sale.gstType.has_value(); }
+    QString product(std::optional<QString> ProductModel::*field) const
+    {
+        return line.product ? text((*line.product).*field) : QString();
+    }
+    QString times(double a, double b) const
+    {
+        return money(decimal_sum::sumOfProducts(std::array{std::pair{a, b}}));
+    }
+};
 
 // "45.00(9.0%)": an amount and its rate.
-QString taxWithRate(const Decimal &tax, const Decimal &rate)
+QString taxWithRate(double tax, double rate)
 {
-    return money(tax) + u'(' + formatting::plainNumber(rate.toDouble()) + u"%)"_s;
+    return money(tax) + u'(' + formatting::plainNumber(rate) + u"%)"_s;
 }
 
-} // namespace
+using C = CellArgs;
 
-QString TemplateHelper::getTableValue(const QString &input, const SaleModel &sale, qsizetype index,
+// Longer placeholders before those they begin with ("$unitPrice_exc" before "$unitPrice").
+const ValueRule<C> cellRules[] = {
+    {u"$sNo", [](const C &a) { return QString::number(a.serial); }},
+    {u"$sGst",
+     [](const C &a) {
+         return a.lgst() ? taxWithRate(a.line.itemTax / 2, a.rate() / 2) : u"-"_s;
+     }},
+    {u"$cGst",
+     [](const C &a) {
+         if (a.lgst())
+             return taxWithRate(a.line.itemTax / 2, a.rate() / 2);
+         return a.sale.gstType == u"IGST"_s ? taxWithRate(a.line.itemTax, a.rate()) : u"-"_s;
+     }},
+    {u"$taxAmount", [](const C &a) { return a.hasGstType() ? money(a.line.itemTax) : u"-"_s; }},
+    {u"$itemName",
+     [](const C &a) {
+         return a.product(a.isArabicValue ? &ProductModel::name2 : &ProductModel::name);
+     }},
+    {u"$itemSku", [](const C &a) { return a.product(&ProductModel::sku); }},
+    {u"$itemSubSku",
+     [](const C &a) { return a.line.variationId ? text(a.line.variationId->subSku) : QString(); }},
+    {u"$taxPercentage",
+     [](const C &a) {
+         return a.hasGstType() ? QString(formatting::plainNumber(a.rate()) + u'%') : u"-"_s;
+     }},
+    {u"$hsnSac", [](const C &a) { return a.product(&ProductModel::taxId); }},
+    {u"$quantity", [](const C &a) { return money(a.line.quantity); }},
+    {u"$unitPrice_exc", [](const C &a) { return money(a.line.unitPriceExcTax); }},
+    {u"$unitPriceBeforeDiscount", [](const C &a) { return money(a.line.unitPriceBeforeDiscount); }},
+    {u"$unitPrice_inc_wo_footer", [](const C &a) { return money(a.line.unitPrice); }},
+    {u"$unitPrice", [](const C &a) { return money(a.line.unitPrice); }},
+    {u"$unitShortName",
+     [](const C &a) {
+         return a.line.product && a.line.product->unit ? text(a.line.product->unit->shortName)
+                                                       : QString();
+     }},
+    {u"$discountAmountPerUnit", [](const C &a) { return money(a.line.lineDiscountAmount); }},
+    {u"$discountAmount",
+     [](const C &a) { return a.times(a.line.lineDiscountAmount, a.line.quantity); }},
+    {u"$unitMrp", [](const C &a) { return money(a.line.unitMrp); }},
+    {u"$totalAmount_exc", [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceExcTax); }},
+    {u"$totalAmount", [](const C &a) { return a.times(a.line.quantity, a.line.unitPrice); }},
+};
+
+struct FooterArgs
+{
+    const SaleModel &sale;
+    QList<Line> lines; // all lines on the final page, the page's lines otherwise
+    int pageIndex;
+    bool showTax;
+
+    QString sum(double Line::*field) const
+    {
+        return money(sumOf(lines, [field](const Line &l) { return l.*field; }));
+    }
+    QString sumTimes(double Line::*a, double Line::*b) const
+    {
+        return money(sumOfProducts(
+            lines, [a](const Line &l) { return l.*a; }, [b](const Line &l) { return l.*b; }));
+    }
+    // The tax block's split decides, not the sale's GST type.
+    bool lgst() const { return sale.taxData && sale.taxData->taxTreatment == u"LGST"_s; }
+    double totalTax() const
+    {
+        return sale.taxData ? sale.taxData->totalTaxAmount.value_or(0) : 0;
+    }
+    double pageTax() const
+    {
+        return sumOf(lines, [](const Line &l) { return l.itemTax; });
+    }
+};
+
+using F = FooterArgs;
+
+double lineDiscounts(const F &a)
+{
+    return sumOf(a.lines, [](const Line &l) { return l.lineDiscountAmount; });
+}
+
+double lineDiscountTotals(const F &a)
+{
+    return sumOfProducts(
+        a.lines, [](const Line &l) { return l.quantity; },
+        [](const Line &l) { return l.lineDiscountAmount; });
+}
+
+QString withBillDiscount(const F &a, double lines)
+{
+    return money(decimal_sum::sum(std::array{lines, a.sale.discount}));
+}
+
+const ValueRule<F> totalRules[] = {
+    {u"$sNo", [](const F &) { return QString(); }},
+    {u"$itemName", [](const F &) { return u"Total"_s; }},
+    {u"$hsnSac", [](const F &) { return QString(); }},
+    {u"$itemSubSku", [](const F &) { return QString(); }},
+    {u"$itemSku", [](const F &) { return QString(); }},
+    {u"$quantity", [](const F &a) { return a.sum(&Line::quantity); }},
+    {u"$unitPrice_exc", [](const F &a) { return a.sum(&Line::unitPriceExcTax); }},
+    {u"$unitPrice_inc_wo_footer", [](const F &) { return QString(); }},
+    {u"$unitPriceBeforeDiscount", [](const F &a) { return a.sum(&Line::unitPriceBeforeDiscount); }},
+    {u"$unitPrice", [](const F &a) { return a.sum(&Line::unitPriceIncTax); }},
+    {u"$unitShortName", [](const F &) { return QString(); }},
+    {u"$unitMrp", [](const F &a) { return a.sum(&Line::unitMrp); }},
+    {u"$discountAmountPerUnit", [](const F &a) { return withBillDiscount(a, lineDiscounts(a)); }},
+    {u"$discountAmount", [](const F &a) { return withBillDiscount(a, lineDiscountTotals(a)); }},
+    {u"$totalAmount_exc",
+     [](const F &a) {
+         if (a.showTax)
+             return money(a.sale.finalTotal);
+         return money(a.sale.taxData ? a.sale.taxData->totalTaxableAmount.value_or(0)
+                                     : a.sale.taxableValue);
+     }},
+    {u"$taxableValue", [](const F &a) { return money(a.sale.taxableValue); }},
+    {u"$totalAmount", [](const F &a) { return money(a.sale.finalTotal); }},
+    {u"$taxAmount", [](const F &a) { return money(a.totalTax()); }},
+    {u"$sGst", [](const F &a) { return money(a.lgst() ? a.totalTax() / 2 : 0); }},
+    {u"$cGst", [](const F &a) { return money(a.lgst() ? a.totalTax() / 2 : a.totalTax()); }},
+    {u"$taxPercentage", [](const F &) { return QString(); }},
+};
+
+// A page's footer sums that page's lines; its tax columns total the page's line taxes.
+const ValueRule<F> pageRules[] = {
+    {u"$sNo", [](const F &) { return QString(); }},
+    {u"$itemName", [](const F &a) { return u"Page %1 Total"_s.arg(a.pageIndex + 1); }},
+    {u"$hsnSac", [](const F &) { return QString(); }},
+    {u"$itemSubSku", [](const F &) { return QString(); }},
+    {u"$itemSku", [](const F &) { return QString(); }},
+    {u"$quantity", [](const F &a) { return a.sum(&Line::quantity); }},
+    {u"$unitPrice_exc", [](const F &a) { return a.sum(&Line::unitPriceExcTax); }},
+    {u"$unitPrice_inc_wo_footer", [](const F &) { return QString(); }},
+    {u"$unitPriceBeforeDiscount", [](const F &a) { return a.sum(&Line::unitPriceBeforeDiscount); }},
+    {u"$unitPrice", [](const F &a) { return a.sum(&Line::unitPriceIncTax); }},
+    {u"$unitShortName", [](const F &) { return QString(); }},
+    {u"$unitMrp", [](const F &a) { return a.sum(&Line::unitMrp); }},
+    {u"$discountAmountPerUnit", [](const F &a) { return money(lineDiscounts(a)); }},
+    {u"$discountAmount", [](const F &a) { return money(lineDiscountTotals(a)); }},
+    {u"$totalAmount_exc", [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceExcTax); }},
+    {u"$taxableValue", [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceExcTax); }},
+    {u"$totalAmount", [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceIncTax); }},
+    {u"$taxAmount", [](const F &a) { return money(a.pageTax()); }},
+    {u"$sGst", [](const F &a) { return money(a.lgst() ? a.pageTax() / 2 : 0); }},
+    {u"$cGst", [](const F &a) { return money(a.lgst() ? a.pageTax() / 2 : a.pageTax()); }},
+    {u"$taxPercentage", [](const F &) { return QString(); }},
+};
+
+struct TicketArgs
+{
+    const kot_model::OrderItem &item;
+    qsizetype index;
+};
+
+using T = TicketArgs;
+
+const ValueRule<T> ticketRules[] = {
+    {u"$sNo", [](const T &a) { return QString::number(a.index + 1); }},
+    {u"$itemName", [](const T &a) { return text(a.item.name); }},
+    {u"$qty", [](const T &a) { return formatting::plainNumber(a.item.quantity); }},
+};
+
+} // namespace legacy_tables
+
+QString TemplateHelper::getTableValue(const QString &text, const SaleModel &sale, qsizetype index,
                                       const QList<sale_model::ItemLine> &lines,
                                       const TableValueOptions &options)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    const sale_model::ItemLine &line = lines.at(index);
-    const Decimal rate = exact(rateOf(line));
-    const Decimal tax = exact(line.itemTax);
-    const bool lgst = sale.gstType == u"LGST"_s;
-    const bool igst = sale.gstType == u"IGST"_s;
-    const bool hasGstType = sale.gstType.has_value();
-    Replacer replace(out);
-    replace(u"$sNo", [&] {
-        return QString::number(qint64(options.pageNo) * options.perPageCount + index + 1);
-    });
-    replace(u"$sGst", [&] { return lgst ? taxWithRate(tax.half(), rate.half()) : u"-"_s; });
-    replace(u"$cGst", [&] {
-        return lgst ? taxWithRate(tax.half(), rate.half()) : igst ? taxWithRate(tax, rate) : u"-"_s;
-    });
-    replace(u"$taxAmount", [&] { return hasGstType ? money(tax) : u"-"_s; });
-    replace(u"$itemName", [&] {
-        return productText(line, options.isArabicValue ? &ProductModel::name2 : &ProductModel::name);
-    });
-    replace(u"$itemSku", [&] { return productText(line, &ProductModel::sku); });
-    replace(u"$itemSubSku",
-            [&] { return line.variationId ? text(line.variationId->subSku) : QString(); });
-    replace(u"$taxPercentage", [&] {
-        return hasGstType ? formatting::plainNumber(rate.toDouble()) + u'%' : u"-"_s;
-    });
-    replace(u"$hsnSac", [&] { return productText(line, &ProductModel::taxId); });
-    replace(u"$quantity", [&] { return money(exact(line.quantity)); });
-    replace(u"$unitPrice_exc", [&] { return money(exact(line.unitPriceExcTax)); });
-    replace(u"$unitPriceBeforeDiscount", [&] { return money(exact(line.unitPriceBeforeDiscount)); });
-    replace(u"$unitPrice_inc_wo_footer", [&] { return money(exact(line.unitPrice)); });
-    replace(u"$unitPrice", [&] { return money(exact(line.unitPrice)); });
-    replace(u"$unitShortName", [&] {
-        return line.product && line.product->unit ? text(line.product->unit->shortName) : QString();
-    });
-    replace(u"$discountAmountPerUnit", [&] { return money(exact(line.lineDiscountAmount)); });
-    replace(u"$discountAmount",
-            [&] { return money(exact(line.lineDiscountAmount) * exact(line.quantity)); });
-    replace(u"$unitMrp", [&] { return money(exact(line.unitMrp)); });
-    replace(u"$totalAmount_exc",
-            [&] { return money(exact(line.quantity) * exact(line.unitPriceExcTax)); });
-    replace(u"$totalAmount", [&] { return money(exact(line.quantity) * exact(line.unitPrice)); });
-    return out;
+    if (!text.contains(u'$'))
+        return text;
+    const qsizetype serial = qsizetype(options.pageNo) * options.perPageCount + index + 1;
+    return applyRules<legacy_tables::C>(
+        text, legacy_tables::cellRules,
+        legacy_tables::CellArgs{sale, lines.at(index), serial, options.isArabicValue});
 }
 
-QString TemplateHelper::getTotalValue(const QString &input, const SaleModel &sale, bool isFinalPage,
+QString TemplateHelper::getTotalValue(const QString &text, const SaleModel &sale, bool isFinalPage,
                                       int pageIndex, int linesPerPage, bool showTax)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
+    if (!text.contains(u'$'))
+        return text;
     const QList<sale_model::ItemLine> all = sale.itemLines.value_or(QList<sale_model::ItemLine>());
-    const QList<sale_model::ItemLine> lines =
-        isFinalPage ? all
-                    : all.mid(qsizetype(pageIndex) * linesPerPage, std::max(linesPerPage, 0));
-    const auto sum = [&lines](auto term) {
-        Decimal total;
-        for (const sale_model::ItemLine &line : lines)
-            total += term(line);
-        return money(total);
-    };
-    using Line = sale_model::ItemLine;
-    Replacer replace(out);
-    replace(u"$sNo", [] { return QString(); });
-    replace(u"$itemName", [&] {
-        return isFinalPage ? u"Total"_s : u"Page %1 Total"_s.arg(pageIndex + 1);
-    });
-    replace(u"$hsnSac", [] { return QString(); });
-    replace(u"$itemSubSku", [] { return QString(); });
-    replace(u"$itemSku", [] { return QString(); });
-    replace(u"$quantity", [&] { return sum([](const Line &l) { return exact(l.quantity); }); });
-    replace(u"$unitPrice_exc",
-            [&] { return sum([](const Line &l) { return exact(l.unitPriceExcTax); }); });
-    replace(u"$unitPrice_inc_wo_footer", [] { return QString(); });
-    replace(u"$unitPriceBeforeDiscount",
-            [&] { return sum([](const Line &l) { return exact(l.unitPriceBeforeDiscount); }); });
-    replace(u"$unitPrice",
-            [&] { return sum([](const Line &l) { return exact(l.unitPriceIncTax); }); });
-    replace(u"$unitShortName", [] { return QString(); });
-    const Decimal billDiscount = isFinalPage ? exact(sale.discount) : Decimal();
-    replace(u"$unitMrp", [&] { return sum([](const Line &l) { return exact(l.unitMrp); }); });
-    replace(u"$discountAmountPerUnit", [&] {
-        Decimal total = billDiscount;
-        for (const Line &l : lines)
-            total += exact(l.lineDiscountAmount);
-        return money(total);
-    });
-    replace(u"$discountAmount", [&] {
-        Decimal total = billDiscount;
-        for (const Line &l : lines)
-            total += exact(l.quantity) * exact(l.lineDiscountAmount);
-        return money(total);
-    });
-    // The tax split follows the tax block's treatment, not the sale's GST type.
-    const std::optional<sale_model::TaxData> &taxData = sale.taxData;
-    const bool lgst = taxData && taxData->taxTreatment == u"LGST"_s;
-    Decimal tax;
-    if (isFinalPage) {
-        tax = taxData ? exact(taxData->totalTaxAmount) : Decimal();
-        replace(u"$totalAmount_exc", [&] {
-            if (showTax)
-                return money(exact(sale.finalTotal));
-            return money(taxData ? exact(taxData->totalTaxableAmount) : exact(sale.taxableValue));
-        });
-        replace(u"$taxableValue", [&] { return money(exact(sale.taxableValue)); });
-        replace(u"$totalAmount", [&] { return money(exact(sale.finalTotal)); });
-    } else {
-        for (const Line &l : lines)
-            tax += exact(l.itemTax);
-        const auto excTotal = [&] {
-            return sum([](const Line &l) { return exact(l.quantity) * exact(l.unitPriceExcTax); });
-        };
-        replace(u"$totalAmount_exc", excTotal);
-        replace(u"$taxableValue", excTotal);
-        replace(u"$totalAmount", [&] {
-            return sum([](const Line &l) { return exact(l.quantity) * exact(l.unitPriceIncTax); });
-        });
-    }
-    // A page's tax columns total that page's lines.
-    replace(u"$taxAmount", [&] { return money(tax); });
-    replace(u"$sGst", [&] { return money(lgst ? tax.half() : Decimal()); });
-    replace(u"$cGst", [&] { return money(lgst ? tax.half() : tax); });
-    replace(u"$taxPercentage", [] { return QString(); });
-    return out;
+    legacy_tables::FooterArgs args{
+        sale,
+        isFinalPage ? all : all.mid(qsizetype(pageIndex) * linesPerPage, std::max(linesPerPage, 0)),
+        pageIndex, showTax};
+    return applyRules<legacy_tables::F>(
+        text,
+        isFinalPage ? std::span<const ValueRule<legacy_tables::F>>(legacy_tables::totalRules)
+                    : std::span<const ValueRule<legacy_tables::F>>(legacy_tables::pageRules),
+        args);
 }
 
-QString TemplateHelper::getKotTableValue(const QString &input, qsizetype index,
+QString TemplateHelper::getKotTableValue(const QString &text, qsizetype index,
                                          const QList<kot_model::OrderItem> &items)
 {
-    QString out = input;
-    if (!out.contains(u'$'))
-        return out;
-    const kot_model::OrderItem &item = items.at(index);
-    Replacer replace(out);
-    replace(u"$sNo", [&] { return QString::number(index + 1); });
-    replace(u"$itemName", [&] { return text(item.name); });
-    replace(u"$qty", [&] { return formatting::plainNumber(item.quantity); });
-    return out;
+    if (!text.contains(u'$'))
+        return text;
+    return applyRules<legacy_tables::T>(text, legacy_tables::ticketRules,
+                                        legacy_tables::TicketArgs{items.at(index), index});
 }

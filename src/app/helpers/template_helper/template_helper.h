@@ -8,6 +8,7 @@
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/template_values/invoice_title.h"
+#include "app/helpers/template_values/template_document.h"
 #include "app/utils/pdf/pdf_layout.h"
 
 #include <QColor>
@@ -16,17 +17,10 @@
 
 #include <optional>
 #include <stdexcept>
-#include <variant>
 
-// The document a template's texts are filled from. Which kind a template type needs is fixed
-// (a sale for "Invoice" and "InvoicePos", a ticket for "KOT" and "KotPos", ...); handing another
-// kind is refused with a TemplateError, never read as the wrong record.
-using TemplateDocument =
-    std::variant<const SaleModel *, const KotModel *, const PurchaseModel *, const VoucherModel *,
-                 const JobSheetModel *, const BarcodeItemModel *>;
-
-// A template that cannot be rendered as asked: a document of the wrong kind for the template
-// type, a table without its style nodes. The rendering stops and no bytes are returned.
+// A template that cannot be rendered as asked: a table without its style nodes. The rendering
+// stops and no bytes are returned. (A document of the wrong kind for the template type is a
+// WrongDocumentError.)
 class TemplateError : public std::runtime_error
 {
 public:
@@ -54,7 +48,7 @@ namespace TemplateHelper {
 
 // Routes a text by template type: "Invoice"/"InvoicePos" to the sale values,
 // "KOT"/"KotPos", "Voucher", "PurchaseVoucher", "Barcode", "JobSheet" to theirs; any other
-// type gives the empty text. Throws TemplateError when the document is of another kind.
+// type gives the empty text. Throws WrongDocumentError when the document is of another kind.
 QString getValue(const QString &text, const QString &type,
                         const TemplateDocument &document,
                         const std::optional<QString> &printType = std::nullopt);

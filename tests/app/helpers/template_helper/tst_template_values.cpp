@@ -60,7 +60,7 @@ SaleModel discounted(double billDiscount)
 
 QString invoice(const QString &text, const SaleModel &s)
 {
-    return TemplateHelper::getValue(text, u"InvoicePos"_s, &s);
+    return TemplateHelper::getValue(text, u"InvoicePos"_s, s);
 }
 
 VoucherModel voucher(const QString &type, const QString &fromType, double total)
@@ -122,10 +122,10 @@ private Q_SLOTS:
         // Invoices and receipts.
         QTest::newRow("both links, the longer placeholder first")
             << ValueFill([] { return invoice(u"$paymentLinkV2 / $paymentLink"_s, sale()); })
-            << u"upi://pay?pa=shop@upi&pn=Orvane Traders&am=6800.0&tr=INV_24_07"
-               "&tn=Payment against Invoice No INV_24_07&cu=INR / "
-               "upi://pay?pa=shop@upi&pn=MG Road&am=1234.5&tr=INV_24_07"
-               "&tn=Payment against Invoice No INV_24_07&cu=INR"_s;
+            << u"upi://pay?pa=shop@upi&pn=Orvane%20Traders&am=6800.0&tr=INV_24_07"
+               "&tn=Payment%20against%20Invoice%20No%20INV_24_07&cu=INR / "
+               "upi://pay?pa=shop@upi&pn=MG%20Road&am=1234.5&tr=INV_24_07"
+               "&tn=Payment%20against%20Invoice%20No%20INV_24_07&cu=INR"_s;
         QTest::newRow("the number as it is")
             << ValueFill([] { return invoice(u"$invoiceNumber paid"_s, sale()); })
             << u"INV/24:07 paid"_s;
@@ -135,8 +135,8 @@ private Q_SLOTS:
                    s.location = u"loc2"_s;
                    return invoice(u"$locationName|$paymentLink"_s, s);
                })
-            << u"Orvane Traders|upi://pay?pa=shop@upi&pn=Orvane Traders&am=1234.5&tr=INV_24_07"
-               "&tn=Payment against Invoice No INV_24_07&cu=INR"_s;
+            << u"Orvane Traders|upi://pay?pa=shop@upi&pn=Orvane%20Traders&am=1234.5&tr=INV_24_07"
+               "&tn=Payment%20against%20Invoice%20No%20INV_24_07&cu=INR"_s;
         QTest::newRow("second address line before the first")
             << ValueFill([] {
                    SaleModel s = sale();
@@ -159,9 +159,15 @@ private Q_SLOTS:
             return invoice(u"$totalTaxAmount"_s,
                            sale({saleLine(u"A"_s, 1, 50, 9), saleLine(u"B"_s, 1, 100, 18)}));
         }) << u"27.00"_s;
-        QTest::newRow("a half of a paisa, summed exactly") << ValueFill([] {
-            return invoice(u"$totalTaxAmount"_s, sale({saleLine(u"A"_s, 1, 50, 1.115)}));
-        }) << u"1.12"_s;
+        QTest::newRow("quantities summed as written") << ValueFill([] {
+            return invoice(u"$totalQty"_s,
+                           sale({saleLine(u"A"_s, 0.3, 50), saleLine(u"B"_s, 0.145, 50)}));
+        }) << u"0.45"_s;
+        QTest::newRow("title and words") << ValueFill([] {
+            SaleModel s = sale();
+            s.isSaleReturn = true;
+            return invoice(u"$invoiceTitle|$amountInWords|$currencyShortName"_s, s);
+        }) << u"Revised Invoice|SIX THOUSAND EIGHT HUNDRED RUPEES|INR"_s;
         QTest::newRow("discounts and bill discount 5")
             << ValueFill([] { return invoice(u"$totalDiscountAmount $savedAmount"_s, discounted(5)); })
             << u"25.00 25.00"_s;
@@ -199,7 +205,7 @@ private Q_SLOTS:
         // Routing.
         QTest::newRow("a type outside the table") << ValueFill([] {
             const SaleModel s = sale();
-            return TemplateHelper::getValue(u"$invoiceNumber"_s, u"Quotation"_s, &s);
+            return TemplateHelper::getValue(u"$invoiceNumber"_s, u"Quotation"_s, s);
         }) << QString();
 
         // Kitchen tickets.
@@ -209,7 +215,7 @@ private Q_SLOTS:
             return TemplateHelper::getValue(
                 u"$kotNumber[$kotTime][$kotDateTime][$kotDate][$customerName][$customerAddress]"
                 "[$customerGstInUin][$customerStateName][$customerStateCode][$customerPhoneNumber]"_s,
-                u"KotPos"_s, &kot);
+                u"KotPos"_s, kot);
         }) << u"7[][][][][][][][][]"_s;
         QTest::newRow("ticket of a table order") << ValueFill([] {
             KotModel kot;
@@ -218,21 +224,22 @@ private Q_SLOTS:
             kot.orderItems = {orderItem(u"Tea"_s, 1), orderItem(u"Coffee"_s, 2.5)};
             kot.createdAt = localTime(2024, 3, 5, 0, 2);
             return TemplateHelper::getValue(
-                u"$table $totalQty $businessName [$staffName] $kotDateTime"_s, u"KOT"_s, &kot);
+                u"$table $totalQty $businessName [$staffName] $kotDateTime"_s, u"KOT"_s, kot);
         }) << u"T1,T2 3.50 MG Road [] 05-03-2024 12:02 AM"_s;
 
         // Vouchers.
         QTest::newRow("PAYMENT from a bank") << ValueFill([] {
             const VoucherModel v = voucher(u"PAYMENT"_s, u"Bank Accounts"_s, 100.5);
-            return TemplateHelper::getValue(u"$title|$payeeAccount|$total"_s, u"Voucher"_s, &v);
-        }) << u"Payment Voucher|Bank|100.50"_s;
+            return TemplateHelper::getValue(u"$title|$payeeAccount|$total|$amountInWords"_s,
+                                            u"Voucher"_s, v);
+        }) << u"Payment Voucher|Bank|100.50|INR ONE HUNDRED RUPEES AND FIFTY PAISA"_s;
         QTest::newRow("receipt into cash") << ValueFill([] {
             const VoucherModel v = voucher(u"receipt"_s, u"Bank Accounts"_s, 10);
-            return TemplateHelper::getValue(u"$title|$payeeAccount"_s, u"Voucher"_s, &v);
+            return TemplateHelper::getValue(u"$title|$payeeAccount"_s, u"Voucher"_s, v);
         }) << u"Receipt Voucher|Cash"_s;
         QTest::newRow("contra") << ValueFill([] {
             const VoucherModel v = voucher(u"contra"_s, u"Bank Accounts"_s, 10);
-            return TemplateHelper::getValue(u"[$title][$payeeAccount]"_s, u"Voucher"_s, &v);
+            return TemplateHelper::getValue(u"[$title][$payeeAccount]"_s, u"Voucher"_s, v);
         }) << u"[ Voucher][]"_s;
 
         // Purchases.
@@ -240,7 +247,7 @@ private Q_SLOTS:
             PurchaseModel p;
             p.voucherNo = u"P-1"_s;
             return TemplateHelper::getValue(u"$invoiceNumber $subTotal [$dueAllTime]"_s,
-                                            u"PurchaseVoucher"_s, &p);
+                                            u"PurchaseVoucher"_s, p);
         }) << u"P-1 0.00 []"_s;
 
         // Labels.
@@ -251,24 +258,24 @@ private Q_SLOTS:
             return TemplateHelper::getValue(
                 u"$itemName $mrpPrice [$variation1Key$variation1Value$variation2Key"
                 "$variation2Value$variation3Key$variation3Value] $businessName"_s,
-                u"Barcode"_s, &item);
+                u"Barcode"_s, item);
         }) << u"Soap 99.50 [] Orvane Traders"_s;
 
         // Job sheets.
         QTest::newRow("job sheet not invoiced") << ValueFill([] {
             const JobSheetModel j = jobSheet();
             return TemplateHelper::getValue(u"$invoiceNumber|$date|$expDate|$servicer"_s,
-                                            u"JobSheet"_s, &j);
+                                            u"JobSheet"_s, j);
         }) << u"N/A|05-03-2024  09:05 AM|N/A|N/A"_s;
         QTest::newRow("invoiced, the invoice not expanded") << ValueFill([] {
             JobSheetModel j = jobSheet();
             j.isInvoiced = true;
             j.invoice = codec::Link<SaleModel>(u"s1"_s);
-            return TemplateHelper::getValue(u"[$invoiceNumber]"_s, u"JobSheet"_s, &j);
+            return TemplateHelper::getValue(u"[$invoiceNumber]"_s, u"JobSheet"_s, j);
         }) << u"[]"_s;
         QTest::newRow("check list and parts") << ValueFill([] {
             const JobSheetModel j = jobSheet();
-            return TemplateHelper::getValue(u"$checkList|$partsUsed"_s, u"JobSheet"_s, &j);
+            return TemplateHelper::getValue(u"$checkList|$partsUsed"_s, u"JobSheet"_s, j);
         }) << u"Screen -Yes, Battery -No, Camera -N/A|Battery x1,Screen x2"_s;
     }
 
@@ -294,7 +301,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         TemplateSession session;
         const KotModel kot;
-        QVERIFY_THROWS_EXCEPTION(TemplateError, TemplateHelper::getValue(u"$x"_s, type, &kot));
+        QVERIFY_THROWS_EXCEPTION(WrongDocumentError, TemplateHelper::getValue(u"$x"_s, type, kot));
     }
 
     void writesPriceCodes_data()

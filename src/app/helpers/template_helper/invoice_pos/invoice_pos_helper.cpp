@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 using receipt::ReceiptNode;
 
-namespace {
+namespace legacy_receipt {
 
 bool isTrue(const std::optional<bool> &flag)
 {
@@ -66,9 +66,7 @@ const receipt::ReceiptDialect &versionOne()
                        const QList<sale_model::ItemLine> &lines) {
             return TemplateHelper::getTableValue(text, sale, index, lines);
         },
-        .summaryAmount = [](const Decimal &amount) {
-            return formatting::plainNumber(amount.toDouble());
-        },
+        .summaryAmount = [](double amount) { return formatting::plainNumber(amount); },
     };
     return dialect;
 }
@@ -76,20 +74,21 @@ const receipt::ReceiptDialect &versionOne()
 template<typename T>
 bool holds(const TemplateDocument &data)
 {
-    const T *const *record = std::get_if<const T *>(&data);
-    return record && *record;
+    return std::holds_alternative<std::reference_wrapper<const T>>(data);
 }
 
-} // namespace
+} // namespace legacy_receipt
+
+using namespace legacy_receipt;
 
 QByteArray InvoicePosHelper::getInvoicePosTemplate(const TemplateModel &templateModel,
                                                    const TemplateDocument &data)
 {
     const QString type = templateModel.type.value_or(QString());
     if (type == u"InvoicePos" && !holds<SaleModel>(data))
-        throw TemplateError(u"A receipt template prints a sale"_s);
+        throw WrongDocumentError("A receipt template prints a sale");
     if (type == u"KotPos" && !holds<KotModel>(data))
-        throw TemplateError(u"A ticket template prints a kitchen order ticket"_s);
+        throw WrongDocumentError("A ticket template prints a kitchen order ticket");
     if (type != u"InvoicePos" && type != u"KotPos")
         return {};
     return getInvoicePosData(templateModel, data);
@@ -149,7 +148,7 @@ PosColumn InvoicePosHelper::getTableKotItemData(const TemplateWidgetModel &colum
                             isProductNameOnly);
 }
 
-namespace {
+namespace legacy_receipt {
 
 // "Size1".."Size8" to 1..8, anything else 1.
 int sizeNumber(const std::optional<QString> &text)
@@ -160,7 +159,7 @@ int sizeNumber(const std::optional<QString> &text)
     return digit >= u'1' && digit <= u'8' ? int(digit - u'0') : 1;
 }
 
-} // namespace
+} // namespace legacy_receipt
 
 int InvoicePosHelper::getPosTextSize(const std::optional<QString> &size)
 {

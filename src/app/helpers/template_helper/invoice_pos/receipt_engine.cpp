@@ -3,6 +3,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "app/helpers/template_helper/value_support.h"
+#include "app/session/session_state.h"
 #include "app/utils/formatting.h"
 
 #include <QImage>
@@ -72,12 +73,12 @@ QByteArray qrCode(const ReceiptNode &node, const TemplateDocument &data, const Q
                   EscPosEncoder &encoder, const ReceiptDialect &dialect)
 {
     if (node.value == u"$paymentLink"_s &&
-        template_values::businessSettings().generalSettings.upiId.value_or(QString()).isEmpty())
+        TemplateValueContext::fromSession().upiId.value_or(QString()).isEmpty())
         snackbarV2(AlertType::warning, u"Please add upi id in settings"_s);
     QString content;
     if (!node.value || node.value->isEmpty()) {
         content = node.title.value_or(QString());
-    } else if (const SaleModel *const *sale = std::get_if<const SaleModel *>(&data); sale && *sale) {
+    } else if (std::holds_alternative<std::reference_wrapper<const SaleModel>>(data)) {
         content = dialect.value(*node.value, u"InvoicePos"_s, data, node.valueType);
     } else {
         // A ticket has no sale values: its own placeholders fill the code.
@@ -87,9 +88,15 @@ QByteArray qrCode(const ReceiptNode &node, const TemplateDocument &data, const Q
                           InvoicePosHelper::getQrSize(node.qrSize));
 }
 
+QString logoPath()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->settings().logoPath.value_or(QString()) : QString();
+}
+
 QByteArray logo(const ReceiptNode &node, EscPosEncoder &encoder)
 {
-    const QImage picture(template_values::localSettings().logoPath.value_or(QString()));
+    const QImage picture(logoPath());
     if (picture.isNull() || picture.height() == 0)
         return encoder.feed(0);
     // 130 dots high; a logo too wide for the canvas at that height is fitted to its width
@@ -209,12 +216,12 @@ QByteArray table(const ReceiptNode &table, const TemplateDocument &data, const Q
 {
     const ReceiptNode &headerStyle = styleOfType(table, u"headerStyle");
     const ReceiptNode &itemStyle = styleOfType(table, u"itemStyle");
-    const SaleModel *const *sale = std::get_if<const SaleModel *>(&data);
-    const KotModel *const *kot = std::get_if<const KotModel *>(&data);
-    if (type == u"InvoicePos" && !(sale && *sale))
-        throw TemplateError(u"A receipt table needs a sale"_s);
-    if (type == u"KotPos" && !(kot && *kot))
-        throw TemplateError(u"A ticket table needs a kitchen order ticket"_s);
+    const auto *sale = std::get_if<std::reference_wrapper<const SaleModel>>(&data);
+    const auto *kot = std::get_if<std::reference_wrapper<const KotModel>>(&data);
+    if (type == u"InvoicePos" && !sale)
+        throw WrongDocumentError("A receipt table prints a sale");
+    if (type == u"KotPos" && !kot)
+        throw WrongDocumentError("A ticket table prints a kitchen order ticket");
     if (type != u"InvoicePos" && type != u"KotPos")
         return {};
 
@@ -223,8 +230,8 @@ QByteArray table(const ReceiptNode &table, const TemplateDocument &data, const Q
         header.append(headerCell(column, headerStyle));
     QByteArray out = encoder.row(header);
     out += encoder.rule(u"-"_s);
-    out += type == u"InvoicePos" ? saleTable(table, **sale, itemStyle, encoder, dialect)
-                                 : kotTable(table, **kot, itemStyle, encoder);
+    out += type == u"InvoicePos" ? saleTable(table, sale->get(), itemStyle, encoder, dialect)
+                                 : kotTable(table, kot->get(), itemStyle, encoder);
     return out;
 }
 
@@ -238,8 +245,8 @@ PosTextStyle small(PosAlign align = PosAlign::Left)
 
 const SaleModel *taxSale(const TemplateDocument &data)
 {
-    const SaleModel *const *sale = std::get_if<const SaleModel *>(&data);
-    return sale ? *sale : nullptr;
+    const auto *sale = std::get_if<std::reference_wrapper<const SaleModel>>(&data);
+    return sale ? &sale->get() : nullptr;
 }
 
 bool hasGstType(const SaleModel *sale)
@@ -252,9 +259,9 @@ QList<sale_model::TaxIdSummary> taxSummaryOf(const SaleModel &sale)
     return sale.taxData ? sale.taxData->taxIdSummary : QList<sale_model::TaxIdSummary>();
 }
 
-QString two(const Decimal &value)
+QString two(double value)
 {
-    return template_values::twoDecimals(value);
+    return template_values::amount(value);
 }
 
 QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
@@ -272,13 +279,13 @@ QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
                         {2, u"Tax"_s, small(PosAlign::Right)}});
     out += encoder.rule(u"-"_s);
     for (const sale_model::TaxIdSummary &entry : taxSummaryOf(*sale)) {
-        const Decimal tax = template_values::exact(entry.taxAmount);
+        const double tax = entry.taxAmount.value_or(0);
         const QString code = entry.taxId.value_or(QString()) + u'(' +
                              formatting::plainNumber(entry.taxPercentage.value_or(0)) + u"%)"_s;
         out += encoder.row({{4, code, small()},
-                            {2, two(template_values::exact(entry.taxableAmount)), small()},
-                            {2, two(lgst ? tax.half() : tax), small()},
-                            {2, lgst ? two(tax.half()) : QString(), small()},
+                            {2, two(entry.taxableAmount.value_or(0)), small()},
+                            {2, two(lgst ? tax / 2 : tax), small()},
+                            {2, lgst ? two(tax / 2) : QString(), small()},
                             {2, two(tax), small(PosAlign::Right)}});
     }
     out += encoder.rule(u"-"_s);
@@ -288,21 +295,21 @@ QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
 struct SummaryEntry
 {
     QString title;
-    Decimal amount;
+    double amount = 0;
 };
 
 QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, bool lgst)
 {
     QList<SummaryEntry> entries;
     for (const sale_model::TaxIdSummary &entry : summary) {
-        const Decimal rate = template_values::exact(entry.taxPercentage);
-        const Decimal tax = template_values::exact(entry.taxAmount);
+        const double rate = entry.taxPercentage.value_or(0);
+        const double tax = entry.taxAmount.value_or(0);
         if (lgst) {
-            const QString half = formatting::plainNumber(rate.half().toDouble()) + u'%';
-            entries.append({u"CGST "_s + half, tax.half()});
-            entries.append({u"SGST "_s + half, tax.half()});
+            const QString half = formatting::plainNumber(rate / 2) + u'%';
+            entries.append({u"CGST "_s + half, tax / 2});
+            entries.append({u"SGST "_s + half, tax / 2});
         } else {
-            entries.append({u"IGST "_s + formatting::plainNumber(rate.toDouble()) + u'%', tax});
+            entries.append({u"IGST "_s + formatting::plainNumber(rate) + u'%', tax});
         }
     }
     return entries;

@@ -57,7 +57,7 @@ struct ReceiptDialect
                           const QList<sale_model::ItemLine> &lines)>
         saleCell;
     // A tax summary amount.
-    std::function<QString(const Decimal &amount)> summaryAmount;
+    std::function<QString(double amount)> summaryAmount;
 };
 
 PosAlign alignment(const std::optional<QString> &text);
