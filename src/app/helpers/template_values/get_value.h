@@ -11,8 +11,8 @@
 // the copy kind an invoice print asked for.
 struct TemplateValueOptions
 {
-    std::optional<QString> customFieldValueRef;
-    std::optional<QString> printType;
+    std::optional<QString> customFieldValueRef = {};
+    std::optional<QString> printType = {};
 };
 
 // The text a node of a version-2 template prints: a "General" value has the placeholders of the
