@@ -9,13 +9,15 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace template_test;
-using namespace receipt_test;
 
 using ReceiptRun = std::function<QByteArray()>;
 Q_DECLARE_METATYPE(ReceiptRun)
 
+
 namespace receipt_engine_test {
+
+using namespace template_test;
+using namespace receipt_test;
 
 using Node = TemplateWidgetModel;
 
@@ -105,9 +107,7 @@ KotModel ticket()
 const QByteArray reset = hex("1B 40");
 const QByteArray cut = hex("0A 0A 0A 0A 0A 1D 56 30");
 
-} // namespace receipt_engine_test
 
-using namespace receipt_engine_test;
 
 class TestInvoicePosHelper : public QObject
 {
@@ -656,6 +656,10 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace receipt_engine_test
+
+using receipt_engine_test::TestInvoicePosHelper;
 
 ORVANE_TEST_MAIN(TestInvoicePosHelper)
 #include "tst_invoice_pos_helper.moc"

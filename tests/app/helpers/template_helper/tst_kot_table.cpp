@@ -10,9 +10,11 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace template_test;
+
 
 namespace kot_table_test {
+
+using namespace template_test;
 
 using Node = TemplateWidgetModel;
 
@@ -60,9 +62,7 @@ std::shared_ptr<pdf::Table> asTable(const pdf::ElementPtr &element)
     return std::dynamic_pointer_cast<pdf::Table>(element);
 }
 
-} // namespace kot_table_test
 
-using namespace kot_table_test;
 
 class TestKotTable : public QObject
 {
@@ -231,6 +231,10 @@ private Q_SLOTS:
                  cross);
     }
 };
+
+} // namespace kot_table_test
+
+using kot_table_test::TestKotTable;
 
 ORVANE_TEST_MAIN(TestKotTable)
 #include "tst_kot_table.moc"

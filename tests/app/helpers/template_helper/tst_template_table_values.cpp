@@ -5,11 +5,13 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace template_test;
 
 Q_DECLARE_METATYPE(SaleModel)
 
+
 namespace table_values_test {
+
+using namespace template_test;
 
 // A line of 2 × 500.00 with tax 90 at 18 %, in a sale of the given GST type (none: absent).
 SaleModel taxedSale(const std::optional<QString> &gstType, std::optional<double> rate = 18)
@@ -31,9 +33,7 @@ SaleModel twentyLines()
     return s;
 }
 
-} // namespace table_values_test
 
-using namespace table_values_test;
 
 class TestTemplateTableValues : public QObject
 {
@@ -168,6 +168,10 @@ private Q_SLOTS:
         QCOMPARE(TemplateHelper::getKotTableValue(text, index, items), expected);
     }
 };
+
+} // namespace table_values_test
+
+using table_values_test::TestTemplateTableValues;
 
 ORVANE_TEST_MAIN(TestTemplateTableValues)
 #include "tst_template_table_values.moc"

@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
 
+#include "app/helpers/design_studio/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "app/helpers/template_helper/invoice_pos/receipt_engine.h"
 #include "app/utils/formatting.h"
 
@@ -84,6 +85,10 @@ using namespace legacy_receipt;
 QByteArray InvoicePosHelper::getInvoicePosTemplate(const TemplateModel &templateModel,
                                                    const TemplateDocument &data)
 {
+    // A template saved by the design studio keeps its nodes in the version-2 tree, which this
+    // engine does not read: it would print a bare cut.
+    if (templateModel.isVersion2())
+        return design_studio::InvoicePosHelper::getInvoicePosTemplate(templateModel, data);
     const QString type = templateModel.type.value_or(QString());
     if (type == u"InvoicePos" && !holds<SaleModel>(data))
         throw WrongDocumentError("A receipt template prints a sale");

@@ -7,12 +7,14 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-using namespace template_test;
 
 using ValueFill = std::function<QString()>;
 Q_DECLARE_METATYPE(ValueFill)
 
+
 namespace template_values_test {
+
+using namespace template_test;
 
 TransactionModel payment(const QString &name, double amount)
 {
@@ -103,13 +105,11 @@ JobSheetModel jobSheet()
     return j;
 }
 
-} // namespace template_values_test
 
-using namespace template_values_test;
 
 // Each row fills one text from one document under a signed-in shop (business "Orvane Traders",
 // location "MG Road" at loc1, UPI id shop@upi, price code ABCDEFGHIJ).
-class TestTemplateValues : public QObject
+class TestTemplateHelperValues : public QObject
 {
     Q_OBJECT
 
@@ -333,5 +333,9 @@ private Q_SLOTS:
     }
 };
 
-ORVANE_TEST_MAIN(TestTemplateValues)
-#include "tst_template_values.moc"
+} // namespace template_values_test
+
+using template_values_test::TestTemplateHelperValues;
+
+ORVANE_TEST_MAIN(TestTemplateHelperValues)
+#include "tst_template_helper_values.moc"
