@@ -81,9 +81,12 @@ const ValueRule<K> kotRules[] = {
     {u"$kotTime", [](const K &a) { return localDate(a.doc.createdAt, TimePattern); }},
     {u"$kotDateTime", [](const K &a) { return localDate(a.doc.createdAt, DateTimePattern); }},
     {u"$kotDate", [](const K &a) { return localDate(a.doc.createdAt, DatePattern); }},
-    {u"$customerName", [](const K &a) { return accountText(kotCustomer(a.doc), &AccountModel::name); }},
+    {u"$customerName",
+     [](const K &a) { return accountText(kotCustomer(a.doc), &AccountModel::name); }},
     {u"$customerAddress",
-     [](const K &a) { return accountAddress(kotCustomer(a.doc), &account_model::Address::address); }},
+     [](const K &a) {
+         return accountAddress(kotCustomer(a.doc), &account_model::Address::address);
+     }},
     {u"$customerGstInUin",
      [](const K &a) { return accountText(kotCustomer(a.doc), &AccountModel::gstin); }},
     {u"$customerStateName",
@@ -102,10 +105,13 @@ const ValueRule<K> kotRules[] = {
     {u"$gstInUin", [](const K &a) { return a.block(u"$gstInUin"); }},
     {u"$stateName", [](const K &a) { return a.block(u"$stateName"); }},
     {u"$stateCode", [](const K &a) { return a.block(u"$stateCode"); }},
-    {u"$createdBy", [](const K &a) { return a.doc.order ? userName(a.doc.order->addedBy) : QString(); }},
+    {u"$createdBy",
+     [](const K &a) { return a.doc.order ? userName(a.doc.order->addedBy) : QString(); }},
     {u"$orderNO", [](const K &a) { return a.doc.order ? text(a.doc.order->orderNo) : QString(); }},
-    {u"$orderType", [](const K &a) { return a.doc.order ? text(a.doc.order->orderType) : QString(); }},
-    {u"$staffName", [](const K &a) { return a.doc.order ? userName(a.doc.order->staff) : QString(); }},
+    {u"$orderType",
+     [](const K &a) { return a.doc.order ? text(a.doc.order->orderType) : QString(); }},
+    {u"$staffName",
+     [](const K &a) { return a.doc.order ? userName(a.doc.order->staff) : QString(); }},
     {u"$totalQty",
      [](const K &a) {
          return amount(sumOf(a.doc.orderItems,
@@ -213,7 +219,8 @@ const ValueRule<P> purchaseRules[] = {
     {u"$supplierPhoneNumber", [](const P &a) { return accountPhone(a.doc.supplier); }},
     {u"$supplierAddress",
      [](const P &a) { return accountAddress(a.doc.supplier, &account_model::Address::address); }},
-    {u"$supplierGstInUin", [](const P &a) { return accountText(a.doc.supplier, &AccountModel::gstin); }},
+    {u"$supplierGstInUin",
+     [](const P &a) { return accountText(a.doc.supplier, &AccountModel::gstin); }},
     {u"$supplierStateName",
      [](const P &a) { return accountAddress(a.doc.supplier, &account_model::Address::state); }},
     {u"$supplierStateCode",
@@ -224,15 +231,17 @@ const ValueRule<P> purchaseRules[] = {
      [](const P &a) {
          // A line without a quantity or price adds nothing.
          const double total = sumOfProducts(
-             purchaseLines(a.doc), [](const purchase_model::ItemLine &l) { return l.qty.value_or(0); },
+             purchaseLines(a.doc),
+             [](const purchase_model::ItemLine &l) { return l.qty.value_or(0); },
              [](const purchase_model::ItemLine &l) { return l.unitPriceIncTax.value_or(0); });
          return wordsWithCurrency(a.context, total);
      }},
     {u"$taxAmountInWords",
      [](const P &a) {
          return wordsWithCurrency(
-             a.context, sumOf(purchaseLines(a.doc),
-                              [](const purchase_model::ItemLine &l) { return l.itemTax.value_or(0); }));
+             a.context, sumOf(purchaseLines(a.doc), [](const purchase_model::ItemLine &l) {
+                 return l.itemTax.value_or(0);
+             }));
      }},
     {u"$subTotal", [](const P &) { return u"0.00"_s; }},
 };
@@ -289,7 +298,8 @@ const ValueRule<J> jobSheetRules[] = {
     {u"$customerName", [](const J &a) { return accountText(a.doc.customer, &AccountModel::name); }},
     {u"$customerAddress",
      [](const J &a) { return accountAddress(a.doc.customer, &account_model::Address::address); }},
-    {u"$customerGstInUin", [](const J &a) { return accountText(a.doc.customer, &AccountModel::gstin); }},
+    {u"$customerGstInUin",
+     [](const J &a) { return accountText(a.doc.customer, &AccountModel::gstin); }},
     {u"$customerStateName",
      [](const J &a) { return accountAddress(a.doc.customer, &account_model::Address::state); }},
     {u"$customerStateCode",
@@ -301,7 +311,8 @@ const ValueRule<J> jobSheetRules[] = {
                                                               : QString();
      }},
     {u"$device", [](const J &a) { return a.doc.device ? text(a.doc.device->name) : QString(); }},
-    {u"$model", [](const J &a) { return a.doc.deviceModel ? text(a.doc.deviceModel->name) : QString(); }},
+    {u"$model",
+     [](const J &a) { return a.doc.deviceModel ? text(a.doc.deviceModel->name) : QString(); }},
     {u"$serialNumber", [](const J &a) { return text(a.doc.serialNumber); }},
     {u"$password", [](const J &a) { return text(a.doc.password); }},
     {u"$invoiceNumber",
@@ -335,8 +346,9 @@ const ValueRule<J> jobSheetRules[] = {
      }},
     {u"$expDate",
      [](const J &a) {
-         return a.doc.expectedDeliveryDate ? localDate(a.doc.expectedDeliveryDate, jobSheetDatePattern)
-                                           : u"N/A"_s;
+         return a.doc.expectedDeliveryDate
+                    ? localDate(a.doc.expectedDeliveryDate, jobSheetDatePattern)
+                    : u"N/A"_s;
      }},
     {u"$estCost", [](const J &a) { return amount(a.doc.estimatedCost, QString()); }},
     {u"$servicer", [](const J &a) { return userNameOr(a.doc.servicer, u"N/A"_s); }},
@@ -350,7 +362,8 @@ const ValueRule<J> jobSheetRules[] = {
 };
 
 template<typename Document, std::size_t N>
-QString fill(const QString &text, const Document &document, const ValueRule<Args<Document>> (&rules)[N])
+QString fill(const QString &text, const Document &document,
+             const ValueRule<Args<Document>> (&rules)[N])
 {
     if (!text.contains(u'$'))
         return text;
@@ -370,11 +383,13 @@ QString TemplateHelper::getValue(const QString &text, const QString &type,
                                  const std::optional<QString> &printType)
 {
     if (type == u"Invoice" || type == u"InvoicePos")
-        return getInvoiceValue(text, legacy_documents::documentAs<SaleModel>(document, type), printType);
+        return getInvoiceValue(text, legacy_documents::documentAs<SaleModel>(document, type),
+                               printType);
     if (type == u"JobSheet")
         return getJobSheetValue(text, legacy_documents::documentAs<JobSheetModel>(document, type));
     if (type == u"Barcode")
-        return getBarcodeValue(text, legacy_documents::documentAs<BarcodeItemModel>(document, type));
+        return getBarcodeValue(text,
+                               legacy_documents::documentAs<BarcodeItemModel>(document, type));
     if (type == u"PurchaseVoucher")
         return getPurchaseValue(text, legacy_documents::documentAs<PurchaseModel>(document, type));
     if (type == u"Voucher")

@@ -1,7 +1,7 @@
+#include "app/helpers/template_values/invoice_values.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_support.h"
 #include "app/helpers/template_values/amount_in_words.h"
-#include "app/helpers/template_values/invoice_values.h"
 
 #include <QStringList>
 
@@ -230,5 +230,5 @@ QString TemplateHelper::getInvoiceValue(const QString &text, const SaleModel &sa
     const TemplateValueContext context = TemplateValueContext::fromSession();
     const QString print = printType.value_or(QString());
     return applyRules<legacy_invoice::A>(text, legacy_invoice::invoiceRules,
-                                          legacy_invoice::InvoiceArgs{context, sale, print});
+                                         legacy_invoice::InvoiceArgs{context, sale, print});
 }

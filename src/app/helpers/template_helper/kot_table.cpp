@@ -55,8 +55,8 @@ pdf::TextAlign PurchaseTemplateHelper::getTextAlign(const std::optional<QString>
     return pdf::TextAlign::center;
 }
 
-pdf::CrossAxisAlignment PurchaseTemplateHelper::getTextAlign(const std::optional<QString> &alignment,
-                                                             IsProduct)
+pdf::CrossAxisAlignment
+PurchaseTemplateHelper::getTextAlign(const std::optional<QString> &alignment, IsProduct)
 {
     if (alignment == u"Left"_s)
         return pdf::CrossAxisAlignment::start;
@@ -158,8 +158,8 @@ pdf::ElementPtr cellColumn(std::vector<pdf::ElementPtr> lines, const TemplateWid
 {
     auto stack = pdf::column(std::move(lines));
     stack->mainAxisSize = pdf::MainAxisSize::min;
-    stack->crossAxisAlignment =
-        PurchaseTemplateHelper::getTextAlign(column.xAlignment, PurchaseTemplateHelper::IsProduct{});
+    stack->crossAxisAlignment = PurchaseTemplateHelper::getTextAlign(
+        column.xAlignment, PurchaseTemplateHelper::IsProduct{});
     return stack;
 }
 
@@ -238,8 +238,8 @@ pdf::ElementPtr table(const TemplateWidgetModel &node, const KotModel &kot)
     table->headerRows = 1;
 
     pdf::TableRow header;
-    header.decoration = rowDecoration(
-        headerStyle, templateColor(headerStyle.fillColor, QColor(255, 255, 255)));
+    header.decoration =
+        rowDecoration(headerStyle, templateColor(headerStyle.fillColor, QColor(255, 255, 255)));
     for (const TemplateWidgetModel &column : node.children) {
         const pdf::TextAlign align = PurchaseTemplateHelper::getTextAlign(column.xAlignment);
         std::vector<pdf::ElementPtr> lines;
@@ -260,8 +260,8 @@ pdf::ElementPtr table(const TemplateWidgetModel &node, const KotModel &kot)
         pdf::TableRow values;
         values.decoration = decoration;
         for (const TemplateWidgetModel &column : node.children) {
-            const QString value =
-                TemplateHelper::getKotTableValue(column.value.value_or(QString()), i, kot.orderItems);
+            const QString value = TemplateHelper::getKotTableValue(column.value.value_or(QString()),
+                                                                   i, kot.orderItems);
             const bool isName = column.value == u"$itemName"_s;
             if (!separateName) {
                 row.cells.emplace_back(itemCell(column, itemStyle, look, value, item, false),
@@ -274,15 +274,16 @@ pdf::ElementPtr table(const TemplateWidgetModel &node, const KotModel &kot)
                                        look.itemPadding);
                 values.cells.emplace_back(empty(), look.itemPadding);
             } else {
-                const pdf::TextAlign align = PurchaseTemplateHelper::getTextAlign(column.xAlignment);
+                const pdf::TextAlign align =
+                    PurchaseTemplateHelper::getTextAlign(column.xAlignment);
                 const bool repeat = look.itemArabic && column.value != u"$sNo"_s;
                 std::vector<pdf::ElementPtr> lines;
                 lines.push_back(pdf::text(QString(), look.item, align));
                 lines.push_back(repeat ? rightToLeft(value, look.item, look.arabicFamily, align)
                                        : empty());
                 row.cells.emplace_back(cellColumn(std::move(lines), column), look.itemPadding);
-                values.cells.emplace_back(
-                    cellColumn({pdf::text(value, look.item, align)}, column), look.itemPadding);
+                values.cells.emplace_back(cellColumn({pdf::text(value, look.item, align)}, column),
+                                          look.itemPadding);
             }
         }
         table->rows.push_back(std::move(row));

@@ -49,9 +49,7 @@ using C = CellArgs;
 const ValueRule<C> cellRules[] = {
     {u"$sNo", [](const C &a) { return QString::number(a.serial); }},
     {u"$sGst",
-     [](const C &a) {
-         return a.lgst() ? taxWithRate(a.line.itemTax / 2, a.rate() / 2) : u"-"_s;
-     }},
+     [](const C &a) { return a.lgst() ? taxWithRate(a.line.itemTax / 2, a.rate() / 2) : u"-"_s; }},
     {u"$cGst",
      [](const C &a) {
          if (a.lgst())
@@ -85,7 +83,8 @@ const ValueRule<C> cellRules[] = {
     {u"$discountAmount",
      [](const C &a) { return a.times(a.line.lineDiscountAmount, a.line.quantity); }},
     {u"$unitMrp", [](const C &a) { return money(a.line.unitMrp); }},
-    {u"$totalAmount_exc", [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceExcTax); }},
+    {u"$totalAmount_exc",
+     [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceExcTax); }},
     {u"$totalAmount", [](const C &a) { return a.times(a.line.quantity, a.line.unitPrice); }},
 };
 
@@ -107,10 +106,7 @@ struct FooterArgs
     }
     // The tax block's split decides, not the sale's GST type.
     bool lgst() const { return sale.taxData && sale.taxData->taxTreatment == u"LGST"_s; }
-    double totalTax() const
-    {
-        return sale.taxData ? sale.taxData->totalTaxAmount.value_or(0) : 0;
-    }
+    double totalTax() const { return sale.taxData ? sale.taxData->totalTaxAmount.value_or(0) : 0; }
     double pageTax() const
     {
         return sumOf(lines, [](const Line &l) { return l.itemTax; });
@@ -182,9 +178,12 @@ const ValueRule<F> pageRules[] = {
     {u"$unitMrp", [](const F &a) { return a.sum(&Line::unitMrp); }},
     {u"$discountAmountPerUnit", [](const F &a) { return money(lineDiscounts(a)); }},
     {u"$discountAmount", [](const F &a) { return money(lineDiscountTotals(a)); }},
-    {u"$totalAmount_exc", [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceExcTax); }},
-    {u"$taxableValue", [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceExcTax); }},
-    {u"$totalAmount", [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceIncTax); }},
+    {u"$totalAmount_exc",
+     [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceExcTax); }},
+    {u"$taxableValue",
+     [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceExcTax); }},
+    {u"$totalAmount",
+     [](const F &a) { return a.sumTimes(&Line::quantity, &Line::unitPriceIncTax); }},
     {u"$taxAmount", [](const F &a) { return money(a.pageTax()); }},
     {u"$sGst", [](const F &a) { return money(a.lgst() ? a.pageTax() / 2 : 0); }},
     {u"$cGst", [](const F &a) { return money(a.lgst() ? a.pageTax() / 2 : a.pageTax()); }},

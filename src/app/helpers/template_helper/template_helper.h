@@ -49,12 +49,11 @@ namespace TemplateHelper {
 // Routes a text by template type: "Invoice"/"InvoicePos" to the sale values,
 // "KOT"/"KotPos", "Voucher", "PurchaseVoucher", "Barcode", "JobSheet" to theirs; any other
 // type gives the empty text. Throws WrongDocumentError when the document is of another kind.
-QString getValue(const QString &text, const QString &type,
-                        const TemplateDocument &document,
-                        const std::optional<QString> &printType = std::nullopt);
+QString getValue(const QString &text, const QString &type, const TemplateDocument &document,
+                 const std::optional<QString> &printType = std::nullopt);
 
 QString getInvoiceValue(const QString &text, const SaleModel &sale,
-                               const std::optional<QString> &printType = std::nullopt);
+                        const std::optional<QString> &printType = std::nullopt);
 double getTotalSavedValueForInvoice(const SaleModel &sale);
 
 QString getKOTValue(const QString &text, const KotModel &kot);
@@ -66,19 +65,18 @@ QString getPurchaseCode(const QString &text);
 
 // One cell of a sale line (`index` must be a position of `lines`).
 QString getTableValue(const QString &text, const SaleModel &sale, qsizetype index,
-                             const QList<sale_model::ItemLine> &lines,
-                             const TableValueOptions &options = {});
+                      const QList<sale_model::ItemLine> &lines,
+                      const TableValueOptions &options = {});
 // The footer of a sale column: "Total" on the final page, "Page n Total" on the others.
-QString getTotalValue(const QString &text, const SaleModel &sale, bool isFinalPage,
-                             int pageIndex, int linesPerPage, bool showTax);
+QString getTotalValue(const QString &text, const SaleModel &sale, bool isFinalPage, int pageIndex,
+                      int linesPerPage, bool showTax);
 
 // One cell of a kitchen ticket's item (`index` must be a position of `items`).
 QString getKotTableValue(const QString &text, qsizetype index,
-                                const QList<kot_model::OrderItem> &items);
+                         const QList<kot_model::OrderItem> &items);
 // The item table of a ticket printed on roll paper: every item, whatever the page.
-pdf::ElementPtr getKotTable(const TemplateWidgetModel &node, const KotModel &kot,
-                                   int pageIndex, int linesPerPage, int pageCount,
-                                   const QString &pageFormat);
+pdf::ElementPtr getKotTable(const TemplateWidgetModel &node, const KotModel &kot, int pageIndex,
+                            int linesPerPage, int pageCount, const QString &pageFormat);
 } // namespace TemplateHelper
 
 // A colour text of a template, "0x" and eight hexadecimal digits of alpha, red, green and blue

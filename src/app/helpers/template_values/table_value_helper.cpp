@@ -75,7 +75,8 @@ const ValueRule<C> rules[] = {
     {u"$unitPriceBeforeDiscountWOFooter",
      [](const C &a) { return amount(a.line.unitPriceBeforeDiscount); }},
     {u"$unitPrice_exc", [](const C &a) { return amount(a.line.unitPriceExcTax); }},
-    {u"$unitPriceBeforeDiscount", [](const C &a) { return amount(a.line.unitPriceBeforeDiscount); }},
+    {u"$unitPriceBeforeDiscount",
+     [](const C &a) { return amount(a.line.unitPriceBeforeDiscount); }},
     {u"$unitPrice", [](const C &a) { return amount(a.line.unitPrice); }},
     {u"$unitShortName",
      [](const C &a) {
@@ -90,7 +91,8 @@ const ValueRule<C> rules[] = {
      [](const C &a) { return a.times(a.line.quantity, a.line.lineDiscountAmount); }},
     {u"$totalAmount_before_discount",
      [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceBeforeDiscount); }},
-    {u"$totalAmount_exc", [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceExcTax); }},
+    {u"$totalAmount_exc",
+     [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceExcTax); }},
     {u"$totalAmount", [](const C &a) { return a.times(a.line.quantity, a.line.unitPrice); }},
 };
 

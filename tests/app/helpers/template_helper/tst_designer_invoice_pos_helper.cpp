@@ -72,9 +72,6 @@ SaleModel lgstSale()
     return s;
 }
 
-
-
-
 class TestDesignerInvoicePosHelper : public QObject
 {
     Q_OBJECT
@@ -85,53 +82,57 @@ private Q_SLOTS:
         QTest::addColumn<DesignerNodes>("nodes");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("title, a blank, the value")
-            << DesignerNodes{v2Node(u"text"_s, [](NodeV2 &n) {
-                   n.title = u"Bill No"_s;
-                   n.value = u"$invoiceNumber"_s;
-               })}
+            << DesignerNodes{v2Node(u"text"_s,
+                                    [](NodeV2 &n) {
+                                        n.title = u"Bill No"_s;
+                                        n.value = u"$invoiceNumber"_s;
+                                    })}
             << QStringList{u"Bill No INV/24:07"_s};
-        QTest::newRow("the title as a suffix")
-            << DesignerNodes{v2Node(u"text"_s, [](NodeV2 &n) {
-                   n.title = u"Bill No"_s;
-                   n.value = u"$invoiceNumber"_s;
-                   n.isTextSuffix = true;
-               })}
-            << QStringList{u"INV/24:07 Bill No"_s};
+        QTest::newRow("the title as a suffix") << DesignerNodes{v2Node(u"text"_s, [](NodeV2 &n) {
+            n.title = u"Bill No"_s;
+            n.value = u"$invoiceNumber"_s;
+            n.isTextSuffix = true;
+        })} << QStringList{u"INV/24:07 Bill No"_s};
         QTest::newRow("no value, no title: an empty line")
             << DesignerNodes{v2Node(u"text"_s, [](NodeV2 &n) { n.value = QString(); })}
             << QStringList{QString()};
         QTest::newRow("a custom field prints nothing on a receipt")
-            << DesignerNodes{v2Node(u"text"_s, [](NodeV2 &n) {
-                   n.title = u"Ref"_s;
-                   n.value = u"field-1"_s;
-                   n.valueType = u"Custom Field"_s;
-               })}
+            << DesignerNodes{v2Node(u"text"_s,
+                                    [](NodeV2 &n) {
+                                        n.title = u"Ref"_s;
+                                        n.value = u"field-1"_s;
+                                        n.valueType = u"Custom Field"_s;
+                                    })}
             << QStringList{u"Ref "_s};
         QTest::newRow("values joined by the Arabic title")
-            << DesignerNodes{v2Node(u"rowV2"_s, [](NodeV2 &n) {
-                   n.valuesList = {u"$invoiceNumber"_s, u"$invoiceDate"_s};
-                   n.titleArabic = u"-"_s;
-               })}
+            << DesignerNodes{v2Node(u"rowV2"_s,
+                                    [](NodeV2 &n) {
+                                        n.valuesList = {u"$invoiceNumber"_s, u"$invoiceDate"_s};
+                                        n.titleArabic = u"-"_s;
+                                    })}
             << QStringList{u"INV/24:07-05-03-2024"_s};
         QTest::newRow("tax summary in two decimals")
             << DesignerNodes{v2Node(u"taxSummary"_s)}
             << QStringList{u"CGST 9.0%|90.00"_s, u"SGST 9.0%|90.00"_s};
         QTest::newRow("sale cells through the version-2 cells")
-            << DesignerNodes{v2Node(u"table"_s, [](NodeV2 &t) {
-                   t.children = QList<NodeV2>{
-                       v2Node(u"tbHead"_s, [](NodeV2 &c) {
-                           c.title = u"Item"_s;
-                           c.value = u"$itemName"_s;
-                           c.flex = 6;
-                       }),
-                       v2Node(u"tbHead"_s, [](NodeV2 &c) {
-                           c.title = u"Tax"_s;
-                           c.value = u"$sGst"_s;
-                           c.flex = 6;
-                           c.textAlign = u"Right"_s;
-                       })};
-                   t.tableStyles = QList<NodeV2>{v2Node(u"headerStyle"_s), v2Node(u"itemStyle"_s)};
-               })}
+            << DesignerNodes{v2Node(u"table"_s,
+                                    [](NodeV2 &t) {
+                                        t.children =
+                                            QList<NodeV2>{v2Node(u"tbHead"_s,
+                                                                 [](NodeV2 &c) {
+                                                                     c.title = u"Item"_s;
+                                                                     c.value = u"$itemName"_s;
+                                                                     c.flex = 6;
+                                                                 }),
+                                                          v2Node(u"tbHead"_s, [](NodeV2 &c) {
+                                                              c.title = u"Tax"_s;
+                                                              c.value = u"$sGst"_s;
+                                                              c.flex = 6;
+                                                              c.textAlign = u"Right"_s;
+                                                          })};
+                                        t.tableStyles = QList<NodeV2>{v2Node(u"headerStyle"_s),
+                                                                      v2Node(u"itemStyle"_s)};
+                                    })}
             << QStringList{u"Item|Tax"_s, QString(48, u'-'), u"Tea|45.0(9.0%)"_s};
     }
 
@@ -146,12 +147,13 @@ private Q_SLOTS:
     void barcodeWithFontAndAlignment()
     {
         TemplateSession session;
-        const QByteArray bytes = designerPrint({v2Node(u"barcode"_s, [](NodeV2 &n) {
-                                                   n.value = u"$invoiceNumber"_s;
-                                                   n.textFont = u"FontB"_s;
-                                                   n.textAlign = u"Center"_s;
-                                                   n.width = 2;
-                                               })},
+        const QByteArray bytes = designerPrint({v2Node(u"barcode"_s,
+                                                       [](NodeV2 &n) {
+                                                           n.value = u"$invoiceNumber"_s;
+                                                           n.textFont = u"FontB"_s;
+                                                           n.textAlign = u"Center"_s;
+                                                           n.width = 2;
+                                                       })},
                                                sale());
         QCOMPARE(spacedHex(bytes),
                  spacedHex(hex("1B 40 1B 61 31 1D 48 02 1D 66 01 1D 77 02 1D 68 14") +
@@ -177,10 +179,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LGST halves, shortest form") << u"LGST"_s << u"$sGst|$cGst|$taxAmount"_s
-                                                    << u"45.0(9.0%)|45.0(9.0%)|90.00"_s;
-        QTest::newRow("VAT at home halves too") << u"Domestic"_s << u"$sGst"_s
-                                                << u"45.0(9.0%)"_s;
+        QTest::newRow("LGST halves, shortest form")
+            << u"LGST"_s << u"$sGst|$cGst|$taxAmount"_s << u"45.0(9.0%)|45.0(9.0%)|90.00"_s;
+        QTest::newRow("VAT at home halves too") << u"Domestic"_s << u"$sGst"_s << u"45.0(9.0%)"_s;
         QTest::newRow("IGST whole") << u"IGST"_s << u"$sGst|$cGst"_s << u"-|90.0(18.0%)"_s;
         QTest::newRow("no GST type") << QString() << u"$taxAmount|$taxPercentage"_s << u"-|-"_s;
         QTest::newRow("quantity in shortest form, amounts in two decimals")

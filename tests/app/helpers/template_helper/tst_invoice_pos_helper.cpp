@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 using ReceiptRun = std::function<QByteArray()>;
 Q_DECLARE_METATYPE(ReceiptRun)
 
-
 namespace receipt_engine_test {
 
 using namespace template_test;
@@ -107,8 +106,6 @@ KotModel ticket()
 const QByteArray reset = hex("1B 40");
 const QByteArray cut = hex("0A 0A 0A 0A 0A 1D 56 30");
 
-
-
 class TestInvoicePosHelper : public QObject
 {
     Q_OBJECT
@@ -120,9 +117,9 @@ private Q_SLOTS:
         QTest::addColumn<ReceiptRun>("run");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("no nodes: the cut alone") << ReceiptRun([] {
-            return print(v1Template(u"InvoicePos"_s, {}), sale());
-        }) << reset + cut;
+        QTest::newRow("no nodes: the cut alone")
+            << ReceiptRun([] { return print(v1Template(u"InvoicePos"_s, {}), sale()); })
+            << reset + cut;
         QTest::newRow("a page template prints nothing") << ReceiptRun([] {
             return print(v1Template(u"Invoice"_s, {v1Node(u"text"_s)}), sale());
         }) << QByteArray();
@@ -148,33 +145,39 @@ private Q_SLOTS:
                 n.width = 2;
             }));
         }) << reset + hex("1D 48 01 1D 66 01 1D 77 02 1D 6B 49 04 7B 42 61 62") + cut;
-        QTest::newRow("barcode centred") << ReceiptRun([] {
-            return oneNode(v1Node(u"barcode"_s, [](Node &n) {
-                n.title = u"A1"_s;
-                n.color = u"Center"_s;
-                n.width = 3;
-            }));
-        }) << reset + hex("1B 61 31 1D 48 02 1D 66 00 1D 77 03 1D 68 14 1D 6B 49 04 7B 42 41 31") +
-                  cut;
+        QTest::newRow("barcode centred")
+            << ReceiptRun([] {
+                   return oneNode(v1Node(u"barcode"_s, [](Node &n) {
+                       n.title = u"A1"_s;
+                       n.color = u"Center"_s;
+                       n.width = 3;
+                   }));
+               })
+            << reset + hex("1B 61 31 1D 48 02 1D 66 00 1D 77 03 1D 68 14 1D 6B 49 04 7B 42 41 31") +
+                   cut;
         QTest::newRow("no logo") << ReceiptRun([] { return oneNode(v1Node(u"image"_s)); })
                                  << reset + hex("1B 64 00") + cut;
-        QTest::newRow("QR level L, module 3") << ReceiptRun([] {
-            return oneNode(v1Node(u"qrcode"_s, [](Node &n) {
-                n.title = u"Hi"_s;
-                n.textHeight = u"Size3"_s;
-                n.textWidth = u"QRCorrection L"_s;
-            }));
-        }) << reset + hex("1D 28 6B 04 00 31 41 32 00 1D 28 6B 03 00 31 43 03") +
-                  hex("1D 28 6B 03 00 31 45 30 1D 28 6B 05 00 31 50 30 48 69") +
-                  hex("1D 28 6B 03 00 31 51 30") + cut;
-        QTest::newRow("QR level unset is H") << ReceiptRun([] {
-            return oneNode(v1Node(u"qrcode"_s, [](Node &n) { n.title = u"Hi"_s; }));
-        }) << reset + hex("1D 28 6B 04 00 31 41 32 00 1D 28 6B 03 00 31 43 01") +
-                  hex("1D 28 6B 03 00 31 45 33 1D 28 6B 05 00 31 50 30 48 69") +
-                  hex("1D 28 6B 03 00 31 51 30") + cut;
+        QTest::newRow("QR level L, module 3")
+            << ReceiptRun([] {
+                   return oneNode(v1Node(u"qrcode"_s, [](Node &n) {
+                       n.title = u"Hi"_s;
+                       n.textHeight = u"Size3"_s;
+                       n.textWidth = u"QRCorrection L"_s;
+                   }));
+               })
+            << reset + hex("1D 28 6B 04 00 31 41 32 00 1D 28 6B 03 00 31 43 03") +
+                   hex("1D 28 6B 03 00 31 45 30 1D 28 6B 05 00 31 50 30 48 69") +
+                   hex("1D 28 6B 03 00 31 51 30") + cut;
+        QTest::newRow("QR level unset is H")
+            << ReceiptRun(
+                   [] { return oneNode(v1Node(u"qrcode"_s, [](Node &n) { n.title = u"Hi"_s; })); })
+            << reset + hex("1D 28 6B 04 00 31 41 32 00 1D 28 6B 03 00 31 43 01") +
+                   hex("1D 28 6B 03 00 31 45 33 1D 28 6B 05 00 31 50 30 48 69") +
+                   hex("1D 28 6B 03 00 31 51 30") + cut;
         QTest::newRow("tax table without a GST type") << ReceiptRun([] {
-            return print(v1Template(u"InvoicePos"_s, {v1Node(u"taxTable"_s), v1Node(u"taxSummary"_s)}),
-                         taxed(u""_s));
+            return print(
+                v1Template(u"InvoicePos"_s, {v1Node(u"taxTable"_s), v1Node(u"taxSummary"_s)}),
+                taxed(u""_s));
         }) << reset + hex("1B 64 00 1B 64 00") + cut;
     }
 
@@ -199,16 +202,17 @@ private Q_SLOTS:
             << ReceiptRun([] { return oneNode(v1Node(u"row"_s)); })
             << u"Total columns width must be equal to 12"_s;
         QTest::newRow("a width of 13") << ReceiptRun([] {
-            return oneNode(v1Node(u"row"_s, [](Node &n) { n.children = {column(u"a"_s, {}, 13)}; }));
+            return oneNode(
+                v1Node(u"row"_s, [](Node &n) { n.children = {column(u"a"_s, {}, 13)}; }));
         }) << u"Column width must be between 1..12"_s;
         QTest::newRow("a table without its item style") << ReceiptRun([] {
             Node t = saleTable(false);
             t.tableStyles.removeLast();
             return oneNode(t);
         }) << u"The table has no \"itemStyle\""_s;
-        QTest::newRow("a ticket sent to a receipt") << ReceiptRun([] {
-            return printTicket(v1Template(u"InvoicePos"_s, {}), ticket());
-        }) << u"A receipt template prints a sale"_s;
+        QTest::newRow("a ticket sent to a receipt")
+            << ReceiptRun([] { return printTicket(v1Template(u"InvoicePos"_s, {}), ticket()); })
+            << u"A receipt template prints a sale"_s;
         QTest::newRow("a sale sent to a ticket")
             << ReceiptRun([] { return print(v1Template(u"KotPos"_s, {}), sale()); })
             << u"A ticket template prints a kitchen order ticket"_s;
@@ -242,8 +246,10 @@ private Q_SLOTS:
                                format);
             });
         };
-        QTest::newRow("rule on 80 mm") << rule(u"Roll80"_s) << 576 << QStringList{QString(48, u'=')};
-        QTest::newRow("rule on 58 mm") << rule(u"Roll58"_s) << 384 << QStringList{QString(32, u'=')};
+        QTest::newRow("rule on 80 mm")
+            << rule(u"Roll80"_s) << 576 << QStringList{QString(48, u'=')};
+        QTest::newRow("rule on 58 mm")
+            << rule(u"Roll58"_s) << 384 << QStringList{QString(32, u'=')};
         QTest::newRow("57 mm is not a width of its own")
             << rule(u"Roll57"_s) << 576 << QStringList{QString(48, u'=')};
         QTest::newRow("rule of ten, then two lines") << ReceiptRun([] {
@@ -361,15 +367,15 @@ private Q_SLOTS:
         TemplateSession session;
         session.setUpiId(std::nullopt);
         ToastRecorder toasts;
-        const Printed printed(oneNode(v1Node(u"qrcode"_s, [](Node &n) {
-            n.value = u"$paymentLink"_s;
-        })));
+        const Printed printed(
+            oneNode(v1Node(u"qrcode"_s, [](Node &n) { n.value = u"$paymentLink"_s; })));
         QVERIFY2(printed.ok, qPrintable(printed.error));
         QCOMPARE(toasts.texts(), QStringList{u"Please add upi id in settings"_s});
         QCOMPARE(toasts.first().first, AlertType::warning);
         const QList<EscPosPrinter::Output> codes = printed.of(EscPosPrinter::Kind::Qr);
         QCOMPARE(codes.size(), 1);
-        QCOMPARE(codes.first().data, TemplateHelper::getInvoiceValue(u"$paymentLink"_s, sale()).toLatin1());
+        QCOMPARE(codes.first().data,
+                 TemplateHelper::getInvoiceValue(u"$paymentLink"_s, sale()).toLatin1());
         QVERIFY(codes.first().data.startsWith("upi://pay?pa=&pn=MG%20Road&am=1234.5&tr=INV_24_07"));
     }
 
@@ -403,15 +409,16 @@ private Q_SLOTS:
                                                     {u"0"_s},
                                                     {u"Samosa"_s, u"1.0"_s, u"15.00"_s, u"15.00"_s},
                                                     {u"0"_s}};
-        QTest::newRow("name line") << true
-                                   << QList<QStringList>{{u"Item"_s, u"Qty"_s, u"Price"_s, u"Amount"_s},
-                                                         {QString(48, u'-')},
-                                                         {u"Tea"_s},
-                                                         {u"2.0"_s, u"10.00"_s, u"20.00"_s},
-                                                         {u"0"_s},
-                                                         {u"Samosa"_s},
-                                                         {u"1.0"_s, u"15.00"_s, u"15.00"_s},
-                                                         {u"0"_s}};
+        QTest::newRow("name line")
+            << true
+            << QList<QStringList>{{u"Item"_s, u"Qty"_s, u"Price"_s, u"Amount"_s},
+                                  {QString(48, u'-')},
+                                  {u"Tea"_s},
+                                  {u"2.0"_s, u"10.00"_s, u"20.00"_s},
+                                  {u"0"_s},
+                                  {u"Samosa"_s},
+                                  {u"1.0"_s, u"15.00"_s, u"15.00"_s},
+                                  {u"0"_s}};
     }
 
     void saleTables()
@@ -419,7 +426,8 @@ private Q_SLOTS:
         QFETCH(bool, nameLine);
         QFETCH(QList<QStringList>, rows);
         TemplateSession session;
-        const Printed printed(print(v1Template(u"InvoicePos"_s, {saleTable(nameLine)}), twoLines()));
+        const Printed printed(
+            print(v1Template(u"InvoicePos"_s, {saleTable(nameLine)}), twoLines()));
         QVERIFY2(printed.ok, qPrintable(printed.error));
         QList<QStringList> shown;
         for (const EscPosPrinter::Output &line : printed.textLines())
@@ -457,9 +465,9 @@ private Q_SLOTS:
         QStringList texts;
         for (const EscPosPrinter::Output &l : printed.textLines())
             texts.append(Printed::cells(l).join(u'|'));
-        QCOMPARE(texts.mid(2), (QStringList{u"Shirt"_s, u"Size: XL"_s, u"gift wrap"_s,
-                                            u"1.0|500.00|500.00"_s, u"0"_s, u"Cap"_s,
-                                            u"1.0|100.00|100.00"_s, u"0"_s}));
+        QCOMPARE(texts.mid(2),
+                 (QStringList{u"Shirt"_s, u"Size: XL"_s, u"gift wrap"_s, u"1.0|500.00|500.00"_s,
+                              u"0"_s, u"Cap"_s, u"1.0|100.00|100.00"_s, u"0"_s}));
     }
 
     void ticketTables_data()
@@ -472,9 +480,8 @@ private Q_SLOTS:
             << false << QStringList{u"Tea|2.0"_s, u"Large"_s, u"less sugar"_s, u"Vada|1.0"_s}
             << QList<bool>{false, true, true, false};
         QTest::newRow("name line: an empty variation is an empty line")
-            << true
-            << QStringList{u"Tea"_s, u"Large"_s, u"less sugar"_s, u"2.0"_s, u"Vada"_s, QString(),
-                           u"1.0"_s}
+            << true << QStringList{u"Tea"_s,  u"Large"_s, u"less sugar"_s, u"2.0"_s,
+                                   u"Vada"_s, QString(),  u"1.0"_s}
             << QList<bool>{false, true, true, false, false, false, false};
     }
 
@@ -529,9 +536,9 @@ private Q_SLOTS:
         QFETCH(QString, gstType);
         QFETCH(QList<QStringList>, rows);
         TemplateSession session;
-        const Printed printed(print(
-            v1Template(u"InvoicePos"_s, {v1Node(u"taxTable"_s), v1Node(u"taxSummary"_s)}),
-            taxed(gstType)));
+        const Printed printed(
+            print(v1Template(u"InvoicePos"_s, {v1Node(u"taxTable"_s), v1Node(u"taxSummary"_s)}),
+                  taxed(gstType)));
         QVERIFY2(printed.ok, qPrintable(printed.error));
         QList<QStringList> shown;
         for (const EscPosPrinter::Output &line : printed.textLines())
@@ -617,7 +624,11 @@ private Q_SLOTS:
                        }),
                 ticketTable(true),
                 v1Node(u"horizontalLine"_s),
-                v1Node(u"text"_s, [](Node &n) { n.value = u"$totalQty"_s; n.title = u" items"_s; }),
+                v1Node(u"text"_s,
+                       [](Node &n) {
+                           n.value = u"$totalQty"_s;
+                           n.title = u" items"_s;
+                       }),
             };
             return printTicket(v1Template(u"KotPos"_s, nodes, u"Roll58"_s), ticket());
         }) << 384;

@@ -11,7 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 namespace kot_table_test {
 
 using namespace template_test;
@@ -62,8 +61,6 @@ std::shared_ptr<pdf::Table> asTable(const pdf::ElementPtr &element)
     return std::dynamic_pointer_cast<pdf::Table>(element);
 }
 
-
-
 class TestKotTable : public QObject
 {
     Q_OBJECT
@@ -100,7 +97,8 @@ private Q_SLOTS:
             QSKIP("pdftotext is not installed");
         const KotModel kot = itemsTicket(23);
         const pdf::ElementPtr table = TemplateHelper::getKotTable(
-            kotTableNode({kotColumn(u"No"_s, u"$sNo"_s, 1), kotColumn(u"Item"_s, u"$sNo. $itemName x $qty"_s, 4)}),
+            kotTableNode({kotColumn(u"No"_s, u"$sNo"_s, 1),
+                          kotColumn(u"Item"_s, u"$sNo. $itemName x $qty"_s, 4)}),
             kot, 1, 10, 3, u"Roll57"_s);
         QCOMPARE(asTable(table)->rows.size(), std::size_t(24));
         const QString text = rollText(table);
@@ -124,15 +122,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(QList<bool>, firstColour);
-        const auto table = asTable(TemplateHelper::getKotTable(
-            kotTableNode({kotColumn(u"Item"_s, u"$itemName"_s, 1)},
-                         [&](Node &s) {
-                             if (!mode.isEmpty())
-                                 s.yAlignment = mode;
-                             s.fillColor = u"0xFFEEEEEE"_s;
-                             s.xAlignment = u"0xFFFFFFFF"_s;
-                         }),
-            itemsTicket(5), 0, 10, 1, u"Roll80"_s));
+        const auto table = asTable(
+            TemplateHelper::getKotTable(kotTableNode({kotColumn(u"Item"_s, u"$itemName"_s, 1)},
+                                                     [&](Node &s) {
+                                                         if (!mode.isEmpty())
+                                                             s.yAlignment = mode;
+                                                         s.fillColor = u"0xFFEEEEEE"_s;
+                                                         s.xAlignment = u"0xFFFFFFFF"_s;
+                                                     }),
+                                        itemsTicket(5), 0, 10, 1, u"Roll80"_s));
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(table->rows.at(std::size_t(n)).decoration.fill,
                      firstColour.at(n - 1) ? QColor(0xEE, 0xEE, 0xEE) : QColor(Qt::white));
@@ -170,11 +168,13 @@ private Q_SLOTS:
     {
         Node node = kotTableNode({kotColumn(u"Item"_s, u"$itemName"_s, 1)});
         node.boarderWidth = 2;
-        const auto plain = asTable(TemplateHelper::getKotTable(node, KotModel(), 0, 10, 0, u"Roll80"_s));
+        const auto plain =
+            asTable(TemplateHelper::getKotTable(node, KotModel(), 0, 10, 0, u"Roll80"_s));
         QCOMPARE(plain->rows.size(), std::size_t(1));
         QVERIFY(!plain->lines);
         node.fullWidth = true;
-        const auto grid = asTable(TemplateHelper::getKotTable(node, KotModel(), 0, 10, 0, u"Roll80"_s));
+        const auto grid =
+            asTable(TemplateHelper::getKotTable(node, KotModel(), 0, 10, 0, u"Roll80"_s));
         QCOMPARE(grid->lines->width, 2.0);
     }
 
@@ -208,11 +208,9 @@ private Q_SLOTS:
                               << int(pdf::CrossAxisAlignment::start);
         QTest::newRow("Right") << u"Right"_s << int(pdf::TextAlign::right)
                                << int(pdf::CrossAxisAlignment::end);
-        QTest::newRow("Center") << u"Center"_s
-                                << int(pdf::TextAlign::center)
+        QTest::newRow("Center") << u"Center"_s << int(pdf::TextAlign::center)
                                 << int(pdf::CrossAxisAlignment::center);
-        QTest::newRow("Justify") << u"Justify"_s
-                                 << int(pdf::TextAlign::center)
+        QTest::newRow("Justify") << u"Justify"_s << int(pdf::TextAlign::center)
                                  << int(pdf::CrossAxisAlignment::center);
         QTest::newRow("absent") << QString() << int(pdf::TextAlign::center)
                                 << int(pdf::CrossAxisAlignment::center);

@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 using ValueFill = std::function<QString()>;
 Q_DECLARE_METATYPE(ValueFill)
 
-
 namespace template_values_test {
 
 using namespace template_test;
@@ -105,8 +104,6 @@ JobSheetModel jobSheet()
     return j;
 }
 
-
-
 // Each row fills one text from one document under a signed-in shop (business "Orvane Traders",
 // location "MG Road" at loc1, UPI id shop@upi, price code ABCDEFGHIJ).
 class TestTemplateHelperValues : public QObject
@@ -137,19 +134,17 @@ private Q_SLOTS:
                })
             << u"Orvane Traders|upi://pay?pa=shop@upi&pn=Orvane%20Traders&am=1234.5&tr=INV_24_07"
                "&tn=Payment%20against%20Invoice%20No%20INV_24_07&cu=INR"_s;
-        QTest::newRow("second address line before the first")
-            << ValueFill([] {
-                   SaleModel s = sale();
-                   s.customer = customerWithAddress();
-                   return invoice(u"$customerAddress2, $customerAddress"_s, s);
-               })
-            << u"Line 2, Line 1"_s;
+        QTest::newRow("second address line before the first") << ValueFill([] {
+            SaleModel s = sale();
+            s.customer = customerWithAddress();
+            return invoice(u"$customerAddress2, $customerAddress"_s, s);
+        }) << u"Line 2, Line 1"_s;
         QTest::newRow("no customer") << ValueFill([] {
             return invoice(u"[$customerName][$dueAllTime][$customerPhoneNumber]"_s, sale());
         }) << u"[][0.00][]"_s;
-        QTest::newRow("no staff, no order")
-            << ValueFill([] { return invoice(u"$staffName $orderMode $kotNumber $orderTable"_s, sale()); })
-            << u"N/A N/A N/A N/A"_s;
+        QTest::newRow("no staff, no order") << ValueFill([] {
+            return invoice(u"$staffName $orderMode $kotNumber $orderTable"_s, sale());
+        }) << u"N/A N/A N/A N/A"_s;
         QTest::newRow("order at two tables") << ValueFill([] {
             SaleModel s = sale();
             s.order = orderAtTables();
@@ -168,33 +163,33 @@ private Q_SLOTS:
             s.isSaleReturn = true;
             return invoice(u"$invoiceTitle|$amountInWords|$currencyShortName"_s, s);
         }) << u"Revised Invoice|SIX THOUSAND EIGHT HUNDRED RUPEES|INR"_s;
-        QTest::newRow("discounts and bill discount 5")
-            << ValueFill([] { return invoice(u"$totalDiscountAmount $savedAmount"_s, discounted(5)); })
-            << u"25.00 25.00"_s;
-        QTest::newRow("a bill discount of -30 saves nothing")
-            << ValueFill([] { return invoice(u"$totalDiscountAmount $savedAmount"_s, discounted(-30)); })
-            << u"-10.00 0.00"_s;
+        QTest::newRow("discounts and bill discount 5") << ValueFill([] {
+            return invoice(u"$totalDiscountAmount $savedAmount"_s, discounted(5));
+        }) << u"25.00 25.00"_s;
+        QTest::newRow("a bill discount of -30 saves nothing") << ValueFill([] {
+            return invoice(u"$totalDiscountAmount $savedAmount"_s, discounted(-30));
+        }) << u"-10.00 0.00"_s;
         QTest::newRow("unpaid: no methods, the lines still count") << ValueFill([] {
             SaleModel s = sale();
-            s.paymentLines = QList<TransactionModel>{payment(u"Cash"_s, 100), payment(u"UPI"_s, 50)};
+            s.paymentLines =
+                QList<TransactionModel>{payment(u"Cash"_s, 100), payment(u"UPI"_s, 50)};
             return invoice(u"[$paymentMethod][$receivedAmount]"_s, s);
         }) << u"[][150.00]"_s;
         QTest::newRow("paid by cash and UPI") << ValueFill([] {
             SaleModel s = sale();
             s.isPaid = true;
-            s.paymentLines = QList<TransactionModel>{payment(u"Cash"_s, 1000), payment(u"UPI"_s, 250.5)};
+            s.paymentLines =
+                QList<TransactionModel>{payment(u"Cash"_s, 1000), payment(u"UPI"_s, 250.5)};
             return invoice(u"$paymentMethod $receivedAmount $paymentStatus"_s, s);
         }) << u"Cash, UPI 1,250.50 PAID"_s;
-        QTest::newRow("dates and times")
-            << ValueFill([] { return invoice(u"$invoiceDate|$invoiceNeram|$invoiceTime"_s, sale()); })
-            << u"05-03-2024|05-03-2024 9:05 PM|9:05 PM"_s;
-        QTest::newRow("location block")
-            << ValueFill([] {
-                   return invoice(u"$buildingNo,$address1,$address2,$landmark,$pinCode,$gstInUin,"
-                                  "$stateName,$stateCode,$phoneNumber,$currencySymbol"_s,
-                                  sale());
-               })
-            << u"12/3,MG Road,Ernakulam,Near Metro,682016,32ABCDE1234F1Z5,Kerala,32,9876543210,₹"_s;
+        QTest::newRow("dates and times") << ValueFill([] {
+            return invoice(u"$invoiceDate|$invoiceNeram|$invoiceTime"_s, sale());
+        }) << u"05-03-2024|05-03-2024 9:05 PM|9:05 PM"_s;
+        QTest::newRow("location block") << ValueFill([] {
+            return invoice(u"$buildingNo,$address1,$address2,$landmark,$pinCode,$gstInUin,"
+                           "$stateName,$stateCode,$phoneNumber,$currencySymbol"_s,
+                           sale());
+        }) << u"12/3,MG Road,Ernakulam,Near Metro,682016,32ABCDE1234F1Z5,Kerala,32,9876543210,₹"_s;
         QTest::newRow("freight and sub total absent")
             << ValueFill([] { return invoice(u"$freightCharge $subTotal $totalAmount"_s, sale()); })
             << u"0.00 0.00 6,800.00"_s;

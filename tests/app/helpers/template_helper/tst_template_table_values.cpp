@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SaleModel)
 
-
 namespace table_values_test {
 
 using namespace template_test;
@@ -33,8 +32,6 @@ SaleModel twentyLines()
     return s;
 }
 
-
-
 class TestTemplateTableValues : public QObject
 {
     Q_OBJECT
@@ -48,28 +45,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("perPage");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("page 2 at 10 a page") << taxedSale(u"LGST"_s) << u"$sNo"_s << 1 << 10
-                                             << u"11"_s;
+        QTest::newRow("page 2 at 10 a page")
+            << taxedSale(u"LGST"_s) << u"$sNo"_s << 1 << 10 << u"11"_s;
         QTest::newRow("receipt line") << taxedSale(u"LGST"_s) << u"$sNo"_s << 0 << 0 << u"1"_s;
-        QTest::newRow("LGST halves") << taxedSale(u"LGST"_s)
-                                     << u"$sGst|$cGst|$taxAmount|$taxPercentage"_s << 0 << 0
-                                     << u"45.00(9.0%)|45.00(9.0%)|90.00|18.0%"_s;
-        QTest::newRow("IGST whole") << taxedSale(u"IGST"_s) << u"$sGst|$cGst"_s << 0 << 0
-                                    << u"-|90.00(18.0%)"_s;
-        QTest::newRow("no GST type") << taxedSale(std::nullopt)
-                                     << u"$sGst|$cGst|$taxAmount|$taxPercentage"_s << 0 << 0
-                                     << u"-|-|-|-"_s;
-        QTest::newRow("no tax scheme") << taxedSale(u"LGST"_s, std::nullopt) << u"$sGst"_s << 0
-                                       << 0 << u"45.00(0.0%)"_s;
+        QTest::newRow("LGST halves")
+            << taxedSale(u"LGST"_s) << u"$sGst|$cGst|$taxAmount|$taxPercentage"_s << 0 << 0
+            << u"45.00(9.0%)|45.00(9.0%)|90.00|18.0%"_s;
+        QTest::newRow("IGST whole")
+            << taxedSale(u"IGST"_s) << u"$sGst|$cGst"_s << 0 << 0 << u"-|90.00(18.0%)"_s;
+        QTest::newRow("no GST type")
+            << taxedSale(std::nullopt) << u"$sGst|$cGst|$taxAmount|$taxPercentage"_s << 0 << 0
+            << u"-|-|-|-"_s;
+        QTest::newRow("no tax scheme")
+            << taxedSale(u"LGST"_s, std::nullopt) << u"$sGst"_s << 0 << 0 << u"45.00(0.0%)"_s;
         QTest::newRow("a longer unknown placeholder keeps its tail")
             << taxedSale(u"LGST"_s) << u"$totalAmount_before_discount"_s << 0 << 0
             << u"1,000.00_before_discount"_s;
         QTest::newRow("literal text and blanks stay")
             << taxedSale(u"LGST"_s) << u" $quantity x $unitPrice = $totalAmount "_s << 0 << 0
             << u" 2.00 x 500.00 = 1,000.00 "_s;
-        QTest::newRow("name, code, unit") << taxedSale(u"LGST"_s)
-                                          << u"$itemName/$itemSku/$hsnSac/[$unitShortName]"_s << 0
-                                          << 0 << u"Tea/TEA/0902/[]"_s;
+        QTest::newRow("name, code, unit")
+            << taxedSale(u"LGST"_s) << u"$itemName/$itemSku/$hsnSac/[$unitShortName]"_s << 0 << 0
+            << u"Tea/TEA/0902/[]"_s;
     }
 
     void fillsSaleCells()
@@ -102,8 +99,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("page 2 total") << twentyLines() << u"$itemName|$quantity|$totalAmount"_s
-                                      << false << 1 << false
-                                      << u"Page 2 Total|10.00|1,550.00"_s;
+                                      << false << 1 << false << u"Page 2 Total|10.00|1,550.00"_s;
         QTest::newRow("page tax columns total that page")
             << twentyLines() << u"$taxAmount|$unitMrp"_s << false << 0 << false
             << u"10.00|550.00"_s;

@@ -55,18 +55,18 @@ const receipt::ReceiptDialect &versionOne()
     static const receipt::ReceiptDialect dialect{
         .value = [](const QString &text, const QString &type, const TemplateDocument &data,
                     const QString &) { return TemplateHelper::getValue(text, type, data); },
-        .textNode =
-            [](const ReceiptNode &node, const QString &type,
-               const TemplateDocument &data) -> QString {
-                const QString title = node.title.value_or(QString());
-                if (node.value && !node.value->isEmpty())
-                    return TemplateHelper::getValue(*node.value, type, data) + title;
-                return title;
-            },
-        .saleCell = [](const QString &text, const SaleModel &sale, qsizetype index,
-                       const QList<sale_model::ItemLine> &lines) {
-            return TemplateHelper::getTableValue(text, sale, index, lines);
+        .textNode = [](const ReceiptNode &node, const QString &type,
+                       const TemplateDocument &data) -> QString {
+            const QString title = node.title.value_or(QString());
+            if (node.value && !node.value->isEmpty())
+                return TemplateHelper::getValue(*node.value, type, data) + title;
+            return title;
         },
+        .saleCell =
+            [](const QString &text, const SaleModel &sale, qsizetype index,
+               const QList<sale_model::ItemLine> &lines) {
+                return TemplateHelper::getTableValue(text, sale, index, lines);
+            },
         .summaryAmount = [](double amount) { return formatting::plainNumber(amount); },
     };
     return dialect;
@@ -193,7 +193,8 @@ PosBarcodeFont InvoicePosHelper::getPosBarcodeFont(const std::optional<QString> 
     return PosBarcodeFont::A;
 }
 
-PosBarcodeTextPosition InvoicePosHelper::getPosBarcodeTextPos(const std::optional<QString> &position)
+PosBarcodeTextPosition
+InvoicePosHelper::getPosBarcodeTextPos(const std::optional<QString> &position)
 {
     if (position == u"Above"_s)
         return PosBarcodeTextPosition::Above;

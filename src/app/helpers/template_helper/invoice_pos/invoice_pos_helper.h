@@ -43,7 +43,7 @@ public:
                                          bool isProductNameOnly = false);
 
     // The designer's option texts to encoder values; anything else gives the default.
-    static int getPosTextSize(const std::optional<QString> &size);         // "Size1".."Size8"
+    static int getPosTextSize(const std::optional<QString> &size);               // "Size1".."Size8"
     static PosBarcodeFont getPosBarcodeFont(const std::optional<QString> &font); // "FontA"...
     static PosBarcodeTextPosition getPosBarcodeTextPos(const std::optional<QString> &position);
     static int getQrSize(const std::optional<QString> &size);

@@ -101,8 +101,8 @@ QByteArray logo(const ReceiptNode &node, EscPosEncoder &encoder)
         return encoder.feed(0);
     // 130 dots high; a logo too wide for the canvas at that height is fitted to its width
     // instead, so none of it is cut off.
-    const QImage scaled = picture.scaled(logoWidth, logoHeight, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
+    const QImage scaled =
+        picture.scaled(logoWidth, logoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage canvas(logoWidth, logoHeight, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     {
@@ -178,9 +178,9 @@ QByteArray kotTable(const ReceiptNode &table, const KotModel &kot, const Receipt
             for (const ReceiptNode &column : table.children) {
                 if (column.value != u"$itemName"_s)
                     continue;
-                out += encoder.row({fullWidth(
-                    TemplateHelper::getKotTableValue(u"$itemName"_s, i, kot.orderItems),
-                    cellStyle(itemStyle, column))});
+                out += encoder.row(
+                    {fullWidth(TemplateHelper::getKotTableValue(u"$itemName"_s, i, kot.orderItems),
+                               cellStyle(itemStyle, column))});
                 if (item.variationName)
                     out += encoder.row({fullWidth(*item.variationName, smallStyle(column))});
                 if (item.itemNote && !item.itemNote->isEmpty())
@@ -362,8 +362,7 @@ PosColumn rowColumn(const ReceiptNode &column, const QString &type, const Templa
 
 PosColumn headerCell(const ReceiptNode &column, const ReceiptNode &headerStyle)
 {
-    return PosColumn{column.flex, column.title.value_or(QString()),
-                     cellStyle(headerStyle, column)};
+    return PosColumn{column.flex, column.title.value_or(QString()), cellStyle(headerStyle, column)};
 }
 
 PosColumn saleCell(const ReceiptNode &column, const SaleModel &sale, qsizetype index,
@@ -396,8 +395,8 @@ QByteArray node(const ReceiptNode &node, const TemplateDocument &data, const QSt
         return encoder.feed(node.height ? rounded(*node.height) : 0);
     if (kind == u"horizontalLine") {
         const QString rule = node.title && !node.title->isEmpty() ? node.title->left(1) : u"-"_s;
-        return encoder.rule(rule, node.height ? std::optional<int>(rounded(*node.height))
-                                              : std::nullopt,
+        return encoder.rule(rule,
+                            node.height ? std::optional<int>(rounded(*node.height)) : std::nullopt,
                             node.width ? rounded(*node.width) : 0);
     }
     if (kind == u"barcode")

@@ -25,7 +25,7 @@ struct ReceiptNode
     std::optional<QString> value;
     QString valueType; // version 2: "General" or "Custom Field"; empty for version 1
     bool isTextSuffix = false;
-    PosTextStyle style;     // text, row columns, table cells
+    PosTextStyle style; // text, row columns, table cells
     QList<QString> valuesList;
     QString separator; // between `rowV2` values
     QList<ReceiptNode> children;

@@ -16,6 +16,5 @@ public:
     // The same rule for the cross axis of a product cell's column of lines.
     struct IsProduct
     {};
-    static pdf::CrossAxisAlignment getTextAlign(const std::optional<QString> &alignment,
-                                                IsProduct);
+    static pdf::CrossAxisAlignment getTextAlign(const std::optional<QString> &alignment, IsProduct);
 };

@@ -45,7 +45,8 @@ ReceiptNode designerNode(const TemplateWidgetModelV2 &node)
     n.qrSize = node.posTextHeight;
     n.qrCorrection = node.posTextWidth;
     n.nameLineLayout = on(node.tableItemNameIsSeparate);
-    for (const TemplateWidgetModelV2 &child : node.children.value_or(QList<TemplateWidgetModelV2>()))
+    for (const TemplateWidgetModelV2 &child :
+         node.children.value_or(QList<TemplateWidgetModelV2>()))
         n.children.append(designerNode(child));
     for (const TemplateWidgetModelV2 &style :
          node.tableStyles.value_or(QList<TemplateWidgetModelV2>()))
@@ -58,9 +59,8 @@ const receipt::ReceiptDialect &versionTwo()
     static const receipt::ReceiptDialect dialect{
         .value = [](const QString &text, const QString &type, const TemplateDocument &data,
                     const QString &valueType) { return ::getValue(text, type, data, valueType); },
-        .textNode =
-            [](const ReceiptNode &node, const QString &type,
-               const TemplateDocument &data) -> QString {
+        .textNode = [](const ReceiptNode &node, const QString &type,
+                       const TemplateDocument &data) -> QString {
             if (!node.value || node.value->isEmpty())
                 return node.title.value_or(QString());
             const QString value = ::getValue(*node.value, type, data, node.valueType);
@@ -68,10 +68,11 @@ const receipt::ReceiptDialect &versionTwo()
                 return value;
             return node.isTextSuffix ? value + u' ' + *node.title : *node.title + u' ' + value;
         },
-        .saleCell = [](const QString &text, const SaleModel &sale, qsizetype index,
-                       const QList<sale_model::ItemLine> &lines) {
-            return TableValueHelper::getTableValue(text, sale, index, lines);
-        },
+        .saleCell =
+            [](const QString &text, const SaleModel &sale, qsizetype index,
+               const QList<sale_model::ItemLine> &lines) {
+                return TableValueHelper::getTableValue(text, sale, index, lines);
+            },
         .summaryAmount = [](double amount) { return template_values::amount(amount); },
     };
     return dialect;
