@@ -57,7 +57,7 @@ const receipt::ReceiptDialect &versionOne()
                     const QString &) { return TemplateHelper::getValue(text, type, data); },
         .textNode = [](const ReceiptNode &node, const QString &type,
                        const TemplateDocument &data) -> QString {
-            const QString title = node.title.value_or(QString());
+            QString title = node.title.value_or(QString());
             if (node.value && !node.value->isEmpty())
                 return TemplateHelper::getValue(*node.value, type, data) + title;
             return title;

@@ -63,7 +63,7 @@ const receipt::ReceiptDialect &versionTwo()
                        const TemplateDocument &data) -> QString {
             if (!node.value || node.value->isEmpty())
                 return node.title.value_or(QString());
-            const QString value = ::getValue(*node.value, type, data, node.valueType);
+            QString value = ::getValue(*node.value, type, data, node.valueType);
             if (!node.title)
                 return value;
             return node.isTextSuffix ? value + u' ' + *node.title : *node.title + u' ' + value;
