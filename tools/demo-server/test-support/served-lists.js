@@ -22,6 +22,7 @@ const PATHS = [
     'crm/contact/search?limit=100', 'crm/contact/get/6650a1000000000000001921',
     'crm/reminder/get/all?limit=100', 'crm/settings/lead-sources', 'crm/dashboard/get',
     'sale?type=Sales&pageNo=0&location=6650a1000000000000000101',
+    'sale?type=Sales&pageNo=0&location=6650a1000000000000000102',
     'sale?type=Return&pageNo=0&location=6650a1000000000000000101', 'draft/sale?pageNo=0',
     'sale/detail?id=6650a1000000000000003003', 'order?type=All&isPaid=false&isCompleted=false',
     'order?type=All', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',

@@ -2,6 +2,8 @@
 
 #include "app/session/session_state.h"
 
+#include <algorithm>
+
 TemplateValueContext TemplateValueContext::fromSession()
 {
     TemplateValueContext context;
@@ -10,9 +12,15 @@ TemplateValueContext TemplateValueContext::fromSession()
         return context;
     context.business = session->business();
     context.location = session->selectedLocation();
+    // The user's locations, then any other of the business's: a document of a branch the user
+    // does not work at still prints that branch's address.
     context.locations = session->locations();
-    if (context.locations.isEmpty() && context.business.locations)
-        context.locations = *context.business.locations;
+    for (const LocationModel &l : context.business.locations.value_or(QList<LocationModel>())) {
+        const bool known = std::any_of(context.locations.cbegin(), context.locations.cend(),
+                                       [&l](const LocationModel &k) { return k.id == l.id; });
+        if (!known)
+            context.locations.append(l);
+    }
     context.upiId = session->businessSettings().generalSettings.upiId;
     context.currency = session->currency();
     return context;

@@ -153,6 +153,9 @@ private Q_SLOTS:
         QTest::newRow("crm dashboard") << u"crm/dashboard/get"_s << one<CrmDashboardModel>();
         QTest::newRow("sales") << u"sale?type=Sales&pageNo=0&location=6650a1000000000000000101"_s
                                << page(&saleModelsFromJson);
+        QTest::newRow("sales at Kochi")
+            << u"sale?type=Sales&pageNo=0&location=6650a1000000000000000102"_s
+            << page(&saleModelsFromJson);
         QTest::newRow("returns") << u"sale?type=Return&pageNo=0&location=6650a1000000000000000101"_s
                                  << page(&saleModelsFromJson);
         QTest::newRow("drafts") << u"draft/sale?pageNo=0"_s << page(&saleModelsFromJson);

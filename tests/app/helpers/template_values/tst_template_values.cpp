@@ -312,6 +312,13 @@ private Q_SLOTS:
                  u"Shop b1|Shop b1|INR|7B"_s);
         QVERIFY(getValue(u"$paymentLinkV2"_s, u"Invoice"_s, kochiSale)
                     .startsWith(u"upi://pay?pa=shop@upi&pn=Shop%20b1&am=6800.0&"_s));
+
+        // A branch the user does not work at is found among the business's locations.
+        session.locations.assign({c.location});
+        BusinessModel business = session.business();
+        business.locations = c.locations;
+        session.business = business;
+        QCOMPARE(getValue(u"$buildingNo"_s, u"Invoice"_s, kochiSale), u"7B"_s);
     }
 
     // What a payer's app reads from the link: Node's URL parser decodes every value back.
