@@ -164,6 +164,39 @@ private Q_SLOTS:
         QVERIFY(!lines.at(lineOf(u"Tea"_s)).contains(u"2.0"_s));
     }
 
+    // The lines of a name cell: the name, the right-to-left repeat's place, the variation two
+    // sizes smaller, the note one size smaller; the header's Arabic title under its title.
+    void cellLines()
+    {
+        KotModel kot = itemsTicket(1);
+        kot.orderItems[0].variationName = u"Large"_s;
+        kot.orderItems[0].itemNote = u"less sugar"_s;
+        Node node = kotTableNode({kotColumn(u"Item"_s, u"$itemName"_s, 3),
+                                  kotColumn(u"Line"_s, u"$sNo. $itemName"_s, 3)},
+                                 [](Node &s) { s.size = 12; });
+        node.tableStyles[0].isArabic = true;
+        node.children[0].title2 = u"الصنف"_s;
+        const auto table = asTable(TemplateHelper::getKotTable(node, kot, 0, 10, 1, u"Roll80"_s));
+        const auto linesOf = [&table](std::size_t row, std::size_t column) {
+            QList<QPair<QString, double>> out;
+            const auto stack =
+                std::dynamic_pointer_cast<pdf::Flex>(table->rows.at(row).cells.at(column).child);
+            for (const pdf::ElementPtr &child : stack->children)
+                if (const auto text = std::dynamic_pointer_cast<pdf::Text>(child))
+                    out.append({text->text, text->style.size});
+            return out;
+        };
+        QCOMPARE(linesOf(1, 0), (QList<QPair<QString, double>>{
+                                    {u"Tea"_s, 12}, {u"Large"_s, 10}, {u"less sugar"_s, 11}}));
+        // Not exactly "$itemName": no variation, no note.
+        QCOMPARE(linesOf(1, 1), (QList<QPair<QString, double>>{{u"1. Tea"_s, 12}}));
+        const auto header =
+            std::dynamic_pointer_cast<pdf::Flex>(table->rows.at(0).cells.at(0).child);
+        const auto arabic = std::dynamic_pointer_cast<pdf::Text>(header->children.at(1));
+        QCOMPARE(arabic->text, u"الصنف"_s);
+        QCOMPARE(arabic->direction, Qt::RightToLeft);
+    }
+
     void noItemsNoGridWithoutFullWidth()
     {
         Node node = kotTableNode({kotColumn(u"Item"_s, u"$itemName"_s, 1)});
