@@ -79,7 +79,8 @@ QByteArray qrCode(const ReceiptNode &node, const TemplateDocument &data, const Q
     if (!node.value || node.value->isEmpty()) {
         content = node.title.value_or(QString());
     } else if (std::holds_alternative<std::reference_wrapper<const SaleModel>>(data)) {
-        content = dialect.value(*node.value, u"InvoicePos"_s, data, node.valueType);
+        // A sale's code always takes the sale's values, whatever kind of value the node names.
+        content = dialect.value(*node.value, u"InvoicePos"_s, data, u"General"_s);
     } else {
         // A ticket has no sale values: its own placeholders fill the code.
         content = dialect.value(*node.value, type, data, node.valueType);
