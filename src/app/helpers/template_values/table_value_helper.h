@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/data/models/sale_model.h"
+
+#include <QList>
+#include <QString>
+
+// The cells of a version-2 sale item table. A namespace, so that the totals row and the
+// purchase and voucher cells join it in files of their own.
+namespace TableValueHelper {
+
+// The text of one item-row cell: `value` with the placeholders of line `index` of `lines` put in
+// ("$sNo", the tax, name, code, quantity, price, discount and total keys). The serial number
+// counts on from earlier pages: `pageNo` × `perPageCount` + `index` + 1. `index` must be a
+// position of `lines`.
+QString getTableValue(const QString &value, const SaleModel &sale, qsizetype index,
+                      const QList<sale_model::ItemLine> &lines, int pageNo = 0,
+                      int perPageCount = 0);
+
+} // namespace TableValueHelper

@@ -1,0 +1,143 @@
+#pragma once
+
+// The session and documents the template engine tests print from: a business with a GSTIN, a
+// selected location with its address, a UPI id and a price code word; sales, lines and tickets
+// built field by field. Dates are local wall-clock times, so the texts do not depend on the
+// machine's zone.
+
+#include "app/core/container.h"
+#include "app/data/models/kot_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/session/session_state.h"
+#include "platform/memory_secure_store.h"
+
+#include <QDateTime>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace template_test {
+
+inline DateTimeValue localTime(int y, int mo, int d, int h = 0, int mi = 0)
+{
+    return DateTimeValue::local(QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::LocalTime));
+}
+
+// Registers a session controller with the shop's records; everything registered goes at the
+// end of the test function.
+class TemplateSession
+{
+public:
+    TemplateSession()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_session = SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
+        BusinessModel business;
+        business.id = QStringLiteral("b1");
+        business.name = QStringLiteral("Orvane Traders");
+        business.gstin = QStringLiteral("32ABCDE1234F1Z5");
+        m_session->business = business;
+
+        LocationModel location;
+        location.id = QStringLiteral("loc1");
+        location.name = QStringLiteral("MG Road");
+        location.contactNo = 9876543210;
+        location.website = QStringLiteral("shop.example");
+        location.mailId = QStringLiteral("mg@shop.example");
+        location_model::Address address;
+        address.buildingNo = QStringLiteral("12/3");
+        address.address1 = QStringLiteral("MG Road");
+        address.address2 = QStringLiteral("Ernakulam");
+        address.landmark = QStringLiteral("Near Metro");
+        address.state = QStringLiteral("Kerala");
+        address.stateCode = QStringLiteral("32");
+        address.pincode = 682016;
+        location.address = address;
+        CurrencyModel rupee;
+        rupee.name = QStringLiteral("Rupee");
+        rupee.shortName = QStringLiteral("INR");
+        rupee.symbol = QStringLiteral("₹");
+        rupee.smallestUnitName = QStringLiteral("Paisa");
+        location.currency = rupee;
+        m_session->selectedLocation = location;
+
+        BusinessSettings settings;
+        settings.generalSettings.upiId = QStringLiteral("shop@upi");
+        settings.barcodeLableSettings.itemCostSecretCode = QStringLiteral("ABCDEFGHIJ");
+        m_session->businessSettings = settings;
+    }
+    ~TemplateSession() { Container::reset(); }
+    TemplateSession(const TemplateSession &) = delete;
+    TemplateSession &operator=(const TemplateSession &) = delete;
+
+    SessionState &session() { return *m_session; }
+
+    void setUpiId(const std::optional<QString> &upiId)
+    {
+        m_session->businessSettings.update(
+            [&](BusinessSettings &s) { s.generalSettings.upiId = upiId; });
+    }
+    void setPriceCode(const QString &code)
+    {
+        m_session->businessSettings.update(
+            [&](BusinessSettings &s) { s.barcodeLableSettings.itemCostSecretCode = code; });
+    }
+    void setLogoPath(const QString &path)
+    {
+        m_session->settings.update([&](SettingsModel &s) { s.logoPath = path; });
+    }
+
+private:
+    SessionState *m_session = nullptr;
+};
+
+inline sale_model::ItemLine saleLine(const QString &name, double quantity, double unitPrice,
+                                     double itemTax = 0, std::optional<double> rate = {})
+{
+    sale_model::ItemLine line;
+    ProductModel product;
+    product.name = name;
+    product.sku = name.left(3).toUpper();
+    product.taxId = QStringLiteral("0902");
+    if (rate) {
+        TaxSchemeModel scheme;
+        scheme.value = *rate;
+        product.taxScheme = scheme;
+    }
+    line.product = product;
+    line.quantity = quantity;
+    line.unitPrice = unitPrice;
+    line.unitPriceIncTax = unitPrice;
+    line.unitPriceExcTax = unitPrice;
+    line.unitPriceBeforeDiscount = unitPrice;
+    line.unitMrp = unitPrice;
+    line.itemTax = itemTax;
+    return line;
+}
+
+inline SaleModel sale(QList<sale_model::ItemLine> lines = {})
+{
+    SaleModel s;
+    s.invoiceNo = QStringLiteral("INV/24:07");
+    s.location = QStringLiteral("loc1");
+    s.saleDate = localTime(2024, 3, 5, 21, 5);
+    s.paymentStatus = QStringLiteral("paid");
+    s.finalTotal = 6800;
+    s.dueAmount = 1234.5;
+    s.itemLines = std::move(lines);
+    return s;
+}
+
+inline kot_model::OrderItem orderItem(const QString &name, double quantity,
+                                      std::optional<QString> variation = {},
+                                      std::optional<QString> note = {})
+{
+    kot_model::OrderItem item;
+    item.name = name;
+    item.quantity = quantity;
+    item.variationName = std::move(variation);
+    item.itemNote = std::move(note);
+    return item;
+}
+
+} // namespace template_test
