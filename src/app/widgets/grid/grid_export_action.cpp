@@ -13,6 +13,7 @@ QCoro::Task<QString> exportGrid(GridState state, grid_export::ExportFormat forma
     helper.folder = options.folder;
     helper.businessName = options.businessName;
     helper.open = options.open;
+    helper.onPanelShown = options.onPanelShown;
     switch (format) {
     case grid_export::ExportFormat::xlsx:
         co_return co_await helper.plutoToExcel(options.title, std::move(state),

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class PdfExportView;
+
 namespace grid {
 
 struct GridExportOptions
@@ -22,6 +24,8 @@ struct GridExportOptions
     // What is done with the written file; empty: it is opened with the system's default
     // application.
     std::function<void(const QString &path)> open = {};
+    // PDF only: called with the options panel once it is shown.
+    std::function<void(PdfExportView *)> onPanelShown = {};
 };
 
 // The one export action of a grid screen, through ExportHelper: `xlsx` the workbook of what the

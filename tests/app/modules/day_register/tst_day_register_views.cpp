@@ -3,6 +3,7 @@
 #include "app/modules/day_register/day_register_screens.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -31,6 +32,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <QCoroTask>
@@ -203,6 +205,9 @@ private Q_SLOTS:
         QStringList opened;
         view->exportOptions.folder = folder.path();
         view->exportOptions.open = [&opened](const QString &path) { opened.append(path); };
+        view->exportOptions.onPanelShown = [](PdfExportView *panel) {
+            QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
+        };
 
         const QString pdf = QCoro::waitFor(view->exportTo(grid_export::ExportFormat::pdf));
         QVERIFY(pdf.contains(u"Day Registers"_s));
