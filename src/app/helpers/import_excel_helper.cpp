@@ -1,5 +1,6 @@
 #include "app/helpers/import_excel_helper.h"
 
+#include "app/utils/formatting.h"
 #include "app/widgets/file_picker.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
 
@@ -20,18 +21,11 @@ QDateTime serialDateTime(double serial)
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(serial * msPerDay));
 }
 
+// The shortest text that reads back as the same number, with at least one decimal ("1000.0").
 QString decimalText(double value)
 {
-    QString text = QString::number(value, 'g', 17);
-    // The shortest text that reads back as the same number.
-    for (int digits = 1; digits <= 17; ++digits) {
-        const QString shorter = QString::number(value, 'g', digits);
-        if (shorter.toDouble() == value) {
-            text = shorter;
-            break;
-        }
-    }
-    if (std::isfinite(value) && !text.contains(u'.') && !text.contains(u'e'))
+    QString text = formatting::plainNumber(value);
+    if (std::isfinite(value) && !text.contains(u'.'))
         text += u".0"_s;
     return text;
 }
