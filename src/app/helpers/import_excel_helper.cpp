@@ -156,8 +156,7 @@ QList<ImportedSheet> workbookToRecords(const spreadsheet::Workbook &workbook)
 QCoro::Task<std::optional<QList<ImportedSheet>>> ExcelToJson::convert()
 {
     const auto chooser = pick ? pick : [] {
-        return pickFile(u"Select a spreadsheet"_s,
-                        {u"xlsx"_s, u"xls"_s, u"csv"_s});
+        return pickFile(u"Select a spreadsheet"_s, {u"xlsx"_s, u"xls"_s, u"csv"_s});
     };
     const std::optional<QString> path = co_await chooser();
     if (!path || path->isEmpty())

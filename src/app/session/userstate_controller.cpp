@@ -26,8 +26,8 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/log.h"
 #include "app/utils/permission_checks.h"
-#include "app/widgets/snackbar.h"
 #include "app/widgets/grid/export_helper.h"
+#include "app/widgets/snackbar.h"
 #include "platform/keychain_secure_store.h"
 
 #include <QApplication>
@@ -61,18 +61,20 @@ UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStor
         if (!self)
             return context;
         const LocationModel &location = self->selectedLocation();
-        const auto text = [](const std::optional<QString> &value) { return value.value_or(QString()); };
+        const auto text = [](const std::optional<QString> &value) {
+            return value.value_or(QString());
+        };
         context.businessName = text(self->business().name);
         context.letterhead.insert(u"logoPath"_s, text(self->settings().logoPath));
         context.letterhead.insert(u"locationName"_s, text(location.name));
-        const location_model::Address address = location.address.value_or(location_model::Address());
+        const location_model::Address address =
+            location.address.value_or(location_model::Address());
         context.letterhead.insert(u"buildingNo"_s, text(address.buildingNo));
         context.letterhead.insert(u"address1"_s, text(address.address1));
         context.letterhead.insert(u"address2"_s, text(address.address2));
         context.letterhead.insert(u"landmark"_s, text(address.landmark));
-        context.letterhead.insert(u"contactNo"_s,
-                                  location.contactNo ? QString::number(*location.contactNo)
-                                                     : QString());
+        context.letterhead.insert(
+            u"contactNo"_s, location.contactNo ? QString::number(*location.contactNo) : QString());
         context.letterhead.insert(u"gstin"_s, text(self->business().gstin));
         context.store = self->m_storage->secureStore();
         return context;

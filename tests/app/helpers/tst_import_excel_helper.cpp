@@ -52,8 +52,8 @@ private Q_SLOTS:
 
         const RowRecord &first = rows[0];
         // The empty header's column is under no key.
-        QCOMPARE(first.keys(), (QStringList{u"SKU"_s, u"Qty"_s, u"When"_s, u"Time"_s, u"Flag"_s,
-                                            u"Total"_s}));
+        QCOMPARE(first.keys(),
+                 (QStringList{u"SKU"_s, u"Qty"_s, u"When"_s, u"Time"_s, u"Flag"_s, u"Total"_s}));
         QCOMPARE(first.value(u"SKU"_s), QVariant(u"SKU-1"_s));
         QCOMPARE(first.value(u"Qty"_s), QVariant(qint64(5)));
         QCOMPARE(first.value(u"When"_s), QVariant(u"2024-04-01T00:00:00.000"_s));
@@ -107,7 +107,7 @@ private Q_SLOTS:
             cell.text = value;
             return cell;
         };
-        sheet.cells = {text(0, 0, u"A"_s), text(0, 1, u"B"_s), text(0, 2, u"A"_s),
+        sheet.cells = {text(0, 0, u"A"_s),    text(0, 1, u"B"_s),   text(0, 2, u"A"_s),
                        text(1, 0, u"left"_s), text(1, 1, u"mid"_s), text(1, 2, u"right"_s)};
         spreadsheet::finishSheet(sheet);
         book.sheets = {sheet};

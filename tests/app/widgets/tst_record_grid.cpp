@@ -2,9 +2,9 @@
 #include "app/core/container.h"
 #include "app/data/models/day_register_model.h"
 #include "app/widgets/grid/grid_export_action.h"
-#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_query.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "support/fake_server.h"
@@ -558,14 +558,14 @@ void TestRecordGrid::exportsReadBackWithTheTitle()
     w.grid->setFilterRows({{u"open"_s, u"Less than or equal to"_s, u"30"_s}});
     QTemporaryDir dir;
     QStringList opened;
-    const QString path = QCoro::waitFor(
-        exportGrid(w.grid->state(), grid_export::ExportFormat(format),
-                   {.title = u"Day Registers"_s,
-                    .totalFields = totals,
-                    .businessName = u"Malabar Fresh Mart"_s,
-                    .folder = dir.path(),
-                    .open = [&opened](const QString &file) { opened.append(file); },
-                    .onPanelShown = confirmWhenShown}));
+    const QString path =
+        QCoro::waitFor(exportGrid(w.grid->state(), grid_export::ExportFormat(format),
+                                  {.title = u"Day Registers"_s,
+                                   .totalFields = totals,
+                                   .businessName = u"Malabar Fresh Mart"_s,
+                                   .folder = dir.path(),
+                                   .open = [&opened](const QString &file) { opened.append(file); },
+                                   .onPanelShown = confirmWhenShown}));
     QCOMPARE(path, QDir(dir.path()).filePath(fileName));
     QCOMPARE(opened, QStringList{path});
     QVERIFY(m_toasts.isEmpty());

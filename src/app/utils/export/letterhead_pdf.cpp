@@ -42,7 +42,7 @@ pdf::ElementPtr letterheadCell(const QString &content, const pdf::TextStyle &sty
 
 // getTable: the header row and one chunk of the data rows.
 pdf::ElementPtr letterheadTable(const PdfExportModel &model, size_t from, size_t to,
-                      const pdf::TextStyle &body)
+                                const pdf::TextStyle &body)
 {
     using namespace pdf;
     auto grid = std::make_shared<Table>();
@@ -92,8 +92,8 @@ pdf::ElementPtr letterhead(const std::optional<QString> &title, const Letterhead
     std::vector<ElementPtr> lines;
     if (!texts.value(u"logoPath"_s).isEmpty())
         lines.push_back(image(assets.logo, std::nullopt, 30));
-    lines.push_back(text(texts.value(u"locationName"_s), TextStyle{family, 10, true},
-                         TextAlign::center));
+    lines.push_back(
+        text(texts.value(u"locationName"_s), TextStyle{family, 10, true}, TextAlign::center));
     const QStringList address{texts.value(u"buildingNo"_s), texts.value(u"address1"_s),
                               texts.value(u"address2"_s), texts.value(u"landmark"_s)};
     lines.push_back(text(address.join(u' '), TextStyle{family, 9}, TextAlign::center));
@@ -171,7 +171,8 @@ QByteArray generatePdf(const LetterheadTexts &texts)
     if (const QString logoPath = texts.value(u"logoPath"_s); !logoPath.isEmpty()) {
         QFile logo(logoPath);
         if (!logo.open(QIODevice::ReadOnly))
-            throw ExportError(u"Could not read the logo %1: %2"_s.arg(logoPath, logo.errorString()));
+            throw ExportError(
+                u"Could not read the logo %1: %2"_s.arg(logoPath, logo.errorString()));
         assets.logo = logo.readAll();
     }
     QByteArray bytes = letterheadPdf(model, texts, assets).write();

@@ -19,8 +19,8 @@ using LetterheadTexts = QMap<QString, QString>;
 // What the worker obtains for itself before laying out.
 struct LetterheadAssets
 {
-    QString family;   // the tables' typeface (Questrial); empty: the writer's default
-    QByteArray logo;  // the logo file's bytes; empty: no logo
+    QString family;      // the tables' typeface (Questrial); empty: the writer's default
+    QByteArray logo;     // the logo file's bytes; empty: no logo
     QDateTime printedAt; // the time in the page footers; invalid: now
 };
 

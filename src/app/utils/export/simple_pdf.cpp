@@ -21,9 +21,9 @@ pdf::ElementPtr simpleCell(const QString &content, const pdf::TextStyle &style, 
     using namespace pdf;
     auto stack = std::make_shared<Stack>();
     stack->alignment = Alignment::center();
-    stack->children = {sizedBox(0, height - 2),
-                       looksNumeric(content) ? unbrokenValue(content, style)
-                                             : text(content, style, TextAlign::center)};
+    stack->children = {sizedBox(0, height - 2), looksNumeric(content)
+                                                    ? unbrokenValue(content, style)
+                                                    : text(content, style, TextAlign::center)};
     auto box = std::make_shared<Box>();
     box->child = stack;
     box->alignment = Alignment::center();
@@ -59,9 +59,8 @@ pdf::Document simpleGridPdf(const SimpleGridPdf &report)
             row.decoration.fill = simpleStripeFill;
         for (qsizetype c = 0; c < report.columns.size(); ++c) {
             const auto &entries = report.rows[r];
-            const QString content = size_t(c) < entries.size() && entries[size_t(c)]
-                                        ? *entries[size_t(c)]
-                                        : u"null"_s;
+            const QString content =
+                size_t(c) < entries.size() && entries[size_t(c)] ? *entries[size_t(c)] : u"null"_s;
             row.cells.emplace_back(simpleCell(content, body, 15));
         }
         grid->rows.push_back(std::move(row));
@@ -78,10 +77,10 @@ pdf::Document simpleGridPdf(const SimpleGridPdf &report)
             .toString(u"yyyy-MM-dd HH:mm:ss.zzz000"_s);
     flow.footer = [printed](int page, int count) -> ElementPtr {
         const TextStyle small{{}, 12};
-        return padded(row({text(u"# %1/%2"_s.arg(page + 1).arg(count), small),
-                           text(printed, small)},
-                          MainAxisAlignment::spaceBetween, CrossAxisAlignment::end),
-                      QMarginsF(0, 8, 0, 0));
+        return padded(
+            row({text(u"# %1/%2"_s.arg(page + 1).arg(count), small), text(printed, small)},
+                MainAxisAlignment::spaceBetween, CrossAxisAlignment::end),
+            QMarginsF(0, 8, 0, 0));
     };
 
     Document document;

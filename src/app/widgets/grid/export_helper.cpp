@@ -1,6 +1,7 @@
 #include "app/widgets/grid/export_helper.h"
 
 #include "app/core/toast_center.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/background_process_handler.h"
 #include "app/utils/export/csv_export.h"
 #include "app/utils/export/export_engine.h"
@@ -13,7 +14,6 @@
 #include "app/widgets/grid/grid_report_rows.h"
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
-#include "app/theme/theme_helper.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -54,6 +54,9 @@ QByteArray simplePdfBytes(grid_export::SimpleGridPdf report)
         throw grid_export::ExportError(u"Could not write the PDF report."_s);
     return bytes;
 }
+
+// Arguments of an await are named locals, never temporaries: GCC 12 destroys a temporary of a
+// co_await expression twice.
 
 // The options panel as a modal side panel: the window's full height against its right edge, a
 // third of its width (all of it on a small window); only its own buttons close it.
@@ -171,10 +174,12 @@ QCoro::Task<QString> ExportHelper::customPdfTask(ExportHelper self, QString titl
     texts.insert(u"data"_s, model.toJson());
     QString path;
     try {
-        QByteArray bytes = co_await BackgroundProcessHandler::run(&grid_export::generatePdf,
-                                                                  std::move(texts));
-        path = co_await writeFile(self.targetFolder(), grid_export::reportFileName(self.business(context), title, u"pdf"_s),
-                                  std::move(bytes));
+        QByteArray bytes =
+            co_await BackgroundProcessHandler::run(&grid_export::generatePdf, std::move(texts));
+        FileJob job{self.targetFolder(),
+                    grid_export::reportFileName(self.business(context), title, u"pdf"_s),
+                    std::move(bytes)};
+        path = co_await BackgroundProcessHandler::run(&writeJob, std::move(job));
     } catch (const std::exception &) {
         path.clear();
     }
@@ -194,8 +199,9 @@ QCoro::Task<QString> ExportHelper::csvTask(ExportHelper self, QString title, Gri
 {
     QString path;
     try {
-        path = co_await writeFile(self.targetFolder(), grid_export::fileNameComponent(title) + u".csv"_s,
-                                  grid_export::writeCsvUtf8(csvTable(grid)));
+        FileJob job{self.targetFolder(), grid_export::fileNameComponent(title) + u".csv"_s,
+                    grid_export::writeCsvUtf8(csvTable(grid))};
+        path = co_await BackgroundProcessHandler::run(&writeJob, std::move(job));
     } catch (const std::exception &error) {
         snackbarV2(AlertType::error, QString::fromStdString(error.what()));
         co_return QString();
@@ -218,22 +224,18 @@ QCoro::Task<QString> ExportHelper::simplePdfTask(ExportHelper self, QString titl
         report.rows.push_back(mapPlutoRowToList(columns, row));
     QString path;
     try {
-        QByteArray bytes = co_await BackgroundProcessHandler::run(&simplePdfBytes, std::move(report));
-        path = co_await writeFile(self.targetFolder(), 
-            grid_export::fileNameComponent(grid_export::simplePdfFileName(
-                title, QDateTime::currentMSecsSinceEpoch())),
-            std::move(bytes));
+        QByteArray bytes =
+            co_await BackgroundProcessHandler::run(&simplePdfBytes, std::move(report));
+        FileJob job{self.targetFolder(),
+                    grid_export::fileNameComponent(grid_export::simplePdfFileName(
+                        title, QDateTime::currentMSecsSinceEpoch())),
+                    std::move(bytes)};
+        path = co_await BackgroundProcessHandler::run(&writeJob, std::move(job));
     } catch (const std::exception &error) {
         snackbarV2(AlertType::error, QString::fromStdString(error.what()));
         co_return QString();
     }
     co_return self.openFile(path) ? path : QString();
-}
-
-QCoro::Task<QString> ExportHelper::writeFile(QString folder, QString fileName, QByteArray bytes)
-{
-    co_return co_await BackgroundProcessHandler::run(
-        &writeJob, FileJob{std::move(folder), std::move(fileName), std::move(bytes)});
 }
 
 } // namespace grid

@@ -68,7 +68,6 @@ private:
     QString business(const ExportContext &context) const;
     // Checks the file is there and hands it to the opener; false after an error toast.
     bool openFile(const QString &path) const;
-    static QCoro::Task<QString> writeFile(QString folder, QString fileName, QByteArray bytes);
 };
 
 } // namespace grid

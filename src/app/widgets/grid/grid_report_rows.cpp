@@ -103,9 +103,9 @@ grid_export::ExportTable csvTable(const GridState &state)
         grid_export::ExportRow out;
         out.cells.reserve(std::size_t(columns.size()));
         for (const GridColumn &column : columns)
-            out.cells.push_back(std::visit(
-                [](const auto &value) { return grid_export::ExportCell(value); },
-                row.cell(column.field).value()));
+            out.cells.push_back(
+                std::visit([](const auto &value) { return grid_export::ExportCell(value); },
+                           row.cell(column.field).value()));
         table.rows.push_back(std::move(out));
     }
     return table;

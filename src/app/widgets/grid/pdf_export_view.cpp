@@ -46,9 +46,8 @@ PdfExportView::PdfExportView(PdfExportController *controller, Answer answer, QWi
     // 1. The report's saved layouts.
     auto *templateForm = new FormView(FormGroup{c->templateChoice});
     templateForm->setMaxColumns(1);
-    auto *deleteButton = new FormIconButton(u":/assets/icons/close.svg"_s, [c] {
-        QCoro::connect(c->deleteTemplate(), c, [] {});
-    });
+    auto *deleteButton = new FormIconButton(u":/assets/icons/close.svg"_s,
+                                            [c] { QCoro::connect(c->deleteTemplate(), c, [] {}); });
     deleteButton->setObjectName(u"deleteTemplate"_s);
     deleteButton->setToolTip(u"Delete Template"_s);
     m_deleteButton = deleteButton;
@@ -62,15 +61,14 @@ PdfExportView::PdfExportView(PdfExportController *controller, Answer answer, QWi
     // 3. Extra empty columns.
     auto *nameForm = new FormView(FormGroup{c->customColumnNameField});
     nameForm->setMaxColumns(1);
-    auto *add = new FormIconButton(u":/assets/icons/plus.svg"_s,
-                                   [c] { c->addCustomColumnHandler(); });
+    auto *add =
+        new FormIconButton(u":/assets/icons/plus.svg"_s, [c] { c->addCustomColumnHandler(); });
     add->setObjectName(u"addCustomColumn"_s);
     auto *columns = new QWidget;
     m_customBox = new QVBoxLayout(columns);
     m_customBox->setContentsMargins(0, 0, 0, 0);
     m_customSection = new CustomExpansionTile(
-        u"Add Custom Column"_s,
-        {ui::widget(ui::row({ui::Item(nameForm).grow(1), add})), columns},
+        u"Add Custom Column"_s, {ui::widget(ui::row({ui::Item(nameForm).grow(1), add})), columns},
         u" Add Custom Column to export"_s);
 
     // 4, 5. Orientation, font size and rows per table.
@@ -96,11 +94,12 @@ PdfExportView::PdfExportView(PdfExportController *controller, Answer answer, QWi
     saveOptions.width = 120;
     auto *save = new SaveButton(saveOptions);
     save->setObjectName(u"saveTemplate"_s);
-    m_saveForm = ui::widget(ui::row({ui::Item(nameOfLayout).grow(1), ui::aligned(save, Qt::AlignBottom)}));
+    m_saveForm =
+        ui::widget(ui::row({ui::Item(nameOfLayout).grow(1), ui::aligned(save, Qt::AlignBottom)}));
 
-    QWidget *body = ui::widget(ui::column({m_templateRow, headers, m_customSection, orientationForm,
-                                           m_numbers, ui::aligned(saveLink, Qt::AlignLeft),
-                                           m_saveForm, ui::stretch()}));
+    QWidget *body =
+        ui::widget(ui::column({m_templateRow, headers, m_customSection, orientationForm, m_numbers,
+                               ui::aligned(saveLink, Qt::AlignLeft), m_saveForm, ui::stretch()}));
     m_headers = nullptr;
 
     SideDialogueWrapper::Options options;
@@ -190,12 +189,11 @@ void PdfExportView::showCustomColumns()
         auto *width = new FormView(FormGroup{*c->customColumnWidthFields[std::size_t(i)]});
         width->setMaxColumns(1);
         width->setFixedWidth(120);
-        auto *remove = new FormIconButton(u":/assets/icons/close.svg"_s, [c, i] {
-            c->removeCustomColumnHandler(i);
-        });
+        auto *remove = new FormIconButton(u":/assets/icons/close.svg"_s,
+                                          [c, i] { c->removeCustomColumnHandler(i); });
         remove->setObjectName(u"removeCustomColumn"_s);
-        lines->addWidget(ui::widget(ui::row(
-            {ui::Item(new CustomText(names[i])).grow(1), width, ui::aligned(remove, Qt::AlignBottom)})));
+        lines->addWidget(ui::widget(ui::row({ui::Item(new CustomText(names[i])).grow(1), width,
+                                             ui::aligned(remove, Qt::AlignBottom)})));
     }
 }
 
@@ -204,9 +202,7 @@ void PdfExportView::confirm()
     PdfExportController::Answer answer = m_controller->confirmHandler();
     switch (answer.kind) {
     case PdfExportController::Answer::Kind::stay: return;
-    case PdfExportController::Answer::Kind::cancel:
-        CustomDialogue::closeWith(this, false);
-        return;
+    case PdfExportController::Answer::Kind::cancel: CustomDialogue::closeWith(this, false); return;
     case PdfExportController::Answer::Kind::confirm:
         *m_answer = std::move(answer.model);
         CustomDialogue::closeWith(this, true);

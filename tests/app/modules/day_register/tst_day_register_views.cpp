@@ -3,7 +3,6 @@
 #include "app/modules/day_register/day_register_screens.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_view.h"
-#include "app/widgets/grid/pdf_export_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -19,6 +18,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
@@ -32,8 +32,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
 

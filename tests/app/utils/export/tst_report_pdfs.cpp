@@ -102,8 +102,8 @@ private Q_SLOTS:
         QTest::newRow("an unknown orientation reads portrait")
             << u"{\"pageOrientation\":\"sideways\"}"_s << u"portrait"_s << qint64(0) << 0;
         QTest::newRow("a null row reads as an empty row")
-            << u"{\"rowData\":[null,[\"a\",null]],\"columnWidths\":[1,2.5]}"_s << u""_s
-            << qint64(0) << 2;
+            << u"{\"rowData\":[null,[\"a\",null]],\"columnWidths\":[1,2.5]}"_s << u""_s << qint64(0)
+            << 2;
     }
     void settingsRecordRoundTrips()
     {
@@ -127,9 +127,9 @@ private Q_SLOTS:
         PdfExportModel model = report(1, 33);
         model.pageOrientation = PdfExportModel::Orientation::landscape;
         const QString json = model.toJson();
-        const QStringList keys{u"title"_s,        u"headerList"_s,   u"rowData"_s,
+        const QStringList keys{u"title"_s,        u"headerList"_s,      u"rowData"_s,
                                u"columnWidths"_s, u"pageOrientation"_s, u"enableFooter"_s,
-                               u"footerList"_s,   u"fontSize"_s,     u"itemsPerPage"_s};
+                               u"footerList"_s,   u"fontSize"_s,        u"itemsPerPage"_s};
         qsizetype at = 0;
         for (const QString &key : keys) {
             const qsizetype found = json.indexOf(u'"' + key + u"\":"_s);
@@ -178,8 +178,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstin");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QString>("size");
-        QTest::newRow("portrait with a GSTIN") << u"32ABCDE1234F1Z5"_s << false
-                                               << u"595.2\\d* x 841.89"_s;
+        QTest::newRow("portrait with a GSTIN")
+            << u"32ABCDE1234F1Z5"_s << false << u"595.2\\d* x 841.89"_s;
         QTest::newRow("landscape without one") << QString() << true << u"841.89 x 595.2\\d*"_s;
     }
     void letterheadHeaderAndFooter()
