@@ -24,6 +24,17 @@ QCoro::Task<std::optional<QString>> pickNothing()
     co_return std::nullopt;
 }
 
+// The reader's message a failed import throws to its awaiting caller.
+QCoro::Task<QString> failureOf(ExcelToJson importer)
+{
+    try {
+        co_await importer.convert();
+    } catch (const ImportError &error) {
+        co_return error.message();
+    }
+    co_return QString();
+}
+
 } // namespace
 
 class TestImportExcelHelper : public QObject
@@ -143,6 +154,17 @@ private Q_SLOTS:
         ExcelToJson cancelled;
         cancelled.pick = &pickNothing;
         QVERIFY(!QCoro::waitFor(cancelled.convert()));
+
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(u"broken.xlsx"_s);
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 not really a workbook");
+        file.close();
+        ExcelToJson importer;
+        importer.pick = [broken]() -> QCoro::Task<std::optional<QString>> { co_return broken; };
+        const QString failure = QCoro::waitFor(failureOf(importer));
+        QVERIFY2(failure.contains(u"broken.xlsx"_s), qPrintable(failure));
 
         QVERIFY_THROWS_EXCEPTION(ImportError, workbookToRecords(spreadsheet::Workbook()));
         QCOMPARE(spreadsheet::cellReference(9, 27), u"AB10"_s);
