@@ -227,8 +227,8 @@ QCoro::Task<QString> ExportHelper::simplePdfTask(ExportHelper self, QString titl
         QByteArray bytes =
             co_await BackgroundProcessHandler::run(&simplePdfBytes, std::move(report));
         FileJob job{self.targetFolder(),
-                    grid_export::fileNameComponent(grid_export::simplePdfFileName(
-                        title, QDateTime::currentMSecsSinceEpoch())),
+                    grid_export::fileNameComponent(
+                        grid_export::simplePdfFileName(title, QDateTime::currentMSecsSinceEpoch())),
                     std::move(bytes)};
         path = co_await BackgroundProcessHandler::run(&writeJob, std::move(job));
     } catch (const std::exception &error) {
