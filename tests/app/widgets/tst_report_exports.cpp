@@ -1,11 +1,22 @@
+#include "app/core/container.h"
 #include "app/utils/export/export_table.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/export_helper.h"
 #include "app/widgets/grid/grid_report_rows.h"
 #include "app/widgets/grid/pdf_export_controller.h"
+#include "app/widgets/grid/pdf_export_view.h"
+#include "look_test_support.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <QDir>
 #include <QFile>
@@ -272,6 +283,56 @@ private Q_SLOTS:
                             u"Template saved successfully"_s, u"Template saved successfully"_s,
                             u"Template applied successfully"_s, u"Template deleted successfully"_s,
                             u"Template applied successfully"_s}));
+    }
+
+    // The panel from the grid's PDF action: a third of the window (all of it when small), driven
+    // by clicks, then the letterhead report written.
+    void optionsPanelLook_data() { look_test::addLookRows(); }
+    void optionsPanelLook()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        ToastRecorder toasts;
+        QWidget window;
+        auto *f = new ReportGrid(sales());
+        f->grid->setParent(&window);
+        (new QVBoxLayout(&window))->addWidget(f->grid);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTemporaryDir dir;
+        ExportHelper helper;
+        helper.folder = dir.path();
+        helper.open = [](const QString &) {};
+        QRect panel;
+        QString shot = u"pdf_export_panel_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                           .arg(size.width())
+                           .arg(size.height());
+        helper.onPanelShown = [&panel, shot](PdfExportView *view) {
+            QTimer::singleShot(50, view, [&panel, view, shot] {
+                CustomDialogue *surface = CustomDialogue::topmost();
+                panel = surface ? surface->box() : QRect();
+                if (surface)
+                    look_test::saveScreenshot(surface, shot);
+                QWidget *items =
+                    view->numbersForm()->inputOf(&view->controller()->itemsPerPageField);
+                QTest::mouseClick(items, Qt::LeftButton);
+                if (auto *edit = qobject_cast<QLineEdit *>(items)) {
+                    edit->selectAll();
+                    QTest::keyClicks(edit, u"2"_s);
+                }
+                QTest::mouseClick(view->frame()->saveButton(), Qt::LeftButton);
+            });
+        };
+        const QString path = QCoro::waitFor(helper.plutoToPdf(u"All Sales"_s, f->grid->state()));
+        const int expected = size.width() < 768 ? size.width() : size.width() / 3;
+        QCOMPARE(panel.width(), expected);
+        QCOMPARE(panel.height(), size.height());
+        QVERIFY2(!path.isEmpty(), qPrintable(toasts.isEmpty() ? QString() : toasts.first().second));
+        QCOMPARE(QFileInfo(path).fileName(), u"Orvane-Reports-All Sales.pdf"_s);
+        delete f;
+        Container::reset();
     }
 
     void aStoreThatFailsIsShown()
