@@ -1,4 +1,4 @@
-#include "app/helpers/import_excel_helper.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 #include "platform/spreadsheet/cell_reference.h"
 #include "platform/spreadsheet/spreadsheet_reader.h"
 #include "support/test_main.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/import_excel_helper.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 
 #include "app/utils/formatting.h"
 #include "app/widgets/file_picker.h"
