@@ -11,6 +11,7 @@
 #include "app/widgets/grid/pdf_export_view.h"
 #include "look_test_support.h"
 #include "platform/memory_secure_store.h"
+#include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -150,6 +151,19 @@ private Q_SLOTS:
         QCOMPARE(path, QDir(dir.path()).filePath(fileName));
         QCOMPARE(opened, QStringList{path});
         QVERIFY(toasts.isEmpty());
+
+        // Another program reads the headers in row 1, three rows, and the totals at row 3 + 7.
+        const outside_readers::Run read = outside_readers::sheetJs(path);
+        if (read.missing)
+            QSKIP("SheetJS is not installed (scripts/setup installs it)");
+        QVERIFY2(read.ok, qPrintable(read.error));
+        const QJsonObject cells = read.json().value(u"cells"_s).toObject();
+        QCOMPARE(cells.value(u"A1"_s).toObject().value(u"value"_s).toString(), u"S/N"_s);
+        QCOMPARE(cells.value(u"B4"_s).toObject().value(u"value"_s).toString(), u"Opening"_s);
+        QCOMPARE(cells.value(u"A10"_s).toObject().value(u"value"_s).toString(), u"Total:"_s);
+        const QJsonObject total = cells.value(u"C10"_s).toObject();
+        QCOMPARE(total.value(u"type"_s).toString(), u"n"_s);
+        QCOMPARE(total.value(u"value"_s).toDouble(), 1234.5);
     }
 
     void csvOfTheFilteredRows_data()

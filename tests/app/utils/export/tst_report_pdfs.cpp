@@ -76,6 +76,21 @@ LetterheadTexts letterheadTexts(const PdfExportModel &model, const QString &gsti
             {u"gstin"_s, gstin}};
 }
 
+// qpdf's structural check of the file: true when it finds nothing wrong (or is not installed).
+bool qpdfAccepts(const QByteArray &pdf)
+{
+    if (QStandardPaths::findExecutable(u"qpdf"_s).isEmpty())
+        return true;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"report.pdf"_s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return false;
+    file.close();
+    QProcess process;
+    process.start(u"qpdf"_s, {u"--check"_s, file.fileName()});
+    return process.waitForFinished(60'000) && process.exitCode() == 0;
+}
+
 bool toolsMissing()
 {
     return QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty() ||
@@ -195,6 +210,7 @@ private Q_SLOTS:
         model.enableFooter = true;
         model.footerList = QStringList{QString(), QString(), u"185185183575.00"_s};
         const QByteArray bytes = generatePdf(letterheadTexts(model, gstin));
+        QVERIFY(qpdfAccepts(bytes));
         const QString info = pdfInfo(bytes);
         QVERIFY2(info.contains(QRegularExpression(size)), qPrintable(info));
         const QString text = pdfText(bytes);
@@ -219,6 +235,7 @@ private Q_SLOTS:
         for (int i = 0; i < 60; ++i)
             report.rows.push_back({u"0401"_s, i == 2 ? std::nullopt : std::optional(u"12.50"_s)});
         const QByteArray bytes = simpleGridPdf(report).write();
+        QVERIFY(qpdfAccepts(bytes));
         const QString info = pdfInfo(bytes);
         QVERIFY2(info.contains(QRegularExpression(u"841.89 x 595.2\\d*"_s)), qPrintable(info));
         QVERIFY(info.contains(u"HSN Wise Report"_s));
