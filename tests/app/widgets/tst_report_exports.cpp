@@ -349,6 +349,44 @@ private Q_SLOTS:
         Container::reset();
     }
 
+    // The template row shows once the report has layouts; choosing one applies it and shows the
+    // delete button, which removes it.
+    void templateRowFollowsTheLayouts()
+    {
+        ToastRecorder toasts;
+        ReportGrid f(sales());
+        MemorySecureStore store;
+        store.setEntry(
+            PdfExportController::layoutsKey,
+            uR"([{"id":"2026-12-17 10:00:00.000000","name":"Narrow","tableType":"All Sales",)"
+            uR"("selectedHeaders":["Party"],"orientation":"Landscape","itemCount":20,)"
+            uR"("fontSize":9,"additionalColumns":[],"additionalColumnsWidth":[]},)"
+            uR"({"id":"2026-12-17 11:00:00.000000","name":"Other","tableType":"HSN"}])"_s);
+        auto answer = std::make_shared<std::optional<PdfExportModel>>();
+        auto *c = new PdfExportController(&store);
+        PdfExportView view(c, answer);
+        c->setDataOnInit(f.grid->state(), u"All Sales"_s);
+        view.resize(500, 800);
+        view.show();
+        QTRY_COMPARE(c->templates().size(), 2);
+        QCOMPARE(c->templateChoice.choices().size(), 1);
+        QWidget *deleteButton = view.findChild<QWidget *>(u"deleteTemplate"_s);
+        QVERIFY(deleteButton && deleteButton->isHidden());
+        c->templateChoice.setValue(u"2026-12-17 10:00:00.000000"_s);
+        QCOMPARE(c->selectedHeaders(), QStringList{u"Party"_s});
+        QCOMPARE(c->orientation(), u"Landscape"_s);
+        QCOMPARE(c->fontSizeField(), u"9.0"_s);
+        QCOMPARE(c->itemsPerPageField(), u"20"_s);
+        QVERIFY(!deleteButton->isHidden());
+        QVERIFY(!view.headerField(u"S/N"_s)->value());
+        QVERIFY(view.headerField(u"Party"_s)->value());
+        QCoro::waitFor(c->deleteTemplate());
+        QVERIFY(deleteButton->isHidden());
+        // The other report's layout stays stored.
+        QVERIFY(store.entries().value(PdfExportController::layoutsKey).contains(u"Other"_s));
+        QVERIFY(!store.entries().value(PdfExportController::layoutsKey).contains(u"Narrow"_s));
+    }
+
     void aStoreThatFailsIsShown()
     {
         ToastRecorder toasts;
