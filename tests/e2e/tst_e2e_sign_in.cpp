@@ -48,6 +48,9 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/forms/side_dialogue_wrapper.h"
+#include "app/widgets/grid/pdf_export_controller.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
@@ -734,6 +737,39 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     QVERIFY2(
         QTest::qWaitFor([&] { return findRow() && cell(u"open"_s) == u"1,234.56"_s; }, stepWaitMs),
         qPrintable(trail()));
+
+    // The PDF action asks the options panel; clicked into "Items Per Page", typed, confirmed.
+    QTemporaryDir exports;
+    QStringList written;
+    list->exportOptions.folder = exports.path();
+    list->exportOptions.open = [&written](const QString &path) { written.append(path); };
+    AppBarButton *pdf = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>()) {
+        if (b->shownTitle() == u"PDF")
+            pdf = b;
+    }
+    QVERIFY(pdf);
+    heldClick(pdf);
+    PdfExportView *options = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     options = CustomDialogue::topmost()
+                                   ? visibleNamed<PdfExportView>(CustomDialogue::topmost(), {})
+                                   : nullptr;
+                     return options != nullptr;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    auto *perPage = qobject_cast<QLineEdit *>(
+        options->numbersForm()->inputOf(&options->controller()->itemsPerPageField));
+    QVERIFY(perPage);
+    heldClick(perPage);
+    typeOverField(perPage, u"20"_s);
+    screenshot(u"e2e_pdf_export_options_1366x768.png"_s);
+    heldClick(options->frame()->saveButton());
+    QVERIFY2(QTest::qWaitFor([&] { return !written.isEmpty(); }, stepWaitMs), qPrintable(trail()));
+    QVERIFY(written.first().endsWith(u"-Reports-Day Registers.pdf"_s));
+
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }

@@ -26,6 +26,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/log.h"
 #include "app/utils/permission_checks.h"
+#include "app/widgets/grid/export_helper.h"
 #include "app/widgets/snackbar.h"
 #include "platform/keychain_secure_store.h"
 
@@ -52,6 +53,32 @@ UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStor
                                 [self] { return self && self->isTestMode(); });
     api::setSelectedLocationSource(
         [self] { return self ? self->selectedLocation().id.value_or(QString()) : QString(); });
+
+    // The grid exports name their files after the business and print the letterhead of the
+    // selected location; the saved export layouts live in the same secure store.
+    grid::setExportContextSource([self] {
+        grid::ExportContext context;
+        if (!self)
+            return context;
+        const LocationModel &location = self->selectedLocation();
+        const auto text = [](const std::optional<QString> &value) {
+            return value.value_or(QString());
+        };
+        context.businessName = text(self->business().name);
+        context.letterhead.insert(u"logoPath"_s, text(self->settings().logoPath));
+        context.letterhead.insert(u"locationName"_s, text(location.name));
+        const location_model::Address address =
+            location.address.value_or(location_model::Address());
+        context.letterhead.insert(u"buildingNo"_s, text(address.buildingNo));
+        context.letterhead.insert(u"address1"_s, text(address.address1));
+        context.letterhead.insert(u"address2"_s, text(address.address2));
+        context.letterhead.insert(u"landmark"_s, text(address.landmark));
+        context.letterhead.insert(
+            u"contactNo"_s, location.contactNo ? QString::number(*location.contactNo) : QString());
+        context.letterhead.insert(u"gstin"_s, text(self->business().gstin));
+        context.store = self->m_storage->secureStore();
+        return context;
+    });
 
     // The window-close question is installed by the window (SessionUiHost), and the desktop
     // notification listeners by the notification service at start-up.

@@ -4,6 +4,7 @@
 #include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_query.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "support/fake_server.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <QCoroTask>
@@ -25,6 +27,12 @@ using namespace Qt::StringLiterals;
 using namespace grid;
 
 namespace {
+
+// Confirms the PDF options panel as it opens, with every column ticked.
+void confirmWhenShown(PdfExportView *view)
+{
+    QTimer::singleShot(0, view, [view] { view->confirm(); });
+}
 
 using Register = DayRegisterModel;
 
@@ -550,13 +558,14 @@ void TestRecordGrid::exportsReadBackWithTheTitle()
     w.grid->setFilterRows({{u"open"_s, u"Less than or equal to"_s, u"30"_s}});
     QTemporaryDir dir;
     QStringList opened;
-    const QString path = QCoro::waitFor(
-        exportGrid(w.grid->state(), grid_export::ExportFormat(format),
-                   {.title = u"Day Registers"_s,
-                    .totalFields = totals,
-                    .businessName = u"Malabar Fresh Mart"_s,
-                    .folder = dir.path(),
-                    .open = [&opened](const QString &file) { opened.append(file); }}));
+    const QString path =
+        QCoro::waitFor(exportGrid(w.grid->state(), grid_export::ExportFormat(format),
+                                  {.title = u"Day Registers"_s,
+                                   .totalFields = totals,
+                                   .businessName = u"Malabar Fresh Mart"_s,
+                                   .folder = dir.path(),
+                                   .open = [&opened](const QString &file) { opened.append(file); },
+                                   .onPanelShown = confirmWhenShown}));
     QCOMPARE(path, QDir(dir.path()).filePath(fileName));
     QCOMPARE(opened, QStringList{path});
     QVERIFY(m_toasts.isEmpty());
@@ -591,7 +600,8 @@ void TestRecordGrid::failedExportsAreShown()
         QCoro::waitFor(exportGrid(w.grid->state(), grid_export::ExportFormat(format),
                                   {.title = u"Day Registers"_s,
                                    .folder = dir.filePath(u"gone"_s),
-                                   .open = [&opened](const QString &) { opened = true; }}));
+                                   .open = [&opened](const QString &) { opened = true; },
+                                   .onPanelShown = confirmWhenShown}));
     QVERIFY(path.isEmpty());
     QVERIFY(!opened);
     QCOMPARE(m_toasts.size(), 1);

@@ -83,6 +83,24 @@ QList<GridColumn> GridState::shownColumns() const
     return shown;
 }
 
+QList<GridRow> GridState::heldRows() const
+{
+    if (!m_data)
+        return {};
+    return m_data->heldRows.isEmpty() ? m_data->rows : m_data->heldRows;
+}
+
+int GridState::currentWidth(const QString &field) const
+{
+    if (!m_data)
+        return 0;
+    for (qsizetype c = 0; c < m_data->columns.size() && c < m_data->widths.size(); ++c) {
+        if (m_data->columns[c].field == field)
+            return m_data->widths[c];
+    }
+    return 0;
+}
+
 GridTableView::GridTableView(QWidget *parent)
     : QTableView(parent)
 {
@@ -354,6 +372,7 @@ void DataGrid::applyColumns()
     m_view->frozenFilterHeader()->setFilterColumns(frozen);
     m_footer->setVisible(footer);
     m_state->columns = columns;
+    m_state->footerShown = footer;
     applyWidths();
 }
 
@@ -387,9 +406,12 @@ void DataGrid::applyWidths()
         const int least = std::max(measure(c.minWidth, c.widthInPixels), minimumColumnWidth);
         const int width = std::max(int(widths[column] * scale), least);
         m_view->setColumnWidth(column, width);
+        widths[column] = width;
         used += width;
         last = column;
     }
+    // Before the sliver below: columns declared alike keep alike widths for the exports.
+    m_state->widths = widths;
     // What rounding left goes to the last column, so no sliver of background shows.
     if (scale != 1.0 && last >= 0 && used < available)
         m_view->setColumnWidth(last, m_view->columnWidth(last) + available - used);
@@ -583,6 +605,7 @@ void DataGrid::requestPage(int page)
         data.sort = request.sort;
         data.pageSize = request.pageSize;
     });
+    m_state->heldRows = m_clientRows ? *m_clientRows : QList<GridRow>();
     if (m_clientRows) {
         GridPage answer = clientPage(*m_clientRows, m_model->columns(), request);
         answer.records = m_clientRecords;

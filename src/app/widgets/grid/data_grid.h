@@ -36,6 +36,13 @@ public:
         int pageCount = 0;
         int pageSize = 0; // 0: one page of every row
         qint64 totalRows = -1;
+        // Client mode: every row the grid holds, before filters, sort and paging; empty for a
+        // grid that asks the server, which holds only the page on screen.
+        QList<grid::GridRow> heldRows;
+        // The width each column was last laid out at, in pixels, by index into `columns`.
+        QList<int> widths;
+        // Whether the sum footer under the rows is shown.
+        bool footerShown = false;
     };
 
     GridState() = default;
@@ -61,6 +68,11 @@ public:
     int pageCount() const { return m_data ? m_data->pageCount : 0; }
     int pageSize() const { return m_data ? m_data->pageSize : 0; }
     qint64 totalRows() const { return m_data ? m_data->totalRows : -1; }
+    // The rows held before the filters (client mode), else the page on screen.
+    QList<grid::GridRow> heldRows() const;
+    // The width the column of `field` is laid out at now, in pixels; 0 when it is not laid out.
+    int currentWidth(const QString &field) const;
+    bool isFooterShown() const { return m_data && m_data->footerShown; }
 
 private:
     std::shared_ptr<const Data> m_data;

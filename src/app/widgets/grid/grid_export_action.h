@@ -9,25 +9,31 @@
 
 #include <functional>
 
+class PdfExportView;
+
 namespace grid {
 
 struct GridExportOptions
 {
     QString title; // the file's name after "<business>-Reports-", and the PDF's heading
     // Spreadsheet only: the fields summed in a "Total:" line under the rows; none, no line.
+    // A summed column holding a text in a row with an "id" fails the export.
     QStringList totalFields = {};
-    QString businessName = {}; // empty: "Orvane"
+    QString businessName = {}; // empty: the session's business, "Orvane" without a name
     QString folder = {};       // empty: the temporary folder
     // What is done with the written file; empty: it is opened with the system's default
     // application.
     std::function<void(const QString &path)> open = {};
+    // PDF only: called with the options panel once it is shown.
+    std::function<void(PdfExportView *)> onPanelShown = {};
 };
 
-// Exports what the grid shows now (its shown columns and the page on screen, after the column
-// filters) through the export writers, on a worker: `xlsx` a workbook, `pdf` the grid's PDF
-// report under the title. The written file is then opened. A failure is shown as an error toast
-// (the spreadsheet's with the failure's text, the PDF's with the PDF report's standard text)
-// and gives an empty path; nothing is left half written.
+// The one export action of a grid screen, through ExportHelper: `xlsx` the workbook of what the
+// grid shows with the totals line of `totalFields`, `pdf` the letterhead report after the
+// options panel, `csv` the CSV text. The written file is then opened. A failure is shown as an
+// error toast (the spreadsheet's and the CSV's with the failure's text, the PDF's with the PDF
+// report's standard text) and gives an empty path, as does a panel closed without Confirm;
+// nothing is left half written.
 QCoro::Task<QString> exportGrid(GridState state, grid_export::ExportFormat format,
                                 GridExportOptions options);
 

@@ -18,6 +18,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
@@ -32,6 +33,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoroTask>
 
@@ -203,6 +205,9 @@ private Q_SLOTS:
         QStringList opened;
         view->exportOptions.folder = folder.path();
         view->exportOptions.open = [&opened](const QString &path) { opened.append(path); };
+        view->exportOptions.onPanelShown = [](PdfExportView *panel) {
+            QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
+        };
 
         const QString pdf = QCoro::waitFor(view->exportTo(grid_export::ExportFormat::pdf));
         QVERIFY(pdf.contains(u"Day Registers"_s));

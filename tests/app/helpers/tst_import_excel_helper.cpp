@@ -1,0 +1,176 @@
+#include "app/helpers/import_excel/import_excel_helper.h"
+#include "platform/spreadsheet/cell_reference.h"
+#include "platform/spreadsheet/spreadsheet_reader.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString importFixture(const QString &name)
+{
+    return QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+        .filePath(u"tests/data/spreadsheets/"_s + name);
+}
+
+QCoro::Task<std::optional<QString>> pickNothing()
+{
+    co_return std::nullopt;
+}
+
+// The reader's message a failed import throws to its awaiting caller.
+QCoro::Task<QString> failureOf(ExcelToJson importer)
+{
+    try {
+        co_await importer.convert();
+    } catch (const ImportError &error) {
+        co_return error.message();
+    }
+    co_return QString();
+}
+
+} // namespace
+
+class TestImportExcelHelper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recordsFromWorkbooks_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("exceljs") << u"import-exceljs.xlsx"_s;
+        QTest::newRow("SheetJS") << u"import-sheetjs.xlsx"_s;
+    }
+    void recordsFromWorkbooks()
+    {
+        QFETCH(QString, file);
+        const spreadsheet::ReadResult read = spreadsheet::readSpreadsheetFile(importFixture(file));
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        const QList<ImportedSheet> sheets = workbookToRecords(read.workbook);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[0].name, u"Lines"_s);
+        QCOMPARE(sheets[1].name, u"Notes"_s);
+        QVERIFY(sheets[1].rows.isEmpty());
+        const QList<RowRecord> &rows = sheets[0].rows;
+        QCOMPARE(rows.size(), 3);
+
+        const RowRecord &first = rows[0];
+        // The empty header's column is under no key.
+        QCOMPARE(first.keys(),
+                 (QStringList{u"SKU"_s, u"Qty"_s, u"When"_s, u"Time"_s, u"Flag"_s, u"Total"_s}));
+        QCOMPARE(first.value(u"SKU"_s), QVariant(u"SKU-1"_s));
+        QCOMPARE(first.value(u"Qty"_s), QVariant(qint64(5)));
+        QCOMPARE(first.value(u"When"_s), QVariant(u"2024-04-01T00:00:00.000"_s));
+        QCOMPARE(first.value(u"Time"_s), QVariant(u"12:00:00"_s));
+        QCOMPARE(first.value(u"Flag"_s), QVariant(true));
+        // A formula gives what it last computed, never its text.
+        QCOMPARE(first.value(u"Total"_s).toDouble(), 10.0);
+
+        // The blank row between two rows.
+        QVERIFY(rows[1].isEmpty());
+
+        const RowRecord &last = rows[2];
+        QCOMPARE(last.value(u"Qty"_s), QVariant(qint64(45383)));
+        QCOMPARE(last.value(u"When"_s), QVariant(u"2024-04-01T18:00:00.000"_s));
+        QVERIFY(!last.contains(u"Time"_s));
+        QCOMPARE(last.value(u"Flag"_s), QVariant(u"TRUE"_s));
+        QCOMPARE(last.value(u"Total"_s), QVariant(2.5));
+    }
+
+    void headerTexts()
+    {
+        spreadsheet::Cell whole;
+        whole.type = spreadsheet::CellType::Number;
+        whole.number = 2024;
+        whole.text = u"2024"_s;
+        QCOMPARE(headerText(whole), u"2024"_s);
+        spreadsheet::Cell round = whole;
+        round.number = 1000;
+        round.text = u"1000.0"_s;
+        QCOMPARE(headerText(round), u"1000.0"_s);
+        round.number = 1.5;
+        round.text = u"1.5"_s;
+        QCOMPARE(headerText(round), u"1.5"_s);
+        spreadsheet::Cell flag;
+        flag.type = spreadsheet::CellType::Boolean;
+        flag.number = 0;
+        QCOMPARE(headerText(flag), u"false"_s);
+    }
+
+    // Two header cells of one text: the right-hand column's value, the key's first place.
+    void repeatedHeaderTakesTheLaterColumn()
+    {
+        spreadsheet::Workbook book;
+        spreadsheet::Sheet sheet;
+        sheet.name = u"S"_s;
+        const auto text = [](int row, int column, const QString &value) {
+            spreadsheet::Cell cell;
+            cell.row = row;
+            cell.column = column;
+            cell.type = spreadsheet::CellType::Text;
+            cell.text = value;
+            return cell;
+        };
+        sheet.cells = {text(0, 0, u"A"_s),    text(0, 1, u"B"_s),   text(0, 2, u"A"_s),
+                       text(1, 0, u"left"_s), text(1, 1, u"mid"_s), text(1, 2, u"right"_s)};
+        spreadsheet::finishSheet(sheet);
+        book.sheets = {sheet};
+        const RowRecord record = workbookToRecords(book).first().rows.first();
+        QCOMPARE(record.keys(), (QStringList{u"A"_s, u"B"_s}));
+        QCOMPARE(record.value(u"A"_s), QVariant(u"right"_s));
+    }
+
+    void allThreeFormatsRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("xlsx") << u"purchase-lines.xlsx"_s;
+        QTest::newRow("xls") << u"purchase-lines.xls"_s;
+        QTest::newRow("csv") << u"purchase-lines.csv"_s;
+    }
+    void allThreeFormatsRead()
+    {
+        QFETCH(QString, file);
+        const QString path = QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                                 .filePath(u"tools/demo-server/samples/"_s + file);
+        ExcelToJson importer;
+        importer.pick = [path]() -> QCoro::Task<std::optional<QString>> { co_return path; };
+        const std::optional<QList<ImportedSheet>> sheets = QCoro::waitFor(importer.convert());
+        QVERIFY(sheets);
+        const RowRecord &first = sheets->first().rows.first();
+        QCOMPARE(first.value(u"SKU"_s).toString(), u"SKU-1001"_s);
+        QCOMPARE(first.value(u"Unit Cost Inc"_s).toString().toDouble(), 537.6);
+        QCOMPARE(sheets->first().rows.size(), 3);
+    }
+
+    void failuresAndCancel()
+    {
+        ExcelToJson cancelled;
+        cancelled.pick = &pickNothing;
+        QVERIFY(!QCoro::waitFor(cancelled.convert()));
+
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(u"broken.xlsx"_s);
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 not really a workbook");
+        file.close();
+        ExcelToJson importer;
+        importer.pick = [broken]() -> QCoro::Task<std::optional<QString>> { co_return broken; };
+        const QString failure = QCoro::waitFor(failureOf(importer));
+        QVERIFY2(failure.contains(u"broken.xlsx"_s), qPrintable(failure));
+
+        QVERIFY_THROWS_EXCEPTION(ImportError, workbookToRecords(spreadsheet::Workbook()));
+        QCOMPARE(spreadsheet::cellReference(9, 27), u"AB10"_s);
+    }
+};
+
+ORVANE_TEST_MAIN(TestImportExcelHelper)
+
+#include "tst_import_excel_helper.moc"
