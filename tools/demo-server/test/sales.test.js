@@ -61,7 +61,9 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
     assert.deepEqual(groups.map(g => g.name), ['Ground Floor', 'Terrace']);
     const tables = await getData(server, token, 'table');
     assert.deepEqual(tables.map(t => [t.name, t.parentGroup.name]),
-                     [['T1', 'Ground Floor'], ['T2', 'Ground Floor'], ['R1', 'Terrace']]);
+                     [['T1', 'Ground Floor'], ['T2', 'Ground Floor'], ['R1', 'Terrace'],
+                      ['T4', 'Ground Floor'], ['T5', 'Ground Floor'], ['T6', 'Ground Floor'],
+                      ['R4', 'Terrace'], ['R5', 'Terrace'], ['R6', 'Terrace']]);
 
     const kots = await getData(server, token, 'order/kot?pageNo=0');
     assert.deepEqual(kots.docs.map(k => [k.kotNo, k.order.orderNo]),
