@@ -15,6 +15,16 @@ const atLocation = (query, key = 'location') => {
     return r => !location || r[key] === location;
 };
 
+// The landed-cost voucher's picker sends "search=<typed>&supplier=<id>&type=Purchase".
+function purchaseFilter(ctx) {
+    const here = atLocation(ctx.query);
+    const search = (ctx.query.get('search') || '').trim().toLowerCase();
+    const supplier = ctx.query.get('supplier');
+    const type = ctx.query.get('type');
+    return p => here(p) && (!supplier || p.supplier === supplier) && (!type || p.type === type) &&
+        (!search || String(p.voucherNo || '').toLowerCase().includes(search));
+}
+
 function pageOf(ctx, collection, predicate, key, what) {
     const rows = listOut(ctx, collection, predicate).sort(newestFirst(key));
     return ok(paginate(rows, ctx.query), `${what} fetched`);
@@ -28,7 +38,7 @@ module.exports = [
     {
         method: 'GET',
         path: 'purchase/search',
-        handler: async ctx => pageOf(ctx, 'purchases', atLocation(ctx.query), 'purchaseDate',
+        handler: async ctx => pageOf(ctx, 'purchases', purchaseFilter(ctx), 'purchaseDate',
                                      'Purchases'),
     },
     {

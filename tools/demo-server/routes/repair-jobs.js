@@ -43,6 +43,19 @@ module.exports = [
         path: 'repair/model',
         handler: async ctx => ok(listOut(ctx, 'repairModels'), 'Models fetched'),
     },
+    // The job-sheet form sends "device=<id>" once a device is chosen; a filter panel without one
+    // sends "device=" (every device).
+    {
+        method: 'GET',
+        path: 'repair/model/search',
+        handler: async ctx => {
+            const search = searchText(ctx);
+            const device = ctx.query.get('device');
+            return ok(listOut(ctx, 'repairModels',
+                              m => matchesText(search, m.name) && (!device || m.device === device)),
+                      'Models fetched');
+        },
+    },
     {
         method: 'GET',
         path: 'repair/accessories/get/all',

@@ -11,6 +11,7 @@ const { tempDataDir, startServer, api, signIn } = require('../test-support/harne
 const KOZHIKODE = '6650a1000000000000000101';
 const KOCHI = '6650a1000000000000000102';
 
+const handWritten = r => r._id.startsWith('6650a1');
 const isObject = v => v !== null && typeof v === 'object' && !Array.isArray(v);
 
 async function getData(server, token, path) {
@@ -30,7 +31,8 @@ test('account, price group and cost centre lists', async t => {
     assert.equal(wholesale.parant.parant.name, 'Current Assets', 'a chain of three groups');
 
     const priceGroups = await getData(server, token, 'inventory/price-groups/get/all');
-    assert.deepEqual(priceGroups.map(p => p.title), ['Wholesale', 'Staff']);
+    assert.deepEqual(priceGroups.filter(handWritten).map(p => p.title), ['Wholesale', 'Staff']);
+    assert.ok(priceGroups.some(p => p.isActive === false), 'an inactive group for the picker');
 
     const rahul = await getData(server, token, 'accounts/detail?id=6650a1000000000000000f02');
     assert.ok(isObject(rahul.group) && isObject(rahul.group.parant));
@@ -55,8 +57,9 @@ test('project lists, one project and the project masters', async t => {
     const { token } = await signIn(server);
 
     const page = await getData(server, token, `project?location=${KOZHIKODE}&limit=10&pageNo=0`);
-    assert.equal(page.totalDocs, 2);
-    for (const p of page.docs) {
+    assert.equal(page.totalDocs, 3);
+    assert.ok(page.docs.some(p => p.customer === null), 'a project without a customer');
+    for (const p of page.docs.filter(handWritten)) {
         assert.equal(typeof p.agreedFee, 'number', `${p.name}: the fee the client requires`);
         assert.equal(typeof p.isActive, 'boolean');
         assert.ok(isObject(p.customer) && isObject(p.group) && isObject(p.assignedStaff), p.name);

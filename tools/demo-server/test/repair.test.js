@@ -26,7 +26,12 @@ test('repair masters, job sheets and quotations', async t => {
     assert.deepEqual(conditions.map(s => s.title), ['Back cover scratched']);
 
     const models = await getData(server, token, 'repair/model');
-    assert.ok(models.every(m => isObject(m.brand) && isObject(m.device) && isObject(m.checkList)));
+    assert.ok(models.filter(m => m._id.startsWith('6650a1'))
+        .every(m => isObject(m.brand) && isObject(m.device) && isObject(m.checkList)));
+    const phones = await getData(server, token,
+                                 'repair/model/search?search=n&device=6650a1000000000000001531');
+    assert.ok(phones.length >= 2 && phones.every(m => m.device._id === '6650a1000000000000001531'));
+    assert.ok(phones.some(m => m.brand === null), 'a model without a brand');
 
     const laptop = await getData(server, token,
                                  'repair/accessories/get/all?device=6650a1000000000000001532');

@@ -28,5 +28,10 @@ void api::failureToast(const Error &error, const FailureToast &how)
     if (how.isOff() || error.kind == ErrorKind::cancelled)
         return;
     const std::optional<QString> &own = how.ownText();
+    if (how.isFollowed()) {
+        snackbarV2(AlertType::error, failureText(error));
+        snackbarV2(AlertType::error, *own);
+        return;
+    }
     snackbarV2(AlertType::error, own ? *own : failureText(error));
 }

@@ -16,16 +16,22 @@ public:
     static FailureToast on() { return FailureToast(Mode::on, {}); }
     static FailureToast off() { return FailureToast(Mode::off, {}); }
     static FailureToast text(QString own) { return FailureToast(Mode::own, std::move(own)); }
+    // The standard text, then a second toast of the caller's naming what failed.
+    static FailureToast followedBy(QString own)
+    {
+        return FailureToast(Mode::followed, std::move(own));
+    }
 
     bool isOff() const { return m_mode == Mode::off; }
+    bool isFollowed() const { return m_mode == Mode::followed; }
     const std::optional<QString> &ownText() const { return m_own; }
 
 private:
-    enum class Mode { on, off, own };
+    enum class Mode { on, off, own, followed };
     FailureToast(Mode mode, QString own)
         : m_mode(mode)
     {
-        if (mode == Mode::own)
+        if (mode == Mode::own || mode == Mode::followed)
             m_own = std::move(own);
     }
     Mode m_mode;

@@ -2,11 +2,12 @@
 
 // Stand-ins for the accounts controller and the voucher-series controller until the accounts
 // feature lands; that feature replaces this file with its own controllers of the same names.
-// Only what the location switch uses is here. The reloads of the real controllers talk to the
-// server; the stand-ins only announce that they were asked to reload.
+// Only what the location switch and the voucher-series field use is here: the accounts stand-in
+// only announces that it was asked to reload; the voucher series are loaded.
 
 #include "app/core/rx.h"
 #include "app/data/models/multi_select_item.h"
+#include "app/helpers/picker_sources.h"
 
 #include <QObject>
 #include <QString>
@@ -32,15 +33,21 @@ Q_SIGNALS:
     void reloadRequested(const QString &handler);
 };
 
-class VoucherSeriesController : public QObject
+// The voucher series of the selected location, loaded when the session registers it at sign-in
+// and again by getData after a location switch.
+class VoucherSeriesController : public QObject, public VoucherSeriesListSource
 {
     Q_OBJECT
 public:
     // Its name in the screens' descriptions and the controller registry.
     static constexpr QStringView kindName = u"VoucherSeriesController";
-    using QObject::QObject;
+    explicit VoucherSeriesController(QObject *parent = nullptr);
 
-    void getData() { Q_EMIT reloadRequested(QStringLiteral("getData")); }
+    RxList<VoucherSeriesModel> voucherSeries;
+    const RxList<VoucherSeriesModel> &voucherSeriesList() const override { return voucherSeries; }
+
+    // Reloads the list (started, not awaited); a failed load keeps the list as it was.
+    void getData();
 
 Q_SIGNALS:
     void reloadRequested(const QString &handler);

@@ -7,6 +7,8 @@
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
+#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/pending/price_groups_controller.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/tables_controller.h"
 #include "app/modules/pending/users_controller.h"
@@ -54,10 +56,15 @@ void registerPendingScreens()
     ControllerRegistry::provide(ControllerKind::standInOf<AccountsController>(
         [](QObject *controller) { static_cast<AccountsController *>(controller)->getAccounts(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<CrmLandingController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<InventryController>(
+        [](QObject *controller) { static_cast<InventryController *>(controller)->getCategorys(); }));
+    ControllerRegistry::provide(ControllerKind::standInOf<PriceGroupsController>(
+        [](QObject *controller) { static_cast<PriceGroupsController *>(controller)->getData(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<OrdersController>());
     ControllerRegistry::provide(ControllerKind::standInOf<TablesController>());
     ControllerRegistry::provide(ControllerKind::standInOf<UsersController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>());
+    ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>(
+        [](QObject *controller) { static_cast<VoucherSeriesController *>(controller)->getData(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<WhatsappBotController>());
 
     // Pages without a route that the side menu and the More page open by their view's name; a

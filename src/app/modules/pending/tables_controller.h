@@ -9,6 +9,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/table_model.h"
+#include "app/helpers/picker_sources.h"
 
 #include <QList>
 #include <QObject>
@@ -25,7 +26,7 @@ struct TableGroup
     bool operator==(const TableGroup &) const = default;
 };
 
-class TablesController : public QObject
+class TablesController : public QObject, public TableListSource
 {
     Q_OBJECT
 public:
@@ -35,6 +36,9 @@ public:
 
     // In the order each group's first table comes from the server.
     RxList<TableGroup> tablesByGroup;
+    // Every table, in the board's order, as the table picker offers them.
+    RxList<TableModel> allTables;
+    QList<TableModel> allTableList() const override { return allTables(); }
 
     // For each table of the order: the table's earlier copy of the order (same id) goes and,
     // unless removeOnly, the received order takes its place; then the board is refreshed.

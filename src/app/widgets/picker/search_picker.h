@@ -17,7 +17,7 @@
 template<typename R>
 struct PickerMember
 {
-    using Search = std::function<QCoro::Task<api::Result<api::Page<R>>>(QString trimmed)>;
+    using Search = std::function<QCoro::Task<api::Result<api::Page<R>>>(QString text)>;
 
     PickerLook look;
     // The field's text after a choice; a list picker also filters by it unless `matches` is set.
@@ -26,7 +26,7 @@ struct PickerMember
     // List pickers: whether the record is offered for `text` (case is ignored by the caller's
     // test, see pickerContains).
     std::function<bool(const R &, QStringView text)> matches;
-    // Server pickers: the search for the trimmed text.
+    // Server pickers: the search for the text (trimmed unless the look says otherwise).
     Search search;
     // Multi-select pickers: whether two records are the same one (by id, usually).
     std::function<bool(const R &, const R &)> same;
@@ -34,6 +34,19 @@ struct PickerMember
     // gives the tiles' height.
     std::function<void(QPainter &, const QRect &, const R &, bool highlighted)> paint = {};
 };
+
+// A search that answers with a whole list, as a page: the form a server picker's member takes.
+template<typename R>
+QCoro::Task<api::Result<api::Page<R>>> pickerPage(QCoro::Task<api::Result<QList<R>>> search)
+{
+    api::Result<QList<R>> found = co_await std::move(search);
+    if (!found)
+        co_return found.error();
+    api::Page<R> page;
+    page.records = std::move(*found);
+    page.totalDocs = page.records.size();
+    co_return page;
+}
 
 // A case-insensitive substring test, the list pickers' filter.
 inline bool pickerContains(const std::optional<QString> &field, QStringView text)

@@ -435,7 +435,7 @@ void SearchPickerBase::searchNow()
         computeOptions();
         return;
     }
-    search(m_pending.trimmed(), ++m_request);
+    search(look().trimSearch ? m_pending.trimmed() : m_pending, ++m_request);
 }
 
 void SearchPickerBase::finishSearch()
@@ -471,7 +471,8 @@ void SearchPickerBase::computeOptions()
 {
     m_shown.clear();
     m_tiles.clear();
-    const QString typed = m_edit->text();
+    const QString typed = m_kind == PickerKind::list && m_look.trimFilter ? m_edit->text().trimmed()
+                                                                         : m_edit->text();
     if (m_options.readOnly) {
         // nothing, also for an empty text
     } else if (m_kind == PickerKind::list) {
@@ -538,6 +539,8 @@ int SearchPickerBase::overlayWidth() const
     case OverlayWidth::dropDownSearch:
         return std::isnan(window) ? width() : int(getDropDownSearchWidth(window));
     case OverlayWidth::halfWindow: return std::isnan(window) ? width() : int(window / 2);
+    case OverlayWidth::window95:
+        return std::isnan(window) ? width() : std::min(width(), int(window * 0.95));
     }
     return width();
 }

@@ -49,6 +49,7 @@ enum class OverlayWidth {
     own,            // the picker's own width
     dropDownSearch, // getDropDownSearchWidth of the window
     halfWindow,
+    window95, // the picker's own width, but at most 95 % of the window
 };
 
 // How the options are shown.
@@ -74,6 +75,11 @@ struct PickerLook
     int elevation = 4; // the overlay's shadow
     // Server pickers: the options of the last search stay on offer while the next one runs.
     bool keepResultsWhileSearching = false;
+    // Server pickers: the search gets the text as typed, blanks included, where the server
+    // matches them.
+    bool trimSearch = true;
+    // List pickers: blanks around the typed text are ignored, so a text of blanks is empty.
+    bool trimFilter = false;
     int tileHeight = 0; // 0: as the tile's texts need
 };
 

@@ -17,3 +17,10 @@ ProductServices::searchProducts(QString text, QString sku, QString category)
     co_return api::failureToast(
         co_await api::list<ProductModel>(u"product/search"_s, std::move(query)));
 }
+
+QCoro::Task<api::Result<QList<UnitModel>>> ProductServices::getUnits(QString text)
+{
+    api::Query query;
+    query.append({u"search"_s, text.trimmed()});
+    co_return api::failureToast(co_await api::list<UnitModel>(u"unit"_s, std::move(query)));
+}

@@ -2,6 +2,7 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/unit_model.h"
 
 // The product searches of the catalogue.
 class ProductServices
@@ -12,4 +13,7 @@ public:
     // has been shown (the REST client's toast) when it comes back.
     static QCoro::Task<api::Result<QList<ProductModel>>>
     searchProducts(QString text, QString sku = {}, QString category = {});
+    // GET "unit?search=<text trimmed>": the matching units, the reply's "data" list; a failure
+    // has been shown.
+    static QCoro::Task<api::Result<QList<UnitModel>>> getUnits(QString text);
 };

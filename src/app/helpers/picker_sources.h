@@ -1,0 +1,68 @@
+#pragma once
+
+// What the shared pickers read of long-lived controllers of later features. A picker finds the
+// controller by its name (ControllerRegistry) and reads it through one of these interfaces,
+// which the controller (or, until its feature lands, its stand-in) implements, so the shared
+// layers never name a feature. No controller, or one without the interface, offers nothing.
+
+#include "app/core/rx.h"
+#include "app/data/models/price_group_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/table_model.h"
+#include "app/data/models/voucher_series_model.h"
+
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QObject;
+
+class PriceGroupListSource
+{
+public:
+    virtual ~PriceGroupListSource() = default;
+    virtual const RxList<PriceGroupModel> &priceGroupList() const = 0;
+};
+
+class TableListSource
+{
+public:
+    virtual ~TableListSource() = default;
+    // Every table, beside the grouping the board shows.
+    virtual QList<TableModel> allTableList() const = 0;
+};
+
+class VoucherSeriesListSource
+{
+public:
+    virtual ~VoucherSeriesListSource() = default;
+    virtual const RxList<VoucherSeriesModel> &voucherSeriesList() const = 0;
+};
+
+// The shared product search of the inventory controller: every box that uses it shows the
+// results of the last search any of them started.
+class ProductSearchSource
+{
+public:
+    virtual ~ProductSearchSource() = default;
+    virtual const RxList<ProductModel> &productResults() const = 0;
+    // Empties the results at once and searches `text` after a short pause; when the results
+    // arrive, `field` gets its own text again so that its options are computed anew.
+    virtual void searchProductHandler(const QString &text, QLineEdit *field) = 0;
+};
+
+namespace picker_sources {
+
+// The registered controller of `name` as `Source`, or null.
+template<typename Source>
+Source *find(const QString &name);
+
+} // namespace picker_sources
+
+#include "app/routes/controller_registry.h"
+
+template<typename Source>
+Source *picker_sources::find(const QString &name)
+{
+    return dynamic_cast<Source *>(ControllerRegistry::find(name));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/data/models/voucher_series_model.h"
+#include "app/widgets/custom_drop_down_list.h"
+
+// The voucher-series field of the entry screens: the series of one voucher type at the selected
+// location, narrowed to those the user's role allows (in the role's order) when it allows any of
+// them. Offers are worked out again whenever the series, the location or the user change.
+class VoucherSeriesDropDown : public CustomDropDownList
+{
+    Q_OBJECT
+public:
+    VoucherSeriesDropDown(QString voucherType, OnChanged onChanged, QString value = {},
+                          Options options = {}, QWidget *parent = nullptr);
+
+    // The series offered for `voucherType` now.
+    static QList<VoucherSeriesModel> getVoucherSeriesList(const QString &voucherType);
+
+private:
+    void rebuild();
+
+    QString m_type;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+// Stand-in for the inventory controller until the inventory feature lands; that feature replaces
+// this file with its own controller of the same name. It holds what the shared pickers read: the
+// categories, loaded by the start-up step "Categories", and the product search results that
+// every product box using it shares.
+
+#include "app/core/rx.h"
+#include "app/data/models/category_model.h"
+#include "app/data/models/product_model.h"
+#include "app/helpers/picker_sources.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLineEdit;
+class QTimer;
+
+class InventryController : public QObject, public ProductSearchSource
+{
+    Q_OBJECT
+public:
+    // Its name in the screens' descriptions and the controller registry.
+    static constexpr QStringView kindName = u"InventryController";
+    static constexpr int searchPause = 250; // ms after the last keystroke
+
+    explicit InventryController(QObject *parent = nullptr);
+
+    RxList<CategoryModel> categories;
+    RxList<ProductModel> searchResults;
+    Rx<bool> isSearching{false};
+
+    const RxList<ProductModel> &productResults() const override { return searchResults; }
+    void searchProductHandler(const QString &text, QLineEdit *field) override;
+
+    // The start-up step "Categories": reports loading, then completed or error.
+    Q_INVOKABLE void getCategorys();
+
+private:
+    void searchNow();
+
+    QTimer *m_searchTimer;
+    QString m_pendingText;
+    QPointer<QLineEdit> m_pendingField;
+    quint64 m_request = 0;
+};
