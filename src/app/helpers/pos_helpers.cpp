@@ -1,6 +1,7 @@
 #include "app/helpers/pos_helpers.h"
 
 #include "app/core/toast_center.h"
+#include "app/routes/page_stack.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
@@ -8,6 +9,7 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/scanner/scan_qr_code_view.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -107,4 +109,19 @@ QCoro::Task<QString> pos_helpers::chooseScannedCode(QWidget *context, QStringLis
         tiles.first()->setFocus();
     co_await awaitDialog(QPointer<QDialog>(sheet.data()));
     co_return *chosen;
+}
+
+// The scanner is a page without a route: it closes itself (a plain back) once it has reported a
+// frame with codes, so what it read is handed over here rather than as the page's result.
+QCoro::Task<QString> scanBarcodeHelper(QWidget *context)
+{
+    QPointer<QWidget> page = context;
+    auto read = std::make_shared<QStringList>();
+    PageStack::provide(QLatin1String(pos_helpers::scanPageName), [read](const QVariantList &) {
+        return new ScanQrCodeView([read](const QStringList &codes) { *read = codes; });
+    });
+    co_await PageStack::pushForResult<bool>(QString::fromLatin1(pos_helpers::scanPageName));
+    if (!page)
+        co_return read->size() == 1 ? read->first() : QString();
+    co_return co_await pos_helpers::chooseScannedCode(page, *read);
 }

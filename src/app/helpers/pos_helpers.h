@@ -22,6 +22,8 @@ QCoro::Task<QString> chooseScannedCode(QWidget *context, QStringList codes);
 // height, "Select One Value To Continue" with a close button, and one tile per code in the
 // scanner's order. Tests reach its parts by these object names.
 inline constexpr char scanChoiceSheetName[] = "scanChoiceSheet";
+// The scanner page's name on the page stack.
+inline constexpr char scanPageName[] = "ScanQrCodeView";
 inline constexpr char scanChoiceCloseName[] = "scanChoiceClose";
 inline constexpr char scanChoiceTileName[] = "scanChoiceTile";
 

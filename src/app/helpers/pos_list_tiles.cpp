@@ -22,17 +22,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString productIcon = u":/assets/icons/products.svg"_s;
-const QString brokenImageIcon = u":/assets/icons/broken_image.svg"_s;
+const QString tileProductIcon = u":/assets/icons/products.svg"_s;
+const QString tileBrokenImageIcon = u":/assets/icons/broken_image.svg"_s;
 
 // The picture is a share of the screen's height, as the grid lays its cards out by it.
-int pictureHeight(const QWidget *widget)
+int tilePictureHeight(const QWidget *widget)
 {
     const QScreen *screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? std::max(32, int(screen->availableGeometry().height() * 0.055)) : 48;
 }
 
-const ProductVariationModel *firstBatch(const ProductModel &product)
+const ProductVariationModel *tileFirstBatch(const ProductModel &product)
 {
     if (!product.variationLines || product.variationLines->isEmpty())
         return nullptr;
@@ -49,7 +49,7 @@ bool isPOSProductImageEnabled()
 
 QString ProductListItemTile::priceFor(const ProductModel &product)
 {
-    const ProductVariationModel *batch = firstBatch(product);
+    const ProductVariationModel *batch = tileFirstBatch(product);
     if (!batch)
         return {};
     const SessionState *session = SessionState::instance();
@@ -76,14 +76,14 @@ ProductListItemTile::ProductListItemTile(ProductModel product, QWidget *parent)
     setThemeRole(this, u"card"_s);
     const bool showPicture = isPOSProductImageEnabled() && !m_product.images.isEmpty();
     if (showPicture) {
-        m_picture = new NetworkImage(m_product.images.first(), brokenImageIcon, this);
+        m_picture = new NetworkImage(m_product.images.first(), tileBrokenImageIcon, this);
         m_pictureArea = m_picture;
     } else {
-        auto *icon = new SvgPicture(productIcon, QSize(28, 28), this);
+        auto *icon = new SvgPicture(tileProductIcon, QSize(28, 28), this);
         icon->setTint([] { return ThemeHelper::roles().muted; });
         m_pictureArea = icon;
     }
-    m_pictureArea->setFixedHeight(pictureHeight(this));
+    m_pictureArea->setFixedHeight(tilePictureHeight(this));
     if (m_picture)
         m_picture->setMinimumWidth(1);
 
@@ -93,7 +93,7 @@ ProductListItemTile::ProductListItemTile(ProductModel product, QWidget *parent)
                                          : ui::aligned(m_pictureArea, Qt::AlignHCenter),
                                m_name},
                               ui::space::tight);
-    if (firstBatch(m_product)) {
+    if (tileFirstBatch(m_product)) {
         m_price = new CustomText(priceFor(m_product),
                                  CustomText::style(13, 500, Qt::AlignHCenter, 1), this);
         ui::addItems(column, {m_price});
@@ -122,7 +122,7 @@ QString ProductListItemTile::stockText() const
 void ProductListItemTile::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    m_pictureArea->setFixedHeight(pictureHeight(this));
+    m_pictureArea->setFixedHeight(tilePictureHeight(this));
 }
 
 CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidget *parent)

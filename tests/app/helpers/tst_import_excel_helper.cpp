@@ -89,14 +89,14 @@ private Q_SLOTS:
         spreadsheet::Cell whole;
         whole.type = spreadsheet::CellType::Number;
         whole.number = 2024;
-        whole.text = u"2024"_s;
+        whole.setText(u"2024"_s);
         QCOMPARE(headerText(whole), u"2024"_s);
         spreadsheet::Cell round = whole;
         round.number = 1000;
-        round.text = u"1000.0"_s;
+        round.setText(u"1000.0"_s);
         QCOMPARE(headerText(round), u"1000.0"_s);
         round.number = 1.5;
-        round.text = u"1.5"_s;
+        round.setText(u"1.5"_s);
         QCOMPARE(headerText(round), u"1.5"_s);
         spreadsheet::Cell flag;
         flag.type = spreadsheet::CellType::Boolean;
@@ -115,7 +115,7 @@ private Q_SLOTS:
             cell.row = row;
             cell.column = column;
             cell.type = spreadsheet::CellType::Text;
-            cell.text = value;
+            cell.setText(value);
             return cell;
         };
         sheet.cells = {text(0, 0, u"A"_s),    text(0, 1, u"B"_s),   text(0, 2, u"A"_s),

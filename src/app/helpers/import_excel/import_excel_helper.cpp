@@ -75,17 +75,17 @@ std::optional<QVariant> recordValue(const spreadsheet::Cell &cell)
     switch (cell.type) {
     case CellType::Empty: return std::nullopt;
     case CellType::Text:
-        if (cell.text == u"true"_s)
+        if (cell.text() == u"true"_s)
             return QVariant(true);
-        if (cell.text == u"false"_s)
+        if (cell.text() == u"false"_s)
             return QVariant(false);
-        return QVariant(cell.text);
-    case CellType::Error: return QVariant(cell.text);
+        return QVariant(cell.text());
+    case CellType::Error: return QVariant(cell.text());
     case CellType::Boolean: return QVariant(cell.boolean());
     case CellType::Number:
         if (cell.isInteger()) {
             bool ok = false;
-            const qint64 whole = cell.text.toLongLong(&ok);
+            const qint64 whole = cell.text().toLongLong(&ok);
             if (ok)
                 return QVariant(whole);
         }
@@ -106,7 +106,7 @@ QString headerText(const spreadsheet::Cell &cell)
     if (!value)
         return {};
     if (cell.type == spreadsheet::CellType::Text || cell.type == spreadsheet::CellType::Error)
-        return cell.text;
+        return cell.text();
     switch (value->typeId()) {
     case QMetaType::Bool: return value->toBool() ? u"true"_s : u"false"_s;
     case QMetaType::LongLong: return QString::number(value->toLongLong());
