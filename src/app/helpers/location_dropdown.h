@@ -3,28 +3,52 @@
 #include "app/data/models/location_model.h"
 #include "app/widgets/custom_drop_down_list.h"
 
-#include <functional>
+#include <QColor>
+#include <QComboBox>
 
-// The business's locations as a dropdown, rebuilt from the session's business whenever it
-// changes; disabled with the hint when the business lists none. LocationDropDown hands back the
-// record, LocationIdDropDown its `_id`; neither moves the focus (the caller gets the next field
-// with the choice).
-class LocationDropDown : public CustomDropDownList
+#include <functional>
+#include <optional>
+
+// A drop-down over the locations of the session's business with the hint "Select your
+// location". The chosen location's name is drawn in `nameColour`, the hint and the arrow in
+// `textColour` (the arrow at 50 % opacity), on `fill`; choosing a location calls the handler
+// with it. Colours are asked for at paint time, so they follow the theme.
+class LocationDropDown : public QComboBox
 {
     Q_OBJECT
 public:
-    using OnLocation = std::function<void(const LocationModel &location, QWidget *nextFocus)>;
+    struct Colours
+    {
+        std::function<QColor()> fill;
+        std::function<QColor()> textColour;
+        std::function<QColor()> nameColour;
+    };
 
-    explicit LocationDropDown(OnLocation onChanged, std::optional<LocationModel> value = {},
-                              Options options = {}, QWidget *parent = nullptr);
+    LocationDropDown(std::function<void(const LocationModel &)> onChanged, Colours colours,
+                     bool border = false, QWidget *parent = nullptr);
 
-    // Shows `location` as chosen (none: the hint).
-    void setLocation(const std::optional<LocationModel> &location);
+    // Shows `selected` when it names one of the locations, the hint otherwise.
+    void setSelected(const std::optional<LocationModel> &selected);
+    void setLocations(const QList<LocationModel> &locations);
+    QList<LocationModel> locations() const { return m_locations; }
+    static QString hint();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void rebuild();
+    QList<LocationModel> m_locations;
+    Colours m_colours;
+    bool m_border;
+    bool m_filling = false;
 };
 
+// The same locations as a dropdown of the form kit that hands back the location's `_id` (the
+// empty text for a location without one), rebuilt from the session's business whenever it
+// changes; disabled with the hint when the business lists none. It does not move the focus: the
+// caller gets the next field with the choice.
 class LocationIdDropDown : public CustomDropDownList
 {
     Q_OBJECT

@@ -445,9 +445,9 @@ private Q_SLOTS:
     void locations()
     {
         useLocations(std::nullopt);
-        LocationDropDown none([](const LocationModel &, QWidget *) {});
+        LocationIdDropDown none([](const QString &, QWidget *) {});
         QVERIFY(!none.isEnabled());
-        QCOMPARE(none.comboBox()->currentText(), QString());
+        QVERIFY(!none.hasChoice());
         LocationDropDownSearch noneSearch;
         QCOMPARE(noneSearch.optionCount(), 0);
 

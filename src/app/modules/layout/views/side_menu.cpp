@@ -5,7 +5,7 @@
 #include "app/helpers/layout_support.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/layout/widgets/location_drop_down.h"
+#include "app/helpers/location_dropdown.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
