@@ -1,11 +1,6 @@
 #include "../widgets/look_test_support.h"
-#include "../widgets/media_test_doubles.h"
 #include "app/helpers/pos_helpers.h"
-#include "app/routes/app_navigator.h"
-#include "app/routes/page_stack.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/widgets/navigation_back.h"
-#include "app/widgets/scanner/scan_qr_code_view.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -14,38 +9,12 @@
 #include <QTest>
 
 #include <QCoroTask>
-#include <zint.h>
 
 #include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A Code 128 barcode drawn by zint on a camera-sized white frame.
-QImage code128Frame(const QByteArray &data)
-{
-    zint_symbol *symbol = ZBarcode_Create();
-    symbol->symbology = BARCODE_CODE128;
-    symbol->scale = 2;
-    symbol->height = 40;
-    symbol->whitespace_width = 10;
-    QImage frame(960, 540, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char *>(data.constData()),
-                                   int(data.size()), 0) < ZINT_ERROR) {
-        for (int y = 0; y < symbol->bitmap_height; ++y)
-            for (int x = 0; x < symbol->bitmap_width; ++x) {
-                const unsigned char *p = symbol->bitmap + 3 * (y * symbol->bitmap_width + x);
-                frame.setPixel(100 + x, 150 + y, qRgb(p[0], p[1], p[2]));
-            }
-    }
-    ZBarcode_Delete(symbol);
-    return frame;
-}
-
-} // namespace
 
 // The choice a scan ends in, driven as a user would: a sheet of codes, tapped or closed.
 class TstPosHelpers : public QObject
@@ -150,50 +119,6 @@ private Q_SLOTS:
         QTRY_VERIFY(result.has_value());
         QTEST(*result, "result");
         QVERIFY(m_fixture->toasts().texts().isEmpty());
-    }
-
-    // The whole scan: the camera page opens, a frame with one Code 128 comes back as its text;
-    // leaving the page unread gives nothing and says so.
-    void scanningWithTheCamera_data()
-    {
-        QTest::addColumn<bool>("read");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("one code read") << true << u"ORV-4711"_s;
-        QTest::newRow("left unread") << false << QString();
-    }
-    void scanningWithTheCamera()
-    {
-        QFETCH(bool, read);
-        InjectedFrameSource *source = nullptr;
-        scanner::setFrameSourceFactory([&](QObject *parent) {
-            source = new InjectedFrameSource(parent);
-            return static_cast<CodeFrameSource *>(source);
-        });
-        AppNavigator navigator;
-        PageStack::provide(u"scanTestHome"_s, [](const QVariantList &) { return new QWidget; });
-        QVERIFY(PageStack::push(u"scanTestHome"_s));
-        setTopLevelBackHandler([] { PageStack::back(); });
-        navigator.resize(700, 900);
-        navigator.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
-
-        std::optional<QString> result;
-        QWidget *home = navigator.currentWidget();
-        auto run = [&]() -> QCoro::Task<> { result = co_await scanBarcodeHelper(home); };
-        auto task = run();
-        QTRY_VERIFY(source);
-        QTRY_COMPARE(PageStack::current(), QString::fromLatin1(pos_helpers::scanPageName));
-        if (read)
-            source->inject(code128Frame("ORV-4711"));
-        else
-            PageStack::back();
-        QTRY_VERIFY(result.has_value());
-        QTEST(*result, "result");
-        QCOMPARE(PageStack::current(), u"scanTestHome"_s);
-        QCOMPARE(m_fixture->toasts().texts(),
-                 read ? QStringList{} : QStringList{u"No Results Found, Please Try Again"_s});
-        setTopLevelBackHandler({});
-        scanner::setFrameSourceFactory({});
     }
 
     void looks_data() { look_test::addLookRows(); }

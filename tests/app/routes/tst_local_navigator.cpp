@@ -3,6 +3,7 @@
 #include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/modules/pending/inventry_controller.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
@@ -29,7 +30,12 @@ PlaceholderController *stub(const QString &name)
 QStringList callsOf(const QString &name)
 {
     PlaceholderController *controller = stub(name);
-    return controller ? controller->calls() : QStringList{u"<not registered>"_s};
+    if (controller)
+        return controller->calls();
+    // A stand-in with a type of its own records the reloads it was asked for.
+    if (auto *inventory = qobject_cast<InventryController *>(ControllerRegistry::find(name)))
+        return inventory->reloadsAsked;
+    return QStringList{u"<not registered>"_s};
 }
 
 // The screen a page shows: the route-table name its placeholder stands for.

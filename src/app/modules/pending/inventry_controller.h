@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QTimer;
@@ -36,6 +37,10 @@ public:
 
     // The start-up step "Categories": reports loading, then completed or error.
     Q_INVOKABLE void getCategorys();
+    // The product list the inventory screen reloads when the menu shows it; the stand-in has no
+    // such list and only records that it was asked.
+    void getProducts() { reloadsAsked.append(QStringLiteral("getProducts")); }
+    QStringList reloadsAsked;
 
 private:
     void searchNow();

@@ -57,7 +57,7 @@ void registerPendingScreens()
         [](QObject *controller) { static_cast<AccountsController *>(controller)->getAccounts(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<CrmLandingController>());
     ControllerRegistry::provide(ControllerKind::standInOf<InventryController>(
-        [](QObject *controller) { static_cast<InventryController *>(controller)->getCategorys(); }));
+        [](QObject *controller) { static_cast<InventryController *>(controller)->getProducts(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<PriceGroupsController>(
         [](QObject *controller) { static_cast<PriceGroupsController *>(controller)->getData(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<OrdersController>());
