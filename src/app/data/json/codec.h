@@ -54,13 +54,17 @@ boost::json::value parse(std::string_view text);
 boost::json::object parseObject(std::string_view text);
 boost::json::array parseArray(std::string_view text);
 // Parses into one arena released with the last value that uses it: much cheaper to build and
-// drop for a tree that is read into records and thrown away (the list codecs). Not for values
-// that are kept and changed, since an arena never gives memory back until it goes.
+// drop for a tree that is read into records and thrown away. Not for values that are kept and
+// changed, since an arena never gives memory back until it goes.
 boost::json::value parseForReading(std::string_view text);
 
-// The same parse, held for the scope of one read. The arena stays shared with whatever a
-// hand-written reader keeps of the tree (a record holding a JSON object as it came keeps the
-// arena alive), so the tree is released value by value.
+class ParseArena;
+
+// The parse the list codecs read from, held for the scope of one read: its values live in an
+// arena the tree owns alone, so dropping the tree frees a few large blocks instead of walking
+// every value, and building it takes no reference counts. Nothing read from it may keep a value
+// of the tree: a reader copies what it holds as it came onto the default heap
+// (`boost::json::value(v, boost::json::storage_ptr())`), as the Reader's own rules do.
 class ReadingTree
 {
 public:
@@ -72,7 +76,8 @@ public:
     const boost::json::value &value() const { return m_value; }
 
 private:
-    boost::json::value m_value;
+    std::unique_ptr<ParseArena> m_arena;
+    boost::json::value m_value; // declared after the arena, so it goes first
 };
 
 // Compact JSON text with keys in object order, shortest round-trip decimals ("5.0", "0.1",
