@@ -6,7 +6,8 @@ same cores, and prints the median CPU time of every benchmark per program.
         before=/tmp/bench_codec.old after=build/bench/bench/bench_codec
 
 Interleaving keeps a change in the machine's load from landing on one side only; the medians
-and the ratio of each benchmark to the first one named (--base) are what the README quotes.
+and the ratio of each benchmark to the one named by --base (also as the median of each round's
+own ratio) are what the README quotes.
 """
 import argparse
 import json
@@ -37,6 +38,7 @@ def main():
     parser.add_argument("--filter", default="")
     parser.add_argument("--min-time", default="0.5")
     parser.add_argument("--base", default="", help="benchmark the others are divided by")
+    parser.add_argument("--samples", default="", help="file to keep every round's times in (JSON)")
     args = parser.parse_args()
 
     programs = [p.split("=", 1) for p in args.programs]
@@ -47,12 +49,21 @@ def main():
                 samples[label].setdefault(name, []).append(ms)
         print(f"round {round_ + 1} of {args.rounds}", file=sys.stderr)
 
+    if args.samples:
+        with open(args.samples, "w") as out:
+            json.dump(samples, out, indent=1)
+
     for label, _ in programs:
         medians = {name: statistics.median(v) for name, v in samples[label].items()}
         base = medians.get(args.base) if args.base else None
         print(f"== {label} (median of {args.rounds}, CPU ms)")
         for name, ms in medians.items():
-            ratio = f"  {ms / base:.2f}x {args.base}" if base else ""
+            ratio = ""
+            if base:
+                # The median of each round's own ratio: a round slowed by the machine's load
+                # slows both sides of it.
+                per_round = [a / b for a, b in zip(samples[label][name], samples[label][args.base])]
+                ratio = f"  {ms / base:.2f}x {args.base} (per round {statistics.median(per_round):.2f}x)"
             spread = f"{min(samples[label][name]):.1f}-{max(samples[label][name]):.1f}"
             print(f"{name:32} {ms:9.1f}  ({spread}){ratio}")
 
