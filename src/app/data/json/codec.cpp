@@ -572,7 +572,7 @@ const json::value *Reader::search(std::string_view key) const
         const std::size_t start = m_next < size ? m_next : 0;
         for (std::size_t n = 0, i = start; n < size; ++n, i = i + 1 == size ? 0 : i + 1) {
             const json::string_view k = members[i].key();
-            if (k.size() == key.size() && std::memcmp(k.data(), key.data(), key.size()) == 0) {
+            if (k.size() == key.size() && detail::sameKey(k.data(), key.data(), key.size())) {
                 m_next = i + 1;
                 return members[i].value().is_null() ? nullptr : &members[i].value();
             }

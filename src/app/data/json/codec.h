@@ -135,6 +135,26 @@ bool flag(const boost::json::value &v, std::string_view key);
 DateTimeValue date(const boost::json::value &v, std::string_view key);
 } // namespace rules
 
+namespace detail {
+// Keys are short: compared here, eight bytes a load, instead of through a call to memcmp.
+inline bool sameKey(const char *a, const char *b, std::size_t size)
+{
+    for (; size >= 8; a += 8, b += 8, size -= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; size > 0; ++a, ++b, --size) {
+        if (*a != *b)
+            return false;
+    }
+    return true;
+}
+} // namespace detail
+
 // Reads the keys of one object under the named rules. Absent and null are the same to every
 // rule. A value of the wrong JSON type throws ReadError naming the key.
 class Reader
@@ -153,7 +173,7 @@ public:
         if (m_next < m_object.size()) {
             const boost::json::key_value_pair &next = m_object.begin()[m_next];
             const boost::json::string_view k = next.key();
-            if (k.size() == key.size() && std::memcmp(k.data(), key.data(), key.size()) == 0) {
+            if (k.size() == key.size() && detail::sameKey(k.data(), key.data(), key.size())) {
                 ++m_next;
                 return next.value().is_null() ? nullptr : &next.value();
             }
