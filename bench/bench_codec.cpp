@@ -7,9 +7,16 @@
 //   ListFromJsonHandWritten  the same with hand-written readers, for comparison
 //   Encode          codec::encode of the parsed list back to text
 //   BoostSerialize  boost::json::serialize of the same list, for comparison
+//   SimdjsonRead    simdjson's on-demand reader filling the hand-written records' structs with
+//                   the same rules (required keys, whole numbers, dates), when the package is
+//                   installed: how far the codec is from a reader that parses as it reads
 #include "app/data/json/codec.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef ORVANE_BENCH_SIMDJSON
+#include <simdjson.h>
+#endif
 
 #include <random>
 
@@ -371,6 +378,172 @@ void BoostSerialize(benchmark::State &state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
 }
 
+#ifdef ORVANE_BENCH_SIMDJSON
+
+namespace simd = simdjson::ondemand;
+
+QString simdText(simd::value v)
+{
+    const std::string_view s = v.get_string().value();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+std::optional<QString> simdOptionalText(simd::value v)
+{
+    if (v.is_null())
+        return std::nullopt;
+    return simdText(v);
+}
+
+std::optional<double> simdOptionalDecimal(simd::value v)
+{
+    if (v.is_null())
+        return std::nullopt;
+    return v.get_double().value();
+}
+
+DateTimeValue simdLocalDate(simd::value v)
+{
+    const std::string_view s = v.get_string().value();
+    const std::optional<DateTimeValue> date = DateTimeValue::parse(s);
+    if (!date)
+        throw std::runtime_error("not a date");
+    return date->toLocal();
+}
+
+hand::Line simdLine(simd::object o)
+{
+    hand::Line l;
+    unsigned seen = 0;
+    for (auto field : o) {
+        const std::string_view key = field.unescaped_key().value();
+        simd::value v = field.value().value();
+        if (key == "_id")
+            l.id = simdOptionalText(v);
+        else if (key == "name") {
+            l.name = simdText(v);
+            seen |= 1;
+        } else if (key == "hsn")
+            l.hsn = simdOptionalText(v);
+        else if (key == "quantity") {
+            l.quantity = v.get_double().value();
+            seen |= 2;
+        } else if (key == "price") {
+            l.price = v.get_double().value();
+            seen |= 4;
+        } else if (key == "discount")
+            l.discount = simdOptionalDecimal(v);
+        else if (key == "taxRate")
+            l.taxRate = simdOptionalDecimal(v);
+        else if (key == "taxAmount")
+            l.taxAmount = simdOptionalDecimal(v);
+        else if (key == "total") {
+            l.total = v.get_double().value();
+            seen |= 8;
+        }
+    }
+    if (seen != 15)
+        throw std::runtime_error("a required key is absent");
+    return l;
+}
+
+hand::SaleLike simdSale(simd::object o)
+{
+    hand::SaleLike s;
+    unsigned seen = 0;
+    for (auto field : o) {
+        const std::string_view key = field.unescaped_key().value();
+        simd::value v = field.value().value();
+        if (key == "_id")
+            s.id = simdOptionalText(v);
+        else if (key == "invoiceNo")
+            s.invoiceNo = simdOptionalText(v);
+        else if (key == "business")
+            s.business = simdOptionalText(v);
+        else if (key == "location")
+            s.location = simdOptionalText(v);
+        else if (key == "status") {
+            s.status = simdText(v);
+            seen |= 1;
+        } else if (key == "isPaid") {
+            s.isPaid = v.get_bool().value();
+            seen |= 2;
+        } else if (key == "itemCount") {
+            if (!v.is_null())
+                s.itemCount = v.get_int64().value(); // 5.0 is refused, as the codec does
+        } else if (key == "saleDate") {
+            s.saleDate = simdLocalDate(v);
+            seen |= 4;
+        } else if (key == "createdAt")
+            s.createdAt = simdLocalDate(v);
+        else if (key == "updatedAt")
+            s.updatedAt = simdLocalDate(v);
+        else if (key == "customer") {
+            if (!v.is_null()) {
+                hand::Customer c;
+                for (auto cf : v.get_object().value()) {
+                    const std::string_view ck = cf.unescaped_key().value();
+                    simd::value cv = cf.value().value();
+                    if (ck == "_id")
+                        c.id = simdOptionalText(cv);
+                    else if (ck == "name")
+                        c.name = simdOptionalText(cv);
+                    else if (ck == "phone")
+                        c.phone = simdOptionalText(cv);
+                    else if (ck == "gstin")
+                        c.gstin = simdOptionalText(cv);
+                    else if (ck == "balance")
+                        c.balance = simdOptionalDecimal(cv);
+                }
+                s.customer = std::move(c);
+            }
+        } else if (key == "itemLines") {
+            for (auto line : v.get_array().value())
+                s.itemLines.append(simdLine(line.get_object().value()));
+        } else if (key == "taxableValue") {
+            s.taxableValue = v.get_double().value();
+            seen |= 8;
+        } else if (key == "taxValue") {
+            s.taxValue = v.get_double().value();
+            seen |= 16;
+        } else if (key == "discount") {
+            s.discount = v.get_double().value();
+            seen |= 32;
+        } else if (key == "finalTotal") {
+            s.finalTotal = v.get_double().value();
+            seen |= 64;
+        } else if (key == "dueAmount")
+            s.dueAmount = simdOptionalDecimal(v);
+        else if (key == "roundOffAmount")
+            s.roundOffAmount = simdOptionalDecimal(v);
+        else if (key == "staffNote")
+            s.staffNote = simdOptionalText(v);
+    }
+    if (seen != 127)
+        throw std::runtime_error("a required key is absent");
+    return s;
+}
+
+void SimdjsonRead(benchmark::State &state)
+{
+    // simdjson reads past the end of its input, so it takes a padded copy, made once here.
+    const simdjson::padded_string padded(saleListText());
+    simd::parser parser;
+    std::size_t count = 0;
+    for (auto _ : state) {
+        simd::document doc = parser.iterate(padded);
+        QList<hand::SaleLike> sales;
+        for (auto item : doc.get_array())
+            sales.append(simdSale(item.get_object().value()));
+        count = std::size_t(sales.size());
+        benchmark::DoNotOptimize(sales.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(padded.size()));
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(count));
+}
+
+#endif
+
 } // namespace
 
 BENCHMARK(RawParse)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -380,5 +553,8 @@ BENCHMARK(ListFromJson)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ListFromJsonHandWritten)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BoostSerialize)->Unit(benchmark::kMillisecond)->MinTime(2);
+#ifdef ORVANE_BENCH_SIMDJSON
+BENCHMARK(SimdjsonRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+#endif
 
 BENCHMARK_MAIN();

@@ -125,11 +125,14 @@ endfunction()
 
 set(ORVANE_TEST_UNITY 8 CACHE STRING "Unity batch size of the test runners (0: file by file)")
 
+# AddressSanitizer keeps 256 MiB of freed memory out of use by default to catch late uses of
+# it; every test process touched all of it afresh, and fresh pages are what CI machines pay most
+# for. 16 MiB still holds far more than a test frees between a free and a late use.
 set(ORVANE_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "ORVANE_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output"
   "ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-  "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0"
+  "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0:quarantine_size_mb=16"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(orvane_test_properties test timeout labels)

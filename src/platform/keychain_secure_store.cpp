@@ -1,9 +1,12 @@
 #include "platform/keychain_secure_store.h"
 
+#include <QCoroFuture>
 #include <QCoroSignal>
+#include <QPromise>
 #include <qt6keychain/keychain.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -34,10 +37,19 @@ JobPtr<JobT> makeJob(const QString &service, const QString &key)
     return job;
 }
 
+// Set while start-up holds the keyring (KeychainSecureStore::hold).
+std::optional<QPromise<void>> &keyringHold()
+{
+    static std::optional<QPromise<void>> hold;
+    return hold;
+}
+
 // Starts the job and waits for its end. Job::start() only queues the work, so the finished
 // signal cannot be missed between starting and awaiting.
 QCoro::Task<void> run(QKeychain::Job *job)
 {
+    if (keyringHold())
+        co_await keyringHold()->future();
     job->start();
     co_await qCoro(job, &QKeychain::Job::finished);
 }
@@ -46,6 +58,22 @@ QCoro::Task<void> run(QKeychain::Job *job)
 
 // The operations below touch the store object only before their first wait (the job owns what
 // it needs), so a store deleted while a job runs leaves nothing dangling.
+
+void KeychainSecureStore::hold()
+{
+    if (keyringHold())
+        return;
+    keyringHold().emplace();
+    keyringHold()->start();
+}
+
+void KeychainSecureStore::release()
+{
+    if (!keyringHold())
+        return;
+    keyringHold()->finish();
+    keyringHold().reset();
+}
 
 KeychainSecureStore::KeychainSecureStore(QObject *parent)
     : KeychainSecureStore(defaultService.toString(), parent)

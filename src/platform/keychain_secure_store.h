@@ -17,6 +17,12 @@ public:
 
     QString service() const { return m_service; }
 
+    // Start-up holds the keyring until its window is on screen: the first job loads the Secret
+    // Service client and its libraries and talks to the keyring over D-Bus, none of which the
+    // first frame needs. Jobs asked for meanwhile wait and start at release().
+    static void hold();
+    static void release();
+
     QCoro::Task<ReadResult> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
     QCoro::Task<bool> remove(QString key) override;

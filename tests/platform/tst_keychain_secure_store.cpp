@@ -182,6 +182,24 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(store.read(name)).value, u"new"_s);
     }
 
+    // Start-up holds the keyring until its window is on screen: a write asked meanwhile
+    // neither runs nor gets lost, and lands once the keyring is released.
+    void heldStoreWaitsForRelease()
+    {
+        KeychainSecureStore store(m_service);
+        const QString name = key(u"held"_s);
+        KeychainSecureStore::hold();
+        auto write = store.write(name, u"after release"_s);
+        QTest::qWait(300);
+        const bool ranWhileHeld = write.isReady();
+        KeychainSecureStore::release();
+        QVERIFY(!ranWhileHeld);
+        QVERIFY(QCoro::waitFor(write));
+        const SecureStore::ReadResult read = QCoro::waitFor(store.read(name));
+        QCOMPARE(read.status, SecureStore::Status::Ok);
+        QCOMPARE(read.value, u"after release"_s);
+    }
+
     void storeDeletedWhileReading()
     {
         auto *store = new KeychainSecureStore(m_service);

@@ -10,7 +10,7 @@ NetworkManager::NetworkManager(std::unique_ptr<NetworkStateSource> source,
                                std::shared_ptr<InternetChecker> checker, QObject *parent)
     : QObject(parent)
     , m_checker(checker ? std::move(checker) : std::make_shared<TcpProbeInternetChecker>())
-    , m_source(source ? std::move(source) : NetworkStateSource::createDefault(m_checker))
+    , m_source(std::move(source))
 {}
 
 NetworkManager::~NetworkManager() = default;
@@ -19,9 +19,7 @@ NetworkManager *NetworkManager::registerPermanent()
 {
     if (auto *manager = Container::find<NetworkManager>())
         return manager;
-    auto *manager = Container::put(new NetworkManager, {.tag = {}, .permanent = true});
-    manager->onInit();
-    return manager;
+    return Container::put(new NetworkManager, {.tag = {}, .permanent = true});
 }
 
 void NetworkManager::onInit()
@@ -33,6 +31,10 @@ NetworkStateSource *NetworkManager::getConnectivity()
 {
     if (!m_subscribed) {
         m_subscribed = true;
+        // The system's reports come from a plugin Qt loads with its libraries: made here, at
+        // the first use, and not with the manager, which start-up makes before the window.
+        if (!m_source)
+            m_source = NetworkStateSource::createDefault(m_checker);
         connect(m_source.get(), &NetworkStateSource::networkStateChanged, this,
                 [this] { onNetworkStateChanged(); });
         m_source->start();

@@ -29,8 +29,9 @@ public:
                             QObject *parent = nullptr);
     ~NetworkManager() override;
 
-    // Start-up: creates the manager, registers it as permanent and starts the watch. An
-    // existing registration is kept and returned.
+    // Start-up: creates the manager and registers it as permanent; the watch starts with
+    // onInit(), which start-up calls once the window is on screen. An existing registration
+    // is kept and returned.
     static NetworkManager *registerPermanent();
 
     // Result of the latest reachability check.

@@ -18,9 +18,16 @@
 #include "app/widgets/app_assets.h"
 #include "app/widgets/mouse_drag_scroll.h"
 #include "app/widgets/snackbar.h"
+#include "platform/keychain_secure_store.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +60,36 @@ void reportConfiguration(const AppConfig &config)
                30);
 }
 
+// Runs `work` once, on the turn of the event loop after the window is first exposed (mapped on
+// the screen): what the first frame does not need (the system's network reports, whose plugins
+// load their own libraries) waits until the user sees the window.
+class AfterFirstExpose : public QObject
+{
+public:
+    AfterFirstExpose(QWindow *window, std::function<void()> work)
+        : QObject(window)
+        , m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
 } // namespace
 
 // The order matters: the session controller must exist before the settings are loaded into it,
@@ -66,8 +103,10 @@ QCoro::Task<MainWindow *> runStartup()
     // Qt's TLS already checks the server's certificate against the system trust store and the
     // host name, which is all the HTTP clients need; nothing is installed for it.
 
-    NetworkManager::registerPermanent();
+    NetworkManager *network = NetworkManager::registerPermanent();
 
+    // The keyring waits for the window (released below, once it is on screen).
+    KeychainSecureStore::hold();
     // It opens the secure store; the window made below shows its close question, and the
     // notification service started below connects the desktop's listeners.
     UserstateController *session = UserstateController::registerPermanent();
@@ -97,6 +136,12 @@ QCoro::Task<MainWindow *> runStartup()
     auto *window = new MainWindow;
     window->navigator()->push(u"/auth"_s);
     window->show();
+    new AfterFirstExpose(window->windowHandle(), [network] {
+        KeychainSecureStore::release();
+        network->onInit();
+    });
+    // A window that is never exposed (no display) must not keep the saved sessions locked up.
+    QTimer::singleShot(std::chrono::seconds(3), qApp, &KeychainSecureStore::release);
     reportConfiguration(config);
     co_return window;
 }

@@ -210,6 +210,23 @@ std::string_view shortestNumber(double value, NumberBuffer &buffer)
     if (value == 0)
         return std::signbit(value) ? "-0.0" : "0.0";
 
+    // Between 1e-6 and 2^53 the plain form is the fixed one, and fixed to_chars writes the
+    // shortest round-trip digits in it directly (above 2^53 it would write every digit of the
+    // exact integer instead of zeros after the shortest ones).
+    constexpr double FixedFrom = 1e-6;
+    constexpr double FixedBelow = 9007199254740992.0;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= FixedFrom && magnitude < FixedBelow) {
+        char *const begin = buffer.data();
+        const auto r = std::to_chars(begin, begin + buffer.size(), value, std::chars_format::fixed);
+        char *end = r.ptr;
+        if (std::trunc(value) == value) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        return std::string_view(begin, std::size_t(end - begin));
+    }
+
     char *out = buffer.data();
     const auto put = [&out](std::string_view s) {
         std::memcpy(out, s.data(), s.size());

@@ -5,6 +5,7 @@
 #include "app/widgets/circular_progress.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -25,7 +26,11 @@ BusyOverlay::BusyOverlay(QWidget *parent)
     , m_ring(new CircularProgress(ringDiameter, 2, this))
 {
     initAppAssets();
-    m_icon = QImage(u":/assets/icons/icon.png"_s);
+    // Read as the PNG it is: left to guess, Qt loads every image-format plugin to ask each one
+    // whether it reads PNG, and the sign-in screen shows this overlay before anything else.
+    QImageReader icon(u":/assets/icons/icon.png"_s, "png");
+    icon.setAutoDetectImageFormat(false);
+    m_icon = icon.read();
     setObjectName(u"busyOverlay"_s);
     setFocusPolicy(Qt::StrongFocus);
     m_fade->setDuration(fadeMs);

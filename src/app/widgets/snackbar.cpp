@@ -1,43 +1,47 @@
 #include "app/widgets/snackbar.h"
 
+#include "app/utils/log.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/module_dir.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
-
-#include <chrono>
+#include <QLibrary>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
-// Each sound gets its own player, so two sounds close together overlap instead of cutting each
-// other off. The player deletes itself when the sound ends or fails; a machine without an audio
-// output plays nothing and says nothing.
+using PlaySound = void (*)(const char16_t *source);
+
+// Qt Multimedia and the audio stack under it cost start-up tens of libraries for a sound that
+// may never play, so the player is a module opened the first time it is asked for: from the
+// build's module folder, or beside the program. A missing module is logged once and the
+// program goes on without sound.
+PlaySound soundPlayer()
+{
+    static const PlaySound player = []() -> PlaySound {
+        const QString name = u"orvane_sound_player"_s;
+        for (const QString &dir :
+             {QStringLiteral(ORVANE_MODULE_DIR), QCoreApplication::applicationDirPath()}) {
+            QLibrary module(dir + u'/' + name);
+            if (auto play = reinterpret_cast<PlaySound>(module.resolve("orvanePlaySound")))
+                return play;
+        }
+        writeLog(u"[WARNING] No notification sound: the module "_s + name +
+                 u" was not found in "_s + QStringLiteral(ORVANE_MODULE_DIR) +
+                 u" nor beside the program"_s);
+        return nullptr;
+    }();
+    return player;
+}
+
 void playSoundNow()
 {
-    if (!QCoreApplication::instance() || QMediaDevices::defaultAudioOutput().isNull())
+    if (!QCoreApplication::instance())
         return;
     initAppAssets();
-    auto *player = new QMediaPlayer(QCoreApplication::instance());
-    player->setAudioOutput(new QAudioOutput(player));
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player,
-                     [player](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::EndOfMedia ||
-                             status == QMediaPlayer::InvalidMedia)
-                             player->deleteLater();
-                     });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, &QObject::deleteLater);
-    // A back end that never reports the end must not keep its player for the whole session.
-    QTimer::singleShot(10s, player, &QObject::deleteLater);
-    player->setSource(QUrl(u"qrc:/assets/audio/notification.mp3"_s));
-    player->play();
+    if (PlaySound play = soundPlayer())
+        play(u"qrc:/assets/audio/notification.mp3");
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -15,6 +17,80 @@
 using namespace Qt::StringLiterals;
 
 namespace json = boost::json;
+
+namespace codec {
+
+// The arena a tree that is read and dropped is parsed into: memory handed out from chunks of
+// 4 KiB growing to 64 KiB, released all at once with the last value using it. Boost's own
+// monotonic_resource doubles its blocks into the tens of megabytes for a large list, which the C
+// library maps and unmaps around every parse, so each parse paid for touching fresh pages; chunks
+// this size are served from, and go back to, the ordinary heap.
+class ParseArena final : public json::memory_resource
+{
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena &) = delete;
+    ParseArena &operator=(const ParseArena &) = delete;
+    ~ParseArena() override
+    {
+        for (void *block : m_blocks)
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t FirstChunkSize = 4 * 1024;
+    static constexpr std::size_t ChunkSize = 64 * 1024;
+    static constexpr std::size_t OwnBlockFrom = ChunkSize / 4;
+
+    void *do_allocate(std::size_t size, std::size_t align) override
+    {
+        if (void *p = bump(size, align))
+            return p;
+        if (size + align > OwnBlockFrom) {
+            // Long strings and the tables of large lists and objects get a block of their own.
+            void *block = ::operator new(size + align);
+            m_blocks.push_back(block);
+            std::size_t space = size + align;
+            return std::align(align, size, block, space);
+        }
+        m_left = std::max(m_nextChunk, size + align);
+        m_current = static_cast<char *>(::operator new(m_left));
+        m_blocks.push_back(m_current);
+        m_nextChunk = std::min(m_nextChunk * 2, ChunkSize);
+        return bump(size, align);
+    }
+
+    void *bump(std::size_t size, std::size_t align)
+    {
+        void *p = m_current;
+        if (!p || !std::align(align, size, p, m_left))
+            return nullptr;
+        m_current = static_cast<char *>(p) + size;
+        m_left -= size;
+        return p;
+    }
+
+    void do_deallocate(void *, std::size_t, std::size_t) override {}
+    bool do_is_equal(const json::memory_resource &other) const noexcept override
+    {
+        return this == &other;
+    }
+
+    std::vector<void *> m_blocks;
+    char *m_current = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_nextChunk = FirstChunkSize;
+};
+
+} // namespace codec
+
+// Values in an arena the tree holds alone skip their destructors' frees, as they do in Boost's
+// monotonic_resource.
+template<>
+struct boost::json::is_deallocate_trivial<codec::ParseArena>
+{
+    static constexpr bool value = true;
+};
 
 namespace codec {
 
@@ -131,68 +207,6 @@ private:
     std::string m_number;
 };
 
-// The arena a tree that is read and dropped is parsed into: memory handed out from chunks of
-// 4 KiB growing to 64 KiB, released all at once with the last value using it. Boost's own
-// monotonic_resource doubles its blocks into the tens of megabytes for a large list, which the C
-// library maps and unmaps around every parse, so each parse paid for touching fresh pages; chunks
-// this size are served from, and go back to, the ordinary heap.
-class ParseArena final : public json::memory_resource
-{
-public:
-    ParseArena() = default;
-    ParseArena(const ParseArena &) = delete;
-    ParseArena &operator=(const ParseArena &) = delete;
-    ~ParseArena() override
-    {
-        for (void *block : m_blocks)
-            ::operator delete(block);
-    }
-
-private:
-    static constexpr std::size_t FirstChunkSize = 4 * 1024;
-    static constexpr std::size_t ChunkSize = 64 * 1024;
-    static constexpr std::size_t OwnBlockFrom = ChunkSize / 4;
-
-    void *do_allocate(std::size_t size, std::size_t align) override
-    {
-        if (void *p = bump(size, align))
-            return p;
-        if (size + align > OwnBlockFrom) {
-            // Long strings and the tables of large lists and objects get a block of their own.
-            void *block = ::operator new(size + align);
-            m_blocks.push_back(block);
-            std::size_t space = size + align;
-            return std::align(align, size, block, space);
-        }
-        m_left = std::max(m_nextChunk, size + align);
-        m_current = static_cast<char *>(::operator new(m_left));
-        m_blocks.push_back(m_current);
-        m_nextChunk = std::min(m_nextChunk * 2, ChunkSize);
-        return bump(size, align);
-    }
-
-    void *bump(std::size_t size, std::size_t align)
-    {
-        void *p = m_current;
-        if (!p || !std::align(align, size, p, m_left))
-            return nullptr;
-        m_current = static_cast<char *>(p) + size;
-        m_left -= size;
-        return p;
-    }
-
-    void do_deallocate(void *, std::size_t, std::size_t) override {}
-    bool do_is_equal(const json::memory_resource &other) const noexcept override
-    {
-        return this == &other;
-    }
-
-    std::vector<void *> m_blocks;
-    char *m_current = nullptr;
-    std::size_t m_left = 0;
-    std::size_t m_nextChunk = FirstChunkSize;
-};
-
 json::parse_options parseOptions()
 {
     json::parse_options options; // strict JSON: no comments, no trailing commas, valid UTF-8
@@ -234,6 +248,14 @@ public:
     explicit Encoder(Out &out)
         : m_out(out)
     {}
+    Encoder(const Encoder &) = delete;
+    Encoder &operator=(const Encoder &) = delete;
+
+    void document(const json::value &v)
+    {
+        value(v);
+        flush();
+    }
 
     void value(const json::value &v)
     {
@@ -245,36 +267,62 @@ public:
         case json::kind::double_: decimal(v.get_double()); break;
         case json::kind::string: string(v.get_string()); break;
         case json::kind::array: {
-            m_out.push_back('[');
+            put('[');
             bool first = true;
             for (const json::value &item : v.get_array()) {
                 if (!first)
-                    m_out.push_back(',');
+                    put(',');
                 first = false;
                 value(item);
             }
-            m_out.push_back(']');
+            put(']');
             break;
         }
         case json::kind::object: {
-            m_out.push_back('{');
+            put('{');
             bool first = true;
             for (const json::key_value_pair &member : v.get_object()) {
                 if (!first)
-                    m_out.push_back(',');
+                    put(',');
                 first = false;
                 string(member.key());
-                m_out.push_back(':');
+                put(':');
                 value(member.value());
             }
-            m_out.push_back('}');
+            put('}');
             break;
         }
         }
     }
 
 private:
-    void raw(std::string_view s) { m_out.append(s.data(), decltype(m_out.size())(s.size())); }
+    // Output goes through a block on the stack: a character costs a store instead of the
+    // container's size check and growth, and the container grows once a block.
+    void put(char c)
+    {
+        if (m_pos == m_block.end())
+            flush();
+        *m_pos++ = c;
+    }
+
+    void raw(std::string_view s)
+    {
+        if (std::size_t(m_block.end() - m_pos) < s.size()) {
+            flush();
+            if (s.size() > m_block.size()) {
+                m_out.append(s.data(), decltype(m_out.size())(s.size()));
+                return;
+            }
+        }
+        std::memcpy(m_pos, s.data(), s.size());
+        m_pos += s.size();
+    }
+
+    void flush()
+    {
+        m_out.append(m_block.data(), decltype(m_out.size())(m_pos - m_block.data()));
+        m_pos = m_block.data();
+    }
 
     template<typename N>
     void integer(N n)
@@ -288,13 +336,11 @@ private:
     // else, "/" and non-ASCII UTF-8 included, goes out as it is.
     void string(json::string_view s)
     {
-        m_out.push_back('"');
+        put('"');
         const char *run = s.data();
         const char *const end = s.data() + s.size();
-        for (const char *p = run; p != end; ++p) {
+        for (const char *p = firstToEscape(run, end); p != end; p = firstToEscape(run, end)) {
             const auto c = static_cast<unsigned char>(*p);
-            if (c >= 0x20 && c != '"' && c != '\\')
-                continue;
             raw(std::string_view(run, std::size_t(p - run)));
             run = p + 1;
             switch (c) {
@@ -312,7 +358,32 @@ private:
             }
         }
         raw(std::string_view(run, std::size_t(end - run)));
-        m_out.push_back('"');
+        put('"');
+    }
+
+    // Eight bytes at a time: a byte below 0x20, a quotation mark or a backslash sets the high
+    // bit of its lane (a borrow can only mark lanes above the first true one, so the lowest
+    // mark is exact). Texts are mostly long runs that need nothing.
+    static const char *firstToEscape(const char *p, const char *const end)
+    {
+        constexpr std::uint64_t Ones = 0x0101010101010101u;
+        constexpr std::uint64_t High = 0x8080808080808080u;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            const std::uint64_t quote = w ^ (Ones * '"');
+            const std::uint64_t backslash = w ^ (Ones * '\\');
+            const std::uint64_t marks = ((w - Ones * 0x20) & ~w) | ((quote - Ones) & ~quote) |
+                                        ((backslash - Ones) & ~backslash);
+            if (const std::uint64_t hit = marks & High)
+                return p + (std::countr_zero(hit) >> 3);
+        }
+        for (; p != end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c == '"' || c == '\\')
+                return p;
+        }
+        return end;
     }
 
     // The number text shared with the rest of the client: shortest round-trip digits, ".0" on
@@ -326,19 +397,11 @@ private:
     }
 
     Out &m_out;
+    std::array<char, 16 * 1024> m_block;
+    char *m_pos = m_block.data();
 };
 
 } // namespace
-} // namespace codec
-
-// Values in the arena skip their destructors' frees, as they do in Boost's monotonic_resource.
-template<>
-struct boost::json::is_deallocate_trivial<codec::ParseArena>
-{
-    static constexpr bool value = true;
-};
-
-namespace codec {
 
 // ---- Errors -----------------------------------------------------------------------------
 
@@ -375,7 +438,8 @@ json::value parseForReading(std::string_view text)
 }
 
 ReadingTree::ReadingTree(std::string_view text)
-    : m_value(parseForReading(text))
+    : m_arena(std::make_unique<ParseArena>())
+    , m_value(parseWith(text, json::storage_ptr(m_arena.get())))
 {}
 
 ReadingTree::~ReadingTree() = default;
@@ -399,14 +463,14 @@ json::array parseArray(std::string_view text)
 std::string encode(const json::value &value)
 {
     std::string out;
-    Encoder<std::string>(out).value(value);
+    Encoder<std::string>(out).document(value);
     return out;
 }
 
 QByteArray encodeBytes(const json::value &value)
 {
     QByteArray out;
-    Encoder<QByteArray>(out).value(value);
+    Encoder<QByteArray>(out).document(value);
     return out;
 }
 
@@ -499,6 +563,22 @@ bool flag(const json::value &v, std::string_view key)
 
 const json::value *Reader::search(std::string_view key) const
 {
+    // A record's object is small and its keys come nearly in the reader's order: scanning on
+    // from the hint, lengths first, finds a key moved a place or two sooner than hashing it.
+    constexpr std::size_t ScannedUpTo = 32;
+    const std::size_t size = m_object.size();
+    if (size <= ScannedUpTo) {
+        const json::key_value_pair *const members = m_object.begin();
+        const std::size_t start = m_next < size ? m_next : 0;
+        for (std::size_t n = 0, i = start; n < size; ++n, i = i + 1 == size ? 0 : i + 1) {
+            const json::string_view k = members[i].key();
+            if (k.size() == key.size() && detail::sameKey(k.data(), key.data(), key.size())) {
+                m_next = i + 1;
+                return members[i].value().is_null() ? nullptr : &members[i].value();
+            }
+        }
+        return nullptr;
+    }
     const auto it = m_object.find(json::string_view(key.data(), key.size()));
     if (it == m_object.end())
         return nullptr;

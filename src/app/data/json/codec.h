@@ -54,13 +54,17 @@ boost::json::value parse(std::string_view text);
 boost::json::object parseObject(std::string_view text);
 boost::json::array parseArray(std::string_view text);
 // Parses into one arena released with the last value that uses it: much cheaper to build and
-// drop for a tree that is read into records and thrown away (the list codecs). Not for values
-// that are kept and changed, since an arena never gives memory back until it goes.
+// drop for a tree that is read into records and thrown away. Not for values that are kept and
+// changed, since an arena never gives memory back until it goes.
 boost::json::value parseForReading(std::string_view text);
 
-// The same parse, held for the scope of one read. The arena stays shared with whatever a
-// hand-written reader keeps of the tree (a record holding a JSON object as it came keeps the
-// arena alive), so the tree is released value by value.
+class ParseArena;
+
+// The parse the list codecs read from, held for the scope of one read: its values live in an
+// arena the tree owns alone, so dropping the tree frees a few large blocks instead of walking
+// every value, and building it takes no reference counts. Nothing read from it may keep a value
+// of the tree: a reader copies what it holds as it came onto the default heap
+// (`boost::json::value(v, boost::json::storage_ptr())`), as the Reader's own rules do.
 class ReadingTree
 {
 public:
@@ -72,7 +76,8 @@ public:
     const boost::json::value &value() const { return m_value; }
 
 private:
-    boost::json::value m_value;
+    std::unique_ptr<ParseArena> m_arena;
+    boost::json::value m_value; // declared after the arena, so it goes first
 };
 
 // Compact JSON text with keys in object order, shortest round-trip decimals ("5.0", "0.1",
@@ -130,6 +135,26 @@ bool flag(const boost::json::value &v, std::string_view key);
 DateTimeValue date(const boost::json::value &v, std::string_view key);
 } // namespace rules
 
+namespace detail {
+// Keys are short: compared here, eight bytes a load, instead of through a call to memcmp.
+inline bool sameKey(const char *a, const char *b, std::size_t size)
+{
+    for (; size >= 8; a += 8, b += 8, size -= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; size > 0; ++a, ++b, --size) {
+        if (*a != *b)
+            return false;
+    }
+    return true;
+}
+} // namespace detail
+
 // Reads the keys of one object under the named rules. Absent and null are the same to every
 // rule. A value of the wrong JSON type throws ReadError naming the key.
 class Reader
@@ -148,7 +173,7 @@ public:
         if (m_next < m_object.size()) {
             const boost::json::key_value_pair &next = m_object.begin()[m_next];
             const boost::json::string_view k = next.key();
-            if (k.size() == key.size() && std::memcmp(k.data(), key.data(), key.size()) == 0) {
+            if (k.size() == key.size() && detail::sameKey(k.data(), key.data(), key.size())) {
                 ++m_next;
                 return next.value().is_null() ? nullptr : &next.value();
             }

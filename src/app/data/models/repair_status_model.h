@@ -35,7 +35,11 @@ struct WhatsappTemplateApi
 {
     boost::json::object json;
 
-    static WhatsappTemplateApi fromJson(const boost::json::object &object) { return {object}; }
+    // Copied onto the default heap: the object read lives in the parse that goes with the read.
+    static WhatsappTemplateApi fromJson(const boost::json::object &object)
+    {
+        return {boost::json::object(object, boost::json::storage_ptr())};
+    }
     boost::json::object toJson() const { return json; }
     friend bool operator==(const WhatsappTemplateApi &, const WhatsappTemplateApi &) = default;
 };

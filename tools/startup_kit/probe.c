@@ -1,0 +1,178 @@
+/* Starts a program and reports how long it took until its window of a given name was mapped on
+ * the X display, with what the process holds at that moment and a few seconds later.
+ *
+ *   probe TITLE SECONDS_AFTER PROGRAM [ARGS...]
+ *
+ * Prints one line of key=value pairs: map_ms, rss_kib, threads, objects (shared objects mapped)
+ * at the map, and the same with an _after suffix SECONDS_AFTER seconds later. The clock starts
+ * just before the fork, so it includes the dynamic loader's work. The program is sent SIGTERM
+ * (then SIGKILL) at the end. Exit status 1 if the window never appeared within 30 s.
+ */
+#define _GNU_SOURCE
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static double nowMs(void)
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+static int ignoreErrors(Display *d, XErrorEvent *e)
+{
+    (void)d;
+    (void)e;
+    return 0; /* a window can go away between the event and the property read */
+}
+
+static int hasTitle(Display *d, Window w, const char *title)
+{
+    int found = 0;
+    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = NULL;
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        found = strcmp((const char *)data, title) == 0;
+        XFree(data);
+    }
+    if (!found) {
+        char *name = NULL;
+        if (XFetchName(d, w, &name) && name) {
+            found = strcmp(name, title) == 0;
+            XFree(name);
+        }
+    }
+    return found;
+}
+
+static void report(pid_t pid, const char *suffix)
+{
+    char path[64];
+    long rss = -1, threads = -1;
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE *f = fopen(path, "r");
+    if (f) {
+        char line[256];
+        while (fgets(line, sizeof line, f)) {
+            sscanf(line, "VmRSS: %ld", &rss);
+            sscanf(line, "Threads: %ld", &threads);
+        }
+        fclose(f);
+    }
+    /* Shared objects: distinct mapped files whose name holds ".so". */
+    int objects = 0;
+    snprintf(path, sizeof path, "/proc/%d/maps", (int)pid);
+    f = fopen(path, "r");
+    if (f) {
+        char line[4096], last[4096] = "";
+        while (fgets(line, sizeof line, f)) {
+            char *file = strchr(line, '/');
+            if (!file || !strstr(file, ".so"))
+                continue;
+            if (strcmp(file, last) != 0) {
+                /* maps lists an object's segments together, so a change of name is a new one */
+                ++objects;
+                strcpy(last, file);
+            }
+        }
+        fclose(f);
+    }
+    printf(" rss_kib%s=%ld threads%s=%ld objects%s=%d", suffix, rss, suffix, threads, suffix,
+           objects);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 4) {
+        fprintf(stderr, "usage: probe TITLE SECONDS_AFTER PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    const char *title = argv[1];
+    const int secondsAfter = atoi(argv[2]);
+    Display *d = XOpenDisplay(NULL);
+    if (!d) {
+        fprintf(stderr, "probe: cannot open the display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, False);
+
+    const double start = nowMs();
+    pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[3], argv + 3);
+        _exit(127);
+    }
+
+    double mappedAt = -1;
+    const int fd = ConnectionNumber(d);
+    while (mappedAt < 0 && nowMs() - start < 30000) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            Window w = 0;
+            if (e.type == MapNotify) {
+                w = e.xmap.window;
+                /* The title may come after the map: watch the window's properties too. */
+                XSelectInput(d, w, PropertyChangeMask);
+            } else if (e.type == PropertyNotify) {
+                XWindowAttributes a;
+                if (XGetWindowAttributes(d, e.xproperty.window, &a) && a.map_state == IsViewable)
+                    w = e.xproperty.window;
+            }
+            if (w && hasTitle(d, w, title)) {
+                mappedAt = nowMs();
+                break;
+            }
+        }
+        if (mappedAt >= 0)
+            break;
+        struct pollfd p = {fd, POLLIN, 0};
+        poll(&p, 1, 100);
+        if (waitpid(pid, NULL, WNOHANG) == pid) {
+            fprintf(stderr, "probe: %s ended before its window appeared\n", argv[3]);
+            return 1;
+        }
+    }
+    int status = 0;
+    if (mappedAt < 0) {
+        fprintf(stderr, "probe: no window named \"%s\" within 30 s\n", title);
+        status = 1;
+    } else {
+        printf("map_ms=%.1f", mappedAt - start);
+        report(pid, "");
+        if (secondsAfter > 0) {
+            sleep((unsigned)secondsAfter);
+            report(pid, "_after");
+        }
+        printf("\n");
+    }
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, NULL, WNOHANG) == pid)
+            return status;
+        usleep(100000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, NULL, 0);
+    return status;
+}
