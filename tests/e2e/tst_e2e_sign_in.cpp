@@ -26,6 +26,7 @@
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
@@ -61,6 +62,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -214,6 +216,7 @@ private Q_SLOTS:
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
+    void newBusinessIsRegistered();
 
 private:
     // Runs a switch (which ends the session) and waits until the sign-in check it leads to has
@@ -1029,6 +1032,66 @@ void TestE2eSignIn::signUpReachesBusinessRegistration()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().toObject().value(u"businessId"_s).toString(), QString());
     QCOMPARE(session()->user().isProfileCompleted, std::optional(false));
+}
+
+// The new number fills in both steps as a user does, picks a currency from the drop-down (whose
+// choices arrive from the server after the page opened), submits, and is signed in to the
+// business it registered.
+void TestE2eSignIn::newBusinessIsRegistered()
+{
+    if (navigator()->currentRoute() != u"/business-registration"_s)
+        QSKIP("the sign-up did not reach the registration");
+    m_window->resize(1366, 768);
+    auto *controller = Container::find<BusinessRegistrationController>();
+    QVERIFY(controller);
+    const auto formOf = [this](const QString &name) {
+        auto *box = visibleNamed<QWidget>(currentPage(), name);
+        return box ? box->findChild<FormView *>() : nullptr;
+    };
+    const auto typeInto = [](FormView *form, FieldBase *field, const QString &text) {
+        auto *edit = qobject_cast<QLineEdit *>(form->inputOf(field));
+        QVERIFY(edit);
+        typeOverField(edit, text);
+    };
+
+    FormView *personal = formOf(u"personalForm"_s);
+    QVERIFY(personal);
+    typeInto(personal, &controller->nameController, u"Meera Das"_s);
+    heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
+    FormView *business = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((business = formOf(u"businessForm"_s)), qPrintable(trail()),
+                              stepWaitMs);
+    typeInto(business, &controller->businessNameController, u"Das Stores"_s);
+
+    // The currency drop-down offers the server's currencies; the user picks the rupee.
+    auto *currency = qobject_cast<QComboBox *>(business->inputOf(&controller->currencyController));
+    QVERIFY(currency);
+    QTRY_VERIFY2_WITH_TIMEOUT(currency->count() > 0, qPrintable(trail()), stepWaitMs);
+    const int rupee = currency->findText(u"Indian Rupee"_s, Qt::MatchContains);
+    QVERIFY2(rupee >= 0, qPrintable(u"choices offered: "_s + QString::number(currency->count())));
+    heldClick(currency);
+    QAbstractItemView *list = currency->view();
+    QTRY_VERIFY(list->isVisible());
+    // The open list ignores a release that comes too soon after the press that opened it.
+    QTest::qWait(QApplication::doubleClickInterval());
+    const QRect row = list->visualRect(currency->model()->index(rupee, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTRY_COMPARE(currency->currentIndex(), rupee);
+    typeInto(business, &controller->countryController, u"India"_s);
+    screenshot(u"e2e_business_registration_1366x768.png"_s);
+
+    m_server.clearRequests();
+    heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests(), u"POST"_s, u"app/register"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    const auto registered = requestsTo(m_server.requests(), u"POST"_s, u"app/register"_s);
+    QCOMPARE(registered.first().status, 200);
+    QVERIFY(messages().contains(u"Your Registration Has Been Approved"_s));
+    // The switch to the new business ends this session and signs in to it.
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(session()->business().name, std::optional(u"Das Stores"_s),
+                              stepWaitMs);
 }
 
 static int runTests(int argc, char *argv[])
