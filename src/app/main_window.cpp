@@ -7,11 +7,14 @@
 #include "app/routes/app_pages.h"
 #include "app/session/session_ui_host.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/widgets/navigation_back.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,11 @@ MainWindow::MainWindow(QWidget *parent)
     AppPages::install(*m_navigator);
     // Made last, so it starts above the pages; it raises itself again for every toast.
     m_toasts = new ToastOverlay(this);
+
+    // Alt+Left is a shortcut rather than a key left to the pages: a focused button takes plain
+    // arrow keys, Alt or not, to move the focus.
+    auto *back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    connect(back, &QShortcut::activated, m_navigator, &AppNavigator::requestBack);
 
     m_sessionUi = SessionUiHost::create(this);
     if (auto *network = Container::find<NetworkManager>())
@@ -54,6 +62,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (isBackRequest(event) && m_navigator->requestBack()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 AppNavigator *MainWindow::topNavigator()

@@ -29,6 +29,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // With no widget holding the keyboard, keys come to the window: a back request goes to the
+    // page stack as it would from a page.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void followTheme();

@@ -48,8 +48,10 @@ void AuthStorage::reportStoreProblem(const QString &detail)
 {
     // Only the store's own description goes to the log, never a stored value.
     writeLog(u"[ERROR] Secure store: "_s + detail);
-    if (!m_held)
+    if (!m_held) {
         m_held = Held{m_lastKnown, m_lastKnownLogin};
+        m_storeHeldLogins = !m_lastKnown.isEmpty() || m_lastKnownLogin;
+    }
     if (m_problemReported)
         return;
     m_problemReported = true;
@@ -131,6 +133,7 @@ QCoro::Task<bool> AuthStorage::updateSessions(Change change)
             m_lastKnown = sessions;
             co_return true;
         }
+        m_refusedChange = true;
         reportStoreProblem(u"saved logins could not be written; the stored list is kept"_s);
     }
     m_held->sessions = std::move(sessions);
@@ -151,6 +154,7 @@ QCoro::Task<bool> AuthStorage::setLoginFlag()
             m_lastKnownLogin = true;
             co_return true;
         }
+        m_refusedChange = true;
         reportStoreProblem(u"the login flag could not be written"_s);
     }
     m_held->isLogin = true;
@@ -194,6 +198,7 @@ QCoro::Task<bool> AuthStorage::clearLogin()
     if (!self)
         co_return false;
     if (!keyRemoved || !flagRemoved) {
+        m_refusedChange = true;
         reportStoreProblem(u"the login could not be cleared"_s);
         m_held->isLogin = false;
     } else {

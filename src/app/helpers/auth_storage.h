@@ -72,6 +72,9 @@ public:
 
     // True once the store gave out and the logins are held for this run only.
     bool isHeldInMemory() const { return m_held.has_value(); }
+    // True when the store answered but refused a change: it still holds an older list (with
+    // keys the user may have asked to drop), so a logout cannot count as done.
+    bool isStoreBehind() const { return m_held && m_refusedChange && m_storeHeldLogins; }
 
     // Makes the session at `index` the only default one.
     static void makeOnlyDefault(QList<SessionModel> &sessions, qsizetype index);
@@ -92,6 +95,9 @@ private:
     // The list as last read or written: what the run starts from when the store gives out.
     QList<SessionModel> m_lastKnown;
     bool m_lastKnownLogin = false;
+    bool m_refusedChange = false;
+    // The store held logins or the login flag when it gave out.
+    bool m_storeHeldLogins = false;
     SerialQueue m_queue;
     bool m_problemReported = false;
 };

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -492,6 +493,49 @@ private Q_SLOTS:
         m_session->scaffoldKey.openDrawer();
         layout()->goBack();
         QVERIFY(!layout()->drawer()->isOpen());
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // A page pushed over the layout (here the top bar's "Tables", a screen not built yet) goes
+    // back with Esc, Alt+Left or the mouse's back button, wherever the keyboard is.
+    void pushedPageGoesBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("mouse back button") << 0 << 0;
+    }
+    void pushedPageGoesBack()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->button(u"Tables"_s));
+        QCOMPARE(m_window->navigator()->routes(), (QStringList{u"/layout"_s, u"/tables"_s}));
+        QWidget *page = m_window->navigator()->currentWidget();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+        if (key)
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            QTest::mouseClick(page, Qt::BackButton, {}, page->rect().center());
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // A screen not built yet says so in words and has a back control.
+    void unbuiltScreenSaysSoAndGoesBack()
+    {
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->button(u"Repair"_s));
+        auto *page = qobject_cast<PlaceholderPage *>(m_window->navigator()->currentWidget());
+        QVERIFY(page);
+        QVERIFY(page->shownText().contains(u"not built yet"_s));
+        QVERIFY(page->backButton()->isVisible());
+        click(page->backButton());
         QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
     }
 

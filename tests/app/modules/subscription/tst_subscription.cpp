@@ -337,9 +337,6 @@ private Q_SLOTS:
         QTest::newRow("no default login")
             << QString(savedLogins).replace(u"\"isDefault\":true"_s, u"\"isDefault\":false"_s)
             << false << u"Something went wrong, Default Login Not Found"_s;
-        QTest::newRow("write fails")
-            << savedLogins << true
-            << u"Something went wrong, The Business Choice Could Not Be Saved"_s;
     }
 
     void failedSwitchKeepsTheSession()
@@ -364,6 +361,19 @@ private Q_SLOTS:
         QCOMPARE(m_session->playgroundBusinessId(), QString());
         QTest::qWait(0);
         QCOMPARE(m_navigator->routes(), QStringList{u"/layout"_s});
+    }
+
+    // A keyring that refuses the write does not stop the switch: the choice is held for this
+    // run (the user is told once that the login will not be remembered).
+    void switchGoesAheadWhenTheKeyringRefusesTheWrite()
+    {
+        m_store->setEntry(AuthStorage::authDataKey, savedLogins);
+        m_store->failOperation(MemorySecureStore::Operation::Write);
+        QVERIFY(QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(business(u"b2"_s))));
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey), savedLogins);
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, AlertType::warning);
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
     }
 
     void businessDialogShowsBareBusinessAndCurrentOne()
