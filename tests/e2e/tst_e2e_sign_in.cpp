@@ -66,6 +66,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -213,6 +214,8 @@ private Q_SLOTS:
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
     void serverGoesDownAndComesBack();
+    void liveUpdatesSurviveARefusedReconnection();
+    void escapeLeavesAPushedPage();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -855,6 +858,48 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
     QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
     QVERIFY(QCoro::waitFor(FinancialYearServices::getFinantialYears()).has_value());
+}
+
+// The server ends the connection and refuses the first handshake after it, as a restarting
+// server may: the client tries again after its back-off and is connected once more.
+void TestE2eSignIn::liveUpdatesSurviveARefusedReconnection()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    QCOMPARE(m_server.disconnectSockets(1), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 0, stepWaitMs);
+    // 1 s before the first attempt, which is refused, 2 s before the second.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    QVERIFY(m_server.emitEvent(u"newNotification"_s,
+                               QJsonObject{{u"title"_s, u"Back"_s}, {u"body"_s, u"Live again"_s}}) >
+            0);
+}
+
+// "Tables" in the top bar opens a page over the layout; Esc, pressed wherever the keyboard is,
+// comes back.
+void TestE2eSignIn::escapeLeavesAPushedPage()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    AppBarButton *tables = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (AppBarButton *b : currentPage()->findChildren<AppBarButton *>()) {
+                if (b->isVisible() && b->text() == u"Tables"_s)
+                    tables = b;
+            }
+            return tables != nullptr;
+        }(),
+        stepWaitMs);
+    heldClick(tables);
+    QCOMPARE(navigator()->routes(), (QStringList{u"/layout"_s, u"/tables"_s}));
+    screenshot(u"e2e_pushed_page_1366x768.png"_s);
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QCOMPARE(navigator()->routes(), QStringList{u"/layout"_s});
 }
 
 QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)
