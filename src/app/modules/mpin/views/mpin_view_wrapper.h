@@ -30,8 +30,11 @@ public:
 protected:
     // Esc and the back keys ask to go back; the gate refuses.
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void followWidth();
+
     MpinView *m_pad;
     AccountMenuButton *m_account;
 };
