@@ -1,3 +1,4 @@
+#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/logout_question_dialog.h"
@@ -24,11 +25,13 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -387,10 +390,11 @@ private Q_SLOTS:
         QCOMPARE(small->button(u"qr"_s) != nullptr, shown);
         if (shown) {
             ControllerRegistry::put(u"HrmLandingController"_s, true);
+            // The human-resources screens are not built: the button says so.
             click(large->button(u"Get QR"_s));
-            auto *hrm = qobject_cast<PlaceholderController *>(
-                ControllerRegistry::find(u"HrmLandingController"_s));
-            QCOMPARE(hrm->calls(), QStringList{u"getQrCodeHandler"_s});
+            QCOMPARE(m_toasts.size(), 1);
+            QCOMPARE(m_toasts.first(),
+                     qMakePair(AlertType::info, u"The attendance QR is not available yet"_s));
         }
     }
 
@@ -537,6 +541,59 @@ private Q_SLOTS:
         QVERIFY(page->backButton()->isVisible());
         click(page->backButton());
         QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // The menu's header: the user's name when there is one, and the number with its dial code.
+    void accountMenuHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("phone");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("named, national number")
+            << u"Anil Kumar"_s << qint64(9876543210)
+            << QStringList{u"Anil Kumar"_s, u"+91 9876543210"_s};
+        QTest::newRow("signed up, no name yet, number with its code")
+            << QString() << qint64(919000000042) << QStringList{u"+91 9000000042"_s};
+    }
+    void accountMenuHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, phone);
+        QFETCH(QStringList, lines);
+        UserModel user;
+        if (!name.isEmpty())
+            user.name = name;
+        user.phone = phone;
+        m_session->user = user;
+        AccountButton button(false, {}, 40, m_window);
+        std::unique_ptr<QMenu> menu(button.buildMenu(m_window));
+        auto *header = qobject_cast<QWidgetAction *>(menu->actions().first());
+        QVERIFY(header);
+        QStringList shown;
+        for (QLabel *label : header->defaultWidget()->findChildren<QLabel *>()) {
+            if (!label->isHidden())
+                shown.append(label->text());
+        }
+        QCOMPARE(shown, lines);
+    }
+
+    // The footer names the support number only when one is configured.
+    void supportLineOnlyWithANumber_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("configured") << u"+91 8000000000"_s << u"Support: +91 8000000000"_s;
+        QTest::newRow("none") << QString() << SideMenu::versionLine();
+    }
+    void supportLineOnlyWithANumber()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, lastLine);
+        AppConfig config = AppConfig::current();
+        config.supportPhone = phone;
+        AppConfig::setCurrent(config);
+        SideMenu menu;
+        QCOMPARE(menu.footerTexts().last(), lastLine);
     }
 
     // The account menu's way out asks first; nothing ends before the answer.
