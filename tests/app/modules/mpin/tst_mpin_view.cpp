@@ -1,8 +1,10 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/helpers/logout_question_dialog.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
+#include "app/modules/mpin/widgets/account_menu_button.h"
 #include "app/modules/mpin/widgets/pin_field.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
@@ -10,6 +12,8 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +87,35 @@ private Q_SLOTS:
             QVERIFY2(qAbs(box.center().y() - bar->height() / 2) <= 2,
                      qPrintable(QString::number(box.top())));
         }
+    }
+
+    // The gate's Logout asks the same question, in the same dialog, as the layout's account
+    // menu: the picture, the question, the note, and Cancel, No and Yes.
+    void logoutAsksTheOneQuestion()
+    {
+        MpinViewWrapper gate;
+        gate.resize(1366, 768);
+        gate.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gate));
+        QAction *logout = nullptr;
+        for (QAction *action : gate.accountButton()->accountMenu()->actions()) {
+            if (action->text() == u"Logout"_s)
+                logout = action;
+        }
+        QVERIFY(logout);
+        logout->trigger();
+        LogoutQuestionDialog *question = nullptr;
+        QTRY_VERIFY((question = gate.findChild<LogoutQuestionDialog *>()));
+        QVERIFY(shows(question, u"Do you want to save this account?"_s));
+        QVERIFY(shows(question,
+                      u"By saving your session.\n You will be able to login faster next time"_s));
+        QCOMPARE(question->width(), 500);
+        QStringList buttons;
+        for (QPushButton *button : question->findChildren<QPushButton *>())
+            buttons.append(button->text());
+        QCOMPARE(buttons, (QStringList{u"Cancel"_s, u"No"_s, u"Yes"_s}));
+        question->cancelButton()->click();
+        QTRY_VERIFY(!gate.findChild<LogoutQuestionDialog *>());
     }
 
     // "Secured · SSL Encrypted" is a claim about the connection: only an https server earns it.
