@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QTimer>
+
+#include <optional>
 
 class AppNavigator;
 class NoInternetDialogHost;
@@ -27,14 +31,29 @@ public:
     // its own (tests); null when there is neither.
     static AppNavigator *topNavigator();
 
+    // Where the window opens on a screen whose free area is `available`: the size and place it
+    // was last left at (`remembered`), kept inside that area, or else 1366 x 768 (smaller when
+    // the area is) in its middle.
+    static QRect initialGeometry(const QRect &available, std::optional<QRect> remembered);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // With no widget holding the keyboard, keys come to the window: a back request goes to the
+    // page stack as it would from a page.
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void followTheme();
+    void placeOnScreen();
+    void rememberGeometry();
 
     AppNavigator *m_navigator;
     ToastOverlay *m_toasts;
     SessionUiHost *m_sessionUi = nullptr;
     NoInternetDialogHost *m_noInternetUi = nullptr;
+    // Moves and resizes come in bursts; the place is written once they settle.
+    QTimer m_rememberTimer;
+    bool m_placed = false;
 };

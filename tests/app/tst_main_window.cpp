@@ -37,6 +37,8 @@ private Q_SLOTS:
     void toastsOverPages();
     void closing_data();
     void closing();
+    void opensWithinTheScreen_data();
+    void opensWithinTheScreen();
 
 private:
     QString m_output;
@@ -150,6 +152,37 @@ void TestMainWindow::closing()
         QTRY_VERIFY(!window.isVisible());
     }
     Container::reset();
+}
+
+// The window opens inside the screen's free area, at the place it was last left when that is
+// still on the screen.
+void TestMainWindow::opensWithinTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<std::optional<QRect>>("remembered");
+    QTest::addColumn<QRect>("expected");
+    const QRect full(0, 0, 1920, 1040);
+    QTest::newRow("first start, large screen")
+        << full << std::optional<QRect>() << QRect(277, 136, 1366, 768);
+    QTest::newRow("first start, 700 x 900 screen")
+        << QRect(0, 0, 700, 900) << std::optional<QRect>() << QRect(0, 66, 700, 768);
+    QTest::newRow("remembered place")
+        << full << std::optional(QRect(100, 50, 1200, 700)) << QRect(100, 50, 1200, 700);
+    QTest::newRow("remembered on a larger screen")
+        << QRect(0, 0, 700, 900) << std::optional(QRect(500, 300, 1600, 1000))
+        << QRect(0, 0, 700, 900);
+    QTest::newRow("remembered partly off the screen")
+        << full << std::optional(QRect(1800, 900, 800, 600)) << QRect(1120, 440, 800, 600);
+    QTest::newRow("remembered on a screen that is gone")
+        << full << std::optional(QRect(3000, 100, 800, 600)) << QRect(277, 136, 1366, 768);
+}
+
+void TestMainWindow::opensWithinTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(std::optional<QRect>, remembered);
+    QFETCH(QRect, expected);
+    QCOMPARE(MainWindow::initialGeometry(available, remembered), expected);
 }
 
 ORVANE_TEST_MAIN(TestMainWindow)

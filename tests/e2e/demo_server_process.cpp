@@ -184,3 +184,11 @@ int DemoServerProcess::emitEvent(const QString &event, const QJsonValue &payload
         control("POST", u"emit"_s, QJsonDocument(body).toJson(QJsonDocument::Compact));
     return data.isObject() ? data.toObject().value(u"delivered"_s).toInt(-1) : -1;
 }
+
+int DemoServerProcess::disconnectSockets(int refuse)
+{
+    const QJsonValue data =
+        control("POST", u"disconnect-sockets"_s,
+                QJsonDocument(QJsonObject{{u"refuse"_s, refuse}}).toJson(QJsonDocument::Compact));
+    return data.isObject() ? data.toObject().value(u"disconnected"_s).toInt(-1) : -1;
+}

@@ -26,6 +26,7 @@
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
@@ -64,9 +65,11 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -214,9 +217,12 @@ private Q_SLOTS:
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
     void serverGoesDownAndComesBack();
+    void liveUpdatesSurviveARefusedReconnection();
+    void escapeLeavesAPushedPage();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
+    void newBusinessIsRegistered();
 
 private:
     // Runs a switch (which ends the session) and waits until the sign-in check it leads to has
@@ -890,6 +896,48 @@ void TestE2eSignIn::serverGoesDownAndComesBack()
     QVERIFY(QCoro::waitFor(FinancialYearServices::getFinantialYears()).has_value());
 }
 
+// The server ends the connection and refuses the first handshake after it, as a restarting
+// server may: the client tries again after its back-off and is connected once more.
+void TestE2eSignIn::liveUpdatesSurviveARefusedReconnection()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    QCOMPARE(m_server.disconnectSockets(1), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 0, stepWaitMs);
+    // 1 s before the first attempt, which is refused, 2 s before the second.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.sockets().size(), 1, stepWaitMs);
+    QVERIFY(m_server.emitEvent(u"newNotification"_s,
+                               QJsonObject{{u"title"_s, u"Back"_s}, {u"body"_s, u"Live again"_s}}) >
+            0);
+}
+
+// "Tables" in the top bar opens a page over the layout; Esc, pressed wherever the keyboard is,
+// comes back.
+void TestE2eSignIn::escapeLeavesAPushedPage()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    AppBarButton *tables = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (AppBarButton *b : currentPage()->findChildren<AppBarButton *>()) {
+                if (b->isVisible() && b->text() == u"Tables"_s)
+                    tables = b;
+            }
+            return tables != nullptr;
+        }(),
+        stepWaitMs);
+    heldClick(tables);
+    QCOMPARE(navigator()->routes(), (QStringList{u"/layout"_s, u"/tables"_s}));
+    screenshot(u"e2e_pushed_page_1366x768.png"_s);
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QCOMPARE(navigator()->routes(), QStringList{u"/layout"_s});
+}
+
 QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)
 {
     m_server.clearRequests();
@@ -1065,6 +1113,66 @@ void TestE2eSignIn::signUpReachesBusinessRegistration()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved.first().toObject().value(u"businessId"_s).toString(), QString());
     QCOMPARE(session()->user().isProfileCompleted, std::optional(false));
+}
+
+// The new number fills in both steps as a user does, picks a currency from the drop-down (whose
+// choices arrive from the server after the page opened), submits, and is signed in to the
+// business it registered.
+void TestE2eSignIn::newBusinessIsRegistered()
+{
+    if (navigator()->currentRoute() != u"/business-registration"_s)
+        QSKIP("the sign-up did not reach the registration");
+    m_window->resize(1366, 768);
+    auto *controller = Container::find<BusinessRegistrationController>();
+    QVERIFY(controller);
+    const auto formOf = [this](const QString &name) {
+        auto *box = visibleNamed<QWidget>(currentPage(), name);
+        return box ? box->findChild<FormView *>() : nullptr;
+    };
+    const auto typeInto = [](FormView *form, FieldBase *field, const QString &text) {
+        auto *edit = qobject_cast<QLineEdit *>(form->inputOf(field));
+        QVERIFY(edit);
+        typeOverField(edit, text);
+    };
+
+    FormView *personal = formOf(u"personalForm"_s);
+    QVERIFY(personal);
+    typeInto(personal, &controller->nameController, u"Meera Das"_s);
+    heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
+    FormView *business = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((business = formOf(u"businessForm"_s)), qPrintable(trail()),
+                              stepWaitMs);
+    typeInto(business, &controller->businessNameController, u"Das Stores"_s);
+
+    // The currency drop-down offers the server's currencies; the user picks the rupee.
+    auto *currency = qobject_cast<QComboBox *>(business->inputOf(&controller->currencyController));
+    QVERIFY(currency);
+    QTRY_VERIFY2_WITH_TIMEOUT(currency->count() > 0, qPrintable(trail()), stepWaitMs);
+    const int rupee = currency->findText(u"Indian Rupee"_s, Qt::MatchContains);
+    QVERIFY2(rupee >= 0, qPrintable(u"choices offered: "_s + QString::number(currency->count())));
+    heldClick(currency);
+    QAbstractItemView *list = currency->view();
+    QTRY_VERIFY(list->isVisible());
+    // The open list ignores a release that comes too soon after the press that opened it.
+    QTest::qWait(QApplication::doubleClickInterval());
+    const QRect row = list->visualRect(currency->model()->index(rupee, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTRY_COMPARE(currency->currentIndex(), rupee);
+    typeInto(business, &controller->countryController, u"India"_s);
+    screenshot(u"e2e_business_registration_1366x768.png"_s);
+
+    m_server.clearRequests();
+    heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests(), u"POST"_s, u"app/register"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    const auto registered = requestsTo(m_server.requests(), u"POST"_s, u"app/register"_s);
+    QCOMPARE(registered.first().status, 200);
+    QVERIFY(messages().contains(u"Your Registration Has Been Approved"_s));
+    // The switch to the new business ends this session and signs in to it.
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(session()->business().name, std::optional(u"Das Stores"_s),
+                              stepWaitMs);
 }
 
 static int runTests(int argc, char *argv[])

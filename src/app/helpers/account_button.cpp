@@ -37,6 +37,18 @@ QString userName()
     return {};
 }
 
+// The record holds the number as one integer, with its dial code in front or, for an Indian
+// number saved without it, the ten digits alone: "+91 9876543210" either way.
+QString phoneWithDialCode(qint64 number)
+{
+    const QString digits = QString::number(number);
+    constexpr int nationalDigits = 10;
+    if (digits.size() <= nationalDigits)
+        return u"+91 "_s + digits;
+    return u"+"_s + digits.left(digits.size() - nationalDigits) + u' ' +
+           digits.right(nationalDigits);
+}
+
 } // namespace
 
 AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget *parent)
@@ -104,15 +116,18 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     auto *column = new QVBoxLayout(header);
     column->setContentsMargins(20, 8, 20, 8);
     column->setSpacing(2);
-    auto *name = new QLabel(userName(), header);
-    QFont nameFont = name->font();
-    nameFont.setPixelSize(14);
-    nameFont.setWeight(QFont::DemiBold);
-    name->setFont(nameFont);
-    column->addWidget(name);
+    // A user who signed up has no name until the registration gives one: no empty line then.
+    if (const QString shownName = userName(); !shownName.isEmpty()) {
+        auto *name = new QLabel(shownName, header);
+        QFont nameFont = name->font();
+        nameFont.setPixelSize(14);
+        nameFont.setWeight(QFont::DemiBold);
+        name->setFont(nameFont);
+        column->addWidget(name);
+    }
     const auto number = session ? session->user().phone : std::nullopt;
     if (number) {
-        auto *phone = new QLabel(u"+"_s + QString::number(*number), header);
+        auto *phone = new QLabel(phoneWithDialCode(*number), header);
         QFont phoneFont = phone->font();
         phoneFont.setPixelSize(12);
         phone->setFont(phoneFont);

@@ -7,14 +7,15 @@
 class QPushButton;
 
 // "Do you want to save this account?" before logging out: "Yes" keeps the saved login's key,
-// "No" clears it. Closing the question any other way (Esc, the window's close button) logs
-// nothing out.
+// "No" clears it. Cancel, or closing the question any other way (Esc, the window's close
+// button), logs nothing out.
 class LogoutQuestionDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit LogoutQuestionDialog(QWidget *parent = nullptr);
 
+    QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *yesButton() const { return m_yes; }
     QPushButton *noButton() const { return m_no; }
 
@@ -27,6 +28,7 @@ Q_SIGNALS:
     void answered(bool keepAccount);
 
 private:
+    QPushButton *m_cancel;
     QPushButton *m_yes;
     QPushButton *m_no;
 };

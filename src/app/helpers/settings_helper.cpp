@@ -1,5 +1,7 @@
 #include "app/helpers/settings_helper.h"
 
+#include "app/theme/theme_palette.h"
+
 #include "app/core/container.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
@@ -94,8 +96,15 @@ QCoro::Task<bool> SettingsHelper::init()
         }
     }
     const std::optional<ThemeModel> &theme = controller->settings().theme;
-    if (isBuiltInThemeId(theme ? theme->id : std::nullopt))
-        co_return true;
+    if (isBuiltInThemeId(theme ? theme->id : std::nullopt)) {
+        // A built-in theme's identifier does not vouch for its stored colours: a text that is
+        // no colour would show transparent wherever it is used.
+        const QStringList unreadable = ThemePalette::unreadableColours(*theme);
+        if (unreadable.isEmpty())
+            co_return true;
+        writeLog(u"[WARNING] The stored theme has colour texts that are no colour ("_s +
+                 unreadable.join(u", "_s) + u"); the second built-in theme is used instead"_s);
+    }
 
     controller->settings.update(
         [](SettingsModel &settings) { settings.theme = themeList().at(freshThemeIndex); });

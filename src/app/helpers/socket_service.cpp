@@ -4,10 +4,12 @@
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
 #include "app/data/json/codec.h"
+#include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/session/session_state.h"
 #include "app/utils/log.h"
+#include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -105,15 +107,46 @@ void SocketService::initializeSocket(const QString &token)
     socket->setTransports(
         {SocketIoClient::Transport::WebSocket, SocketIoClient::Transport::Polling});
     connect(socket, &SocketIoClient::eventReceived, this, &SocketService::onEvent);
+    connect(socket, &SocketIoClient::reconnectFailed, this, [] {
+        snackbarV2(AlertType::warning,
+                   u"Live updates have stopped: the server cannot be reached. They start again "
+                   u"when the network changes or at the next sign-in."_s,
+                   6);
+    });
+    m_token = token;
     socket->connectToServer(originOf(AppConfig::current().baseUrl),
                             {{u"token"_s, u"Bearer "_s + token}});
     socket->setReconnectAttempts(m_reconnectAttempts);
     watchSessionEnd();
+    watchNetwork();
+}
+
+void SocketService::watchNetwork()
+{
+    QObject::disconnect(m_networkWatch);
+    auto *network = Container::find<NetworkManager>();
+    if (!network)
+        return;
+    m_networkWatch = connect(&network->connectionStatus, &RxBase::changed, this, [this, network] {
+        if (network->connectionStatus())
+            reconnectGivenUp();
+    });
+}
+
+void SocketService::reconnectGivenUp()
+{
+    if (!m_socket || m_socket->state() != SocketIoClient::State::Disconnected)
+        return;
+    m_reconnectAttempts = 0;
+    m_socket->connectToServer(originOf(AppConfig::current().baseUrl),
+                              {{u"token"_s, u"Bearer "_s + m_token}});
 }
 
 void SocketService::closeSocket()
 {
     QObject::disconnect(m_sessionWatch);
+    QObject::disconnect(m_networkWatch);
+    m_token.clear();
     SocketIoClient *socket = m_socket.data();
     m_socket = nullptr;
     if (!socket)

@@ -16,7 +16,8 @@
 // server's origin, opened at sign-in and closed when the session ends. Lost connections are
 // re-established by the socket client itself (min(2^n, 60) s, at most 10 attempts in a row, the
 // count starting again after a successful connection and carried from one connection to the
-// next).
+// next). When they are spent the user is told that live updates have stopped, and the next
+// network change or sign-in connects again.
 //
 // Events are decoded here into the typed events of socket_events.h and emitted as signals; the
 // service itself hands them to the desktop notifications and publishes the live changes on the
@@ -58,9 +59,14 @@ private:
     void notificationHandler(const boost::json::array &args);
     void onDocumentUpdatedHandler(const boost::json::array &args);
     void watchSessionEnd();
+    // A connection that gave up (its attempts spent) is tried again when the network comes back.
+    void watchNetwork();
+    void reconnectGivenUp();
 
     QPointer<SocketIoClient> m_socket;
     QMetaObject::Connection m_sessionWatch;
+    QMetaObject::Connection m_networkWatch;
+    QString m_token;
     // Reconnection attempts of the connections closed so far, for the next one.
     int m_reconnectAttempts = 0;
 };

@@ -4,7 +4,9 @@
 #include "app/routes/page_stack.h"
 #include "app/widgets/navigation_back.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +43,37 @@ QWidget *AppNavigator::placeholderPage(const QString &name)
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     return page;
+}
+
+bool AppNavigator::requestBack()
+{
+    if (m_routes.size() <= 1)
+        return false;
+    if (auto *page = dynamic_cast<BackRequestHandler *>(currentWidget())) {
+        if (page->handleBackRequest())
+            return true;
+    }
+    return pop();
+}
+
+void AppNavigator::keyPressEvent(QKeyEvent *event)
+{
+    if (isBackRequest(event) && m_routes.size() > 1) {
+        event->accept();
+        requestBack();
+        return;
+    }
+    QStackedWidget::keyPressEvent(event);
+}
+
+void AppNavigator::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::BackButton && m_routes.size() > 1) {
+        event->accept();
+        requestBack();
+        return;
+    }
+    QStackedWidget::mousePressEvent(event);
 }
 
 QWidget *AppNavigator::open(const QString &name, const QVariantList &arguments)

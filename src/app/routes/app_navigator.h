@@ -69,6 +69,16 @@ public:
     // A page showing only the route's name.
     static QWidget *placeholderPage(const QString &name);
 
+    // One step back, as Esc, Alt+Left or the mouse's back button ask it of any page above the
+    // first: the page may take the step itself or refuse (BackRequestHandler). False when
+    // nothing happened.
+    bool requestBack();
+
+protected:
+    // Back requests that no page took reach the stack.
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
 Q_SIGNALS:
     void currentRouteChanged(const QString &name);
 

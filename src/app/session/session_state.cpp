@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/helpers/shared_pref.h"
 #include "app/theme/theme_config_controller.h"
+#include "app/utils/date_periods.h"
 #include "app/utils/log.h"
 #include "app/utils/permission_checks.h"
 
@@ -13,7 +14,23 @@ using namespace Qt::StringLiterals;
 
 SessionState::SessionState(QObject *parent)
     : QObject(parent)
-{}
+{
+    // The period choosers' "Current Financial Year" is the session's year unless a screen says
+    // otherwise.
+    DatePeriod::setSessionFinancialYear(
+        [self = QPointer<SessionState>(this)]() -> std::optional<DatePeriod::Range> {
+            if (!self)
+                return std::nullopt;
+            const FinancialYearModel &year = self->financialYear();
+            if (!year.startDate || !year.endDate)
+                return std::nullopt;
+            const QDate start = year.startDate->dateTime().toLocalTime().date();
+            const QDate end = year.endDate->dateTime().toLocalTime().date();
+            if (!start.isValid() || !end.isValid())
+                return std::nullopt;
+            return DatePeriod::Range{start, end};
+        });
+}
 
 SessionState::~SessionState() = default;
 

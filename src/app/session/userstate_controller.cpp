@@ -407,7 +407,8 @@ QCoro::Task<bool> UserstateController::logoutV2(bool keepAccountKey)
     const bool cleared = co_await storage().clearLogin();
     if (!self)
         co_return false;
-    ok = ok && cleared;
+    // A store that refused a change still holds the login as it was.
+    ok = ok && cleared && !storage().isStoreBehind();
 
     resetSession();
     EventHub::publish(SignedOutEvent{});

@@ -4,8 +4,13 @@
 
 namespace {
 
+// While unreadableColours() runs: where the texts that are no colour are noted.
+QStringList *unreadableSink = nullptr;
+
 QColor read(const std::optional<QString> &text)
 {
+    if (unreadableSink && text && !isColourText(*text))
+        unreadableSink->append(*text);
     return getStringToColor(text ? QStringView(*text) : QStringView());
 }
 
@@ -55,4 +60,13 @@ ThemePalette ThemePalette::fromTheme(const ThemeModel &theme)
     palette.navBarLight = readNavBar(theme.navBarLightTheme);
     palette.navBarDark = readNavBar(theme.navBarDarkTheme);
     return palette;
+}
+
+QStringList ThemePalette::unreadableColours(const ThemeModel &theme)
+{
+    QStringList unreadable;
+    unreadableSink = &unreadable;
+    fromTheme(theme);
+    unreadableSink = nullptr;
+    return unreadable;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "app/data/models/theme_model.h"
 
 #include <QColor>
@@ -45,6 +47,8 @@ struct ThemePalette
     NavBarPalette navBarDark;
 
     static ThemePalette fromTheme(const ThemeModel &theme);
+    // The colour texts of `theme` that are present but no colour (each would show transparent).
+    static QStringList unreadableColours(const ThemeModel &theme);
 
     const PagePalette &page(bool dark) const { return dark ? this->dark : light; }
     const NavBarPalette &navBar(bool dark) const { return dark ? navBarDark : navBarLight; }

@@ -89,3 +89,24 @@ QString text(QDate day)
 }
 
 } // namespace DatePeriod
+
+namespace {
+
+DatePeriod::FinancialYearSource &financialYearSource()
+{
+    static DatePeriod::FinancialYearSource source;
+    return source;
+}
+
+} // namespace
+
+void DatePeriod::setSessionFinancialYear(FinancialYearSource source)
+{
+    financialYearSource() = std::move(source);
+}
+
+std::optional<DatePeriod::Range> DatePeriod::sessionFinancialYear()
+{
+    const FinancialYearSource &source = financialYearSource();
+    return source ? source() : std::nullopt;
+}

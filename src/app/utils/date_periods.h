@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The calendar arithmetic of the period filter. The week runs Monday to Sunday; the month
@@ -45,6 +46,12 @@ struct Range
     QDate end;
     bool operator==(const Range &) const = default;
 };
+
+// Where a period chooser given no year source of its own finds the signed-in session's
+// financial year; the session installs it (the utilities cannot name the session). Empty: none.
+using FinancialYearSource = std::function<std::optional<Range>()>;
+void setSessionFinancialYear(FinancialYearSource source);
+std::optional<Range> sessionFinancialYear();
 
 // The range of a period at `now` (local). "Last 7 Days" and "Last 30 Days" are the 7 or 30
 // calendar days that end today. `financialYear` serves "Current Financial Year"; none when the

@@ -110,8 +110,10 @@ void DateFilterDropDown::onActivated(int index)
         dialog->open();
         return;
     }
-    const auto year = key == DatePeriod::currentFinancialYear && m_financialYear ? m_financialYear()
-                                                                                 : std::nullopt;
+    // Without a year source of its own the chooser takes the session's year.
+    std::optional<DatePeriod::Range> year;
+    if (key == DatePeriod::currentFinancialYear)
+        year = m_financialYear ? m_financialYear() : DatePeriod::sessionFinancialYear();
     if (const auto range = DatePeriod::range(key, m_clock(), year); range && m_onChanged)
         m_onChanged(DatePeriod::text(range->start), DatePeriod::text(range->end));
 }

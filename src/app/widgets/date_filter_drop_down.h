@@ -23,8 +23,8 @@ public:
     using Clock = std::function<QDateTime()>;
     using FinancialYear = std::function<std::optional<DatePeriod::Range>()>;
 
-    // `financialYear` gives the session's year for "Current Financial Year" (the entry does
-    // nothing without one); `clock` is the local time of the choice.
+    // `financialYear` gives the year for "Current Financial Year" (by default the signed-in
+    // session's; the entry does nothing without one); `clock` is the local time of the choice.
     DateFilterDropDown(const QString &hintText, OnChanged onChanged,
                        const QList<int> &excludedPeriods = {}, FinancialYear financialYear = {},
                        Clock clock = {}, QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/widgets/navigation_back.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -26,4 +27,13 @@ void navigateBack(QWidget *from)
     }
     if (const auto &handler = backHandler())
         handler();
+}
+
+bool isBackRequest(const QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Escape || key == Qt::Key_Back) && mods == Qt::NoModifier)
+        return true;
+    return key == Qt::Key_Left && mods == Qt::AltModifier;
 }

@@ -111,6 +111,14 @@ void ScreenBase::goBack()
         navigateBack(this);
 }
 
+bool ScreenBase::handleBackRequest()
+{
+    if (!m_back->isVisibleTo(this))
+        return false;
+    goBack();
+    return true;
+}
+
 void ScreenBase::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && m_back->isVisibleTo(this)) {

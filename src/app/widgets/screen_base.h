@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/core/rx.h"
 #include "app/widgets/action_binding.h"
+#include "app/widgets/navigation_back.h"
 
 #include <QList>
 #include <QPointer>
@@ -40,7 +41,9 @@ struct ScreenActionLook
     QString sheetTitle = {};
 };
 
-class ScreenBase : public QWidget
+class ScreenBase
+    : public QWidget
+    , public BackRequestHandler
 {
     Q_OBJECT
 public:
@@ -57,6 +60,9 @@ public:
     QToolButton *backButton() const { return m_back; }
     void setBackHandler(std::function<void()> handler) { m_onBack = std::move(handler); }
     void goBack();
+    // A back request of the page stack (Alt+Left, the mouse's back button) takes the page's own
+    // back step while its back control is offered.
+    bool handleBackRequest() override;
 
     // How an action shows on a small window. Actions of the same `fold` (an icon) share one
     // button of that icon whose sheet lists them under their `sheetTitle` (their title when

@@ -175,9 +175,9 @@ private Q_SLOTS:
         }
         AuthStorage storage{std::unique_ptr<SecureStore>(store)};
 
-        const bool changed = QCoro::waitFor(storage.updateSessions(addAccount));
+        // A store that gives out holds the change for this run instead of refusing it.
+        QVERIFY(QCoro::waitFor(storage.updateSessions(addAccount)));
 
-        QCOMPARE(changed, failingStep < 0);
         QCOMPARE(store->entries().value(AuthStorage::authDataKey), expected);
         const QList<QString> whole{listText(previousList), listText(changedList())};
         for (const std::optional<QString> &snapshot : std::as_const(store->snapshots)) {
@@ -253,21 +253,52 @@ private Q_SLOTS:
         QCOMPARE(after.sessions.first().userId, u"u3"_s);
     }
 
-    // Without a keyring nothing is written anywhere, and the user hears about it once.
-    void missingKeyringIsReportedOnce()
+    // Without a usable keyring (none on the desktop, or its "choose a password" prompt
+    // cancelled, so that every write is refused) the login is held for this run: signing in,
+    // switching and logging out work, nothing reaches the store, and the user hears once that
+    // the login will not be remembered.
+    void withoutAKeyringTheLoginIsHeldForTheRun_data()
     {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("no keyring") << false;
+        QTest::newRow("writes refused") << true;
+    }
+
+    void withoutAKeyringTheLoginIsHeldForTheRun()
+    {
+        QFETCH(bool, readable);
         auto *store = new MemorySecureStore;
-        store->setAvailable(false);
+        if (readable)
+            store->failOperation(MemorySecureStore::Operation::Write);
+        else
+            store->setAvailable(false);
         AuthStorage storage{std::unique_ptr<SecureStore>(store)};
 
         QCOMPARE(QCoro::waitFor(storage.readSessions()).status,
-                 AuthStorage::ReadStatus::Unavailable);
-        QVERIFY(!QCoro::waitFor(storage.updateSessions(addAccount)));
-        QVERIFY(!QCoro::waitFor(storage.setLoginFlag()));
+                 readable ? AuthStorage::ReadStatus::NothingStored
+                          : AuthStorage::ReadStatus::Unavailable);
         QVERIFY(!QCoro::waitFor(storage.hasLoginFlag()));
+        QVERIFY(QCoro::waitFor(storage.setLoginFlag()));
+        QVERIFY(QCoro::waitFor(storage.updateSessions(addAccount)));
+        QVERIFY(QCoro::waitFor(storage.hasLoginFlag()));
+        const AuthStorage::Sessions held = QCoro::waitFor(storage.readSessions());
+        QCOMPARE(held.status, AuthStorage::ReadStatus::Ok);
+        QCOMPARE(held.sessions.size(), 1);
+        QCOMPARE(held.sessions.first().authKey, u"fresh"_s);
+        QVERIFY(storage.isHeldInMemory());
+
+        // Logging out clears the held login as it would a stored one.
+        QVERIFY(QCoro::waitFor(storage.updateSessions(
+            [](QList<SessionModel> &sessions) { sessions.first().isDefault = false; })));
+        QVERIFY(QCoro::waitFor(storage.clearLogin()));
+        QVERIFY(!QCoro::waitFor(storage.hasLoginFlag()));
+        QVERIFY(!QCoro::waitFor(storage.readSessions()).sessions.first().isDefault);
 
         QCOMPARE(m_toasts.size(), 1);
-        QCOMPARE(m_toasts.first().first, AlertType::warning);
+        QCOMPARE(m_toasts.first(),
+                 qMakePair(AlertType::warning,
+                           u"The system keyring cannot be used: this login will not be "
+                           u"remembered after the program closes"_s));
         QVERIFY(store->entries().isEmpty());
     }
 

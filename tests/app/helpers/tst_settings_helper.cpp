@@ -5,6 +5,8 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/session/session_state.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_palette.h"
 #include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
 #include "platform/memory_secure_store.h"
@@ -107,6 +109,13 @@ private Q_SLOTS:
         QTest::newRow("built-in theme kept")
             << std::optional<QByteArray>(R"({"logoPath":"/l/a.png","theme":{"id":"1.02"}})")
             << false << u"1.02"_s << std::optional(u"/l/a.png"_s);
+        // A built-in theme's identifier with a colour text that is no colour would draw that
+        // colour transparent: the theme is repaired to the second built-in one.
+        QTest::newRow("built-in theme with a damaged colour")
+            << std::optional<QByteArray>(
+                   R"({"logoPath":"/l/a.png","theme":{"id":"1.02","lightTheme":)"
+                   R"({"primaryColor":"0xFF7C5EZZ"}}})")
+            << true << u"2.0"_s << std::optional(u"/l/a.png"_s);
         QTest::newRow("unreadable text") << std::optional<QByteArray>("{not json") << true
                                          << u"2.0"_s << std::optional<QString>();
         QTest::newRow("value of another type")
@@ -134,6 +143,13 @@ private Q_SLOTS:
         } else {
             QCOMPARE(storedOnDisk(), std::optional(QString::fromUtf8(*stored)));
         }
+    }
+
+    // The built-in themes themselves hold only colour texts, or every start would replace them.
+    void builtInThemesReadWhole()
+    {
+        for (const ThemeModel &theme : themeList())
+            QCOMPARE(ThemePalette::unreadableColours(theme), QStringList());
     }
 
     // A fresh record: the purple theme and null for every other key, in the record's order.

@@ -1,5 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/helpers/network_connection_helper.h"
+#include "app/helpers/network_state_source.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/helpers/socket_service.h"
@@ -12,6 +14,7 @@
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
+#include "support/toast_recorder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -100,6 +103,13 @@ private:
     QByteArray m_partial;
     QStringList m_lines;
     QUrl m_origin;
+};
+
+// A network whose changes the test reports itself.
+class QuietNetwork : public NetworkStateSource
+{
+public:
+    void start() override {}
 };
 
 QString orderIds(const OrdersController *orders)
@@ -333,6 +343,32 @@ private Q_SLOTS:
         QVERIFY(m_server.command(u"start"_s));
         QTRY_VERIFY_WITH_TIMEOUT(service->socket()->isConnected(), 60000);
         QCOMPARE(service->socket()->reconnectAttempts(), 0);
+    }
+
+    // A connection whose attempts are spent tells the user once that live updates stopped; the
+    // next change of the network connects it again.
+    void givenUpConnectionComesBackWithTheNetwork()
+    {
+        ToastRecorder toasts;
+        auto *network =
+            Container::put(new NetworkManager(std::make_unique<QuietNetwork>(), nullptr),
+                           {.tag = {}, .permanent = true});
+        network->connectionStatus = true;
+        SocketService *service = signIn();
+        QVERIFY(!m_server.take(u"connection"_s).isNull());
+        service->socket()->setReconnectUnitMs(1);
+        service->socket()->setReconnectAttempts(8);
+        QSignalSpy failed(service->socket(), &SocketIoClient::reconnectFailed);
+        QVERIFY(m_server.command(u"stop"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first, AlertType::warning);
+
+        QVERIFY(m_server.command(u"start"_s));
+        network->connectionStatus = false;
+        network->connectionStatus = true;
+        QTRY_VERIFY_WITH_TIMEOUT(service->socket()->isConnected(), 20000);
+        QCOMPARE(toasts.size(), 1);
     }
 
     // Every session end empties the token; the connection goes with it, whatever the user type.

@@ -6,6 +6,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/session/userstate_controller.h"
+#include "app/widgets/custom_text.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -311,7 +312,10 @@ private Q_SLOTS:
         auto *question = m_host->findChild<LogoutQuestionDialog *>();
         QVERIFY(question);
         QVERIFY(question->isVisible());
-        QVERIFY(question->findChild<QLabel *>()->text() == u"Do you want to save this account?"_s);
+        const QList<CustomText *> texts = question->findChildren<CustomText *>();
+        QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const CustomText *t) {
+            return t->text() == u"Do you want to save this account?"_s;
+        }));
         if (answer.isEmpty()) {
             question->reject();
             QCOMPARE(requested.size(), 0);

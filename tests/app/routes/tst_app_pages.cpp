@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -237,7 +238,7 @@ void TestAppPages::everyRouteOpensAndLeavesCleanly()
     QVERIFY(page);
     QCOMPARE(navigator.currentWidget(), page);
     if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
-        QCOMPARE(placeholder->shownText(), route);
+        QCOMPARE(placeholder->title(), route);
 
     const QStringList controllers = entry->binding.controllers();
     for (const QString &name : controllers) {
@@ -414,7 +415,9 @@ void TestAppPages::placeholderPageInTheWindow()
     window.resize(1366, 768);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(page->shownText(), u"/stock-journal"_s);
+    QCOMPARE(page->title(), u"/stock-journal"_s);
+    QCOMPARE(page->shownText(), u"This screen is not built yet."_s);
+    QVERIFY(page->backButton()->isVisible());
     QCOMPARE(page->size(), window.size());
     if (!m_output.isEmpty())
         QVERIFY(window.grab().save(m_output + u"/placeholder_page_1366x768.png"_s));

@@ -63,6 +63,23 @@ private Q_SLOTS:
         QCOMPARE(got, (QStringList{start, end}));
     }
 
+    // A chooser given no year of its own takes the signed-in session's.
+    void financialYearComesFromTheSessionByDefault()
+    {
+        const DatePeriod::Range year{QDate(2024, 4, 1), QDate(2025, 3, 31)};
+        DatePeriod::setSessionFinancialYear([year] { return std::optional(year); });
+        QStringList got;
+        DateFilterDropDown dropDown(
+            u"Select Date"_s,
+            [&got](const QString &s, const QString &e) {
+                got = {s, e};
+            },
+            {}, {}, [] { return at(u"13-06-2024"_s); });
+        QVERIFY(dropDown.choose(DatePeriod::currentFinancialYear));
+        DatePeriod::setSessionFinancialYear({});
+        QCOMPARE(got, (QStringList{u"01-04-2024"_s, u"31-03-2025"_s}));
+    }
+
     void excludedEntriesAreNotOffered()
     {
         DateFilterDropDown dropDown(u"Date Range"_s, {}, {2, 3, 4, 5, 6, 7, 8});

@@ -102,9 +102,9 @@ function createDemoServer(options, { log = () => {} } = {}) {
         const { route, params } = found;
         let session = null;
         let context = null;
-        if (route.auth === 'token') {
+        if (route.auth === 'token' || route.auth === 'user') {
             session = findSession(store, bearerToken(headers.authorization));
-            context = session && sessionContext(store, session);
+            context = session && sessionContext(store, session, route.auth === 'user');
             if (!context) return fail(401, 'Unauthorized, please login again');
         }
 
@@ -127,7 +127,8 @@ function createDemoServer(options, { log = () => {} } = {}) {
             log,
             // Live updates to the sockets of the request's business.
             emit(event, payload) {
-                return context ? realtime.emit(event, payload, context.business._id) : 0;
+                return context && context.business
+                    ? realtime.emit(event, payload, context.business._id) : 0;
             },
         };
         return route.handler(ctx);

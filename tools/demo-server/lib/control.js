@@ -6,6 +6,8 @@
 //   GET    /__control/requests  the API requests received so far, oldest first
 //   DELETE /__control/requests  forget them
 //   GET    /__control/sockets   the connected sockets
+//   POST   /__control/disconnect-sockets  {refuse?}  end every socket from the server's side,
+//                                         refusing the next `refuse` handshakes
 function createControl({ realtime }) {
     let requests = [];
 
@@ -45,6 +47,18 @@ function createControl({ realtime }) {
             case 'GET /__control/sockets':
                 send(res, 200, { success: true, data: realtime.sockets(), response: 'Success' });
                 return;
+            case 'POST /__control/disconnect-sockets': {
+                let body = {};
+                try {
+                    body = raw.length ? JSON.parse(raw.toString('utf8')) : {};
+                } catch {
+                    body = {};
+                }
+                realtime.refuseNext(Number.isInteger(body.refuse) ? body.refuse : 0);
+                const disconnected = realtime.disconnectAll();
+                send(res, 200, { success: true, data: { disconnected }, response: 'Disconnected' });
+                return;
+            }
             case 'POST /__control/emit': {
                 let body;
                 try {

@@ -11,8 +11,15 @@ const businessRoom = id => `business:${id}`;
 // of its business, and changes are sent to that room only.
 function attachRealtime(httpServer, { store, log }) {
     const io = new Server(httpServer, { serveClient: false });
+    // Handshakes still to refuse, as a server that is starting up again may (tests only).
+    let refusals = 0;
 
     io.use((socket, next) => {
+        if (refusals > 0) {
+            refusals -= 1;
+            next(new Error('Server is restarting'));
+            return;
+        }
         const session = findSession(store, bearerToken(socket.handshake.query.token));
         const ctx = session && sessionContext(store, session);
         if (!ctx) {
@@ -50,6 +57,15 @@ function attachRealtime(httpServer, { store, log }) {
                 business: s.data.business,
                 transport: s.conn.transport.name,
             }));
+        },
+        refuseNext(count) {
+            refusals = count;
+        },
+        // Ends every connection from the server's side.
+        disconnectAll() {
+            const count = io.sockets.sockets.size;
+            io.disconnectSockets(true);
+            return count;
         },
         close() {
             return new Promise(resolve => io.close(() => resolve()));

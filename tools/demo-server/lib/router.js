@@ -8,8 +8,10 @@ const path = require('node:path');
 //   auth    "token" (default): a valid "Authorization: Bearer <token>" is required
 //           "none":  no token is looked at (the one-time-password requests)
 //           "self":  the handler checks the token itself (app/verifyLogin)
+//           "user":  a valid token whose user may have no business yet (a new account reading
+//                    what its registration offers and registering its first business)
 //   handler async (ctx) => reply, see reply.js
-const AUTH_KINDS = new Set(['token', 'none', 'self']);
+const AUTH_KINDS = new Set(['token', 'none', 'self', 'user']);
 
 function escapeRegex(text) {
     return text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');

@@ -32,11 +32,16 @@ function createSession(store, { user, userType, business }) {
 
 // The records a signed-in request works with, or null when the login cannot be used. The
 // business is the one chosen at the last sign-in check; before that, the user's own business.
-function sessionContext(store, session) {
+// `withoutBusiness`: a user who has no business yet is let through, with none.
+function sessionContext(store, session, withoutBusiness = false) {
     const user = store.find('users', session.user);
     if (!user || user.isBlocked === true || user.isLoginAllowed === false) return null;
     const business = store.find('businesses', session.business || user.business);
-    if (!business) return null;
+    if (!business) {
+        const hasNone = !session.business && !store.find('businesses', user.business);
+        return withoutBusiness && hasNone ? { session, user, business: null, locations: [] }
+                                          : null;
+    }
     const locations = store.where('locations', l => l.business === business._id);
     return { session, user, business, locations };
 }

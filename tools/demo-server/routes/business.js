@@ -82,6 +82,7 @@ module.exports = [
     {
         method: 'GET',
         path: 'currency/all',
+        auth: 'user',
         handler: async ctx => ok(expandAll(ctx.store, 'currencies', ctx.store.rows('currencies')),
                                  'Currencies fetched'),
     },

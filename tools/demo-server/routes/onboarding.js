@@ -181,6 +181,6 @@ async function findPlayground(ctx) {
 }
 
 module.exports = [
-    { method: 'POST', path: 'app/register', handler: register },
+    { method: 'POST', path: 'app/register', auth: 'user', handler: register },
     { method: 'GET', path: 'settings/playground/get', handler: findPlayground },
 ];

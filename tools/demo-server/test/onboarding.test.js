@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
 const {
-    CASHIER_NUMBER, tempDataDir, startServer, api, verifyLogin, signIn,
+    CASHIER_NUMBER, DEMO_OTP, tempDataDir, startServer, api, verifyLogin, signIn,
 } = require('../test-support/harness');
 
 const BUSINESS = '6650a1000000000000000001';
@@ -160,4 +160,28 @@ test('registration refuses what it cannot make a business of', async t => {
     assert.equal(empty.status, 400);
     const listed = (await api(server, 'GET', 'business/app/all', { token })).body.data;
     assert.equal(listed.length, 1, 'nothing was registered');
+});
+
+test('a new number signed up without a business reads the currencies and registers one', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const number = '919000000077';
+    assert.equal((await api(server, 'GET', `auth/otp/get/${number}?isSignUp=true`,
+                            { token: '' })).status, 200);
+    const { token } = (await api(server, 'POST', `auth/otp/get/${number}`,
+                                 { token: '', body: { password: DEMO_OTP } })).body;
+
+    const currencies = await api(server, 'GET', 'currency/all', { token });
+    assert.equal(currencies.status, 200, currencies.text);
+    assert.ok(currencies.body.data.some(c => c._id === RUPEE));
+    // Everything else still needs a business.
+    assert.equal((await api(server, 'GET', 'location', { token })).status, 401);
+
+    const made = await api(server, 'POST', 'app/register',
+                           { token, body: registration({ name: 'Das Stores', playground: { isForPlayground: false } }) });
+    assert.equal(made.status, 200, made.text);
+    assert.equal(made.body.data.isPlayground, false);
+    const check = await verifyLogin(server, token, made.body.data.businessId);
+    assert.equal(check.body.success, true);
+    assert.equal(check.body.business.name, 'Das Stores');
+    assert.equal(check.body.user.isProfileCompleted, true);
 });

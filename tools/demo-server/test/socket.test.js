@@ -144,3 +144,18 @@ test('without --control there are no control endpoints', async t => {
         assert.equal((await control(server, method, path, body)).status, 404, `${method} ${path}`);
     }
 });
+
+test('the control endpoint ends the sockets and refuses the next handshakes', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t), args: ['--control'] });
+    const { token } = await signIn(server);
+    const socket = await connected(t, server, token);
+    const gone = once(socket, 'disconnect');
+    const ended = await control(server, 'POST', 'disconnect-sockets', { refuse: 1 });
+    assert.equal(ended.body.data.disconnected, 1);
+    assert.equal((await gone)[0], 'io server disconnect');
+
+    const refused = connect(t, server, `Bearer ${token}`);
+    const [error] = await once(refused, 'connect_error');
+    assert.equal(error.message, 'Server is restarting');
+    await connected(t, server, token);
+});

@@ -48,6 +48,15 @@ struct CheckList
 
 } // namespace job_sheet_model
 
+namespace job_sheet_model {
+// An absent or null list reads as the empty list.
+template<typename L>
+constexpr auto none()
+{
+    return codec::byDefault([] { return QList<L>(); });
+}
+} // namespace job_sheet_model
+
 struct JobSheetModel
 {
     std::optional<QString> id;
@@ -77,16 +86,18 @@ struct JobSheetModel
     // would unlink the invoice on the next whole-record PATCH.
     std::optional<codec::Link<SaleModel>> invoice;
     std::optional<QList<SparesUsedModel>> sparesUsed; // the only list left null when absent
-    QList<job_sheet_model::CheckList> checkList;      // the intake checklist
-    QList<QString> attachments;                       // stored paths of the photos
+    // The lists below are empty (null) in a job sheet made in code and read as empty lists when
+    // the server leaves them out.
+    std::optional<QList<job_sheet_model::CheckList>> checkList; // the intake checklist
+    std::optional<QList<QString>> attachments;                  // stored paths of the photos
     std::optional<DateTimeValue> createdAt;
     std::optional<DateTimeValue> updatedAt;
-    QList<CrmFollowUpLogModel> followUpLogs;
-    QList<RepairLogModel> logs;
-    QList<job_sheet_model::Accessories> accessories;
+    std::optional<QList<CrmFollowUpLogModel>> followUpLogs;
+    std::optional<QList<RepairLogModel>> logs;
+    std::optional<QList<job_sheet_model::Accessories>> accessories;
     std::optional<QString> remarks;
     std::optional<bool> isInvoicable;
-    QList<stage_item_model::DataLine> dataLines;
+    std::optional<QList<stage_item_model::DataLine>> dataLines;
     std::optional<QString> quotation;
     // Sent apart by the quality-check screen, never with the job sheet.
     QList<job_sheet_model::CheckList> qualityCheckList;
@@ -96,6 +107,7 @@ struct JobSheetModel
         using codec::field;
         using M = JobSheetModel;
         constexpr auto list = codec::emptyWhenAbsent;
+        using job_sheet_model::none;
         return codec::fields(
             field("_id", &M::id), field("jobSheetNo", &M::jobSheetNo),
             field("business", &M::business), field("location", &M::location),
@@ -112,12 +124,15 @@ struct JobSheetModel
             field("estimatedCost", &M::estimatedCost),
             field("expectedDeliveryDate", &M::expectedDeliveryDate, codec::localDate),
             field("isInvoiced", &M::isInvoiced), field("invoice", &M::invoice),
-            field("sparesUsed", &M::sparesUsed), field("checkList", &M::checkList, list),
-            field("attachments", &M::attachments, list),
+            field("sparesUsed", &M::sparesUsed),
+            field("checkList", &M::checkList, none<job_sheet_model::CheckList>()),
+            field("attachments", &M::attachments, none<QString>()),
             field("createdAt", &M::createdAt, codec::localDate), field("updatedAt", &M::updatedAt),
-            field("followUpLogs", &M::followUpLogs, list), field("logs", &M::logs, list),
-            field("accessories", &M::accessories, list), field("remarks", &M::remarks),
-            field("isInvoicable", &M::isInvoicable), field("dataLines", &M::dataLines, list),
+            field("followUpLogs", &M::followUpLogs, none<CrmFollowUpLogModel>()),
+            field("logs", &M::logs, none<RepairLogModel>()),
+            field("accessories", &M::accessories, none<job_sheet_model::Accessories>()),
+            field("remarks", &M::remarks), field("isInvoicable", &M::isInvoicable),
+            field("dataLines", &M::dataLines, none<stage_item_model::DataLine>()),
             field("quotation", &M::quotation),
             field("qualityCheckList", &M::qualityCheckList, list, codec::readOnly));
     }

@@ -33,3 +33,16 @@ QColor getStringToColor(QStringView text)
     }
     return QColor::fromRgba(argb);
 }
+
+bool isColourText(QStringView text)
+{
+    if (text.startsWith(u"0x"))
+        text = text.mid(2);
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (hexDigit(c) < 0)
+            return false;
+    }
+    return true;
+}

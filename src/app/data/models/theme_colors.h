@@ -9,3 +9,6 @@
 // never touches the settings: a damaged theme is repaired where the settings are loaded, not
 // by whichever widget happens to draw with it first.
 QColor getStringToColor(QStringView text);
+
+// Whether getStringToColor reads the text as a colour (not the transparent of an unreadable one).
+bool isColourText(QStringView text);

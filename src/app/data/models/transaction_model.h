@@ -60,10 +60,10 @@ struct BbbmLine
     {
         using codec::field;
         using M = BbbmLine;
-        return codec::fields(field("amountDue", &M::amountDue), field("amountPaid", &M::amountPaid),
-                             field("voucher_Id", &M::voucherId), field("voucher_No", &M::voucherNo),
-                             field("childTransaction", &M::childTransaction),
-                             field("voucherType", &M::voucherType), field("_id", &M::id));
+        return codec::fields(field("voucher_Id", &M::voucherId), field("voucher_No", &M::voucherNo),
+                             field("amountDue", &M::amountDue), field("amountPaid", &M::amountPaid),
+                             field("_id", &M::id), field("voucherType", &M::voucherType),
+                             field("childTransaction", &M::childTransaction));
     }
     CODEC_RECORD(BbbmLine);
 };
@@ -104,15 +104,15 @@ struct TransactionModel
         using codec::field;
         using M = TransactionModel;
         return codec::fields(
-            field("business", &M::business), field("_id", &M::id), field("name", &M::name),
-            field("description", &M::description), field("type", &M::type),
+            field("business", &M::business), field("_id", &M::id),
+            field("narration", &M::narration), field("name", &M::name), field("type", &M::type),
             field("refType", &M::refType), field("refId", &M::refId),
-            field("parentVoucher", &M::parentVoucher), field("transactionNo", &M::transactionNo),
-            field("narration", &M::narration), field("amount", &M::amount), field("from", &M::from),
-            field("to", &M::to), field("date", &M::date, codec::localDate),
+            field("description", &M::description), field("parentVoucher", &M::parentVoucher),
+            field("transactionNo", &M::transactionNo), field("amount", &M::amount),
+            field("isProjectWiseEnabled", &M::isProjectWiseEnabled), field("balance", &M::balance),
+            field("from", &M::from), field("to", &M::to), field("date", &M::date, codec::localDate),
             field("addedBy", &M::addedBy), field("isBbbmEnabled", &M::isBbbmEnabled),
             field("isChild", &M::isChild), field("bbbmLines", &M::bbbmLines),
-            field("balance", &M::balance), field("isProjectWiseEnabled", &M::isProjectWiseEnabled),
             field("projectLines", &M::projectLines, codec::emptyWhenAbsent),
             field("costCentreLines", &M::costCentreLines, codec::emptyWhenAbsent));
     }

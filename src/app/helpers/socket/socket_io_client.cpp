@@ -232,12 +232,11 @@ void SocketIoClient::onMessage(const QByteArray &text)
     case SocketIoPacket::ConnectError: {
         if (m_state != State::Connecting)
             return;
-        // A refusal is the server's answer, not a network fault: asking again would get the same.
-        ++m_generation;
-        m_connectTimer.stop();
+        // A server that is starting up again may refuse a handshake it would take a moment
+        // later: a refusal is retried on the same back-off as a lost connection, up to its
+        // limit.
         dropSession();
-        m_state = State::Disconnected;
-        Q_EMIT connectError(connectErrorMessage(packet->data));
+        handleLoss(connectErrorMessage(packet->data), false);
         return;
     }
     case SocketIoPacket::Disconnect: {

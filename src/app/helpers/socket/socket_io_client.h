@@ -21,8 +21,9 @@ struct SocketIoPacket;
 // Lost connections are re-established on a fixed schedule: min(2^n, 60) time units before
 // attempt n + 1 (1, 2, 4, ... 32, 60, 60 ...), at most maxReconnectAttempts attempts in a row,
 // after which the client writes "Maximum reconnect attempts reached." to the log and stops; a
-// successful connection starts the count again. A refusal by the server (CONNECT_ERROR) and
-// close() also end it until the next connectToServer().
+// successful connection starts the count again. A refusal by the server (CONNECT_ERROR) counts
+// as a failed attempt: a restarting server may refuse a handshake it takes a moment later.
+// close() ends it until the next connectToServer().
 class SocketIoClient : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/confirmation_helper.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,10 @@ namespace {
 
 void connectViews(SubscriptionController *controller)
 {
+    // Up to the request's deadline may pass before a switch dialog can open: the window says
+    // that work is under way meanwhile.
+    if (QWidget *host = dialogHost())
+        BusyOverlay::follow(host, controller->isOpeningDialog);
     QObject::connect(controller, &SubscriptionController::businessDialogRequested, controller,
                      [controller] { showBusinessSwitchDialog(*controller); });
     QObject::connect(controller, &SubscriptionController::financialYearDialogRequested, controller,

@@ -312,6 +312,24 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(codec::ReadError, repairStatusModelsFromJson(R"({"a":1})"));
     }
 
+    // A job sheet made in code has every field empty: its lists are written as null (the
+    // notes, which the writer always writes as a list, excepted), while a read one without them
+    // holds empty lists.
+    void jobSheetMadeInCodeIsEmpty()
+    {
+        const boost::json::object made = codec::write(JobSheetModel{});
+        for (const char *key :
+             {"checkList", "attachments", "followUpLogs", "logs", "accessories", "dataLines"}) {
+            QVERIFY2(made.at(key).is_null(), key);
+        }
+        QVERIFY(made.at("notes").is_array());
+        const boost::json::object read = codec::write(jobSheetModelFromJson("{}"));
+        for (const char *key : {"checkList", "attachments", "followUpLogs", "logs", "accessories",
+                                "dataLines", "notes"}) {
+            QVERIFY2(read.at(key).is_array() && read.at(key).as_array().empty(), key);
+        }
+    }
+
     // Created is shown in local time; the server's change time keeps its zone.
     void jobSheetDates()
     {

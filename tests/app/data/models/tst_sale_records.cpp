@@ -98,19 +98,19 @@ private Q_SLOTS:
 
         QTest::newRow("empty transaction: 22 keys, two lists always lists")
             << rewritten<TransactionModel>("{}")
-            << uR"(ok {"business":null,"_id":null,"name":null,"description":null,"type":null,)"
-               uR"("refType":null,"refId":null,"parentVoucher":null,"transactionNo":null,)"
-               uR"("narration":null,"amount":null,"from":null,"to":null,"date":null,)"
-               uR"("addedBy":null,"isBbbmEnabled":null,"isChild":null,"bbbmLines":null,)"
-               uR"("balance":null,"isProjectWiseEnabled":null,"projectLines":[],)"
+            << uR"(ok {"business":null,"_id":null,"narration":null,"name":null,"type":null,)"
+               uR"("refType":null,"refId":null,"description":null,"parentVoucher":null,)"
+               uR"("transactionNo":null,"amount":null,"isProjectWiseEnabled":null,)"
+               uR"("balance":null,"from":null,"to":null,"date":null,"addedBy":null,)"
+               uR"("isBbbmEnabled":null,"isChild":null,"bbbmLines":null,"projectLines":[],)"
                uR"("costCentreLines":[]})"_s;
         QTest::newRow("bill line amounts always decimals")
             << rewritten<transaction_model::BbbmLine>(
                    R"({"voucher_Id":"s1","voucher_No":"INV-1","voucherType":"Sales",)"
                    R"("amountDue":100,"amountPaid":40})")
-            << uR"(ok {"amountDue":100.0,"amountPaid":40.0,"voucher_Id":"s1",)"
-               uR"("voucher_No":"INV-1","childTransaction":null,"voucherType":"Sales",)"
-               uR"("_id":null})"_s;
+            << uR"(ok {"voucher_Id":"s1","voucher_No":"INV-1","amountDue":100.0,)"
+               uR"("amountPaid":40.0,"_id":null,"voucherType":"Sales",)"
+               uR"("childTransaction":null})"_s;
         QTest::newRow("transaction from an account holding only its id")
             << rewritten<TransactionModel>(R"({"from":{"_id":"A1"}})")
                    .section(u"\"from\":"_s, 1)
@@ -462,7 +462,9 @@ private Q_SLOTS:
         cash.addedBy = UserModel{};
         cash.addedBy->id = u"U1"_s;
         const QString body = written(cash);
-        QVERIFY(body.contains(u"\"amount\":250.0,\"from\":"_s + emptyAccount + u",\"to\":null"_s));
+        QVERIFY(body.contains(u"\"amount\":250.0,\"isProjectWiseEnabled\":null,\"balance\":null,"
+                              u"\"from\":"_s +
+                              emptyAccount + u",\"to\":null"_s));
         QCOMPARE(TransactionModel::fromJson(codec::parseObject(body.toStdString())), cash);
     }
 

@@ -418,18 +418,21 @@ private Q_SLOTS:
         client.close();
     }
 
-    void refusalIsFinal()
+    // A refused handshake is tried again on the back-off of a lost connection, up to its limit;
+    // a later connection with a token the server takes succeeds.
+    void refusalIsRetriedUpToTheLimit()
     {
+        constexpr int unit = 2;
         SERVER(server, (QStringList{u"--token"_s, token}));
         SocketIoClient client;
-        client.setReconnectUnitMs(10);
+        client.setReconnectUnitMs(unit);
         Recorder recorder(client);
 
         client.connectToServer(server->origin(), {{u"token"_s, u"Bearer expired"_s}});
-        QTRY_COMPARE(recorder.log, QStringList{u"connectError unauthorized"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.count(u"failed"_s), 1, 30000);
+        QCOMPARE(recorder.schedule, expectedSchedule(10, unit));
+        QCOMPARE(recorder.count(u"connectError unauthorized"_s), 11);
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
-        QTest::qWait(100);
-        QCOMPARE(recorder.log, QStringList{u"connectError unauthorized"_s});
 
         client.connectToServer(server->origin(), tokenQuery);
         QTRY_COMPARE(recorder.count(u"connected"_s), 1);

@@ -753,6 +753,41 @@ private Q_SLOTS:
         QCOMPARE(m_store->entries().contains(AuthStorage::isLoginKey), saved);
     }
 
+    // A desktop without a usable keyring (no Secret Service, or the new-keyring prompt
+    // cancelled, which refuses every write) still signs in: the login is held for this run and
+    // the user is told once that it will not be remembered.
+    void otpLoginWithoutAKeyring_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("no keyring") << false;
+        QTest::newRow("every write refused") << true;
+    }
+
+    void otpLoginWithoutAKeyring()
+    {
+        QFETCH(bool, readable);
+        if (readable)
+            m_store->failOperation(MemorySecureStore::Operation::Write);
+        else
+            m_store->setAvailable(false);
+        QPointer<AuthController> controller = start();
+        QVERIFY(controller);
+        controller->openLoginForm(u"orvane_user"_s);
+        controller->phoneController = u"9876543210"_s;
+        m_server->onJson(
+            u"POST"_s, u"auth/otp/get/919876543210"_s, 200,
+            R"({"userType":"orvane_user","token":"otp-token","user":{"_id":"u9"},"business":{"_id":"b9"}})");
+        m_server->onJson(u"POST"_s, u"app/verifyLogin"_s, 200, verifiedReply(ReplyShape{}));
+        controller->otpController = u"123456"_s;
+        QCoro::waitFor(controller->submitOtp());
+        QTRY_COMPARE(top(), u"/layout"_s);
+        QCOMPARE(m_session->token(), u"fresh-token"_s);
+        const QString notRemembered = u"The system keyring cannot be used: this login will not be "
+                                      u"remembered after the program closes"_s;
+        QCOMPARE(m_toasts.count(qMakePair(AlertType::warning, notRemembered)), 1);
+        QVERIFY(!m_store->entries().contains(AuthStorage::authDataKey));
+    }
+
     void busyAndEmptyInputs()
     {
         QPointer<AuthController> controller = start();

@@ -10,6 +10,7 @@
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
 #include "support/fake_server.h"
@@ -357,6 +358,37 @@ private Q_SLOTS:
         }
         QCOMPARE(on, enabled);
         QCOMPARE(off, disabled);
+    }
+
+    // The currencies arrive after the page is on screen: the drop-down offers them as they come,
+    // a later list replaces them, and a choice made there picks the currency and its tax title.
+    void currencyDropDownFollowsTheList()
+    {
+        BusinessRegistrationController c({}, nullptr);
+        c.currentStep = 1;
+        BusinessRegistarationLargeView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto *form = view.findChild<QWidget *>(u"businessForm"_s)->findChild<FormView *>();
+        QVERIFY(form);
+        auto *combo = qobject_cast<QComboBox *>(form->inputOf(&c.currencyController));
+        QVERIFY(combo);
+        QTRY_COMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), u"Indian Rupee"_s);
+
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTRY_COMPARE(c.currencyController(), combo->currentData().toString());
+        QVERIFY(!c.currencyController().isEmpty());
+        QCOMPARE(c.selectedCurrency().id, std::optional(c.currencyController()));
+
+        CurrencyModel dollar;
+        dollar.id = u"c3"_s;
+        dollar.name = u"US Dollar"_s;
+        c.currencyList.assign({dollar});
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->itemText(0), u"US Dollar"_s);
     }
 
     // Small windows: the sheet takes 80 % of the height at the bottom; the step labels and the

@@ -1,3 +1,4 @@
+#include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/logout_question_dialog.h"
@@ -24,10 +25,13 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -386,10 +390,11 @@ private Q_SLOTS:
         QCOMPARE(small->button(u"qr"_s) != nullptr, shown);
         if (shown) {
             ControllerRegistry::put(u"HrmLandingController"_s, true);
+            // The human-resources screens are not built: the button says so.
             click(large->button(u"Get QR"_s));
-            auto *hrm = qobject_cast<PlaceholderController *>(
-                ControllerRegistry::find(u"HrmLandingController"_s));
-            QCOMPARE(hrm->calls(), QStringList{u"getQrCodeHandler"_s});
+            QCOMPARE(m_toasts.size(), 1);
+            QCOMPARE(m_toasts.first(),
+                     qMakePair(AlertType::info, u"The attendance QR is not available yet"_s));
         }
     }
 
@@ -493,6 +498,102 @@ private Q_SLOTS:
         layout()->goBack();
         QVERIFY(!layout()->drawer()->isOpen());
         QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // A page pushed over the layout (here the top bar's "Tables", a screen not built yet) goes
+    // back with Esc, Alt+Left or the mouse's back button, wherever the keyboard is.
+    void pushedPageGoesBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("mouse back button") << 0 << 0;
+    }
+    void pushedPageGoesBack()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->button(u"Tables"_s));
+        QCOMPARE(m_window->navigator()->routes(), (QStringList{u"/layout"_s, u"/tables"_s}));
+        QWidget *page = m_window->navigator()->currentWidget();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+        if (key)
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            QTest::mouseClick(page, Qt::BackButton, {}, page->rect().center());
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // A screen not built yet says so in words and has a back control.
+    void unbuiltScreenSaysSoAndGoesBack()
+    {
+        auto *bar = qobject_cast<AppBarLargeScreen *>(
+            static_cast<LargeScreen *>(layout()->arrangement())->topBar());
+        click(bar->button(u"Repair"_s));
+        auto *page = qobject_cast<PlaceholderPage *>(m_window->navigator()->currentWidget());
+        QVERIFY(page);
+        QVERIFY(page->shownText().contains(u"not built yet"_s));
+        QVERIFY(page->backButton()->isVisible());
+        click(page->backButton());
+        QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
+    }
+
+    // The menu's header: the user's name when there is one, and the number with its dial code.
+    void accountMenuHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("phone");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("named, national number")
+            << u"Anil Kumar"_s << qint64(9876543210)
+            << QStringList{u"Anil Kumar"_s, u"+91 9876543210"_s};
+        QTest::newRow("signed up, no name yet, number with its code")
+            << QString() << qint64(919000000042) << QStringList{u"+91 9000000042"_s};
+    }
+    void accountMenuHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, phone);
+        QFETCH(QStringList, lines);
+        UserModel user;
+        if (!name.isEmpty())
+            user.name = name;
+        user.phone = phone;
+        m_session->user = user;
+        AccountButton button(false, {}, 40, m_window);
+        std::unique_ptr<QMenu> menu(button.buildMenu(m_window));
+        auto *header = qobject_cast<QWidgetAction *>(menu->actions().first());
+        QVERIFY(header);
+        QStringList shown;
+        for (QLabel *label : header->defaultWidget()->findChildren<QLabel *>()) {
+            if (!label->isHidden())
+                shown.append(label->text());
+        }
+        QCOMPARE(shown, lines);
+    }
+
+    // The footer names the support number only when one is configured.
+    void supportLineOnlyWithANumber_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("configured") << u"+91 8000000000"_s << u"Support: +91 8000000000"_s;
+        QTest::newRow("none") << QString() << SideMenu::versionLine();
+    }
+    void supportLineOnlyWithANumber()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, lastLine);
+        AppConfig config = AppConfig::current();
+        config.supportPhone = phone;
+        AppConfig::setCurrent(config);
+        SideMenu menu;
+        QCOMPARE(menu.footerTexts().last(), lastLine);
     }
 
     // The account menu's way out asks first; nothing ends before the answer.

@@ -337,9 +337,6 @@ private Q_SLOTS:
         QTest::newRow("no default login")
             << QString(savedLogins).replace(u"\"isDefault\":true"_s, u"\"isDefault\":false"_s)
             << false << u"Something went wrong, Default Login Not Found"_s;
-        QTest::newRow("write fails")
-            << savedLogins << true
-            << u"Something went wrong, The Business Choice Could Not Be Saved"_s;
     }
 
     void failedSwitchKeepsTheSession()
@@ -364,6 +361,19 @@ private Q_SLOTS:
         QCOMPARE(m_session->playgroundBusinessId(), QString());
         QTest::qWait(0);
         QCOMPARE(m_navigator->routes(), QStringList{u"/layout"_s});
+    }
+
+    // A keyring that refuses the write does not stop the switch: the choice is held for this
+    // run (the user is told once that the login will not be remembered).
+    void switchGoesAheadWhenTheKeyringRefusesTheWrite()
+    {
+        m_store->setEntry(AuthStorage::authDataKey, savedLogins);
+        m_store->failOperation(MemorySecureStore::Operation::Write);
+        QVERIFY(QCoro::waitFor(BusinessSwitchHelper::switchToBusinessHandler(business(u"b2"_s))));
+        QCOMPARE(m_store->entries().value(AuthStorage::authDataKey), savedLogins);
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, AlertType::warning);
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
     }
 
     void businessDialogShowsBareBusinessAndCurrentOne()
@@ -397,16 +407,14 @@ private Q_SLOTS:
         QCOMPARE(requestsTo(u"GET"_s, u"business/app/all"_s), 1);
     }
 
-    void businessDialogOpensEmptyAfterAFailedFetch()
+    void businessDialogStaysClosedAfterAFailedFetch()
     {
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
         m_server->onJson(u"GET"_s, u"business/app/all"_s, 200, R"({"success":false})");
         auto *c = newController();
         QCoro::waitFor(c->loadAndShowBusinessDialog());
         QVERIFY(m_toasts.contains(qMakePair(AlertType::error, u"Business Fetching Failed"_s)));
-        QWidget *dialog = topLevelNamed(u"businessSwitchDialog"_s);
-        QVERIFY(dialog);
-        QVERIFY(dialog->findChildren<ClickableRow *>().isEmpty());
+        QVERIFY(!topLevelNamed(u"businessSwitchDialog"_s));
         QVERIFY(!c->isLoading());
     }
 
@@ -490,6 +498,40 @@ private Q_SLOTS:
         QTest::newRow("business, swipe") << false << u"swipe"_s;
         QTest::newRow("years, tap outside") << true << u"outside"_s;
         QTest::newRow("years, short pull") << true << u"pull"_s;
+    }
+
+    // A list that cannot be read opens no dialog (there is nothing to choose from); the user is
+    // told why. While the list loads, the window shows that work is under way.
+    void failedListOpensNoDialog_data()
+    {
+        QTest::addColumn<bool>("years");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("businesses, 502 page")
+            << false << 502 << QByteArray("<html>Bad gateway</html>");
+        QTest::newRow("businesses, 500") << false << 500 << QByteArray(R"({"response":"Down"})");
+        QTest::newRow("years, 502 page") << true << 502 << QByteArray("<html>Bad gateway</html>");
+    }
+    void failedListOpensNoDialog()
+    {
+        QFETCH(bool, years);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
+        m_server->onJson(years ? u"GET"_s : u"GET"_s,
+                         years ? u"financialYear/all"_s : u"business/app/all"_s, status, body);
+        auto *c = newController();
+        QTRY_VERIFY(!c->isLoading());
+        m_toasts.clear();
+        QCoro::Task<void> load =
+            years ? c->loadAndShowFinancialYearDialog() : c->loadAndShowBusinessDialog();
+        QVERIFY(c->isOpeningDialog());
+        QCoro::waitFor(std::move(load));
+        QVERIFY(!c->isOpeningDialog());
+        const QString name = years ? u"financialYearSwitchDialog"_s : u"businessSwitchDialog"_s;
+        QVERIFY(!topLevelNamed(name));
+        QVERIFY(!m_toasts.isEmpty());
+        QCOMPARE(m_toasts.first().first, AlertType::error);
     }
 
     void smallWindowsGetTheSwitchSheets()

@@ -459,6 +459,8 @@ SideMenu::SideMenu(QWidget *parent)
         column->addWidget(line);
         column->addSpacing(5);
     }
+    // Without a configured number the line would end in nothing.
+    m_support->setVisible(!AppConfig::current().supportPhone.isEmpty());
     column->addSpacing(13);
 
     rebuildEntries();
@@ -500,7 +502,9 @@ QStringList SideMenu::footerTexts() const
     QStringList lines;
     if (!m_playground->isHidden())
         lines.append(PlaygroundPill::text());
-    lines << m_version->text() << m_support->text();
+    lines << m_version->text();
+    if (!m_support->isHidden())
+        lines << m_support->text();
     return lines;
 }
 

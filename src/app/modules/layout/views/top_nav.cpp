@@ -1,5 +1,7 @@
 #include "app/modules/layout/views/top_nav.h"
 
+#include "app/routes/placeholder_controller.h"
+
 #include "app/core/container.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/layout_support.h"
@@ -7,6 +9,7 @@
 #include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/placeholder_controller.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/screen_size.h"
@@ -157,9 +160,18 @@ void openSettings()
         navigation->navigateTo(u"/settings"_s);
 }
 
+// The attendance QR belongs to the human-resources screens; until they are built the button
+// says so instead of doing nothing.
 void showHrmQr()
 {
-    layout_support::callControllerHandler(u"HrmLandingController"_s, "getQrCodeHandler");
+    const QString name = u"HrmLandingController"_s;
+    if (!ControllerRegistry::isRegistered(name))
+        ControllerRegistry::lazyPut(name);
+    QObject *controller = ControllerRegistry::find(name);
+    if (!controller || qobject_cast<PlaceholderController *>(controller) ||
+        !layout_support::callControllerHandler(name, "getQrCodeHandler")) {
+        snackbarV2(AlertType::info, u"The attendance QR is not available yet"_s);
+    }
 }
 
 // The POS screens start from a fresh controller: a registered one is removed first.

@@ -1,5 +1,7 @@
 #include "app/modules/mpin/views/mpin_view.h"
 
+#include "app/core/app_config.h"
+
 #include "app/core/container.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/mpin_constants.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,10 +31,9 @@ MpinView::MpinView(QWidget *parent)
 {
     MpinLook::initAssets();
     setObjectName(u"MpinView"_s);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ThemeHelper::roles().surface);
-    setPalette(palette);
+    // White in light mode, the dark panel colour in dark mode, from the theme's style sheet (a
+    // palette set here would lose to it): the empty PIN cells are drawn against it.
+    setSurface(this, 2);
 
     const auto *session = SessionState::instance();
     auto *column = new QVBoxLayout(this);
@@ -102,16 +104,19 @@ MpinView::MpinView(QWidget *parent)
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);
     auto *footer = new QHBoxLayout;
-    auto *shield = new SvgPicture(u":/mpin/images/shield.svg"_s, QSize(23, 23), this);
-    shield->setTint([] { return ThemeHelper::roles().success; });
-    footer->addWidget(shield);
-    auto *secured = new QVBoxLayout;
-    secured->setSpacing(0);
-    secured->addWidget(new CustomText(u"Secured"_s, CustomText::style(12, 500), this));
-    CustomText::Style small = CustomText::style(10, 400);
-    small.color = ThemeHelper::roles().muted;
-    secured->addWidget(new CustomText(u"SSL Encrypted"_s, small, this));
-    footer->addLayout(secured);
+    // The claim is about the connection: over plain http it would be false, so it is left out.
+    if (QUrl(AppConfig::current().baseUrl).scheme() == u"https"_s) {
+        auto *shield = new SvgPicture(u":/mpin/images/shield.svg"_s, QSize(23, 23), this);
+        shield->setTint([] { return ThemeHelper::roles().success; });
+        footer->addWidget(shield);
+        auto *secured = new QVBoxLayout;
+        secured->setSpacing(0);
+        secured->addWidget(new CustomText(u"Secured"_s, CustomText::style(12, 500), this));
+        CustomText::Style small = CustomText::style(10, 400);
+        small.color = ThemeHelper::roles().muted;
+        secured->addWidget(new CustomText(u"SSL Encrypted"_s, small, this));
+        footer->addLayout(secured);
+    }
     footer->addStretch();
     auto *brand = new QVBoxLayout;
     brand->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/widgets/account_menu_button.h"
+#include "app/theme/screen_size.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
@@ -9,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,8 @@ MpinViewWrapper::MpinViewWrapper(QWidget *parent)
     setThemeRole(bar, u"edgeBottom"_s);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(15, 0, 15, 0);
-    barRow->addWidget(new CustomText(u"MPIN"_s, CustomText::style(16, 600), bar));
+    barRow->addWidget(new CustomText(u"MPIN"_s, CustomText::style(16, 600), bar), 0,
+                      Qt::AlignVCenter);
     barRow->addStretch();
     m_account = new AccountMenuButton(bar);
     barRow->addWidget(m_account);
@@ -35,16 +38,31 @@ MpinViewWrapper::MpinViewWrapper(QWidget *parent)
 
     m_pad = new MpinView(this);
     m_pad->setObjectName(u"mpinPad"_s);
-    setCorners(m_pad, 15);
-    const bool small = ResponsiveWidget::isSmallScreen(this);
+    setSurface(m_pad, 2, 15);
+    column->addWidget(m_pad, 1, Qt::AlignCenter);
+    followWidth();
+}
+
+// The card of 450 x 675 from the small-window width up, the whole page below it; decided by
+// the width the page has, which it knows only once it is laid out.
+void MpinViewWrapper::followWidth()
+{
+    const bool small = width() < mediumScreenMinWidth;
+    auto *column = static_cast<QVBoxLayout *>(layout());
     if (small) {
-        column->addWidget(m_pad, 1);
+        m_pad->setMinimumSize(0, 0);
+        m_pad->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        column->setAlignment(m_pad, {});
     } else {
         m_pad->setFixedSize(450, 675);
-        column->addStretch();
-        column->addWidget(m_pad, 0, Qt::AlignHCenter);
-        column->addStretch();
+        column->setAlignment(m_pad, Qt::AlignCenter);
     }
+}
+
+void MpinViewWrapper::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    followWidth();
 }
 
 void MpinViewWrapper::keyPressEvent(QKeyEvent *event)

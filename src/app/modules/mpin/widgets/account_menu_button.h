@@ -1,32 +1,12 @@
 #pragma once
 
-#include <QDialog>
 #include <QToolButton>
 
 class QMenu;
-class QPushButton;
-
-// "Do you want to save this account?": "Cancel" closes it, "No" logs out dropping the saved
-// login's key, "Yes" logs out keeping it. A click beside it does nothing.
-class LogoutDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit LogoutDialog(QWidget *parent = nullptr);
-
-    QPushButton *cancelButton() const { return m_cancel; }
-    QPushButton *noButton() const { return m_no; }
-    QPushButton *yesButton() const { return m_yes; }
-
-private:
-    QPushButton *m_cancel;
-    QPushButton *m_no;
-    QPushButton *m_yes;
-};
 
 // The account button of the pages that stand in front of the application (the MPIN gate and
 // the device page): a 35 × 35 box with a user picture opening a menu of the theme switch,
-// "Switch Business" and "Logout".
+// "Switch Business" and "Logout" (the one logout question of the application).
 class AccountMenuButton : public QToolButton
 {
     Q_OBJECT

@@ -107,35 +107,44 @@ QCoro::Task<void> SubscriptionController::runDeviceAction(DeviceAction action, Q
     Q_EMIT deviceActionFinished(ok);
 }
 
-QCoro::Task<void> SubscriptionController::getAllBusinesses()
+QCoro::Task<bool> SubscriptionController::getAllBusinesses()
 {
     QPointer self(this);
     BusyGuard busy(isLoading);
     api::Result<QList<BusinessModel>> list = co_await SubscriptionServices::getAllBusinesses();
     if (!self)
-        co_return;
-    if (list)
-        businessList.assign(std::move(*list));
+        co_return false;
+    if (!list)
+        co_return false;
+    businessList.assign(std::move(*list));
+    co_return true;
 }
 
-QCoro::Task<void> SubscriptionController::getFyData()
+QCoro::Task<bool> SubscriptionController::getFyData()
 {
     QPointer self(this);
     BusyGuard busy(isLoading);
     api::Result<QList<FinancialYearModel>> list =
         co_await FinancialYearServices::getFinantialYears();
     if (!self)
-        co_return;
+        co_return false;
     busy.release();
-    if (list)
-        financialYearList.assign(std::move(*list));
+    if (!list)
+        co_return false;
+    financialYearList.assign(std::move(*list));
+    co_return true;
 }
 
 QCoro::Task<void> SubscriptionController::loadAndShowBusinessDialog()
 {
     QPointer self(this);
-    co_await getAllBusinesses();
+    BusyGuard opening(isOpeningDialog);
+    const bool loaded = co_await getAllBusinesses();
     if (!self)
+        co_return;
+    opening.release();
+    // The service has said why; a dialog without a single entry would only block the window.
+    if (!loaded && businessList.isEmpty())
         co_return;
     Q_EMIT businessDialogRequested();
 }
@@ -143,8 +152,13 @@ QCoro::Task<void> SubscriptionController::loadAndShowBusinessDialog()
 QCoro::Task<void> SubscriptionController::loadAndShowFinancialYearDialog()
 {
     QPointer self(this);
-    co_await getFyData();
+    BusyGuard opening(isOpeningDialog);
+    const bool loaded = co_await getFyData();
     if (!self)
+        co_return;
+    opening.release();
+    // The service has said why; a dialog without a single entry would only block the window.
+    if (!loaded && financialYearList.isEmpty())
         co_return;
     Q_EMIT financialYearDialogRequested();
 }

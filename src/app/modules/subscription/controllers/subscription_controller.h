@@ -29,6 +29,8 @@ public:
     ~SubscriptionController() override;
 
     Rx<bool> isLoading{false};
+    // A switch dialog's list is loading: the window shows that work is under way.
+    Rx<bool> isOpeningDialog{false};
     Rx<int> selectedTab{0}; // small screens: 0 the business, 1 the devices
     RxList<BusinessModel> businessList;
     RxList<UserDevicesDataModel> userDevices;
@@ -43,9 +45,11 @@ public:
     void unBlockDeviceHandler(const QString &id);
     void deleteDeviceHandler(const QString &id);
 
-    QCoro::Task<void> getAllBusinesses();
-    QCoro::Task<void> getFyData();
-    // Load the list, then show the dialog (also after a failed load, with the list as it was).
+    // False when the list could not be read (the list is then kept as it was).
+    QCoro::Task<bool> getAllBusinesses();
+    QCoro::Task<bool> getFyData();
+    // Load the list, then show the dialog (after a failed load with the list as it was; with no
+    // list at all it opens none: there is nothing to choose from).
     // Callers outside this module reach them by name through the controller registry.
     Q_INVOKABLE void switchToBusinessDialog();
     Q_INVOKABLE void switchFinancialYearDialog();
