@@ -55,6 +55,16 @@ AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget
         connect(&session->user, &RxBase::changed, this, [this] { update(); });
 }
 
+QString AccountButton::phoneText(qint64 phone, const QString &dialCode)
+{
+    // A national number has ten digits; anything longer that starts with the code carries it.
+    constexpr int nationalDigits = 10;
+    const QString digits = QString::number(phone);
+    if (digits.size() > nationalDigits && digits.startsWith(dialCode))
+        return u"+"_s + dialCode + u' ' + digits.mid(dialCode.size());
+    return u"+"_s + dialCode + u' ' + digits;
+}
+
 void AccountButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -112,7 +122,8 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     column->addWidget(name);
     const auto number = session ? session->user().phone : std::nullopt;
     if (number) {
-        auto *phone = new QLabel(u"+"_s + QString::number(*number), header);
+        auto *phone = new QLabel(phoneText(*number, defaultCountryCode()), header);
+        phone->setObjectName(u"accountMenuPhone"_s);
         QFont phoneFont = phone->font();
         phoneFont.setPixelSize(12);
         phone->setFont(phoneFont);
