@@ -397,16 +397,17 @@ private Q_SLOTS:
         QCOMPARE(requestsTo(u"GET"_s, u"business/app/all"_s), 1);
     }
 
-    void businessDialogOpensEmptyAfterAFailedFetch()
+    // A failed fetch leaves nothing to choose: the toasts say so and no empty dialog blocks the
+    // window.
+    void noBusinessDialogAfterAFailedFetch()
     {
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
         m_server->onJson(u"GET"_s, u"business/app/all"_s, 200, R"({"success":false})");
         auto *c = newController();
         QCoro::waitFor(c->loadAndShowBusinessDialog());
         QVERIFY(m_toasts.contains(qMakePair(AlertType::error, u"Business Fetching Failed"_s)));
-        QWidget *dialog = topLevelNamed(u"businessSwitchDialog"_s);
-        QVERIFY(dialog);
-        QVERIFY(dialog->findChildren<ClickableRow *>().isEmpty());
+        QTest::qWait(0);
+        QVERIFY(!topLevelNamed(u"businessSwitchDialog"_s));
         QVERIFY(!c->isLoading());
     }
 

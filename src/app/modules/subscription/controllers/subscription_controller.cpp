@@ -135,7 +135,9 @@ QCoro::Task<void> SubscriptionController::loadAndShowBusinessDialog()
 {
     QPointer self(this);
     co_await getAllBusinesses();
-    if (!self)
+    // With nothing to choose (a failed fetch has already said so) a dialog would only be an
+    // empty, untitled box that blocks the window.
+    if (!self || businessList.isEmpty())
         co_return;
     Q_EMIT businessDialogRequested();
 }
