@@ -93,7 +93,8 @@ QWidget *showSelection(RxList<MultiSelectItem> *selection, QList<Element> elemen
         }
     };
     for (const Element &element : elements) {
-        auto *box = new QCheckBox(element.name);
+        // "&" would otherwise be read as a shortcut mark and vanish from "Chitra & Co".
+        auto *box = new QCheckBox(QString(element.name).replace(u'&', u"&&"_s));
         box->setObjectName(u"multiSelectionRow"_s);
         boxes->append({box, element.id});
         QObject::connect(box, &QCheckBox::clicked, box, [draft, element, redraw] {

@@ -32,7 +32,8 @@ MultiSelectItem item(const QString &key, const char *id)
 QCheckBox *row(QWidget *root, const QString &name)
 {
     for (QCheckBox *box : root->findChildren<QCheckBox *>(u"multiSelectionRow"_s)) {
-        if (box->text() == name)
+        // A name shows as written: its "&" is not taken for a shortcut mark.
+        if (box->text() == QString(name).replace(u'&', u"&&"_s))
             return box;
     }
     return nullptr;
