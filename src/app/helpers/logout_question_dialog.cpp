@@ -25,13 +25,23 @@ LogoutQuestionDialog::LogoutQuestionDialog(QWidget *parent)
     font.setWeight(QFont::Medium);
     question->setFont(font);
     layout->addWidget(question);
+    auto *note =
+        new QLabel(u"By saving your session.\n You will be able to login faster next time"_s, this);
+    note->setObjectName(u"logoutNote"_s);
+    note->setAlignment(Qt::AlignCenter);
+    QFont small = note->font();
+    small.setPixelSize(12);
+    note->setFont(small);
+    note->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(note);
 
+    m_cancel = new QPushButton(u"Cancel"_s, this);
     m_no = new QPushButton(u"No"_s, this);
     m_yes = new QPushButton(u"Yes"_s, this);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->addStretch();
-    for (QPushButton *button : {m_no, m_yes}) {
+    for (QPushButton *button : {m_cancel, m_no, m_yes}) {
         button->setMinimumSize(120, 36);
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -39,6 +49,8 @@ LogoutQuestionDialog::LogoutQuestionDialog(QWidget *parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
+    // Backing out keeps the session: nothing is answered.
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_yes, &QPushButton::clicked, this, [this] {
         Q_EMIT answered(true);
         accept();

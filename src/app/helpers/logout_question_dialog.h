@@ -7,8 +7,8 @@
 class QPushButton;
 
 // "Do you want to save this account?" before logging out: "Yes" keeps the saved login's key,
-// "No" clears it. Closing the question any other way (Esc, the window's close button) logs
-// nothing out.
+// "No" clears it. "Cancel", or closing the question any other way (Esc, the window's close
+// button), logs nothing out.
 class LogoutQuestionDialog : public QDialog
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
 
     QPushButton *yesButton() const { return m_yes; }
     QPushButton *noButton() const { return m_no; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
     // Opens the question over `parent` and, on an answer, runs the session controller's
     // logoutV2 with it. `onAnswer` (may be empty) runs first, with the answer.
@@ -27,6 +28,7 @@ Q_SIGNALS:
     void answered(bool keepAccount);
 
 private:
+    QPushButton *m_cancel;
     QPushButton *m_yes;
     QPushButton *m_no;
 };

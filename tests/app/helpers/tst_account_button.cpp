@@ -1,9 +1,12 @@
 #include "app/helpers/account_button.h"
+#include "app/helpers/logout_question_dialog.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +63,29 @@ private Q_SLOTS:
         auto *phone = menu->findChild<QLabel *>(u"accountMenuPhone"_s);
         QVERIFY(phone);
         QCOMPARE(phone->text(), shown);
+    }
+
+    // "Cancel" closes the question and the session stays signed in.
+    void logoutCancelKeepsTheSession()
+    {
+        SessionFixture fixture;
+        QVERIFY(fixture.start());
+        fixture.seed();
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool answered = false;
+        QPointer<LogoutQuestionDialog> question =
+            LogoutQuestionDialog::askAndLogout(&window, [&answered](bool) { answered = true; });
+        QVERIFY(question);
+        QVERIFY(question->findChild<QLabel *>(u"logoutNote"_s));
+        const QString token = fixture.session().token();
+        QTest::mouseClick(question->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(question.isNull());
+        QVERIFY(!answered);
+        QCOMPARE(fixture.session().token(), token);
+        QVERIFY(!token.isEmpty());
     }
 };
 
