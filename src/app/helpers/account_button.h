@@ -23,6 +23,10 @@ public:
 
     QSize sizeHint() const override { return {m_size, m_size}; }
 
+    // The number under the user's name: "+", the dial code, a blank and the number. A number
+    // kept with its dial code in front (longer than a national number) is split after the code.
+    static QString phoneText(qint64 phone, const QString &dialCode);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -6,6 +6,8 @@
 // layers never name a feature. No controller, or one without the interface, offers nothing.
 
 #include "app/core/rx.h"
+#include "app/data/models/category_model.h"
+#include "app/data/models/lead_source_model.h"
 #include "app/data/models/price_group_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/table_model.h"
@@ -22,6 +24,21 @@ class PriceGroupListSource
 public:
     virtual ~PriceGroupListSource() = default;
     virtual const RxList<PriceGroupModel> &priceGroupList() const = 0;
+};
+
+class CategoryListSource
+{
+public:
+    virtual ~CategoryListSource() = default;
+    virtual const RxList<CategoryModel> &categoryList() const = 0;
+};
+
+// The CRM's lead sources, offered by select custom fields whose template is "Lead Sources".
+class LeadSourceListSource
+{
+public:
+    virtual ~LeadSourceListSource() = default;
+    virtual QList<LeadSourceModel> leadSourceList() const = 0;
 };
 
 class TableListSource

@@ -117,6 +117,13 @@ bool isPlaygroundEnabled()
                     false);
 }
 
+QString defaultCountryCode()
+{
+    const QString code = business(
+        [](const BusinessSettings &b) { return b.generalSettings.defaultCountryCode; }, QString());
+    return code.trimmed().isEmpty() ? QStringLiteral("91") : code.trimmed();
+}
+
 bool isPOSLineWiseStaffEnabled()
 {
     return business([](const BusinessSettings &b) { return b.posSettings.isLineWiseStaffEnabled; },

@@ -24,6 +24,8 @@ bool isCostCenterEnabled();
 bool isAccountGroupEnabled();
 bool isArabicEnabled();
 bool isPlaygroundEnabled();
+// The dial code of the business's country, without "+" ("91" while none is set).
+QString defaultCountryCode();
 bool isPOSLineWiseStaffEnabled();
 QString barcodeLabelSecretCode();
 bool isLocalWhatsappEnabled();

@@ -1,6 +1,7 @@
 #include "app/widgets/alert_helper.h"
 
 #include "app/core/app_assets.h"
+#include "app/data/models/theme_colors.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -169,4 +171,60 @@ grid::GridStyle getPlutoTableStyle(const PlutoTableStyleOptions &options)
     style.scaleMode = options.isScaleMode;
     style.escapeAction = CustomEscapeKeyAction();
     return style;
+}
+
+namespace {
+
+QString colourText(const QColor &colour)
+{
+    return u"0xFF"_s +
+           QString::number(colour.rgb() & 0xFFFFFFu, 16).toUpper().rightJustified(6, u'0');
+}
+
+} // namespace
+
+QCoro::Task<QString> showColorPicker(QString color, QWidget *context)
+{
+    // Untouched, the answer is the colour on show: the red an empty text starts at, not an empty
+    // text that the caller would store as no colour at all.
+    const QColor start = color.isEmpty() ? QColor(0xFF, 0, 0) : getStringToColor(color);
+    auto answer = std::make_shared<QString>(color.isEmpty() ? colourText(start) : color);
+
+    auto *view = new QWidget;
+    view->setObjectName(u"colorPicker"_s);
+    QPalette tinted = view->palette();
+    tinted.setColor(QPalette::Highlight, start);
+    view->setPalette(tinted);
+    auto *column = new QVBoxLayout(view);
+    column->setContentsMargins(20, 20, 20, 16);
+    column->setSpacing(12);
+    column->addWidget(new CustomText(u"Pick a color!"_s, CustomText::style(18, 500), view));
+    auto *wheel = new QColorDialog(start, view);
+    wheel->setObjectName(u"colorWheel"_s);
+    wheel->setWindowFlags(Qt::Widget);
+    wheel->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+    wheel->setCurrentColor(start);
+    QObject::connect(wheel, &QColorDialog::currentColorChanged, view,
+                     [answer](const QColor &picked) { *answer = colourText(picked); });
+    column->addWidget(wheel, 1);
+    SaveButton::Options select;
+    select.title = u"Select"_s;
+    select.width = 120;
+    select.height = 40;
+    auto *selectButton = new SaveButton(select, view);
+    QObject::connect(selectButton, &IconButtonV2::tapped, view,
+                     [view] { CustomDialogue::closeWith(view, true); });
+    column->addWidget(selectButton, 0, Qt::AlignRight);
+
+    CustomDialogue::Frame frame;
+    frame.radius = 5;
+    frame.dismissible = false;
+    frame.box = [view](QSize window) {
+        const QSize wanted = view->sizeHint().expandedTo(QSize(560, 420));
+        return wanted.boundedTo(window);
+    };
+    CustomDialogue *surface = CustomDialogue::open(context, view, std::move(frame));
+    surface->setObjectName(u"colorPickerDialogue"_s);
+    co_await awaitDialog(QPointer<QDialog>(surface));
+    co_return *answer;
 }

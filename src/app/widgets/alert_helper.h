@@ -32,5 +32,10 @@ bool isMobileScreen(QWidget *context = nullptr);
 CustomDialogue *openFilterSideDialogue(QWidget *panel, bool isDismissable = true,
                                        QWidget *context = nullptr);
 
+// Lets the user pick a colour on a wheel, starting at `color` (hex text, e.g. "0xFF3BCF88"; red
+// when empty). Completes once the dialog has closed with "0xFF" and six upper-case hex digits:
+// the colour picked, or the colour shown when nothing was touched.
+QCoro::Task<QString> showColorPicker(QString color, QWidget *context = nullptr);
+
 // The look of every data grid in the theme and mode in force, made anew at each call.
 grid::GridStyle getPlutoTableStyle(const PlutoTableStyleOptions &options = {});

@@ -18,7 +18,10 @@
 class QLineEdit;
 class QTimer;
 
-class InventryController : public QObject, public ProductSearchSource
+class InventryController
+    : public QObject
+    , public ProductSearchSource
+    , public CategoryListSource
 {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ public:
     Rx<bool> isSearching{false};
 
     const RxList<ProductModel> &productResults() const override { return searchResults; }
+    const RxList<CategoryModel> &categoryList() const override { return categories; }
     void searchProductHandler(const QString &text, QLineEdit *field) override;
 
     // The start-up step "Categories": reports loading, then completed or error.

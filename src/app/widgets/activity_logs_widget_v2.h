@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/models/activity_log_model.h"
+
+#include <QWidget>
+
+class ResponsiveWidget;
+
+// One page of the activity log grouped by day: a timeline on medium and large windows, a plain
+// list on small ones. It reads `logs` (the screen's list, which must outlive it) and is redrawn
+// whenever the list changes.
+class ActivityLogsWidgetV2 : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Day
+    {
+        QString title; // "05 March 2024"
+        QList<ActivityLogModel> entries;
+    };
+
+    explicit ActivityLogsWidgetV2(const RxList<ActivityLogModel> &logs, QWidget *parent = nullptr);
+
+    // Entries without a date left out; days in the order of their first entry, entries in list
+    // order within a day.
+    static QList<Day> groupByDay(const QList<ActivityLogModel> &logs);
+    // "150.0 => 120.0"; a missing amount is the empty text.
+    static QString amountsText(const ActivityLogModel &log);
+
+    ResponsiveWidget *responsive() const { return m_responsive; }
+
+private:
+    void rebuild();
+    QWidget *card(const ActivityLogModel &log, bool small) const;
+    QWidget *smallLayout() const;
+    QWidget *largeLayout() const;
+
+    const RxList<ActivityLogModel> &m_logs;
+    ResponsiveWidget *m_responsive = nullptr;
+};

@@ -1,0 +1,156 @@
+#include "app/widgets/custom_stepper_widget.h"
+
+#include "app/theme/theme_helper.h"
+#include "app/widgets/custom_text.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor faint(QColor colour)
+{
+    colour.setAlphaF(0.1f);
+    return colour;
+}
+
+// A ring with a dot: the step's status mark.
+class StatusMark : public QWidget
+{
+public:
+    StatusMark(QColor colour, QWidget *parent)
+        : QWidget(parent)
+        , m_colour(colour)
+    {
+        setObjectName(u"stepMark"_s);
+        setFixedSize(20, 20);
+    }
+    QColor colour() const { return m_colour; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(m_colour, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(1, 1, 18, 18));
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_colour);
+        p.drawEllipse(QRectF(6, 6, 8, 8));
+    }
+
+private:
+    QColor m_colour;
+};
+
+} // namespace
+
+StepConnector::StepConnector(QList<Piece> pieces, QWidget *parent)
+    : QWidget(parent)
+    , m_pieces(std::move(pieces))
+{
+    setObjectName(u"stepConnector"_s);
+    int height = 0;
+    for (const Piece &piece : m_pieces)
+        height += piece.length;
+    setFixedSize(6, height);
+}
+
+void StepConnector::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    int y = 0;
+    for (const Piece &piece : m_pieces) {
+        p.fillRect(QRect(4, y, 2, piece.length), piece.color);
+        y += piece.length;
+    }
+}
+
+CustomStepperWidget::CustomStepperWidget(const QString &title,
+                                         const RxList<CustomStepperDataModel> &steps,
+                                         QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"customStepperWidget"_s);
+    const QColor primary = ThemeHelper::roles().primary;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(15, 12, 15, 12);
+    header->addWidget(new CustomText(title, CustomText::style(14, 500), this));
+    column->addLayout(header);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    column->addWidget(line);
+
+    auto *list = new QVBoxLayout;
+    list->setContentsMargins(15, 20, 15, 20);
+    list->setSpacing(0);
+    const QList<CustomStepperDataModel> &items = steps.get();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const CustomStepperDataModel &step = items.at(i);
+        auto *row = new QWidget(this);
+        row->setObjectName(u"stepRow"_s);
+        auto *rowLine = new QHBoxLayout(row);
+        rowLine->setContentsMargins(0, 0, 0, 0);
+        rowLine->setSpacing(18);
+
+        auto *marks = new QVBoxLayout;
+        marks->setSpacing(0);
+        marks->addWidget(
+            new StatusMark(step.isCompleted || step.isCurrent ? primary : QColor(Qt::gray), row));
+        if (i + 1 < items.size()) {
+            QList<StepConnector::Piece> pieces;
+            if (step.isCurrent)
+                pieces = {{35, primary}, {35, faint(primary)}};
+            else
+                pieces = {{40, step.isCompleted ? primary : faint(primary)}};
+            marks->addWidget(new StepConnector(pieces, row), 0, Qt::AlignLeft);
+        }
+        marks->addStretch();
+        auto *markColumn = new QWidget(row);
+        markColumn->setFixedWidth(20);
+        markColumn->setLayout(marks);
+        marks->setContentsMargins(0, 0, 0, 0);
+        rowLine->addWidget(markColumn);
+
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(6);
+        auto *top = new QHBoxLayout;
+        CustomText::Style caption = CustomText::style(13, 500);
+        caption.lineHeight = 1.0;
+        auto *name = new CustomText(step.title, caption, row);
+        name->setObjectName(u"stepTitle"_s);
+        top->addWidget(name, 1);
+        CustomText::Style thin = CustomText::style(12, 300);
+        thin.lineHeight = 1.0;
+        auto *date = new CustomText(step.date, thin, row);
+        date->setObjectName(u"stepDate"_s);
+        top->addWidget(date);
+        texts->addLayout(top);
+        auto *number = new CustomText(u"Step "_s + QString::number(i + 1), thin, row);
+        number->setObjectName(u"stepNumber"_s);
+        texts->addWidget(number);
+        texts->addStretch();
+        rowLine->addLayout(texts, 1);
+        list->addWidget(row);
+    }
+    column->addLayout(list);
+}
+
+void CustomStepperWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 5, 5);
+    p.fillPath(card, ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/core/rx.h"
+
+#include <QWidget>
+
+// One numbered step of CustomStepperWidget; `date` comes formatted by the caller.
+struct CustomStepperDataModel
+{
+    QString title;
+    QString date;
+    bool isCompleted = false;
+    bool isCurrent = false;
+
+    bool operator==(const CustomStepperDataModel &) const = default;
+};
+
+// A card under `title` listing the steps as they stand when it is built, each with a status mark
+// and joined to the next by a line: solid up to the steps passed, half solid from the current one.
+class CustomStepperWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    CustomStepperWidget(const QString &title, const RxList<CustomStepperDataModel> &steps,
+                        QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The line under a step's mark: its pieces' lengths and colours, top to bottom.
+class StepConnector : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Piece
+    {
+        int length;
+        QColor color;
+    };
+    explicit StepConnector(QList<Piece> pieces, QWidget *parent = nullptr);
+    const QList<Piece> &pieces() const { return m_pieces; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<Piece> m_pieces;
+};

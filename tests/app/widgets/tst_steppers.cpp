@@ -1,0 +1,264 @@
+#include "app/theme/theme_helper.h"
+#include "app/widgets/custom_stepper.h"
+#include "app/widgets/custom_stepper_widget.h"
+#include "app/widgets/custom_text.h"
+#include "look_test_support.h"
+#include "support/test_main.h"
+#include "support/window_fixture.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor green(0x3B, 0xCF, 0x88);
+const QColor stage(0x1E, 0x6F, 0xD9);
+
+StageChangeLog entered(const char *stageId, QDateTime when)
+{
+    StageChangeLog log;
+    log.newStage = QString::fromLatin1(stageId);
+    log.date = DateTimeValue::local(when);
+    return log;
+}
+
+QList<StepItem> threeStages()
+{
+    return {
+        {u"s1"_s, u"New"_s, stage}, {u"s2"_s, u"Qualified"_s, stage}, {u"s3"_s, u"Won"_s, stage}};
+}
+
+QString textOf(QWidget *root, const QString &name)
+{
+    auto *text = root->findChild<CustomText *>(name);
+    return text ? text->text() : u"<none>"_s;
+}
+
+QColor faintStage()
+{
+    QColor c = stage;
+    c.setAlphaF(0.2f);
+    return c;
+}
+
+} // namespace
+
+class TestSteppers : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> m_host;
+
+    template<typename W>
+    W *place(W *widget, QSize size = {1366, 768})
+    {
+        m_host = std::make_unique<WindowFixture>(size);
+        auto *central = new QWidget;
+        auto *column = new QVBoxLayout(central);
+        widget->setParent(central);
+        column->addWidget(widget);
+        column->addStretch();
+        m_host->window()->setCentralWidget(central);
+        if (!m_host->exposed())
+            return nullptr;
+        return widget;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        m_host.reset();
+        Container::reset();
+    }
+
+    void cellWidths_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<int>("width");
+        QTest::newRow("ten") << u"0123456789"_s << false << 125;
+        QTest::newRow("fourteen") << u"Follow up call"_s << false << 165;
+        QTest::newRow("eleven, small") << u"Negotiation"_s << true << 110;
+        QTest::newRow("eight, small") << u"Proposal"_s << true << 100;
+    }
+    void cellWidths()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, small);
+        QFETCH(int, width);
+        QCOMPARE(CustomStepper::cellWidth(title, small), width);
+    }
+
+    // Colour, tick and date of each step by where it stands and what the logs say.
+    void steps_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<StageChangeLog>>("logs");
+        QTest::addColumn<QList<QColor>>("fills");
+        QTest::addColumn<QStringList>("dates"); // "" for none
+        const QDateTime first(QDate(2024, 3, 5), QTime(15, 45));
+        const QDateTime later(QDate(2024, 3, 9), QTime(9, 5));
+        const QColor grey(0xEE, 0xEE, 0xEE);
+        QTest::newRow("second current, first logged")
+            << 1 << QList<StageChangeLog>{entered("s1", first)} << QList<QColor>{green, stage, grey}
+            << QStringList{u"05-03-2024 03:45 PM"_s, {}, {}};
+        QTest::newRow("passed over without a log")
+            << 2 << QList<StageChangeLog>{} << QList<QColor>{faintStage(), faintStage(), stage}
+            << QStringList{{}, {}, {}};
+        QTest::newRow("current logged, ahead logged")
+            << 0 << QList<StageChangeLog>{entered("s1", first), entered("s3", later)}
+            << QList<QColor>{stage, grey, green}
+            << QStringList{u"05-03-2024 03:45 PM"_s, {}, u"09-03-2024 09:05 AM"_s};
+        QTest::newRow("first of two logs counts")
+            << 1 << QList<StageChangeLog>{entered("s1", first), entered("s1", later)}
+            << QList<QColor>{green, stage, grey} << QStringList{u"05-03-2024 03:45 PM"_s, {}, {}};
+        QTest::newRow("none current, no logs")
+            << -1 << QList<StageChangeLog>{} << QList<QColor>{grey, grey, grey}
+            << QStringList{{}, {}, {}};
+    }
+    void steps()
+    {
+        QFETCH(int, current);
+        QFETCH(QList<StageChangeLog>, logs);
+        QFETCH(QList<QColor>, fills);
+        QFETCH(QStringList, dates);
+        look_test::useTheme(0, false);
+        QStringList tapped;
+        auto *stepper = place(new CustomStepper(threeStages(), current, logs,
+                                                [&tapped](const QString &id) { tapped << id; }));
+        QVERIFY(stepper);
+        for (int i = 0; i < 3; ++i) {
+            QWidget *cell = stepper->cell(i);
+            QCOMPARE(stepper->fillColor(i), fills.at(i));
+            const bool ticked = fills.at(i) == green;
+            QCOMPARE(cell->findChild<QWidget *>(u"stepTick"_s) != nullptr, ticked);
+            QCOMPARE(cell->findChild<CustomText *>(u"stepDate"_s) != nullptr,
+                     !dates.at(i).isEmpty());
+            if (!dates.at(i).isEmpty())
+                QCOMPARE(textOf(cell, u"stepDate"_s), dates.at(i));
+            auto *caption = cell->findChild<CustomText *>(u"stepCaption"_s);
+            const bool white = i == current || ticked;
+            QCOMPARE(caption->textColor() == QColor(Qt::white), white);
+        }
+        QTest::mouseClick(stepper->cell(2), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(tapped, QStringList{u"s3"_s});
+    }
+
+    void darkAheadIsPaletteFour()
+    {
+        look_test::useTheme(0, true);
+        auto *stepper = place(new CustomStepper(threeStages(), -1, {}));
+        QVERIFY(stepper);
+        QCOMPARE(stepper->fillColor(0), ThemeHelper::getDarkThemeColor(4));
+    }
+
+    void smallWindowStrip()
+    {
+        auto *stepper = place(new CustomStepper(threeStages(), 0, {}), {700, 900});
+        QVERIFY(stepper);
+        QVERIFY(stepper->isSmall());
+        QCOMPARE(stepper->height(), 49);
+        QCOMPARE(stepper->cell(0)->width(), 100);
+    }
+
+    // The ends of the shape: only the first is curved on the left, the last rounded on the right;
+    // a lone step has the first's shape.
+    void shapes_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("last");
+        QTest::addColumn<bool>("leftCurve");
+        QTest::addColumn<bool>("point");
+        QTest::newRow("first") << true << false << true << true;
+        QTest::newRow("only") << true << true << true << true;
+        QTest::newRow("middle") << false << false << false << true;
+        QTest::newRow("last") << false << true << false << false;
+    }
+    void shapes()
+    {
+        QFETCH(bool, first);
+        QFETCH(bool, last);
+        QFETCH(bool, leftCurve);
+        QFETCH(bool, point);
+        const QPainterPath path = StepperPainter(Qt::red, first, last).path(QSizeF(100, 50));
+        // a = 15, m = 25: at mid-height the notch reaches in to x 15, the inward curve to 7.5;
+        // the point reaches out to 100, the rounded end to 92.5.
+        QCOMPARE(path.contains(QPointF(10, 25)), leftCurve);
+        QVERIFY(!path.contains(QPointF(3, 25)));
+        QCOMPARE(path.contains(QPointF(97, 25)), point);
+        QVERIFY(path.contains(QPointF(50, 25)));
+    }
+
+    void statusLogs_data()
+    {
+        QTest::addColumn<QList<CustomStepperDataModel>>("steps");
+        QTest::addColumn<QList<int>>("connectorPieces"); // per row, 0 for none
+        QTest::newRow("one step") << QList<CustomStepperDataModel>{{u"Added"_s, u"05-03-2024"_s,
+                                                                    true, false}}
+                                  << QList<int>{0};
+        QTest::newRow("done, current, ahead")
+            << QList<CustomStepperDataModel>{{u"Added"_s, u"05-03-2024"_s, true, false},
+                                             {u"In repair"_s, u"06-03-2024"_s, false, true},
+                                             {u"Ready"_s, QString(), false, false}}
+            << QList<int>{1, 2, 0};
+    }
+    void statusLogs()
+    {
+        QFETCH(QList<CustomStepperDataModel>, steps);
+        QFETCH(QList<int>, connectorPieces);
+        RxList<CustomStepperDataModel> list;
+        list.assign(steps);
+        auto *card = place(new CustomStepperWidget(u"Status Logs"_s, list));
+        QVERIFY(card);
+        const QList<QWidget *> rows = card->findChildren<QWidget *>(u"stepRow"_s);
+        QCOMPARE(rows.size(), steps.size());
+        const QColor primary = ThemeHelper::roles().primary;
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(textOf(rows.at(i), u"stepNumber"_s), u"Step %1"_s.arg(i + 1));
+            QCOMPARE(textOf(rows.at(i), u"stepTitle"_s), steps.at(i).title);
+            auto *connector = rows.at(i)->findChild<StepConnector *>();
+            QCOMPARE(connector ? int(connector->pieces().size()) : 0, connectorPieces.at(i));
+            if (connector && steps.at(i).isCurrent) {
+                QCOMPARE(connector->pieces().at(0).length, 35);
+                QCOMPARE(connector->pieces().at(0).color, primary);
+                QCOMPARE(qRound(connector->pieces().at(1).color.alphaF() * 100), 10);
+            } else if (connector) {
+                QCOMPARE(connector->pieces().at(0).length, 40);
+            }
+        }
+    }
+
+    void screenshots_data() { look_test::addLookRows(); }
+    void screenshots()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(0, dark);
+        m_host = std::make_unique<WindowFixture>(size);
+        auto *central = new QWidget;
+        m_host->window()->setCentralWidget(central);
+        auto *column = new QVBoxLayout(central);
+        const QDateTime when(QDate(2024, 3, 5), QTime(15, 45));
+        QList<StepItem> stages = threeStages();
+        stages.append({u"s4"_s, u"Follow up call"_s, stage});
+        column->addWidget(new CustomStepper(stages, 1, {entered("s1", when)}, {}, central));
+        RxList<CustomStepperDataModel> list;
+        list.assign({{u"Added"_s, u"05-03-2024"_s, true, false},
+                     {u"In repair"_s, u"06-03-2024"_s, false, true},
+                     {u"Ready"_s, QString(), false, false}});
+        column->addWidget(new CustomStepperWidget(u"Status Logs"_s, list, central));
+        column->addStretch();
+        QVERIFY(m_host->exposed());
+        look_test::saveScreenshot(m_host->window(),
+                                  u"steppers-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
+    }
+};
+
+ORVANE_TEST_MAIN(TestSteppers)
+#include "tst_steppers.moc"
