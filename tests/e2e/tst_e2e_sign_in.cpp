@@ -14,7 +14,7 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/financial_year_services.h"
-#include "app/data/api/services/pos_services.h"
+#include "app/helpers/pos_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"

@@ -5,7 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
-#include "app/data/api/services/pos_services.h"
+#include "app/helpers/pos_services.h"
 #include "app/data/api/session_location.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/auth_storage.h"

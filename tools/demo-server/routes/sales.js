@@ -3,8 +3,12 @@
 // Sales, returns and drafts, the restaurant's tables and kitchen order tickets, and bookings, as
 // the list screens read them. Every row goes out with its customer, order and tables filled in.
 
-const { ok, paginate } = require('../lib/reply');
-const { listOut, out, ownRow } = require('../lib/helpers');
+const { ok, created, badRequest, paginate } = require('../lib/reply');
+const { nowIso } = require('../lib/store');
+const {
+    listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
+    requiredText,
+} = require('../lib/helpers');
 
 const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
 
@@ -18,6 +22,40 @@ function saleFilter(query) {
     return s => s.status !== 'draft' && (!type || s.saleType === type) &&
         (!location || s.location === location) && (!customer || s.customer === customer) &&
         (!dueOnly || s.dueAmount > 0);
+}
+
+// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location).
+function draftFilter(query) {
+    const location = query.get('location');
+    return s => s.status === 'draft' && (!location || s.location === location);
+}
+
+// A new sale gets the next number of its kind; what the client sent is kept as sent.
+function createSale(ctx, kind) {
+    const body = objectBody(ctx);
+    const isReturn = kind === 'return';
+    const isDraft = kind === 'draft';
+    const counter = isReturn ? 'SR' : isDraft ? 'DR' : 'INV';
+    const number = ctx.store.nextNumber(`${counter}:${ctx.business._id}`) + 100;
+    const location = body.location || (ctx.locations[0] && ctx.locations[0]._id);
+    return createOwn(ctx, 'sales', body, {
+        location,
+        addedBy: ctx.user._id,
+        uId: `S-${counter}${number}`,
+        status: isDraft ? 'draft' : 'final',
+        saleType: isReturn ? 'Return' : (body.saleType || 'Sales'),
+        isSaleReturn: isReturn,
+        invoiceNo: isDraft ? null : (body.invoiceNo || `${counter}-${String(number).padStart(4, '0')}`),
+        saleDate: body.saleDate || nowIso(),
+    });
+}
+
+function ids(body) {
+    const list = body._id;
+    if (!Array.isArray(list) || list.length === 0 || list.some(i => typeof i !== 'string')) {
+        throw badRequest('A list of ids is required');
+    }
+    return list;
 }
 
 function pageOf(ctx, collection, predicate, key, what) {
@@ -40,13 +78,114 @@ module.exports = [
     {
         method: 'GET',
         path: 'draft/sale',
-        handler: async ctx => pageOf(ctx, 'sales', s => s.status === 'draft', 'saleDate', 'Drafts'),
+        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx.query), 'saleDate', 'Drafts'),
+    },
+    { method: 'POST', path: 'sale', handler: async ctx => created(createSale(ctx, 'sale'), 'Sale created') },
+    {
+        method: 'PATCH',
+        path: 'sale',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            return ok(updateOwn(ctx, 'sales', bodyId(body), body, 'Sale'), 'Sale updated');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'sale',
+        handler: async ctx => {
+            requirePermission(ctx, 'Delete Sales');
+            removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Sale');
+            return ok(null, 'Sale deleted');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'sale/bulk',
+        handler: async ctx => {
+            requirePermission(ctx, 'Delete Sales');
+            const list = ids(objectBody(ctx));
+            list.forEach(id => ownRow(ctx, 'sales', id, 'Sale'));
+            list.forEach(id => ctx.store.remove('sales', id));
+            return ok(null, `${list.length} sales deleted`);
+        },
+    },
+    {
+        method: 'POST',
+        path: 'sale/return',
+        handler: async ctx => created(createSale(ctx, 'return'), 'Sale return created'),
+    },
+    {
+        method: 'PATCH',
+        path: 'sale/return',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            return ok(updateOwn(ctx, 'sales', bodyId(body), body, 'Sale return'),
+                      'Sale return updated');
+        },
+    },
+    {
+        method: 'DELETE',
+        path: 'sale/return',
+        handler: async ctx => {
+            removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Sale return');
+            return ok(null, 'Sale return deleted');
+        },
+    },
+    { method: 'POST', path: 'draft/sale', handler: async ctx => created(createSale(ctx, 'draft'), 'Draft saved') },
+    {
+        method: 'DELETE',
+        path: 'draft/sale',
+        handler: async ctx => {
+            removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Draft');
+            return ok(null, 'Draft deleted');
+        },
     },
     { method: 'GET', path: 'table', handler: async ctx => ok(listOut(ctx, 'tables'), 'Tables fetched') },
     {
         method: 'GET',
         path: 'table/group',
         handler: async ctx => ok(listOut(ctx, 'tableGroups'), 'Table groups fetched'),
+    },
+    {
+        method: 'POST',
+        path: 'table',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            requiredText(body, 'name', 'Table name');
+            return created(createOwn(ctx, 'tables', body,
+                                     { location: body.location || (ctx.locations[0] && ctx.locations[0]._id) }),
+                           'Table created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'table',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            return ok(updateOwn(ctx, 'tables', bodyId(body), body, 'Table'), 'Table updated');
+        },
+    },
+    {
+        method: 'POST',
+        path: 'table/group',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            requiredText(body, 'name', 'Group name');
+            return created(createOwn(ctx, 'tableGroups', body,
+                                     { location: body.location || (ctx.locations[0] && ctx.locations[0]._id),
+                                       createdAt: nowIso(), updatedAt: nowIso() }),
+                           'Table group created');
+        },
+    },
+    {
+        method: 'PATCH',
+        path: 'table/group',
+        handler: async ctx => {
+            const body = objectBody(ctx);
+            return ok(updateOwn(ctx, 'tableGroups', bodyId(body), { ...body, updatedAt: nowIso() },
+                                'Table group'),
+                      'Table group updated');
+        },
     },
     {
         method: 'GET',

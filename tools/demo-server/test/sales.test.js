@@ -9,12 +9,13 @@ const { once } = require('node:events');
 const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn } = require('../test-support/harness');
+const { tempDataDir, startServer, api, signIn, CASHIER_NUMBER } = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
 
 const KOZHIKODE = '6650a1000000000000000101';
+const handWritten = s => s._id.startsWith('6650a1');
 const isObject = v => v !== null && typeof v === 'object' && !Array.isArray(v);
 
 async function getData(server, token, path) {
@@ -28,8 +29,11 @@ test('sales, returns and drafts', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
 
-    const sales = await getData(server, token, `sale?type=Sales&pageNo=0&location=${KOZHIKODE}`);
-    assert.deepEqual(sales.docs.map(s => s.invoiceNo), ['INV-0002', 'INV-0001'], 'newest first');
+    const sales = await getData(server, token,
+                                `sale?type=Sales&pageNo=0&limit=100&location=${KOZHIKODE}`);
+    assert.deepEqual(sales.docs.filter(handWritten).map(s => s.invoiceNo), ['INV-0002', 'INV-0001'],
+                     'newest first');
+    assert.ok(sales.docs.every(s => s.location._id === KOZHIKODE || s.location === KOZHIKODE));
     assert.ok(sales.docs.every(s => isObject(s.customer) && s.itemLines.every(
         l => isObject(l.product) && typeof l.sell_line_note === 'string')));
     const invoiced = sales.docs.find(s => s.invoiceNo === 'INV-0001');
@@ -38,14 +42,15 @@ test('sales, returns and drafts', LIMIT, async t => {
 
     const due = await getData(server, token,
                               'sale?payment=Due&customer=6650a1000000000000000f02&type=Sales');
-    assert.deepEqual(due.docs.map(s => s.invoiceNo), ['INV-0002']);
+    assert.deepEqual(due.docs.filter(handWritten).map(s => s.invoiceNo), ['INV-0002']);
+    assert.ok(due.docs.every(s => s.dueAmount > 0));
 
     const returns = await getData(server, token, `sale?type=Return&pageNo=0&location=${KOZHIKODE}`);
     assert.deepEqual(returns.docs.map(s => s.isSaleReturn), [true]);
     assert.equal(returns.docs[0].ogSaleId.invoiceNo, 'INV-0001', 'the returned sale, whole');
 
-    const drafts = await getData(server, token, 'draft/sale?pageNo=0');
-    assert.deepEqual(drafts.docs.map(s => s.status), ['draft']);
+    const drafts = await getData(server, token, `draft/sale?pageNo=0&location=${KOZHIKODE}`);
+    assert.deepEqual(drafts.docs.map(s => s.status), ['draft', 'draft', 'draft']);
 
     const one = await getData(server, token, 'sale/detail?id=6650a1000000000000003002');
     assert.equal(one.invoiceNo, 'INV-0002');
@@ -61,7 +66,8 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
     assert.deepEqual(groups.map(g => g.name), ['Ground Floor', 'Terrace']);
     const tables = await getData(server, token, 'table');
     assert.deepEqual(tables.map(t => [t.name, t.parentGroup.name]),
-                     [['T1', 'Ground Floor'], ['T2', 'Ground Floor'], ['R1', 'Terrace']]);
+                     [['T1', 'Ground Floor'], ['T2', 'Ground Floor'], ['R1', 'Terrace'],
+                      ['T3', 'Ground Floor'], ['R2', 'Terrace'], ['R3', 'Terrace']]);
 
     const kots = await getData(server, token, 'order/kot?pageNo=0');
     assert.deepEqual(kots.docs.map(k => [k.kotNo, k.order.orderNo]),
@@ -71,6 +77,65 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
     const bookings = await getData(server, token, 'booking/get/all?pageNo=0');
     assert.deepEqual(bookings.docs.map(b => [b.bookingId, b.customer.name, b.itemLines.length]),
                      [['BK-0002', 'Rahul Nair', 0], ['BK-0001', 'Fathima Traders', 1]]);
+});
+
+// What the till writes, the next list shows; deleting sales needs the right.
+test('sales, returns, drafts and tables are written', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const listed = async path => (await getData(server, token, path)).docs.map(s => s._id);
+
+    const sale = await api(server, 'POST', 'sale', { token, body: {
+        location: KOZHIKODE, customer: '6650a1000000000000000f01', finalTotal: 55,
+        saleType: 'Sales', itemLines: [],
+    } });
+    assert.equal(sale.status, 201, sale.text);
+    const saleId = sale.body.data._id;
+    assert.match(sale.body.data.invoiceNo, /^INV-/);
+    assert.ok((await listed(`sale?type=Sales&limit=100&location=${KOZHIKODE}`)).includes(saleId));
+
+    const edited = await api(server, 'PATCH', 'sale', { token, body: { _id: saleId, finalTotal: 60 } });
+    assert.equal(edited.body.data.finalTotal, 60);
+
+    const returned = await api(server, 'POST', 'sale/return', { token, body: {
+        location: KOZHIKODE, ogSaleId: saleId, finalTotal: 10,
+    } });
+    assert.equal(returned.status, 201, returned.text);
+    assert.equal(returned.body.success, true);
+    const returnId = returned.body.data._id;
+    assert.ok((await listed(`sale?type=Return&location=${KOZHIKODE}`)).includes(returnId));
+    const returnGone = await api(server, 'DELETE', 'sale/return', { token, body: { _id: returnId } });
+    assert.equal(returnGone.body.success, true);
+
+    const draft = await api(server, 'POST', 'draft/sale', { token, body: { location: KOZHIKODE } });
+    const draftId = draft.body.data._id;
+    assert.ok((await listed(`draft/sale?location=${KOZHIKODE}`)).includes(draftId));
+    await api(server, 'DELETE', 'draft/sale', { token, body: { _id: draftId } });
+    assert.ok(!(await listed(`draft/sale?location=${KOZHIKODE}`)).includes(draftId));
+
+    const bulk = await api(server, 'DELETE', 'sale/bulk', { token, body: {
+        _id: [saleId, '6650a1000000000000003002'],
+    } });
+    assert.equal(bulk.status, 200, bulk.text);
+    const left = await listed(`sale?type=Sales&limit=100&location=${KOZHIKODE}`);
+    assert.ok(!left.includes(saleId) && !left.includes('6650a1000000000000003002'));
+
+    const cashier = await signIn(server, CASHIER_NUMBER);
+    const refused = await api(server, 'DELETE', 'sale', { token: cashier.token, body: {
+        _id: '6650a1000000000000003001',
+    } });
+    assert.equal(refused.status, 403);
+
+    const group = await api(server, 'POST', 'table/group', { token, body: { name: 'Balcony' } });
+    assert.equal(group.status, 201, group.text);
+    const table = await api(server, 'POST', 'table', { token, body: {
+        name: 'B1', chairs: 2, parentGroup: group.body.data._id,
+    } });
+    assert.equal(table.status, 201, table.text);
+    await api(server, 'PATCH', 'table', { token, body: { _id: table.body.data._id, name: 'B1a' } });
+    const tables = await getData(server, token, 'table');
+    assert.deepEqual(tables.filter(x => x.parentGroup && x.parentGroup.name === 'Balcony')
+        .map(x => x.name), ['B1a']);
 });
 
 test('an order change carries the order as the lists serve it', LIMIT, async t => {

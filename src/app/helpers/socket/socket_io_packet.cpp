@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,46 @@ bool isValidData(SocketIoPacket::Type type, const boost::json::value &data)
     return false;
 }
 
+// JSON has no infinity: a number past the double range parses to one, and Boost writes it back as
+// "Infinity", which no peer can read.
+bool allFinite(const boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::double_: return std::isfinite(value.get_double());
+    case boost::json::kind::array:
+        for (const boost::json::value &item : value.get_array())
+            if (!allFinite(item))
+                return false;
+        return true;
+    case boost::json::kind::object:
+        for (const auto &member : value.get_object())
+            if (!allFinite(member.value()))
+                return false;
+        return true;
+    default: return true;
+    }
+}
+
+// What JSON.stringify does with a number that is not finite, so an outgoing packet stays JSON.
+void nullNonFinite(boost::json::value &value)
+{
+    switch (value.kind()) {
+    case boost::json::kind::double_:
+        if (!std::isfinite(value.get_double()))
+            value = nullptr;
+        return;
+    case boost::json::kind::array:
+        for (boost::json::value &item : value.get_array())
+            nullNonFinite(item);
+        return;
+    case boost::json::kind::object:
+        for (auto &member : value.get_object())
+            nullNonFinite(member.value());
+        return;
+    default: return;
+    }
+}
+
 } // namespace
 
 QByteArray SocketIoPacket::encode() const
@@ -55,7 +96,14 @@ QByteArray SocketIoPacket::encode() const
     if (id)
         text += QByteArray::number(*id);
     if (!data.is_null()) {
-        const std::string json = boost::json::serialize(data);
+        std::string json;
+        if (allFinite(data)) {
+            json = boost::json::serialize(data);
+        } else {
+            boost::json::value written = data;
+            nullNonFinite(written);
+            json = boost::json::serialize(written);
+        }
         text += QByteArrayView(json.data(), qsizetype(json.size()));
     }
     return text;
@@ -112,6 +160,9 @@ std::optional<SocketIoPacket> SocketIoPacket::decode(QByteArrayView text, QStrin
                                parseError, {}, options);
         if (parseError)
             return fail(error, u"invalid JSON"_s);
+        // No JavaScript peer writes such a number, and it could not be written back.
+        if (!allFinite(packet.data))
+            return fail(error, u"number out of range"_s);
         if (!isValidData(packet.type, packet.data))
             return fail(error, u"invalid payload"_s);
     } else if (packet.type != Connect && packet.type != Disconnect && packet.type != ConnectError) {

@@ -102,6 +102,7 @@ private Q_SLOTS:
         QTest::newRow("binary, no dash") << QByteArray(R"(51["a"])");
         QTest::newRow("binary, huge count") << QByteArray(R"(599999999999-["a"])");
         QTest::newRow("id past JavaScript precision") << QByteArray(R"(21234567890123456["a"])");
+        QTest::newRow("number past the double range") << QByteArray(R"(2["a",{"n":[1e400]}])");
         QTest::newRow("nesting too deep")
             << (QByteArray(R"(2["a",)") + QByteArray(200, '[') + QByteArray(200, ']') + "]");
     }
@@ -132,6 +133,10 @@ private Q_SLOTS:
         QTest::newRow("text with quotes")
             << int('2') << u"/"_s << QByteArray("[\"note\",\"say \\\"hi\\\"\\n\"]")
             << QByteArray("2[\"note\",\"say \\\"hi\\\"\\n\"]");
+        // Written as JSON.stringify writes it; Boost alone would write "Infinity".
+        QTest::newRow("number that is not finite")
+            << int('2') << u"/"_s << QByteArray(R"(["x",{"n":1e400,"m":[2.5]}])")
+            << QByteArray(R"(2["x",{"n":null,"m":[2.5E0]}])");
     }
 
     void encodesOutgoingPackets()

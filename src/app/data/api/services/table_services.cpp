@@ -1,0 +1,64 @@
+#include "app/data/api/services/table_services.h"
+
+#include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/service_reply.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template<typename R>
+QByteArray tableBody(const R &record)
+{
+    return QByteArray::fromStdString(codec::encode(codec::write(record)));
+}
+
+bool saidSuccess(const boost::json::object &reply)
+{
+    return service_reply::isSuccess(reply);
+}
+
+template<typename R>
+QCoro::Task<api::Result<bool>> write(QString method, QString path, const R &record,
+                                     QString failure)
+{
+    co_return api::failureToast(
+        co_await api::call<bool>(std::move(method), std::move(path), tableBody(record),
+                                 &saidSuccess),
+        api::FailureToast::followedBy(std::move(failure)));
+}
+
+} // namespace
+
+QCoro::Task<api::Result<QList<TableModel>>> TableServices::getTables()
+{
+    co_return api::failureToast(co_await api::list<TableModel>(u"table"_s),
+                                api::FailureToast::followedBy(u"Table Get Failed"_s));
+}
+
+QCoro::Task<api::Result<QList<TableGroupModel>>> TableServices::getTableGroups()
+{
+    co_return api::failureToast(co_await api::list<TableGroupModel>(u"table/group"_s),
+                                api::FailureToast::followedBy(u"Table Group Get Failed"_s));
+}
+
+QCoro::Task<api::Result<bool>> TableServices::createTable(const TableModel &table)
+{
+    return write(u"POST"_s, u"table"_s, table, u"Table Creating Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> TableServices::updateTable(const TableModel &table)
+{
+    return write(u"PATCH"_s, u"table"_s, table, u"Table Update Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> TableServices::createTableGroup(const TableGroupModel &group)
+{
+    return write(u"POST"_s, u"table/group"_s, group, u"Table Group Creating Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> TableServices::updateTableGroup(const TableGroupModel &group)
+{
+    return write(u"PATCH"_s, u"table/group"_s, group, u"Table Group Update Failed"_s);
+}

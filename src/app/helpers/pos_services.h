@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/data/api/api_result.h"
+#include "app/data/api/base_api.h"
+#include "app/data/api/paged.h"
+#include "app/data/models/day_register_model.h"
+#include "app/data/models/sale_model.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+#include <boost/json/object.hpp>
+
+#include <optional>
+
+// The till's calls: sales, drafts, returns and the day register. Each sends at most one request
+// and hands back what came of it; a failed request is the caller's to show (api::failureToast),
+// except where a method says it shows its own toasts. It sits beside the session rather than in
+// the data layer because deleting sales asks the session for the user's rights, and because the
+// session itself reads the open register at sign-in.
+class PosServices
+{
+public:
+    // A page of sales (and returns: "type=Return"). `location` is one id, several joined by ",",
+    // or empty; it is sent last, always, even empty. The query's values are encoded here, so a
+    // typed search can never add a parameter of its own.
+    static QCoro::Task<api::Result<api::Page<SaleModel>>> getSales(QString location,
+                                                                  api::Query query);
+    // A page of draft sales at the session's selected location (empty when none is selected).
+    static QCoro::Task<api::Result<api::Page<SaleModel>>> getSalesDraft(api::Query query);
+    static QCoro::Task<api::Result<SaleModel>> getSaleData(api::Query query);
+
+    // The sale as the server stored it.
+    static QCoro::Task<api::Result<SaleModel>> postSale(const SaleModel &sale);
+    static QCoro::Task<api::Result<SaleModel>> editSale(const SaleModel &sale);
+    static QCoro::Task<api::Result<SaleModel>> draftSale(const SaleModel &sale);
+
+    // False, with "You Are Not Authorized For This" shown and nothing sent, for a user without
+    // "Delete Sales"; true once the server answered.
+    static QCoro::Task<api::Result<bool>> deleteSale(QString id);
+    static QCoro::Task<api::Result<bool>> bulkDeleteSale(QStringList ids);
+    // No right is asked: the draft list asks its own.
+    static QCoro::Task<api::Result<bool>> deleteSaleDraft(QString id);
+
+    // True only when the server says "success": true; an answer without it is no save, and
+    // shows nothing here.
+    static QCoro::Task<api::Result<bool>> postSaleReturn(const SaleModel &saleReturn);
+    static QCoro::Task<api::Result<bool>> editSaleReturn(const SaleModel &saleReturn);
+    // Shows its own toasts: a failed request's text followed by "Failed"; an answer's "Success"
+    // when it says "success": true, "Failed" otherwise. The callers ask "Delete Sales Return".
+    static QCoro::Task<api::Result<bool>> deleteSaleReturn(QString id);
+
+    // The register open at the selected location; none when the reply carries no register.
+    static QCoro::Task<api::Result<std::optional<DayRegisterModel>>> getDayRegister();
+    // Every register of the business, in the server's order.
+    static QCoro::Task<api::Result<QList<DayRegisterModel>>> getDayRegisters();
+    // The register the server opened; none when its reply names none.
+    static QCoro::Task<api::Result<std::optional<DayRegisterModel>>>
+    openDayRegister(const DayRegisterModel &body);
+    // The reply of the close or the edit; its content is not read.
+    static QCoro::Task<api::Result<boost::json::object>>
+    closeDayRegister(const DayRegisterModel &body);
+    static QCoro::Task<api::Result<boost::json::object>>
+    updateDayRegister(const DayRegisterModel &body);
+};

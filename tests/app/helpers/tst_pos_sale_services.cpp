@@ -1,0 +1,325 @@
+#include "app/data/api/services/table_services.h"
+#include "app/data/models/location_model.h"
+#include "app/helpers/pos_services.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+#include <QCoroTask>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The till's sale calls and the tables' calls against the fake server, as a signed-in user at
+// location "L1".
+class TstPosSaleServices : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_fixture;
+
+    FakeServer &server() { return m_fixture->server(); }
+    QStringList toasts() const { return m_fixture->toasts().texts(); }
+
+    QList<FakeServer::Request> requestsTo(const QString &method, const QString &path) const
+    {
+        QList<FakeServer::Request> found;
+        for (const FakeServer::Request &r : m_fixture->server().requests())
+            if (r.method == method && r.path == u"/api/v1/"_s + path)
+                found.append(r);
+        return found;
+    }
+
+    // A sale as the server sends one: every key the record needs.
+    static QByteArray saleJson(const QString &id, const QString &invoiceNo)
+    {
+        SaleModel sale;
+        sale.id = id;
+        sale.invoiceNo = invoiceNo;
+        sale.status = u"final"_s;
+        sale.saleType = u"Sales"_s;
+        sale.finalTotal = 120;
+        sale.saleDate = *DateTimeValue::parse(u"2026-12-01T10:00:00.000Z"_s);
+        return QByteArray::fromStdString(saleModelToJson(sale));
+    }
+
+    // A user who is no administrator, with a role holding `permissions`.
+    void signInAs(bool admin, const QList<QString> &permissions)
+    {
+        UserModel user = m_fixture->session().user();
+        user.admin = admin;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        m_fixture->session().user = user;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        LocationModel location;
+        location.id = u"L1"_s;
+        m_fixture->session().selectedLocation = location;
+        m_fixture->toasts().clear();
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    // The location goes last, always, and a typed value cannot smuggle in a parameter.
+    void salePagesSendTheirLocation_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QByteArray>("rawQueryEnd");
+        QTest::addColumn<QString>("locationSeen");
+        QTest::newRow("no location") << QString() << u"ravi"_s << QByteArray("&location=")
+                                     << QString();
+        QTest::newRow("two locations") << u"id1,id2"_s << u"ravi"_s
+                                       << QByteArray("&location=id1%2Cid2") << u"id1,id2"_s;
+        QTest::newRow("search holding a parameter")
+            << u"L1"_s << u"x&location=L9"_s << QByteArray("&location=L1") << u"L1"_s;
+    }
+    void salePagesSendTheirLocation()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, search);
+        QFETCH(QByteArray, rawQueryEnd);
+        QFETCH(QString, locationSeen);
+        server().onJson(u"GET"_s, u"sale"_s, 200,
+                        R"({"data":{"docs":[],"totalDocs":0,"totalPages":0,"pageNo":0}})");
+
+        const auto page = QCoro::waitFor(PosServices::getSales(
+            location, {{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"search"_s, search}}));
+        QVERIFY(page.ok());
+        // An empty page is a page, not nothing.
+        QVERIFY(page->records.isEmpty());
+        const QList<FakeServer::Request> sent = requestsTo(u"GET"_s, u"sale"_s);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.first().rawQuery.toUtf8().endsWith(rawQueryEnd),
+                 qPrintable(sent.first().rawQuery));
+        QCOMPARE(sent.first().query.allQueryItemValues(u"location"_s, QUrl::FullyDecoded),
+                 QStringList{locationSeen});
+        QCOMPARE(sent.first().query.queryItemValue(u"search"_s, QUrl::FullyDecoded), search);
+    }
+
+    void draftsAreOfTheSelectedLocation()
+    {
+        server().onJson(u"GET"_s, u"draft/sale"_s, 200,
+                        R"({"data":{"docs":[)" + saleJson(u"D1"_s, {}) + R"(],"totalDocs":1}})");
+        const auto page = QCoro::waitFor(PosServices::getSalesDraft({{u"pageNo"_s, u"0"_s}}));
+        QVERIFY2(page.ok(), qPrintable(page.ok() ? QString() : page.error().detail));
+        QCOMPARE(page->records.size(), 1);
+        QCOMPARE(page->records.first().id, std::optional(u"D1"_s));
+        QCOMPARE(requestsTo(u"GET"_s, u"draft/sale"_s).first().query.queryItemValue(u"location"_s),
+                 u"L1"_s);
+
+        m_fixture->session().selectedLocation = LocationModel{};
+        (void)QCoro::waitFor(PosServices::getSalesDraft({}));
+        QVERIFY(requestsTo(u"GET"_s, u"draft/sale"_s).last().rawQuery.endsWith(u"location="_s));
+    }
+
+    // Without the right nothing is sent; an administrator needs no role permission.
+    void deletingSalesAsksTheRight_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QList<QString>>("permissions");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("cashier without the right") << false << QList<QString>{u"Add Sale"_s}
+                                                   << false;
+        QTest::newRow("user with the right") << false << QList<QString>{u"Delete Sales"_s}
+                                             << true;
+        QTest::newRow("administrator, no role permission") << true << QList<QString>{} << true;
+    }
+    void deletingSalesAsksTheRight()
+    {
+        QFETCH(bool, admin);
+        QFETCH(QList<QString>, permissions);
+        QFETCH(bool, sent);
+        signInAs(admin, permissions);
+        server().onJson(u"DELETE"_s, u"sale"_s, 200, R"({"success":true})");
+        server().onJson(u"DELETE"_s, u"sale/bulk"_s, 200, R"({"success":true})");
+
+        const auto one = QCoro::waitFor(PosServices::deleteSale(u"S1"_s));
+        const auto bulk = QCoro::waitFor(PosServices::bulkDeleteSale({u"S1"_s, u"S2"_s}));
+        QVERIFY(one.ok() && bulk.ok());
+        QCOMPARE(*one, sent);
+        QCOMPARE(*bulk, sent);
+        QCOMPARE(server().requests().size(), sent ? 2 : 0);
+        if (sent) {
+            QCOMPARE(requestsTo(u"DELETE"_s, u"sale"_s).first().body, R"({"_id":"S1"})");
+            QCOMPARE(requestsTo(u"DELETE"_s, u"sale/bulk"_s).first().body,
+                     R"({"_id":["S1","S2"]})");
+            QVERIFY(toasts().isEmpty());
+        } else {
+            QCOMPARE(toasts(), QStringList(2, u"You Are Not Authorized For This"_s));
+        }
+
+        // Drafts and returns ask nothing here.
+        server().onJson(u"DELETE"_s, u"draft/sale"_s, 200, R"({"success":true})");
+        server().onJson(u"DELETE"_s, u"sale/return"_s, 200, R"({"success":true})");
+        QVERIFY(*QCoro::waitFor(PosServices::deleteSaleDraft(u"D1"_s)));
+        QVERIFY(*QCoro::waitFor(PosServices::deleteSaleReturn(u"R1"_s)));
+        QCOMPARE(requestsTo(u"DELETE"_s, u"draft/sale"_s).first().body, R"({"_id":"D1"})");
+    }
+
+    void savedSalesComeBackAsRecords()
+    {
+        const QByteArray stored = R"({"data":)" + saleJson(u"S9"_s, u"INV-0009"_s) + '}';
+        server().onJson(u"POST"_s, u"sale"_s, 201, stored);
+        server().onJson(u"PATCH"_s, u"sale"_s, 200, stored);
+        server().onJson(u"POST"_s, u"draft/sale"_s, 200, stored);
+        SaleModel sale;
+        sale.id = u"S9"_s;
+        sale.finalTotal = 120;
+
+        for (auto call : {&PosServices::postSale, &PosServices::editSale, &PosServices::draftSale}) {
+            const auto saved = QCoro::waitFor(call(sale));
+            QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error().detail));
+            QCOMPARE(saved->invoiceNo, std::optional(u"INV-0009"_s));
+        }
+        // The body is the record's own writer's text, key order and all.
+        const QByteArray body = QByteArray::fromStdString(saleModelToJson(sale));
+        QCOMPARE(requestsTo(u"POST"_s, u"sale"_s).first().body, body);
+        QCOMPARE(requestsTo(u"PATCH"_s, u"sale"_s).first().body, body);
+
+        server().onJson(u"POST"_s, u"sale"_s, 500, R"({"response":"Stock is short"})");
+        const auto refused = QCoro::waitFor(PosServices::postSale(sale));
+        QCOMPARE(refused.kind(), api::ErrorKind::serverError);
+        QVERIFY(toasts().isEmpty());
+    }
+
+    // Only the boolean true is a saved return; other answers show nothing of the service's.
+    void returnsSaveOnlyOnSuccess_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("success") << QByteArray(R"({"success":true})") << true;
+        QTest::newRow("success false") << QByteArray(R"({"success":false})") << false;
+        QTest::newRow("no success") << QByteArray(R"({"data":{}})") << false;
+        QTest::newRow("success as text") << QByteArray(R"({"success":"true"})") << false;
+    }
+    void returnsSaveOnlyOnSuccess()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, saved);
+        server().onJson(u"POST"_s, u"sale/return"_s, 200, reply);
+        server().onJson(u"PATCH"_s, u"sale/return"_s, 201, reply);
+        const auto posted = QCoro::waitFor(PosServices::postSaleReturn(SaleModel{}));
+        const auto edited = QCoro::waitFor(PosServices::editSaleReturn(SaleModel{}));
+        QVERIFY(posted.ok() && edited.ok());
+        QCOMPARE(*posted, saved);
+        QCOMPARE(*edited, saved);
+        QVERIFY(toasts().isEmpty());
+    }
+
+    // A deletion is reported as what the server said, never as "Success" by default.
+    void deletingAReturnSaysWhatHappened_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("deleted") << 200 << QByteArray(R"({"success":true})")
+                                 << QStringList{u"Success"_s};
+        QTest::newRow("refused with 200") << 200 << QByteArray(R"({"success":false})")
+                                          << QStringList{u"Failed"_s};
+        QTest::newRow("no success key") << 200 << QByteArray(R"({})") << QStringList{u"Failed"_s};
+        QTest::newRow("server error")
+            << 500 << QByteArray(R"({"response":"Return is locked"})")
+            << QStringList{u"Return is locked"_s, u"Failed"_s};
+    }
+    void deletingAReturnSaysWhatHappened()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, shown);
+        server().onJson(u"DELETE"_s, u"sale/return"_s, status, reply);
+        (void)QCoro::waitFor(PosServices::deleteSaleReturn(u"R1"_s));
+        QCOMPARE(toasts(), shown);
+        QCOMPARE(m_fixture->toasts().toasts().first().first,
+                 shown.first() == u"Success"_s ? AlertType::success : AlertType::error);
+    }
+
+    void tableListsAndTheirFailures()
+    {
+        server().onJson(u"GET"_s, u"table"_s, 200,
+                        R"({"data":[{"_id":"T1","name":"T1","chairs":4,)"
+                        R"("parentGroup":{"_id":"G1","name":"Ground"}},{"_id":"T2"}]})");
+        server().onJson(u"GET"_s, u"table/group"_s, 200, R"({"data":[]})");
+        const auto tables = QCoro::waitFor(TableServices::getTables());
+        QVERIFY(tables.ok());
+        QCOMPARE(tables->size(), 2);
+        QCOMPARE(tables->first().parentGroup->name, std::optional(u"Ground"_s));
+        const auto groups = QCoro::waitFor(TableServices::getTableGroups());
+        QVERIFY(groups.ok() && groups->isEmpty());
+        QVERIFY(toasts().isEmpty());
+
+        server().onJson(u"GET"_s, u"table"_s, 500, R"({"response":"Down"})");
+        server().onJson(u"GET"_s, u"table/group"_s, 404, R"({"response":"Gone"})");
+        QVERIFY(!QCoro::waitFor(TableServices::getTables()).ok());
+        QVERIFY(!QCoro::waitFor(TableServices::getTableGroups()).ok());
+        QCOMPARE(toasts(), (QStringList{u"Down"_s, u"Table Get Failed"_s, u"Gone"_s,
+                                        u"Table Group Get Failed"_s}));
+    }
+
+    void tableWrites_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("ownToast");
+        QTest::newRow("success") << 200 << QByteArray(R"({"success":true})") << true << true
+                                 << false;
+        QTest::newRow("201 counts as an answer")
+            << 201 << QByteArray(R"({"success":true})") << true << true << false;
+        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false})") << true
+                                       << false << false;
+        QTest::newRow("no success") << 200 << QByteArray(R"({})") << true << false << false;
+        QTest::newRow("refused") << 400 << QByteArray(R"({"response":"Name taken"})") << false
+                                 << false << true;
+    }
+    void tableWrites()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ok);
+        QFETCH(bool, written);
+        QFETCH(bool, ownToast);
+        for (const QString &method : {u"POST"_s, u"PATCH"_s}) {
+            server().onJson(method, u"table"_s, status, reply);
+            server().onJson(method, u"table/group"_s, status, reply);
+        }
+        TableModel table;
+        table.id = u"T1"_s;
+        table.name = u"T1"_s;
+        TableGroupModel group;
+        group.id = u"G1"_s;
+
+        const QList<api::Result<bool>> results{
+            QCoro::waitFor(TableServices::createTable(table)),
+            QCoro::waitFor(TableServices::updateTable(table)),
+            QCoro::waitFor(TableServices::createTableGroup(group)),
+            QCoro::waitFor(TableServices::updateTableGroup(group))};
+        for (const api::Result<bool> &result : results) {
+            QCOMPARE(result.ok(), ok);
+            QCOMPARE(result.value_or(false), written);
+        }
+        QCOMPARE(requestsTo(u"PATCH"_s, u"table"_s).first().body,
+                 R"({"_id":"T1","business":null,"location":null,"name":"T1","shape":null,)"
+                 R"("chairs":null,"parentGroup":null})");
+        const QStringList expected =
+            ownToast ? QStringList{u"Name taken"_s,          u"Table Creating Failed"_s,
+                                   u"Name taken"_s,          u"Table Update Failed"_s,
+                                   u"Name taken"_s,          u"Table Group Creating Failed"_s,
+                                   u"Name taken"_s,          u"Table Group Update Failed"_s}
+                     : QStringList{};
+        QCOMPARE(toasts(), expected);
+    }
+};
+
+ORVANE_TEST_MAIN(TstPosSaleServices)
+#include "tst_pos_sale_services.moc"
