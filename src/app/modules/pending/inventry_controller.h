@@ -17,7 +17,9 @@
 class QLineEdit;
 class QTimer;
 
-class InventryController : public QObject, public ProductSearchSource
+class InventryController
+    : public QObject
+    , public ProductSearchSource
 {
     Q_OBJECT
 public:
