@@ -1,10 +1,11 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
+#include "app/helpers/socket_events.h"
 #include "app/helpers/socket_service.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/session/session_state.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -14,6 +15,7 @@
 #include "support/test_main.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -102,12 +104,15 @@ private:
     QUrl m_origin;
 };
 
-QString orderIds(const OrdersController *orders)
+// "update:x": an order event as the application receives it.
+QString orderEventText(const OrderChangeEvent &event)
 {
-    QStringList ids;
-    for (const OrderModel &order : orders->orders())
-        ids.append(order.id.value_or(u"?"_s));
-    return ids.join(u',');
+    static const QHash<OrderChangeEvent::Type, QString> names{
+        {OrderChangeEvent::Type::newOrder, u"new"_s},
+        {OrderChangeEvent::Type::update, u"update"_s},
+        {OrderChangeEvent::Type::invoice, u"invoice"_s},
+        {OrderChangeEvent::Type::complete, u"complete"_s}};
+    return names.value(event.type) + u':' + event.order.id.value_or(u"?"_s);
 }
 
 } // namespace
@@ -211,36 +216,45 @@ private Q_SLOTS:
         QCOMPARE(shown.body, u"₹ 1,250 from \"Sharma & Sons\"\nthanks"_s);
     }
 
-    // Each event is followed by one that surely changes the list ("z" on top), so that once
-    // "z" is there the event before it has been handled too.
-    void documentUpdatesReachTheOrderList_data()
+    // Each event is followed by one that surely arrives ("new:z"), so that once it is there the
+    // event before it has been handled too. What the live updates make of an order event is
+    // the tables board's (tst_tables_controller).
+    void documentUpdatesReachTheApplication_data()
     {
         QTest::addColumn<QString>("payload");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("received");
 
+        const QStringList nothing{u"new:z"_s};
         QTest::newRow("update of an unknown order")
-            << uR"({"collection":"orders","type":"update","doc":{"_id":"x"}})"_s << u"x,a,b"_s;
+            << uR"({"collection":"orders","type":"update","doc":{"_id":"x"}})"_s
+            << QStringList{u"update:x"_s, u"new:z"_s};
         QTest::newRow("complete")
-            << uR"({"collection":"orders","type":"complete","doc":{"_id":"a"}})"_s << u"b"_s;
-        QTest::newRow("no doc") << uR"({"collection":"orders","type":"update"})"_s << u"a,b"_s;
-        QTest::newRow("no type") << uR"({"collection":"orders","doc":{"_id":"x"}})"_s << u"a,b"_s;
+            << uR"({"collection":"orders","type":"complete","doc":{"_id":"a"}})"_s
+            << QStringList{u"complete:a"_s, u"new:z"_s};
+        QTest::newRow("invoice")
+            << uR"({"collection":"orders","type":"invoice","doc":{"_id":"a"}})"_s
+            << QStringList{u"invoice:a"_s, u"new:z"_s};
+        QTest::newRow("no doc") << uR"({"collection":"orders","type":"update"})"_s << nothing;
+        QTest::newRow("no type") << uR"({"collection":"orders","doc":{"_id":"x"}})"_s << nothing;
         QTest::newRow("another collection")
-            << uR"({"collection":"products","type":"update","doc":{"_id":"x"}})"_s << u"a,b"_s;
+            << uR"({"collection":"products","type":"update","doc":{"_id":"x"}})"_s << nothing;
         QTest::newRow("unknown type")
-            << uR"({"collection":"orders","type":"archived","doc":{"_id":"x"}})"_s << u"a,b"_s;
+            << uR"({"collection":"orders","type":"archived","doc":{"_id":"x"}})"_s << nothing;
         QTest::newRow("unreadable doc")
-            << uR"({"collection":"orders","type":"update","doc":{"_id":5}})"_s << u"a,b"_s;
-        QTest::newRow("payload not an object") << u"\"update\""_s << u"a,b"_s;
+            << uR"({"collection":"orders","type":"update","doc":{"_id":5}})"_s << nothing;
+        QTest::newRow("payload not an object") << u"\"update\""_s << nothing;
     }
 
-    void documentUpdatesReachTheOrderList()
+    void documentUpdatesReachTheApplication()
     {
         QFETCH(QString, payload);
-        QFETCH(QString, after);
+        QFETCH(QStringList, received);
 
-        auto *orders = Container::put(new OrdersController);
-        orders->orders.assign({OrderModel::fromJson(boost::json::object{{"_id", "a"}}),
-                               OrderModel::fromJson(boost::json::object{{"_id", "b"}})});
+        QObject listener;
+        QStringList seen;
+        EventHub::subscribe<OrderChangeEvent>(&listener, [&seen](const OrderChangeEvent &event) {
+            seen.append(orderEventText(event));
+        });
         signIn();
         QVERIFY(!m_server.take(u"connection"_s).isNull());
 
@@ -248,8 +262,8 @@ private Q_SLOTS:
         emitEvent(u"onDocumentUpdated"_s,
                   uR"({"collection":"orders","type":"new","doc":{"_id":"z"}})"_s);
 
-        QTRY_VERIFY(orderIds(orders).startsWith(u"z,"_s));
-        QCOMPARE(orderIds(orders), u"z,"_s + after);
+        QTRY_VERIFY(seen.contains(u"new:z"_s));
+        QCOMPARE(seen, received);
     }
 
     // The recorded order (tables, KOTs and item lines with whole products) sent by the real

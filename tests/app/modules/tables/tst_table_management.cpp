@@ -368,7 +368,7 @@ private Q_SLOTS:
         view->controller<TableManagementController>()->addTableGroup(u"g1"_s, u"G1"_s);
         QTRY_VERIFY(CustomDialogue::topmost());
         QTest::qWait(300);
-        look_test::saveScreenshot(m_navigator.get(), u"table_group_dialog_"_s + suffix);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"table_group_dialog_"_s + suffix);
         CustomDialogue::closeWith(CustomDialogue::topmost()->view(), {});
         clickGridEdit(view->tablesGrid(), 0);
         QTRY_VERIFY(form());

@@ -275,12 +275,12 @@ private Q_SLOTS:
         QVERIFY(view);
         const QString suffix =
             u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
-        QTest::qWait(50);
+        QTest::qWait(400);
         look_test::saveScreenshot(m_navigator.get(), u"tables_board_"_s + suffix);
         clickStrip(view->board()->tile(u"T1"_s));
         QTRY_VERIFY(CustomDialogue::topmost());
         QTest::qWait(300);
-        look_test::saveScreenshot(m_navigator->window(), u"tables_orders_"_s + suffix);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"tables_orders_"_s + suffix);
     }
 };
 

@@ -21,7 +21,6 @@ AddTableView::AddTableView(QWidget *parent)
     ContainerWrapper::Options panel;
     panel.title = u"Table Information"_s;
     panel.subTitle = u"Please Fill Table Information, Required *"_s;
-    panel.isSubTitleBadge = false;
     panel.badgeColor = ThemeHelper::roles().success;
     panel.showBorder = true;
     m_panel = new ContainerWrapper(m_form, panel);

@@ -415,7 +415,7 @@ SideMenu::SideMenu(QWidget *parent)
     column->addWidget(header);
 
     column->addSpacing(5);
-    m_locations = new LocationDropDown(
+    m_locations = new SideMenuLocationDropDown(
         [](const LocationModel &location) {
             if (location.id)
                 switchLocationHelper(location);

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-class LocationDropDown;
+class SideMenuLocationDropDown;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -109,7 +109,7 @@ public:
 
     QList<SideMenuItem *> items() const { return m_items; }
     SideMenuItem *item(const QString &title) const;
-    LocationDropDown *locationPicker() const { return m_locations; }
+    SideMenuLocationDropDown *locationPicker() const { return m_locations; }
     QLabel *logo() const { return m_logo; }
     // The footer's lines, top down.
     QStringList footerTexts() const;
@@ -123,7 +123,7 @@ private:
     void refreshFooter();
 
     QLabel *m_logo;
-    LocationDropDown *m_locations;
+    SideMenuLocationDropDown *m_locations;
     QScrollArea *m_scroll;
     QVBoxLayout *m_entries;
     QList<SideMenuItem *> m_items;

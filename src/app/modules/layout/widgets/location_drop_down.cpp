@@ -7,8 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-LocationDropDown::LocationDropDown(std::function<void(const LocationModel &)> onChanged,
-                                   Colours colours, bool border, QWidget *parent)
+SideMenuLocationDropDown::SideMenuLocationDropDown(
+    std::function<void(const LocationModel &)> onChanged, Colours colours, bool border,
+    QWidget *parent)
     : QComboBox(parent)
     , m_colours(std::move(colours))
     , m_border(border)
@@ -23,12 +24,12 @@ LocationDropDown::LocationDropDown(std::function<void(const LocationModel &)> on
     });
 }
 
-QString LocationDropDown::hint()
+QString SideMenuLocationDropDown::hint()
 {
     return u"Select your location"_s;
 }
 
-void LocationDropDown::setLocations(const QList<LocationModel> &locations)
+void SideMenuLocationDropDown::setLocations(const QList<LocationModel> &locations)
 {
     m_filling = true;
     const QString current = currentIndex() >= 0 && currentIndex() < m_locations.size()
@@ -46,7 +47,7 @@ void LocationDropDown::setLocations(const QList<LocationModel> &locations)
     m_filling = false;
 }
 
-void LocationDropDown::setSelected(const std::optional<LocationModel> &selected)
+void SideMenuLocationDropDown::setSelected(const std::optional<LocationModel> &selected)
 {
     m_filling = true;
     int index = -1;
@@ -60,12 +61,12 @@ void LocationDropDown::setSelected(const std::optional<LocationModel> &selected)
     m_filling = false;
 }
 
-QSize LocationDropDown::sizeHint() const
+QSize SideMenuLocationDropDown::sizeHint() const
 {
     return {200, 40};
 }
 
-void LocationDropDown::paintEvent(QPaintEvent *)
+void SideMenuLocationDropDown::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

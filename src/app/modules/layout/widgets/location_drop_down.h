@@ -8,11 +8,12 @@
 #include <functional>
 #include <optional>
 
-// A drop-down over the locations of the session's business with the hint "Select your
+// The side menu's own location drop-down (the pickers' shared one is LocationDropDown of the
+// helpers). A drop-down over the locations of the session's business with the hint "Select your
 // location". The chosen location's name is drawn in `nameColour`, the hint and the arrow in
 // `textColour` (the arrow at 50 % opacity), on `fill`; choosing a location calls the handler
 // with it. Colours are asked for at paint time, so they follow the theme.
-class LocationDropDown : public QComboBox
+class SideMenuLocationDropDown : public QComboBox
 {
     Q_OBJECT
 public:
@@ -23,8 +24,8 @@ public:
         std::function<QColor()> nameColour;
     };
 
-    LocationDropDown(std::function<void(const LocationModel &)> onChanged, Colours colours,
-                     bool border = false, QWidget *parent = nullptr);
+    SideMenuLocationDropDown(std::function<void(const LocationModel &)> onChanged, Colours colours,
+                             bool border = false, QWidget *parent = nullptr);
 
     // Shows `selected` when it names one of the locations, the hint otherwise.
     void setSelected(const std::optional<LocationModel> &selected);

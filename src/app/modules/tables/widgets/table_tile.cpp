@@ -206,10 +206,10 @@ void TableTile::paintEvent(QPaintEvent *)
     const QRectF disc(strip.center().x() - labelRadius + 0.5,
                       strip.center().y() - labelRadius + 0.5, labelRadius * 2, labelRadius * 2);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(roles.subtle);
+    painter.setBrush(roles.muted);
     painter.drawEllipse(disc);
     // A receipt for a table with orders, a plus for a free one.
-    painter.setPen(QPen(roles.text, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(roles.surface, 1.6, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     const QPointF c = disc.center();
     if (!m_table.orders.isEmpty()) {
