@@ -76,7 +76,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("controller");
-        QTest::newRow("pending") << u"pending"_s << QString() << u"TablesController"_s;
+        QTest::newRow("pending") << u"pending"_s << QString() << u"OrdersController"_s;
         QTest::newRow("auth") << u"auth"_s << routes::auth.toString() << u"AuthController"_s;
         QTest::newRow("business_registration")
             << u"business_registration"_s << routes::businessRegistration.toString()
@@ -98,6 +98,13 @@ private Q_SLOTS:
             << u"subscription"_s << routes::subscription.toString() << u"SubscriptionController"_s;
         QTest::newRow("testing") << u"testing"_s << routes::testing.toString()
                                  << u"TestingController"_s;
+        QTest::newRow("tables") << u"tables"_s << routes::tables.toString()
+                                << u"TablesController"_s;
+        QTest::newRow("table_management")
+            << u"table_management"_s << routes::tableManagement.toString()
+            << u"TableManagementController"_s;
+        QTest::newRow("add_table")
+            << u"add_table"_s << routes::addTable.toString() << u"AddTableController"_s;
     }
 
     void everyModuleProvidesItsScreens()

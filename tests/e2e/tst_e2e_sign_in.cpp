@@ -14,17 +14,19 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/financial_year_services.h"
-#include "app/helpers/pos_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
+#include "app/helpers/pos_services.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
+#include "app/modules/add_table/controllers/add_table_controller.h"
+#include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
@@ -32,6 +34,11 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/subscription/services/subscription_services.h"
+#include "app/modules/table_management/controllers/table_management_controller.h"
+#include "app/modules/table_management/views/table_management_view.h"
+#include "app/modules/tables/views/order_summary_dialog.h"
+#include "app/modules/tables/views/tables_view.h"
+#include "app/modules/tables/widgets/table_tile.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
@@ -53,6 +60,7 @@
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -213,6 +221,7 @@ private Q_SLOTS:
     void sharedListsAreReadable();
     void windowAfterSignIn();
     void dayRegisterFromOpenToEdit();
+    void tablesBoardAndMaintenance();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -777,6 +786,158 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     QVERIFY(written.first().endsWith(u"-Reports-Day Registers.pdf"_s));
 
     QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// The board reads every page of the open dine-in orders, lights a free table's chair when an
+// order event names it and opens its card; the maintenance screen adds a group and a table,
+// typed into as a user does, lists them, and renames the group.
+void TestE2eSignIn::tablesBoardAndMaintenance()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    const auto clickAction = [this](QWidget *page, const QString &title) {
+        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+            if (b->shownTitle() == title && b->isVisible()) {
+                heldClick(b);
+                return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(PageStack::push(u"/tables"_s));
+    TablesView *board = nullptr;
+    // T2 holds the written order, on the second page, and a generated one.
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     board = visibleNamed<TablesView>(currentPage(), {});
+                     TableTile *t2 =
+                         board && board->board() ? board->board()->tile(u"T2"_s) : nullptr;
+                     return t2 && t2->litChairs() == 2;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    screenshot(u"e2e_tables_board_1366x768.png"_s);
+    SegmentedControlWithActions *groups = board->board()->groupControl();
+    QTest::mouseClick(groups, Qt::LeftButton, {}, groups->segmentRect(1).center());
+    QVERIFY(QTest::qWaitFor([&] { return board->board()->tile(u"R3"_s) != nullptr; }, stepWaitMs));
+    QCOMPARE(board->board()->tile(u"R3"_s)->litChairs(), 0);
+
+    const QJsonObject table{
+        {u"_id"_s, u"6650a30d0000000000000003"_s},
+        {u"name"_s, u"R3"_s},
+        {u"parentGroup"_s,
+         QJsonObject{{u"_id"_s, u"6650a1000000000000004002"_s}, {u"name"_s, u"Terrace"_s}}}};
+    const QJsonObject order{{u"_id"_s, u"6650a30e00000000000000ff"_s},
+                            {u"orderNo"_s, u"ORD-E2E"_s},
+                            {u"orderType"_s, u"Dine In"_s},
+                            {u"finalTotal"_s, 240.5},
+                            {u"table"_s, QJsonArray{table}}};
+    QCOMPARE(
+        m_server.emitEvent(
+            u"onDocumentUpdated"_s,
+            QJsonObject{{u"type"_s, u"new"_s}, {u"doc"_s, order}, {u"collection"_s, u"orders"_s}}),
+        1);
+    QVERIFY2(QTest::qWaitFor([&] { return board->board()->tile(u"R3"_s)->litChairs() == 1; },
+                             stepWaitMs),
+             qPrintable(trail()));
+    QVERIFY(messages().contains(u"New Order"_s));
+    TableTile *r3 = board->board()->tile(u"R3"_s);
+    heldClick(r3, r3->stripRect().center());
+    OrderSummaryCard *card = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            card = visibleNamed<OrderSummaryCard>(CustomDialogue::topmost(), {});
+            return card != nullptr;
+        },
+        stepWaitMs));
+    screenshot(u"e2e_tables_order_1366x768.png"_s);
+    QPointer<CustomDialogue> dialog = CustomDialogue::topmost();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog);
+
+    QVERIFY(clickAction(board, u"SETTINGS"_s));
+    QVERIFY2(reachesRoute(u"/table-management"_s), qPrintable(trail()));
+    TableManagementView *manage = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            manage = visibleNamed<TableManagementView>(currentPage(), {});
+            return manage && manage->tablesGrid()->model()->rowCount() > 0;
+        },
+        stepWaitMs));
+    auto *c = manage->controller<TableManagementController>();
+    const auto saveGroup = [&](const QString &name) {
+        CustomDialogue *groupDialog = nullptr;
+        QVERIFY(
+            QTest::qWaitFor([&] { return (groupDialog = CustomDialogue::topmost()); }, stepWaitMs));
+        auto *field =
+            qobject_cast<QLineEdit *>(groupDialog->findChild<FormView *>()->inputOf(&c->groupName));
+        typeOverField(field, name);
+        QPointer<CustomDialogue> open(groupDialog);
+        heldClick(groupDialog->findChild<SaveButton *>());
+        QVERIFY2(QTest::qWaitFor([&] { return !open; }, stepWaitMs), qPrintable(trail()));
+    };
+    QVERIFY(clickAction(manage, u"Add Group"_s));
+    saveGroup(u"Patio"_s);
+    QVERIFY(messages().contains(u"Successfully added"_s));
+
+    QVERIFY(clickAction(manage, u"Add Table"_s));
+    QVERIFY2(reachesRoute(u"/add-table"_s), qPrintable(trail()));
+    AddTableView *form = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (form = visibleNamed<AddTableView>(currentPage(), {})); },
+                            stepWaitMs));
+    auto *tc = form->controller<AddTableController>();
+    QVERIFY(QTest::qWaitFor([&] { return tc->tableGroups().size() >= 3; }, stepWaitMs));
+    typeOverField(qobject_cast<QLineEdit *>(form->formView()->inputOf(&tc->name)), u"P1"_s);
+    auto *group = qobject_cast<QComboBox *>(form->formView()->inputOf(&tc->parentGroup));
+    QVERIFY(group);
+    group->setCurrentIndex(group->findText(u"Patio"_s));
+    Q_EMIT group->activated(group->currentIndex());
+    typeOverField(qobject_cast<QLineEdit *>(form->formView()->inputOf(&tc->chairs)), u"4"_s);
+    screenshot(u"e2e_table_form_1366x768.png"_s);
+    heldClick(form->saveButton());
+    QVERIFY2(reachesRoute(u"/table-management"_s), qPrintable(trail()));
+    QVERIFY(messages().contains(u"Success"_s));
+    const auto listed = [](const DataGrid *grid, const QString &name, const QString &field) {
+        const int column = grid->model()->columnOf(u"name"_s);
+        const int other = grid->model()->columnOf(field);
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->model()->text(row, column) == name)
+                return grid->model()->text(row, other);
+        }
+        return u"(none)"_s;
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return listed(manage->tablesGrid(), u"P1"_s, u"group"_s) == u"Patio"; },
+                 stepWaitMs),
+             qPrintable(trail()));
+    screenshot(u"e2e_table_management_1366x768.png"_s);
+
+    c->selectedTab = 1;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return listed(manage->groupsGrid(), u"Patio"_s, u"sn"_s) != u"(none)"; },
+        stepWaitMs));
+    const QList<TableGroupModel> shown = manage->groupsGrid()->records();
+    const auto patio = std::find_if(shown.cbegin(), shown.cend(),
+                                    [](const TableGroupModel &g) { return g.name == u"Patio"_s; });
+    QVERIFY(patio != shown.cend());
+    c->addTableGroup(patio->id.value_or(QString()), u"Patio"_s);
+    saveGroup(u"Patio Deck"_s);
+    QVERIFY(messages().contains(u"Successfully updated"_s));
+    QVERIFY(clickAction(manage, u"Refresh"_s));
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return listed(manage->groupsGrid(), u"Patio Deck"_s, u"sn"_s) != u"(none)"; },
+            stepWaitMs),
+        qPrintable(trail()));
+    for (const auto &r : m_server.requests()) {
+        if (r.path.startsWith(u"table"_s) && r.method != u"GET")
+            QVERIFY2(r.status == 200 || r.status == 201, qPrintable(r.path));
+    }
+    QTest::keyClick(manage, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/tables"_s), qPrintable(trail()));
+    QTest::keyClick(visibleNamed<TablesView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 

@@ -4,12 +4,12 @@
 #include "app/helpers/expense_category_dropdown_search.h"
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/location_dropdown_search.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/price_group_dropdown_search.h"
 #include "app/helpers/table_dropdown_search.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/price_groups_controller.h"
-#include "app/modules/pending/tables_controller.h"
 #include "app/routes/controller_registry.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
@@ -36,6 +36,17 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The tables board as the table picker reads it, under the board controller's name.
+class TableListDouble
+    : public QObject
+    , public TableListSource
+{
+public:
+    static constexpr QStringView kindName = u"TablesController";
+    QList<TableModel> tables;
+    QList<TableModel> allTableList() const override { return tables; }
+};
 
 // A shown, active window with the picker above a next field, the picker focused.
 struct PickerWindow
@@ -133,7 +144,7 @@ private Q_SLOTS:
         m_fixture->toasts().clear();
         // The names the pickers look their controllers up by, as the stand-ins' module gives them.
         ControllerRegistry::provide(ControllerKind::standInOf<PriceGroupsController>());
-        ControllerRegistry::provide(ControllerKind::standInOf<TablesController>());
+        ControllerRegistry::provide(ControllerKind::of<TableListDouble>());
         ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>());
     }
     void cleanup()
@@ -155,16 +166,14 @@ private Q_SLOTS:
         QTest::newRow("unit") << u"unit"_s << u" kg "_s << u"unit"_s << u"search=kg"_s;
         QTest::newRow("device") << u"device"_s << u"ph "_s << u"repair/device/search"_s
                                 << u"search=ph%20"_s;
-        QTest::newRow("model of a device") << u"model"_s << u"x"_s << u"repair/model/search"_s
-                                           << u"search=x&device=D1"_s;
-        QTest::newRow("model, no device chosen") << u"panelModel"_s << u"x"_s
-                                                 << u"repair/model/search"_s
-                                                 << u"search=x&device="_s;
+        QTest::newRow("model of a device")
+            << u"model"_s << u"x"_s << u"repair/model/search"_s << u"search=x&device=D1"_s;
+        QTest::newRow("model, no device chosen")
+            << u"panelModel"_s << u"x"_s << u"repair/model/search"_s << u"search=x&device="_s;
         QTest::newRow("project") << u"project"_s << u"ab "_s << u"project"_s
                                  << u"search=ab%20&location=L1"_s;
         QTest::newRow("project, a text holding & and #")
-            << u"project"_s << u"a&b#c"_s << u"project"_s
-            << u"search=a%26b%23c&location=L1"_s;
+            << u"project"_s << u"a&b#c"_s << u"project"_s << u"search=a%26b%23c&location=L1"_s;
     }
     void serverQueries()
     {
@@ -173,12 +182,12 @@ private Q_SLOTS:
         QFETCH(QString, path);
         server().onJson(u"GET"_s, path, 200,
                         kind == u"purchase"_s || kind == u"project"_s ? pageReply({})
-                                                                        : listReply({}));
+                                                                      : listReply({}));
         PickerWindow shown;
         SearchPickerBase *picker = nullptr;
         if (kind == u"purchase"_s)
-            picker = shown.show(new PurchaseDropDownSearch(
-                {{u"supplier"_s, u"S1"_s}, {u"type"_s, u"Purchase"_s}}));
+            picker = shown.show(
+                new PurchaseDropDownSearch({{u"supplier"_s, u"S1"_s}, {u"type"_s, u"Purchase"_s}}));
         else if (kind == u"unit"_s)
             picker = shown.show(new UnitDropDownSearch);
         else if (kind == u"device"_s)
@@ -308,8 +317,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stockManaged");
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<QString>("trailing");
-        QTest::newRow("simple, stock-managed") << false << true << u"₹120.0 (A1001)"_s
-                                               << u"12.0 pcs"_s;
+        QTest::newRow("simple, stock-managed")
+            << false << true << u"₹120.0 (A1001)"_s << u"12.0 pcs"_s;
         QTest::newRow("variable") << true << true << u"(A1001)"_s << u"12.0 pcs"_s;
         QTest::newRow("not stock-managed") << false << false << u"₹120.0 (A1001)"_s << QString();
     }
@@ -430,8 +439,8 @@ private Q_SLOTS:
         QCOMPARE(picker->text(), u"abc "_s);
         QVERIFY(!PriceGroupDropdownSearch().clearAction());
 
-        auto *tablesController = Container::put(new TablesController);
-        tablesController->allTables.assign(named<TableModel>(30, u"Table"_s));
+        auto *tablesController = Container::put(new TableListDouble);
+        tablesController->tables = named<TableModel>(30, u"Table"_s);
         PickerWindow tableWindow;
         auto *tables = tableWindow.show(new TableDropDownSearch);
         QCOMPARE(tables->optionCount(), 10);
@@ -479,8 +488,8 @@ private Q_SLOTS:
             << QList<QString>{u"V3"_s, u"V1"_s} << true << QStringList{u"V3"_s, u"V1"_s};
         QTest::newRow("role allows none of this type")
             << QList<QString>{u"P1"_s, u"X9"_s} << true << QStringList{u"V1"_s, u"V2"_s, u"V3"_s};
-        QTest::newRow("role without series") << QList<QString>{} << true
-                                             << QStringList{u"V1"_s, u"V2"_s, u"V3"_s};
+        QTest::newRow("role without series")
+            << QList<QString>{} << true << QStringList{u"V1"_s, u"V2"_s, u"V3"_s};
         QTest::newRow("no role") << QList<QString>{} << false
                                  << QStringList{u"V1"_s, u"V2"_s, u"V3"_s};
     }
@@ -517,8 +526,8 @@ private Q_SLOTS:
 
         VoucherSeriesDropDown field(u"Sale Voucher"_s, [](const QString &, QWidget *) {});
         QStringList offered;
-        for (const VoucherSeriesModel &s : VoucherSeriesDropDown::getVoucherSeriesList(
-                 u"Sale Voucher"_s))
+        for (const VoucherSeriesModel &s :
+             VoucherSeriesDropDown::getVoucherSeriesList(u"Sale Voucher"_s))
             offered.append(s.id.value());
         QTEST(offered, "offered");
         QCOMPARE(field.comboBox()->count(), offered.size());
@@ -547,10 +556,10 @@ private Q_SLOTS:
         QTRY_COMPARE(project->optionCount(), 2);
         QCOMPARE(project->optionTile(1).subtitle, QString());
         QTest::qWait(50);
-        look_test::saveScreenshot(&shown.window, u"project_picker_%1_%2x%3"_s
-                                                     .arg(dark ? u"dark"_s : u"light"_s)
-                                                     .arg(size.width())
-                                                     .arg(size.height()));
+        look_test::saveScreenshot(&shown.window,
+                                  u"project_picker_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
         if (project->overlay())
             look_test::saveScreenshot(project->overlay(), u"project_picker_options_%1_%2x%3"_s
                                                               .arg(dark ? u"dark"_s : u"light"_s)

@@ -1,12 +1,11 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/helpers/network_connection_helper.h"
-#include "app/helpers/network_state_source.h"
+#include "app/core/event_hub.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/socket/socket_io_client.h"
+#include "app/helpers/socket_events.h"
 #include "app/helpers/socket_service.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/session/session_state.h"
 #include "platform/dbus_desktop_notifier.h"
@@ -14,9 +13,9 @@
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
-#include "support/toast_recorder.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -105,19 +104,15 @@ private:
     QUrl m_origin;
 };
 
-// A network whose changes the test reports itself.
-class QuietNetwork : public NetworkStateSource
+// "update:x": an order event as the application receives it.
+QString orderEventText(const OrderChangeEvent &event)
 {
-public:
-    void start() override {}
-};
-
-QString orderIds(const OrdersController *orders)
-{
-    QStringList ids;
-    for (const OrderModel &order : orders->orders())
-        ids.append(order.id.value_or(u"?"_s));
-    return ids.join(u',');
+    static const QHash<OrderChangeEvent::Type, QString> names{
+        {OrderChangeEvent::Type::newOrder, u"new"_s},
+        {OrderChangeEvent::Type::update, u"update"_s},
+        {OrderChangeEvent::Type::invoice, u"invoice"_s},
+        {OrderChangeEvent::Type::complete, u"complete"_s}};
+    return names.value(event.type) + u':' + event.order.id.value_or(u"?"_s);
 }
 
 } // namespace
@@ -221,36 +216,45 @@ private Q_SLOTS:
         QCOMPARE(shown.body, u"₹ 1,250 from \"Sharma & Sons\"\nthanks"_s);
     }
 
-    // Each event is followed by one that surely changes the list ("z" on top), so that once
-    // "z" is there the event before it has been handled too.
-    void documentUpdatesReachTheOrderList_data()
+    // Each event is followed by one that surely arrives ("new:z"), so that once it is there the
+    // event before it has been handled too. What the live updates make of an order event is
+    // the tables board's (tst_tables_controller).
+    void documentUpdatesReachTheApplication_data()
     {
         QTest::addColumn<QString>("payload");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("received");
 
+        const QStringList nothing{u"new:z"_s};
         QTest::newRow("update of an unknown order")
-            << uR"({"collection":"orders","type":"update","doc":{"_id":"x"}})"_s << u"x,a,b"_s;
+            << uR"({"collection":"orders","type":"update","doc":{"_id":"x"}})"_s
+            << QStringList{u"update:x"_s, u"new:z"_s};
         QTest::newRow("complete")
-            << uR"({"collection":"orders","type":"complete","doc":{"_id":"a"}})"_s << u"b"_s;
-        QTest::newRow("no doc") << uR"({"collection":"orders","type":"update"})"_s << u"a,b"_s;
-        QTest::newRow("no type") << uR"({"collection":"orders","doc":{"_id":"x"}})"_s << u"a,b"_s;
+            << uR"({"collection":"orders","type":"complete","doc":{"_id":"a"}})"_s
+            << QStringList{u"complete:a"_s, u"new:z"_s};
+        QTest::newRow("invoice")
+            << uR"({"collection":"orders","type":"invoice","doc":{"_id":"a"}})"_s
+            << QStringList{u"invoice:a"_s, u"new:z"_s};
+        QTest::newRow("no doc") << uR"({"collection":"orders","type":"update"})"_s << nothing;
+        QTest::newRow("no type") << uR"({"collection":"orders","doc":{"_id":"x"}})"_s << nothing;
         QTest::newRow("another collection")
-            << uR"({"collection":"products","type":"update","doc":{"_id":"x"}})"_s << u"a,b"_s;
+            << uR"({"collection":"products","type":"update","doc":{"_id":"x"}})"_s << nothing;
         QTest::newRow("unknown type")
-            << uR"({"collection":"orders","type":"archived","doc":{"_id":"x"}})"_s << u"a,b"_s;
+            << uR"({"collection":"orders","type":"archived","doc":{"_id":"x"}})"_s << nothing;
         QTest::newRow("unreadable doc")
-            << uR"({"collection":"orders","type":"update","doc":{"_id":5}})"_s << u"a,b"_s;
-        QTest::newRow("payload not an object") << u"\"update\""_s << u"a,b"_s;
+            << uR"({"collection":"orders","type":"update","doc":{"_id":5}})"_s << nothing;
+        QTest::newRow("payload not an object") << u"\"update\""_s << nothing;
     }
 
-    void documentUpdatesReachTheOrderList()
+    void documentUpdatesReachTheApplication()
     {
         QFETCH(QString, payload);
-        QFETCH(QString, after);
+        QFETCH(QStringList, received);
 
-        auto *orders = Container::put(new OrdersController);
-        orders->orders.assign({OrderModel::fromJson(boost::json::object{{"_id", "a"}}),
-                               OrderModel::fromJson(boost::json::object{{"_id", "b"}})});
+        QObject listener;
+        QStringList seen;
+        EventHub::subscribe<OrderChangeEvent>(&listener, [&seen](const OrderChangeEvent &event) {
+            seen.append(orderEventText(event));
+        });
         signIn();
         QVERIFY(!m_server.take(u"connection"_s).isNull());
 
@@ -258,8 +262,8 @@ private Q_SLOTS:
         emitEvent(u"onDocumentUpdated"_s,
                   uR"({"collection":"orders","type":"new","doc":{"_id":"z"}})"_s);
 
-        QTRY_VERIFY(orderIds(orders).startsWith(u"z,"_s));
-        QCOMPARE(orderIds(orders), u"z,"_s + after);
+        QTRY_VERIFY(seen.contains(u"new:z"_s));
+        QCOMPARE(seen, received);
     }
 
     // The recorded order (tables, KOTs and item lines with whole products) sent by the real
@@ -343,32 +347,6 @@ private Q_SLOTS:
         QVERIFY(m_server.command(u"start"_s));
         QTRY_VERIFY_WITH_TIMEOUT(service->socket()->isConnected(), 60000);
         QCOMPARE(service->socket()->reconnectAttempts(), 0);
-    }
-
-    // A connection whose attempts are spent tells the user once that live updates stopped; the
-    // next change of the network connects it again.
-    void givenUpConnectionComesBackWithTheNetwork()
-    {
-        ToastRecorder toasts;
-        auto *network =
-            Container::put(new NetworkManager(std::make_unique<QuietNetwork>(), nullptr),
-                           {.tag = {}, .permanent = true});
-        network->connectionStatus = true;
-        SocketService *service = signIn();
-        QVERIFY(!m_server.take(u"connection"_s).isNull());
-        service->socket()->setReconnectUnitMs(1);
-        service->socket()->setReconnectAttempts(8);
-        QSignalSpy failed(service->socket(), &SocketIoClient::reconnectFailed);
-        QVERIFY(m_server.command(u"stop"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
-        QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().first, AlertType::warning);
-
-        QVERIFY(m_server.command(u"start"_s));
-        network->connectionStatus = false;
-        network->connectionStatus = true;
-        QTRY_VERIFY_WITH_TIMEOUT(service->socket()->isConnected(), 20000);
-        QCOMPARE(toasts.size(), 1);
     }
 
     // Every session end empties the token; the connection goes with it, whatever the user type.

@@ -26,7 +26,7 @@ const PATHS = [
     'sale?type=Sales&pageNo=0&location=6650a1000000000000000102',
     'sale?type=Return&pageNo=0&location=6650a1000000000000000101', 'draft/sale?pageNo=0',
     'sale/detail?id=6650a1000000000000003003', 'order?type=All&isPaid=false&isCompleted=false',
-    'order?type=All', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',
+    'order?type=All&limit=100', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',
     // Purchases, vouchers, stock movements and manufacturing.
     'purchase/search?pageNo=0&limit=100', 'purchase/single?id=6650a1000000000000005001',
     'payment/search?pageNo=0&limit=100&location=6650a1000000000000000101',

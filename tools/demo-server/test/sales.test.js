@@ -71,6 +71,19 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
                       ['R4', 'Terrace'], ['R5', 'Terrace'], ['R6', 'Terrace'],
                       ['T3', 'Ground Floor'], ['R2', 'Terrace'], ['R3', 'Terrace']]);
 
+    assert.deepEqual(tables.map(t => t.chairs), [4, 2, 6, 3, 5, 4]);
+
+    // The board's orders: more than one page, one across both groups, one with two KOTs.
+    const open = 'order?type=Dine%20In&isPaid=false&isCompleted=false&limit=25&pageNo=';
+    const first = await getData(server, token, `${open}0`);
+    const second = await getData(server, token, `${open}1`);
+    assert.equal(first.totalDocs, 34);
+    assert.equal(first.totalPages, 2);
+    const orders = [...first.docs, ...second.docs];
+    assert.equal(new Set(orders.map(o => o._id)).size, 34);
+    assert.ok(orders.some(o => new Set(o.table.map(x => x.parentGroup.name)).size === 2));
+    assert.ok(orders.some(o => o.kotNos.length === 2));
+
     const kots = await getData(server, token, 'order/kot?pageNo=0');
     assert.deepEqual(kots.docs.map(k => [k.kotNo, k.order.orderNo]),
                      [['KOT-0001', 'ORD-A001'], ['KOT-0002', 'ORD-A002']]);
@@ -156,7 +169,7 @@ test('an order change carries the order as the lists serve it', LIMIT, async t =
     assert.equal(reply.status, 200, reply.text);
     const [change] = await updated;
     assert.equal(change.collection, 'orders');
-    const listed = (await getData(server, token, 'order?type=All')).docs
+    const listed = (await getData(server, token, 'order?type=All&limit=100')).docs
         .find(o => o._id === '6650a1000000000000004202');
     assert.deepEqual(change.doc, listed);
     assert.equal(change.doc.invoiceId, '6650a1000000000000003001', 'the invoice stays an id');

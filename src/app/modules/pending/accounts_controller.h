@@ -35,7 +35,9 @@ Q_SIGNALS:
 
 // The voucher series of the selected location, loaded when the session registers it at sign-in
 // and again by getData after a location switch.
-class VoucherSeriesController : public QObject, public VoucherSeriesListSource
+class VoucherSeriesController
+    : public QObject
+    , public VoucherSeriesListSource
 {
     Q_OBJECT
 public:

@@ -2,27 +2,13 @@
 
 #include "app/core/container.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/orders_controller.h"
-#include "app/modules/pending/tables_controller.h"
 #include "app/session/session_state.h"
-#include "app/widgets/snackbar.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString orderToast(OrderChangeEvent::Type type)
-{
-    switch (type) {
-    case OrderChangeEvent::Type::update: return u"Order Updated"_s;
-    case OrderChangeEvent::Type::newOrder: return u"New Order"_s;
-    case OrderChangeEvent::Type::invoice: return u"Order Invoiced"_s;
-    case OrderChangeEvent::Type::complete: break;
-    }
-    return u"Order Completed"_s;
-}
 
 // Whether the signed-in user may see this lead: every lead with "Manage CRM All Leads", only
 // those assigned to or created by them with "Manage CRM Own Leads".
@@ -101,29 +87,6 @@ bool placeLead(QList<StageModel> &stages, const StageItemModel &item)
 }
 
 } // namespace
-
-// The order list follows the server: the received copy replaces the listed one at the top,
-// except for a completed order, which only leaves the list (and its tables).
-void CollectionChangeEventHandler::onOrderEvent(OrderChangeEvent::Type type,
-                                                const OrderModel &order)
-{
-    if (!Container::isRegistered<OrdersController>())
-        Container::lazyPut<OrdersController>([] { return new OrdersController; });
-    auto *orders = Container::find<OrdersController>();
-
-    snackbarV2(AlertType::success, orderToast(type), 3, true);
-
-    const bool removeOnly = type == OrderChangeEvent::Type::complete;
-    orders->orders.update([&](QList<OrderModel> &list) {
-        list.removeIf([&](const OrderModel &o) { return sameDocument(o, order); });
-        if (!removeOnly)
-            list.prepend(order);
-    });
-
-    // A board that has not been built yet loads its orders afresh when it is.
-    if (Container::isPrepared<TablesController>())
-        Container::find<TablesController>()->setTableOrder(order, removeOnly);
-}
 
 // Applies a lead's change to the board of the CRM screen when it is open and the user may see
 // the lead.

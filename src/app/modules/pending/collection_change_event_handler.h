@@ -2,12 +2,11 @@
 
 #include "app/helpers/socket_events.h"
 
-// Applies the documents that changed elsewhere (another device, the server) to the lists that
-// are open: the order list and the tables board, and the CRM board. Subscribed to the live events
-// on the event hub by registerPendingScreens(); each part goes with its feature when it lands.
+// Applies the leads that changed elsewhere (another device, the server) to the CRM board when it
+// is open. Subscribed to the live events on the event hub by registerPendingScreens(); it goes
+// with the CRM feature when that lands (the order events went with the tables board).
 class CollectionChangeEventHandler
 {
 public:
-    static void onOrderEvent(OrderChangeEvent::Type type, const OrderModel &order);
     static void onCRMStageItemEvent(StageItemChangeEvent::Type type, const StageItemModel &item);
 };

@@ -8,9 +8,8 @@
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/inventry_controller.h"
-#include "app/modules/pending/price_groups_controller.h"
 #include "app/modules/pending/orders_controller.h"
-#include "app/modules/pending/tables_controller.h"
+#include "app/modules/pending/price_groups_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/controller_registry.h"
@@ -61,10 +60,11 @@ void registerPendingScreens()
     ControllerRegistry::provide(ControllerKind::standInOf<PriceGroupsController>(
         [](QObject *controller) { static_cast<PriceGroupsController *>(controller)->getData(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<OrdersController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<TablesController>());
     ControllerRegistry::provide(ControllerKind::standInOf<UsersController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>(
-        [](QObject *controller) { static_cast<VoucherSeriesController *>(controller)->getData(); }));
+    ControllerRegistry::provide(
+        ControllerKind::standInOf<VoucherSeriesController>([](QObject *controller) {
+            static_cast<VoucherSeriesController *>(controller)->getData();
+        }));
     ControllerRegistry::provide(ControllerKind::standInOf<WhatsappBotController>());
 
     // Pages without a route that the side menu and the More page open by their view's name; a
@@ -80,9 +80,6 @@ void registerPendingScreens()
     static QObject *subscriptions = nullptr;
     delete subscriptions;
     subscriptions = new QObject;
-    EventHub::subscribe<OrderChangeEvent>(subscriptions, [](const OrderChangeEvent &event) {
-        CollectionChangeEventHandler::onOrderEvent(event.type, event.order);
-    });
     EventHub::subscribe<StageItemChangeEvent>(subscriptions, [](const StageItemChangeEvent &event) {
         CollectionChangeEventHandler::onCRMStageItemEvent(event.type, event.item);
     });

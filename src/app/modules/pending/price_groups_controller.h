@@ -10,7 +10,9 @@
 
 #include <QObject>
 
-class PriceGroupsController : public QObject, public PriceGroupListSource
+class PriceGroupsController
+    : public QObject
+    , public PriceGroupListSource
 {
     Q_OBJECT
 public:

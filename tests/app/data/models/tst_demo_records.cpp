@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::newRow("return") << u"sale/detail?id=6650a1000000000000003003"_s << one<SaleModel>();
         QTest::newRow("open orders")
             << u"order?type=All&isPaid=false&isCompleted=false"_s << page(&orderModelsFromJson);
-        QTest::newRow("orders") << u"order?type=All"_s << page(&orderModelsFromJson);
+        QTest::newRow("orders") << u"order?type=All&limit=100"_s << page(&orderModelsFromJson);
         QTest::newRow("tables") << u"table"_s << list(&tableModelFromJson);
         QTest::newRow("table groups") << u"table/group"_s << list(&tableGroupModelFromJson);
         QTest::newRow("kots") << u"order/kot?pageNo=0"_s << page(&kotModelFromJson);
@@ -240,7 +240,7 @@ private Q_SLOTS:
     void linksSurvive()
     {
         const QList<OrderModel> orders = orderModelsFromJson(
-            codec::encode(m_served.at("order?type=All").as_object().at("docs")));
+            codec::encode(m_served.at("order?type=All&limit=100").as_object().at("docs")));
         const auto invoiced = std::find_if(orders.begin(), orders.end(), [](const OrderModel &o) {
             return o.invoiceId.has_value();
         });

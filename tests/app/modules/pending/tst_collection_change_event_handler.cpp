@@ -2,8 +2,6 @@
 #include "app/data/json/codec.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/orders_controller.h"
-#include "app/modules/pending/tables_controller.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 #include "support/session_fixture.h"
@@ -12,32 +10,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using OrderType = OrderChangeEvent::Type;
 using LeadType = StageItemChangeEvent::Type;
 
 namespace {
-
-OrderModel order(const QString &id, const QString &version = u"1"_s)
-{
-    return OrderModel::fromJson(codec::parseObject(
-        uR"({"_id":"%1","orderNo":"%2","table":[{"_id":"t1","parentGroup":{"_id":"g1"}}]})"_s
-            .arg(id, version)
-            .toStdString()));
-}
-
-QString versionOf(const OrderModel &o)
-{
-    return o.orderNo.value_or(QString());
-}
-
-// "a,b,c": orders a, b and c in list order.
-QString ids(const QList<OrderModel> &orders)
-{
-    QStringList out;
-    for (const OrderModel &o : orders)
-        out.append(o.id.value_or(u"?"_s));
-    return out.join(u',');
-}
 
 StageItemModel lead(const QString &id, const QString &parent, std::optional<int> sortIndex,
                     const QString &name = u"old"_s, const QString &staff = u"u9"_s,
@@ -118,103 +93,6 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_fixture.reset(); }
-
-    void orderEventChangesTheList_data()
-    {
-        QTest::addColumn<OrderType>("type");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("received");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("toast");
-
-        QTest::newRow("update of an unknown order goes on top")
-            << OrderType::update << u"a,b"_s << u"x"_s << u"x,a,b"_s << u"Order Updated"_s;
-        QTest::newRow("update moves the order to the top")
-            << OrderType::update << u"a,b,c"_s << u"b"_s << u"b,a,c"_s << u"Order Updated"_s;
-        QTest::newRow("new") << OrderType::newOrder << u"a"_s << u"n"_s << u"n,a"_s
-                             << u"New Order"_s;
-        QTest::newRow("invoice") << OrderType::invoice << u"a,b"_s << u"b"_s << u"b,a"_s
-                                 << u"Order Invoiced"_s;
-        QTest::newRow("complete removes the order")
-            << OrderType::complete << u"a,b,c"_s << u"b"_s << u"a,c"_s << u"Order Completed"_s;
-        QTest::newRow("complete of an unknown order changes nothing")
-            << OrderType::complete << u"a,b"_s << u"x"_s << u"a,b"_s << u"Order Completed"_s;
-    }
-
-    void orderEventChangesTheList()
-    {
-        QFETCH(OrderType, type);
-        QFETCH(QString, before);
-        QFETCH(QString, received);
-        QFETCH(QString, after);
-        QFETCH(QString, toast);
-
-        auto *orders = Container::put(new OrdersController);
-        QList<OrderModel> list;
-        for (const QString &id : before.split(u','))
-            list.append(order(id));
-        orders->orders.assign(list);
-
-        CollectionChangeEventHandler::onOrderEvent(type, order(received, u"2"_s));
-
-        QCOMPARE(ids(orders->orders()), after);
-        if (type != OrderType::complete)
-            QCOMPARE(versionOf(orders->orders().first()), u"2"_s);
-        const ToastRecorder &toasts = m_fixture->toasts();
-        QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().first, AlertType::success);
-        QCOMPARE(toasts.first().second, toast);
-        QVERIFY(toasts.withSound(0));
-    }
-
-    void orderEventCreatesTheOrderList()
-    {
-        QVERIFY(!Container::isRegistered<OrdersController>());
-        CollectionChangeEventHandler::onOrderEvent(OrderType::newOrder, order(u"n"_s));
-        QVERIFY(Container::isPrepared<OrdersController>());
-        QCOMPARE(ids(Container::find<OrdersController>()->orders()), u"n"_s);
-    }
-
-    // The table shows the received copy; a completed order leaves it.
-    void orderEventReachesTheTables_data()
-    {
-        QTest::addColumn<OrderType>("type");
-        QTest::addColumn<QStringList>("tableOrders");
-        QTest::newRow("update") << OrderType::update << QStringList{u"b:1"_s, u"a:2"_s};
-        QTest::newRow("complete") << OrderType::complete << QStringList{u"b:1"_s};
-    }
-
-    void orderEventReachesTheTables()
-    {
-        QFETCH(OrderType, type);
-        QFETCH(QStringList, tableOrders);
-
-        auto *tables = Container::put(new TablesController);
-        TableModel table;
-        table.id = u"t1"_s;
-        table.orders = {order(u"a"_s), order(u"b"_s)};
-        TableModel other;
-        other.id = u"t2"_s;
-        other.orders = {order(u"a"_s)};
-        tables->tablesByGroup.assign({TableGroup{u"g1"_s, {table, other}}});
-
-        CollectionChangeEventHandler::onOrderEvent(type, order(u"a"_s, u"2"_s));
-
-        QStringList seen;
-        for (const OrderModel &o : tables->tablesByGroup().first().tables.first().orders)
-            seen.append(o.id.value_or(QString()) + u':' + versionOf(o));
-        QCOMPARE(seen, tableOrders);
-        // The order sits at t1 only; t2 keeps what it had.
-        QCOMPARE(versionOf(tables->tablesByGroup().first().tables.last().orders.first()), u"1"_s);
-    }
-
-    // A board registered but never built loads its orders when it is; it is not built for this.
-    void orderEventLeavesAnUnbuiltBoardAlone()
-    {
-        Container::lazyPut<TablesController>([] { return new TablesController; });
-        CollectionChangeEventHandler::onOrderEvent(OrderType::update, order(u"a"_s));
-        QVERIFY(!Container::isPrepared<TablesController>());
-    }
 
     void leadEventMovesTheLead_data()
     {

@@ -1,0 +1,4 @@
+#pragma once
+
+// The table form for the route table.
+void registerAddTableScreens();

@@ -1,0 +1,123 @@
+#include "app/modules/add_table/controllers/add_table_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/container.h"
+#include "app/data/api/services/table_services.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/widgets/snackbar.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+AddTableController::AddTableController(QObject *parent)
+    : AddTableController(PageStack::currentArguments(), true, parent)
+{}
+
+AddTableController::AddTableController(const QVariantList &arguments, bool loadGroups,
+                                       QObject *parent)
+    : QObject(parent)
+{
+    chairs.setRequired(true);
+    if (loadGroups)
+        QCoro::connect(getTableGroups(), this, [] {});
+    onInit(arguments);
+    connect(&tableGroups, &RxBase::changed, this, [this] {
+        ChoiceField::Choices choices;
+        for (const TableGroupModel &group : tableGroups())
+            choices.append({group.id.value_or(QString()), group.name.value_or(QString())});
+        parentGroup.setChoices(choices);
+    });
+}
+
+void AddTableController::onInit(const QVariantList &arguments)
+{
+    if (arguments.isEmpty())
+        return;
+    isEdit = arguments.value(0).typeId() == QMetaType::Bool && arguments.value(0).toBool();
+    if (isEdit() && arguments.value(1).canConvert<TableModel>()) {
+        const TableModel record = arguments.value(1).value<TableModel>();
+        table = record;
+        form.load(record);
+        parentGroup.load(record.parentGroup ? record.parentGroup->id.value_or(QString())
+                                            : QString());
+        chairs.load(record.chairs ? QString::number(*record.chairs) : QString());
+    }
+    if (arguments.value(2).canConvert<std::function<void()>>())
+        onSaved = arguments.value(2).value<std::function<void()>>();
+}
+
+QString AddTableController::title() const
+{
+    return isEdit() ? u"Edit Table"_s : u"Add New Table"_s;
+}
+
+QCoro::Task<> AddTableController::getTableGroups()
+{
+    QPointer self(this);
+    api::Result<QList<TableGroupModel>> loaded = co_await TableServices::getTableGroups();
+    if (self && loaded)
+        tableGroups.assign(std::move(*loaded));
+}
+
+std::optional<TableModel> AddTableController::tableToSave() const
+{
+    const QString text = chairs().trimmed();
+    if (text.isEmpty()) {
+        snackbarV2(AlertType::error, u"No Of Chairs Is Required"_s);
+        return std::nullopt;
+    }
+    bool whole = false;
+    const qint64 count = text.toLongLong(&whole);
+    if (!whole || count < 0) {
+        snackbarV2(AlertType::error, u"No Of Chairs Must Be A Whole Number"_s);
+        return std::nullopt;
+    }
+    TableModel record;
+    record.id = table().id;
+    const SessionState *session = SessionState::instance();
+    if (session)
+        record.location = session->selectedLocation().id;
+    record = form.store(std::move(record));
+    record.shape = u"Rectangle"_s;
+    record.chairs = count;
+    TableGroupModel group;
+    group.id = parentGroup();
+    record.parentGroup = group;
+    return record;
+}
+
+QCoro::Task<bool> AddTableController::save()
+{
+    const std::optional<TableModel> record = tableToSave();
+    if (!record) {
+        chairs.setError(chairs().trimmed().isEmpty() ? u"No Of Chairs Is Required"_s
+                                                     : u"Enter a whole number"_s);
+        co_return false;
+    }
+    chairs.clearError();
+    QPointer self(this);
+    BusyGuard busy(isLoading);
+    const bool edit = isEdit();
+    api::Result<bool> sent = edit ? co_await TableServices::updateTable(*record)
+                                  : co_await TableServices::createTable(*record);
+    if (!sent || !*sent)
+        co_return false;
+    // What runs after the form is gone is taken before it goes.
+    const std::function<void()> after = self ? onSaved : std::function<void()>();
+    PageStack::back();
+    snackbarV2(AlertType::success, u"Success"_s);
+    if (Container::isRegistered<TablesController>())
+        QCoro::connect(Container::find<TablesController>()->getTables(),
+                       Container::find<TablesController>(), [] {});
+    if (after)
+        after();
+    co_return true;
+}
+
+QCoro::Task<> AddTableController::saveHandler()
+{
+    co_await save();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The table management screen for the route table.
+void registerTableManagementScreens();

@@ -1,0 +1,40 @@
+#include "app/modules/tables/tables_screens.h"
+
+#include "app/core/event_hub.h"
+#include "app/modules/tables/controllers/order_event_handler.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/modules/tables/views/tables_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/widgets/permission_checker_view.h"
+
+namespace {
+
+bool tablesGrant(const QStringList &permissions)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(permissions);
+}
+
+} // namespace
+
+using namespace Qt::StringLiterals;
+
+void registerTablesScreens()
+{
+    ControllerRegistry::provide(ControllerKind::of<TablesController>());
+    AppPages::provideScreen(routes::tables, [] {
+        return new PermissionCheckerView(
+            {u"View Tables"_s}, [] { return new TablesView; }, true, &tablesGrant);
+    });
+
+    // Owns this module's subscription; a new registration drops the earlier one.
+    static QObject *subscriptions = nullptr;
+    delete subscriptions;
+    subscriptions = new QObject;
+    EventHub::subscribe<OrderChangeEvent>(subscriptions, [](const OrderChangeEvent &event) {
+        OrderEventHandler::onOrderEvent(event.type, event.order);
+    });
+}
