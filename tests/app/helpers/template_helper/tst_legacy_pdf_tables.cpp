@@ -364,6 +364,36 @@ private Q_SLOTS:
         QVERIFY(!texts(first).contains(u"Sub Total (Exc. Tax)"_s));
     }
 
+    // A variable product's name cell lists its variation values and note; an item style written
+    // right to left repeats every cell but the serial number, the name in its second language.
+    void invoiceNameCell()
+    {
+        TemplateSession session;
+        SaleModel sale = saleOf(12);
+        sale_model::ItemLine &line = (*sale.itemLines)[10];
+        line.product->isVariable = true;
+        line.product->name2 = u"\u0634\u0627\u064a"_s;
+        VariationModel size;
+        size.name = u"Size"_s;
+        product_variation_model::Variation large;
+        large.id = size;
+        large.value = u"XL"_s;
+        ProductVariationModel variation;
+        variation.variation2 = large;
+        line.variationId = variation;
+        line.sellLineNote = u"gift wrap"_s;
+        Node node = saleTable();
+        Node item = style(u"itemStyle"_s);
+        item.isArabic = true;
+        node.tableStyles = {style(u"headerStyle"_s), item, style(u"footerStyle"_s)};
+        const auto table =
+            TemplateHelper::getProductTableV2(node, sale, 1, 10, 2, u"A4"_s, 0, true);
+        QCOMPARE(rowTexts(table, 1),
+                 (QStringList{u"11"_s, u"Item 11|\u0634\u0627\u064a|Size: XL|gift wrap"_s,
+                              u"10.00|10.00"_s}));
+        QVERIFY(pagesText({table}).at(0).contains(u"Size: XL"_s));
+    }
+
     void invoiceStylesAndFailures()
     {
         TemplateSession session;
@@ -568,6 +598,16 @@ private Q_SLOTS:
         // The printed lines add up to the sale's tax.
         if (!lines.isEmpty())
             QCOMPARE(printed, *data.totalTaxAmount);
+    }
+
+    void gstSummaryWithoutRate()
+    {
+        Node node;
+        node.id = u"g"_s;
+        const auto block = std::dynamic_pointer_cast<pdf::Flex>(
+            GetGstPwWidget::getGstSummary(node, taxData({summary(u"A"_s, {}, 100, 0)}, u"LGST"_s)));
+        QCOMPARE(texts(block),
+                 (QStringList{u"SGST @0.0%"_s, u"0.00"_s, u"CGST @0.0%"_s, u"0.00"_s}));
     }
 
     void mainAlignment_data()
