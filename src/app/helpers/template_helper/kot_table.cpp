@@ -1,3 +1,4 @@
+#include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
 #include "app/session/pdf_asset_store.h"
@@ -12,7 +13,9 @@ namespace table_styles {
 
 SharedTableStyles &currentStyles()
 {
-    static SharedTableStyles styles;
+    // One document is built on one thread; documents built at once on other workers keep
+    // their own styles.
+    thread_local SharedTableStyles styles;
     return styles;
 }
 
@@ -85,53 +88,7 @@ QColor templateColor(const std::optional<QString> &text, QColor absent)
 
 namespace kot_pdf {
 
-const QString transparent = u"0x00FFFFFF"_s;
-const QString arabicFontName = u"Arabic Iran Sans Web"_s;
-
-const TemplateWidgetModel *styleOfType(const TemplateWidgetModel &table, QStringView type)
-{
-    for (const TemplateWidgetModel &style : table.tableStyles)
-        if (style.type == type)
-            return &style;
-    return nullptr;
-}
-
-// The loaded template font of right-to-left lines, or the writer's default font.
-QString arabicFamily(bool wanted)
-{
-    if (!wanted)
-        return {};
-    if (const PdfAssetStore *store = PdfAssetStore::instance())
-        for (const PdfFontDataModel &font : store->invoiceFonts)
-            if (font.name == arabicFontName)
-                return pdf::Fonts::add(font.data);
-    return {};
-}
-
-std::optional<pdf::BorderSide> side(const TemplateWidgetModel &style, bool on)
-{
-    if (!on)
-        return std::nullopt;
-    return pdf::BorderSide{style.boarderWidth.value_or(1),
-                           templateColor(style.boarderColor, Qt::black)};
-}
-
-pdf::Decoration rowDecoration(const TemplateWidgetModel &style, QColor fill)
-{
-    pdf::Decoration d;
-    d.fill = fill;
-    d.left = side(style, style.leftBorder.value_or(false));
-    d.top = side(style, style.topBorder.value_or(false));
-    d.right = side(style, style.rightBorder.value_or(false));
-    d.bottom = side(style, style.bottomBorder.value_or(false));
-    return d;
-}
-
-QMarginsF cellPadding(const TemplateWidgetModel &style)
-{
-    const double p = style.topMargin.value_or(2);
-    return {p, p, p, p};
-}
+using namespace legacy_pdf;
 
 struct KotTableLook
 {
@@ -143,30 +100,6 @@ struct KotTableLook
     QMarginsF headerPadding;
     QMarginsF itemPadding;
 };
-
-pdf::ElementPtr rightToLeft(const QString &content, pdf::TextStyle style, const QString &family,
-                            pdf::TextAlign align)
-{
-    if (!family.isEmpty())
-        style.family = family;
-    auto line = pdf::text(content, style, align);
-    line->direction = Qt::RightToLeft;
-    return line;
-}
-
-pdf::ElementPtr cellColumn(std::vector<pdf::ElementPtr> lines, const TemplateWidgetModel &column)
-{
-    auto stack = pdf::column(std::move(lines));
-    stack->mainAxisSize = pdf::MainAxisSize::min;
-    stack->crossAxisAlignment = PurchaseTemplateHelper::getTextAlign(
-        column.xAlignment, PurchaseTemplateHelper::IsProduct{});
-    return stack;
-}
-
-pdf::ElementPtr empty()
-{
-    return pdf::sizedBox(0, 0);
-}
 
 // The item's own cell in a column: its text, the right-to-left repeat, and under "$itemName"
 // the variation and the note.
@@ -220,17 +153,7 @@ pdf::ElementPtr table(const TemplateWidgetModel &node, const KotModel &kot)
     look.headerPadding = cellPadding(headerStyle);
     look.itemPadding = cellPadding(itemStyle);
 
-    // Row colours: the first colour on every row, or alternating from row 1 by the mode.
-    const QString mode = itemStyle.yAlignment.value_or(u"All Row"_s);
-    const QColor colour1 = templateColor(itemStyle.fillColor.value_or(transparent), {});
-    const QColor colour2 = templateColor(itemStyle.xAlignment.value_or(transparent), {});
-    const auto rowColour = [&](qsizetype n) {
-        if (mode == u"Odd Row"_s)
-            return n % 2 == 1 ? colour1 : colour2;
-        if (mode == u"Even Row"_s)
-            return n % 2 == 0 ? colour1 : colour2;
-        return colour1;
-    };
+    const RowColours colours(itemStyle);
 
     auto table = std::make_shared<pdf::Table>();
     for (const TemplateWidgetModel &column : node.children)
@@ -254,7 +177,7 @@ pdf::ElementPtr table(const TemplateWidgetModel &node, const KotModel &kot)
     const bool separateName = itemStyle.fixed.value_or(false);
     for (qsizetype i = 0; i < kot.orderItems.size(); ++i) {
         const kot_model::OrderItem &item = kot.orderItems.at(i);
-        const pdf::Decoration decoration = rowDecoration(itemStyle, rowColour(i + 1));
+        const pdf::Decoration decoration = rowDecoration(itemStyle, colours.of(i + 1));
         pdf::TableRow row;
         row.decoration = decoration;
         pdf::TableRow values;

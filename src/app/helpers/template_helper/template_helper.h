@@ -77,6 +77,33 @@ QString getKotTableValue(const QString &text, qsizetype index,
 // The item table of a ticket printed on roll paper: every item, whatever the page.
 pdf::ElementPtr getKotTable(const TemplateWidgetModel &node, const KotModel &kot, int pageIndex,
                             int linesPerPage, int pageCount, const QString &pageFormat);
+
+// The lines of a voucher on one page: a header row, the page's lines and, except for journals,
+// the balancing total row.
+pdf::ElementPtr getVoucherTable(const TemplateWidgetModel &node, const VoucherModel &voucher,
+                                int pageIndex, int linesPerPage, const QString &pageFormat);
+// One cell of a voucher line (`index` a position of `lines`, the page's lines), or with
+// `isJournal` false the cell of the total row.
+QString getVoucherTableValue(const QString &text, const VoucherModel &voucher, qsizetype index,
+                             const QList<TransactionModel> &lines, bool isJournal = true);
+bool isTypeDebit(const TransactionModel &line, const std::optional<QString> &voucherType);
+bool isTypeCredit(const TransactionModel &line, const std::optional<QString> &voucherType);
+
+// The product table of a sale for one page. `isLastItemPage`: the page is the last that lists
+// items; it takes the document totals and the tax lines even when HSN pages follow.
+pdf::ElementPtr getProductTableV2(const TemplateWidgetModel &node, const SaleModel &sale,
+                                  int pageIndex, int linesPerPage, int pageCount,
+                                  const QString &pageFormat, double fillerHeight,
+                                  bool isLastItemPage);
+
+// The HSN summary of a sale: the roll layout on "Roll80"/"Roll57", the page layout otherwise.
+// On a page layout the body holds the entries of page `pageNumber` after the item pages.
+pdf::ElementPtr taxTable(const std::optional<sale_model::TaxData> &taxData, bool intraState,
+                         int pageNumber, int itemPageCount, int linesPerPage,
+                         const QString &pageFormat);
+// The HSN summary of a purchase (page layout, fixed amounts).
+pdf::ElementPtr taxTablePurchase(const std::optional<sale_model::TaxData> &taxData, bool intraState,
+                                 int pageNumber, int itemPageCount, int linesPerPage);
 } // namespace TemplateHelper
 
 // A colour text of a template, "0x" and eight hexadecimal digits of alpha, red, green and blue

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/template_widget_model.h"
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/utils/pdf/pdf_text.h"
 
@@ -17,4 +19,21 @@ public:
     struct IsProduct
     {};
     static pdf::CrossAxisAlignment getTextAlign(const std::optional<QString> &alignment, IsProduct);
+
+    // The product table of a purchase for one page. `isLastItemPage`: the page is the last that
+    // lists items; it takes the tax breakup and the purchase's totals even when HSN pages follow.
+    static pdf::ElementPtr getProductTablePurchase(const TemplateWidgetModel &node,
+                                                   const PurchaseModel &purchase, int pageIndex,
+                                                   int linesPerPage, int pageCount,
+                                                   const QString &pageFormat, double fillerHeight,
+                                                   bool isLastItemPage);
+    // One cell of a purchase line (`index` a position of `lines`, the page's lines); serial
+    // numbers start at 1 on every page.
+    static QString getPurchaseTableValue(const QString &text, const PurchaseModel &purchase,
+                                         qsizetype index,
+                                         const QList<purchase_model::ItemLine> &lines);
+    // The footer of a purchase column: the purchase's totals on the last page, the page's own
+    // sums ("Page n Total") on the others.
+    static QString getTotalValue(const QString &text, const PurchaseModel &purchase,
+                                 bool isLastPage, int pageIndex, int linesPerPage);
 };

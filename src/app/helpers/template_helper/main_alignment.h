@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/utils/pdf/pdf_layout.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace TemplateHelper {
+
+// A designer's alignment word for the main axis of a row or column: "Start", "End", "Center",
+// "SpaceBetween", "SpaceAround", "SpaceEvenly"; any other text starts.
+pdf::MainAxisAlignment getMainAlignment(const std::optional<QString> &alignment);
+
+} // namespace TemplateHelper
