@@ -601,7 +601,7 @@ void PosV2Controller::fillFromArguments(const QVariantList &arguments)
     if (arguments.isEmpty() || arguments.first().toString() != u"/pos-v2")
         return;
     isEditMode.set(arguments.value(1).toBool());
-    if (arguments.value(2).canConvert<SaleModel>())
+    if (arguments.size() > 2 && arguments.at(2).canConvert<SaleModel>())
         currentSale = arguments.value(2).value<SaleModel>();
     else
         return;
@@ -609,6 +609,11 @@ void PosV2Controller::fillFromArguments(const QVariantList &arguments)
     const bool isDraft = sale.status == u"draft";
     if (isDraft && !isEditMode())
         draftId = sale.id.value_or(QString());
+    if (!sale.taxData) {
+        sale_model::TaxData taxData;
+        taxData.customerTreatment = QStringLiteral("B2C");
+        currentSale.taxData = taxData;
+    }
     for (const TransactionModel &line : sale.paymentLines.value_or(QList<TransactionModel>{}))
         paymentLines.append(line);
     for (const auto &line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
@@ -629,6 +634,13 @@ void PosV2Controller::fillFromArguments(const QVariantList &arguments)
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
         voucherSeriesId.set(*sale.voucherSeries);
+}
+
+QStringList PosV2Controller::getPermissions(bool isEdit, bool isOrder, bool isEditOrder)
+{
+    if (isOrder)
+        return {isEditOrder ? QStringLiteral("Edit Order") : QStringLiteral("Add Order")};
+    return {isEdit ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale")};
 }
 
 void PosV2Controller::resetHandler()

@@ -128,6 +128,8 @@ public:
     // ---- Visit
     // The route's arguments: ["/pos-v2", isEditMode, sale, isOrderMode, isEditOrder, order].
     void fillFromArguments(const QVariantList &arguments);
+    // The one permission the screen demands for the visit.
+    static QStringList getPermissions(bool isEdit, bool isOrder, bool isEditOrder);
     void resetHandler();
 
 Q_SIGNALS:
