@@ -14,10 +14,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <QCoroTask>
+
+#include <optional>
+
 class QLineEdit;
 class QTimer;
 
-class InventryController : public QObject, public ProductSearchSource
+class InventryController
+    : public QObject
+    , public ProductSearchSource
 {
     Q_OBJECT
 public:
@@ -33,6 +39,13 @@ public:
 
     const RxList<ProductModel> &productResults() const override { return searchResults; }
     void searchProductHandler(const QString &text, QLineEdit *field) override;
+
+    // The products of a category matching a text; empty when the search fails (the failure
+    // has been shown) or finds nothing.
+    QCoro::Task<QList<ProductModel>> searchProductWithCategoryHandler(QString text,
+                                                                      QString categoryId);
+    // The products of a code; nothing for an empty code or a failed search.
+    QCoro::Task<std::optional<QList<ProductModel>>> searchProductWithSkuHandler(QString sku);
 
     // The start-up step "Categories": reports loading, then completed or error.
     Q_INVOKABLE void getCategorys();

@@ -1,6 +1,8 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 
+#include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/services/product_services.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
@@ -444,6 +446,124 @@ double PosV2Controller::totalDiscount() const
 double PosV2Controller::grandTotal() const
 {
     return subTotal() - totalDiscount();
+}
+
+// ---- Product lookup
+
+QCoro::Task<> PosV2Controller::searchProductsHandler(QString query)
+{
+    const quint64 request = ++m_searchRequest;
+    ++m_searchesRunning;
+    isLoading.set(true);
+    api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts(query);
+    // Loading ends when the last search running ends, not the first.
+    if (--m_searchesRunning == 0)
+        isLoading.set(false);
+    if (request != m_searchRequest)
+        co_return;
+    productList.assign(found ? std::move(*found) : QList<ProductModel>{});
+}
+
+QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
+{
+    // An empty code is not sent.
+    if (sku.isEmpty()) {
+        error(QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    isLoading.set(true);
+    api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts({}, sku);
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        error(QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    selectProductHandler(found->first());
+    if (found->size() > 1)
+        error(QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
+    skuController.setValue(QString());
+    co_return true;
+}
+
+QCoro::Task<> PosV2Controller::scannedCodeHandler(QString code)
+{
+    if (code.isEmpty() || code == u"-1")
+        co_return;
+    const qsizetype linesBefore = cartLines.size();
+    const double quantityBefore = qtyTotal();
+    if (!co_await searchProductWithSku(code))
+        co_return;
+    if (cartLines.size() > linesBefore || qtyTotal() > quantityBefore)
+        snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+}
+
+void PosV2Controller::selectProductHandler(const ProductModel &product, bool clearSearch)
+{
+    isLoading.set(true);
+    if (clearSearch)
+        productDropDownController.setValue(QString());
+    const auto done = [this] {
+        isLoading.set(false);
+        refreshCart();
+        isLoading.refresh();
+    };
+    if (product.isStockManaged && !product.isVariable) {
+        if (!product.inStock) {
+            error(QStringLiteral("Something went wrong"));
+            done();
+            return;
+        }
+        if (*product.inStock <= 0) {
+            error(QStringLiteral("This product is out of stock"));
+            isLoading.set(false);
+            return;
+        }
+    }
+    const QList<ProductVariationModel> lines =
+        product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (lines.isEmpty()) {
+        error(QStringLiteral("This product is not available for sale"));
+        isLoading.set(false);
+        return;
+    }
+    if (!product.isVariable && lines.size() == 1) {
+        const LocationModel here = currentLocation();
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const auto &line) {
+            return !line.location || line.location == here.id;
+        });
+        if (at == lines.end() || !at->id) {
+            error(QStringLiteral("This product is not available at ") +
+                  here.name.value_or(QString()));
+            isLoading.set(false);
+            return;
+        }
+        addProductHandler(product, *at);
+    } else {
+        selectVariationHandler(product);
+    }
+    done();
+}
+
+void PosV2Controller::selectVariationHandler(const ProductModel &product)
+{
+    const LocationModel here = currentLocation();
+    QList<ProductVariationModel> offered;
+    for (const ProductVariationModel &line :
+         product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        if (product.isStockManaged && line.inStock.value_or(0) <= 0)
+            continue;
+        if (line.location && line.location != here.id)
+            continue;
+        offered.append(line);
+    }
+    Q_EMIT selectVariationRequested(product, offered);
+}
+
+LocationModel PosV2Controller::currentLocation() const
+{
+    if (SessionState *session = SessionState::instance())
+        return session->selectedLocation();
+    return {};
 }
 
 // ---- Payments

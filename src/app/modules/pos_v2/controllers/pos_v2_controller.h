@@ -3,6 +3,7 @@
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/location_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
@@ -111,6 +112,24 @@ public:
     double totalDiscount() const;
     double grandTotal() const;
 
+    // ---- Product lookup
+    TextField searchController{QStringLiteral("Search")};
+    TextField productDropDownController{QStringLiteral("Product")};
+    TextField skuController{QStringLiteral("SKU")};
+
+    // Fills `productList` with the products matching the text; a reply that a later search
+    // has replaced is dropped.
+    QCoro::Task<> searchProductsHandler(QString query = {});
+    // True when a product was found for the code (it is then chosen and the field emptied).
+    QCoro::Task<bool> searchProductWithSku(QString sku);
+    // A code read by the camera; says "Item has been added" only when the cart took it.
+    QCoro::Task<> scannedCodeHandler(QString code);
+    // Checks stock and place and adds the product, or asks for its variation.
+    void selectProductHandler(const ProductModel &product, bool clearSearch = false);
+    // Asks the view for the variation picker over the product's variations on offer here;
+    // the view adds the chosen one with addProductHandler.
+    void selectVariationHandler(const ProductModel &product);
+
     // ---- Payments
     // Saves the bill (with or without printing its invoice) and reports whether it was saved.
     // The checkout sets it; unset, nothing is saved.
@@ -133,6 +152,9 @@ public:
     void resetHandler();
 
 Q_SIGNALS:
+    // The variation picker, over the variations that may be sold here.
+    void selectVariationRequested(const ProductModel &product,
+                                  const QList<ProductVariationModel> &variations);
     // The selection of the received amount goes to the end of its text.
     void receivedCursorToEnd();
 
@@ -142,6 +164,9 @@ private:
     double taxContained(const std::optional<ProductModel> &product, double price) const;
     double taxOnTop(const std::optional<ProductModel> &product, double price) const;
     void refreshCart();
+    LocationModel currentLocation() const;
 
+    int m_searchesRunning = 0;
+    quint64 m_searchRequest = 0;
     std::map<QString, std::vector<std::unique_ptr<TextField>>, std::less<>> m_dependencies;
 };
