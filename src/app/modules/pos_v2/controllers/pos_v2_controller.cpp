@@ -3,6 +3,7 @@
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/product_services.h"
+#include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
@@ -754,6 +755,13 @@ void PosV2Controller::fillFromArguments(const QVariantList &arguments)
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
         voucherSeriesId.set(*sale.voucherSeries);
+    if (!isEditMode()) {
+        // A new bill is numbered by the default sale series, whatever the draft carried.
+        if (const auto series = getVoucherSeriesHelper(QStringLiteral("Sale Voucher"))) {
+            voucherSeriesId.set(series->id.value_or(QString()));
+            voucherSeriesId.refresh();
+        }
+    }
 }
 
 QStringList PosV2Controller::getPermissions(bool isEdit, bool isOrder, bool isEditOrder)
