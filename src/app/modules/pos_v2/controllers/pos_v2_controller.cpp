@@ -717,7 +717,7 @@ void PosV2Controller::removePaymentLineHandler(qsizetype line)
 
 // ---- Visit
 
-void PosV2Controller::fillFromArguments(const QVariantList &arguments)
+void PosV2Controller::fillSale(const QVariantList &arguments)
 {
     if (arguments.isEmpty() || arguments.first().toString() != u"/pos-v2")
         return;
@@ -755,6 +755,11 @@ void PosV2Controller::fillFromArguments(const QVariantList &arguments)
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
         voucherSeriesId.set(*sale.voucherSeries);
+}
+
+void PosV2Controller::fillFromArguments(const QVariantList &arguments)
+{
+    fillSale(arguments);
     if (!isEditMode()) {
         // A new bill is numbered by the default sale series, whatever the draft carried.
         if (const auto series = getVoucherSeriesHelper(QStringLiteral("Sale Voucher"))) {

@@ -164,6 +164,7 @@ private:
     double taxContained(const std::optional<ProductModel> &product, double price) const;
     double taxOnTop(const std::optional<ProductModel> &product, double price) const;
     void refreshCart();
+    void fillSale(const QVariantList &arguments);
     LocationModel currentLocation() const;
 
     int m_searchesRunning = 0;
