@@ -43,6 +43,18 @@ QList<VoucherSeriesModel> VoucherSeriesDropDown::getVoucherSeriesList(const QStr
     return allowed.isEmpty() ? candidates : allowed;
 }
 
+std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString &voucherType)
+{
+    const QList<VoucherSeriesModel> candidates =
+        VoucherSeriesDropDown::getVoucherSeriesList(voucherType);
+    if (candidates.isEmpty())
+        return std::nullopt;
+    const auto chosen =
+        std::find_if(candidates.cbegin(), candidates.cend(),
+                     [](const VoucherSeriesModel &s) { return s.isDefault == true; });
+    return chosen != candidates.cend() ? *chosen : candidates.first();
+}
+
 VoucherSeriesDropDown::VoucherSeriesDropDown(QString voucherType, OnChanged onChanged,
                                              QString value, Options options, QWidget *parent)
     : CustomDropDownList(u"Select Voucher Series"_s, {}, std::move(onChanged),

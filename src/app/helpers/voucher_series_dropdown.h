@@ -3,6 +3,8 @@
 #include "app/data/models/voucher_series_model.h"
 #include "app/widgets/custom_drop_down_list.h"
 
+#include <optional>
+
 // The voucher-series field of the entry screens: the series of one voucher type at the selected
 // location, narrowed to those the user's role allows (in the role's order) when it allows any of
 // them. Offers are worked out again whenever the series, the location or the user change.
@@ -21,3 +23,7 @@ private:
 
     QString m_type;
 };
+
+// The series that numbers a new document of `voucherType`: among those offered, the default
+// one, else the first; nothing when none is offered.
+std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString &voucherType);

@@ -512,6 +512,7 @@ private Q_SLOTS:
         add(u"P1"_s, u"Payment Voucher"_s, u"L1"_s);
         add(u"V2"_s, u"Sale Voucher"_s, u"L1"_s);
         add(u"V3"_s, u"Sale Voucher"_s, u"L1"_s);
+        series.last().isDefault = true;
         add(u"K1"_s, u"Sale Voucher"_s, u"L2"_s);
         QTRY_COMPARE(requestsTo(u"settings/voucherSeries/get/all"_s).size(), 1);
         controller->voucherSeries.assign(series);
@@ -531,6 +532,10 @@ private Q_SLOTS:
             offered.append(s.id.value());
         QTEST(offered, "offered");
         QCOMPARE(field.comboBox()->count(), offered.size());
+        // A new sale is numbered by the default series when it is offered, else the first.
+        QCOMPARE(getVoucherSeriesHelper(u"Sale Voucher"_s)->id,
+                 offered.contains(u"V3"_s) ? u"V3"_s : offered.first());
+        QVERIFY(!getVoucherSeriesHelper(u"Receipt Voucher"_s));
         QVERIFY(!field.hasChoice());
 
         LocationModel other;

@@ -33,6 +33,26 @@ void InventryController::getCategorys()
                    });
 }
 
+QCoro::Task<QList<ProductModel>>
+InventryController::searchProductWithCategoryHandler(QString text, QString categoryId)
+{
+    api::Result<QList<ProductModel>> found =
+        co_await ProductServices::searchProducts(std::move(text), {}, std::move(categoryId));
+    co_return found ? std::move(*found) : QList<ProductModel>{};
+}
+
+QCoro::Task<std::optional<QList<ProductModel>>>
+InventryController::searchProductWithSkuHandler(QString sku)
+{
+    if (sku.isEmpty())
+        co_return std::nullopt;
+    api::Result<QList<ProductModel>> found =
+        co_await ProductServices::searchProducts({}, std::move(sku));
+    if (!found)
+        co_return std::nullopt;
+    co_return std::move(*found);
+}
+
 void InventryController::searchProductHandler(const QString &text, QLineEdit *field)
 {
     searchResults.assign({});

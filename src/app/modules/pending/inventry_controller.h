@@ -15,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCoroTask>
+
+#include <optional>
+
 class QLineEdit;
 class QTimer;
 
@@ -38,6 +42,13 @@ public:
     const RxList<ProductModel> &productResults() const override { return searchResults; }
     const RxList<CategoryModel> &categoryList() const override { return categories; }
     void searchProductHandler(const QString &text, QLineEdit *field) override;
+
+    // The products of a category matching a text; empty when the search fails (the failure
+    // has been shown) or finds nothing.
+    QCoro::Task<QList<ProductModel>> searchProductWithCategoryHandler(QString text,
+                                                                      QString categoryId);
+    // The products of a code; nothing for an empty code or a failed search.
+    QCoro::Task<std::optional<QList<ProductModel>>> searchProductWithSkuHandler(QString sku);
 
     // The start-up step "Categories": reports loading, then completed or error.
     Q_INVOKABLE void getCategorys();
