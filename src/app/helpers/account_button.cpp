@@ -37,18 +37,6 @@ QString userName()
     return {};
 }
 
-// The record holds the number as one integer, with its dial code in front or, for an Indian
-// number saved without it, the ten digits alone: "+91 9876543210" either way.
-QString phoneWithDialCode(qint64 number)
-{
-    const QString digits = QString::number(number);
-    constexpr int nationalDigits = 10;
-    if (digits.size() <= nationalDigits)
-        return u"+91 "_s + digits;
-    return u"+"_s + digits.left(digits.size() - nationalDigits) + u' ' +
-           digits.right(nationalDigits);
-}
-
 } // namespace
 
 AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget *parent)
@@ -65,6 +53,18 @@ AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget
     layout_support::followTheme(this, [this] { update(); });
     if (auto *session = SessionState::instance())
         connect(&session->user, &RxBase::changed, this, [this] { update(); });
+}
+
+// The record holds the number as one integer, with its dial code in front or, for a number saved
+// without it, the ten national digits alone: "+91 9876543210" either way.
+QString AccountButton::phoneText(qint64 phone, const QString &dialCode)
+{
+    constexpr int nationalDigits = 10;
+    const QString digits = QString::number(phone);
+    if (digits.size() <= nationalDigits)
+        return u"+"_s + dialCode + u' ' + digits;
+    return u"+"_s + digits.left(digits.size() - nationalDigits) + u' ' +
+           digits.right(nationalDigits);
 }
 
 void AccountButton::paintEvent(QPaintEvent *)
@@ -127,7 +127,7 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     }
     const auto number = session ? session->user().phone : std::nullopt;
     if (number) {
-        auto *phone = new QLabel(phoneWithDialCode(*number), header);
+        auto *phone = new QLabel(AccountButton::phoneText(*number, defaultCountryCode()), header);
         QFont phoneFont = phone->font();
         phoneFont.setPixelSize(12);
         phone->setFont(phoneFont);

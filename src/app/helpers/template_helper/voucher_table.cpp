@@ -1,4 +1,5 @@
 #include "app/helpers/ledger_helper.h"
+#include "app/utils/pdf/pdf_table.h"
 #include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"

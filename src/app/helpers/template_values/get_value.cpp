@@ -21,7 +21,9 @@ QString jobSheetField(const QString &id, const JobSheetModel *sheet)
 {
     if (!sheet)
         return {};
-    for (const stage_item_model::DataLine &line : sheet->dataLines) {
+    if (!sheet->dataLines)
+        return {};
+    for (const stage_item_model::DataLine &line : *sheet->dataLines) {
         if (line.customFieldId == id)
             return line.value.value_or(QString());
     }

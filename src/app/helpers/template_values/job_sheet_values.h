@@ -22,6 +22,19 @@ QString partLines(const std::optional<QList<SparesUsedModel>> &spares);
 QString accessoryNames(const QList<job_sheet_model::Accessories> &accessories);
 // "Charger (A12)" and "Cover" on lines of their own.
 QString accessoryLines(const QList<job_sheet_model::Accessories> &accessories);
+// A job sheet's lists are absent until the server sends them: nothing to print.
+inline QString checkLines(const std::optional<QList<job_sheet_model::CheckList>> &list)
+{
+    return list ? checkLines(*list) : QString();
+}
+inline QString accessoryNames(const std::optional<QList<job_sheet_model::Accessories>> &list)
+{
+    return list ? accessoryNames(*list) : QString();
+}
+inline QString accessoryLines(const std::optional<QList<job_sheet_model::Accessories>> &list)
+{
+    return list ? accessoryLines(*list) : QString();
+}
 // The customer's complaints, a line for each comma-separated piece.
 QString problemLines(const std::optional<QString> &problems);
 

@@ -3,7 +3,6 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/product_services.h"
-#include "app/helpers/startup_helper.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -19,17 +18,15 @@ InventryController::InventryController(QObject *parent)
     m_searchTimer->setSingleShot(true);
     m_searchTimer->setInterval(searchPause);
     connect(m_searchTimer, &QTimer::timeout, this, &InventryController::searchNow);
+    getCategorys();
 }
 
 void InventryController::getCategorys()
 {
-    StartupHelper::setStatusHandler(u"Categories"_s, u"loading"_s);
     QCoro::connect(api::list<CategoryModel>(u"category"_s), this,
                    [this](api::Result<QList<CategoryModel>> found) {
                        if (api::failureToast(found))
                            categories.assign(std::move(*found));
-                       StartupHelper::setStatusHandler(u"Categories"_s,
-                                                       found ? u"completed"_s : u"error"_s);
                    });
 }
 

@@ -50,8 +50,9 @@ public:
     // The products of a code; nothing for an empty code or a failed search.
     QCoro::Task<std::optional<QList<ProductModel>>> searchProductWithSkuHandler(QString sku);
 
-    // The start-up step "Categories": reports loading, then completed or error.
-    Q_INVOKABLE void getCategorys();
+    // Reloads the categories (started when the session registers the controller); a failure
+    // keeps the list.
+    void getCategorys();
     // The product list the inventory screen reloads when the menu shows it; the stand-in has no
     // such list and only records that it was asked.
     void getProducts() { reloadsAsked.append(QStringLiteral("getProducts")); }

@@ -342,7 +342,7 @@ private Q_SLOTS:
                                      << none << u"Charger (A12)\nCover|Charger, Cover"_s;
         QTest::newRow("no accessories")
             << u"$accessoriesAttached"_s
-            << SheetChange([](JobSheetModel &j) { j.accessories.clear(); }) << QString();
+            << SheetChange([](JobSheetModel &j) { j.accessories.reset(); }) << QString();
         QTest::newRow("parts and checks") << u"$partsUsed|$checkList"_s << none
                                           << u"Battery x1, Screen x2|Display -Yes, Speaker -No, "
                                              u"Camera -N/A"_s;
