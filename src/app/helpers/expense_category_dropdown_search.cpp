@@ -48,8 +48,7 @@ PickerMember<ProductModel> expenseCategoryMember()
 
 } // namespace
 
-ExpenseCategoryDropDownSearch::ExpenseCategoryDropDownSearch(PickerOptions options,
-                                                             QWidget *parent)
+ExpenseCategoryDropDownSearch::ExpenseCategoryDropDownSearch(PickerOptions options, QWidget *parent)
     : SearchPicker(PickerKind::list, expenseCategoryMember(), std::move(options), parent)
 {
     setSource(&sharedResults);

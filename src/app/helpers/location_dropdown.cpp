@@ -111,7 +111,8 @@ bool idDropDownHasList()
 
 LocationIdDropDown::LocationIdDropDown(OnChanged onChanged, QString value, Options options,
                                        QWidget *parent)
-    : CustomDropDownList(LocationDropDown::hint(), {}, std::move(onChanged), std::move(options), parent)
+    : CustomDropDownList(LocationDropDown::hint(), {}, std::move(onChanged), std::move(options),
+                         parent)
 {
     rebuild();
     setValue(value);

@@ -41,8 +41,8 @@ LocationDropDownSearch::LocationDropDownSearch(PickerOptions options, QWidget *p
     setSource(&businessLocationList);
 }
 
-LocationDropDownSearchMobile::LocationDropDownSearchMobile(PickerOptions options,
-                                                           QString labelText, QWidget *parent)
+LocationDropDownSearchMobile::LocationDropDownSearchMobile(PickerOptions options, QString labelText,
+                                                           QWidget *parent)
     : SearchPicker(PickerKind::list,
                    locationMember(labelText.isEmpty() ? u"Source Location*"_s : labelText,
                                   OverlayWidth::window95, FocusHandOver::toNext),

@@ -80,7 +80,8 @@ QCoro::Task<QString> pos_helpers::chooseScannedCode(QWidget *context, QStringLis
     auto *close = new RoundedIconButton(closeLook, body);
     close->setObjectName(QLatin1String(scanChoiceCloseName));
     close->setAccessibleName(u"Close"_s);
-    auto *header = ui::widget(ui::row({ui::gap(36), ui::Item(title, Qt::AlignVCenter).grow(1), close}));
+    auto *header =
+        ui::widget(ui::row({ui::gap(36), ui::Item(title, Qt::AlignVCenter).grow(1), close}));
     header->setFixedHeight(50);
     auto *list = ui::column({header}, 0);
     QList<ScanChoiceTile *> tiles;

@@ -11,8 +11,8 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/svg_picture.h"
 
-#include <QGuiApplication>
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,8 +54,7 @@ QString ProductListItemTile::priceFor(const ProductModel &product)
         return {};
     const SessionState *session = SessionState::instance();
     const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
-    const bool mrpFirst =
-        session && session->businessSettings().posSettings.setMrpAsMainPrice;
+    const bool mrpFirst = session && session->businessSettings().posSettings.setMrpAsMainPrice;
     const std::optional<double> price = mrpFirst ? batch->mrpInc : batch->salePriceInc;
     return price ? symbol + formatting::twoDecimals(*price) : symbol;
 }
@@ -89,10 +88,10 @@ ProductListItemTile::ProductListItemTile(ProductModel product, QWidget *parent)
 
     m_name = new CustomText(m_product.name.value_or(QString()),
                             CustomText::style(13, 600, Qt::AlignHCenter, 2), this);
-    auto *column = ui::column({m_picture ? ui::Item(m_pictureArea)
-                                         : ui::aligned(m_pictureArea, Qt::AlignHCenter),
-                               m_name},
-                              ui::space::tight);
+    auto *column = ui::column(
+        {m_picture ? ui::Item(m_pictureArea) : ui::aligned(m_pictureArea, Qt::AlignHCenter),
+         m_name},
+        ui::space::tight);
     if (tileFirstBatch(m_product)) {
         m_price = new CustomText(priceFor(m_product),
                                  CustomText::style(13, 500, Qt::AlignHCenter, 1), this);
@@ -129,8 +128,8 @@ CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidg
     : QFrame(parent)
     , m_options(std::move(options))
 {
-    auto *title = new CustomText(m_options.title, CustomText::style(13, 500, Qt::AlignLeft, 3),
-                                 this);
+    auto *title =
+        new CustomText(m_options.title, CustomText::style(13, 500, Qt::AlignLeft, 3), this);
     auto *subtitle = new CustomText(m_options.subtitle, CustomText::style(12, 400), this);
 
     RoundedIconButton::Options minus;
@@ -168,13 +167,13 @@ CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidg
             m_quantity->setText(quantity());
     });
 
-    ui::setLayout(this,
-                  ui::row({ui::Item(ui::widget(ui::column({title, subtitle}, 2))).grow(1),
-                           ui::aligned(m_minus, Qt::AlignVCenter),
-                           ui::aligned(m_quantity, Qt::AlignVCenter),
-                           ui::aligned(m_plus, Qt::AlignVCenter)},
-                          ui::space::tight),
-                  QMargins(10, 8, 10, 8));
+    ui::setLayout(
+        this,
+        ui::row({ui::Item(ui::widget(ui::column({title, subtitle}, 2))).grow(1),
+                 ui::aligned(m_minus, Qt::AlignVCenter), ui::aligned(m_quantity, Qt::AlignVCenter),
+                 ui::aligned(m_plus, Qt::AlignVCenter)},
+                ui::space::tight),
+        QMargins(10, 8, 10, 8));
 }
 
 void CartListItemTile::paintEvent(QPaintEvent *event)

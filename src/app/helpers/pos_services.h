@@ -27,7 +27,7 @@ public:
     // or empty; it is sent last, always, even empty. The query's values are encoded here, so a
     // typed search can never add a parameter of its own.
     static QCoro::Task<api::Result<api::Page<SaleModel>>> getSales(QString location,
-                                                                  api::Query query);
+                                                                   api::Query query);
     // A page of draft sales at the session's selected location (empty when none is selected).
     static QCoro::Task<api::Result<api::Page<SaleModel>>> getSalesDraft(api::Query query);
     static QCoro::Task<api::Result<SaleModel>> getSaleData(api::Query query);

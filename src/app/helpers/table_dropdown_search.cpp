@@ -19,7 +19,10 @@ PickerMember<TableModel> tableMember()
                      .cap = std::nullopt,
                      .focus = FocusHandOver::stays},
             .display = [](const TableModel &t) { return t.name.value_or(QString()); },
-            .tile = [](const TableModel &t) { return PickerTile{t.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const TableModel &t) {
+                    return PickerTile{t.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

@@ -10,9 +10,8 @@ PickerMember<CategoryModel> categoryMember()
             .display = [](const CategoryModel &c) { return c.name.value_or(QString()); },
             .tile =
                 [](const CategoryModel &c) {
-                    const QString parent = c.parentCategory
-                                               ? c.parentCategory->name.value_or(QString())
-                                               : QString();
+                    const QString parent =
+                        c.parentCategory ? c.parentCategory->name.value_or(QString()) : QString();
                     return PickerTile{c.name.value_or(QString()), c.uId.value_or(QString()),
                                       parent.isEmpty() ? QString() : u'-' + parent};
                 },

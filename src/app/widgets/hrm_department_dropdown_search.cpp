@@ -13,7 +13,10 @@ PickerMember<HrmDepartmentModel> hrmDepartmentMember()
                      .focus = FocusHandOver::stays,
                      .textSize = 13},
             .display = [](const HrmDepartmentModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const HrmDepartmentModel &r) { return PickerTile{r.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const HrmDepartmentModel &r) {
+                    return PickerTile{r.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

@@ -13,7 +13,10 @@ PickerMember<HrmShiftModel> hrmShiftMember()
                      .focus = FocusHandOver::stays,
                      .textSize = 13},
             .display = [](const HrmShiftModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const HrmShiftModel &r) { return PickerTile{r.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const HrmShiftModel &r) {
+                    return PickerTile{r.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

@@ -18,10 +18,14 @@ PickerMember<HrmUserModel> hrmUserMember()
                      .focus = FocusHandOver::stays,
                      .textSize = 13},
             .display = [](const HrmUserModel &r) { return hrmUserName(r); },
-            .tile = [](const HrmUserModel &r) { return PickerTile{hrmUserName(r), {}, {}}; },
-            .matches = [](const HrmUserModel &r, QStringView text) {
-                return pickerContains(r.firstName, text) || pickerContains(r.lastName, text);
-            },
+            .tile =
+                [](const HrmUserModel &r) {
+                    return PickerTile{hrmUserName(r), {}, {}};
+                },
+            .matches =
+                [](const HrmUserModel &r, QStringView text) {
+                    return pickerContains(r.firstName, text) || pickerContains(r.lastName, text);
+                },
             .search = {},
             .same = {}};
 }

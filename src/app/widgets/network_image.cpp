@@ -19,8 +19,8 @@ QNetworkAccessManager *NetworkImage::network()
     if (!client) {
         client = new QNetworkAccessManager(qApp);
         auto *cache = new QNetworkDiskCache(client);
-        cache->setCacheDirectory(
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/images"_s);
+        cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                 u"/images"_s);
         client->setCache(cache);
     }
     return client;
@@ -37,8 +37,7 @@ NetworkImage::NetworkImage(const QString &url, QString fallbackIcon, QWidget *pa
         return;
     }
     QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::PreferCache);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = network()->get(request);
@@ -85,7 +84,8 @@ void NetworkImage::paintEvent(QPaintEvent *)
     }
     case State::loaded: {
         // Cropped to fill: the picture's middle at the widget's proportions.
-        const QSizeF scaled = QSizeF(m_image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+        const QSizeF scaled =
+            QSizeF(m_image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
         const QRectF source((scaled.width() - area.width()) / 2 * m_image.width() / scaled.width(),
                             (scaled.height() - area.height()) / 2 * m_image.height() /
                                 scaled.height(),

@@ -13,7 +13,10 @@ PickerMember<UserRoleModel> permissionMember()
                      .focus = FocusHandOver::toNext,
                      .textSize = 13},
             .display = [](const UserRoleModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const UserRoleModel &r) { return PickerTile{r.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const UserRoleModel &r) {
+                    return PickerTile{r.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

@@ -16,8 +16,7 @@ PickerMember<ProjectModel> projectMember()
             .tile =
                 [](const ProjectModel &p) {
                     return PickerTile{p.name.value_or(QString()),
-                                      p.customer ? p.customer->name.value_or(QString())
-                                                 : QString(),
+                                      p.customer ? p.customer->name.value_or(QString()) : QString(),
                                       {}};
                 },
             .matches = {},

@@ -13,7 +13,11 @@ PickerMember<ProjectStageModel> projectStageMember()
                      .focus = FocusHandOver::toNext,
                      .textSize = 13},
             .display = [](const ProjectStageModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const ProjectStageModel &r) { return PickerTile{r.name.value_or(QString()), r.description.value_or(QString()), {}}; },
+            .tile =
+                [](const ProjectStageModel &r) {
+                    return PickerTile{
+                        r.name.value_or(QString()), r.description.value_or(QString()), {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

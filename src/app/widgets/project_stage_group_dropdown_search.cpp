@@ -13,7 +13,10 @@ PickerMember<ProjectStageGroupModel> projectStageGroupMember()
                      .focus = FocusHandOver::stays,
                      .textSize = 13},
             .display = [](const ProjectStageGroupModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const ProjectStageGroupModel &r) { return PickerTile{r.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const ProjectStageGroupModel &r) {
+                    return PickerTile{r.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};
@@ -21,6 +24,7 @@ PickerMember<ProjectStageGroupModel> projectStageGroupMember()
 
 } // namespace
 
-ProjectStageGroupDropDownSearch::ProjectStageGroupDropDownSearch(PickerOptions options, QWidget *parent)
+ProjectStageGroupDropDownSearch::ProjectStageGroupDropDownSearch(PickerOptions options,
+                                                                 QWidget *parent)
     : SearchPicker(PickerKind::list, projectStageGroupMember(), std::move(options), parent)
 {}

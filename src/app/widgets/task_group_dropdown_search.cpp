@@ -13,7 +13,10 @@ PickerMember<TaskGroupModel> taskGroupMember()
                      .focus = FocusHandOver::toNext,
                      .textSize = 13},
             .display = [](const TaskGroupModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const TaskGroupModel &r) { return PickerTile{r.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const TaskGroupModel &r) {
+                    return PickerTile{r.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

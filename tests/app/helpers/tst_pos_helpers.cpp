@@ -15,7 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 // The choice a scan ends in, driven as a user would: a sheet of codes, tapped or closed.
 class TstPosHelpers : public QObject
 {
@@ -56,8 +55,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("nothing read") << QStringList{} << QString()
-                                      << QStringList{u"No Results Found, Please Try Again"_s};
+        QTest::newRow("nothing read")
+            << QStringList{} << QString() << QStringList{u"No Results Found, Please Try Again"_s};
         QTest::newRow("one code") << QStringList{u"8901234567890"_s} << u"8901234567890"_s
                                   << QStringList{};
     }
@@ -132,8 +131,7 @@ private Q_SLOTS:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         std::optional<QString> result;
-        const QStringList codes{u"8901234567890"_s, u"https://orvane.example/p/AX12"_s,
-                                u"A1001"_s};
+        const QStringList codes{u"8901234567890"_s, u"https://orvane.example/p/AX12"_s, u"A1001"_s};
         auto run = [&]() -> QCoro::Task<> {
             result = co_await pos_helpers::chooseScannedCode(&page, codes);
         };
@@ -141,10 +139,10 @@ private Q_SLOTS:
         BottomSheetMobile *sheet = openSheet();
         QVERIFY(sheet);
         QTest::qWait(50);
-        look_test::saveScreenshot(sheet, u"scan_choice_sheet_%1_%2x%3"_s
-                                             .arg(dark ? u"dark"_s : u"light"_s)
-                                             .arg(size.width())
-                                             .arg(size.height()));
+        look_test::saveScreenshot(sheet,
+                                  u"scan_choice_sheet_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
         static_cast<QDialog *>(sheet)->reject();
         QTRY_VERIFY(result.has_value());
     }

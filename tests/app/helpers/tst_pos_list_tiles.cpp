@@ -76,12 +76,12 @@ private Q_SLOTS:
         const QList<ProductVariationModel> priced{batch(120, 150), batch(90, 95)};
         QTest::newRow("sale price, stock-managed")
             << product(u"Tea"_s, true, 12, priced) << false << u"₹120.00"_s << u"12.0 pcs"_s;
-        QTest::newRow("MRP first") << product(u"Tea"_s, true, 12, priced) << true
-                                   << u"₹150.00"_s << u"12.0 pcs"_s;
+        QTest::newRow("MRP first")
+            << product(u"Tea"_s, true, 12, priced) << true << u"₹150.00"_s << u"12.0 pcs"_s;
         QTest::newRow("no batches: no price, still stock")
             << product(u"Tea"_s, true, 3.5, {}) << false << QString() << u"3.5 pcs"_s;
-        QTest::newRow("not stock-managed") << product(u"Service"_s, false, 12, priced) << false
-                                           << u"₹120.00"_s << QString();
+        QTest::newRow("not stock-managed")
+            << product(u"Service"_s, false, 12, priced) << false << u"₹120.00"_s << QString();
         QTest::newRow("price absent: the symbol alone")
             << product(u"Tea"_s, true, -2, {batch(std::nullopt, 10)}) << false << u"₹"_s
             << u"-2.0 pcs"_s;
@@ -105,8 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("picture");
         QTest::newRow("off") << false << QList<QString>{u"http://127.0.0.1:1/a.png"_s} << false;
         QTest::newRow("on, no images") << true << QList<QString>{} << false;
-        QTest::newRow("on, an image") << true << QList<QString>{u"http://127.0.0.1:1/a.png"_s}
-                                      << true;
+        QTest::newRow("on, an image")
+            << true << QList<QString>{u"http://127.0.0.1:1/a.png"_s} << true;
     }
     void pictureOrIcon()
     {
@@ -203,8 +203,7 @@ private Q_SLOTS:
             grid->addWidget(new ProductListItemTile(products[i]), i / columns, i % columns);
         auto *cart = new QVBoxLayout;
         cart->setSpacing(0);
-        Rx<QString> quantities[3]{Rx<QString>(u"1"_s), Rx<QString>(u"2.5"_s),
-                                  Rx<QString>(u"10"_s)};
+        Rx<QString> quantities[3]{Rx<QString>(u"1"_s), Rx<QString>(u"2.5"_s), Rx<QString>(u"10"_s)};
         for (int i = 0; i < 3; ++i) {
             CartListItemTile::Options options;
             options.title = products[i].name.value();
@@ -219,10 +218,10 @@ private Q_SLOTS:
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        look_test::saveScreenshot(&window, u"pos_list_tiles_%1_%2x%3"_s
-                                               .arg(dark ? u"dark"_s : u"light"_s)
-                                               .arg(size.width())
-                                               .arg(size.height()));
+        look_test::saveScreenshot(&window,
+                                  u"pos_list_tiles_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
     }
 };
 

@@ -76,10 +76,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QByteArray>("rawQueryEnd");
         QTest::addColumn<QString>("locationSeen");
-        QTest::newRow("no location") << QString() << u"ravi"_s << QByteArray("&location=")
-                                     << QString();
-        QTest::newRow("two locations") << u"id1,id2"_s << u"ravi"_s
-                                       << QByteArray("&location=id1%2Cid2") << u"id1,id2"_s;
+        QTest::newRow("no location")
+            << QString() << u"ravi"_s << QByteArray("&location=") << QString();
+        QTest::newRow("two locations")
+            << u"id1,id2"_s << u"ravi"_s << QByteArray("&location=id1%2Cid2") << u"id1,id2"_s;
         QTest::newRow("search holding a parameter")
             << u"L1"_s << u"x&location=L9"_s << QByteArray("&location=L1") << u"L1"_s;
     }
@@ -128,10 +128,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("admin");
         QTest::addColumn<QList<QString>>("permissions");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("cashier without the right") << false << QList<QString>{u"Add Sale"_s}
-                                                   << false;
-        QTest::newRow("user with the right") << false << QList<QString>{u"Delete Sales"_s}
-                                             << true;
+        QTest::newRow("cashier without the right")
+            << false << QList<QString>{u"Add Sale"_s} << false;
+        QTest::newRow("user with the right") << false << QList<QString>{u"Delete Sales"_s} << true;
         QTest::newRow("administrator, no role permission") << true << QList<QString>{} << true;
     }
     void deletingSalesAsksTheRight()
@@ -176,7 +175,8 @@ private Q_SLOTS:
         sale.id = u"S9"_s;
         sale.finalTotal = 120;
 
-        for (auto call : {&PosServices::postSale, &PosServices::editSale, &PosServices::draftSale}) {
+        for (auto call :
+             {&PosServices::postSale, &PosServices::editSale, &PosServices::draftSale}) {
             const auto saved = QCoro::waitFor(call(sale));
             QVERIFY2(saved.ok(), qPrintable(saved.ok() ? QString() : saved.error().detail));
             QCOMPARE(saved->invoiceNo, std::optional(u"INV-0009"_s));
@@ -224,12 +224,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("deleted") << 200 << QByteArray(R"({"success":true})")
                                  << QStringList{u"Success"_s};
-        QTest::newRow("refused with 200") << 200 << QByteArray(R"({"success":false})")
-                                          << QStringList{u"Failed"_s};
+        QTest::newRow("refused with 200")
+            << 200 << QByteArray(R"({"success":false})") << QStringList{u"Failed"_s};
         QTest::newRow("no success key") << 200 << QByteArray(R"({})") << QStringList{u"Failed"_s};
-        QTest::newRow("server error")
-            << 500 << QByteArray(R"({"response":"Return is locked"})")
-            << QStringList{u"Return is locked"_s, u"Failed"_s};
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Return is locked"})")
+                                      << QStringList{u"Return is locked"_s, u"Failed"_s};
     }
     void deletingAReturnSaysWhatHappened()
     {
@@ -276,8 +275,8 @@ private Q_SLOTS:
                                  << false;
         QTest::newRow("201 counts as an answer")
             << 201 << QByteArray(R"({"success":true})") << true << true << false;
-        QTest::newRow("success false") << 200 << QByteArray(R"({"success":false})") << true
-                                       << false << false;
+        QTest::newRow("success false")
+            << 200 << QByteArray(R"({"success":false})") << true << false << false;
         QTest::newRow("no success") << 200 << QByteArray(R"({})") << true << false << false;
         QTest::newRow("refused") << 400 << QByteArray(R"({"response":"Name taken"})") << false
                                  << false << true;
@@ -312,10 +311,10 @@ private Q_SLOTS:
                  R"({"_id":"T1","business":null,"location":null,"name":"T1","shape":null,)"
                  R"("chairs":null,"parentGroup":null})");
         const QStringList expected =
-            ownToast ? QStringList{u"Name taken"_s,          u"Table Creating Failed"_s,
-                                   u"Name taken"_s,          u"Table Update Failed"_s,
-                                   u"Name taken"_s,          u"Table Group Creating Failed"_s,
-                                   u"Name taken"_s,          u"Table Group Update Failed"_s}
+            ownToast ? QStringList{u"Name taken"_s, u"Table Creating Failed"_s,
+                                   u"Name taken"_s, u"Table Update Failed"_s,
+                                   u"Name taken"_s, u"Table Group Creating Failed"_s,
+                                   u"Name taken"_s, u"Table Group Update Failed"_s}
                      : QStringList{};
         QCOMPARE(toasts(), expected);
     }

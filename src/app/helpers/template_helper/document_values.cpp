@@ -330,7 +330,8 @@ const ValueRule<J> jobSheetRules[] = {
     {u"$checkList",
      [](const J &a) {
          QStringList lines;
-         for (const job_sheet_model::CheckList &line : a.doc.checkList.value_or(QList<job_sheet_model::CheckList>{})) {
+         for (const job_sheet_model::CheckList &line :
+              a.doc.checkList.value_or(QList<job_sheet_model::CheckList>{})) {
              const QString answer = !line.value ? u"N/A"_s : *line.value ? u"Yes"_s : u"No"_s;
              lines.append(text(line.title) + u" -"_s + answer);
          }

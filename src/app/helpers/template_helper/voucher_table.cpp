@@ -1,10 +1,10 @@
 #include "app/helpers/ledger_helper.h"
-#include "app/utils/pdf/pdf_table.h"
 #include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
 #include "app/helpers/template_values/value_rules.h"
 #include "app/utils/formatting.h"
+#include "app/utils/pdf/pdf_table.h"
 
 using namespace Qt::StringLiterals;
 using namespace template_values;

@@ -8,26 +8,25 @@ namespace {
 
 PickerMember<RepairDeviceModel> deviceMember()
 {
-    return {.look = {.hint = u"Select Device"_s,
-                     .titleLines = 2,
-                     .outline = true,
-                     .textAlign = Qt::AlignLeft,
-                     .trimSearch = false},
-            .display = [](const RepairDeviceModel &d) { return d.name.value_or(QString()); },
-            .tile =
-                [](const RepairDeviceModel &d) {
-                    return PickerTile{d.name.value_or(QString()), d.type.value_or(QString()), {}};
-                },
-            .matches = {},
-            .search =
-                [](QString text) { return pickerPage(RepairServices::getDevicesSearch(text)); },
-            .same = {}};
+    return {
+        .look = {.hint = u"Select Device"_s,
+                 .titleLines = 2,
+                 .outline = true,
+                 .textAlign = Qt::AlignLeft,
+                 .trimSearch = false},
+        .display = [](const RepairDeviceModel &d) { return d.name.value_or(QString()); },
+        .tile =
+            [](const RepairDeviceModel &d) {
+                return PickerTile{d.name.value_or(QString()), d.type.value_or(QString()), {}};
+            },
+        .matches = {},
+        .search = [](QString text) { return pickerPage(RepairServices::getDevicesSearch(text)); },
+        .same = {}};
 }
 
 } // namespace
 
-DeviceDropDownSearch::DeviceDropDownSearch(PickerOptions options, bool isRequired,
-                                           QWidget *parent)
+DeviceDropDownSearch::DeviceDropDownSearch(PickerOptions options, bool isRequired, QWidget *parent)
     : SearchPicker(PickerKind::server, deviceMember(), std::move(options), parent)
     , m_required(isRequired)
 {}

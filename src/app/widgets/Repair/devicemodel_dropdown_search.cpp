@@ -16,9 +16,8 @@ PickerMember<RepairDeviceModelModel> deviceModelMember(const api::Query &filter)
             .display = [](const RepairDeviceModelModel &m) { return m.name.value_or(QString()); },
             .tile =
                 [](const RepairDeviceModelModel &m) {
-                    return PickerTile{m.name.value_or(QString()),
-                                      DeviceModelDropDownSearch::getSubtitle(m),
-                                      {}};
+                    return PickerTile{
+                        m.name.value_or(QString()), DeviceModelDropDownSearch::getSubtitle(m), {}};
                 },
             .matches = {},
             .search =

@@ -13,7 +13,10 @@ PickerMember<RepairStatusModel> repairStatusMember()
                      .focus = FocusHandOver::stays,
                      .textSize = 14},
             .display = [](const RepairStatusModel &r) { return r.name.value_or(QString()); },
-            .tile = [](const RepairStatusModel &r) { return PickerTile{r.name.value_or(QString()), {}, {}}; },
+            .tile =
+                [](const RepairStatusModel &r) {
+                    return PickerTile{r.name.value_or(QString()), {}, {}};
+                },
             .matches = {},
             .search = {},
             .same = {}};

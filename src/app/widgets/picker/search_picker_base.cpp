@@ -471,8 +471,8 @@ void SearchPickerBase::computeOptions()
 {
     m_shown.clear();
     m_tiles.clear();
-    const QString typed = m_kind == PickerKind::list && m_look.trimFilter ? m_edit->text().trimmed()
-                                                                         : m_edit->text();
+    const QString typed =
+        m_kind == PickerKind::list && m_look.trimFilter ? m_edit->text().trimmed() : m_edit->text();
     if (m_options.readOnly) {
         // nothing, also for an empty text
     } else if (m_kind == PickerKind::list) {

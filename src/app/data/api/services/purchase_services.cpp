@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<api::Result<api::Page<PurchaseModel>>> PurchaseServices::getPurchasesV2(api::Query query)
+QCoro::Task<api::Result<api::Page<PurchaseModel>>>
+PurchaseServices::getPurchasesV2(api::Query query)
 {
     query.append({u"location"_s, api::selectedLocationId()});
     co_return api::failureToast(
