@@ -1314,10 +1314,10 @@ void TestE2eSignIn::newBusinessIsRegistered()
     heldClick(currency);
     QAbstractItemView *list = currency->view();
     QTRY_VERIFY(list->isVisible());
-    // The open list ignores a release that comes too soon after the press that opened it.
-    QTest::qWait(QApplication::doubleClickInterval());
-    const QRect row = list->visualRect(currency->model()->index(rupee, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    // The row is chosen with the keys: a click on the open list is dropped when it comes too
+    // soon after the press that opened it, which a loaded machine cannot promise.
+    list->setCurrentIndex(currency->model()->index(rupee, 0));
+    QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(currency->currentIndex(), rupee);
     typeInto(business, &controller->countryController, u"India"_s);
     screenshot(u"e2e_business_registration_1366x768.png"_s);
