@@ -1,5 +1,6 @@
 #include "pdf_export.h"
 
+#include "app/utils/export/unbroken_value.h"
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
@@ -16,48 +17,6 @@ namespace {
 const QColor headerFill(0xE8, 0xF5, 0xE9);
 const QColor totalsFill(0xFF, 0xF8, 0xE1);
 
-// A number or a date on one line: a line break inside "1234567890723" would print two numbers.
-// When it is wider than its cell, it is printed smaller until it fits.
-class UnbrokenGridValue : public pdf::Element
-{
-public:
-    UnbrokenGridValue(QString content, pdf::TextStyle style)
-        : m_style(std::move(style))
-        , m_text(pdf::text(std::move(content), m_style, pdf::TextAlign::left))
-    {
-        m_text->softWrap = false;
-    }
-
-    void paint(QPainter &painter, QPointF topLeft) const override
-    {
-        m_text->paint(painter, topLeft);
-    }
-
-protected:
-    QSizeF performLayout(const pdf::Constraints &constraints) override
-    {
-        m_text->style = m_style;
-        // Most values fit with room to spare: the font's measure tells so without laying the
-        // text out twice.
-        if (constraints.boundedWidth() &&
-            QFontMetricsF(m_style.font()).horizontalAdvance(m_text->text) >
-                constraints.maxWidth * 0.97) {
-            double natural = m_text->layout(pdf::Constraints{}).width();
-            // Glyph advances do not scale quite linearly with the size: shrink until it fits.
-            for (int attempt = 0; attempt < 8 && natural > constraints.maxWidth && natural > 0;
-                 ++attempt) {
-                m_text->style.size *= constraints.maxWidth / natural * 0.995;
-                natural = m_text->layout(pdf::Constraints{}).width();
-            }
-        }
-        return m_text->layout(constraints);
-    }
-
-private:
-    pdf::TextStyle m_style;
-    std::shared_ptr<pdf::Text> m_text;
-};
-
 pdf::TableRow dataRow(const ExportRow &row, const ExportTable &table, const pdf::TextStyle &style,
                       QMarginsF padding)
 {
@@ -67,8 +26,7 @@ pdf::TableRow dataRow(const ExportRow &row, const ExportTable &table, const pdf:
         const ExportCell &cell = cellAt(row, c);
         QString shown = cellText(cell, table.columns[c]);
         if (std::holds_alternative<double>(cell) || std::holds_alternative<QDateTime>(cell))
-            out.cells.emplace_back(std::make_shared<UnbrokenGridValue>(std::move(shown), style),
-                                   padding);
+            out.cells.emplace_back(grid_export::unbrokenValue(std::move(shown), style), padding);
         else
             out.cells.emplace_back(pdf::text(std::move(shown), style, pdf::TextAlign::left),
                                    padding);
