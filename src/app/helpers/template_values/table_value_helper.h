@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/models/invoice_value_model.h"
 #include "app/data/models/sale_model.h"
 
 #include <QList>
@@ -16,5 +17,15 @@ namespace TableValueHelper {
 QString getTableValue(const QString &value, const SaleModel &sale, qsizetype index,
                       const QList<sale_model::ItemLine> &lines, int pageNo = 0,
                       int perPageCount = 0);
+
+// The text of one totals-row cell. On the last page (`isLastPage`) the totals are the whole
+// sale's; on another page they sum the lines at `pageNo` × `perPageCount` up to the next page's
+// first, hidden ones included. `showTax` is the table's own flag: with it the untaxed total shows
+// the final total.
+QString getTotalValue(const QString &value, const SaleModel &sale, bool isLastPage, int pageNo,
+                      int perPageCount, bool showTax);
+
+// The placeholders a table column may hold, in the order the designers offer them.
+const QList<TemplateValueModel> &tableValueList();
 
 } // namespace TableValueHelper

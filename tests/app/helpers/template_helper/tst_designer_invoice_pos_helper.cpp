@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("LGST halves, shortest form")
             << u"LGST"_s << u"$sGst|$cGst|$taxAmount"_s << u"45.0(9.0%)|45.0(9.0%)|90.00"_s;
-        QTest::newRow("VAT at home halves too") << u"Domestic"_s << u"$sGst"_s << u"45.0(9.0%)"_s;
+        QTest::newRow("VAT at home has no halves") << u"Domestic"_s << u"$sGst|$cGst"_s << u"-|-"_s;
         QTest::newRow("IGST whole") << u"IGST"_s << u"$sGst|$cGst"_s << u"-|90.0(18.0%)"_s;
         QTest::newRow("no GST type") << QString() << u"$taxAmount|$taxPercentage"_s << u"-|-"_s;
         QTest::newRow("quantity in shortest form, amounts in two decimals")

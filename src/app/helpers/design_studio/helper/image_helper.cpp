@@ -1,0 +1,67 @@
+#include "app/helpers/design_studio/helper/image_helper.h"
+
+#include "app/data/api/base_api.h"
+#include "app/helpers/settings_helper.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace design_studio {
+
+std::optional<QString> imageCacheFileName(const QString &url)
+{
+    const std::optional<QStringList> parts = SettingsHelper::getImageNameFromUrl(url);
+    if (!parts || parts->isEmpty())
+        return std::nullopt;
+    // The extension comes from the address: only letters and digits may reach the file name.
+    QString extension;
+    for (const QChar c : parts->last())
+        if (c.isLetterOrNumber() && c.unicode() < 128 && extension.size() < 16)
+            extension.append(c);
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return extension.isEmpty() ? hash : hash + u'.' + extension;
+}
+
+QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> images, QString folder)
+{
+    if (folder.isEmpty())
+        folder = SettingsHelper::logoCacheFolder();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(QString(u"Cannot create "_s + folder).toStdString());
+    QList<ExternalImage> usable;
+    for (const ExternalImage &image : images) {
+        if (!image.name || !image.url)
+            continue;
+        if (image.devicePath && QFileInfo::exists(*image.devicePath)) {
+            usable.append(image);
+            continue;
+        }
+        const std::optional<QString> fileName = imageCacheFileName(*image.url);
+        if (!fileName)
+            continue;
+        const api::Result<QByteArray> bytes = co_await ApiReq::getLogoBytes(QUrl(*image.url));
+        if (!bytes)
+            continue;
+        const QString path = QDir(folder).filePath(*fileName);
+        QSaveFile file(path);
+        const bool written =
+            file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+        if (!written || !QFileInfo::exists(path))
+            throw std::runtime_error(
+                QString(QUrl::fromLocalFile(path).toString() + u" does not exist!"_s)
+                    .toStdString());
+        ExternalImage cached{image.url, image.name, path};
+        usable.append(cached);
+    }
+    co_return usable;
+}
+
+} // namespace design_studio
