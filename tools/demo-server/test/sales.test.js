@@ -71,7 +71,9 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
                       ['R4', 'Terrace'], ['R5', 'Terrace'], ['R6', 'Terrace'],
                       ['T3', 'Ground Floor'], ['R2', 'Terrace'], ['R3', 'Terrace']]);
 
-    assert.deepEqual(tables.map(t => t.chairs), [4, 2, 6, 3, 5, 4]);
+    const chairs = Object.fromEntries(tables.map(t => [t.name, t.chairs]));
+    assert.deepEqual(['T1', 'T2', 'R1', 'T3', 'R2', 'R3'].map(name => chairs[name]),
+                     [4, 2, 6, 3, 5, 4]);
 
     // The board's orders: more than one page, one across both groups, one with two KOTs.
     const open = 'order?type=Dine%20In&isPaid=false&isCompleted=false&limit=25&pageNo=';
