@@ -34,11 +34,34 @@ GridValue gridValue(const std::optional<T> &value)
     return value ? gridValue(*value) : GridValue();
 }
 
+// The two columns most lists open with: the record's id, kept in the row for the actions but
+// hidden, and "S/n", the record's position in the list; both stay in view while the grid scrolls.
+inline GridColumn idColumn(double width)
+{
+    return {.title = QStringLiteral("ID"),
+            .field = QStringLiteral("id"),
+            .width = width,
+            .minWidth = width,
+            .hidden = true,
+            .frozen = true};
+}
+inline GridColumn serialColumn(double width)
+{
+    return {.title = QStringLiteral("S/n"),
+            .field = QStringLiteral("sn"),
+            .type = ColumnType::number,
+            .pattern = QStringLiteral("#,###"),
+            .width = width,
+            .minWidth = width,
+            .alignment = Qt::AlignCenter,
+            .frozen = true};
+}
+
 // The column table of a grid over records of type R: each column names the member or getter it
 // shows, so a screen declares what it shows and this turns its records into rows.
 //
 //     RecordColumns<SaleModel> columns;
-//     columns.add({.title = u"S/n"_s, .field = u"sn"_s, .frozen = true})
+//     columns.add(grid::serialColumn(10))
 //         .add({.title = u"Invoice No"_s, .field = u"voucherNo"_s, .frozen = true},
 //              &SaleModel::voucherNo)
 //         .add({.title = u"Customer"_s, .field = u"customer"_s},

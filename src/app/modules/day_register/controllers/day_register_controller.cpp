@@ -71,22 +71,8 @@ grid::RecordColumns<DayRegisterModel> DayRegisterController::getTableHead()
 {
     const Qt::Alignment centre = Qt::AlignCenter;
     grid::RecordColumns<DayRegisterModel> columns;
-    columns
-        .add({.title = u"ID"_s,
-              .field = u"id"_s,
-              .width = 10,
-              .minWidth = 10,
-              .hidden = true,
-              .frozen = true},
-             &DayRegisterModel::id)
-        .add({.title = u"S/n"_s,
-              .field = u"sn"_s,
-              .type = ColumnType::number,
-              .pattern = u"#,###"_s,
-              .width = 10,
-              .minWidth = 10,
-              .alignment = centre,
-              .frozen = true})
+    columns.add(grid::idColumn(10), &DayRegisterModel::id)
+        .add(grid::serialColumn(10))
         .add({.title = u"Start Date"_s,
               .field = u"startDate"_s,
               .width = 25,

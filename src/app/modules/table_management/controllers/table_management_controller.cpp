@@ -21,22 +21,8 @@ template<typename R>
 void addLeadingColumns(grid::RecordColumns<R> &columns)
 {
     const Qt::Alignment centre = Qt::AlignCenter;
-    columns
-        .add({.title = u"ID"_s,
-              .field = u"id"_s,
-              .width = 15,
-              .minWidth = 15,
-              .hidden = true,
-              .frozen = true},
-             &R::id)
-        .add({.title = u"S/n"_s,
-              .field = u"sn"_s,
-              .type = ColumnType::number,
-              .pattern = u"#,###"_s,
-              .width = 10,
-              .minWidth = 10,
-              .alignment = centre,
-              .frozen = true})
+    columns.add(grid::idColumn(15), &R::id)
+        .add(grid::serialColumn(10))
         .add({.title = u"Name"_s,
               .field = u"name"_s,
               .width = 35,
