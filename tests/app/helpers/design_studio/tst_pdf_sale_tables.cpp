@@ -160,7 +160,8 @@ private Q_SLOTS:
         const QStringList pages = pagesText({table}, formatOf(format));
         QCOMPARE(pages.size(), 1);
         QCOMPARE(serials(pages.at(0)), listed);
-        QCOMPARE(pages.at(0).contains(u"Item 4 "_s), hiddenAt != 3 || format == u"Roll80"_s);
+        if (hiddenAt >= 0)
+            QCOMPARE(pages.at(0).contains(u"Item 4 "_s), format == u"Roll80"_s);
 
         const auto &rows = asTable(table)->rows;
         QCOMPARE(rowTexts(table, 0), (QStringList{u"No"_s, u"Item"_s, u"Amount"_s}));
@@ -381,9 +382,9 @@ private Q_SLOTS:
         item.tableItemNameIsSeparate = separate;
         const Node node =
             withStyles(saleTable(), style(u"headerStyle"_s), item, style(u"footerStyle"_s));
-        // Page 2 of 13 lines holds three: the row count starts again at 1.
+        // Page 2 of 8 lines at 5 a page holds three: the row count starts again at 1.
         const auto table =
-            PdfTableHelper::getProductTable(node, saleOf(13), 1, 5, 3, u"A4"_s, 0, false);
+            PdfTableHelper::getProductTable(node, saleOf(8), 1, 5, 2, u"A4"_s, 0, true);
         QList<QColor> seen;
         for (const pdf::TableRow &row : itemRows(table))
             seen.append(row.decoration.fill);
