@@ -1,0 +1,12 @@
+#include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
+
+namespace design_studio {
+
+pdf::ElementPtr PdfTableHelper::getJobSheetTable(const TemplateWidgetModelV2 &,
+                                                 const JobSheetModel &, int, int, int,
+                                                 const QString &, double, bool)
+{
+    return pdf::sizedBox(0, 0);
+}
+
+} // namespace design_studio
