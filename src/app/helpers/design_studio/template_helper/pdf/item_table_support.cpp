@@ -123,9 +123,4 @@ std::vector<pdf::ColumnWidth> columnWidths(const QList<TemplateWidgetModelV2> &c
     return widths;
 }
 
-bool isRoll(const QString &pageFormat)
-{
-    return legacy_pdf::isRoll(pageFormat);
-}
-
 } // namespace design_studio::item_table

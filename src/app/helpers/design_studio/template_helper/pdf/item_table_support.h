@@ -4,6 +4,7 @@
 // nodes, row colours and frames, and the lines of a cell. Internal to those tables.
 
 #include "app/data/models/template_widget_model_v2.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
@@ -66,14 +67,12 @@ pdf::ElementPtr nothing();
 pdf::BorderSide gridLines(const TemplateWidgetModelV2 &node);
 std::vector<pdf::ColumnWidth> columnWidths(const QList<TemplateWidgetModelV2> &columns);
 
-bool isRoll(const QString &pageFormat);
-
 // The slice of `all` a page shows: everything on a roll, else `perPage` entries from page
 // `pageNo` on.
 template<typename T>
 QList<T> pageSlice(const QList<T> &all, int pageNo, int perPage, const QString &pageFormat)
 {
-    if (isRoll(pageFormat))
+    if (isRollFormat(pageFormat))
         return all;
     if (perPage < 1 || pageNo < 0)
         return {};

@@ -74,7 +74,7 @@ pdf::ElementPtr PdfTableHelper::getJobSheetTable(const TemplateWidgetModelV2 &no
     // Every column gets its own filler cell: a single cell would leave the other columns of the
     // row without a cell, and the grid lines without their columns. A page before the last keeps
     // 100 points below its complaints.
-    const bool fillsToFoot = isLastPage || isRoll(pageFormat) || pageNo + 1 == pageCount;
+    const bool fillsToFoot = isLastPage || isRollFormat(pageFormat) || pageNo + 1 == pageCount;
     pdf::TableRow filler;
     for (qsizetype c = 0; c < columns.size(); ++c)
         filler.cells.emplace_back(

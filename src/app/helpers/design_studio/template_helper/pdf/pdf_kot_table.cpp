@@ -61,7 +61,7 @@ pdf::ElementPtr PdfTableHelper::getKotTable(const TemplateWidgetModelV2 &node, c
     const bool separate = item.tableItemNameIsSeparate.value_or(false);
 
     const qsizetype first =
-        isRoll(pageFormat) || perPageCount < 1 ? 0 : qsizetype(pageNo) * perPageCount;
+        isRollFormat(pageFormat) || perPageCount < 1 ? 0 : qsizetype(pageNo) * perPageCount;
     const qsizetype count = pageSlice(kot.orderItems, pageNo, perPageCount, pageFormat).size();
 
     enum class Part { whole, name, detail };

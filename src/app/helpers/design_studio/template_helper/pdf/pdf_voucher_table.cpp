@@ -61,7 +61,7 @@ pdf::ElementPtr PdfTableHelper::getVoucherTable(const TemplateWidgetModelV2 &nod
         pageSlice(voucher.transactionLines.value_or(QList<TransactionModel>()), pageNo,
                   perPageCount, pageFormat);
     // On a roll the one table lists every line from the first, numbered from 1.
-    const int numberingPage = isRoll(pageFormat) ? 0 : pageNo;
+    const int numberingPage = isRollFormat(pageFormat) ? 0 : pageNo;
     for (qsizetype j = 0; j < page.size(); ++j) {
         pdf::TableRow row;
         row.decoration = frame(item, colours.of(j + 1), item.tableItemBorderColor);
