@@ -1,6 +1,9 @@
-#include "app/helpers/design_studio/template_helper/pdf/item_table_support.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
+#include "app/helpers/design_studio/template_helper/pdf/pdf_table_styles.h"
 #include "app/helpers/template_helper/template_helper.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,29 +16,30 @@ pdf::ElementPtr PdfTableHelper::getKotTable(const TemplateWidgetModelV2 &node, c
                                             int pageNo, int perPageCount, int,
                                             const QString &pageFormat)
 {
-    using namespace item_table;
-    const Styles styles = stylesOf(node);
+    using namespace table_styles;
+    const TableStyles styles = table_styles::of(node);
     const TemplateWidgetModelV2 &head = styles.header;
     const TemplateWidgetModelV2 &item = styles.item;
     const QList<TemplateWidgetModelV2> columns =
         node.children.value_or(QList<TemplateWidgetModelV2>());
-    const QString family = arabicFamily(head.isArabic.value_or(false));
-    const RowColours colours(item.tableItemBgColor, item.tableItemBgColor2, item.yAlignment);
-    auto padding = [](const TemplateWidgetModelV2 &style) {
-        const double p = style.topMargin.value_or(2);
-        return QMarginsF(p, p, p, p);
+    const QString family = arabicFamily(head);
+    TemplateWidgetModelV2 rowStyle = item;
+    rowStyle.tableItemColorMode = item.yAlignment;
+    const RowColours colours(rowStyle);
+    auto cellPadding = [](const TemplateWidgetModelV2 &style) {
+        return allSides(style.topMargin.value_or(2));
     };
 
     auto table = std::make_shared<pdf::Table>();
     table->columnWidths = columnWidths(columns);
     table->headerRows = 1;
     if (node.fullWidth.value_or(true))
-        table->lines = gridLines(node);
+        table->lines =
+            pdf::BorderSide{node.boarderWidth.value_or(1), colour(node.borderColor, Qt::black)};
 
-    const pdf::TextStyle headText =
-        textStyle(head.fontSize, colourOf(head.color, Qt::black), head.fullWidth.value_or(false));
+    const pdf::TextStyle headText = textStyle(head.fontSize, head.color, head.fullWidth);
     pdf::TableRow header;
-    header.decoration = frame(head, colourOf(head.fillColor, Qt::white), head.borderColor);
+    header.decoration = rowDecoration(head, colour(head.fillColor, Qt::white), head.borderColor);
     for (const TemplateWidgetModelV2 &column : columns) {
         const pdf::TextAlign align = getTextAlign(column.textAlign);
         std::vector<pdf::ElementPtr> lines;
@@ -44,14 +48,13 @@ pdf::ElementPtr PdfTableHelper::getKotTable(const TemplateWidgetModelV2 &node, c
             head.isArabic.value_or(false)
                 ? rightToLeft(column.titleArabic.value_or(QString()), headText, family, align)
                 : nothing());
-        header.cells.emplace_back(cellLines(std::move(lines), getCellPlacement(column.textAlign)),
-                                  padding(head));
+        header.cells.emplace_back(cellStack(std::move(lines), getCellPlacement(column.textAlign)),
+                                  cellPadding(head));
     }
     table->rows.push_back(std::move(header));
 
     const pdf::TextStyle itemText =
-        textStyle(item.fontSize, colourOf(item.tableItemTextColor, Qt::black),
-                  item.fullWidth.value_or(false));
+        textStyle(item.fontSize, item.tableItemTextColor, item.fullWidth);
     pdf::TextStyle variationText = itemText;
     variationText.size = item.fontSize ? *item.fontSize - 2 : 8;
     variationText.bold = false;
@@ -62,7 +65,10 @@ pdf::ElementPtr PdfTableHelper::getKotTable(const TemplateWidgetModelV2 &node, c
 
     const qsizetype first =
         isRollFormat(pageFormat) || perPageCount < 1 ? 0 : qsizetype(pageNo) * perPageCount;
-    const qsizetype count = pageSlice(kot.orderItems, pageNo, perPageCount, pageFormat).size();
+    const qsizetype count = isRollFormat(pageFormat) ? kot.orderItems.size()
+                            : pageNo < 0             ? 0
+                                         : std::clamp<qsizetype>(kot.orderItems.size() - first, 0,
+                                                                 std::max(perPageCount, 0));
 
     enum class Part { whole, name, detail };
     auto cellOf = [&](const TemplateWidgetModelV2 &column, qsizetype position, Part part) {
@@ -86,15 +92,15 @@ pdf::ElementPtr PdfTableHelper::getKotTable(const TemplateWidgetModelV2 &node, c
             if (!note.isEmpty())
                 lines.push_back(pdf::text(note, noteText, pdf::TextAlign::left));
         }
-        return pdf::TableCell(cellLines(std::move(lines), getCellPlacement(column.textAlign)),
-                              padding(item));
+        return pdf::TableCell(cellStack(std::move(lines), getCellPlacement(column.textAlign)),
+                              cellPadding(item));
     };
 
     const std::vector<Part> parts =
         separate ? std::vector{Part::name, Part::detail} : std::vector{Part::whole};
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype position = first + i;
-        const pdf::Decoration decoration = frame(item, colours.of(i + 1), item.borderColor);
+        const pdf::Decoration decoration = rowDecoration(item, colours.of(i + 1), item.borderColor);
         for (Part part : parts) {
             pdf::TableRow row;
             row.decoration = decoration;

@@ -1,5 +1,6 @@
-#include "app/helpers/design_studio/template_helper/pdf/item_table_support.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
+#include "app/helpers/design_studio/template_helper/pdf/pdf_table_styles.h"
 #include "app/helpers/template_values/document_table_values.h"
 
 using namespace Qt::StringLiterals;
@@ -13,58 +14,41 @@ pdf::ElementPtr PdfTableHelper::getVoucherTable(const TemplateWidgetModelV2 &nod
                                                 int perPageCount, int, const QString &pageFormat,
                                                 double, bool)
 {
-    using namespace item_table;
-    const Styles styles = stylesOf(node);
-    const TemplateWidgetModelV2 &head = styles.header;
+    using namespace table_styles;
+    const TableStyles styles = table_styles::of(node);
     const TemplateWidgetModelV2 &item = styles.item;
     const QList<TemplateWidgetModelV2> columns =
         node.children.value_or(QList<TemplateWidgetModelV2>());
-    const QString family = arabicFamily(head.isArabic.value_or(false));
-    const RowColours colours(item.tableItemBgColor, item.tableItemBgColor2,
-                             item.tableItemColorMode);
+    const QString family = arabicFamily(styles.header);
+    const RowColours colours(item);
 
     auto table = std::make_shared<pdf::Table>();
     table->columnWidths = columnWidths(columns);
     table->headerRows = 1;
-    if (node.showTableBorder.value_or(true))
-        table->lines = gridLines(node);
-
-    const pdf::TextStyle headText =
-        textStyle(head.fontSize, colourOf(head.tableHeaderTextColor, Qt::black),
-                  head.tableHeaderIsBold.value_or(false));
-    pdf::TableRow header;
-    header.decoration =
-        frame(head, colourOf(head.tableHeaderBgColor, Qt::white), head.tableHeaderBorderColor);
-    for (const TemplateWidgetModelV2 &column : columns) {
-        std::vector<pdf::ElementPtr> lines;
-        lines.push_back(
-            pdf::text(column.title.value_or(QString()), headText, getTextAlign(column.textAlign)));
-        lines.push_back(head.isArabic.value_or(false)
-                            ? rightToLeft(column.titleArabic.value_or(QString()), headText, family,
-                                          getTextAlign(column.tableHeaderTextAlign))
-                            : nothing());
-        header.cells.emplace_back(
-            cellLines(std::move(lines), getCellPlacement(column.tableHeaderTextAlign)),
-            sidePaddings(head));
-    }
-    table->rows.push_back(std::move(header));
+    table->lines = grid(node);
+    table->rows.push_back(headerRow(node, styles, family, &TemplateWidgetModelV2::textAlign,
+                                    &TemplateWidgetModelV2::tableHeaderTextAlign));
 
     const pdf::TextStyle itemText =
-        textStyle(item.fontSize, colourOf(item.tableItemTextColor, Qt::black),
-                  item.tableItemIsBold.value_or(false));
+        textStyle(item.fontSize, item.tableItemTextColor, item.tableItemIsBold);
     pdf::TextStyle narrationText;
     narrationText.size = item.fontSize ? *item.fontSize - 2 : 8;
     const bool itemArabic = item.isArabic.value_or(false);
     const bool showNarration = item.showNarration.value_or(false);
 
+    // A roll lists every line from the first, numbered from 1; a page its share.
+    const bool roll = isRollFormat(pageFormat);
+    const QList<TransactionModel> all =
+        voucher.transactionLines.value_or(QList<TransactionModel>());
     const QList<TransactionModel> page =
-        pageSlice(voucher.transactionLines.value_or(QList<TransactionModel>()), pageNo,
-                  perPageCount, pageFormat);
-    // On a roll the one table lists every line from the first, numbered from 1.
-    const int numberingPage = isRollFormat(pageFormat) ? 0 : pageNo;
+        roll ? all
+             : (perPageCount < 1 || pageNo < 0
+                    ? QList<TransactionModel>()
+                    : all.mid(qsizetype(pageNo) * perPageCount, perPageCount));
+    const int numberingPage = roll ? 0 : pageNo;
     for (qsizetype j = 0; j < page.size(); ++j) {
         pdf::TableRow row;
-        row.decoration = frame(item, colours.of(j + 1), item.tableItemBorderColor);
+        row.decoration = rowDecoration(item, colours.of(j + 1), item.tableItemBorderColor);
         for (const TemplateWidgetModelV2 &column : columns) {
             const QString value = column.value.value_or(QString());
             const QString cell = TableValueHelper::getVoucherTableValue(
@@ -77,9 +61,8 @@ pdf::ElementPtr PdfTableHelper::getVoucherTable(const TemplateWidgetModelV2 &nod
             const QString narration = page.at(j).narration.value_or(QString());
             if (value == u"$payee"_s && showNarration && !narration.isEmpty())
                 lines.push_back(pdf::text(narration, narrationText, pdf::TextAlign::left));
-            row.cells.emplace_back(
-                cellLines(std::move(lines), getCellPlacement(column.tableItemTextAlign)),
-                sidePaddings(item));
+            row.cells.emplace_back(cellStack(std::move(lines), column.tableItemTextAlign),
+                                   padding(item));
         }
         table->rows.push_back(std::move(row));
     }
