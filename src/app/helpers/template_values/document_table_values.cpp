@@ -1,0 +1,102 @@
+#include "app/helpers/template_values/document_table_values.h"
+
+#include "app/helpers/template_helper/template_helper.h"
+#include "app/helpers/template_values/value_rules.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+using namespace template_values;
+
+namespace voucher_cells {
+
+struct CellArgs
+{
+    const VoucherModel &voucher;
+    const TransactionModel *line; // none outside the page's lines
+    qsizetype serial;
+
+    // Amounts of a line that is on the side asked for; nothing otherwise.
+    QString amountIf(bool (*onSide)(const TransactionModel &, const std::optional<QString> &)) const
+    {
+        return line && line->amount && onSide(*line, voucher.type) ? amount(*line->amount)
+                                                                   : QString();
+    }
+};
+
+using C = CellArgs;
+
+// A payment names the party paid, every other voucher the one money came from. The type is
+// compared without letter case, as the debit and credit tests compare it, so a "Payment" voucher
+// does not name the payer beside amounts booked to the payee.
+QString payee(const C &a)
+{
+    if (!a.line)
+        return QString();
+    const bool payment =
+        a.voucher.type && a.voucher.type->compare(u"payment"_s, Qt::CaseInsensitive) == 0;
+    const std::optional<AccountModel> &account = payment ? a.line->to : a.line->from;
+    return account ? text(account->name) : QString();
+}
+
+const ValueRule<C> rules[] = {
+    {u"$sNo", [](const C &a) { return QString::number(a.serial); }},
+    {u"$payee", payee},
+    {u"$debitAmount", [](const C &a) { return a.amountIf(TemplateHelper::isTypeDebit); }},
+    {u"$creditAmount", [](const C &a) { return a.amountIf(TemplateHelper::isTypeCredit); }},
+    {u"$narration", [](const C &a) { return a.line ? text(a.line->narration) : QString(); }},
+};
+
+} // namespace voucher_cells
+
+QString TableValueHelper::getVoucherTableValue(const QString &value, const VoucherModel &voucher,
+                                               qsizetype index,
+                                               const QList<TransactionModel> &lines, int pageNo,
+                                               int perPageCount)
+{
+    if (!value.contains(u'$'))
+        return value;
+    const TransactionModel *line = index >= 0 && index < lines.size() ? &lines.at(index) : nullptr;
+    const qsizetype serial = qsizetype(pageNo) * perPageCount + index + 1;
+    return applyRules<voucher_cells::C>(value, voucher_cells::rules,
+                                        voucher_cells::CellArgs{voucher, line, serial});
+}
+
+const QList<TemplateValueModel> &TableValueHelper::voucherTableValueList()
+{
+    static const QList<TemplateValueModel> list{
+        {u"$sNo"_s, u"S.NO"_s, u"..."_s},
+        {u"$payee"_s, u"Payee"_s, u"Only Used in Voucher"_s},
+        {u"$debitAmount"_s, u"Debit Amount"_s, u"Only Used in Voucher"_s},
+        {u"$creditAmount"_s, u"Credit Amount"_s, u"Only Used in Voucher"_s},
+        {u"$narration"_s, u"Narration"_s, u"Only Used in Voucher"_s},
+    };
+    return list;
+}
+
+const QList<TemplateValueModel> &TableValueHelper::kotTableList()
+{
+    static const QList<TemplateValueModel> list{
+        {u"$sNo"_s, u"S.NO"_s, u"..."_s},
+        {u"$itemName"_s, u"Item Name"_s, u"....."_s},
+        {u"$qty"_s, u"Quantity"_s, u"....."_s},
+    };
+    return list;
+}
+
+QString TableValueHelper::getJobSheetTableValue(const QString &value, const QString &complaint,
+                                                qsizetype serial)
+{
+    QString cell = value;
+    cell.replace(u"$sNo"_s, QString::number(serial));
+    cell.replace(u"$itemName"_s, complaint.trimmed());
+    return cell;
+}
+
+QString TableValueHelper::getJobSheetFooterValue(const QString &value)
+{
+    static const QRegularExpression placeholder(u"\\$[A-Za-z0-9_]+"_s);
+    QString cell = value;
+    cell.remove(placeholder);
+    return cell;
+}
