@@ -10,6 +10,8 @@
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/color_helper.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -20,15 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString initialsOf(const QString &name)
-{
-    QString initials;
-    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
-        initials += words.at(i).at(0).toUpper();
-    return initials;
-}
 
 QString userName()
 {
@@ -67,35 +60,31 @@ QString AccountButton::phoneText(qint64 phone, const QString &dialCode)
            digits.right(nationalDigits);
 }
 
+QString AccountButton::faceAsset(bool dark)
+{
+    return dark ? u":/assets/svg/user_light.svg"_s : u":/assets/svg/user_dark.svg"_s;
+}
+
+// A box of the screen: white, or the dark palette's third colour, with the theme's border; the
+// user picture in its middle.
 void AccountButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = ThemeHelper::primaryColor();
-    QColor tint = primary;
-    tint.setAlphaF(ThemeHelper::isDark() ? 0.35 : 0.14);
-    p.setPen(QPen(primary, 1.2));
-    p.setBrush(tint);
-    const QRectF box = QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6);
+    const bool dark = ThemeHelper::isDark();
+    p.setPen(QPen(getBorderColor(!dark, false), 1));
+    p.setBrush(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white));
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_mobile)
         p.drawEllipse(box);
     else
         p.drawRoundedRect(box, 10, 10);
-    const QString initials = initialsOf(userName());
-    if (initials.isEmpty()) {
-        const int glyph = m_size - 14;
-        p.drawPixmap(QPointF((width() - glyph) / 2.0, (height() - glyph) / 2.0),
-                     layout_support::icon(
-                         u"accounts"_s, ThemeHelper::isDark() ? ThemeHelper::roles().text : primary,
-                         glyph, this));
-        return;
-    }
-    QFont font = this->font();
-    font.setPixelSize(qMax(9, m_size * 2 / 5));
-    font.setWeight(QFont::DemiBold);
-    p.setFont(font);
-    p.setPen(ThemeHelper::isDark() ? ThemeHelper::roles().text : primary);
-    p.drawText(rect(), Qt::AlignCenter, initials);
+    // The large face shows the picture at its own size (18), the small one at 20.
+    const QSizeF glyph = m_mobile ? QSizeF(20, 20) : QSizeF(18, 18);
+    const QImage image = SvgPicture::renderAsset(faceAsset(dark), glyph, devicePixelRatioF());
+    p.drawImage(
+        QRectF(QPointF((width() - glyph.width()) / 2.0, (height() - glyph.height()) / 2.0), glyph),
+        image);
 }
 
 void AccountButton::openMenu()
