@@ -83,13 +83,8 @@ class TstAddNewAccount : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerAddNewAccountScreens();
-        PermissionCheckerView::setDefaultChecker([](const QStringList &permissions) {
-            return SessionState::instance()->handlePermissionCheck(permissions);
-        });
-    }
+    // No default permission test is installed: the form brings the session's own.
+    void initTestCase() { registerAddNewAccountScreens(); }
 
     void init()
     {
