@@ -13,8 +13,10 @@
 #include "app/widgets/color_helper.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -28,6 +30,66 @@ QString userName()
     if (auto *session = SessionState::instance())
         return session->user().name.value_or(session->user().userName.value_or(QString()));
     return {};
+}
+
+// The financial-year entry: "Switch F.Y" over the year in green, on two lines, which a menu
+// action cannot draw. The action keeps the one-line text for assistive tools and lookups.
+class AccountMenuYearRow : public QWidget
+{
+public:
+    AccountMenuYearRow(QWidgetAction *entry, const QString &year, QWidget *parent)
+        : QWidget(parent)
+        , m_entry(entry)
+    {
+        setObjectName(u"financialYearRow"_s);
+        setCursor(Qt::PointingHandCursor);
+        auto *row = new QHBoxLayout(this);
+        // Lined up with the icons and texts of the one-line entries above and below.
+        row->setContentsMargins(3, 4, 20, 4);
+        row->setSpacing(20);
+        auto *icon = new QLabel(this);
+        icon->setPixmap(layout_support::icon(u"calendar"_s, ThemeHelper::textColor(), 16, this));
+        row->addWidget(icon);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addWidget(new QLabel(u"Switch F.Y"_s, this));
+        auto *name = new QLabel(u"("_s + year + u')', this);
+        name->setObjectName(u"financialYearName"_s);
+        QFont small = name->font();
+        small.setPixelSize(12);
+        name->setFont(small);
+        // Green while the entry can be chosen; a disabled entry greys it like the rest.
+        QPalette green = name->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            green.setColor(group, QPalette::WindowText, ThemeHelper::roles().success);
+        name->setPalette(green);
+        column->addWidget(name);
+        row->addLayout(column, 1);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
+            !m_entry->isEnabled())
+            return;
+        if (auto *menu = qobject_cast<QMenu *>(parentWidget()))
+            menu->close();
+        m_entry->trigger();
+    }
+
+private:
+    QWidgetAction *m_entry;
+};
+
+QWidgetAction *yearEntry(QMenu *menu, const QString &year, bool enabled)
+{
+    auto *entry = new QWidgetAction(menu);
+    entry->setText(u"Switch F.Y (%1)"_s.arg(year));
+    entry->setDefaultWidget(new AccountMenuYearRow(entry, year, menu));
+    entry->setEnabled(enabled);
+    QObject::connect(entry, &QAction::triggered, menu, [] { FinancialYearHelper::switchFY(); });
+    return entry;
 }
 
 } // namespace
@@ -162,8 +224,7 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         });
     }
     const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;
-    add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7,
-        [] { FinancialYearHelper::switchFY(); });
+    menu->addAction(yearEntry(menu, year, !m_disabled.contains(m_mobile ? 7 : 6)));
     add(u"logout"_s, u"Logout"_s, 2, 2, [this] { LogoutQuestionDialog::askAndLogout(window()); });
     return menu;
 }

@@ -5,7 +5,11 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +67,61 @@ private Q_SLOTS:
         look_test::saveScreenshot(
             button, u"account_button_face_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s,
                                                        mobile ? u"small"_s : u"large"_s));
+    }
+
+    // "Switch F.Y" over the year in green, "(N/A)" for a year without a name; a disabled entry
+    // is grey and a click on it does nothing, an enabled one is chosen by a click on its row.
+    void yearEntryHasTwoLines_data()
+    {
+        QTest::addColumn<QString>("year"); // empty: a year without a name
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("named") << u"2024-25"_s << false << u"(2024-25)"_s;
+        QTest::newRow("unnamed") << QString() << false << u"(N/A)"_s;
+        QTest::newRow("disabled") << u"2024-25"_s << true << u"(2024-25)"_s;
+    }
+
+    void yearEntryHasTwoLines()
+    {
+        QFETCH(QString, year);
+        QFETCH(bool, disabled);
+        QFETCH(QString, shown);
+        FinancialYearModel financialYear;
+        if (!year.isEmpty())
+            financialYear.name = year;
+        m_fixture->session().financialYear = financialYear;
+        AccountButtonLarge button(disabled ? QList<int>{6} : QList<int>{});
+        std::unique_ptr<QMenu> menu(button.buildMenu());
+        QWidgetAction *entry = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(u"Switch F.Y"_s))
+                entry = qobject_cast<QWidgetAction *>(action);
+        }
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), u"Switch F.Y "_s + shown);
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QWidget *row = entry->requestWidget(menu.get());
+        if (!row)
+            row = menu->findChild<QWidget *>(u"financialYearRow"_s);
+        QVERIFY(row && row->isVisible());
+        QStringList lines;
+        for (const QLabel *label : row->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                lines << label->text();
+        }
+        QCOMPARE(lines, (QStringList{u"Switch F.Y"_s, shown}));
+        auto *name = row->findChild<QLabel *>(u"financialYearName"_s);
+        const QColor nameColour = name->palette().color(QPalette::WindowText);
+        QCOMPARE(nameColour == ThemeHelper::roles().success, !disabled);
+        QCOMPARE(entry->isEnabled(), !disabled);
+        look_test::saveScreenshot(
+            menu.get(), u"account_menu_year_"_s +
+                            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+
+        QSignalSpy chosen(entry, &QAction::triggered);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QCOMPARE(chosen.size(), disabled ? 0 : 1);
     }
 
     void picturesExist_data()
