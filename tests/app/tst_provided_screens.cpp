@@ -105,6 +105,8 @@ private Q_SLOTS:
             << u"TableManagementController"_s;
         QTest::newRow("add_table")
             << u"add_table"_s << routes::addTable.toString() << u"AddTableController"_s;
+        QTest::newRow("add_new_account") << u"add_new_account"_s << routes::addNewAccount.toString()
+                                         << u"AddNewAccountController"_s;
     }
 
     void everyModuleProvidesItsScreens()

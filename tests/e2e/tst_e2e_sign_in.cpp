@@ -14,17 +14,21 @@
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/financial_year_services.h"
+#include "app/data/api/services/master_services.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/pos_services.h"
+#include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/tax_services.h"
 #include "app/main_window.h"
+#include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_new_account/views/add_new_account_views.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
@@ -60,6 +64,7 @@
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
 #include "e2e/demo_server_process.h"
@@ -221,6 +226,7 @@ private Q_SLOTS:
     void sharedListsAreReadable();
     void windowAfterSignIn();
     void dayRegisterFromOpenToEdit();
+    void quickAddAccountIsListedNext();
     void tablesBoardAndMaintenance();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
@@ -787,6 +793,49 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
 
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// The quick-add form of the entry screens, filled as a user fills it: the new customer comes
+// back to the caller and the next account search finds it.
+void TestE2eSignIn::quickAddAccountIsListedNext()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    std::optional<std::optional<AccountModel>> returned;
+    QPointer<CustomDialogue> dialog = addAccountDialog(
+        u"sundry-debtors"_s, [&returned](std::optional<AccountModel> a) { returned = a; },
+        m_window.get());
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *guard = dialog->findChild<PermissionCheckerView *>();
+    QVERIFY2(guard && guard->isGranted(), qPrintable(trail()));
+    // The layout follows the window's width class, whatever the screen allows.
+    FormScreen *form = dialog->findChild<AddNewAccountLargescreenView *>();
+    if (!form)
+        form = dialog->findChild<AddNewAccountMobileView *>();
+    QVERIFY2(form, qPrintable(trail()));
+    auto *fields = form->findChild<FormView *>();
+    auto *c = Container::find<AddNewAccountController>();
+    const QString name =
+        u"Quick Add Stores "_s + QString::number(QDateTime::currentMSecsSinceEpoch());
+    typeOverField(qobject_cast<QLineEdit *>(fields->inputOf(&c->name)), name);
+    typeOverField(qobject_cast<QLineEdit *>(fields->inputOf(&c->phone)), u"9876501234"_s);
+    screenshot(u"e2e_quick_add_account_1366x768.png"_s);
+    heldClick(form->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(returned.has_value(), qPrintable(trail()), stepWaitMs);
+    QVERIFY(returned->has_value());
+    QVERIFY((*returned)->id);
+    QTRY_VERIFY(!dialog);
+
+    const QString location = session()->selectedLocation().id.value_or(QString());
+    const auto page =
+        QCoro::waitFor(MasterServices::searchAccounts(location, {{u"search"_s, name}}));
+    QVERIFY2(page, qPrintable(trail()));
+    QStringList ids;
+    for (const AccountModel &a : page->records)
+        ids << a.id.value_or(QString());
+    QVERIFY2(ids.contains(*(*returned)->id), qPrintable(trail()));
 }
 
 // The board reads every page of the open dine-in orders, lights a free table's chair when an

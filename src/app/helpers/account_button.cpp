@@ -10,9 +10,13 @@
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/color_helper.h"
+#include "app/widgets/svg_picture.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -21,20 +25,71 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString initialsOf(const QString &name)
-{
-    QString initials;
-    const QStringList words = name.split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < words.size() && i < 2; ++i)
-        initials += words.at(i).at(0).toUpper();
-    return initials;
-}
-
 QString userName()
 {
     if (auto *session = SessionState::instance())
         return session->user().name.value_or(session->user().userName.value_or(QString()));
     return {};
+}
+
+// The financial-year entry: "Switch F.Y" over the year in green, on two lines, which a menu
+// action cannot draw. The action keeps the one-line text for assistive tools and lookups.
+class AccountMenuYearRow : public QWidget
+{
+public:
+    AccountMenuYearRow(QWidgetAction *entry, const QString &year, QWidget *parent)
+        : QWidget(parent)
+        , m_entry(entry)
+    {
+        setObjectName(u"financialYearRow"_s);
+        setCursor(Qt::PointingHandCursor);
+        auto *row = new QHBoxLayout(this);
+        // Lined up with the icons and texts of the one-line entries above and below.
+        row->setContentsMargins(3, 4, 20, 4);
+        row->setSpacing(20);
+        auto *icon = new QLabel(this);
+        icon->setPixmap(layout_support::icon(u"calendar"_s, ThemeHelper::textColor(), 16, this));
+        row->addWidget(icon);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(0);
+        column->addWidget(new QLabel(u"Switch F.Y"_s, this));
+        auto *name = new QLabel(u"("_s + year + u')', this);
+        name->setObjectName(u"financialYearName"_s);
+        QFont small = name->font();
+        small.setPixelSize(12);
+        name->setFont(small);
+        // Green while the entry can be chosen; a disabled entry greys it like the rest.
+        QPalette green = name->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            green.setColor(group, QPalette::WindowText, ThemeHelper::roles().success);
+        name->setPalette(green);
+        column->addWidget(name);
+        row->addLayout(column, 1);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
+            !m_entry->isEnabled())
+            return;
+        if (auto *menu = qobject_cast<QMenu *>(parentWidget()))
+            menu->close();
+        m_entry->trigger();
+    }
+
+private:
+    QWidgetAction *m_entry;
+};
+
+QWidgetAction *yearEntry(QMenu *menu, const QString &year, bool enabled)
+{
+    auto *entry = new QWidgetAction(menu);
+    entry->setText(u"Switch F.Y (%1)"_s.arg(year));
+    entry->setDefaultWidget(new AccountMenuYearRow(entry, year, menu));
+    entry->setEnabled(enabled);
+    QObject::connect(entry, &QAction::triggered, menu, [] { FinancialYearHelper::switchFY(); });
+    return entry;
 }
 
 } // namespace
@@ -67,35 +122,31 @@ QString AccountButton::phoneText(qint64 phone, const QString &dialCode)
            digits.right(nationalDigits);
 }
 
+QString AccountButton::faceAsset(bool dark)
+{
+    return dark ? u":/assets/svg/user_light.svg"_s : u":/assets/svg/user_dark.svg"_s;
+}
+
+// A box of the screen: white, or the dark palette's third colour, with the theme's border; the
+// user picture in its middle.
 void AccountButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = ThemeHelper::primaryColor();
-    QColor tint = primary;
-    tint.setAlphaF(ThemeHelper::isDark() ? 0.35 : 0.14);
-    p.setPen(QPen(primary, 1.2));
-    p.setBrush(tint);
-    const QRectF box = QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6);
+    const bool dark = ThemeHelper::isDark();
+    p.setPen(QPen(getBorderColor(!dark, false), 1));
+    p.setBrush(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white));
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_mobile)
         p.drawEllipse(box);
     else
         p.drawRoundedRect(box, 10, 10);
-    const QString initials = initialsOf(userName());
-    if (initials.isEmpty()) {
-        const int glyph = m_size - 14;
-        p.drawPixmap(QPointF((width() - glyph) / 2.0, (height() - glyph) / 2.0),
-                     layout_support::icon(
-                         u"accounts"_s, ThemeHelper::isDark() ? ThemeHelper::roles().text : primary,
-                         glyph, this));
-        return;
-    }
-    QFont font = this->font();
-    font.setPixelSize(qMax(9, m_size * 2 / 5));
-    font.setWeight(QFont::DemiBold);
-    p.setFont(font);
-    p.setPen(ThemeHelper::isDark() ? ThemeHelper::roles().text : primary);
-    p.drawText(rect(), Qt::AlignCenter, initials);
+    // The large face shows the picture at its own size (18), the small one at 20.
+    const QSizeF glyph = m_mobile ? QSizeF(20, 20) : QSizeF(18, 18);
+    const QImage image = SvgPicture::renderAsset(faceAsset(dark), glyph, devicePixelRatioF());
+    p.drawImage(
+        QRectF(QPointF((width() - glyph.width()) / 2.0, (height() - glyph.height()) / 2.0), glyph),
+        image);
 }
 
 void AccountButton::openMenu()
@@ -173,8 +224,7 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
         });
     }
     const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;
-    add(u"calendar"_s, u"Switch F.Y (%1)"_s.arg(year), 6, 7,
-        [] { FinancialYearHelper::switchFY(); });
+    menu->addAction(yearEntry(menu, year, !m_disabled.contains(m_mobile ? 7 : 6)));
     add(u"logout"_s, u"Logout"_s, 2, 2, [this] { LogoutQuestionDialog::askAndLogout(window()); });
     return menu;
 }

@@ -5,13 +5,13 @@
 
 class QMenu;
 
-// The account button of the top bar: the signed-in user's initials in a circle; a tap opens
-// the account menu (the user's name and telephone number, notifications, My Business, the
-// light/dark switch, the business, playground and financial-year switches, logout; the mobile
-// menu also leads to the settings). Entries whose number is in `disabled` are shown disabled:
-// large 1 theme, 2 logout, 3 My Business, 4 notifications, 5 business switch, 6 year switch,
-// 7 playground; mobile 1 theme, 2 logout, 3 My Business, 4 notifications, 5 settings,
-// 6 business switch, 7 year switch, 8 playground.
+// The account button of the top bar: the user picture in a box (a circle on the small one); a
+// tap opens the account menu (the user's name and telephone number, notifications, My Business,
+// the light/dark switch, the business, playground and financial-year switches, logout; the
+// mobile menu also leads to the settings). Entries whose number is in `disabled` are shown
+// disabled: large 1 theme, 2 logout, 3 My Business, 4 notifications, 5 business switch, 6 year
+// switch, 7 playground; mobile 1 theme, 2 logout, 3 My Business, 4 notifications, 5 settings, 6
+// business switch, 7 year switch, 8 playground.
 class AccountButton : public QAbstractButton
 {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
     // The number under the user's name: "+", the dial code, a blank and the number. A number
     // kept with its dial code in front (longer than a national number) is split after the code.
     static QString phoneText(qint64 phone, const QString &dialCode);
+    // The user picture of the face: a light one on the dark theme's face, a dark one otherwise.
+    static QString faceAsset(bool dark);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

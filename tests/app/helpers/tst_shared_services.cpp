@@ -2,6 +2,7 @@
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
 #include "app/data/api/services/customer_services.h"
+#include "app/data/api/services/master_services.h"
 #include "app/data/api/services/media_filervices.h"
 #include "app/data/api/services/search_services.h"
 #include "app/data/json/codec.h"
@@ -203,6 +204,12 @@ const QList<Call> &calls()
          []() -> QCoro::Task<void> { (void)co_await CustomerServices::patchCustomer(body); },
          u"PATCH"_s,
          u"customer"_s,
+         {},
+         body},
+        {u"createAccount"_s,
+         []() -> QCoro::Task<void> { (void)co_await MasterServices::createAccount(body); },
+         u"POST"_s,
+         u"accounts"_s,
          {},
          body},
     };
@@ -432,6 +439,49 @@ private Q_SLOTS:
             QCOMPARE(outcome.error().status, status);
         }
         QCOMPARE(toastLines(), toasts);
+    }
+
+    // The account form takes the server's record as the saved account; a refusal at status 200
+    // must not pass for one.
+    void createdAccountIsTheServersRecord_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("toasts");
+
+        QTest::newRow("saved") << 200
+                               << QByteArray(R"({"success":true,"data":{"_id":"a9","name":"Asha",)"
+                                             R"("type":"sundry-debtors","locations":["l1"]}})")
+                               << u"a9"_s << QStringList();
+        QTest::newRow("refused with a reason, data and all")
+            << 200
+            << QByteArray(
+                   R"({"success":false,"response":"Account already exists","data":{"_id":"a9"}})")
+            << QString() << QStringList{u"error: Account already exists"_s};
+        QTest::newRow("saved without the record")
+            << 200 << QByteArray(R"({"success":true})") << QString() << QStringList{u"error: "_s};
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Server down"})")
+                                      << QString() << QStringList{u"error: Server down"_s};
+    }
+
+    void createdAccountIsTheServersRecord()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, id);
+        QFETCH(QStringList, toasts);
+        answerEverything(status, reply);
+
+        const api::Result<AccountModel> saved = QCoro::waitFor(MasterServices::createAccount(body));
+        QCOMPARE(saved.ok(), !id.isEmpty());
+        if (saved)
+            QCOMPARE(saved->id, std::optional(id));
+        // An unreadable record is shown with the client's own text, whatever it says.
+        QStringList shown = toastLines();
+        if (toasts == QStringList{u"error: "_s} && shown.size() == 1)
+            shown.first() = shown.first().left(7);
+        QCOMPARE(shown, toasts);
     }
 
     void listsAreReadFromData()

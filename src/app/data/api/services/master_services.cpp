@@ -1,6 +1,8 @@
 #include "app/data/api/services/master_services.h"
 
+#include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/services/service_reply.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,4 +12,29 @@ QCoro::Task<api::Result<api::Page<AccountModel>>> MasterServices::searchAccounts
     query.prepend(qMakePair(u"location"_s, location));
     co_return api::failureToast(
         co_await api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)));
+}
+
+// A refusal comes with status 200 ("success": false, such as a name already in use) and must
+// not pass for a saved account; it is shown with the server's reason.
+QCoro::Task<api::Result<AccountModel>> MasterServices::createAccount(QByteArray body)
+{
+    ApiReq::Result reply = co_await ApiReq::post(u"accounts"_s, std::move(body));
+    if (!reply) {
+        api::failureToast(reply.error());
+        co_return reply.error();
+    }
+    if (!service_reply::isNotFalse(*reply)) {
+        const api::Error refused = service_reply::refusal(u"POST"_s, *reply);
+        api::failureToast(refused);
+        co_return refused;
+    }
+    std::optional<api::Error> unreadable;
+    try {
+        co_return api::detail::readData<AccountModel>(*reply);
+    } catch (const codec::ReadError &e) {
+        unreadable = api::detail::unreadableData(u"POST"_s, u"accounts"_s, e);
+    }
+    api::detail::logFailure(*unreadable);
+    api::failureToast(*unreadable);
+    co_return *unreadable;
 }

@@ -1,0 +1,142 @@
+#include "app/helpers/quick_add_dialogs.h"
+
+#include "app/core/toast_center.h"
+#include "app/helpers/add_account_form.h"
+#include "app/helpers/select_variation_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/theme/screen_size.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/awaited_dialog.h"
+#include "app/widgets/custom_dialogue.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString formControllerName = u"AddNewAccountController"_s;
+
+bool holds(const QString &permission)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck({permission});
+}
+
+} // namespace
+
+CustomDialogue *addAccountDialog(const QString &type,
+                                 std::function<void(std::optional<AccountModel>)> callback,
+                                 QWidget *context)
+{
+    if (!holds(u"Add Account"_s) && holds(u"Add New Customer"_s) && type != u"sundry-debtors"_s) {
+        snackbarV2(AlertType::warning, u"You have only added new customer permission"_s);
+        return nullptr;
+    }
+    const PageEntry *route = AppPages::find(routes::addNewAccount);
+    if (!route)
+        return nullptr;
+
+    // A fresh form: one left from an earlier dialog would still hold that dialog's entries.
+    ControllerRegistry::remove(formControllerName, true);
+    QPointer<QObject> controller = ControllerRegistry::put(formControllerName);
+    if (auto *form = dynamic_cast<AddAccountForm *>(controller.data())) {
+        AccountModel account;
+        account.type = type;
+        const SessionState *session = SessionState::instance();
+        account.locations = {session ? session->selectedLocation().id.value_or(QString())
+                                     : QString()};
+        form->setDataHandler(account);
+    }
+
+    CustomDialogue::Frame frame;
+    const bool small = isMobileScreen(context);
+    frame.box = [](QSize window) { return window; };
+    frame.radius = small ? 10 : 0;
+    frame.dismissible = false;
+    CustomDialogue *dialog = CustomDialogue::open(context, route->page(), frame);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, controller, callback] {
+        const QVariant value = dialog->closeValue();
+        std::optional<AccountModel> saved;
+        if (value.canConvert<AccountModel>())
+            saved = value.value<AccountModel>();
+        if (callback)
+            callback(std::move(saved));
+        // Only the controller of this dialog: a dialog opened meanwhile has its own.
+        QTimer::singleShot(quick_add::controllerGraceMs, [controller] {
+            if (controller && ControllerRegistry::find(formControllerName) == controller)
+                ControllerRegistry::remove(formControllerName, true);
+        });
+    });
+    return dialog;
+}
+
+namespace {
+
+// The small-window chooser, made from the page's arguments: the product and its candidates.
+void provideVariationPage()
+{
+    static bool provided = false;
+    if (provided)
+        return;
+    provided = true;
+    PageStack::provide(quick_add::variationPage.toString(), [](const QVariantList &arguments) {
+        const ProductModel product = arguments.value(0).value<ProductModel>();
+        const auto candidates = arguments.value(1).value<QList<ProductVariationModel>>();
+        return new SelectVariationMobileView(
+            product, candidates,
+            [](const ProductVariationModel &line) { PageStack::finish(line); });
+    });
+}
+
+} // namespace
+
+QCoro::Task<std::optional<ProductVariationModel>>
+selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> candidates,
+                           QWidget *context)
+{
+    if (isMobileScreen(context)) {
+        provideVariationPage();
+        QVariantList arguments;
+        arguments << QVariant::fromValue(product) << QVariant::fromValue(candidates);
+        co_return co_await PageStack::pushForResult<ProductVariationModel>(quick_add::variationPage,
+                                                                           std::move(arguments));
+    }
+
+    auto chosen = std::make_shared<std::optional<ProductVariationModel>>();
+    auto *card = new QWidget;
+    card->setObjectName(u"selectVariationCard"_s);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(40, 40, 40, 40);
+    auto *view = new SelectVariationView(std::move(product), std::move(candidates),
+                                         [chosen, card](const ProductVariationModel &line) {
+                                             *chosen = line;
+                                             CustomDialogue::closeWith(card, true);
+                                         });
+    column->addWidget(view);
+
+    CustomDialogue::Frame frame;
+    frame.radius = 10;
+    frame.dismissible = false;
+    frame.background = [] {
+        return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+    };
+    // The whole width on a medium window, three quarters of it on a large one.
+    frame.box = [](QSize window) {
+        const int width =
+            window.width() >= largeScreenMinWidth ? int(window.width() * 0.75) : window.width();
+        return QSize(width, int(window.height() * 0.8));
+    };
+    CustomDialogue *surface = CustomDialogue::open(context, card, std::move(frame));
+    surface->setObjectName(u"selectVariationDialogue"_s);
+    view->table()->setFocus();
+    co_await awaitDialog(QPointer<QDialog>(surface));
+    co_return *chosen;
+}

@@ -1,0 +1,99 @@
+#include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/master_services.h"
+#include "app/session/session_state.h"
+#include "app/utils/constants.h"
+
+#include <QPointer>
+
+#include <boost/json/serialize.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Parties are reached by phone; ledger accounts (cash, bank, expenses) have none.
+bool needsPhone(const QString &type)
+{
+    return type == u"sundry-debtors"_s || type == u"sundry-creditors"_s;
+}
+
+} // namespace
+
+AddNewAccountController::AddNewAccountController(QObject *parent)
+    : QObject(parent)
+{
+    allowedGroups = accountTypes();
+    offerGroups();
+}
+
+void AddNewAccountController::offerGroups()
+{
+    ChoiceField::Choices choices;
+    for (const QString &group : allowedGroups())
+        choices.append({group, group});
+    type.setChoices(std::move(choices));
+}
+
+void AddNewAccountController::setDataHandler(const AccountModel &record)
+{
+    account = record;
+    form.load(record);
+    phone.load(record.phone ? QString::number(*record.phone) : QString());
+}
+
+QStringList AddNewAccountController::getPermissions(bool isEdit)
+{
+    Q_UNUSED(isEdit)
+    const SessionState *session = SessionState::instance();
+    if (session && session->handlePermissionCheck({u"Add Account"_s}))
+        return {u"Add Account"_s};
+    const QStringList permissions{u"Add Account"_s, u"Add New Customer"_s};
+    if (session && session->handlePermissionCheck(permissions)) {
+        allowedGroups = QStringList{u"sundry-debtors"_s};
+        offerGroups();
+    }
+    return permissions;
+}
+
+QCoro::Task<bool> AddNewAccountController::save()
+{
+    const QString chosenType = type.value();
+    if (needsPhone(chosenType) && phone.value().isEmpty()) {
+        snackbarV2(AlertType::warning, u"Please enter the phone number"_s);
+        co_return false;
+    }
+    if (name.value().trimmed().isEmpty() || chosenType.isEmpty()) {
+        snackbarV2(AlertType::warning, u"Please enter the name and account type"_s);
+        co_return false;
+    }
+    if (!form.validate())
+        co_return false;
+    AccountModel record = form.store(account());
+    record.name = name.value().trimmed();
+    record.phone.reset();
+    if (!phone.value().isEmpty())
+        record.phone = phone.value().toLongLong();
+    // An empty optional text goes as null, not as "".
+    if (record.mailId && record.mailId->isEmpty())
+        record.mailId.reset();
+    if (record.gstin && record.gstin->isEmpty())
+        record.gstin.reset();
+    const QByteArray body = QByteArray::fromStdString(boost::json::serialize(record.toJson()));
+
+    QPointer self(this);
+    BusyGuard busy(isLoading);
+    const api::Result<AccountModel> created = co_await MasterServices::createAccount(body);
+    if (!self || !created)
+        co_return false;
+    snackbarV2(AlertType::success, u"Account created successfully"_s);
+    Q_EMIT saved(*created);
+    co_return true;
+}
+
+QCoro::Task<> AddNewAccountController::saveHandler()
+{
+    co_await save();
+}

@@ -1,0 +1,72 @@
+#include "app/modules/add_new_account/views/add_new_account_views.h"
+
+#include "app/core/container.h"
+#include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/permission_checker_view.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString formTitle = u"Add New Account"_s;
+
+// Both layouts: the form of the controller's fields, saved by its handler, closed with the saved
+// account (the dialog it stands in, or the page that was pushed for it).
+FormView *buildForm(FormScreen *screen, bool small)
+{
+    auto *c = screen->controller<AddNewAccountController>();
+    auto *form = new FormView(c->form);
+    form->setMaxColumns(small ? 1 : 2);
+    form->setSmallScreenLook(small);
+    screen->setForm(form);
+    screen->onSave(c, &AddNewAccountController::saveHandler);
+    form->setSubmitAction(screen->saveAction());
+    screen->bindBusy(c->isLoading);
+    screen->setDefaultFocus(form->inputOf(&c->name));
+    QObject::connect(c, &AddNewAccountController::saved, screen,
+                     [screen](const AccountModel &account) {
+                         if (!CustomDialogue::closeWith(screen, QVariant::fromValue(account)))
+                             PageStack::finish(account);
+                     });
+    return form;
+}
+
+} // namespace
+
+AddNewAccountLargescreenView::AddNewAccountLargescreenView(QWidget *parent)
+    : FormScreen(formTitle, parent)
+{
+    m_form = buildForm(this, false);
+}
+
+AddNewAccountMobileView::AddNewAccountMobileView(QWidget *parent)
+    : FormScreen(formTitle, parent)
+{
+    m_form = buildForm(this, true);
+}
+
+QWidget *add_new_account::guardedForm(QWidget *context)
+{
+    auto *c = Container::find<AddNewAccountController>();
+    const QStringList permissions = c ? c->getPermissions(false) : QStringList{u"Add Account"_s};
+    const bool small = isMobileScreen(context);
+    return new PermissionCheckerView(
+        permissions,
+        [small]() -> QWidget * {
+            if (small)
+                return new AddNewAccountMobileView;
+            return new AddNewAccountLargescreenView;
+        },
+        true,
+        [](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+}
