@@ -558,13 +558,14 @@ bool PressOutsideWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
         m_field->input()->hasFocus()) {
-        // By the widget under the press, not the receiver: a press the field ignores travels on
-        // to its parents.
+        // Inside when either the receiver or the widget under the pointer is: a press the
+        // field ignores travels on to its parents, and a window laid over the field (a toast)
+        // may be what is under the pointer while the press is the field's.
+        const auto inside = [this](const QWidget *w) {
+            return w && (w == m_field || m_field->isAncestorOf(w));
+        };
         const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        QWidget *under = QApplication::widgetAt(at);
-        if (!under)
-            under = static_cast<QWidget *>(watched);
-        if (under != m_field && !m_field->isAncestorOf(under))
+        if (!inside(static_cast<QWidget *>(watched)) && !inside(QApplication::widgetAt(at)))
             m_field->input()->clearFocus();
     }
     return false;
