@@ -33,6 +33,15 @@ QColor withAlpha(QColor c, qreal opacity)
     return c;
 }
 
+// A translucent colour laid over an opaque one.
+QColor over(const QColor &top, const QColor &under)
+{
+    const float a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + under.redF() * (1 - a),
+                            top.greenF() * a + under.greenF() * (1 - a),
+                            top.blueF() * a + under.blueF() * (1 - a));
+}
+
 // One sheet for both modes; the tokens are filled from the mode's colours.
 const QString sheetTemplate = uR"(
 QToolTip { color: @text@; background-color: @card@; border: 1px solid @border@; padding: 4px; }
@@ -146,6 +155,16 @@ QComboBox[themeRole="periodFilter"]::down-arrow { image: url(@periodIcon@); widt
 QComboBox[themeRole="periodFilter"] QAbstractItemView { background-color: @card@; color: @text@;
   border: 1px solid @border@; border-radius: 10px; padding: 4px;
   selection-background-color: @menuFocus@; selection-color: @text@; outline: 0px; }
+QComboBox[themeVariant="dropDown"] QFrame, QComboBox[themeVariant="dropDownMobile"] QFrame {
+  border: none; }
+QComboBox[themeVariant="dropDown"] QFrame { background-color: @surface3@; }
+QComboBox[themeVariant="dropDownMobile"] QFrame { background-color: @surface2@; }
+QComboBox[themeVariant="dropDown"] QAbstractItemView { background-color: @surface3@; color: @text@;
+  border: none; selection-background-color: @listFocus@; selection-color: @text@;
+  outline: 0px; }
+QComboBox[themeVariant="dropDownMobile"] QAbstractItemView { background-color: @surface2@;
+  color: @text@; border: none; selection-background-color: @menuFocus@; selection-color: @text@;
+  outline: 0px; }
 QDialog[themeRole="timePicker"] { background-color: @pickerSurface@; color: @pickerOnSurface@; }
 QDialog[themeRole="timePicker"] QAbstractSpinBox { background-color: @pickerSurface@;
   color: @primary@; border: 1px solid @primary@; border-radius: 5px; padding: 6px 10px;
@@ -177,12 +196,13 @@ QTableView[themeRole="gridFrozen"] QHeaderView::section { background-color: @car
   padding: 0px 10px; font-weight: 500; }
 QFrame[themeRole="gridFooter"] { background-color: @card@; border: 1px solid @border@;
   border-top: none; }
-QPushButton[themeRole="pageButton"] { background-color: @card@; color: @text@;
-  border: 1px solid @border@; border-radius: 5px; min-width: 27px; min-height: 25px;
-  padding: 0px 6px; }
+QPushButton[themeRole="pageButton"] { background-color: @pageFill@; color: @text@;
+  border: 1px solid @pageBorder@; border-radius: 5px; padding: 0px; }
 QPushButton[themeRole="pageButton"]:hover { background-color: @hover@; }
 QPushButton[themeRole="pageButton"][themeVariant="current"] { background-color: @primary@;
   color: @onPrimary@; border-color: @primary@; }
+QPushButton[themeRole="pageButton"][themeVariant="ellipsis"] {
+  background-color: @pageEllipsis@; font-size: 10px; }
 QLabel[themeRole="caption"] { color: @muted@; font-size: 12px; }
 )"_s;
 
@@ -272,6 +292,13 @@ ThemeData buildThemeData(const ThemePalette &colors, bool dark)
         {u"fieldBorder"_s,
          css(QColor::fromRgba(dark ? ThemeTone::fieldBorderDark : ThemeTone::fieldBorderLight))},
         {u"periodIcon"_s, dark ? u":/theme/calendar_dark.svg"_s : u":/theme/calendar_light.svg"_s},
+        // The primary at 10 % over the open list, laid down as one opaque colour: the view and
+        // its delegate both paint the selection, and a translucent one would double.
+        {u"listFocus"_s, css(over(withAlpha(page.primaryColor, 0.1), dark ? page.color3 : white))},
+        {u"pageFill"_s, css(dark ? QColor(Qt::transparent) : white)},
+        {u"pageBorder"_s,
+         css(dark ? withAlpha(white, 0.5) : withAlpha(QColor::fromRgba(ThemeTone::ink), 0.1))},
+        {u"pageEllipsis"_s, css(dark ? QColor::fromRgba(ThemeTone::darkDialog) : white)},
         {u"menuFocus"_s, css(dark ? page.color3 : QColor::fromRgba(ThemeTone::sheetLight))},
         // The clock keeps a light scheme in both modes.
         {u"pickerSurface"_s, css(white)},

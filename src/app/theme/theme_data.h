@@ -94,13 +94,15 @@ void setCorners(QWidget *frame, int corners);
 // (compact), "formPrimary", "formSecondary" and "link" (the form pages' buttons), "pinKey" and
 // "pinSubmit" for QPushButton; "formField" for QLineEdit; "plain" (no background) for QListView;
 // "thin" for a vertical QScrollBar; "bare" (no frame, no fill: a decorated box draws them) for
-// QLineEdit, QPlainTextEdit and QComboBox; "grid" for the data grid's QTableView ("gridFrozen" for
-// its frozen columns) and "gridFooter" for its footer QFrame; "pageButton" (variant "current" for
-// the page on screen) for the pagination bar's QPushButton; "caption" (grey, small) for QLabel;
-// "calendar" for a QCalendarWidget (month bar in the primary colour, days on the card);
-// "periodFilter" for the period dropdown's QComboBox (the field's outline, a calendar glyph for
-// the arrow, the rounded list); "timePicker" for the clock chooser's QDialog (a light scheme in
-// both modes, as the clock has always been shown).
-// Variants adjust a button of any role: "tile" (left-aligned, padded), "icon" (a glyph filling a
-// fixed square), "picker" (left-aligned, field height), "large" and "small" (text size).
+// QLineEdit, QPlainTextEdit and QComboBox (with variant "dropDown" or "dropDownMobile" on a
+// QComboBox: the open list of the large or the small-screen dropdown list); "grid" for the data
+// grid's QTableView ("gridFrozen" for its frozen columns) and "gridFooter" for its footer QFrame;
+// "pageButton" (variant "current" for the page on screen, "ellipsis" for the gap) for the
+// pagination bar's QPushButton; "caption" (grey, small) for QLabel; "calendar" for a
+// QCalendarWidget (month bar in the primary colour, days on the card); "periodFilter" for the
+// period dropdown's QComboBox (the field's outline, a calendar glyph for the arrow, the rounded
+// list); "timePicker" for the clock chooser's QDialog (a light scheme in both modes, as the clock
+// has always been shown). Variants adjust a button of any role: "tile" (left-aligned, padded),
+// "icon" (a glyph filling a fixed square), "picker" (left-aligned, field height), "large" and
+// "small" (text size).
 void setThemeRole(QWidget *widget, const QString &role, const QString &variant = {});

@@ -5,8 +5,14 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +52,87 @@ private:
     bool m_outlined;
 };
 
+// An entry of the open list: the tint of the sheet's selection under the entry that has the keys
+// (no frame around it), the text in the list's colour, room to point at it.
+class DropDownEntryDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
+            painter->fillRect(option.rect, option.palette.highlight());
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        plain.rect.adjust(8, 0, -8, 0);
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width() + 16, std::max(size.height(), 30)};
+    }
+};
+
+// Rounds the corners of a combo box's open list: the list is a window of its own, so the
+// corners are cut from the window, not only painted.
+class RoundedPopup : public QObject
+{
+public:
+    RoundedPopup(QWidget *popup, qreal radius)
+        : QObject(popup)
+        , m_radius(radius)
+    {
+        popup->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            auto *popup = static_cast<QWidget *>(watched);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(popup->rect()), m_radius, m_radius);
+            popup->setMask(QRegion(path.toFillPolygon().toPolygon()));
+        }
+        return false;
+    }
+
+    void setRadius(qreal radius) { m_radius = radius; }
+
+private:
+    qreal m_radius;
+};
+
 } // namespace
+
+void CustomDropDownList::setPopupLook(const QString &variant, qreal radius)
+{
+    // The list's colours come from the theme's sheet by the variant; only the corners are cut
+    // here.
+    setThemeRole(m_combo, QStringLiteral("bare"), variant);
+    // The combo box's own list delegate draws entries as menu items in the window's palette.
+    if (!m_entryDelegate) {
+        auto *delegate = new DropDownEntryDelegate(m_combo);
+        m_combo->setItemDelegate(delegate);
+        m_entryDelegate = delegate;
+    }
+    QWidget *popup = m_combo->view()->window();
+    // The sheet's rules are taken when a widget is polished; a variant set later needs it again.
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_combo), popup, static_cast<QWidget *>(m_combo->view())}) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
+    if (m_popupShape)
+        static_cast<RoundedPopup *>(m_popupShape)->setRadius(radius);
+    else
+        m_popupShape = new RoundedPopup(popup, radius);
+}
 
 CustomDropDownList::CustomDropDownList(const QString &hint, QList<DropDownItem> items,
                                        OnChanged onChanged, Options options, QWidget *parent)
@@ -67,6 +153,7 @@ CustomDropDownList::CustomDropDownList(const QString &hint, QList<DropDownItem> 
         m_combo, CommonInputDecoration::standardInputDecoration(hint, decoration), this);
     column->addWidget(m_box);
     m_combo->setPlaceholderText(hint);
+    setPopupLook(QStringLiteral("dropDown"), 5);
     QFont font = m_combo->font();
     font.setPixelSize(13);
     m_combo->setFont(font);
@@ -193,6 +280,7 @@ CustomDropDownListMobile::CustomDropDownListMobile(const QString &hint, QList<Dr
     look.options.suffixWidget = new Chevron(options.iconSize, nullptr, true);
     box()->setDecoration(std::move(look));
     delete rounded;
+    setPopupLook(QStringLiteral("dropDownMobile"), options.radius);
     // The label floats once a choice is made.
     connect(this, &CustomDropDownList::valueChanged, box(), qOverload<>(&QWidget::update));
 }

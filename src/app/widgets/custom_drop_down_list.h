@@ -30,7 +30,8 @@ struct CustomDropDownListOptions
     int iconSize = 16;
 };
 
-// The dropdown of fixed choices on entry and filter screens, in the standard decoration. It
+// The dropdown of fixed choices on entry and filter screens, in the standard decoration, its open
+// list rounded on the panel colour with the entry under the keys tinted. It
 // keeps only the current choice; the caller keeps its own copy from `onChanged`, which receives
 // the chosen value and the next focus node (the move itself is the caller's).
 class CustomDropDownList : public QWidget
@@ -63,6 +64,10 @@ public:
 Q_SIGNALS:
     void valueChanged(const QString &value);
 
+protected:
+    // The open list's look: the theme sheet's colours for `variant` and rounded corners.
+    void setPopupLook(const QString &variant, qreal radius);
+
 private:
     QList<DropDownItem> m_items;
     OnChanged m_onChanged;
@@ -70,6 +75,8 @@ private:
     QComboBox *m_combo;
     DecoratedBox *m_box;
     CustomText *m_error;
+    QObject *m_popupShape = nullptr; // rounds the open list's corners
+    QObject *m_entryDelegate = nullptr;
 };
 
 struct CustomDropDownListMobileOptions

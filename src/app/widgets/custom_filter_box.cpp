@@ -34,8 +34,10 @@ CustomFilterBox::CustomFilterBox(QList<QWidget *> children, bool initiallyExpand
     m_header->setFocusPolicy(Qt::StrongFocus);
     m_header->installEventFilter(this);
     column->addWidget(m_header);
-    auto *fields = new QHBoxLayout(m_body);
+    // One field under the other, as the rows of a filter read top to bottom.
+    auto *fields = new QVBoxLayout(m_body);
     fields->setContentsMargins(8, 8, 8, 8);
+    fields->setSpacing(0);
     for (QWidget *child : children)
         fields->addWidget(child);
     column->addWidget(m_body);
@@ -61,10 +63,8 @@ bool CustomFilterBox::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CustomFilterBox::paintEvent(QPaintEvent *)
+QPainterPath CustomFilterBox::shape() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
     const qreal radius = 5;
     QPainterPath path;
@@ -80,7 +80,21 @@ void CustomFilterBox::paintEvent(QPaintEvent *)
     } else {
         path.addRoundedRect(r, radius, radius);
     }
-    painter.fillPath(path, ThemeHelper::roles().surface);
+    return path;
+}
+
+void CustomFilterBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The fields (and whatever they draw) stay inside the rounded shape.
+    setMask(QRegion(shape().toFillPolygon().toPolygon()));
+}
+
+void CustomFilterBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape(), ThemeHelper::roles().surface);
     if (m_attached) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(ThemeHelper::roles().hairline);

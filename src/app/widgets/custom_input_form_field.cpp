@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -41,6 +42,7 @@ class WrappingFieldEdit : public QPlainTextEdit
     Q_OBJECT
     // Drawn by the field itself, aligned as the text is (the editor's own is always at the left).
     Q_PROPERTY(QString placeholderText READ hint WRITE setHint)
+    Q_PROPERTY(int hintPixelSize READ hintPixelSize WRITE setHintPixelSize)
 public:
     WrappingFieldEdit(int maxLines, std::function<void()> onEnter)
         : m_maxLines(maxLines)
@@ -91,6 +93,14 @@ public:
         viewport()->update();
     }
 
+    int hintPixelSize() const { return m_hintSize; }
+    void setHintPixelSize(int size)
+    {
+        m_hintSize = size;
+        fitHeight();
+        viewport()->update();
+    }
+
     QSize sizeHint() const override { return {200, heightFor(shown())}; }
     QSize minimumSizeHint() const override { return {40, heightFor(1)}; }
 
@@ -119,6 +129,11 @@ protected:
             return;
         QPainter painter(viewport());
         painter.setPen(palette().placeholderText().color());
+        if (m_hintSize > 0) {
+            QFont hintFont = font();
+            hintFont.setPixelSize(m_hintSize);
+            painter.setFont(hintFont);
+        }
         const qreal margin = document()->documentMargin();
         painter.drawText(
             QRectF(viewport()->rect()).adjusted(margin, margin, -margin, -margin),
@@ -138,7 +153,13 @@ private:
     int limited(int lines) const { return m_maxLines > 0 ? std::min(lines, m_maxLines) : lines; }
     int heightFor(int lines) const
     {
-        return int(std::ceil(lines * fontMetrics().lineSpacing() +
+        // The hint stands in the first line: a larger hint makes that line taller.
+        QFont hintFont = font();
+        if (m_hintSize > 0)
+            hintFont.setPixelSize(m_hintSize);
+        const int taller =
+            std::max(0, QFontMetrics(hintFont).lineSpacing() - fontMetrics().lineSpacing());
+        return int(std::ceil(lines * fontMetrics().lineSpacing() + taller +
                              2 * document()->documentMargin())) +
                2 * frameWidth();
     }
@@ -158,6 +179,65 @@ private:
     int m_maxLines;
     std::function<void()> m_onEnter;
     QString m_hint;
+    int m_hintSize = 0; // 0: the font's
+};
+
+// The editor of a one-line field: its hint may be smaller or larger than the typed text.
+class FieldLineEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int hintPixelSize READ hintPixelSize WRITE setHintPixelSize)
+public:
+    int hintPixelSize() const { return m_hintSize; }
+    void setHintPixelSize(int size)
+    {
+        m_hintSize = size;
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override { return withHint(QLineEdit::sizeHint()); }
+    QSize minimumSizeHint() const override { return withHint(QLineEdit::minimumSizeHint()); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!text().isEmpty() || placeholderText().isEmpty() || m_hintSize <= 0 ||
+            m_hintSize == font().pixelSize()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        // The line edit would draw the hint in its own font. The field is bare (the box draws
+        // frame and fill), so an empty one is only its hint and, with the focus, the cursor.
+        QPainter painter(this);
+        QFont hintFont = font();
+        hintFont.setPixelSize(m_hintSize);
+        painter.setFont(hintFont);
+        painter.setPen(palette().placeholderText().color());
+        const QRect area = contentsRect().marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+        const QString shown =
+            QFontMetrics(hintFont).elidedText(placeholderText(), Qt::ElideRight, area.width());
+        painter.drawText(area, int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
+        if (hasFocus() && !isReadOnly()) {
+            const QRect cursor = cursorRect();
+            painter.fillRect(QRect(cursor.center().x(), cursor.top(), 1, cursor.height()),
+                             palette().text());
+        }
+    }
+
+private:
+    // A hint larger than the text makes the line taller.
+    QSize withHint(QSize size) const
+    {
+        if (m_hintSize <= 0)
+            return size;
+        QFont hintFont = font();
+        hintFont.setPixelSize(m_hintSize);
+        const int taller = QFontMetrics(hintFont).height() - fontMetrics().height();
+        return taller > 0 ? QSize(size.width(), size.height() + taller) : size;
+    }
+
+    int m_hintSize = 0; // 0: the font's
 };
 
 } // namespace
@@ -242,7 +322,7 @@ CustomInputFormField::CustomInputFormField(Options options, QWidget *parent)
 QWidget *CustomInputFormField::makeEditor()
 {
     if (m_options.maxLine == 1) {
-        m_edit = new QLineEdit;
+        m_edit = new FieldLineEdit;
         m_edit->setText(m_options.initialValue);
         m_edit->setAlignment(m_options.textAlign | Qt::AlignVCenter);
         if (m_options.maxLength > 0)
@@ -359,6 +439,15 @@ bool CustomInputFormField::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_lines && watched == m_lines && event->type() == QEvent::FocusOut)
         Q_EMIT editingFinished();
+    // While the field has the focus a watcher sees every press, so that one outside takes the
+    // focus away from it (a press on another field gives that one the focus anyway).
+    if (watched == input() && event->type() == QEvent::FocusIn) {
+        if (!m_outside)
+            m_outside = new PressOutsideWatcher(this);
+        qApp->installEventFilter(m_outside);
+    } else if (watched == input() && event->type() == QEvent::FocusOut && m_outside) {
+        qApp->removeEventFilter(m_outside);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -460,20 +549,6 @@ CustomInputFormFieldMobile::CustomInputFormFieldMobile(MobileOptions options, QW
     box()->setDecoration(std::move(look));
 }
 
-bool CustomInputFormFieldMobile::eventFilter(QObject *watched, QEvent *event)
-{
-    // While the field has the focus a watcher sees every press, so that one outside takes the
-    // focus away from it (a press on another field gives that one the focus anyway).
-    if (watched == input() && event->type() == QEvent::FocusIn) {
-        if (!m_outside)
-            m_outside = new PressOutsideWatcher(this);
-        qApp->installEventFilter(m_outside);
-    } else if (watched == input() && event->type() == QEvent::FocusOut && m_outside) {
-        qApp->removeEventFilter(m_outside);
-    }
-    return CustomInputFormField::eventFilter(watched, event);
-}
-
 PressOutsideWatcher::PressOutsideWatcher(CustomInputFormField *field)
     : QObject(field)
     , m_field(field)
@@ -483,13 +558,14 @@ bool PressOutsideWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
         m_field->input()->hasFocus()) {
-        // By the widget under the press, not the receiver: a press the field ignores travels on
-        // to its parents.
+        // Inside when either the receiver or the widget under the pointer is: a press the
+        // field ignores travels on to its parents, and a window laid over the field (a toast)
+        // may be what is under the pointer while the press is the field's.
+        const auto inside = [this](const QWidget *w) {
+            return w && (w == m_field || m_field->isAncestorOf(w));
+        };
         const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        QWidget *under = QApplication::widgetAt(at);
-        if (!under)
-            under = static_cast<QWidget *>(watched);
-        if (under != m_field && !m_field->isAncestorOf(under))
+        if (!inside(static_cast<QWidget *>(watched)) && !inside(QApplication::widgetAt(at)))
             m_field->input()->clearFocus();
     }
     return false;

@@ -50,7 +50,9 @@ struct CustomInputFormFieldOptions
 };
 
 // The text field of entry forms: the standard decoration around an editor, the emptiness
-// check and, under the field, the message of a failed check. Enter completes the editing: the
+// check and, under the field, the message of a failed check. A press anywhere outside the field
+// takes its focus away. The hint is drawn at `hintFontSize`, the typed text at `inputsize`,
+// whatever decoration the field is given later. Enter completes the editing: the
 // focus moves to the next field (or `onEditingComplete` decides) and then `onFieldSubmitted`
 // gets the text. A one-line field edits in a line edit; any other wraps its text and grows in
 // height up to `maxLine` lines (Enter still completes the editing, it types no line break).
@@ -104,6 +106,7 @@ private:
     QString m_accepted; // the last text the filter and the length limit let through
     DecoratedBox *m_box;
     CustomText *m_error;
+    QObject *m_outside = nullptr;
     bool m_focused = false;
 };
 
@@ -136,7 +139,7 @@ struct CustomInputFormFieldMobileOptions
 
 // The small-screen text field: a floating label instead of a caption above it, larger rounded
 // corners and an optional tappable icon at the end. It checks emptiness like the large field
-// (always "This field can't be empty"), and a press anywhere outside it takes its focus away.
+// (always "This field can't be empty").
 class CustomInputFormFieldMobile : public CustomInputFormField
 {
     Q_OBJECT
@@ -150,12 +153,8 @@ public:
     // The look of the field in a mode: borders per state, fill and label colours.
     static InputDecoration decoration(const MobileOptions &options, bool dark);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *m_suffix = nullptr;
-    QObject *m_outside = nullptr;
 };
 
 // Takes the focus from a field when a press lands outside it (installed on the application

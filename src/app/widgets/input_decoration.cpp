@@ -130,9 +130,15 @@ void DecoratedBox::applyDecoration()
     QPalette p = m_editor->palette();
     p.setColor(QPalette::PlaceholderText, m_decoration.hintColor());
     m_editor->setPalette(p);
-    QFont f = m_editor->font();
-    f.setPixelSize(int(std::lround(o.hintFontSize)));
-    m_editor->setFont(f);
+    const int hintSize = int(std::lround(o.hintFontSize));
+    // An editor that draws its hint in a size of its own keeps the size of its typed text.
+    if (m_editor->metaObject()->indexOfProperty("hintPixelSize") >= 0) {
+        m_editor->setProperty("hintPixelSize", hintSize);
+    } else {
+        QFont f = m_editor->font();
+        f.setPixelSize(hintSize);
+        m_editor->setFont(f);
+    }
     update();
 }
 
@@ -215,12 +221,8 @@ void DecoratedBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const InputDecoration::State s = state();
-    // A focused field with an error has no standard border of its own: the fallback border
-    // stands in.
-    const DecorationBorder border =
-        s == InputDecoration::State::error && m_editor->hasFocus() && !m_decoration.ownBorders
-            ? m_decoration.fallbackBorder()
-            : m_decoration.border(s);
+    // A field in error keeps the orange outline while the user is typing the correction.
+    const DecorationBorder border = m_decoration.border(s);
     const qreal w = border.width > 0 ? border.width : 1;
     const QRectF r = QRectF(rect()).adjusted(w / 2, w / 2 + labelInset(), -w / 2, -w / 2);
     QPainterPath path;

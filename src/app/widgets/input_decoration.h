@@ -60,8 +60,7 @@ struct InputDecoration
     QColor fillColor() const;
     QColor hoverColor() const;
     bool showsSpinner() const { return options.isLoading.value_or(false); }
-    // The border drawn in a state. A focused field with an error has no border of its own and
-    // takes the fallback border, as the toolkit of the original look did.
+    // The border drawn in a state; a field with an error shows the error border, focused or not.
     DecorationBorder border(State state) const;
     DecorationBorder fallbackBorder() const;
 };
@@ -76,7 +75,9 @@ public:
 
 // Draws a decoration around an editor: fill, the border of the field's state, the prefix icon
 // and the suffix (the spinner while loading). The editor is drawn bare (no frame of its own);
-// the state follows the editor's focus, the error text and whether the box is enabled.
+// the state follows the editor's focus, the error text and whether the box is enabled. The hint
+// is drawn in the editor's font, unless the editor has an int property "hintPixelSize": then the
+// box sets that and leaves the size of the typed text alone.
 class DecoratedBox : public QWidget
 {
     Q_OBJECT

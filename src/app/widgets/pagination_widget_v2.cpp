@@ -2,10 +2,15 @@
 
 #include "app/core/toast_center.h"
 #include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/input_decoration.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
@@ -19,6 +24,7 @@ namespace {
 
 const auto ellipsisText = u"•••"_s;
 constexpr int longPressMs = 500;
+constexpr int buttonHeight = 27;
 
 // The bar's one kind of button; kept in one place so that the shared buttons can replace it.
 QPushButton *makePagerButton(const QString &text, QWidget *parent)
@@ -30,13 +36,46 @@ QPushButton *makePagerButton(const QString &text, QWidget *parent)
     return button;
 }
 
-// The bar's per-page list; kept in one place so that the shared drop-down can replace it.
-QComboBox *makePerPageDropDown(QWidget *parent)
+// The per-page list: the kit's dropdown list, filled white in light mode and with the page's
+// colour in dark mode.
+CustomDropDownList *makePerPageDropDown(QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
-    box->addItems(PaginationWidgetV2::limitChoices());
-    box->setMinimumWidth(70);
-    return box;
+    QList<DropDownItem> items;
+    for (const QString &choice : PaginationWidgetV2::limitChoices())
+        items.append({choice, choice});
+    CustomDropDownList::Options options;
+    options.fillColor =
+        ThemeHelper::isDark() ? ThemeHelper::colors().page(true).bgColor : QColor(Qt::white);
+    options.vPadding = 4;
+    auto *list = new CustomDropDownList(QString(), items, {}, options, parent);
+    // As narrow as the bar wants it: "1000" still fits.
+    list->comboBox()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->comboBox()->setMinimumContentsLength(1);
+    return list;
+}
+
+// The arrow of the previous or next button, 20 px: a chevron in the primary colour at half
+// opacity (grey in dark mode).
+QIcon arrowIcon(bool next)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(20, 20) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = ThemeHelper::isDark()
+                              ? QColor::fromRgba(ThemeTone::hint)
+                              : ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.5);
+    QPen pen(colour, 2);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    const qreal tip = next ? 12.5 : 7.5;
+    const qreal back = next ? 7.5 : 12.5;
+    painter.drawPolyline(QPolygonF{{back, 5}, {tip, 10}, {back, 15}});
+    painter.end();
+    return QIcon(pixmap);
 }
 
 // A tap runs `tap`; holding the button for half a second runs `hold` instead.
@@ -80,15 +119,18 @@ PageSlot getPageNumberButton(int i, int n, int c)
 PaginationWidgetV2::PaginationWidgetV2(QWidget *parent)
     : QFrame(parent)
 {
-    m_perPage = makePerPageDropDown(this);
+    m_perPageList = makePerPageDropDown(this);
+    m_perPage = m_perPageList->comboBox();
     m_details = new QLabel(this);
     m_details->setTextFormat(Qt::RichText);
     m_page = new QLabel(this);
     setThemeRole(m_page, u"caption"_s);
     m_limitCaption = new QLabel(u"Limit: "_s, this);
     setThemeRole(m_limitCaption, u"caption"_s);
-    m_previous = makePagerButton(u"‹"_s, this);
-    m_next = makePagerButton(u"›"_s, this);
+    m_previous = makePagerButton(QString(), this);
+    m_next = makePagerButton(QString(), this);
+    for (QPushButton *arrow : {m_previous, m_next})
+        arrow->setIconSize(QSize(20, 20));
     m_previous->setAccessibleName(u"Previous page"_s);
     m_next->setAccessibleName(u"Next page"_s);
     onTapOrLongPress(
@@ -196,7 +238,8 @@ bool PaginationWidgetV2::smallLayout() const
 void PaginationWidgetV2::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    if (smallLayout() != m_builtSmall)
+    // The small layout's buttons take a share of the window's width.
+    if (smallLayout() != m_builtSmall || (m_builtSmall && window()->width() != m_builtWidth))
         rebuild();
 }
 
@@ -221,8 +264,18 @@ void PaginationWidgetV2::rebuild()
     m_pageButtons.clear();
     const bool small = smallLayout();
     m_builtSmall = small;
-    const auto addNumber = [this](int page) {
-        QPushButton *button = makePagerButton(QString::number(page + 1), this);
+    m_builtWidth = window()->width();
+    // On the small screen the buttons take a share of the window's width.
+    const auto share = [this](qreal part) { return int(std::lround(window()->width() * part)); };
+    m_previous->setIcon(arrowIcon(false));
+    m_next->setIcon(arrowIcon(true));
+    for (QPushButton *arrow : {m_previous, m_next})
+        arrow->setFixedSize(small ? share(0.1) : 40, buttonHeight);
+    m_perPageList->setFixedSize(small ? 80 : 70, buttonHeight);
+    const auto addNumber = [this, small, share](int page) {
+        const QString label = QString::number(page + 1);
+        QPushButton *button = makePagerButton(label, this);
+        button->setFixedSize(small ? share(0.1) : 40 + 4 * int(label.size()), buttonHeight);
         if (page == m_values.currentPage)
             setThemeRole(button, u"pageButton"_s, u"current"_s);
         connect(button, &QPushButton::clicked, this,
@@ -238,6 +291,8 @@ void PaginationWidgetV2::rebuild()
             case PageSlot::number: addNumber(i); break;
             case PageSlot::ellipsis: {
                 QPushButton *dots = makePagerButton(ellipsisText, this);
+                setThemeRole(dots, u"pageButton"_s, u"ellipsis"_s);
+                dots->setFixedSize(small ? share(0.07) : 50, buttonHeight);
                 dots->setFocusPolicy(Qt::NoFocus);
                 m_pageButtons.append(dots);
                 break;
@@ -265,7 +320,7 @@ void PaginationWidgetV2::rebuild()
         auto *row = new QHBoxLayout;
         m_limitCaption->show();
         row->addWidget(m_limitCaption);
-        row->addWidget(m_perPage);
+        row->addWidget(m_perPageList);
         row->addStretch(1);
         row->addLayout(buttons);
         column->addLayout(row);
@@ -274,11 +329,11 @@ void PaginationWidgetV2::rebuild()
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(10, 5, 10, 5);
         m_limitCaption->hide();
-        row->addWidget(m_perPage);
+        row->addWidget(m_perPageList);
         row->addStretch(1);
         row->addLayout(details);
         row->addStretch(1);
         row->addLayout(buttons);
-        setFixedHeight(50);
+        setFixedHeight(45);
     }
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QString>
 
+class CustomDropDownList;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -44,6 +45,7 @@ public:
     // Labels of the buttons between previous and next, "•••" for the ellipsis.
     QStringList pageLabels() const;
     QComboBox *perPage() const { return m_perPage; }
+    CustomDropDownList *perPageList() const { return m_perPageList; }
     QPushButton *previousButton() const { return m_previous; }
     QPushButton *nextButton() const { return m_next; }
     QPushButton *pageButton(int page) const; // counted from 0; nullptr when not shown
@@ -75,6 +77,8 @@ private:
     Values m_values;
     bool m_attached = false;
     bool m_builtSmall = false;
+    int m_builtWidth = 0;
+    CustomDropDownList *m_perPageList = nullptr;
     QComboBox *m_perPage = nullptr;
     QLabel *m_details = nullptr;
     QLabel *m_page = nullptr;

@@ -17,6 +17,7 @@
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -55,11 +56,20 @@ private Q_SLOTS:
     void inputFieldValidation();
     void inputFieldEnterMovesFocus_data();
     void inputFieldEnterMovesFocus();
+    void inputFieldShowsErrorBorder_data();
     void inputFieldShowsErrorBorder();
+    void pressOutsideTakesTheFocus_data();
+    void pressOutsideTakesTheFocus();
+    void typedTextKeepsItsSize_data();
+    void typedTextKeepsItsSize();
     void captionRow_data();
     void captionRow();
+    void captionIcon_data();
+    void captionIcon();
     void dropDownValidation_data();
     void dropDownValidation();
+    void dropDownOpenList_data();
+    void dropDownOpenList();
     void busyButtonRefusesTaps();
     void longPressRunsSecondActionOnlyWhenIdle();
     void focusedButtonTurnsGreen();
@@ -75,6 +85,8 @@ private Q_SLOTS:
     void borderColour();
     void filterBoxCorners_data();
     void filterBoxCorners();
+    void filterBoxStacksAndClips_data();
+    void filterBoxStacksAndClips();
     void gallery_data();
     void gallery();
 
@@ -246,20 +258,128 @@ void TestFormKit::inputFieldEnterMovesFocus()
     QCOMPARE(submitted, QStringList{u"125.50"_s});
 }
 
+void TestFormKit::inputFieldShowsErrorBorder_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("not focused") << false;
+    // The user is typing the correction: the outline stays orange.
+    QTest::newRow("focused") << true;
+}
+
 void TestFormKit::inputFieldShowsErrorBorder()
 {
+    QFETCH(bool, focused);
     useTheme(purpleTheme, false);
     Window w;
     auto *field = w.add(new CustomInputFormField(CustomInputFormField::Options{}));
     auto *other = w.add(new QLineEdit);
     w.show();
-    other->setFocus();
+    if (focused)
+        field->input()->setFocus();
+    else
+        other->setFocus();
     QVERIFY(!field->validate());
+    QCOMPARE(field->input()->hasFocus(), focused);
     const QImage image = field->box()->grab().toImage();
     QVERIFY(countPixels(image, argb(0xFFF6761A), 30) > 20);
     field->setText(u"x"_s);
     QVERIFY(field->validate());
     QVERIFY(field->errorText().isEmpty());
+}
+
+void TestFormKit::pressOutsideTakesTheFocus_data()
+{
+    QTest::addColumn<bool>("small");
+    QTest::newRow("large field") << false;
+    QTest::newRow("small-screen field") << true;
+}
+
+void TestFormKit::pressOutsideTakesTheFocus()
+{
+    QFETCH(bool, small);
+    Window w;
+    CustomInputFormField *field =
+        small ? w.add(new CustomInputFormFieldMobile(CustomInputFormFieldMobile::MobileOptions{}))
+              : w.add(new CustomInputFormField(CustomInputFormField::Options{}));
+    auto *blank = w.add(new QWidget); // takes no focus of its own
+    blank->setMinimumHeight(60);
+    w.show();
+    field->input()->setFocus();
+    QVERIFY(field->input()->hasFocus());
+    // A press inside the field leaves it focused.
+    QTest::mouseClick(field->input(), Qt::LeftButton);
+    QVERIFY(field->input()->hasFocus());
+    QTest::mouseClick(blank, Qt::LeftButton);
+    QVERIFY(!field->input()->hasFocus());
+    // Focused again, the field is watched again.
+    field->input()->setFocus();
+    QTest::mouseClick(blank, Qt::LeftButton);
+    QVERIFY(!field->input()->hasFocus());
+}
+
+namespace {
+
+// The rows of an editor's picture that hold some of the hint's grey.
+int hintInkHeight(QWidget *editor)
+{
+    // Taken from the window, so that the editor shows on what is behind it.
+    const QImage image =
+        editor->window()
+            ->grab(QRect(editor->mapTo(editor->window(), QPoint()), editor->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            // Grey, and darker than the white behind it.
+            if (qAbs(c.red() - c.blue()) < 12 && c.red() < 215) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+} // namespace
+
+void TestFormKit::typedTextKeepsItsSize_data()
+{
+    QTest::addColumn<std::optional<int>>("maxLine");
+    QTest::newRow("one line") << std::optional<int>(1);
+    QTest::newRow("wrapping") << std::optional<int>();
+}
+
+void TestFormKit::typedTextKeepsItsSize()
+{
+    QFETCH(std::optional<int>, maxLine);
+    useTheme(purpleTheme, false);
+    Window w;
+    QList<CustomInputFormField *> fields;
+    for (const qreal hintSize : {10.0, 22.0}) {
+        CustomInputFormField::Options options;
+        options.hintText = u"Hg"_s;
+        options.hintFontSize = hintSize;
+        options.inputsize = 16;
+        options.maxLine = maxLine;
+        fields.append(w.add(new CustomInputFormField(options)));
+    }
+    auto *other = w.add(new QLineEdit);
+    w.show({400, 400});
+    other->setFocus(); // no cursor in the hints
+    for (CustomInputFormField *field : std::as_const(fields)) {
+        // A form restyles its fields (another mode, the small screen's look) with a decoration.
+        field->box()->setDecoration(field->box()->decoration());
+        QCOMPARE(field->input()->font().pixelSize(), 16);
+    }
+    // The hint follows its own size.
+    const int smallHint = hintInkHeight(fields.at(0)->input());
+    const int largeHint = hintInkHeight(fields.at(1)->input());
+    QVERIFY2(smallHint > 0 && largeHint > smallHint * 3 / 2,
+             qPrintable(u"hint heights %1 and %2"_s.arg(smallHint).arg(largeHint)));
 }
 
 void TestFormKit::captionRow_data()
@@ -299,6 +419,48 @@ void TestFormKit::captionRow()
     QCOMPARE(frame->sizeHint().height() == frame->field()->sizeHint().height(), !rowShown);
 }
 
+void TestFormKit::captionIcon_data()
+{
+    QTest::addColumn<std::optional<int>>("iconSize");
+    QTest::addColumn<qreal>("padding");
+    QTest::addColumn<qreal>("gap");
+    QTest::addColumn<int>("side");
+    QTest::newRow("defaults") << std::optional<int>() << 12.0 << 0.0 << 48;
+    QTest::newRow("small icon, wide gap") << std::optional<int>(16) << 4.0 << 10.0 << 24;
+}
+
+void TestFormKit::captionIcon()
+{
+    QFETCH(std::optional<int>, iconSize);
+    QFETCH(qreal, padding);
+    QFETCH(qreal, gap);
+    QFETCH(int, side);
+    useTheme(purpleTheme, false);
+    Window w;
+    QPixmap glyph(64, 64);
+    glyph.fill(Qt::black);
+    FormChildWithTitle::Options options;
+    options.icon = QIcon(glyph);
+    options.iconSize = iconSize;
+    options.iconPadding = padding;
+    options.gap = gap;
+    options.iconColor = argb(0xFFEB6363);
+    options.bgColor = argb(0xFF3BCF88);
+    auto *frame = w.add(new FormChildWithTitle(new QLineEdit, u"Phone"_s, options));
+    w.show();
+    QWidget *icon = frame->iconBadge();
+    QVERIFY(icon);
+    QCOMPARE(icon->size(), QSize(side, side));
+    const QPoint caption = frame->captionText()->mapTo(frame, QPoint(0, 0));
+    const QPoint badge = icon->mapTo(frame, QPoint(0, 0));
+    QCOMPARE(caption.x() - (badge.x() + side), int(gap));
+    const QImage image = icon->grab().toImage();
+    // The circle around the glyph, the glyph in its colour, the square's corner left bare.
+    QCOMPARE(image.pixelColor(int(padding) / 2, side / 2).rgb(), argb(0xFF3BCF88).rgb());
+    QCOMPARE(image.pixelColor(side / 2, side / 2).rgb(), argb(0xFFEB6363).rgb());
+    QVERIFY(image.pixelColor(0, 0).rgb() != argb(0xFF3BCF88).rgb());
+}
+
 void TestFormKit::dropDownValidation_data()
 {
     QTest::addColumn<std::optional<bool>>("required");
@@ -330,6 +492,71 @@ void TestFormKit::dropDownValidation()
     QCOMPARE(list.value(), value);
     QCOMPARE(list.validate(), message.isEmpty());
     QCOMPARE(list.errorText(), message);
+}
+
+void TestFormKit::dropDownOpenList_data()
+{
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("focusTint"); // over the background
+    useTheme(purpleTheme, false);
+    const ThemePalette &colours = ThemeHelper::colors();
+    const auto over = [](QColor tint, const QColor &under) {
+        const qreal a = tint.alphaF();
+        return QColor::fromRgbF(float(tint.redF() * a + under.redF() * (1 - a)),
+                                float(tint.greenF() * a + under.greenF() * (1 - a)),
+                                float(tint.blueF() * a + under.blueF() * (1 - a)));
+    };
+    const QColor white(Qt::white);
+    const auto tint10 = [&](bool dark) {
+        return ThemeHelper::withOpacity(colours.page(dark).primaryColor, 0.1);
+    };
+    QTest::newRow("large, light") << false << false << white << over(tint10(false), white);
+    QTest::newRow("large, dark") << false << true << colours.page(true).color3
+                                 << over(tint10(true), colours.page(true).color3);
+    QTest::newRow("small screen, light") << true << false << white << argb(0xFFEBECF1);
+    QTest::newRow("small screen, dark")
+        << true << true << colours.page(true).color2 << colours.page(true).color3;
+}
+
+void TestFormKit::dropDownOpenList()
+{
+    QFETCH(bool, small);
+    QFETCH(bool, dark);
+    QFETCH(QColor, background);
+    QFETCH(QColor, focusTint);
+    useTheme(purpleTheme, dark);
+    Window w;
+    const QList<DropDownItem> items{{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}};
+    CustomDropDownList *list = small ? w.add(new CustomDropDownListMobile(u"Type"_s, items, {}))
+                                     : w.add(new CustomDropDownList(u"Type"_s, items, {}));
+    list->setValue(u"B2B"_s);
+    w.show();
+    QComboBox *combo = list->comboBox();
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage image = view->grab().toImage();
+    const auto at = [&](int row) {
+        const QRect r = view->visualRect(combo->model()->index(row, 0));
+        return image.pixelColor(r.left() + 2, r.center().y());
+    };
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
+               qAbs(a.blue() - b.blue()) <= 3;
+    };
+    QVERIFY2(near(at(0), background), qPrintable(at(0).name()));
+    // The chosen entry is the one under the keys when the list opens.
+    QVERIFY2(near(at(1), focusTint), qPrintable(at(1).name()));
+    // Rounded: the list's window has no square corners.
+    QWidget *popup = view->window();
+    QVERIFY(!popup->mask().isEmpty());
+    QVERIFY(!popup->mask().contains(QPoint(0, 0)));
+    QVERIFY(popup->mask().contains(popup->rect().center()));
+    saveScreenshot(popup, u"drop_down_list_%1_%2"_s.arg(small ? u"small"_s : u"large"_s,
+                                                        dark ? u"dark"_s : u"light"_s));
+    combo->hidePopup();
 }
 
 void TestFormKit::busyButtonRefusesTaps()
@@ -589,6 +816,36 @@ void TestFormKit::filterBoxCorners()
     QCOMPARE(box->isExpanded(), !expanded);
 }
 
+void TestFormKit::filterBoxStacksAndClips_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::newRow("free") << false;
+    QTest::newRow("attached") << true;
+}
+
+void TestFormKit::filterBoxStacksAndClips()
+{
+    QFETCH(bool, attached);
+    useTheme(purpleTheme, false);
+    Window w;
+    auto *from = new QLineEdit;
+    auto *to = new QLineEdit;
+    auto *box = w.add(new CustomFilterBox(QList<QWidget *>{from, to}, true, attached));
+    w.show();
+    // One under the other, not side by side.
+    QCOMPARE(to->x(), from->x());
+    QVERIFY(to->y() >= from->y() + from->height());
+    QVERIFY(from->width() > box->width() / 2);
+    // What the box shows is cut to its shape.
+    const QRegion shown = box->mask();
+    const QRect r = box->rect();
+    QVERIFY(shown.contains(r.center()));
+    QVERIFY(!shown.contains(r.topLeft()));
+    QVERIFY(!shown.contains(r.topRight()));
+    QCOMPARE(shown.contains(r.bottomLeft()), attached);
+    QCOMPARE(shown.contains(r.bottomRight()), attached);
+}
+
 void TestFormKit::gallery_data()
 {
     addLookRows();
@@ -663,9 +920,23 @@ void TestFormKit::gallery()
     focused.gap = 5;
     auto *focus = new IconButtonV2(focused);
     put(focus);
+    FormChildWithTitle::Options titled;
+    titled.isRequired = true;
+    titled.icon = QIcon(u":/assets/icons/plus.svg"_s);
+    titled.iconSize = 14;
+    titled.iconPadding = 5;
+    titled.iconColor = Qt::white;
+    titled.bgColor = argb(0xFF3BCF88);
+    titled.gap = 8;
+    put(new FormChildWithTitle(new CustomInputFormField(CustomInputFormField::Options{}),
+                               u"Phone"_s, titled),
+        1);
     ++row;
+    CustomInputFormField::Options to;
+    to.hintText = u"To"_s;
     grid->addWidget(new CustomFilterBox(
-                        QList<QWidget *>{new CustomInputFormField(CustomInputFormField::Options{})},
+                        QList<QWidget *>{new CustomInputFormField(CustomInputFormField::Options{}),
+                                         new CustomInputFormField(to)},
                         true, true),
                     row, 0, 1, 2);
     grid->setRowStretch(row + 1, 1);

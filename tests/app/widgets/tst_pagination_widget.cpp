@@ -1,3 +1,5 @@
+#include "app/theme/theme_helper.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "look_test_support.h"
 #include "support/test_main.h"
@@ -8,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace look_test;
@@ -184,6 +188,117 @@ private Q_SLOTS:
         Bar b(values);
         QCOMPARE(b.bar->detailsText(), u"Showing 26 to 50 of 137 results"_s);
         QCOMPARE(b.bar->pageText(), u"Page 2 of 6"_s);
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("barHeight");
+        QTest::addColumn<int>("arrowWidth");
+        QTest::addColumn<QList<int>>("buttonWidths"); // between previous and next
+        QTest::addColumn<QSize>("perPage");
+        // Pages "••• 8 9 10": the ellipsis, then 40 plus 4 per digit.
+        QTest::newRow("large window")
+            << 1366 << 45 << 40 << QList<int>{50, 44, 44, 48} << QSize(70, 27);
+        // Only the current page, a tenth of the window wide like the arrows.
+        QTest::newRow("small window") << 700 << 80 << 70 << QList<int>{70} << QSize(80, 27);
+    }
+    void sizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, barHeight);
+        QFETCH(int, arrowWidth);
+        QFETCH(QList<int>, buttonWidths);
+        QFETCH(QSize, perPage);
+        Bar b(pages(10, 9), width);
+        QCOMPARE(b.bar->height(), barHeight);
+        QCOMPARE(b.bar->previousButton()->size(), QSize(arrowWidth, 27));
+        QCOMPARE(b.bar->nextButton()->size(), QSize(arrowWidth, 27));
+        QList<int> widths;
+        for (const QPushButton *button : b.bar->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button != b.bar->previousButton() &&
+                button != b.bar->nextButton()) {
+                QCOMPARE(button->height(), 27);
+                widths.append(button->width());
+            }
+        }
+        std::sort(widths.begin(), widths.end());
+        std::sort(buttonWidths.begin(), buttonWidths.end());
+        QCOMPARE(widths, buttonWidths);
+        QCOMPARE(b.bar->perPageList()->size(), perPage);
+        // The per-page list is the kit's list: its entries open in the kit's look.
+        QVERIFY(b.bar->perPageList()->isAncestorOf(b.bar->perPage()));
+    }
+
+    void arrowsAreDrawn_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void arrowsAreDrawn()
+    {
+        QFETCH(bool, dark);
+        useTheme(0, dark);
+        Bar b(pages(6, 2));
+        const QColor arrow =
+            dark ? argb(0xFF9E9E9E) : ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.5);
+        for (QPushButton *button : {b.bar->previousButton(), b.bar->nextButton()}) {
+            QVERIFY(button->text().isEmpty());
+            const QImage glyph = button->icon().pixmap(20, 20).toImage();
+            QCOMPARE(glyph.size(), QSize(20, 20));
+            int inked = 0;
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const QColor c = glyph.pixelColor(x, y);
+                    inked += c.alpha() > 60 && qAbs(c.red() - arrow.red()) <= 3 &&
+                                     qAbs(c.green() - arrow.green()) <= 3 &&
+                                     qAbs(c.blue() - arrow.blue()) <= 3
+                                 ? 1
+                                 : 0;
+                }
+            }
+            QVERIFY(inked > 0);
+        }
+        // Each points its way: the middle row's ink is on the side the arrow goes to.
+        const auto inkSide = [](const QPushButton *button) {
+            const QImage glyph = button->icon().pixmap(20, 20).toImage();
+            int left = 0;
+            int right = 0;
+            for (int x = 0; x < 20; ++x)
+                (x < 10 ? left : right) += glyph.pixelColor(x, 10).alpha();
+            return right - left;
+        };
+        QVERIFY(inkSide(b.bar->previousButton()) < 0);
+        QVERIFY(inkSide(b.bar->nextButton()) > 0);
+    }
+
+    void buttonFills_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void buttonFills()
+    {
+        QFETCH(bool, dark);
+        useTheme(0, dark);
+        Bar b(pages(10, 0));
+        const QImage bar = b.bar->grab().toImage();
+        const QColor behind = bar.pixelColor(b.bar->width() / 2, 1);
+        const auto inside = [&](const QPushButton *button) {
+            const QPoint at = button->mapTo(b.bar, QPoint(3, button->height() / 2));
+            return bar.pixelColor(at);
+        };
+        // The other pages: white in light mode, nothing of their own in dark mode.
+        const QColor other = inside(b.bar->pageButton(1));
+        QCOMPARE(other.rgb(), dark ? behind.rgb() : QColor(Qt::white).rgb());
+        QCOMPARE(inside(b.bar->pageButton(0)).rgb(), ThemeHelper::primaryColor().rgb());
+        const QPushButton *dots = nullptr;
+        for (const QPushButton *button : b.bar->findChildren<QPushButton *>())
+            dots = button->isVisible() && button->text() == u"•••" ? button : dots;
+        QVERIFY(dots);
+        QCOMPARE(inside(dots).rgb(), dark ? argb(0xFF142438).rgb() : QColor(Qt::white).rgb());
     }
 
     void screenshots_data()
