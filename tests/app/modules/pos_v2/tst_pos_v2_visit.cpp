@@ -95,7 +95,6 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("arguments");
         QTest::newRow("none") << QVariantList{};
         QTest::newRow("another route") << QVariantList{u"/sales"_qs, true};
-        QTest::newRow("no sale") << QVariantList{u"/pos-v2"_qs, false, QVariant()};
     }
     void otherArguments()
     {
@@ -106,6 +105,23 @@ private Q_SLOTS:
         QVERIFY(!c.draftId);
         QVERIFY(c.cartLines.isEmpty());
         QVERIFY(c.amountReceivedController.value().isEmpty());
+    }
+
+    // No sale in its place: the fresh sale fills the inputs (its date, amounts of nothing).
+    void freshSaleFill()
+    {
+        PosV2Controller c;
+        c.decimalPoints = 2;
+        c.customerPhoneController.setValue(u"91"_qs);
+        c.fillFromArguments({u"/pos-v2"_qs, false, QVariant()});
+        QVERIFY(!c.isEditMode());
+        QVERIFY(!c.draftId);
+        QVERIFY(c.cartLines.isEmpty());
+        QCOMPARE(c.amountReceivedController.value(), u"0.00"_qs);
+        QCOMPARE(c.billDiscountController.value(), u"0.00"_qs);
+        QVERIFY(!c.saleDateController.value().isEmpty());
+        QVERIFY(c.customerPhoneController.value().isEmpty());
+        QCOMPARE(c.currentSale.paymentStatus, u"due"_qs);
     }
 
     void permissions_data()
