@@ -2,6 +2,7 @@
 
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 
@@ -14,6 +15,10 @@ namespace {
 // controller is over) and opens the register instead.
 void startVisit(PosV2Controller *controller)
 {
+    QObject::connect(controller, &PosV2Controller::customerDialogRequested, controller,
+                     [controller](bool isDirect, const std::function<void()> &callBack) {
+                         showCustomerDialog(*controller, isDirect, callBack);
+                     });
     QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
         QTimer::singleShot(0, [] {
             if (PageStack::current() == u"/pos-v2")

@@ -937,7 +937,7 @@ QCoro::Task<> PosV2Controller::saveStep1Handler()
         }
     }
     if (isPOSCustomerDialogEnabled() && !isOrderMode()) {
-        Q_EMIT customerDialogRequested(false, {});
+        showCustomerDialog();
         co_return;
     }
     co_await saveStep2Handler();

@@ -204,6 +204,11 @@ public:
     // ---- Customer
     // Checkout step 1: presets the shipping place, then the "Bill To" dialog or step 2.
     QCoro::Task<> saveStep1Handler();
+    // The "Bill To" dialog; in direct mode its Save runs `callBack` instead of step 2.
+    void showCustomerDialog(bool isDirect = false, std::function<void()> callBack = {})
+    {
+        Q_EMIT customerDialogRequested(isDirect, callBack);
+    }
     // Checkout step 2: makes sure of the customer, then asks for the payment panel.
     QCoro::Task<> saveStep2Handler();
     // Makes the account the bill's customer and decides "B2B" or "B2C".
