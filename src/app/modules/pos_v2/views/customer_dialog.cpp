@@ -51,6 +51,7 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
     m_type.setHint(u"B2C/B2B"_s);
     m_type.load(controller.customerTreatment());
     m_typeShown = isGSTEnabled();
+    controller.customerNameController.setLabel(u"Name"_s);
 
     FormGroup group{controller.customerPhoneController, controller.customerNameController};
     if (m_typeShown)
@@ -115,12 +116,18 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
     });
 
     auto *heading = new CustomText(u"Bill To"_s, CustomText::style(18, 600));
+    const auto captioned = [](const QString &caption, QWidget *picker) {
+        return ui::Item(ui::widget(ui::column(
+                            {new CustomText(caption, CustomText::style(13, 500)), picker}, 4)))
+            .grow(1);
+    };
     ui::setLayout(
-        this, ui::column({heading,
-                          ui::row({ui::Item(m_form).grow(1), ui::aligned(m_search, Qt::AlignTop)}),
-                          ui::row({ui::Item(m_country).grow(1), ui::Item(m_state).grow(1)}),
-                          ui::gap(ui::space::large), ui::row({ui::stretch(), m_cancel, m_save}),
-                          ui::stretch()}));
+        this,
+        ui::column(
+            {heading, ui::row({ui::Item(m_form).grow(1), ui::aligned(m_search, Qt::AlignTop)}),
+             ui::row({captioned(u"Country:"_s, m_country), captioned(u"State:"_s, m_state)}),
+             ui::gap(ui::space::large), ui::row({ui::stretch(), m_cancel, m_save}), ui::stretch()}),
+        {24, 16, 24, 24});
 
     m_keys = !ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(parent));
     if (m_keys) {
@@ -174,13 +181,14 @@ CustomDialogue *showCustomerDialog(PosV2Controller &controller, bool isDirect,
         return CustomDialogue::showBottomSheet(context, view, {}, true);
     const QSize window = host ? host->size() : QSize(1366, 768);
     return CustomDialogue::showDialogue(context, view, {}, int(window.width() * 0.6),
-                                        view->sizeHint().height() + 48, false);
+                                        view->minimumSizeHint().height() + 40, false);
 }
 
 CustomerView::CustomerView(PosV2Controller &controller, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"customerView"_s);
+    controller.customerNameController.setLabel(u"Customer"_s);
     FormGroup group{controller.customerPhoneController, controller.customerNameController,
                     controller.customerEmailController};
     m_form = new FormView(group, this);
