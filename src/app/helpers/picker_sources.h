@@ -6,6 +6,7 @@
 // layers never name a feature. No controller, or one without the interface, offers nothing.
 
 #include "app/core/rx.h"
+#include "app/data/models/account_model.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/lead_source_model.h"
 #include "app/data/models/price_group_model.h"
@@ -15,6 +16,10 @@
 
 #include <QList>
 #include <QString>
+
+#include <QCoroTask>
+
+#include <optional>
 
 class QLineEdit;
 class QObject;
@@ -66,6 +71,27 @@ public:
     // Empties the results at once and searches `text` after a short pause; when the results
     // arrive, `field` gets its own text again so that its options are computed anew.
     virtual void searchProductHandler(const QString &text, QLineEdit *field) = 0;
+};
+
+// The inventory's two product lookups, for screens whose library cannot name its controller.
+class ProductLookupSource
+{
+public:
+    virtual ~ProductLookupSource() = default;
+    // The products of a category matching a text; empty when the search fails or finds nothing.
+    virtual QCoro::Task<QList<ProductModel>>
+    searchProductWithCategoryHandler(QString text, QString categoryId) = 0;
+    // The products of a code; nothing for an empty code or a failed search.
+    virtual QCoro::Task<std::optional<QList<ProductModel>>>
+    searchProductWithSkuHandler(QString sku) = 0;
+};
+
+// The cash and bank accounts of the selected location that payments are taken into.
+class PaymentAccountListSource
+{
+public:
+    virtual ~PaymentAccountListSource() = default;
+    virtual const RxList<AccountModel> &paymentAccountList() const = 0;
 };
 
 namespace picker_sources {

@@ -13,7 +13,10 @@ function accountFilter(ctx) {
     const types = (ctx.query.get('type') || '').split(',').map(t => t.trim()).filter(Boolean);
     const search = searchText(ctx);
     const location = ctx.query.get('location') || '';
-    return a => (types.length === 0 || types.includes(a.type)) &&
+    // The till looks its default customer up by id.
+    const id = (ctx.query.get('id') || '').trim();
+    return a => (id === '' || a._id === id) &&
+                (types.length === 0 || types.includes(a.type)) &&
                 (location === '' || !Array.isArray(a.locations) || a.locations.length === 0 ||
                  a.locations.includes(location)) &&
                 matchesText(search, a.name, a.phone, a.gstin, a.customId, a.uId);

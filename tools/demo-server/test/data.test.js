@@ -210,11 +210,12 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
     const spices = '6650a1000000000000000702';
-    // The eight written products and the sixty generated ones (fixtures/picker-samples.js).
+    // The eight written products, the sixty generated for the pickers
+    // (fixtures/picker-samples.js) and the eight for the till (fixtures/pos-products.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 68, totalPages: 14, from: 1, to: 5 },
-        { query: 'pageNo=13&limit=5', docs: 3, totalDocs: 68, totalPages: 14, from: 66, to: 68 },
-        { query: 'pageNo=15&limit=5', docs: 0, totalDocs: 68, totalPages: 14, from: 0, to: 0 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 76, totalPages: 16, from: 1, to: 5 },
+        { query: 'pageNo=15&limit=5', docs: 1, totalDocs: 76, totalPages: 16, from: 76, to: 76 },
+        { query: 'pageNo=17&limit=5', docs: 0, totalDocs: 76, totalPages: 16, from: 0, to: 0 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 3, totalDocs: 3 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },

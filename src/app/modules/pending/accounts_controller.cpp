@@ -1,10 +1,41 @@
 #include "app/modules/pending/accounts_controller.h"
 
+#include "app/data/api/paged.h"
 #include "app/helpers/settings_services.h"
+#include "app/session/session_state.h"
 
 #include <QPointer>
 
 #include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+AccountsController::AccountsController(QObject *parent)
+    : QObject(parent)
+{
+    loadPaymentAccounts();
+}
+
+void AccountsController::getPaymentAccountsHandler()
+{
+    Q_EMIT reloadRequested(u"getPaymentAccountsHandler"_s);
+    loadPaymentAccounts();
+}
+
+void AccountsController::loadPaymentAccounts()
+{
+    const SessionState *session = SessionState::instance();
+    const QString location =
+        session ? session->selectedLocation().id.value_or(QString()) : QString();
+    const quint64 request = ++m_paymentRequest;
+    api::Query query{{u"location"_s, location}, {u"type"_s, u"Cash-in-hand,Bank Accounts"_s}};
+    QCoro::connect(api::page<AccountModel>(u"accounts/search/v2"_s, std::move(query)), this,
+                   [this, request](api::Result<api::Page<AccountModel>> found) {
+                       if (request != m_paymentRequest || !found)
+                           return;
+                       paymentAccounts.assign(std::move(found->records));
+                   });
+}
 
 VoucherSeriesController::VoucherSeriesController(QObject *parent)
     : QObject(parent)

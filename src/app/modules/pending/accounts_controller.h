@@ -2,8 +2,9 @@
 
 // Stand-ins for the accounts controller and the voucher-series controller until the accounts
 // feature lands; that feature replaces this file with its own controllers of the same names.
-// Only what the location switch and the voucher-series field use is here: the accounts stand-in
-// only announces that it was asked to reload; the voucher series are loaded.
+// Only what the location switch, the voucher-series field and the POS payments use is here: the
+// accounts stand-in announces that it was asked to reload and loads the payment accounts; the
+// voucher series are loaded.
 
 #include "app/core/rx.h"
 #include "app/data/models/multi_select_item.h"
@@ -12,25 +13,35 @@
 #include <QObject>
 #include <QString>
 
-class AccountsController : public QObject
+class AccountsController
+    : public QObject
+    , public PaymentAccountListSource
 {
     Q_OBJECT
 public:
     // Its name in the screens' descriptions and the controller registry.
     static constexpr QStringView kindName = u"AccountsController";
-    using QObject::QObject;
+    // Starts the payment accounts' load.
+    explicit AccountsController(QObject *parent = nullptr);
 
     // The locations whose accounts are listed (key the location's name, value its id).
     RxList<MultiSelectItem> selectedLocations;
+    // The cash and bank accounts of the selected location.
+    RxList<AccountModel> paymentAccounts;
+    const RxList<AccountModel> &paymentAccountList() const override { return paymentAccounts; }
 
     void getAccounts() { Q_EMIT reloadRequested(QStringLiteral("getAccounts")); }
-    void getPaymentAccountsHandler()
-    {
-        Q_EMIT reloadRequested(QStringLiteral("getPaymentAccountsHandler"));
-    }
+    // Reloads `paymentAccounts` for the selected location (started, not awaited); a failed load
+    // keeps the list, and a reply that a later reload has replaced is dropped.
+    void getPaymentAccountsHandler();
 
 Q_SIGNALS:
     void reloadRequested(const QString &handler);
+
+private:
+    void loadPaymentAccounts();
+
+    quint64 m_paymentRequest = 0;
 };
 
 // The voucher series of the selected location, loaded when the session registers it at sign-in

@@ -26,6 +26,7 @@ class InventryController
     : public QObject
     , public ProductSearchSource
     , public CategoryListSource
+    , public ProductLookupSource
 {
     Q_OBJECT
 public:
@@ -46,9 +47,10 @@ public:
     // The products of a category matching a text; empty when the search fails (the failure
     // has been shown) or finds nothing.
     QCoro::Task<QList<ProductModel>> searchProductWithCategoryHandler(QString text,
-                                                                      QString categoryId);
+                                                                      QString categoryId) override;
     // The products of a code; nothing for an empty code or a failed search.
-    QCoro::Task<std::optional<QList<ProductModel>>> searchProductWithSkuHandler(QString sku);
+    QCoro::Task<std::optional<QList<ProductModel>>>
+    searchProductWithSkuHandler(QString sku) override;
 
     // Reloads the categories (started when the session registers the controller); a failure
     // keeps the list.

@@ -1,9 +1,37 @@
 #include "app/modules/pos_v2/pos_v2_screens.h"
 
+#include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+
+#include <QTimer>
+
+namespace {
+
+// Every visit's controller is made when "/pos-v2" is shown, so it starts with that route's
+// arguments. A new bill without an open register leaves the screen (once the push that made the
+// controller is over) and opens the register instead.
+void startVisit(PosV2Controller *controller)
+{
+    QObject::connect(controller, &PosV2Controller::customerDialogRequested, controller,
+                     [controller](bool isDirect, const std::function<void()> &callBack) {
+                         showCustomerDialog(*controller, isDirect, callBack);
+                     });
+    QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
+        QTimer::singleShot(0, [] {
+            if (PageStack::current() == u"/pos-v2")
+                PageStack::back();
+            showOpenDayRegisterDialog();
+        });
+    });
+    controller->onInit(PageStack::currentArguments());
+}
+
+} // namespace
 
 void registerPosV2Screens()
 {
-    ControllerRegistry::provide(ControllerKind::of<PosV2Controller>());
+    ControllerRegistry::provide(ControllerKind::withViews<PosV2Controller, startVisit>());
 }

@@ -1,3 +1,6 @@
+#include "app/core/container.h"
+#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
@@ -53,11 +56,17 @@ class TstPosV2Lookup : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase() { registerPendingScreens(); }
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(m_fixture->start());
         m_fixture->seed();
+        // The codes are looked up through the inventory's controller.
+        m_fixture->server().onJson(u"GET"_s, u"category"_s, 200, R"({"success":true,"data":[]})");
+        Container::put(new InventryController, {.tag = {}, .permanent = true});
+        QTRY_VERIFY(!m_fixture->server().requests().isEmpty());
+        m_fixture->server().clearRequests();
         LocationModel here;
         here.id = u"L1"_s;
         here.name = u"Main Shop"_s;

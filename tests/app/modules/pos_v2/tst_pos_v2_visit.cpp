@@ -95,7 +95,6 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("arguments");
         QTest::newRow("none") << QVariantList{};
         QTest::newRow("another route") << QVariantList{u"/sales"_qs, true};
-        QTest::newRow("no sale") << QVariantList{u"/pos-v2"_qs, false, QVariant()};
     }
     void otherArguments()
     {
@@ -106,6 +105,71 @@ private Q_SLOTS:
         QVERIFY(!c.draftId);
         QVERIFY(c.cartLines.isEmpty());
         QVERIFY(c.amountReceivedController.value().isEmpty());
+    }
+
+    // The sale's people, project and delivery come back into their inputs.
+    void fillsPeopleAndDelivery()
+    {
+        SaleModel sale = savedSale(u"final"_qs);
+        sale.customer->phone = 9800000001;
+        sale.customer->mailId = u"asha@example.com"_qs;
+        UserModel staff;
+        staff.id = u"U3"_qs;
+        staff.name = u"Ravi"_qs;
+        sale.staff = staff;
+        ProjectModel project;
+        project.id = u"PR1"_qs;
+        project.name = u"Kitchen refit"_qs;
+        sale.projectId = project;
+        sale.isForProject = true;
+        sale_model::ShippingAddress shipping;
+        shipping.address1 = u"12 Beach Rd"_qs;
+        shipping.city = u"Kochi"_qs;
+        shipping.state = u"Kerala"_qs;
+        shipping.stateCode = u"32"_qs;
+        shipping.pincode = u"682001"_qs;
+        sale.shippingAddress = shipping;
+        sale_model::TaxData taxData;
+        taxData.eWayBillNo = u"EWB1"_qs;
+        sale.taxData = taxData;
+        PosV2Controller c;
+        c.fillFromArguments({u"/pos-v2"_qs, true, QVariant::fromValue(sale)});
+        QCOMPARE(c.customerPhoneController.value(), u"9800000001"_qs);
+        QCOMPARE(c.customerEmailController.value(), u"asha@example.com"_qs);
+        QCOMPARE(c.staffNameController.value(), u"Ravi"_qs);
+        QCOMPARE(c.selectedStaff().id, u"U3"_qs);
+        QCOMPARE(c.selectedProject().id, u"PR1"_qs);
+        QCOMPARE(c.projectNameController.value(), u"Kitchen refit"_qs);
+        QCOMPARE(c.customerAddressController.value(), u"12 Beach Rd"_qs);
+        QCOMPARE(c.customerCityController.value(), u"Kochi"_qs);
+        QCOMPARE(c.customerStateCodeController.value(), u"32"_qs);
+        QCOMPARE(c.customerPincodeController.value(), u"682001"_qs);
+        QCOMPARE(c.eWayBillNoController.value(), u"EWB1"_qs);
+        // The reset clears the customer's inputs and keeps the delivery's city and code.
+        c.resetHandler();
+        QVERIFY(c.customerPhoneController.value().isEmpty());
+        QVERIFY(c.customerAddressController.value().isEmpty());
+        QVERIFY(!c.selectedProject().id);
+        QVERIFY(c.selectedProject().isActive);
+        QCOMPARE(c.customerCityController.value(), u"Kochi"_qs);
+        QCOMPARE(c.eWayBillNoController.value(), u"EWB1"_qs);
+    }
+
+    // No sale in its place: the fresh sale fills the inputs (its date, amounts of nothing).
+    void freshSaleFill()
+    {
+        PosV2Controller c;
+        c.decimalPoints = 2;
+        c.customerPhoneController.setValue(u"91"_qs);
+        c.fillFromArguments({u"/pos-v2"_qs, false, QVariant()});
+        QVERIFY(!c.isEditMode());
+        QVERIFY(!c.draftId);
+        QVERIFY(c.cartLines.isEmpty());
+        QCOMPARE(c.amountReceivedController.value(), u"0.00"_qs);
+        QCOMPARE(c.billDiscountController.value(), u"0.00"_qs);
+        QVERIFY(!c.saleDateController.value().isEmpty());
+        QVERIFY(c.customerPhoneController.value().isEmpty());
+        QCOMPARE(c.currentSale.paymentStatus, u"due"_qs);
     }
 
     void permissions_data()

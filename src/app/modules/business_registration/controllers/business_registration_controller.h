@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/utils/country_list.h"
+
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/json/record_form.h"
@@ -97,15 +99,6 @@ Q_SIGNALS:
     // A submission finished (whatever its outcome).
     void submitFinished(bool registered);
 };
-
-// The built-in country list: ISO 3166-1 alpha-2 codes with English names, sorted by name.
-struct CountryEntry
-{
-    QString code;
-    QString name;
-};
-const QList<CountryEntry> &countryList();
-QStringList countryNames();
 
 // Opens a WhatsApp chat with the support number about business registration.
 QCoro::Task<void> openWhatsAppNumber();

@@ -2,11 +2,19 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/pos_helpers.h"
+#include "app/helpers/settings_getters.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
+#include "app/routes/controller_registry.h"
+#include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/responsive_widget.h"
 
 #include <QVariant>
 
@@ -52,6 +60,42 @@ AccountModel accountWithId(const QString &id)
     return account;
 }
 
+const QString inventoryName = QStringLiteral("InventryController");
+const QString customerTypes = QStringLiteral("sundry-debtors,sundry-creditors");
+
+bool hasId(const AccountModel &account)
+{
+    return account.id && !account.id->isEmpty();
+}
+
+QString text(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+QString selectedLocationId()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? text(session->selectedLocation().id) : QString();
+}
+
+QString dateText(const DateTimeValue &value)
+{
+    return formatting::date(value.toLocal().dateTime(), u"dd-MM-yyyy HH:mm");
+}
+
+// A phone as the account record holds it: digits that fit its integer, nothing else.
+std::optional<qint64> phoneNumber(const QString &typed)
+{
+    const QString digits = typed.trimmed();
+    if (digits.isEmpty() ||
+        !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = digits.toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 const QStringList &PosV2Controller::dependencyKeys()
@@ -84,6 +128,33 @@ PosV2Controller::PosV2Controller(QObject *parent)
 }
 
 PosV2Controller::~PosV2Controller() = default;
+
+SaleModel PosV2Controller::freshSale()
+{
+    SaleModel sale;
+    sale.paymentStatus = QStringLiteral("due");
+    sale.itemLines = QList<sale_model::ItemLine>{};
+    sale.paymentLines = QList<TransactionModel>{};
+    sale.saleDate = DateTimeValue::local(QDateTime::currentDateTime());
+    sale_model::TaxData taxData;
+    taxData.customerTreatment = QStringLiteral("B2C");
+    sale.taxData = taxData;
+    return sale;
+}
+
+OrderModel PosV2Controller::emptyOrder()
+{
+    OrderModel order;
+    order.table = QList<TableModel>{};
+    return order;
+}
+
+ProjectModel PosV2Controller::activeProject()
+{
+    ProjectModel project;
+    project.isActive = true;
+    return project;
+}
 
 // ---- Per-line inputs
 
@@ -456,7 +527,10 @@ QCoro::Task<> PosV2Controller::searchProductsHandler(QString query)
     const quint64 request = ++m_searchRequest;
     ++m_searchesRunning;
     isLoading.set(true);
+    QPointer self(this);
     api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts(query);
+    if (!self)
+        co_return;
     // Loading ends when the last search running ends, not the first.
     if (--m_searchesRunning == 0)
         isLoading.set(false);
@@ -472,8 +546,17 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
         error(QStringLiteral("Product Not Found"));
         co_return false;
     }
+    ProductLookupSource *inventory = picker_sources::find<ProductLookupSource>(inventoryName);
+    if (!inventory) {
+        error(QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    QPointer self(this);
     isLoading.set(true);
-    api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts({}, sku);
+    const std::optional<QList<ProductModel>> found =
+        co_await inventory->searchProductWithSkuHandler(sku);
+    if (!self)
+        co_return false;
     isLoading.set(false);
     if (!found || found->isEmpty()) {
         error(QStringLiteral("Product Not Found"));
@@ -492,10 +575,20 @@ QCoro::Task<> PosV2Controller::scannedCodeHandler(QString code)
         co_return;
     const qsizetype linesBefore = cartLines.size();
     const double quantityBefore = qtyTotal();
-    if (!co_await searchProductWithSku(code))
+    QPointer self(this);
+    if (!co_await searchProductWithSku(code) || !self)
         co_return;
     if (cartLines.size() > linesBefore || qtyTotal() > quantityBefore)
         snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+}
+
+QCoro::Task<> PosV2Controller::scanBarcodeSku(QWidget *context)
+{
+    QPointer self(this);
+    const QString code = co_await scanBarcodeHelper(context);
+    if (!self)
+        co_return;
+    co_await scannedCodeHandler(code);
 }
 
 void PosV2Controller::selectProductHandler(const ProductModel &product, bool clearSearch)
@@ -715,57 +808,421 @@ void PosV2Controller::removePaymentLineHandler(qsizetype line)
     balanceAmountHandler();
 }
 
+// ---- Customer
+
+void PosV2Controller::handleCustomerSelecion(const AccountModel &account)
+{
+    const account_model::Address address = account.address.value_or(account_model::Address{});
+    customerNameController.setValue(text(account.name));
+    customerPhoneController.setValue(account.phone ? QString::number(*account.phone) : QString());
+    customerAddressController.setValue(text(address.address));
+    customerCountryController.setValue(text(address.country));
+    customerStateController.setValue(text(address.state));
+    customerStateCodeController.setValue(text(address.stateCode));
+    if (address.pinCode)
+        customerPincodeController.setValue(QString::number(*address.pinCode));
+    sale_model::TaxData taxData;
+    taxData.customerTreatment =
+        text(account.gstin).isEmpty() ? QStringLiteral("B2C") : QStringLiteral("B2B");
+    currentSale.taxData = taxData;
+    viewRefresh.refresh();
+    selectedCustomer.set(account);
+    selectedCustomer.refresh();
+}
+
+void PosV2Controller::setCustomerTreatment(const QString &treatment)
+{
+    if (!currentSale.taxData)
+        currentSale.taxData = sale_model::TaxData{};
+    currentSale.taxData->customerTreatment = treatment;
+    viewRefresh.refresh();
+    Q_EMIT focusRequested(Focus::customerAddress);
+}
+
+QString PosV2Controller::customerTreatment() const
+{
+    return currentSale.taxData ? text(currentSale.taxData->customerTreatment) : QString();
+}
+
+QCoro::Task<> PosV2Controller::handlePhoneNumberSearch()
+{
+    const QString phone = customerPhoneController.value().trimmed();
+    if (phone.isEmpty()) {
+        error(QStringLiteral("Please enter customer phone first"));
+        co_return;
+    }
+    customerNameController.setValue(QString());
+    AccountModel none;
+    none.type = QString();
+    selectedCustomer.set(none);
+    QPointer self(this);
+    api::Query query{{QStringLiteral("search"), phone}, {QStringLiteral("type"), customerTypes}};
+    api::Result<api::Page<AccountModel>> found =
+        co_await MasterServices::searchAccounts(selectedLocationId(), std::move(query));
+    if (!self || !found)
+        co_return;
+    if (found->records.isEmpty()) {
+        // Nobody has this phone yet: the name of a new customer is typed next.
+        Q_EMIT focusRequested(Focus::customerName);
+        co_return;
+    }
+    const AccountModel &first = found->records.first();
+    if (!first.id)
+        co_return;
+    handleCustomerSelecion(first);
+    Q_EMIT focusRequested(Focus::customerType);
+}
+
+void PosV2Controller::applyDefaultCustomer()
+{
+    const AccountModel account = defaultCustomer();
+    selectedCustomer.set(account);
+    customerNameController.setValue(text(account.name));
+    snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
+}
+
+QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
+{
+    AccountModel account;
+    account.locations = {selectedLocationId()};
+    account.name = customerNameController.value();
+    account.phone = phoneNumber(customerPhoneController.value());
+    account.type = QStringLiteral("sundry-debtors");
+    const QString mail = customerEmailController.value().trimmed();
+    if (!mail.isEmpty())
+        account.mailId = mail;
+    account_model::Address address;
+    address.address = customerAddressController.value();
+    address.country = customerCountryController.value();
+    address.state = customerStateController.value();
+    address.stateCode = customerStateCodeController.value();
+    const QString pin = customerPincodeController.value().trimmed();
+    if (!pin.isEmpty()) {
+        bool ok = false;
+        const qint64 number = pin.toLongLong(&ok);
+        if (ok)
+            address.pinCode = number;
+    }
+    account.address = address;
+
+    QPointer self(this);
+    isLoading.set(true);
+    QByteArray body = QByteArray::fromStdString(accountModelToJson(account));
+    api::Result<AccountModel> created = co_await MasterServices::createAccount(std::move(body));
+    if (!self)
+        co_return std::nullopt;
+    isLoading.set(false);
+    if (!created)
+        co_return std::nullopt;
+    co_return std::move(*created);
+}
+
+QCoro::Task<> PosV2Controller::saveStep1Handler()
+{
+    if (!hasId(selectedCustomer())) {
+        const AccountModel &fallback = defaultCustomer();
+        if (hasId(fallback) && gstType() == u"LGST") {
+            const account_model::Address address =
+                fallback.address.value_or(account_model::Address{});
+            customerCountryController.setValue(text(address.country));
+            customerStateController.setValue(text(address.state));
+        } else {
+            const SessionState *session = SessionState::instance();
+            const location_model::Address address =
+                session ? session->selectedLocation().address.value_or(location_model::Address{})
+                        : location_model::Address{};
+            customerCountryController.setValue(text(address.country));
+            customerStateController.setValue(text(address.state));
+            customerStateCodeController.setValue(text(address.stateCode));
+        }
+    }
+    if (isPOSCustomerDialogEnabled() && !isOrderMode()) {
+        showCustomerDialog();
+        co_return;
+    }
+    co_await saveStep2Handler();
+}
+
+QCoro::Task<> PosV2Controller::saveStep2Handler()
+{
+    const SessionState *session = SessionState::instance();
+    if (!session || !session->handlePermissionCheck({QStringLiteral("Add Sale")})) {
+        error(QStringLiteral("You Are Not Authorized For This"));
+        co_return;
+    }
+    if (!hasId(selectedCustomer())) {
+        const bool hasDefault = hasId(defaultCustomer());
+        const QString phone = customerPhoneController.value().trimmed();
+        const QString name = customerNameController.value().trimmed();
+        if (phone.isEmpty() || name.isEmpty()) {
+            if (hasDefault) {
+                applyDefaultCustomer();
+            } else if (isPOSCustomerDialogEnabled()) {
+                error(QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        } else {
+            // The record keeps the phone as a number: a text that is none is refused here
+            // rather than sent as some other number.
+            if (!phoneNumber(phone)) {
+                error(QStringLiteral("Please enter a valid phone number"));
+                co_return;
+            }
+            QPointer self(this);
+            bool yes = false;
+            if (confirmNewCustomer) {
+                yes = co_await confirmNewCustomer();
+            } else {
+                QString question = QStringLiteral("Proceed With This New Customer?");
+                yes = co_await alertBox(std::move(question), ConfirmType::addCustomer);
+            }
+            if (!self)
+                co_return;
+            if (yes) {
+                const std::optional<AccountModel> created = co_await createCustomer();
+                if (!self)
+                    co_return;
+                if (!created) {
+                    error(QStringLiteral("Customer creation failed"));
+                    co_return;
+                }
+                snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
+                handleCustomerSelecion(*created);
+            } else if (hasDefault) {
+                applyDefaultCustomer();
+            } else {
+                error(QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        }
+    }
+    balanceAmountHandler();
+    Q_EMIT paymentPanelRequested();
+}
+
 // ---- Visit
+
+void PosV2Controller::onInit(const QVariantList &arguments)
+{
+    if (!ControllerRegistry::isRegistered(QStringLiteral("TablesController")))
+        ControllerRegistry::put(QStringLiteral("TablesController"));
+    QCoro::connect(getDefaultCustomerData(), this, [] {});
+    cashAccountId.set(defaultPOSCashAccountId());
+    bankAccountId.set(defaultPOSBankAccountId());
+    QCoro::connect(categoryApiHandler(selectedCategoryIndex()), this, [] {});
+    const QString treatment = defaultPOSTaxTreatmentMode();
+    taxTreatmentMode.set(treatment.isEmpty() ? QStringLiteral("Inclusive") : treatment);
+    if (isPOSCustomerDialogEnabled() && !defaultCountryCode().isEmpty())
+        customerPhoneController.setValue(defaultCountryCode());
+    if (const SessionState *session = SessionState::instance())
+        posLayout.set(session->getPosLayout());
+    fillFromArguments(arguments);
+}
+
+void PosV2Controller::onReady()
+{
+    Q_EMIT focusRequested(Focus::productDropDown);
+}
+
+QList<CategoryModel> PosV2Controller::categories() const
+{
+    QList<CategoryModel> shown;
+    const CategoryListSource *source = picker_sources::find<CategoryListSource>(inventoryName);
+    if (!source)
+        return shown;
+    for (const CategoryModel &category : source->categoryList().get()) {
+        if (!category.isPosHidden.value_or(false))
+            shown.append(category);
+    }
+    return shown;
+}
+
+QCoro::Task<> PosV2Controller::categoryApiHandler(int index)
+{
+    const quint64 request = ++m_categoryRequest;
+    isCategoryLoading.set(true);
+    selectedCategoryIndex.set(index);
+    selectedCategoryIndex.refresh();
+    viewRefresh.refresh();
+    const QList<CategoryModel> shown = categories();
+    ProductLookupSource *inventory = picker_sources::find<ProductLookupSource>(inventoryName);
+    if (index >= 0 && index < shown.size() && inventory) {
+        QPointer self(this);
+        QList<ProductModel> found =
+            co_await inventory->searchProductWithCategoryHandler(QString(), text(shown[index].id));
+        if (!self)
+            co_return;
+        // The category picked last is the one shown, whichever reply comes last.
+        if (request != m_categoryRequest)
+            co_return;
+        productList.assign(std::move(found));
+        refreshList(productList);
+    }
+    if (request == m_categoryRequest)
+        isCategoryLoading.set(false);
+}
+
+QCoro::Task<> PosV2Controller::getDefaultCustomerData()
+{
+    const QString id = defaultPOSCustomerId();
+    if (id.isEmpty())
+        co_return;
+    QPointer self(this);
+    api::Query query{{QStringLiteral("id"), id}, {QStringLiteral("type"), customerTypes}};
+    api::Result<api::Page<AccountModel>> found =
+        co_await MasterServices::searchAccounts(selectedLocationId(), std::move(query));
+    if (!self || !found || found->records.isEmpty())
+        co_return;
+    defaultCustomer.set(found->records.first());
+}
 
 void PosV2Controller::fillSale(const QVariantList &arguments)
 {
-    if (arguments.isEmpty() || arguments.first().toString() != u"/pos-v2")
-        return;
-    isEditMode.set(arguments.value(1).toBool());
     if (arguments.size() > 2 && arguments.at(2).canConvert<SaleModel>())
         currentSale = arguments.value(2).value<SaleModel>();
-    else
-        return;
     const SaleModel &sale = currentSale;
     const bool isDraft = sale.status == u"draft";
     if (isDraft && !isEditMode())
         draftId = sale.id.value_or(QString());
-    if (!sale.taxData) {
-        sale_model::TaxData taxData;
-        taxData.customerTreatment = QStringLiteral("B2C");
-        currentSale.taxData = taxData;
-    }
     for (const TransactionModel &line : sale.paymentLines.value_or(QList<TransactionModel>{}))
         paymentLines.append(line);
     for (const auto &line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
         addProductHandlerForEdit(line);
     if (!isDraft && sale.saleDate.isValid())
-        saleDateController.setValue(
-            formatting::date(sale.saleDate.toLocal().dateTime(), u"dd-MM-yyyy HH:mm"));
+        saleDateController.setValue(dateText(sale.saleDate));
+    if (!sale.taxData) {
+        sale_model::TaxData taxData;
+        taxData.customerTreatment = QStringLiteral("B2C");
+        currentSale.taxData = taxData;
+    }
     if (!isDraft)
         invoiceNoController.setValue(sale.invoiceNo.value_or(QString()));
     amountReceivedController.setValue(fixedText(sale.finalTotal - sale.dueAmount));
     billDiscountController.setValue(fixedText(sale.discount));
-    if (sale.customer) {
-        customerNameController.setValue(sale.customer->name.value_or(QString()));
+    const AccountModel customer = sale.customer.value_or(AccountModel{});
+    customerNameController.setValue(text(customer.name));
+    if (sale.customer)
         selectedCustomer.set(*sale.customer);
-    }
     gstType.set(sale.gstType.value_or(QString()));
+    staffNameController.setValue(sale.staff ? text(sale.staff->name) : QString());
+    selectedStaff.update(
+        [&](UserModel &staff) { staff.id = sale.staff ? sale.staff->id : std::nullopt; });
     saleReturnTotal.set(sale.saleReturnTotal.value_or(0));
+    if (sale.isForProject.value_or(false) && sale.projectId) {
+        selectedProject.set(*sale.projectId);
+        projectNameController.setValue(text(sale.projectId->name));
+    }
+    customerPhoneController.setValue(customer.phone ? QString::number(*customer.phone) : QString());
+    customerEmailController.setValue(text(customer.mailId));
+    const sale_model::ShippingAddress shipping =
+        sale.shippingAddress.value_or(sale_model::ShippingAddress{});
+    customerAddressController.setValue(text(shipping.address1));
+    customerAddress2Controller.setValue(text(shipping.address2));
+    customerCountryController.setValue(text(shipping.country));
+    customerStateController.setValue(text(shipping.state));
+    customerStateCodeController.setValue(text(shipping.stateCode));
+    customerCityController.setValue(text(shipping.city));
+    customerPincodeController.setValue(text(shipping.pincode));
+    eWayBillNoController.setValue(sale.taxData ? text(sale.taxData->eWayBillNo) : QString());
     staffNoteController.setValue(sale.staffNote.value_or(QString()));
     if (sale.voucherSeries)
         voucherSeriesId.set(*sale.voucherSeries);
 }
 
+void PosV2Controller::fillOrder(const QVariantList &arguments)
+{
+    const auto isTrue = [](const QVariant &value) {
+        return value.typeId() == QMetaType::Bool && value.toBool();
+    };
+    if (!isTrue(arguments.value(3)))
+        return;
+    isOrderMode.set(true);
+    if (ResponsiveWidget::isSmallScreen(nullptr))
+        paymentTabIndex.set(3);
+    isEditOrder.set(isTrue(arguments.value(4)));
+    const bool hasOrder = arguments.size() > 5 && arguments.at(5).canConvert<OrderModel>();
+    currentOrder = hasOrder ? arguments.at(5).value<OrderModel>() : emptyOrder();
+    const OrderModel &order = currentOrder;
+
+    if (isEditOrder()) {
+        if (order.staff) {
+            selectedStaff.set(*order.staff);
+            staffNameController.setValue(text(order.staff->name));
+        }
+    } else if (const SessionState *session = SessionState::instance();
+               session && session->user().isServiceStaff.value_or(false)) {
+        selectedStaff.set(session->user());
+        staffNameController.setValue(text(session->user().name));
+    }
+    if (!hasOrder)
+        return;
+
+    QStringList tables;
+    for (const TableModel &table : order.table.value_or(QList<TableModel>{}))
+        tables.append(text(table.name));
+    tableNamesController.setValue(tables.join(u", "));
+    orderType.set(order.orderType.value_or(QStringLiteral("Dine In")));
+    // An invoiced order opens its invoice, whose lines the sale already brought.
+    if (isEditMode())
+        return;
+    for (const sale_model::ItemLine &line : order.itemLines) {
+        sale_model::ItemLine copy;
+        copy.product = line.product;
+        copy.quantity = line.quantity;
+        copy.unitPriceBeforeDiscount = line.unitPriceBeforeDiscount;
+        copy.unitPrice = line.unitPrice;
+        copy.unitMrp = line.unitMrp;
+        copy.lineDiscountType = line.lineDiscountType;
+        copy.lineDiscountAmount = line.lineDiscountAmount;
+        copy.unitPriceIncTax = line.unitPriceIncTax;
+        copy.unitPriceExcTax = line.unitPriceExcTax;
+        copy.itemTax = line.itemTax;
+        copy.sellLineNote = line.sellLineNote;
+        copy.unitPurchasePrice = line.unitPurchasePrice;
+        copy.staff = line.staff;
+        ProductVariationModel variation;
+        variation.id = line.variationId ? line.variationId->id : std::nullopt;
+        copy.variationId = variation;
+        addProductHandlerForEdit(copy);
+    }
+    if (order.date)
+        saleDateController.setValue(dateText(*order.date));
+    customerNameController.setValue(order.customer ? text(order.customer->name) : QString());
+    selectedCustomer.set(order.customer.value_or(AccountModel{}));
+}
+
+void PosV2Controller::applyTaxFirst()
+{
+    if (!isTaxFirstEnabled())
+        return;
+    if (isVATEnabled())
+        gstType.set(QStringLiteral("Domestic"));
+    else if (isGSTEnabled())
+        gstType.set(QStringLiteral("LGST"));
+}
+
 void PosV2Controller::fillFromArguments(const QVariantList &arguments)
 {
-    fillSale(arguments);
-    if (!isEditMode()) {
-        // A new bill is numbered by the default sale series, whatever the draft carried.
-        if (const auto series = getVoucherSeriesHelper(QStringLiteral("Sale Voucher"))) {
-            voucherSeriesId.set(series->id.value_or(QString()));
-            voucherSeriesId.refresh();
-        }
+    if (!arguments.isEmpty() && arguments.first().toString() == u"/pos-v2") {
+        isEditMode.set(arguments.value(1).toBool());
+        if (arguments.size() > 2)
+            fillSale(arguments);
+        if (arguments.size() > 3)
+            fillOrder(arguments);
+    }
+    if (isEditMode())
+        return;
+    applyTaxFirst();
+    const DayRegisterModel dayRegister = DayRegisterStore::instance()->dayRegister();
+    if (!dayRegister.id) {
+        Q_EMIT dayRegisterMissing();
+        return;
+    }
+    currentSale.dayRegister = dayRegister;
+    // A new bill is numbered by the default sale series, whatever the draft carried.
+    if (const auto series = getVoucherSeriesHelper(QStringLiteral("Sale Voucher"))) {
+        voucherSeriesId.set(series->id.value_or(QString()));
+        voucherSeriesId.refresh();
     }
 }
 
@@ -788,14 +1245,22 @@ void PosV2Controller::resetHandler()
     selectedCustomer.set(AccountModel{});
     selectedStaff.set(UserModel{});
     staffNameController.setValue({});
+    selectedProject.set(activeProject());
+    projectNameController.setValue({});
     staffNoteController.setValue({});
+    applyTaxFirst();
     viewRefresh.refresh();
     paymentLines.clear();
     for (auto &[key, list] : m_dependencies)
         list.clear();
+    customerAddressController.setValue({});
+    customerPhoneController.setValue({});
+    customerEmailController.setValue({});
+    customerPincodeController.setValue({});
+    customerCountryController.setValue({});
+    customerStateController.setValue({});
     // The next bill is still rung up in the open register.
     const std::optional<DayRegisterModel> dayRegister = currentSale.dayRegister;
-    currentSale = SaleModel{};
+    currentSale = freshSale();
     currentSale.dayRegister = dayRegister;
-    currentSale.paymentStatus = QStringLiteral("due");
 }

@@ -3,14 +3,18 @@
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/category_model.h"
 #include "app/data/models/location_model.h"
+#include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/tax_helper.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 // "/pos-v2": the one holder of the bill being rung up. Holds no widgets; the layouts read its
 // observables and call its handlers, and what it needs of the UI it asks for with signals.
 class PosV2Controller : public QObject
@@ -31,8 +37,37 @@ class PosV2Controller : public QObject
 public:
     static constexpr QStringView kindName = u"PosV2Controller";
 
+    // The keyboard focus places of the screen; the views own the widgets and move the focus
+    // when asked with focusRequested.
+    enum class Focus {
+        customerPhone,
+        customerName,
+        customerType,
+        customerAddress,
+        customerAddress2,
+        customerCity,
+        customerPincode,
+        customerCountry,
+        customerState,
+        customerStateCode,
+        customerField,
+        emailField,
+        customerSearch,
+        paymentCustomer,
+        productDropDown,
+        sku,
+        tableSearch,
+        staff,
+        project,
+    };
+    Q_ENUM(Focus)
+
+    // A bare controller: nothing is loaded until onInit (the route's controller runs it).
     explicit PosV2Controller(QObject *parent = nullptr);
     ~PosV2Controller() override;
+
+    // The sale a new bill starts from: due, unpaid, dated now, treated "B2C".
+    static SaleModel freshSale();
 
     // The per-line inputs of the cart, one entry per line under each key.
     static const QStringList &dependencyKeys();
@@ -46,12 +81,15 @@ public:
     Rx<bool> isCategoryLoading{false};
 
     // ---- The bill
-    SaleModel currentSale;
+    SaleModel currentSale = freshSale();
+    OrderModel currentOrder = emptyOrder();
     RxList<sale_model::ItemLine> cartLines;
     RxList<TransactionModel> paymentLines;
     Rx<AccountModel> selectedCustomer;
     Rx<AccountModel> defaultCustomer;
     Rx<UserModel> selectedStaff;
+    Rx<ProjectModel> selectedProject{activeProject()};
+    Rx<QString> orderType{QStringLiteral("Dine In")};
     Rx<QString> gstType;
     Rx<QString> taxTreatmentMode{QStringLiteral("Inclusive")};
     Rx<QString> voucherSeriesId;
@@ -60,6 +98,11 @@ public:
     Rx<int> billDiscountType{1};
     Rx<double> saleReturnTotal{0};
     Rx<bool> showOrderOptions{false};
+    Rx<bool> showPurchaseCost{false};
+    Rx<bool> isVariationListOpen{false};
+    Rx<int> selectedCategoryIndex{0};
+    Rx<int> paymentTabIndex{0};
+    Rx<qint64> posLayout{1};
 
     // Refreshed, never changed: the views rebuild on them.
     Rx<double> cartRefresh{0};
@@ -82,6 +125,18 @@ public:
     TextField billDiscountController{QStringLiteral("Discount")};
     TextField staffNameController{QStringLiteral("Sale Person")};
     TextField staffNoteController{QStringLiteral("Sale Note")};
+    TextField customerPhoneController{QStringLiteral("Phone No")};
+    TextField customerEmailController{QStringLiteral("Email")};
+    TextField customerAddressController{QStringLiteral("Address")};
+    TextField customerAddress2Controller{QStringLiteral("Address 2")};
+    TextField customerCityController{QStringLiteral("City")};
+    TextField customerPincodeController{QStringLiteral("Pincode")};
+    TextField customerCountryController{QStringLiteral("Country")};
+    TextField customerStateController{QStringLiteral("State")};
+    TextField customerStateCodeController{QStringLiteral("State Code")};
+    TextField eWayBillNoController{QStringLiteral("E-Way Bill No")};
+    TextField projectNameController{QStringLiteral("Project")};
+    TextField tableNamesController{QStringLiteral("Tables")};
 
     // ---- Cart lines (productDependencies)
     QString dependency(QStringView key, qsizetype line) const;
@@ -124,6 +179,8 @@ public:
     QCoro::Task<bool> searchProductWithSku(QString sku);
     // A code read by the camera; says "Item has been added" only when the cart took it.
     QCoro::Task<> scannedCodeHandler(QString code);
+    // Opens the camera over `context`'s page and looks the code it reads up.
+    QCoro::Task<> scanBarcodeSku(QWidget *context);
     // Checks stock and place and adds the product, or asks for its variation.
     void selectProductHandler(const ProductModel &product, bool clearSearch = false);
     // Asks the view for the variation picker over the product's variations on offer here;
@@ -144,9 +201,42 @@ public:
     double balanceAmount() const;
     double changeReturn() const;
 
+    // ---- Customer
+    // Checkout step 1: presets the shipping place, then the "Bill To" dialog or step 2.
+    QCoro::Task<> saveStep1Handler();
+    // The "Bill To" dialog; in direct mode its Save runs `callBack` instead of step 2.
+    void showCustomerDialog(bool isDirect = false, std::function<void()> callBack = {})
+    {
+        Q_EMIT customerDialogRequested(isDirect, callBack);
+    }
+    // Checkout step 2: makes sure of the customer, then asks for the payment panel.
+    QCoro::Task<> saveStep2Handler();
+    // Makes the account the bill's customer and decides "B2B" or "B2C".
+    void handleCustomerSelecion(const AccountModel &account);
+    // Looks the typed phone up among the location's customers and suppliers.
+    QCoro::Task<> handlePhoneNumberSearch();
+    // The "Type" of the "Bill To" dialog.
+    void setCustomerTreatment(const QString &treatment);
+    QString customerTreatment() const;
+    // Asks "Proceed With This New Customer?"; true for Yes. Unset, the shared alert box asks.
+    std::function<QCoro::Task<bool>()> confirmNewCustomer;
+
     // ---- Visit
-    // The route's arguments: ["/pos-v2", isEditMode, sale, isOrderMode, isEditOrder, order].
+    // The start-up of a visit with the route's arguments ["/pos-v2", isEditMode, sale,
+    // isOrderMode, isEditOrder, order]: loads the default customer and the first category's
+    // products, reads the user's POS defaults, fills the bill and checks the day register.
+    void onInit(const QVariantList &arguments);
+    // The screen's first frame is up: the product search takes the keyboard.
+    void onReady();
+    // Fills the bill from the route's arguments (onInit's steps after the defaults).
     void fillFromArguments(const QVariantList &arguments);
+    // The inventory's categories that the POS shows.
+    QList<CategoryModel> categories() const;
+    // Loads the products of the category at `index` into `productList`.
+    QCoro::Task<> categoryApiHandler(int index);
+    // Loads `defaultCustomer` from the user's POS setting.
+    QCoro::Task<> getDefaultCustomerData();
+    void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost()); }
     // The one permission the screen demands for the visit.
     static QStringList getPermissions(bool isEdit, bool isOrder, bool isEditOrder);
     void resetHandler();
@@ -157,6 +247,13 @@ Q_SIGNALS:
                                   const QList<ProductVariationModel> &variations);
     // The selection of the received amount goes to the end of its text.
     void receivedCursorToEnd();
+    void focusRequested(PosV2Controller::Focus focus);
+    // A new bill without an open day register: the screen leaves and the register is opened.
+    void dayRegisterMissing();
+    // Checkout: the "Bill To" dialog; in direct mode its Save runs `callBack` instead of step 2.
+    void customerDialogRequested(bool isDirect, const std::function<void()> &callBack);
+    // Checkout: the payment panel.
+    void paymentPanelRequested();
 
 private:
     QString amountText(double value) const { return fixedText(value); }
@@ -165,9 +262,16 @@ private:
     double taxOnTop(const std::optional<ProductModel> &product, double price) const;
     void refreshCart();
     void fillSale(const QVariantList &arguments);
+    void fillOrder(const QVariantList &arguments);
+    void applyTaxFirst();
+    void applyDefaultCustomer();
+    QCoro::Task<std::optional<AccountModel>> createCustomer();
+    static OrderModel emptyOrder();
+    static ProjectModel activeProject();
     LocationModel currentLocation() const;
 
     int m_searchesRunning = 0;
     quint64 m_searchRequest = 0;
+    quint64 m_categoryRequest = 0;
     std::map<QString, std::vector<std::unique_ptr<TextField>>, std::less<>> m_dependencies;
 };

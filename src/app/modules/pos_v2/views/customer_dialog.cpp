@@ -1,0 +1,209 @@
+#include "app/modules/pos_v2/views/customer_dialog.h"
+
+#include "app/helpers/country_dropdown_search.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/utils/country_list.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void digitsOnly(QLineEdit *edit)
+{
+    if (!edit)
+        return;
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), edit));
+    edit->setInputMethodHints(Qt::ImhDigitsOnly);
+}
+
+void searchPhone(PosV2Controller *controller)
+{
+    if (controller)
+        QCoro::connect(controller->handlePhoneNumberSearch(), controller, [] {});
+}
+
+} // namespace
+
+CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
+                               std::function<void()> callBack, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(&controller)
+    , m_isDirect(isDirect)
+    , m_callBack(std::move(callBack))
+{
+    setObjectName(u"customerDialog"_s);
+    m_type.setChoices({{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}});
+    m_type.setHint(u"B2C/B2B"_s);
+    m_type.load(controller.customerTreatment());
+    m_typeShown = isGSTEnabled();
+    controller.customerNameController.setLabel(u"Name"_s);
+
+    FormGroup group{controller.customerPhoneController, controller.customerNameController};
+    if (m_typeShown)
+        group.add(m_type);
+    group.add(controller.customerAddressController)
+        .add(controller.customerAddress2Controller)
+        .add(controller.customerCityController)
+        .add(controller.customerPincodeController)
+        .add(controller.customerStateCodeController);
+    controller.customerStateCodeController.setReadOnly(true);
+    m_form = new FormView(group, this);
+    m_form->setMaxColumns(3);
+    digitsOnly(input(&controller.customerPhoneController));
+    digitsOnly(input(&controller.customerPincodeController));
+
+    m_search = dialog_buttons::makeSaveButton(u"Search"_s, this);
+    m_search->setObjectName(u"phoneSearch"_s);
+    QPointer<PosV2Controller> owner(&controller);
+    connect(m_search, &IconButtonV2::tapped, this, [owner] { searchPhone(owner); });
+    if (QLineEdit *phone = input(&controller.customerPhoneController)) {
+        connect(phone, &QLineEdit::returnPressed, this, [owner] { searchPhone(owner); });
+        phone->setFocus();
+    }
+
+    QWidget *pincode = input(&controller.customerPincodeController);
+    m_state = new StateDropdownSearch(controller.customerStateController,
+                                      controller.customerStateCodeController,
+                                      PickerOptions{.nextFocus = pincode});
+    m_country = new CountryDropDownSearch(controller.customerCountryController, countryNames(), {},
+                                          PickerOptions{.nextFocus = m_state->lineEdit()});
+
+    m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
+    m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
+    connect(m_cancel, &IconButtonV2::tapped, this,
+            [this] { CustomDialogue::closeWith(this, QVariant()); });
+    connect(m_save, &IconButtonV2::tapped, this, &CustomerDialog::save);
+
+    connect(&m_type, &FieldBase::valueChanged, this, [this, owner] {
+        if (owner && !m_type.value().isEmpty() && m_type.value() != owner->customerTreatment())
+            owner->setCustomerTreatment(m_type.value());
+    });
+    // The lookup and the selection move the focus and change the treatment shown.
+    connect(&controller, &PosV2Controller::focusRequested, this,
+            [this, owner](PosV2Controller::Focus focus) {
+                if (!owner)
+                    return;
+                using Focus = PosV2Controller::Focus;
+                QWidget *to = nullptr;
+                if (focus == Focus::customerName)
+                    to = input(&owner->customerNameController);
+                else if (focus == Focus::customerType)
+                    to = m_typeShown ? m_form->inputOf(&m_type)
+                                     : input(&owner->customerAddressController);
+                else if (focus == Focus::customerAddress)
+                    to = input(&owner->customerAddressController);
+                if (to)
+                    to->setFocus();
+            });
+    connect(&controller.viewRefresh, &RxBase::changed, this, [this, owner] {
+        if (owner && m_type.value() != owner->customerTreatment())
+            m_type.load(owner->customerTreatment());
+    });
+
+    auto *heading = new CustomText(u"Bill To"_s, CustomText::style(18, 600));
+    const auto captioned = [](const QString &caption, QWidget *picker) {
+        return ui::Item(ui::widget(ui::column(
+                            {new CustomText(caption, CustomText::style(13, 500)), picker}, 4)))
+            .grow(1);
+    };
+    ui::setLayout(
+        this,
+        ui::column(
+            {heading, ui::row({ui::Item(m_form).grow(1), ui::aligned(m_search, Qt::AlignTop)}),
+             ui::row({captioned(u"Country:"_s, m_country), captioned(u"State:"_s, m_state)}),
+             ui::gap(ui::space::large), ui::row({ui::stretch(), m_cancel, m_save}), ui::stretch()}),
+        {24, 16, 24, 24});
+
+    m_keys = !ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(parent));
+    if (m_keys) {
+        auto *saveKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
+        saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(saveKey, &QShortcut::activated, this, &CustomerDialog::save);
+        auto *saveEnter = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Enter), this);
+        saveEnter->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(saveEnter, &QShortcut::activated, this, &CustomerDialog::save);
+    }
+}
+
+// Esc reaches the dialog from the field that has the focus, before the surface (which keeps a
+// dialog that a tap beside does not close from closing on Esc too).
+void CustomerDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (m_keys && event->key() == Qt::Key_Escape) {
+        event->accept();
+        CustomDialogue::closeWith(this, QVariant());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QLineEdit *CustomerDialog::input(const FieldBase *field) const
+{
+    return qobject_cast<QLineEdit *>(m_form->inputOf(field));
+}
+
+void CustomerDialog::save()
+{
+    QPointer<PosV2Controller> owner = m_controller;
+    const bool direct = m_isDirect;
+    std::function<void()> callBack = m_callBack;
+    CustomDialogue::closeWith(this, true);
+    if (direct) {
+        if (callBack)
+            callBack();
+        return;
+    }
+    if (owner)
+        QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
+}
+
+CustomDialogue *showCustomerDialog(PosV2Controller &controller, bool isDirect,
+                                   std::function<void()> callBack, QWidget *context)
+{
+    auto *view = new CustomerDialog(controller, isDirect, std::move(callBack));
+    QWidget *host = CustomDialogue::hostWindow(context);
+    if (ResponsiveWidget::isSmallScreen(host))
+        return CustomDialogue::showBottomSheet(context, view, {}, true);
+    const QSize window = host ? host->size() : QSize(1366, 768);
+    return CustomDialogue::showDialogue(context, view, {}, int(window.width() * 0.6),
+                                        view->minimumSizeHint().height() + 40, false);
+}
+
+CustomerView::CustomerView(PosV2Controller &controller, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"customerView"_s);
+    controller.customerNameController.setLabel(u"Customer"_s);
+    FormGroup group{controller.customerPhoneController, controller.customerNameController,
+                    controller.customerEmailController};
+    m_form = new FormView(group, this);
+    m_form->setMaxColumns(1);
+    digitsOnly(input(&controller.customerPhoneController));
+    m_search = dialog_buttons::makeSaveButton(u"Search"_s, this);
+    m_search->setObjectName(u"phoneSearch"_s);
+    QPointer<PosV2Controller> owner(&controller);
+    connect(m_search, &IconButtonV2::tapped, this, [owner] { searchPhone(owner); });
+    ui::setLayout(
+        this, ui::column({ui::row({ui::Item(m_form).grow(1), ui::aligned(m_search, Qt::AlignTop)}),
+                          ui::stretch()}));
+}
+
+QLineEdit *CustomerView::input(const FieldBase *field) const
+{
+    return qobject_cast<QLineEdit *>(m_form->inputOf(field));
+}

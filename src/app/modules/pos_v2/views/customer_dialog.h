@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/core/form_field.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class CancelButton;
+class CountryDropDownSearch;
+class CustomDialogue;
+class FormView;
+class PosV2Controller;
+class QKeyEvent;
+class QLineEdit;
+class SaveButton;
+class StateDropdownSearch;
+
+// "Bill To": the customer of the bill typed or looked up by phone, its treatment (with GST) and
+// its address. Save closes the dialog and runs checkout step 2, or in direct mode the caller's
+// action instead. Every text lives in the controller, so nothing typed is lost when it closes.
+class CustomerDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    CustomerDialog(PosV2Controller &controller, bool isDirect, std::function<void()> callBack,
+                   QWidget *parent = nullptr);
+
+    QLineEdit *input(const FieldBase *field) const;
+    // The "Type" list's field; its editor is left out without GST.
+    ChoiceField &typeField() { return m_type; }
+    bool showsType() const { return m_typeShown; }
+    SaveButton *searchButton() const { return m_search; }
+    CountryDropDownSearch *countryPicker() const { return m_country; }
+    StateDropdownSearch *statePicker() const { return m_state; }
+    CancelButton *cancelButton() const { return m_cancel; }
+    SaveButton *saveButton() const { return m_save; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void save();
+
+    QPointer<PosV2Controller> m_controller;
+    bool m_isDirect;
+    std::function<void()> m_callBack;
+    ChoiceField m_type{QStringLiteral("Type")};
+    bool m_typeShown = false;
+    bool m_keys = false; // Alt+Enter and Esc, on medium and large windows
+    FormView *m_form = nullptr;
+    SaveButton *m_search = nullptr;
+    CountryDropDownSearch *m_country = nullptr;
+    StateDropdownSearch *m_state = nullptr;
+    CancelButton *m_cancel = nullptr;
+    SaveButton *m_save = nullptr;
+};
+
+// Opens "Bill To" over `context`'s window: a sheet on a small window, otherwise a dialog 0.6 of
+// the window wide that a tap beside it does not close.
+CustomDialogue *showCustomerDialog(PosV2Controller &controller, bool isDirect = false,
+                                   std::function<void()> callBack = {}, QWidget *context = nullptr);
+
+// The customer tab of the order options: the phone with its search, the customer's name and an
+// e-mail.
+class CustomerView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CustomerView(PosV2Controller &controller, QWidget *parent = nullptr);
+
+    QLineEdit *input(const FieldBase *field) const;
+    SaveButton *searchButton() const { return m_search; }
+
+private:
+    FormView *m_form = nullptr;
+    SaveButton *m_search = nullptr;
+};
