@@ -1,7 +1,5 @@
 #include "unbroken_value.h"
 
-#include <QFontMetricsF>
-
 namespace grid_export {
 
 namespace {
@@ -25,16 +23,16 @@ protected:
     QSizeF performLayout(const pdf::Constraints &constraints) override
     {
         m_text->style = m_style;
-        if (constraints.boundedWidth() &&
-            QFontMetricsF(m_style.font()).horizontalAdvance(m_text->text) >
-                constraints.maxWidth * 0.97) {
-            double natural = m_text->layout(pdf::Constraints{}).width();
-            // Glyph advances do not scale quite linearly with the size: shrink until it fits.
-            for (int attempt = 0; attempt < 8 && natural > constraints.maxWidth && natural > 0;
-                 ++attempt) {
-                m_text->style.size *= constraints.maxWidth / natural * 0.995;
-                natural = m_text->layout(pdf::Constraints{}).width();
-            }
+        if (!constraints.boundedWidth())
+            return m_text->layout(constraints);
+        // Measured by the paragraph itself: its shaped line is then the one laid out and painted
+        // below, not shaped again.
+        double natural = m_text->layout(pdf::Constraints{}).width();
+        // Glyph advances do not scale quite linearly with the size: shrink until it fits.
+        for (int attempt = 0; attempt < 8 && natural > constraints.maxWidth && natural > 0;
+             ++attempt) {
+            m_text->style.size *= constraints.maxWidth / natural * 0.995;
+            natural = m_text->layout(pdf::Constraints{}).width();
         }
         return m_text->layout(constraints);
     }

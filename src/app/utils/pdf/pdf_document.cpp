@@ -239,6 +239,9 @@ QSizeF ceilSize(QSizeF s)
 
 QByteArray Document::write()
 {
+    // A document repeats its texts (a report's amounts, dates and names on every page): each is
+    // shaped once for all its places.
+    detail::ShapeCache shapes;
     // Body elements are laid out once: their width depends on the format only.
     for (Section &section : m_sections)
         if (section.flow)

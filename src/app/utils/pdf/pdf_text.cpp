@@ -21,6 +21,21 @@ Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace pdf {
 
+namespace detail {
+
+// A paragraph that is one line when nothing narrower than the line is imposed, and whose glyphs
+// are its letters one for one in a script the font's own map reads back.
+struct ShapedLine
+{
+    QList<QGlyphRun> runs;
+    int drawnRuns = 0;
+    double naturalWidth = 0;
+    double height = 0;
+    bool usable = false;
+};
+
+} // namespace detail
+
 QString Fonts::add(const QByteArray &trueType)
 {
     static QMutex mutex;
@@ -54,9 +69,14 @@ QFont TextStyle::font() const
     return f;
 }
 
-double Text::layoutLines(double width)
+namespace {
+
+// The paragraph in Qt's text engine, ready for its lines.
+std::unique_ptr<QTextLayout> paragraphLayout(const QString &text, const QFont &font,
+                                             Qt::LayoutDirection direction, bool softWrap,
+                                             TextAlign align)
 {
-    m_layout = std::make_unique<QTextLayout>(text, style.font());
+    auto layout = std::make_unique<QTextLayout>(text, font);
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setTextDirection(direction);
@@ -71,10 +91,21 @@ double Text::layoutLines(double width)
     case TextAlign::justify: alignment = Qt::AlignJustify; break;
     }
     option.setAlignment(alignment);
-    m_layout->setTextOption(option);
+    layout->setTextOption(option);
     // Line breaks written into the text are honoured as such.
-    m_layout->setText(QString(text).replace(u'\n', QChar::LineSeparator));
+    layout->setText(QString(text).replace(u'\n', QChar::LineSeparator));
+    return layout;
+}
 
+// The text as one plain line, shaped once; null when it is not one (see its definition).
+std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const TextStyle &style,
+                                                     bool softWrap);
+
+} // namespace
+
+double Text::layoutLines(double width)
+{
+    m_layout = paragraphLayout(text, style.font(), direction, softWrap, align);
     double y = 0;
     double widest = 0;
     m_layout->beginLayout();
@@ -100,6 +131,24 @@ double Text::layoutLines(double width)
 
 QSizeF Text::performLayout(const Constraints &constraints)
 {
+    const bool fromTheLeft =
+        direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
+    if (fromTheLeft) {
+        // A line that fits with room to spare breaks nowhere: its shaped glyphs are all the
+        // layout there is. A line near the edge takes the whole path below, which knows exactly
+        // where a glyph overhanging its advance makes Qt break.
+        const double spare = style.size > 0 ? style.size : 12;
+        if (std::shared_ptr<const detail::ShapedLine> shaped = shapedLine(text, style, softWrap);
+            shaped && (!softWrap || shaped->naturalWidth + spare <= constraints.maxWidth)) {
+            m_layout.reset();
+            m_shaped = std::move(shaped);
+            m_lineHeightSum = m_shaped->height;
+            const double width = std::clamp(std::ceil(m_shaped->naturalWidth * 1000) / 1000,
+                                            constraints.minWidth, constraints.maxWidth);
+            return {width, m_lineHeightSum};
+        }
+    }
+    m_shaped.reset();
     const double widest = layoutLines(constraints.maxWidth);
     // The paragraph is as wide as its widest line; alignment then acts within that width (or
     // within a wider one the parent insists on), so lines are broken again at the final width.
@@ -108,8 +157,6 @@ QSizeF Text::performLayout(const Constraints &constraints)
     // Left-to-right text set from the left breaks and sits the same at any width that holds
     // its widest line: laying it out again would only shape it again (a report's cells are
     // nearly all such text).
-    const bool fromTheLeft =
-        direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
     if (fromTheLeft)
         return {width, m_lineHeightSum};
     if (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth)
@@ -139,12 +186,104 @@ bool isOneGlyphPerLetterScript(QStringView text)
 
 } // namespace
 
+namespace detail {
+
+// Everything of a text and its style that its shape depends on (not its colour).
+struct ShapeKey
+{
+    QString text;
+    QString family;
+    double size = 0;
+    double letterSpacing = 0;
+    bool bold = false;
+    bool italic = false;
+    bool softWrap = true;
+    bool operator==(const ShapeKey &other) const = default;
+};
+
+size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.family, key.size, key.letterSpacing, key.bold, key.italic,
+                      key.softWrap);
+}
+
+struct ShapeCache::Lines
+{
+    QHash<ShapeKey, std::shared_ptr<const ShapedLine>> byText;
+};
+
+} // namespace detail
+
+namespace {
+
+std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const TextStyle &style,
+                                                     bool softWrap)
+{
+    // Text that is bound to fail the test below is not shaped an extra time to learn it.
+    if (text.isEmpty() || text.contains(u'\n') || !isOneGlyphPerLetterScript(text))
+        return nullptr;
+    detail::ShapeCache *cache = detail::ShapeCache::current();
+    detail::ShapeKey key{text,       style.family, style.size, style.letterSpacing,
+                         style.bold, style.italic, softWrap};
+    if (cache) {
+        if (auto found = cache->lines().byText.constFind(key);
+            found != cache->lines().byText.constEnd())
+            return (*found)->usable ? *found : nullptr;
+    }
+    auto shaped = std::make_shared<detail::ShapedLine>();
+    // Laid out as layoutLines() lays out an unbounded paragraph, its glyphs kept for the runs.
+    const std::unique_ptr<QTextLayout> layout =
+        paragraphLayout(text, style.font(), Qt::LeftToRight, softWrap, TextAlign::left);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e7);
+        line.setPosition(QPointF(0, 0));
+    }
+    const bool oneLine = line.isValid() && !layout->createLine().isValid();
+    layout->endLayout();
+    if (oneLine) {
+        const QTextLine first = layout->lineAt(0);
+        shaped->runs = first.glyphRuns();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun &run : std::as_const(shaped->runs)) {
+            glyphs += run.glyphIndexes().size();
+            if (!run.glyphIndexes().isEmpty())
+                ++shaped->drawnRuns;
+        }
+        shaped->usable =
+            first.textStart() == 0 && first.textLength() == text.size() && glyphs == text.size();
+        shaped->naturalWidth = first.naturalTextWidth();
+        shaped->height = first.height();
+    }
+    if (!shaped->usable)
+        shaped->runs.clear();
+    if (cache)
+        cache->lines().byText.insert(std::move(key), shaped);
+    return shaped->usable ? shaped : nullptr;
+}
+
+} // namespace
+
 // A line whose glyphs are its letters one for one is drawn as Qt shaped it. Any other line is
 // drawn word by word (the glyphs and their places are the same, taken from the shaped line), so
 // each word's text objects in the file are known and the finisher can mark what they read as;
 // spaces have no ink and are not drawn, readers see the gap.
 void Text::paint(QPainter &painter, QPointF topLeft) const
 {
+    if (m_shaped) {
+        painter.save();
+        painter.setPen(style.color);
+        for (const QGlyphRun &run : m_shaped->runs)
+            if (!run.glyphIndexes().isEmpty())
+                painter.drawGlyphRun(topLeft, run);
+        if (detail::TextRecorder *recorder = detail::TextRecorder::current();
+            recorder && m_shaped->drawnRuns > 0)
+            recorder->add({QString(), m_shaped->drawnRuns, false});
+        painter.restore();
+        return;
+    }
     if (!m_layout || text.isEmpty())
         return;
     painter.save();
@@ -225,6 +364,27 @@ TextRecorder::~TextRecorder()
 TextRecorder *TextRecorder::current()
 {
     return currentRecorder;
+}
+
+namespace {
+thread_local ShapeCache *currentShapeCache = nullptr;
+} // namespace
+
+ShapeCache::ShapeCache()
+    : m_lines(std::make_unique<Lines>())
+    , m_outer(currentShapeCache)
+{
+    currentShapeCache = this;
+}
+
+ShapeCache::~ShapeCache()
+{
+    currentShapeCache = m_outer;
+}
+
+ShapeCache *ShapeCache::current()
+{
+    return currentShapeCache;
 }
 
 void TextRecorder::add(DrawnWord word)

@@ -7,9 +7,14 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <memory>
 #include <vector>
 
 namespace pdf {
+
+namespace detail {
+struct ShapedLine;
+} // namespace detail
 
 // TrueType fonts handed over as bytes (template fonts, the shipped typeface). Each distinct
 // font is registered with Qt once for the life of the program; safe from any thread.
@@ -60,6 +65,10 @@ private:
     double layoutLines(double width);
     std::unique_ptr<QTextLayout> m_layout;
     double m_lineHeightSum = 0;
+    // A paragraph of one plain line set from the left is kept as it was shaped, from layout to
+    // painting, instead of in a layout of its own (shared with every equal text in the same
+    // font while a ShapeCache lives).
+    std::shared_ptr<const detail::ShapedLine> m_shaped;
 };
 
 std::shared_ptr<Text> text(QString content, TextStyle style = {},
@@ -98,6 +107,27 @@ public:
 private:
     DrawnPages m_pages;
     TextRecorder *m_outer = nullptr;
+};
+
+// Shares the shaped lines of equal texts in one font among the Text elements laid out on this
+// thread while it lives: a report repeats the same amounts, dates and names on every page.
+class ShapeCache
+{
+public:
+    ShapeCache();
+    ~ShapeCache();
+    ShapeCache(const ShapeCache &) = delete;
+    ShapeCache &operator=(const ShapeCache &) = delete;
+
+    static ShapeCache *current();
+
+    // What it holds, known to the Text elements only.
+    struct Lines;
+    Lines &lines() { return *m_lines; }
+
+private:
+    std::unique_ptr<Lines> m_lines;
+    ShapeCache *m_outer = nullptr;
 };
 
 } // namespace detail

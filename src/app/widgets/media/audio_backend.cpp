@@ -1,15 +1,10 @@
 #include "app/widgets/media/audio_backend.h"
 
-#include <QAudioDevice>
-#include <QAudioInput>
-#include <QAudioOutput>
+#include "app/widgets/media/media_engine.h"
+
 #include <QFileInfo>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaPlayer>
-#include <QMediaRecorder>
 #include <QPointer>
+#include <QTimer>
 
 #include <QCoroSignal>
 
@@ -17,111 +12,137 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A QMediaPlayer with its own audio output.
-class QtAudioPlayback : public AudioPlayback
+AudioPlayback::State playbackState(media::engine::PlayerState state)
+{
+    switch (state) {
+    case media::engine::PlayerState::playing: return AudioPlayback::State::playing;
+    case media::engine::PlayerState::paused: return AudioPlayback::State::paused;
+    case media::engine::PlayerState::completed: return AudioPlayback::State::completed;
+    case media::engine::PlayerState::stopped: break;
+    }
+    return AudioPlayback::State::stopped;
+}
+
+// A player of the media module, its reports turned into this interface's signals. Without the
+// module a source cannot play: each play says so.
+class EnginePlayback : public AudioPlayback
 {
 public:
-    explicit QtAudioPlayback(QObject *parent)
+    explicit EnginePlayback(QObject *parent)
         : AudioPlayback(parent)
     {
-        m_player.setAudioOutput(&m_output);
-        connect(&m_player, &QMediaPlayer::playbackStateChanged, this,
-                [this](QMediaPlayer::PlaybackState state) {
-                    switch (state) {
-                    case QMediaPlayer::PlayingState: Q_EMIT stateChanged(State::playing); break;
-                    case QMediaPlayer::PausedState: Q_EMIT stateChanged(State::paused); break;
-                    case QMediaPlayer::StoppedState:
-                        if (m_player.mediaStatus() != QMediaPlayer::EndOfMedia)
-                            Q_EMIT stateChanged(State::stopped);
-                        break;
-                    }
-                });
-        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this,
-                [this](QMediaPlayer::MediaStatus status) {
-                    if (status == QMediaPlayer::EndOfMedia)
-                        Q_EMIT stateChanged(State::completed);
-                });
-        connect(&m_player, &QMediaPlayer::positionChanged, this, &AudioPlayback::positionChanged);
-        connect(&m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
-            if (duration > 0)
-                Q_EMIT durationChanged(duration);
-        });
-        connect(&m_player, &QMediaPlayer::errorOccurred, this,
-                [this](QMediaPlayer::Error, const QString &text) { Q_EMIT failed(text); });
+        const media::engine::Engines *engines = media::engine::engines();
+        if (!engines)
+            return;
+        m_engine.reset(engines->makePlayer({
+            .stateChanged =
+                [this](media::engine::PlayerState state) {
+                    Q_EMIT stateChanged(playbackState(state));
+                },
+            .positionChanged = [this](qint64 position) { Q_EMIT positionChanged(position); },
+            .durationChanged = [this](qint64 duration) { Q_EMIT durationChanged(duration); },
+            .failed = [this](const QString &text) { Q_EMIT failed(text); },
+        }));
     }
 
-    void setSource(const QUrl &source) override { m_player.setSource(source); }
-    void play() override { m_player.play(); }
-    void pause() override { m_player.pause(); }
-    void stop() override { m_player.stop(); }
-    void seek(qint64 positionMs) override { m_player.setPosition(positionMs); }
-    void setRate(double rate) override { m_player.setPlaybackRate(rate); }
+    void setSource(const QUrl &source) override
+    {
+        if (m_engine)
+            m_engine->setSource(source);
+    }
+    void play() override
+    {
+        if (m_engine)
+            m_engine->play();
+        else
+            QTimer::singleShot(0, this, [this] { Q_EMIT failed(u"Audio cannot be played"_s); });
+    }
+    void pause() override
+    {
+        if (m_engine)
+            m_engine->pause();
+    }
+    void stop() override
+    {
+        if (m_engine)
+            m_engine->stop();
+    }
+    void seek(qint64 positionMs) override
+    {
+        if (m_engine)
+            m_engine->seek(positionMs);
+    }
+    void setRate(double rate) override
+    {
+        if (m_engine)
+            m_engine->setRate(rate);
+    }
     std::optional<qint64> duration() const override
     {
-        const qint64 length = m_player.duration();
+        const qint64 length = m_engine ? m_engine->duration() : 0;
         return length > 0 ? std::optional<qint64>(length) : std::nullopt;
     }
 
 private:
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    std::unique_ptr<media::engine::Player> m_engine;
 };
 
-// The default microphone through a capture session into a media recorder.
-class QtAudioCapture : public AudioCapture
+// The media module's recorder on the default microphone. Its state changes and errors come
+// back as `changed`, which the start and the stop wait on.
+class EngineCapture : public AudioCapture
 {
+    Q_OBJECT
 public:
-    explicit QtAudioCapture(QObject *parent)
+    explicit EngineCapture(QObject *parent)
         : AudioCapture(parent)
     {
-        m_session.setRecorder(&m_recorder);
+        const media::engine::Engines *engines = media::engine::engines();
+        if (!engines)
+            return;
+        m_engine.reset(engines->makeRecorder({
+            .stateChanged = [this] { Q_EMIT changed(); },
+            .failed =
+                [this](const QString &text) {
+                    if (m_starting)
+                        m_error = text.isEmpty() ? u"The recorder failed"_s : text;
+                    Q_EMIT changed();
+                },
+        }));
     }
 
     QCoro::Task<std::optional<QString>> start(QString path) override
     {
-        QPointer<QtAudioCapture> self(this);
-        const QAudioDevice device = QMediaDevices::defaultAudioInput();
-        if (device.isNull())
-            co_return u"No microphone is connected"_s;
-        m_input.setDevice(device);
-        m_session.setAudioInput(&m_input);
-        QMediaFormat format(QMediaFormat::Mpeg4Audio);
-        format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
-        m_recorder.setMediaFormat(format);
-        m_recorder.setAudioSampleRate(44100);
-        m_recorder.setAudioChannelCount(2);
-        m_recorder.setAudioBitRate(128000);
-        m_recorder.setEncodingMode(QMediaRecorder::AverageBitRateEncoding);
-        m_recorder.setOutputLocation(QUrl::fromLocalFile(path));
+        QPointer<EngineCapture> self(this);
+        if (!m_engine)
+            co_return u"The recorder is not available"_s;
         m_error.clear();
-        auto onError = connect(&m_recorder, &QMediaRecorder::errorOccurred, this,
-                               [this](QMediaRecorder::Error, const QString &text) {
-                                   m_error = text.isEmpty() ? u"The recorder failed"_s : text;
-                               });
-        m_recorder.record();
-        if (m_recorder.recorderState() != QMediaRecorder::RecordingState && m_error.isEmpty())
-            co_await qCoro(&m_recorder, &QMediaRecorder::recorderStateChanged,
-                           std::chrono::seconds(5));
+        m_starting = true;
+        if (std::optional<QString> refused = m_engine->record(path)) {
+            m_starting = false;
+            co_return refused;
+        }
+        if (!m_engine->isRecording() && m_error.isEmpty())
+            co_await qCoro(this, &EngineCapture::changed, std::chrono::seconds(5));
         if (!self)
             co_return u"The recorder was closed"_s;
-        disconnect(onError);
+        m_starting = false;
         if (!m_error.isEmpty())
             co_return m_error;
-        if (m_recorder.recorderState() != QMediaRecorder::RecordingState)
+        if (!m_engine->isRecording())
             co_return u"The recorder did not start"_s;
         co_return std::nullopt;
     }
 
     QCoro::Task<std::optional<QString>> stop() override
     {
-        QPointer<QtAudioCapture> self(this);
-        if (m_recorder.recorderState() == QMediaRecorder::StoppedState)
+        QPointer<EngineCapture> self(this);
+        if (!m_engine || m_engine->isStopped())
             co_return std::nullopt;
-        m_recorder.stop();
-        while (self && m_recorder.recorderState() != QMediaRecorder::StoppedState) {
-            const auto changed = co_await qCoro(&m_recorder, &QMediaRecorder::recorderStateChanged,
-                                                std::chrono::seconds(5));
-            if (!changed)
+        m_engine->stop();
+        while (self && !m_engine->isStopped()) {
+            const auto changedInTime =
+                co_await qCoro(this, &EngineCapture::changed, std::chrono::seconds(5));
+            if (!changedInTime)
                 co_return u"The recorder did not stop"_s;
         }
         if (!self)
@@ -129,11 +150,14 @@ public:
         co_return std::nullopt;
     }
 
+Q_SIGNALS:
+    void changed();
+
 private:
-    QMediaCaptureSession m_session;
-    QAudioInput m_input;
-    QMediaRecorder m_recorder;
     QString m_error;
+    bool m_starting = false;
+    // Last, so that it goes first: nothing it reports while torn down reaches the members above.
+    std::unique_ptr<media::engine::Recorder> m_engine;
 };
 
 media::AudioBackends &installedBackends()
@@ -155,14 +179,14 @@ AudioPlayback *makePlayback(QObject *parent)
 {
     if (const auto &make = installedBackends().playback)
         return make(parent);
-    return new QtAudioPlayback(parent);
+    return new EnginePlayback(parent);
 }
 
 AudioCapture *makeCapture(QObject *parent)
 {
     if (const auto &make = installedBackends().capture)
         return make(parent);
-    return new QtAudioCapture(parent);
+    return new EngineCapture(parent);
 }
 
 QCoro::Task<std::optional<qint64>> readDuration(QString path)
@@ -183,3 +207,5 @@ QCoro::Task<std::optional<qint64>> readDuration(QString path)
 }
 
 } // namespace media
+
+#include "audio_backend.moc"

@@ -1,92 +1,69 @@
 #include "app/widgets/scanner/code_frame_source.h"
 
-#include <QCamera>
-#include <QCameraDevice>
+#include "app/widgets/media/media_engine.h"
+
 #include <QElapsedTimer>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 // Text as UTF-8, the library's coming interface.
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The system's camera through a capture session into a video sink. Frames are shown as they
-// come and offered for decoding five times a second, which finds a code as fast as a user can
-// hold it still and leaves the processor to the preview.
+// The system's camera, through the media module. Frames are shown as they come and offered for
+// decoding five times a second, which finds a code as fast as a user can hold it still and
+// leaves the processor to the preview.
 class CameraFrameSource : public CodeFrameSource
 {
 public:
     explicit CameraFrameSource(QObject *parent)
         : CodeFrameSource(parent)
     {
-        m_session.setVideoSink(&m_sink);
-        connect(&m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-            const QImage image = frame.toImage();
-            if (image.isNull())
-                return;
-            const bool decode = !m_sinceDecode.isValid() || m_sinceDecode.elapsed() >= 200;
-            if (decode)
-                m_sinceDecode.restart();
-            Q_EMIT frameArrived(image, decode);
-        });
+        const media::engine::Engines *engines = media::engine::engines();
+        if (!engines)
+            return;
+        m_camera.reset(engines->makeCamera({
+            .frame =
+                [this](const QImage &image) {
+                    const bool decode = !m_sinceDecode.isValid() || m_sinceDecode.elapsed() >= 200;
+                    if (decode)
+                        m_sinceDecode.restart();
+                    Q_EMIT frameArrived(image, decode);
+                },
+            .failed = [this](const QString &text) { Q_EMIT failed(text); },
+        }));
     }
 
     void start() override
     {
-        const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-        if (cameras.isEmpty()) {
+        if (!m_camera || !m_camera->start()) {
             // After the page has connected to us.
             QTimer::singleShot(0, this, [this] { Q_EMIT failed(u"No camera is connected"_s); });
-            return;
         }
-        QCameraDevice chosen = QMediaDevices::defaultVideoInput();
-        for (const QCameraDevice &camera : cameras) {
-            if (camera.position() == QCameraDevice::BackFace) {
-                chosen = camera;
-                break;
-            }
-        }
-        open(chosen);
     }
 
     void setTorch(bool on) override
     {
-        if (m_camera && m_camera->isTorchModeSupported(QCamera::TorchOn))
-            m_camera->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
+        if (m_camera)
+            m_camera->setTorch(on);
     }
 
     void switchCamera() override
     {
-        const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-        if (cameras.size() < 2 || !m_camera)
-            return;
-        const qsizetype at = cameras.indexOf(m_camera->cameraDevice());
-        open(cameras.at((at + 1) % cameras.size()));
+        if (m_camera)
+            m_camera->switchCamera();
     }
 
 private:
-    void open(const QCameraDevice &device)
-    {
-        m_camera = std::make_unique<QCamera>(device);
-        connect(m_camera.get(), &QCamera::errorOccurred, this,
-                [this](QCamera::Error, const QString &text) { Q_EMIT failed(text); });
-        m_session.setCamera(m_camera.get());
-        m_camera->start();
-    }
-
-    QMediaCaptureSession m_session;
-    QVideoSink m_sink;
-    std::unique_ptr<QCamera> m_camera;
     QElapsedTimer m_sinceDecode;
+    // Last, so that it goes first: nothing it reports while torn down reaches the members above.
+    std::unique_ptr<media::engine::Camera> m_camera;
 };
 
 std::function<CodeFrameSource *(QObject *)> &frameSourceFactory()

@@ -26,6 +26,7 @@ using namespace pdf;
 
 Q_DECLARE_METATYPE(pdf::MainAxisAlignment)
 Q_DECLARE_METATYPE(pdf::BarcodeKind)
+Q_DECLARE_METATYPE(pdf::TextStyle)
 
 namespace {
 
@@ -381,6 +382,63 @@ private Q_SLOTS:
         const auto match = word.match(boxes);
         QVERIFY2(match.hasMatch(), qPrintable(boxes));
         QVERIFY(std::abs(match.captured(1).toDouble() - (PageFormat::a6().width - 10 * mm)) < 1.5);
+    }
+
+    // A document shapes each text once for every place it appears in; a text in another font,
+    // size, weight, slant or spacing, or free to wrap where the other is not, is its own.
+    void equalTextsShareTheirShapeOnlyInTheSameFont_data()
+    {
+        QTest::addColumn<TextStyle>("first");
+        QTest::addColumn<TextStyle>("second");
+        QTest::addColumn<bool>("secondWraps");
+        // The width offered to both, as a share of the second's own unbounded width.
+        QTest::addColumn<double>("share");
+
+        const TextStyle plain = style(m_rubik, 10);
+        TextStyle spaced = plain;
+        spaced.letterSpacing = 1.5;
+        TextStyle slanted = plain;
+        slanted.italic = true;
+        QTest::newRow("same style, unbounded") << plain << plain << true << 0.0;
+        QTest::newRow("same style, room to spare") << plain << plain << true << 1.5;
+        QTest::newRow("same style, too narrow: wraps") << plain << plain << true << 0.6;
+        QTest::newRow("larger") << plain << style(m_rubik, 16) << true << 0.0;
+        QTest::newRow("smaller, wrapped") << style(m_rubik, 16) << plain << true << 0.6;
+        QTest::newRow("bold") << plain << style(m_rubik, 10, true) << true << 1.5;
+        QTest::newRow("italic") << plain << slanted << true << 0.0;
+        QTest::newRow("letter spacing") << plain << spaced << true << 1.5;
+        QTest::newRow("another family") << plain << style(m_arabic, 10) << true << 0.0;
+        QTest::newRow("kept on one line where the first wraps") << plain << plain << false << 0.6;
+    }
+
+    void equalTextsShareTheirShapeOnlyInTheSameFont()
+    {
+        QFETCH(TextStyle, first);
+        QFETCH(TextStyle, second);
+        QFETCH(bool, secondWraps);
+        QFETCH(double, share);
+        const QString words = u"Paid in full 1,250.50"_s;
+        const auto make = [&words](const TextStyle &s, bool wraps) {
+            auto made = text(words, s, TextAlign::left);
+            made->softWrap = wraps;
+            return made;
+        };
+        // What the second text is on its own.
+        auto alone = make(second, secondWraps);
+        const QSizeF natural = alone->layout(Constraints{});
+        const Constraints offered =
+            share > 0 ? Constraints::loose({natural.width() * share, 1000}) : Constraints{};
+        const QSizeF expected = alone->layout(offered);
+        if (secondWraps && share > 0 && share < 1)
+            QVERIFY2(expected.height() > 1.5 * natural.height(), "a text too wide for it wraps");
+        else
+            QCOMPARE(expected.height(), natural.height());
+
+        detail::ShapeCache shapes;
+        auto earlier = make(first, true);
+        earlier->layout(Constraints{});
+        earlier->layout(offered);
+        QCOMPARE(make(second, secondWraps)->layout(offered), expected);
     }
 
     void pageFormatsGiveExactMediaBoxes_data()
