@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/navigation_controller.h"
+#include "app/session/session_state.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/app_screens.h"
 #include "app/theme/theme_config_controller.h"
@@ -17,6 +18,7 @@
 #include "app/utils/orvane_application.h"
 #include "app/widgets/app_assets.h"
 #include "app/widgets/mouse_drag_scroll.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/snackbar.h"
 #include "platform/keychain_secure_store.h"
 
@@ -90,6 +92,21 @@ private:
     std::function<void()> m_work;
 };
 
+// Guarded screens ask the signed-in user's rights; with no session yet every right is refused.
+void installPermissionChecks()
+{
+    PermissionCheckerView::setDefaultChecker([](const QStringList &permissions) {
+        const SessionState *session = SessionState::instance();
+        return session && session->handlePermissionCheck(permissions);
+    });
+    PermissionCheckerView::setContactNumberSource([]() -> QString {
+        const SessionState *session = SessionState::instance();
+        if (!session || !session->selectedLocation.get().contactNo)
+            return {};
+        return QString::number(*session->selectedLocation.get().contactNo);
+    });
+}
+
 } // namespace
 
 // The order matters: the session controller must exist before the settings are loaded into it,
@@ -127,6 +144,7 @@ QCoro::Task<MainWindow *> runStartup()
     NotificationService::registerPermanent()->init();
 
     installScreens();
+    installPermissionChecks();
     StartupHelper::setStepsWithoutLoaderComplete(true);
     MouseDragScroll::install();
 
