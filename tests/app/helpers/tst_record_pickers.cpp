@@ -1,4 +1,5 @@
 #include "../widgets/look_test_support.h"
+#include "app/core/app_assets.h"
 #include "app/core/container.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/expense_category_dropdown_search.h"

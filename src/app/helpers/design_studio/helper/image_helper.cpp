@@ -80,8 +80,9 @@ pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
         const QString url = node.value.value_or(QString());
         if (url.isEmpty())
             return pdf::sizedBox(0, 0);
-        const auto found = std::find_if(cachedImages.cbegin(), cachedImages.cend(),
-                                        [&](const ExternalImage &image) { return image.url == url; });
+        const auto found =
+            std::find_if(cachedImages.cbegin(), cachedImages.cend(),
+                         [&](const ExternalImage &image) { return image.url == url; });
         if (found == cachedImages.cend() || !found->devicePath)
             return pdf::sizedBox(0, 0);
         path = *found->devicePath;

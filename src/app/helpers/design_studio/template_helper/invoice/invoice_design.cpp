@@ -22,8 +22,8 @@ std::vector<pdf::ElementPtr> rootNodes(const InvoiceSnapshot &snapshot, const Re
 {
     std::vector<pdf::ElementPtr> elements;
     for (const TemplateWidgetModelV2 &node : snapshot.templateModel.widgetLinesV2)
-        elements.push_back(TemplatePdfHelper::getWidgetFromJson(
-            node, std::cref(snapshot.sale), page, snapshot.assets));
+        elements.push_back(TemplatePdfHelper::getWidgetFromJson(node, std::cref(snapshot.sale),
+                                                                page, snapshot.assets));
     return elements;
 }
 
@@ -86,9 +86,9 @@ InvoiceDesign buildInvoiceDesign(const InvoiceSnapshot &snapshot)
                 page.pageCount = pageCount;
                 std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
                 children.push_back(footer(pageIndex, pageCount));
-                return pdf::sizedBox(pdf::infinity, pdf::infinity,
-                                     pdf::column(std::move(children),
-                                                 pdf::MainAxisAlignment::spaceAround));
+                return pdf::sizedBox(
+                    pdf::infinity, pdf::infinity,
+                    pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
             });
     }
     try {
@@ -116,8 +116,7 @@ QCoro::Task<InvoiceDesign> getInvoiceDesign(TemplateModel templateModel, SaleMod
     } catch (const std::exception &error) {
         co_return InvoiceDesign{{}, QString::fromUtf8(error.what())};
     }
-    snapshot.assets =
-        RenderAssets::fromSession(templateModel.widgetLinesV2, snapshot.cachedImages);
+    snapshot.assets = RenderAssets::fromSession(templateModel.widgetLinesV2, snapshot.cachedImages);
     if (hasPaymentLinkQr(templateModel.widgetLinesV2) &&
         snapshot.assets.values.upiId.value_or(QString()).isEmpty())
         snackbarV2(AlertType::warning, u"Please add upi id in settings"_s);

@@ -36,7 +36,7 @@ QString typeOf(const TemplateWidgetModelV2 &node)
     return node.type.value_or(QString());
 }
 
-template <typename T>
+template<typename T>
 T required(const std::optional<T> &value, const TemplateWidgetModelV2 &node, const QString &key)
 {
     if (!value)
@@ -187,7 +187,7 @@ const PurchaseModel &fallbackPurchase()
     return purchase;
 }
 
-template <typename R>
+template<typename R>
 const R &recordFor(const TemplateDocument &document, const QString &type, QStringView ownType,
                    const R &fallback)
 {
@@ -309,13 +309,14 @@ pdf::ElementPtr table(const TemplateWidgetModelV2 &node, const TemplateDocument 
     if (page.itemPageCount < page.pageNo() && !isRollFormat(page.pageFormat)) {
         if (page.type == u"PurchaseVoucher") {
             const auto &purchase = purchaseRecord(document, page.type);
-            return PdfTableHelper::taxTablePurchase(node, purchase.taxData, purchase.gstType == u"LGST"_s,
-                                            page.pageIndex, page.itemPageCount,
-                                            page.hsnLinePerPage);
+            return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
+                                                    purchase.gstType == u"LGST"_s, page.pageIndex,
+                                                    page.itemPageCount, page.hsnLinePerPage);
         }
         const auto &sale = saleRecord(document, page.type);
-        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s, page.pageIndex,
-                                    page.itemPageCount, page.hsnLinePerPage, page.pageFormat);
+        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s,
+                                        page.pageIndex, page.itemPageCount, page.hsnLinePerPage,
+                                        page.pageFormat);
     }
     const double filler = fillerHeight(document, page);
     const bool last = isLastItemPage(page);
@@ -357,12 +358,14 @@ pdf::ElementPtr taxTableNode(const TemplateWidgetModelV2 &node, const TemplateDo
     const bool afterItems = page.itemPageCount < page.pageNo();
     if ((afterItems && page.type == u"Invoice") ||
         (hasGstType(sale.gstType) && page.pageNo() == page.itemPageCount))
-        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s, page.pageCount,
-                                    page.itemPageCount, page.hsnLinePerPage, page.pageFormat);
+        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s,
+                                        page.pageCount, page.itemPageCount, page.hsnLinePerPage,
+                                        page.pageFormat);
     const auto &purchase = purchaseRecord(document, page.type);
     if (hasGstType(purchase.gstType) && page.pageNo() == page.itemPageCount)
-        return PdfTableHelper::taxTablePurchase(node, purchase.taxData, purchase.gstType == u"LGST"_s,
-                                        page.pageCount, page.itemPageCount, page.hsnLinePerPage);
+        return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
+                                                purchase.gstType == u"LGST"_s, page.pageCount,
+                                                page.itemPageCount, page.hsnLinePerPage);
     return empty();
 }
 
@@ -423,8 +426,7 @@ pdf::ElementPtr textNode(const TemplateWidgetModelV2 &node, const TemplateDocume
     QString content = title;
     if (hasValue(node)) {
         const QString value = resolved(node, document, page, assets, true);
-        content = node.isTextSuffix.value_or(false) ? value + u' ' + title
-                                                    : title + u' ' + value;
+        content = node.isTextSuffix.value_or(false) ? value + u' ' + title : title + u' ' + value;
     }
     return styledText(content, node, assets, typeOf(node), node.textAlign);
 }
@@ -436,7 +438,7 @@ QColor templateColorOf(const QString &text, const QString &nodeType, const QStri
     bool ok = false;
     const QString t = text.trimmed();
     const qulonglong n = t.startsWith(u"0x"_s, Qt::CaseInsensitive) ? t.mid(2).toULongLong(&ok, 16)
-                                                                     : t.toULongLong(&ok, 10);
+                                                                    : t.toULongLong(&ok, 10);
     if (!ok || n > 0xFFFFFFFFull)
         fail(nodeType, key, u"is not a colour: \"%1\""_s.arg(text));
     return QColor::fromRgba(QRgb(n));
@@ -489,8 +491,9 @@ RenderAssets RenderAssets::fromSession(const QList<TemplateWidgetModelV2> &nodes
         const QString family = font ? pdf::Fonts::add(font->data) : QString();
         if (family.isEmpty()) {
             if (name != u"Arabic Iran Sans Web")
-                writeLog(u"[WARNING] Template font \"%1\" is not loaded; the default font prints"_s
-                             .arg(name));
+                writeLog(
+                    u"[WARNING] Template font \"%1\" is not loaded; the default font prints"_s.arg(
+                        name));
             continue;
         }
         assets.fontFamilies.insert(name, family);
@@ -529,8 +532,7 @@ pdf::ElementPtr TemplatePdfHelper::getWidgetFromJson(const TemplateWidgetModelV2
     if (type == u"row" || type == u"column") {
         const bool isRow = type == u"row";
         auto flex = pdf::row(
-            children(),
-            TemplateHelper::getMainAlignment(isRow ? node.xAlignment : node.yAlignment),
+            children(), TemplateHelper::getMainAlignment(isRow ? node.xAlignment : node.yAlignment),
             crossAlignment(isRow ? node.yAlignment : node.xAlignment));
         flex->mainAxisSize = pdf::MainAxisSize::max;
         if (!isRow)
@@ -542,9 +544,8 @@ pdf::ElementPtr TemplatePdfHelper::getWidgetFromJson(const TemplateWidgetModelV2
     if (type == u"flexible") {
         if (page.type == u"Invoice" || page.type == u"PurchaseVoucher")
             return getFlexChild(node, document, page, assets);
-        const int flex = !node.children || node.children->isEmpty()
-                             ? 1
-                             : flexFactor(node, document, page);
+        const int flex =
+            !node.children || node.children->isEmpty() ? 1 : flexFactor(node, document, page);
         return pdf::flexible(firstChild(node, document, page, assets), flex);
     }
     if (type == u"table")
@@ -645,12 +646,11 @@ pdf::ElementPtr TemplatePdfHelper::getGstSummary(const TemplateWidgetModelV2 &no
         taxData, titleStyle.value.value_or(QString()), valueStyle.value.value_or(QString()));
     std::vector<pdf::ElementPtr> rows;
     for (const GstBreakupLine &line : lines) {
-        auto row = pdf::row({styledText(line.caption, titleStyle, assets, u"titleStyle"_s,
-                                        titleStyle.xAlignment),
-                             styledText(line.amount, valueStyle, assets, u"valueStyle"_s,
-                                        valueStyle.xAlignment)},
-                            TemplateHelper::getMainAlignment(valueStyle.xAlignment),
-                            crossAlignment(valueStyle.yAlignment));
+        auto row = pdf::row(
+            {styledText(line.caption, titleStyle, assets, u"titleStyle"_s, titleStyle.xAlignment),
+             styledText(line.amount, valueStyle, assets, u"valueStyle"_s, valueStyle.xAlignment)},
+            TemplateHelper::getMainAlignment(valueStyle.xAlignment),
+            crossAlignment(valueStyle.yAlignment));
         row->mainAxisSize = pdf::MainAxisSize::max;
         rows.push_back(row);
     }
