@@ -1,3 +1,4 @@
+#include "app/data/models/product_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
 #include "app/session/pdf_asset_store.h"
 #include "support/outside_readers.h"
@@ -260,6 +261,55 @@ private Q_SLOTS:
         QVERIFY2(rows.first().contains(u" yes "_s), qPrintable(fonts));
         const QString text = pagesText(path).join(u'\n');
         QVERIFY(text.contains(u"mono"_s) && text.contains(u"lost"_s));
+    }
+
+    // The page tables through the renderer: serials run on over the pages, the round-off shows
+    // on every item page, and a table node on the summary pages lists that page's share of the
+    // HSN rows.
+    void tablesAcrossPages()
+    {
+        const TemplateModel base = templateOf(u"A4"_s, R"([
+            {"id":"t","type":"table","children":[
+                {"id":"c0","type":"tbHead","title":"No","value":"$sNo","width":1},
+                {"id":"c1","type":"tbHead","title":"Item","value":"$itemName","width":4},
+                {"id":"c2","type":"tbHead","title":"Amount","value":"$totalAmount","width":2}],
+             "tableStyles":[{"id":"h","type":"headerStyle"},{"id":"i","type":"itemStyle"},
+                            {"id":"f","type":"footerStyle"}]}])");
+        TemplateModel t = base;
+        t.isHsnSummary = true;
+        SaleModel sale = saleOf(25, 23);
+        for (qsizetype i = 0; i < sale.itemLines->size(); ++i) {
+            sale_model::ItemLine &line = (*sale.itemLines)[i];
+            line.product = ProductModel();
+            line.product->name = u"Item%1"_s.arg(i + 1);
+            line.quantity = 1;
+            line.unitPrice = line.unitPriceIncTax = 10;
+        }
+        sale.roundOffAmount = 0.4;
+        for (qsizetype i = 0; i < sale.taxData->taxIdSummary.size(); ++i)
+            sale.taxData->taxIdSummary[i].taxId = u"H%1X"_s.arg(i + 1, 2, 10, QChar(u'0'));
+        const InvoiceDesign result = design(t, sale);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        const QStringList pages = pagesText(saved(result.bytes, u"tables.pdf"_s));
+        QCOMPARE(pages.size(), 6);
+        for (int page = 0; page < 3; ++page) {
+            QVERIFY2(pages[page].contains(u"Round off"_s) && pages[page].contains(u"0.40"_s),
+                     qPrintable(pages[page]));
+            // Row 4 of the page carries serial page × 10 + 4.
+            const QRegularExpression fourth(u"^\\s*%1\\s+Item%1\\b"_s.arg(page * 10 + 4),
+                                            QRegularExpression::MultilineOption);
+            QVERIFY2(fourth.match(pages[page]).hasMatch(), qPrintable(pages[page]));
+        }
+        const QList<QPair<int, int>> shares{{1, 10}, {11, 20}, {21, 23}};
+        for (int summary = 0; summary < 3; ++summary) {
+            const QString &text = pages[3 + summary];
+            for (int row = 1; row <= 23; ++row) {
+                const bool listed = row >= shares[summary].first && row <= shares[summary].second;
+                QVERIFY2(
+                    text.contains(u"H%1X"_s.arg(row, 2, 10, QChar(u'0'))) == listed,
+                    qPrintable(u"row %1 on summary page %2:\n"_s.arg(row).arg(summary + 1) + text));
+            }
+        }
     }
 
     void brokenTemplateGivesAnError()

@@ -451,17 +451,21 @@ QString RenderAssets::fontFamily(const std::optional<QString> &name) const
 
 namespace {
 
-void collectFontNames(const QList<TemplateWidgetModelV2> &nodes, QSet<QString> &names)
+// The template fonts the tree names; `unnamed` is set when a text names none.
+void collectFontNames(const QList<TemplateWidgetModelV2> &nodes, QSet<QString> &names,
+                      bool &unnamed)
 {
+    static const QSet<QString> textKinds{u"text"_s, u"priceCode"_s, u"titleStyle"_s,
+                                         u"valueStyle"_s};
     for (const TemplateWidgetModelV2 &node : nodes) {
         if (node.textFont && *node.textFont != u"Default")
             names.insert(*node.textFont);
+        else if (!node.textFont && node.type && textKinds.contains(*node.type))
+            unnamed = true;
         if (node.children)
-            collectFontNames(*node.children, names);
+            collectFontNames(*node.children, names, unnamed);
         if (node.tableStyles)
-            collectFontNames(*node.tableStyles, names);
-        if (node.tableFooter)
-            collectFontNames(*node.tableFooter, names);
+            collectFontNames(*node.tableStyles, names, unnamed);
     }
 }
 
@@ -483,7 +487,10 @@ RenderAssets RenderAssets::fromSession(const QList<TemplateWidgetModelV2> &nodes
     assets.values = TemplateValueContext::fromSession();
     const PdfAssetStore *store = PdfAssetStore::instance();
     QSet<QString> names;
-    collectFontNames(nodes, names);
+    bool unnamed = false;
+    collectFontNames(nodes, names, unnamed);
+    if (unnamed)
+        writeLog(u"[WARNING] A template text names no font; the default font prints"_s);
     // The tables set their right-to-left headings in this font.
     names.insert(u"Arabic Iran Sans Web"_s);
     for (const QString &name : std::as_const(names)) {
