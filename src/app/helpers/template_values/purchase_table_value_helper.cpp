@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace template_values;
 
-namespace purchase_cells {
+namespace purchase_cell_rules {
 
 using L = purchase_model::ItemLine;
 
@@ -118,9 +118,9 @@ const ValueRule<C> rules[] = {
     {u"$totalAmount", [](const C &a) { return a.times(&L::unitPrice); }},
 };
 
-} // namespace purchase_cells
+} // namespace purchase_cell_rules
 
-namespace purchase_totals {
+namespace purchase_total_rules {
 
 using L = purchase_model::ItemLine;
 
@@ -165,7 +165,7 @@ QString empty(const T &)
 // otherwise all of it integrated.
 QString splitTax(const PurchaseModel &purchase, double tax, bool state)
 {
-    if (purchase_cells::halves(purchase))
+    if (purchase_cell_rules::halves(purchase))
         return amount(tax / 2);
     return amount(state ? 0 : tax);
 }
@@ -229,7 +229,7 @@ const ValueRule<T> pageRules[] = {
      [](const T &a) { return splitTax(a.purchase, a.sumTimesQtyOf(&L::itemTax), false); }},
 };
 
-} // namespace purchase_totals
+} // namespace purchase_total_rules
 
 QString TableValueHelper::getPurchaseTableValue(const QString &value, const PurchaseModel &purchase,
                                                 qsizetype index,
@@ -239,8 +239,9 @@ QString TableValueHelper::getPurchaseTableValue(const QString &value, const Purc
     if (!value.contains(u'$'))
         return value;
     const qsizetype serial = qsizetype(pageNo) * perPageCount + index + 1;
-    return applyRules<purchase_cells::C>(
-        value, purchase_cells::rules, purchase_cells::CellArgs{purchase, lines.at(index), serial});
+    return applyRules<purchase_cell_rules::C>(
+        value, purchase_cell_rules::rules,
+        purchase_cell_rules::CellArgs{purchase, lines.at(index), serial});
 }
 
 QString TableValueHelper::getTotalValuePurchase(const QString &value, const PurchaseModel &purchase,
@@ -254,12 +255,14 @@ QString TableValueHelper::getTotalValuePurchase(const QString &value, const Purc
                                                         size_t(purchase.itemLines->size()))
             : std::span<const purchase_model::ItemLine>();
     if (isLastPage)
-        return applyRules<purchase_totals::T>(value, purchase_totals::documentRules,
-                                              purchase_totals::TotalArgs{purchase, all, pageNo});
+        return applyRules<purchase_total_rules::T>(
+            value, purchase_total_rules::documentRules,
+            purchase_total_rules::TotalArgs{purchase, all, pageNo});
     const qsizetype from = std::clamp<qsizetype>(qsizetype(pageNo) * perPageCount, 0, all.size());
     const qsizetype to =
         std::clamp<qsizetype>(qsizetype(pageNo + 1) * perPageCount, from, all.size());
-    return applyRules<purchase_totals::T>(
-        value, purchase_totals::pageRules,
-        purchase_totals::TotalArgs{purchase, all.subspan(size_t(from), size_t(to - from)), pageNo});
+    return applyRules<purchase_total_rules::T>(
+        value, purchase_total_rules::pageRules,
+        purchase_total_rules::TotalArgs{purchase, all.subspan(size_t(from), size_t(to - from)),
+                                        pageNo});
 }

@@ -57,7 +57,7 @@ public:
                                            const QString &pageFormat, double fillerHeight,
                                            bool isLastPage);
 
-    // The customer's complaints of a job sheet, one row per comma-separated piece.
+    // The customer's complaints of a job sheet, one row per complaint between commas.
     static pdf::ElementPtr getJobSheetTable(const TemplateWidgetModelV2 &node,
                                             const JobSheetModel &jobSheet, int pageNo,
                                             int perPageCount, int pageCount,
