@@ -1,12 +1,18 @@
 #include "app/data/models/product_model.h"
+#include "app/helpers/design_studio/helper/image_helper.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/helpers/settings_helper.h"
 #include "app/session/pdf_asset_store.h"
+#include "support/fake_server.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
+#include <QBuffer>
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,6 +113,8 @@ private Q_SLOTS:
         for (const char *needed : {"pdfinfo", "pdftotext", "qpdf"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
                 QSKIP("poppler-utils and qpdf are needed");
+        // The picture cache goes to the test's own documents folder.
+        QStandardPaths::setTestModeEnabled(true);
         PdfAssetStore::instance()->reset();
         PdfAssetStore::instance()->getInvoiceFonts();
         PdfAssetStore::instance()->getInvoiceIcons();
@@ -309,6 +317,52 @@ private Q_SLOTS:
                     text.contains(u"H%1X"_s.arg(row, 2, 10, QChar(u'0'))) == listed,
                     qPrintable(u"row %1 on summary page %2:\n"_s.arg(row).arg(summary + 1) + text));
             }
+        }
+    }
+
+    // The template's pictures are fetched into the cache before the pages are built and drawn
+    // from there; a cached one is not fetched again, one that cannot be fetched is left out.
+    void picturesFromTheCache()
+    {
+        if (QStandardPaths::findExecutable(u"pdfimages"_s).isEmpty())
+            QSKIP("pdfimages is not installed");
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        FakeServer server;
+        QVERIFY(server.start());
+        server.on(u"GET"_s, u"files/pictures/shop/logo.png"_s, {200, png.data(), "image/png"});
+        server.on(u"GET"_s, u"files/pictures/gone/logo.png"_s, {404, {}, "text/plain"});
+        const QString shop = server.baseUrl() + u"/files/pictures/shop/logo.png"_s;
+        const QString gone = server.baseUrl() + u"/files/pictures/gone/logo.png"_s;
+        const QString json = uR"re([
+            {"id":"a","type":"image","valueType":"External Url","value":"%1","width":40,"height":40},
+            {"id":"b","type":"image","valueType":"External Url","value":"%2","width":40,"height":40},
+            {"id":"t","type":"text","title":"after the pictures"}])re"_s.arg(shop, gone);
+        TemplateModel t = templateOf(u"A4"_s, json.toUtf8().constData());
+        t.externalImages = {ExternalImage{shop, u"Shop"_s, std::nullopt},
+                            ExternalImage{gone, u"Gone"_s, std::nullopt}};
+        for (int print = 0; print < 2; ++print) {
+            // The second print knows the file, as the gallery keeps the cached path.
+            if (print == 1)
+                t.externalImages[0].devicePath =
+                    QDir(SettingsHelper::logoCacheFolder()).filePath(*imageCacheFileName(shop));
+            server.clearRequests();
+            const InvoiceDesign result = QCoro::waitFor(getInvoiceDesign(t, saleOf(1)));
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            const QString path = saved(result.bytes, u"pictures.pdf"_s);
+            const QStringList images =
+                QString::fromUtf8(tool(u"pdfimages"_s, {u"-list"_s, path}).out)
+                    .split(u'\n', Qt::SkipEmptyParts)
+                    .mid(2); // the heading and its rule
+            QCOMPARE(images.size(), 1);
+            QVERIFY(pagesText(path).join(QString()).contains(u"after the pictures"_s));
+            QStringList fetched;
+            for (const FakeServer::Request &request : server.requests())
+                fetched << request.path;
+            QCOMPARE(fetched.contains(u"/api/v1/files/pictures/shop/logo.png"_s), print == 0);
         }
     }
 
