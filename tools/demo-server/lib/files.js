@@ -35,8 +35,30 @@ function saveUpload(store, file) {
     return { name, extension: extension.slice(1), size: file.data.length };
 }
 
-// Answers GET /files/<name>; false when the name is not a stored file.
+// The sample pictures of the print templates, at /files/pictures/<set>/<name>.png: two sets whose
+// addresses end in the same segment, so a client that caches by that segment alone shows one
+// template's picture in another.
+const PICTURES = path.join(__dirname, '..', 'samples', 'template-pictures');
+const PICTURE = /^pictures\/([a-z]+)\/([a-z-]+\.png)$/;
+
+function servePicture(name, res) {
+    const match = PICTURE.exec(name);
+    if (!match) return false;
+    const file = path.join(PICTURES, match[1], match[2]);
+    if (!fs.existsSync(file)) return false;
+    const data = fs.readFileSync(file);
+    res.writeHead(200, {
+        'Content-Type': 'image/png',
+        'Content-Length': data.length,
+        'X-Content-Type-Options': 'nosniff',
+    });
+    res.end(data);
+    return true;
+}
+
+// Answers GET /files/<name>; false when the name is not a stored file or a sample picture.
 function serveFile(store, name, res) {
+    if (PICTURE.test(name)) return servePicture(name, res);
     if (!NAME.test(name)) return false;
     const file = path.join(folder(store), name);
     if (!fs.existsSync(file)) return false;

@@ -22,7 +22,10 @@ async function data(server, token, method, path, payload) {
     return reply.body.data;
 }
 
-const titles = rows => rows.map(r => r.title);
+// The exact listings below are of the hand-written designs; generated samples (the version-2
+// invoice of fixtures/invoice-v2-samples.js) are left out.
+const handWritten = rows => rows.filter(r => !String(r._id).startsWith('6650a47f'));
+const titles = rows => handWritten(rows).map(r => r.title);
 
 test('the sample designs: every type, trees as text of their version', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
@@ -62,7 +65,8 @@ test('listing filters: type, version and location', LIMIT, async t => {
 test('create, update, default and delete change later listings', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
-    const listInvoices = () => data(server, token, 'GET', `${DESIGNS}?private=1&type=Invoice&version=2`);
+    const listInvoices = async () =>
+        handWritten(await data(server, token, 'GET', `${DESIGNS}?private=1&type=Invoice&version=2`));
 
     const body = {
         id: null, title: 'Compact Invoice', version: 2, locations: [], pageFormat: 'A5',

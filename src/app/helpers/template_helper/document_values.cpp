@@ -427,7 +427,11 @@ QString TemplateHelper::getJobSheetValue(const QString &text, const JobSheetMode
 
 QString TemplateHelper::getPurchaseCode(const QString &input)
 {
-    const QString code = barcodeLabelSecretCode();
+    return getPurchaseCode(input, barcodeLabelSecretCode());
+}
+
+QString TemplateHelper::getPurchaseCode(const QString &input, const QString &code)
+{
     QString out;
     for (const QChar c : input) {
         const int digit = c.unicode() >= u'0' && c.unicode() <= u'9' ? c.unicode() - u'0' : -1;

@@ -62,6 +62,8 @@ QString getPurchaseValue(const QString &text, const PurchaseModel &purchase);
 QString getBarcodeValue(const QString &text, const BarcodeItemModel &item);
 QString getJobSheetValue(const QString &text, const JobSheetModel &jobSheet);
 QString getPurchaseCode(const QString &text);
+// The same with the code word given, for documents built off the UI thread.
+QString getPurchaseCode(const QString &text, const QString &codeWord);
 
 // One cell of a sale line (`index` must be a position of `lines`).
 QString getTableValue(const QString &text, const SaleModel &sale, qsizetype index,

@@ -2,6 +2,8 @@
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/settings_helper.h"
+#include "app/helpers/template_helper/template_helper.h"
+#include "app/utils/pdf/pdf_image.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,6 +64,35 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
         usable.append(cached);
     }
     co_return usable;
+}
+
+pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
+                                  const QList<ExternalImage> &cachedImages,
+                                  const RenderAssets &assets)
+{
+    const QString source = node.valueType.value_or(QString());
+    QString path;
+    if (source.isEmpty() || source == u"Logo" || source == u"General") {
+        path = assets.logoPath.value_or(QString());
+        if (path.isEmpty())
+            return pdf::sizedBox(node.width, node.height);
+    } else if (source == u"External Url") {
+        const QString url = node.value.value_or(QString());
+        if (url.isEmpty())
+            return pdf::sizedBox(0, 0);
+        const auto found =
+            std::find_if(cachedImages.cbegin(), cachedImages.cend(),
+                         [&](const ExternalImage &image) { return image.url == url; });
+        if (found == cachedImages.cend() || !found->devicePath)
+            return pdf::sizedBox(0, 0);
+        path = *found->devicePath;
+    } else {
+        return pdf::sizedBox(0, 0);
+    }
+    const auto bytes = assets.files.constFind(path);
+    if (bytes == assets.files.constEnd())
+        throw TemplateError(u"\"image\" node: \"%1\" cannot be read"_s.arg(path));
+    return pdf::image(*bytes, node.width, node.height, pdf::ImageFit::contain);
 }
 
 } // namespace design_studio

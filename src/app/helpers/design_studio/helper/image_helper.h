@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/data/models/template_model.h"
+#include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/utils/pdf/pdf_layout.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -23,5 +25,13 @@ std::optional<QString> imageCacheFileName(const QString &url);
 // written. `folder` is the cache folder ("<Documents>/Orvane/.cache" by default).
 QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> images,
                                                       QString folder = QString());
+
+// The element of an "image" node: the business logo ("Logo", "General" or no source) or the
+// cached picture of an "External Url", scaled into the node's `width` and `height`. No logo keeps
+// the node's size empty; a picture that was not cached, or any other source, is an empty box of
+// no size. Throws TemplateError when the file was there but could not be read.
+pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
+                                  const QList<ExternalImage> &cachedImages,
+                                  const RenderAssets &assets);
 
 } // namespace design_studio

@@ -1,0 +1,129 @@
+// Version-2 invoice: a 25-line sale through a template with an item table, a tax table, the GST
+// breakup, a payment QR code and a picture, rendered node by node and written to PDF bytes on a
+// worker thread from a snapshot (three A4 pages), as printing an invoice does.
+#include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+using namespace design_studio;
+
+namespace {
+
+constexpr const char *nodes = R"([
+ {"id":"h","type":"row","xAlignment":"SpaceBetween","children":[
+  {"id":"p","type":"image","valueType":"External Url","value":"shop/logo.png","width":56,"height":56},
+  {"id":"c","type":"column","children":[
+   {"id":"n","type":"text","title":"Tax Invoice","value":"$invoiceNumber","fontSize":14,"isBold":true},
+   {"id":"d","type":"text","title":"Date","value":"$invoiceDate","fontSize":9}]},
+  {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]},
+ {"id":"l","type":"horizontalLine","width":2,"height":1,"color":"0xFF607D8B"},
+ {"id":"t","type":"table","boarderWidth":0.5,"borderColor":"0xFF000000","showTax":true,
+  "children":[
+   {"id":"c0","type":"tbHead","title":"No","value":"$sNo","width":0.6},
+   {"id":"c1","type":"tbHead","title":"Item","value":"$itemName","width":3},
+   {"id":"c2","type":"tbHead","title":"Qty","value":"$quantity","width":1},
+   {"id":"c3","type":"tbHead","title":"Rate","value":"$unitPrice","width":1.3},
+   {"id":"c4","type":"tbHead","title":"SGST","value":"$sGst","width":1.4},
+   {"id":"c5","type":"tbHead","title":"CGST","value":"$cGst","width":1.4},
+   {"id":"c6","type":"tbHead","title":"Amount","value":"$totalAmount","width":1.6}],
+  "tableStyles":[{"id":"s1","type":"headerStyle","title":"Header Style","fontSize":8,
+                  "tableHeaderIsBold":true,"tableHeaderBgColor":"0xFFE3F2FD"},
+                 {"id":"s2","type":"itemStyle","title":"Item Style","fontSize":8,
+                  "tableItemColorMode":"Even Row","tableItemBgColor":"0xFFF5F5F5"},
+                 {"id":"s3","type":"footerStyle","title":"Footer Style","fontSize":8}],
+  "tableFooter":[{"id":"f0","type":"text","title":""},{"id":"f1","type":"text","title":"Total"},
+                 {"id":"f2","type":"text","title":"$quantity"},{"id":"f3","type":"text","title":""},
+                 {"id":"f4","type":"text","title":""},{"id":"f5","type":"text","title":""},
+                 {"id":"f6","type":"text","title":"$totalAmount"}]},
+ {"id":"r","type":"row","yAlignment":"Start","children":[
+  {"id":"x","type":"flexible","flex":3,"isLastPage":true,"children":[
+   {"id":"xt","type":"taxTable","tableStyles":[
+    {"id":"xh","type":"headerStyle","title":"Header Style","fontSize":7},
+    {"id":"xi","type":"itemStyle","title":"Item Style","fontSize":7}]}]},
+  {"id":"g","type":"flexible","flex":2,"isLastPage":true,"children":[
+   {"id":"gb","type":"gstPercentageBreakup","tableStyles":[
+    {"id":"gt","type":"titleStyle","title":"Title Style","fontSize":8},
+    {"id":"gv","type":"valueStyle","title":"Value Style","fontSize":8,"xAlignment":"SpaceBetween"}]}]}]}
+])";
+
+invoice_v2::InvoiceSnapshot snapshot()
+{
+    invoice_v2::InvoiceSnapshot s;
+    s.templateModel.type = u"Invoice"_s;
+    s.templateModel.version = 2;
+    s.templateModel.pageFormat = u"A4"_s;
+    s.templateModel.margin = 20;
+    s.templateModel.widgetLinesV2 = templateWidgetModelsV2FromJson(nodes);
+    s.sale.invoiceNo = u"INV-25"_s;
+    s.sale.gstType = u"LGST"_s;
+    QList<sale_model::ItemLine> lines;
+    sale_model::TaxData tax;
+    tax.taxTreatment = u"LGST"_s;
+    for (int i = 0; i < 25; ++i) {
+        sale_model::ItemLine line;
+        line.quantity = 1 + i % 3;
+        line.unitPrice = line.unitPriceBeforeDiscount = line.unitPriceExcTax = 100 + 10 * i;
+        line.itemTax = line.unitPrice * 0.18;
+        line.unitPriceIncTax = line.unitPrice + line.itemTax;
+        lines.append(line);
+        if (i < 4)
+            tax.taxIdSummary.append({QString::number(8517 + i), 18.0, 1000.0, 180.0});
+    }
+    s.sale.itemLines = lines;
+    s.sale.taxData = tax;
+    s.sale.roundOffAmount = 0.4;
+    s.assets.values.upiId = u"shop@upi"_s;
+    QImage picture(96, 96, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(16, 16, 64, 64, QColor(20, 90, 160));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    s.cachedImages = {ExternalImage{u"shop/logo.png"_s, u"Shop"_s, u"/cache/shop.png"_s}};
+    s.assets.files.insert(u"/cache/shop.png"_s, png.data());
+    return s;
+}
+
+void InvoiceToPdfOnWorker(benchmark::State &state)
+{
+    const invoice_v2::InvoiceSnapshot s = snapshot();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        QFuture<invoice_v2::InvoiceDesign> written = invoice_v2::writeInvoiceDesign(s);
+        written.waitForFinished();
+        bytes = size_t(written.result().bytes.size());
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+} // namespace
+
+BENCHMARK(InvoiceToPdfOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // The document must really be three pages, or the figure means nothing.
+    const invoice_v2::InvoiceDesign check = invoice_v2::buildInvoiceDesign(snapshot());
+    const qsizetype pages =
+        QString::fromLatin1(check.bytes).count(QRegularExpression(u"/Type\\s*/Page[^s]"_s));
+    if (!check.ok() || pages != 3) {
+        fprintf(stderr, "expected 3 pages, got %lld: %s\n", qlonglong(pages),
+                qPrintable(check.error));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

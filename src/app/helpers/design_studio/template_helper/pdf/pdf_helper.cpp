@@ -1,0 +1,681 @@
+#include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
+
+#include "app/helpers/design_studio/helper/image_helper.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
+#include "app/helpers/design_studio/template_helper/pdf/tax_texts.h"
+#include "app/helpers/settings_getters.h"
+#include "app/helpers/template_helper/main_alignment.h"
+#include "app/helpers/template_helper/template_helper.h"
+#include "app/helpers/template_values/get_value.h"
+#include "app/session/pdf_asset_store.h"
+#include "app/session/session_state.h"
+#include "app/utils/log.h"
+#include "app/utils/pdf/pdf_image.h"
+#include "app/utils/pdf/pdf_text.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace design_studio {
+
+namespace {
+
+[[noreturn]] void fail(const QString &nodeType, const QString &key, const QString &problem)
+{
+    throw TemplateError(u"\"%1\" node: \"%2\" %3"_s.arg(nodeType, key, problem));
+}
+
+QString typeOf(const TemplateWidgetModelV2 &node)
+{
+    return node.type.value_or(QString());
+}
+
+template<typename T>
+T required(const std::optional<T> &value, const TemplateWidgetModelV2 &node, const QString &key)
+{
+    if (!value)
+        fail(typeOf(node), key, u"is required"_s);
+    return *value;
+}
+
+QColor colorOr(const std::optional<QString> &text, const TemplateWidgetModelV2 &node,
+               const QString &key, QColor absent)
+{
+    return text ? templateColorOf(*text, typeOf(node), key) : absent;
+}
+
+pdf::ElementPtr empty()
+{
+    return pdf::sizedBox(0, 0);
+}
+
+pdf::CrossAxisAlignment crossAlignment(const std::optional<QString> &text)
+{
+    const QString t = text.value_or(QString());
+    if (t == u"Start")
+        return pdf::CrossAxisAlignment::start;
+    if (t == u"End")
+        return pdf::CrossAxisAlignment::end;
+    if (t == u"Stretch")
+        return pdf::CrossAxisAlignment::stretch;
+    return pdf::CrossAxisAlignment::center;
+}
+
+pdf::Alignment boxAlignment(const QString &text, const TemplateWidgetModelV2 &node)
+{
+    static const QHash<QString, pdf::Alignment> named{
+        {u"Center"_s, {0, 0}},       {u"TopLeft"_s, {-1, 1}},     {u"TopCenter"_s, {0, 1}},
+        {u"TopRight"_s, {1, 1}},     {u"BottomLeft"_s, {-1, -1}}, {u"BottomCenter"_s, {0, -1}},
+        {u"BottomRight"_s, {1, -1}}, {u"CenterLeft"_s, {-1, 0}},  {u"CenterRight"_s, {1, 0}}};
+    if (text == u"Custom")
+        return {node.stackXAlignment.value_or(0), node.stackYAlignment.value_or(0)};
+    return named.value(text, pdf::Alignment::center());
+}
+
+pdf::TextAlign textAlign(const std::optional<QString> &text)
+{
+    const QString t = text.value_or(QString());
+    if (t == u"Left")
+        return pdf::TextAlign::left;
+    if (t == u"Center")
+        return pdf::TextAlign::center;
+    if (t == u"Right")
+        return pdf::TextAlign::right;
+    if (t == u"Justify")
+        return pdf::TextAlign::justify;
+    return pdf::TextAlign::none;
+}
+
+Qt::LayoutDirection direction(const std::optional<QString> &text)
+{
+    return !text || *text == u"LTR" ? Qt::LeftToRight : Qt::RightToLeft;
+}
+
+// A text of a text, price-code or breakup style node: its font, size, weight, style, spacing,
+// colour, alignment and direction.
+pdf::ElementPtr styledText(const QString &content, const TemplateWidgetModelV2 &style,
+                           const RenderAssets &assets, const QString &nodeType,
+                           const std::optional<QString> &alignKey)
+{
+    pdf::TextStyle s;
+    if (style.textFont && *style.textFont != u"Default")
+        s.family = assets.fontFamily(style.textFont);
+    if (style.fontSize)
+        s.size = *style.fontSize;
+    s.bold = style.isBold.value_or(false);
+    s.italic = style.textStyle == u"Italic"_s;
+    s.letterSpacing = style.letterSpace.value_or(0);
+    s.color = style.textColor ? templateColorOf(*style.textColor, nodeType, u"textColor"_s)
+                              : QColor(Qt::black);
+    auto text = pdf::text(content, s, textAlign(alignKey));
+    text->direction = direction(style.textDirection);
+    return text;
+}
+
+QString resolved(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                 const RenderPage &page, const RenderAssets &assets, bool withOptions)
+{
+    TemplateValueOptions options;
+    if (withOptions) {
+        options.customFieldValueRef = node.customFieldValueRef;
+        options.printType = page.printType;
+    }
+    return getValue(assets.values, node.value.value_or(QString()), page.type, document,
+                    node.valueType.value_or(QString()), options);
+}
+
+bool hasValue(const TemplateWidgetModelV2 &node)
+{
+    return node.value && !node.value->isEmpty();
+}
+
+pdf::ElementPtr firstChild(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                           const RenderPage &page, const RenderAssets &assets)
+{
+    if (!node.children || node.children->isEmpty())
+        return empty();
+    return TemplatePdfHelper::getWidgetFromJson(node.children->first(), document, page, assets);
+}
+
+bool firstChildIs(const TemplateWidgetModelV2 &node, QStringView type)
+{
+    return node.children && !node.children->isEmpty() && node.children->first().type == type;
+}
+
+// The working records: the document in the place of its type's record, fallbacks elsewhere.
+const SaleModel &fallbackSale()
+{
+    static const SaleModel sale = [] {
+        SaleModel s;
+        s.isSaleReturn = false;
+        s.status = u"final"_s;
+        s.isQuotation = false;
+        s.paymentStatus = u"paid"_s;
+        s.isPaid = true;
+        s.taxableValue = 6800;
+        s.finalTotal = 6800;
+        s.saleType = u"Sales"_s;
+        s.saleDate = DateTimeValue::parse(u"2023-07-10T00:02:00.000").value_or(DateTimeValue());
+        return s;
+    }();
+    return sale;
+}
+
+const PurchaseModel &fallbackPurchase()
+{
+    static const PurchaseModel purchase = [] {
+        PurchaseModel p;
+        p.purchaseDate = DateTimeValue::parse(u"2023-07-10T00:02:00.000");
+        p.isPurchaseReturn = false;
+        p.status = u"final"_s;
+        p.paymentStatus = u"paid"_s;
+        p.isPaid = true;
+        p.taxableValue = 6800.0;
+        p.taxValue = 0.0;
+        p.discount = 0.0;
+        p.finalTotal = 6800.0;
+        p.dueAmount = 0.0;
+        p.roundOffAmount = 0.0;
+        return p;
+    }();
+    return purchase;
+}
+
+template<typename R>
+const R &recordFor(const TemplateDocument &document, const QString &type, QStringView ownType,
+                   const R &fallback)
+{
+    if (type != ownType)
+        return fallback;
+    const auto *held = std::get_if<std::reference_wrapper<const R>>(&document);
+    if (!held)
+        throw WrongDocumentError(
+            u"A \"%1\" template prints another kind of document"_s.arg(type).toStdString());
+    return held->get();
+}
+
+const SaleModel &saleRecord(const TemplateDocument &document, const QString &type)
+{
+    return recordFor(document, type, u"Invoice", fallbackSale());
+}
+
+const PurchaseModel &purchaseRecord(const TemplateDocument &document, const QString &type)
+{
+    return recordFor(document, type, u"PurchaseVoucher", fallbackPurchase());
+}
+
+bool hasGstType(const std::optional<QString> &gstType)
+{
+    return gstType && !gstType->isEmpty();
+}
+
+// The blank a table leaves below the lines of a page that is not full. A document without its
+// list of lines counts as one without lines, as the page count does.
+double fillerHeight(const TemplateDocument &document, const RenderPage &page)
+{
+    qsizetype lines = 0;
+    if (page.type == u"Invoice") {
+        const auto &sale = saleRecord(document, page.type);
+        lines = sale.itemLines ? sale.itemLines->size() : 0;
+    } else if (page.type == u"PurchaseVoucher") {
+        const auto &purchase = purchaseRecord(document, page.type);
+        lines = purchase.itemLines ? purchase.itemLines->size() : 0;
+    } else if (page.type == u"Voucher") {
+        static const VoucherModel none;
+        const auto &voucher = recordFor(document, page.type, u"Voucher", none);
+        lines = voucher.transactionLines ? voucher.transactionLines->size() : 0;
+    } else if (page.type == u"KOT") {
+        static const KotModel none;
+        lines = recordFor(document, page.type, u"KOT", none).orderItems.size();
+    } else if (page.type == u"JobSheet") {
+        static const JobSheetModel none;
+        const auto &jobSheet = recordFor(document, page.type, u"JobSheet", none);
+        lines = jobSheet.problemReportedByTheCustomer.value_or(QString()).split(u',').size();
+    } else {
+        return 0;
+    }
+    return std::max<double>(0, double(page.itemLinePerPage - lines) * 23);
+}
+
+bool isLastItemPage(const RenderPage &page)
+{
+    return page.itemPageCount == page.pageNo() || isRollFormat(page.pageFormat);
+}
+
+pdf::ElementPtr container(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                          const RenderPage &page, const RenderAssets &assets)
+{
+    const bool shown = node.fixed.value_or(false) ||
+                       (node.isLastPage.value_or(false) && page.itemPageCount == page.pageNo()) ||
+                       (node.isTaxPage.value_or(false) && page.itemPageCount < page.pageNo());
+    if (!shown)
+        return empty();
+    auto box = std::make_shared<pdf::Box>();
+    if (node.alignment)
+        box->alignment = boxAlignment(*node.alignment, node);
+    box->margin = QMarginsF(node.leftMargin.value_or(0), node.topMargin.value_or(0),
+                            node.rightMargin.value_or(0), node.bottomMargin.value_or(0));
+    box->padding = QMarginsF(node.leftPadding.value_or(0), node.topPadding.value_or(0),
+                             node.rightPadding.value_or(0), node.bottomPadding.value_or(0));
+    box->height = node.fullHeight.value_or(false) ? std::optional(pdf::infinity) : node.height;
+    box->width = node.fullWidth.value_or(false) ? std::optional(pdf::infinity) : node.width;
+    box->decoration.fill = colorOr(node.fillColor, node, u"fillColor"_s, QColor());
+    box->decoration.radius = node.borderRadius.value_or(0);
+    const QColor borderColor = colorOr(node.borderColor, node, u"borderColor"_s, Qt::black);
+    // Without a width the top and right sides are a hairline and the left and bottom none.
+    auto side = [&](const std::optional<bool> &flag,
+                    double unsetWidth) -> std::optional<pdf::BorderSide> {
+        const double width = node.boarderWidth.value_or(unsetWidth);
+        if (!flag.value_or(false) || width <= 0)
+            return std::nullopt;
+        return pdf::BorderSide{width, borderColor};
+    };
+    box->decoration.left = side(node.leftBorder, 0);
+    box->decoration.top = side(node.topBorder, 1);
+    box->decoration.right = side(node.rightBorder, 1);
+    box->decoration.bottom = side(node.bottomBorder, 0);
+    box->child = firstChild(node, document, page, assets);
+    return box;
+}
+
+pdf::ElementPtr horizontalLine(const TemplateWidgetModelV2 &node, const RenderPage &page)
+{
+    // A dash is at least a point long, and a line without a colour is black.
+    const double dash = std::max(1.0, required(node.width, node, u"width"_s));
+    const QColor color = colorOr(node.color, node, u"color"_s, Qt::black);
+    const double span = page.pageFormat == u"Roll80"   ? 250
+                        : page.pageFormat == u"Roll57" ? 180
+                                                       : 400;
+    const int count = int(std::floor(span / (2 * dash)));
+    std::vector<pdf::ElementPtr> dashes;
+    dashes.reserve(size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        auto box = pdf::sizedBox(dash, node.height.value_or(1));
+        box->decoration.fill = color;
+        dashes.push_back(box);
+    }
+    return pdf::row(std::move(dashes), pdf::MainAxisAlignment::spaceBetween);
+}
+
+pdf::ElementPtr table(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                      const RenderPage &page)
+{
+    if (page.itemPageCount < page.pageNo() && !isRollFormat(page.pageFormat)) {
+        if (page.type == u"PurchaseVoucher") {
+            const auto &purchase = purchaseRecord(document, page.type);
+            return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
+                                                    purchase.gstType == u"LGST"_s, page.pageIndex,
+                                                    page.itemPageCount, page.hsnLinePerPage);
+        }
+        const auto &sale = saleRecord(document, page.type);
+        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s,
+                                        page.pageIndex, page.itemPageCount, page.hsnLinePerPage,
+                                        page.pageFormat);
+    }
+    const double filler = fillerHeight(document, page);
+    const bool last = isLastItemPage(page);
+    const int perPage = page.itemLinePerPage;
+    if (page.type == u"Invoice")
+        return PdfTableHelper::getProductTable(node, saleRecord(document, page.type),
+                                               page.pageIndex, perPage, page.pageCount,
+                                               page.pageFormat, filler, last);
+    if (page.type == u"PurchaseVoucher")
+        return PdfTableHelper::getProductTablePurchase(node, purchaseRecord(document, page.type),
+                                                       page.pageIndex, perPage, page.pageCount,
+                                                       page.pageFormat, filler, last);
+    if (page.type == u"JobSheet") {
+        static const JobSheetModel none;
+        return PdfTableHelper::getJobSheetTable(
+            node, recordFor(document, page.type, u"JobSheet", none), page.pageIndex, perPage,
+            page.pageCount, page.pageFormat, filler, last);
+    }
+    if (page.type == u"KOT") {
+        static const KotModel none;
+        return PdfTableHelper::getKotTable(node, recordFor(document, page.type, u"KOT", none),
+                                           page.pageIndex, perPage, page.pageCount,
+                                           page.pageFormat);
+    }
+    if (page.type == u"Voucher") {
+        static const VoucherModel none;
+        return PdfTableHelper::getVoucherTable(
+            node, recordFor(document, page.type, u"Voucher", none), page.pageIndex, perPage,
+            page.pageCount, page.pageFormat, filler, last);
+    }
+    // Receipt and label templates have no page table.
+    return empty();
+}
+
+pdf::ElementPtr taxTableNode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                             const RenderPage &page)
+{
+    const auto &sale = saleRecord(document, page.type);
+    const bool afterItems = page.itemPageCount < page.pageNo();
+    if ((afterItems && page.type == u"Invoice") ||
+        (hasGstType(sale.gstType) && page.pageNo() == page.itemPageCount))
+        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s,
+                                        page.pageCount, page.itemPageCount, page.hsnLinePerPage,
+                                        page.pageFormat);
+    const auto &purchase = purchaseRecord(document, page.type);
+    if (hasGstType(purchase.gstType) && page.pageNo() == page.itemPageCount)
+        return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
+                                                purchase.gstType == u"LGST"_s, page.pageCount,
+                                                page.itemPageCount, page.hsnLinePerPage);
+    return empty();
+}
+
+// The flex factor of a flexible node: none for a tax table of a document without a GST type.
+int flexFactor(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+               const RenderPage &page)
+{
+    if (firstChildIs(node, u"taxTable")) {
+        const std::optional<QString> &gstType = page.type == u"PurchaseVoucher"
+                                                    ? purchaseRecord(document, page.type).gstType
+                                                    : saleRecord(document, page.type).gstType;
+        if (!hasGstType(gstType))
+            return 0;
+    }
+    return int(node.flex.value_or(1));
+}
+
+pdf::ElementPtr qrCode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                       const RenderPage &page, const RenderAssets &assets)
+{
+    QString content;
+    if (!hasValue(node))
+        content = node.title && !node.title->isEmpty() ? *node.title : u"No data"_s;
+    else
+        content = resolved(node, document, page, assets, false);
+    auto code = pdf::barcode(pdf::BarcodeKind::qrCode, content, node.width.value_or(50),
+                             node.height.value_or(50));
+    code->errorCorrection = pdf::QrErrorCorrection::low;
+    code->color = Qt::black;
+    return code;
+}
+
+pdf::ElementPtr icon(const TemplateWidgetModelV2 &node, const RenderAssets &assets)
+{
+    const auto found = assets.icons.constFind(node.value.value_or(QString()));
+    if (found == assets.icons.constEnd())
+        return pdf::sizedBox(node.width.value_or(0), node.height.value_or(0));
+    return pdf::image(*found, node.width, node.height, pdf::ImageFit::contain);
+}
+
+pdf::ElementPtr priceCode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                          const RenderPage &page, const RenderAssets &assets)
+{
+    QString content;
+    if (!hasValue(node)) {
+        content = required(node.title, node, u"title"_s);
+    } else {
+        const QString value = resolved(node, document, page, assets, false);
+        content = TemplateHelper::getPurchaseCode(value.section(u'.', 0, 0), assets.priceCodeWord);
+    }
+    return styledText(content, node, assets, typeOf(node), node.textAlign);
+}
+
+pdf::ElementPtr textNode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                         const RenderPage &page, const RenderAssets &assets)
+{
+    const QString title = node.title.value_or(QString());
+    QString content = title;
+    if (hasValue(node)) {
+        const QString value = resolved(node, document, page, assets, true);
+        content = node.isTextSuffix.value_or(false) ? value + u' ' + title : title + u' ' + value;
+    }
+    return styledText(content, node, assets, typeOf(node), node.textAlign);
+}
+
+} // namespace
+
+QColor templateColorOf(const QString &text, const QString &nodeType, const QString &key)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    const qulonglong n = t.startsWith(u"0x"_s, Qt::CaseInsensitive) ? t.mid(2).toULongLong(&ok, 16)
+                                                                    : t.toULongLong(&ok, 10);
+    if (!ok || n > 0xFFFFFFFFull)
+        fail(nodeType, key, u"is not a colour: \"%1\""_s.arg(text));
+    return QColor::fromRgba(QRgb(n));
+}
+
+QString RenderAssets::fontFamily(const std::optional<QString> &name) const
+{
+    return name ? fontFamilies.value(*name) : QString();
+}
+
+namespace {
+
+// The template fonts the tree names; `unnamed` is set when a text names none.
+void collectFontNames(const QList<TemplateWidgetModelV2> &nodes, QSet<QString> &names,
+                      bool &unnamed)
+{
+    static const QSet<QString> textKinds{u"text"_s, u"priceCode"_s, u"titleStyle"_s,
+                                         u"valueStyle"_s};
+    for (const TemplateWidgetModelV2 &node : nodes) {
+        if (node.textFont && *node.textFont != u"Default")
+            names.insert(*node.textFont);
+        else if (!node.textFont && node.type && textKinds.contains(*node.type))
+            unnamed = true;
+        if (node.children)
+            collectFontNames(*node.children, names, unnamed);
+        if (node.tableStyles)
+            collectFontNames(*node.tableStyles, names, unnamed);
+    }
+}
+
+void readFile(const QString &path, QHash<QString, QByteArray> &files)
+{
+    if (path.isEmpty() || files.contains(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        files.insert(path, file.readAll());
+}
+
+} // namespace
+
+RenderAssets RenderAssets::fromSession(const QList<TemplateWidgetModelV2> &nodes,
+                                       const QList<ExternalImage> &cachedImages)
+{
+    RenderAssets assets;
+    assets.values = TemplateValueContext::fromSession();
+    const PdfAssetStore *store = PdfAssetStore::instance();
+    QSet<QString> names;
+    bool unnamed = false;
+    collectFontNames(nodes, names, unnamed);
+    if (unnamed)
+        writeLog(u"[WARNING] A template text names no font; the default font prints"_s);
+    // The tables set their right-to-left headings in this font.
+    names.insert(u"Arabic Iran Sans Web"_s);
+    for (const QString &name : std::as_const(names)) {
+        const PdfFontDataModel *font = findTemplateFont(store->invoiceFonts, name);
+        const QString family = font ? pdf::Fonts::add(font->data) : QString();
+        if (family.isEmpty()) {
+            if (name != u"Arabic Iran Sans Web")
+                writeLog(
+                    u"[WARNING] Template font \"%1\" is not loaded; the default font prints"_s.arg(
+                        name));
+            continue;
+        }
+        assets.fontFamilies.insert(name, family);
+    }
+    for (const PdfIconDataModel &icon : store->invoiceIcons)
+        if (!assets.icons.contains(icon.name))
+            assets.icons.insert(icon.name, icon.data);
+    assets.priceCodeWord = barcodeLabelSecretCode();
+    if (const SessionState *session = SessionState::instance())
+        assets.logoPath = session->settings().logoPath;
+    readFile(assets.logoPath.value_or(QString()), assets.files);
+    for (const ExternalImage &image : cachedImages)
+        readFile(image.devicePath.value_or(QString()), assets.files);
+    return assets;
+}
+
+pdf::ElementPtr TemplatePdfHelper::getWidgetFromJson(const TemplateWidgetModelV2 &node,
+                                                     const TemplateDocument &document,
+                                                     const RenderPage &page,
+                                                     const RenderAssets &assets)
+{
+    const QString type = typeOf(node);
+    auto children = [&] {
+        std::vector<pdf::ElementPtr> elements;
+        if (node.children)
+            for (const TemplateWidgetModelV2 &child : *node.children)
+                elements.push_back(getWidgetFromJson(child, document, page, assets));
+        return elements;
+    };
+    if (type == u"text")
+        return textNode(node, document, page, assets);
+    if (type == u"verticalSpace")
+        return pdf::sizedBox(0, node.height.value_or(0));
+    if (type == u"horizontalSpace")
+        return pdf::sizedBox(node.width.value_or(0), 0);
+    if (type == u"row" || type == u"column") {
+        const bool isRow = type == u"row";
+        auto flex = pdf::row(
+            children(), TemplateHelper::getMainAlignment(isRow ? node.xAlignment : node.yAlignment),
+            crossAlignment(isRow ? node.yAlignment : node.xAlignment));
+        flex->mainAxisSize = pdf::MainAxisSize::max;
+        if (!isRow)
+            flex->direction = pdf::Flex::Direction::vertical;
+        return flex;
+    }
+    if (type == u"container")
+        return container(node, document, page, assets);
+    if (type == u"flexible") {
+        if (page.type == u"Invoice" || page.type == u"PurchaseVoucher")
+            return getFlexChild(node, document, page, assets);
+        const int flex =
+            !node.children || node.children->isEmpty() ? 1 : flexFactor(node, document, page);
+        return pdf::flexible(firstChild(node, document, page, assets), flex);
+    }
+    if (type == u"table")
+        return table(node, document, page);
+    if (type == u"taxTable")
+        return taxTableNode(node, document, page);
+    if (type == u"gstPercentageBreakup") {
+        if (page.type != u"Invoice")
+            return empty();
+        const SaleModel &sale = saleRecord(document, page.type);
+        if (!hasGstType(sale.gstType) || !sale.taxData)
+            return empty();
+        return getGstSummary(node, sale.taxData, assets);
+    }
+    if (type == u"qrcode")
+        return qrCode(node, document, page, assets);
+    if (type == u"image")
+        return getPdfImageWidget(node, page.cahcedImages, assets);
+    if (type == u"opacity") {
+        bool ok = false;
+        const QString text = node.value.value_or(u"0.5"_s);
+        const double opacity = text.trimmed().toDouble(&ok);
+        if (!ok)
+            fail(type, u"value"_s, u"is not a number: \"%1\""_s.arg(text));
+        return std::make_shared<pdf::Opacity>(firstChild(node, document, page, assets), opacity);
+    }
+    if (type == u"icon")
+        return icon(node, assets);
+    if (type == u"barcode") {
+        const QString content = hasValue(node) ? resolved(node, document, page, assets, false)
+                                               : required(node.title, node, u"title"_s);
+        auto code = pdf::barcode(getBarcodeType(node.barcodeType.value_or(QString())), content,
+                                 node.width.value_or(80), node.height.value_or(20),
+                                 node.showBarcodeValue.value_or(false));
+        code->color = Qt::black;
+        code->textPadding = 0;
+        return code;
+    }
+    if (type == u"horizontalLine")
+        return horizontalLine(node, page);
+    if (type == u"priceCode")
+        return priceCode(node, document, page, assets);
+    if (type == u"rotation")
+        return std::make_shared<pdf::Rotated>(firstChild(node, document, page, assets),
+                                              required(node.angle, node, u"angle"_s));
+    if (type == u"stack") {
+        auto stack = std::make_shared<pdf::Stack>();
+        stack->children = children();
+        stack->alignment = boxAlignment(node.stackAlignment.value_or(QString()), node);
+        return stack;
+    }
+    if (type == u"positioned") {
+        auto positioned =
+            std::make_shared<pdf::Positioned>(firstChild(node, document, page, assets));
+        positioned->left = node.positionedLeft.value_or(0);
+        positioned->right = node.positionedRight.value_or(0);
+        positioned->top = node.positionedTop.value_or(0);
+        positioned->bottom = node.positionedBottom.value_or(0);
+        return positioned;
+    }
+    // Receipt nodes ("taxSummary", "posColumn", "rowV2") and unknown types draw nothing.
+    return empty();
+}
+
+pdf::ElementPtr TemplatePdfHelper::getFlexChild(const TemplateWidgetModelV2 &node,
+                                                const TemplateDocument &document,
+                                                const RenderPage &page, const RenderAssets &assets)
+{
+    const bool hasChild = node.children && !node.children->isEmpty();
+    const int flex = hasChild ? flexFactor(node, document, page) : int(node.flex.value_or(1));
+    auto shown = [&] { return pdf::flexible(firstChild(node, document, page, assets), flex); };
+    if (node.fixed.value_or(false))
+        return shown();
+    if (node.isLastPage.value_or(false) && page.itemPageCount == page.pageNo()) {
+        if (firstChildIs(node, u"taxTable") && page.hasHsnPages)
+            return empty();
+        return shown();
+    }
+    if (node.isTaxPage.value_or(false) && page.itemPageCount < page.pageNo())
+        return shown();
+    return empty();
+}
+
+pdf::ElementPtr TemplatePdfHelper::getGstSummary(const TemplateWidgetModelV2 &node,
+                                                 const std::optional<sale_model::TaxData> &taxData,
+                                                 const RenderAssets &assets)
+{
+    auto styleOf = [&](QStringView type) -> const TemplateWidgetModelV2 & {
+        if (node.tableStyles)
+            for (const TemplateWidgetModelV2 &style : *node.tableStyles)
+                if (style.type == type)
+                    return style;
+        fail(typeOf(node), u"tableStyles"_s, u"has no \"%1\""_s.arg(type));
+    };
+    const TemplateWidgetModelV2 &titleStyle = styleOf(u"titleStyle");
+    const TemplateWidgetModelV2 &valueStyle = styleOf(u"valueStyle");
+    const QList<GstBreakupLine> lines = gstBreakupLines(
+        taxData, titleStyle.value.value_or(QString()), valueStyle.value.value_or(QString()));
+    std::vector<pdf::ElementPtr> rows;
+    for (const GstBreakupLine &line : lines) {
+        auto row = pdf::row(
+            {styledText(line.caption, titleStyle, assets, u"titleStyle"_s, titleStyle.xAlignment),
+             styledText(line.amount, valueStyle, assets, u"valueStyle"_s, valueStyle.xAlignment)},
+            TemplateHelper::getMainAlignment(valueStyle.xAlignment),
+            crossAlignment(valueStyle.yAlignment));
+        row->mainAxisSize = pdf::MainAxisSize::max;
+        rows.push_back(row);
+    }
+    auto column = pdf::column(std::move(rows), TemplateHelper::getMainAlignment(node.yAlignment),
+                              crossAlignment(node.xAlignment));
+    column->mainAxisSize = pdf::MainAxisSize::max;
+    return column;
+}
+
+pdf::BarcodeKind TemplatePdfHelper::getBarcodeType(const QString &kind)
+{
+    if (kind == u"Code39")
+        return pdf::BarcodeKind::code39;
+    if (kind == u"GS128")
+        return pdf::BarcodeKind::gs1_128;
+    if (kind == u"DataMatrix")
+        return pdf::BarcodeKind::dataMatrix;
+    return pdf::BarcodeKind::code128;
+}
+
+} // namespace design_studio
