@@ -10,28 +10,61 @@
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
 
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QList>
 
-// The version-2 documents other than the invoice: each takes its template and document, takes
-// a snapshot on the UI thread and writes the pages on a worker, giving the PDF bytes or why they
-// could not be drawn.
+// The version-2 documents other than the invoice, on the invoice's pattern: the template's
+// pictures are fetched and a snapshot is taken on the UI thread, the pages are laid out and
+// written on a worker, and the result is the PDF bytes or why they could not be drawn.
 namespace design_studio::invoice_v2 {
 
-// A repair job sheet: always one page, built as the first of its complaint pages.
+// A repair job sheet: one page for every `itemLinePerPage` complaints, without a footer.
 QCoro::Task<InvoiceDesign> getJobSheetTemplate(TemplateModel templateModel, JobSheetModel jobSheet);
 // An accounting voucher of any kind, paged with the invoice's footer, or one roll page.
 QCoro::Task<InvoiceDesign> getVoucherTemplate(TemplateModel templateModel, VoucherModel voucher);
 
-// A purchase, with HSN summary pages when the template asks for them; pages say "continued...".
+// A purchase, with HSN summary pages when the template asks for them; every page but the last
+// says "continued...", none carries a page number.
 QCoro::Task<InvoiceDesign> getPurchaseTemplate(TemplateModel templateModel, PurchaseModel purchase);
-// A kitchen order ticket, always on roll paper; fetches no pictures.
+// A kitchen order ticket, always on roll paper. The kitchen printer needs no pictures, so none
+// is fetched.
 QCoro::Task<InvoiceDesign> getKotTemplate(TemplateModel templateModel, KotModel kot);
 
-// Product labels, each item repeated by its label count, laid out in a grid page by page.
+// Product labels, each item repeated by its label count, laid out in a grid page by page. No
+// label at all is an error rather than an empty file.
 QCoro::Task<InvoiceDesign> getBarcodeTemplate(TemplateModel templateModel,
                                               QList<BarcodeItemModel> items);
 // Job-sheet labels on the same grid.
 QCoro::Task<InvoiceDesign> getJobSheetLabelTemplate(TemplateModel templateModel,
                                                     QList<BarcodeJobSheetModel> items);
+
+// Everything the pages of one document are built from, taken on the UI thread.
+template<typename Document>
+struct DocumentSnapshot
+{
+    TemplateModel templateModel;
+    Document document;
+    QList<ExternalImage> cachedImages;
+    RenderAssets assets;
+};
+
+using JobSheetSnapshot = DocumentSnapshot<JobSheetModel>;
+using VoucherSnapshot = DocumentSnapshot<VoucherModel>;
+using PurchaseSnapshot = DocumentSnapshot<PurchaseModel>;
+using KotSnapshot = DocumentSnapshot<KotModel>;
+using BarcodeLabelSnapshot = DocumentSnapshot<QList<BarcodeItemModel>>;
+using JobSheetLabelSnapshot = DocumentSnapshot<QList<BarcodeJobSheetModel>>;
+
+// Lays the snapshot's pages out and writes them, on the calling thread.
+InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot);
+InvoiceDesign buildDesign(const VoucherSnapshot &snapshot);
+InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot);
+InvoiceDesign buildDesign(const KotSnapshot &snapshot);
+InvoiceDesign buildDesign(const BarcodeLabelSnapshot &snapshot);
+InvoiceDesign buildDesign(const JobSheetLabelSnapshot &snapshot);
+
+// The same on a worker thread (defined for the six snapshots above).
+template<typename Document>
+QFuture<InvoiceDesign> writeDesign(DocumentSnapshot<Document> snapshot);
 
 } // namespace design_studio::invoice_v2

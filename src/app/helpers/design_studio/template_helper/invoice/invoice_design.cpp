@@ -27,7 +27,9 @@ std::vector<pdf::ElementPtr> rootNodes(const InvoiceSnapshot &snapshot, const Re
     return elements;
 }
 
-pdf::ElementPtr footer(int pageIndex, int pageCount)
+} // namespace
+
+pdf::ElementPtr pageFooter(int pageIndex, int pageCount)
 {
     const pdf::TextStyle small{{}, 8};
     std::vector<pdf::ElementPtr> ends{pdf::text(pageFooterText(pageIndex, pageCount), small)};
@@ -36,8 +38,6 @@ pdf::ElementPtr footer(int pageIndex, int pageCount)
     return pdf::padded(pdf::row(std::move(ends), pdf::MainAxisAlignment::spaceBetween),
                        QMarginsF(0, 3, 0, 0));
 }
-
-} // namespace
 
 bool hasPaymentLinkQr(const QList<TemplateWidgetModelV2> &nodes)
 {
@@ -85,7 +85,7 @@ InvoiceDesign buildInvoiceDesign(const InvoiceSnapshot &snapshot)
                 page.pageIndex = pageIndex;
                 page.pageCount = pageCount;
                 std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
-                children.push_back(footer(pageIndex, pageCount));
+                children.push_back(pageFooter(pageIndex, pageCount));
                 return pdf::sizedBox(
                     pdf::infinity, pdf::infinity,
                     pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));

@@ -45,6 +45,10 @@ QFuture<InvoiceDesign> writeInvoiceDesign(InvoiceSnapshot snapshot);
 // The same on the calling thread.
 InvoiceDesign buildInvoiceDesign(const InvoiceSnapshot &snapshot);
 
+// The footer of a paged page: "Page 2 of 5" at the left, "Continued..." at the right on every
+// page but the last.
+pdf::ElementPtr pageFooter(int pageIndex, int pageCount);
+
 // Whether the tree holds a QR code of the payment link, which needs the business's UPI id.
 bool hasPaymentLinkQr(const QList<TemplateWidgetModelV2> &nodes);
 
