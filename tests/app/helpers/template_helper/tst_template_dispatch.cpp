@@ -56,6 +56,19 @@ TemplateHelper::PrintDocument documentOf(DocumentKind kind)
     return SaleModel{};
 }
 
+// The text of a written PDF as pdftotext reads it.
+QString pdfText(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"document.pdf"_s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return QString::fromUtf8(outside_readers::run(QStandardPaths::findExecutable(u"pdftotext"_s),
+                                                  {u"-layout"_s, file.fileName(), u"-"_s})
+                                 .out);
+}
+
 } // namespace template_dispatch_test
 
 using namespace template_dispatch_test;
@@ -175,6 +188,34 @@ private Q_SLOTS:
         QVERIFY(printed.bytes.isEmpty());
     }
 
+    // Version-2 tickets, vouchers and purchases print from their version-2 tree, not blank.
+    void versionTwoDocumentsPrintTheirTree_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<DocumentKind>("document");
+        QTest::newRow("kot") << u"KOT"_s << DocumentKind::Kot;
+        QTest::newRow("voucher") << u"Voucher"_s << DocumentKind::Voucher;
+        QTest::newRow("purchase") << u"PurchaseVoucher"_s << DocumentKind::Purchase;
+    }
+    void versionTwoDocumentsPrintTheirTree()
+    {
+        QFETCH(QString, type);
+        QFETCH(DocumentKind, document);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are needed");
+        QStandardPaths::setTestModeEnabled(true);
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        TemplateModel t = templateOf(type, 2);
+        t.pageFormat = u"A4"_s;
+        t.widgetLinesV2 = templateWidgetModelsV2FromJson(
+            R"([{"id":"h","type":"text","title":"Drawn from the tree"}])");
+        const TemplateHelper::InvoiceDesign printed =
+            QCoro::waitFor(TemplateHelper::getTemplate(t, documentOf(document)));
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        QVERIFY(pdfText(printed.bytes).contains(u"Drawn from the tree"_s));
+    }
+
     // A version-2 invoice is printed by its builder with the caller's print type.
     void printTypeReachesTheInvoice()
     {
@@ -192,15 +233,7 @@ private Q_SLOTS:
         const TemplateHelper::InvoiceDesign printed =
             QCoro::waitFor(TemplateHelper::getTemplate(t, sale, u"transporter"_s));
         QVERIFY2(printed.ok(), qPrintable(printed.error));
-        QTemporaryDir dir;
-        QFile file(dir.filePath(u"invoice.pdf"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(printed.bytes);
-        file.close();
-        const QString text =
-            QString::fromUtf8(outside_readers::run(QStandardPaths::findExecutable(u"pdftotext"_s),
-                                                   {u"-layout"_s, file.fileName(), u"-"_s})
-                                  .out);
+        const QString text = pdfText(printed.bytes);
         QVERIFY2(text.contains(u"transporter"_s), qPrintable(text));
     }
 
