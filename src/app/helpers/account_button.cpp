@@ -48,7 +48,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         // Lined up with the icons and texts of the one-line entries above and below.
-        row->setContentsMargins(3, 4, 20, 4);
+        row->setContentsMargins(4, 4, 20, 4);
         row->setSpacing(20);
         auto *icon = new QLabel(this);
         icon->setPixmap(layout_support::icon(u"calendar"_s, ThemeHelper::textColor(), 16, this));

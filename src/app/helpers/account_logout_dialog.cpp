@@ -63,7 +63,6 @@ AccountLogoutView::AccountLogoutView(bool compact, QWidget *parent)
     const Qt::Alignment questionAlign = compact ? Qt::AlignHCenter : Qt::AlignLeft;
     CustomText::Style questionStyle = CustomText::style(20, 500, questionAlign, 2);
     auto *question = new CustomText(u"Do you want to save this account?"_s, questionStyle, this);
-    question->setContentsMargins(8, 8, 8, 8);
     CustomText::Style noteStyle = CustomText::style(12, 400, Qt::AlignHCenter);
     noteStyle.color = ThemeHelper::roles().muted;
     auto *note = new CustomText(
@@ -92,8 +91,9 @@ AccountLogoutView::AccountLogoutView(bool compact, QWidget *parent)
     }
     ui::setLayout(this,
                   ui::column({ui::gap(ui::space::large), ui::Item(picture, Qt::AlignHCenter),
-                              ui::gap(ui::space::normal), question, note, ui::gap(40), buttons,
-                              ui::gap(ui::space::large)},
+                              ui::gap(ui::space::normal),
+                              ui::widget(ui::column({question}, 0), QMargins(8, 8, 8, 8)), note,
+                              ui::gap(40), buttons, ui::gap(ui::space::large)},
                              0),
                   QMargins());
 
@@ -138,5 +138,9 @@ CustomDialogue *AccountLogoutView::ask(QWidget *context, bool compact)
         const int height = shown ? shown->layout()->totalHeightForWidth(width) : 0;
         return QSize(width, std::min(window.height(), height));
     };
-    return CustomDialogue::open(context, view, std::move(frame));
+    CustomDialogue *dialog = CustomDialogue::open(context, view, std::move(frame));
+    // Nothing chosen yet: the first button would otherwise open in its focus green.
+    view->setFocusPolicy(Qt::ClickFocus);
+    view->setFocus();
+    return dialog;
 }
