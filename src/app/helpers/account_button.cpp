@@ -1,15 +1,16 @@
 #include "app/helpers/account_button.h"
 
 #include "app/core/container.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/layout_support.h"
-#include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_getters.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/app_assets.h"
 #include "app/widgets/color_helper.h"
 #include "app/widgets/svg_picture.h"
 
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
@@ -45,7 +48,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         auto *row = new QHBoxLayout(this);
         // Lined up with the icons and texts of the one-line entries above and below.
-        row->setContentsMargins(3, 4, 20, 4);
+        row->setContentsMargins(4, 4, 20, 4);
         row->setSpacing(20);
         auto *icon = new QLabel(this);
         icon->setPixmap(layout_support::icon(u"calendar"_s, ThemeHelper::textColor(), 16, this));
@@ -65,9 +68,32 @@ public:
         name->setPalette(green);
         column->addWidget(name);
         row->addLayout(column, 1);
+        // Walked onto with the arrow keys (or the mouse) it shows as the current entry, as the
+        // one-line entries do; moving on to another clears it.
+        if (auto *menu = qobject_cast<QMenu *>(parent)) {
+            connect(menu, &QMenu::hovered, this,
+                    [this](QAction *action) { setCurrent(action == m_entry); });
+            connect(menu, &QMenu::aboutToHide, this, [this] { setCurrent(false); });
+        }
     }
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_current)
+            return;
+        QPainter p(this);
+        QStyleOptionMenuItem option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.state |= QStyle::State_Selected;
+        if (!m_entry->isEnabled())
+            option.state &= ~QStyle::State_Enabled;
+        // The style's highlight of a menu entry, without text: the labels stay on top.
+        style()->drawControl(QStyle::CE_MenuItem, &option, &p, parentWidget());
+    }
+
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()) ||
@@ -79,7 +105,16 @@ protected:
     }
 
 private:
+    void setCurrent(bool current)
+    {
+        if (current == m_current)
+            return;
+        m_current = current;
+        update();
+    }
+
     QWidgetAction *m_entry;
+    bool m_current = false;
 };
 
 QWidgetAction *yearEntry(QMenu *menu, const QString &year, bool enabled)
@@ -95,12 +130,17 @@ QWidgetAction *yearEntry(QMenu *menu, const QString &year, bool enabled)
 } // namespace
 
 AccountButton::AccountButton(bool mobile, QList<int> disabled, int size, QWidget *parent)
+    : AccountButton(mobile, std::move(disabled), Face{size, size, {}, mobile ? 0 : 10, {}}, parent)
+{}
+
+AccountButton::AccountButton(bool mobile, QList<int> disabled, Face face, QWidget *parent)
     : QAbstractButton(parent)
     , m_mobile(mobile)
     , m_disabled(std::move(disabled))
-    , m_size(size)
+    , m_face(std::move(face))
 {
-    setFixedSize(size, size);
+    initAppAssets();
+    setFixedSize(m_face.width, m_face.height);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(u"Account"_s);
@@ -137,12 +177,23 @@ void AccountButton::paintEvent(QPaintEvent *)
     p.setPen(QPen(getBorderColor(!dark, false), 1));
     p.setBrush(dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white));
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (m_mobile)
+    const int radius = m_face.radius.value_or(0);
+    if (m_mobile && radius <= 0)
         p.drawEllipse(box);
     else
-        p.drawRoundedRect(box, 10, 10);
-    // The large face shows the picture at its own size (18), the small one at 20.
-    const QSizeF glyph = m_mobile ? QSizeF(20, 20) : QSizeF(18, 18);
+        p.drawRoundedRect(box, radius, radius);
+
+    if (m_mobile && !m_face.icon.isNull()) {
+        const QRect place((width() - 20) / 2, (height() - 20) / 2, 20, 20);
+        m_face.icon.paint(&p, place);
+        return;
+    }
+    // The small face shows the picture at 20; the large one at `iconSize`, else its own size.
+    QSizeF glyph(20, 20);
+    if (!m_mobile) {
+        glyph = m_face.iconSize ? QSizeF(*m_face.iconSize, *m_face.iconSize)
+                                : QSizeF(QSvgRenderer(faceAsset(dark)).defaultSize());
+    }
     const QImage image = SvgPicture::renderAsset(faceAsset(dark), glyph, devicePixelRatioF());
     p.drawImage(
         QRectF(QPointF((width() - glyph.width()) / 2.0, (height() - glyph.height()) / 2.0), glyph),
@@ -225,6 +276,6 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
     }
     const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;
     menu->addAction(yearEntry(menu, year, !m_disabled.contains(m_mobile ? 7 : 6)));
-    add(u"logout"_s, u"Logout"_s, 2, 2, [this] { LogoutQuestionDialog::askAndLogout(window()); });
+    add(u"logout"_s, u"Logout"_s, 2, 2, [this] { AccountLogoutView::ask(window(), m_mobile); });
     return menu;
 }

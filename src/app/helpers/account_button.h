@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QList>
+
+#include <optional>
 
 class QMenu;
 
@@ -16,12 +19,28 @@ class AccountButton : public QAbstractButton
 {
     Q_OBJECT
 public:
+    // How the face is drawn.
+    struct Face
+    {
+        int height = 32;
+        int width = 32;
+        // The user picture's width and height; none keeps the picture's own size. The small
+        // button always shows its picture at 20.
+        std::optional<int> iconSize;
+        // Corner radius; none or 0 gives square corners on the large button, and 0 or less a
+        // circle on the small one.
+        std::optional<int> radius = 10;
+        // The small button's picture; none shows the user picture of the theme.
+        QIcon icon;
+    };
+
+    AccountButton(bool mobile, QList<int> disabled, Face face, QWidget *parent = nullptr);
     AccountButton(bool mobile, QList<int> disabled, int size, QWidget *parent = nullptr);
 
     // A new menu as a tap would show it; the caller owns it.
     QMenu *buildMenu(QWidget *parent = nullptr) const;
 
-    QSize sizeHint() const override { return {m_size, m_size}; }
+    QSize sizeHint() const override { return {m_face.width, m_face.height}; }
 
     // The number under the user's name: "+", the dial code, a blank and the number. A number
     // kept with its dial code in front (longer than a national number) is split after the code.
@@ -37,7 +56,7 @@ private:
 
     bool m_mobile;
     QList<int> m_disabled;
-    int m_size;
+    Face m_face;
 };
 
 class AccountButtonLarge : public AccountButton
@@ -47,6 +66,9 @@ public:
     explicit AccountButtonLarge(QList<int> disabled = {}, int size = 32, QWidget *parent = nullptr)
         : AccountButton(false, std::move(disabled), size, parent)
     {}
+    AccountButtonLarge(QList<int> disabled, Face face, QWidget *parent = nullptr)
+        : AccountButton(false, std::move(disabled), std::move(face), parent)
+    {}
 };
 
 class AccountButtonMobile : public AccountButton
@@ -55,5 +77,8 @@ class AccountButtonMobile : public AccountButton
 public:
     explicit AccountButtonMobile(QList<int> disabled = {}, int size = 32, QWidget *parent = nullptr)
         : AccountButton(true, std::move(disabled), size, parent)
+    {}
+    AccountButtonMobile(QList<int> disabled, Face face, QWidget *parent = nullptr)
+        : AccountButton(true, std::move(disabled), std::move(face), parent)
     {}
 };

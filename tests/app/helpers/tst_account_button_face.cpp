@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(AccountButton::Face)
+
 class TstAccountButtonFace : public QObject
 {
     Q_OBJECT
@@ -122,6 +124,106 @@ private Q_SLOTS:
         QSignalSpy chosen(entry, &QAction::triggered);
         QTest::mouseClick(row, Qt::LeftButton);
         QCOMPARE(chosen.size(), disabled ? 0 : 1);
+    }
+
+    // The parameters of the face: the large button's picture size (none: the picture's own 18)
+    // and corners (none: square), the small one's radius (0 or less: a circle) and own icon.
+    void faceParameters_data()
+    {
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<AccountButton::Face>("face");
+        QTest::addColumn<int>("inkWidth");      // the picture's ink, ±2; 0: not measured
+        QTest::addColumn<bool>("cornerFilled"); // the pixel (2, 2) is the face's fill
+        QTest::addColumn<bool>("ownIcon");
+        const auto face = [](int side, std::optional<int> iconSize, std::optional<int> radius,
+                             bool icon = false) {
+            AccountButton::Face f{side, side, iconSize, radius, {}};
+            if (icon) {
+                QPixmap red(20, 20);
+                red.fill(Qt::red);
+                f.icon = QIcon(red);
+            }
+            return f;
+        };
+        QTest::newRow("large, own picture size")
+            << false << face(40, {}, 10) << 16 << false << false;
+        QTest::newRow("large, iconSize 30") << false << face(40, 30, 10) << 24 << false << false;
+        QTest::newRow("large, square") << false << face(40, {}, std::nullopt) << 0 << true << false;
+        QTest::newRow("small, rounded") << true << face(40, {}, 4) << 0 << true << false;
+        QTest::newRow("small, circle") << true << face(40, {}, 0) << 0 << false << false;
+        QTest::newRow("small, own icon") << true << face(40, {}, 0, true) << 0 << false << true;
+    }
+    void faceParameters()
+    {
+        QFETCH(bool, mobile);
+        QFETCH(AccountButton::Face, face);
+        QFETCH(int, inkWidth);
+        QFETCH(bool, cornerFilled);
+        QFETCH(bool, ownIcon);
+        SessionFixture::useTheme(1, false);
+        QWidget window;
+        AccountButton *button =
+            mobile ? static_cast<AccountButton *>(new AccountButtonMobile({}, face, &window))
+                   : new AccountButtonLarge({}, face, &window);
+        QCOMPARE(button->size(), QSize(face.width, face.height));
+        window.resize(80, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shot.pixelColor(2, 2).rgb() == QColor(Qt::white).rgb(), cornerFilled);
+        const QPoint centre(shot.width() / 2, shot.height() / 2);
+        QCOMPARE(shot.pixelColor(centre).rgb() == QColor(Qt::red).rgb(), ownIcon);
+        if (inkWidth > 0) {
+            int left = shot.width(), right = -1;
+            for (int y = 2; y < shot.height() - 2; ++y) {
+                for (int x = 2; x < shot.width() - 2; ++x) {
+                    if (qGray(shot.pixel(x, y)) < 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            QVERIFY2(std::abs(right - left + 1 - inkWidth) <= 2,
+                     qPrintable(u"ink %1 px wide"_s.arg(right - left + 1)));
+        }
+    }
+
+    // The arrow keys walk onto the two-line year entry, which shows it is the current one,
+    // and Enter chooses it.
+    void arrowKeysReachTheYearEntry_data()
+    {
+        QTest::addColumn<bool>("mobile");
+        QTest::newRow("large") << false;
+        QTest::newRow("small") << true;
+    }
+    void arrowKeysReachTheYearEntry()
+    {
+        QFETCH(bool, mobile);
+        AccountButton *button = mobile ? static_cast<AccountButton *>(new AccountButtonMobile())
+                                       : new AccountButtonLarge();
+        std::unique_ptr<AccountButton> owner(button);
+        std::unique_ptr<QMenu> menu(button->buildMenu());
+        QWidgetAction *entry = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(u"Switch F.Y"_s))
+                entry = qobject_cast<QWidgetAction *>(action);
+        }
+        QVERIFY(entry);
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QWidget *row = menu->findChild<QWidget *>(u"financialYearRow"_s);
+        QVERIFY(row);
+        const QImage idle = row->grab().toImage();
+        for (qsizetype step = 0; step < menu->actions().size() && menu->activeAction() != entry;
+             ++step)
+            QTest::keyClick(menu.get(), Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), entry);
+        QVERIFY(row->grab().toImage() != idle);
+        look_test::saveScreenshot(
+            menu.get(), u"account_menu_year_active_%1"_s.arg(mobile ? u"small"_s : u"large"_s));
+        QSignalSpy chosen(entry, &QAction::triggered);
+        QTest::keyClick(menu.get(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
     }
 
     void picturesExist_data()

@@ -1,7 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/helpers/account_button.h"
-#include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/main_window.h"
 #include "app/modules/layout/controllers/layout_controller.h"
 #include "app/modules/layout/layout_screens.h"
@@ -609,7 +609,7 @@ private Q_SLOTS:
         QVERIFY(logout);
         QVERIFY(logout->isEnabled());
         logout->trigger();
-        QTRY_VERIFY(m_window->findChild<LogoutQuestionDialog *>());
+        QTRY_VERIFY(m_window->findChild<AccountLogoutView *>());
         QCOMPARE(m_window->navigator()->routes(), QStringList{u"/layout"_s});
     }
 

@@ -1,9 +1,9 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/helpers/account_button.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
-#include "app/helpers/logout_question_dialog.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/subscription_screens.h"
 #include "app/modules/subscription/views/device_unauthorised_view.h"
@@ -15,6 +15,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
@@ -646,9 +647,9 @@ private Q_SLOTS:
         QVERIFY(logout);
         QVERIFY(logout->isEnabled());
         logout->trigger();
-        LogoutQuestionDialog *question = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            question = question ? question : qobject_cast<LogoutQuestionDialog *>(w);
+        CustomDialogue *dialog = CustomDialogue::topmost();
+        QVERIFY(dialog);
+        auto *question = qobject_cast<AccountLogoutView *>(dialog->view());
         QVERIFY(question);
         (keep ? question->yesButton() : question->noButton())->click();
         QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
