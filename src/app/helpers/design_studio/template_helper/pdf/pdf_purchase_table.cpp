@@ -16,27 +16,7 @@ using namespace table_styles;
 using Line = purchase_model::ItemLine;
 using Node = TemplateWidgetModelV2;
 
-struct Look
-{
-    TableStyles styles;
-    QString arabicFamily;
-    pdf::TextStyle item;
-    pdf::TextStyle small; // variation lines
-    bool itemArabic = false;
-};
-
-Look lookOf(const Node &node)
-{
-    Look look;
-    look.styles = table_styles::of(node);
-    const Node &item = look.styles.item;
-    look.arabicFamily = table_styles::arabicFamily(look.styles.header);
-    look.item = textStyle(item.fontSize, item.tableItemTextColor, item.tableItemIsBold);
-    look.small = textStyle(item.fontSize ? std::optional(*item.fontSize - 2) : std::optional(8.0),
-                           item.tableItemTextColor, false);
-    look.itemArabic = item.isArabic.value_or(false);
-    return look;
-}
+using Look = ItemLook;
 
 QList<Line> linesOfPage(const PurchaseModel &purchase, int pageNo, int perPageCount, bool roll)
 {
@@ -269,7 +249,7 @@ pdf::ElementPtr PdfTableHelper::getProductTablePurchase(const TemplateWidgetMode
                                                         double fillerHeight, bool isLastPage)
 {
     using namespace purchase_table;
-    const Look look = lookOf(node);
+    const Look look = itemLookOf(node);
     const bool roll = isRollFormat(pageFormat);
     const QList<Node> columns = node.children.value_or(QList<Node>());
 

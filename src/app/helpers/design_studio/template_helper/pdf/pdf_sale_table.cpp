@@ -18,27 +18,7 @@ using Node = TemplateWidgetModelV2;
 
 const QString itemNameKey = u"$itemName"_s;
 
-struct Look
-{
-    TableStyles styles;
-    QString arabicFamily;
-    pdf::TextStyle item;
-    pdf::TextStyle small; // variation, expiry and note lines
-    bool itemArabic = false;
-};
-
-Look lookOf(const Node &node)
-{
-    Look look;
-    look.styles = table_styles::of(node);
-    const Node &item = look.styles.item;
-    look.arabicFamily = table_styles::arabicFamily(look.styles.header);
-    look.item = textStyle(item.fontSize, item.tableItemTextColor, item.tableItemIsBold);
-    look.small = textStyle(item.fontSize ? std::optional(*item.fontSize - 2) : std::optional(8.0),
-                           item.tableItemTextColor, false);
-    look.itemArabic = item.isArabic.value_or(false);
-    return look;
-}
+using Look = ItemLook;
 
 QList<Line> linesOfPage(const SaleModel &sale, int pageNo, int perPageCount, bool roll)
 {
@@ -355,7 +335,7 @@ pdf::ElementPtr PdfTableHelper::getProductTable(const TemplateWidgetModelV2 &nod
                                                 double fillerHeight, bool isLastPage)
 {
     using namespace sale_table;
-    const Look look = lookOf(node);
+    const Look look = itemLookOf(node);
     const bool roll = isRollFormat(pageFormat);
     const bool showTax = node.showTax.value_or(false);
     const QList<Node> columns = node.children.value_or(QList<Node>());

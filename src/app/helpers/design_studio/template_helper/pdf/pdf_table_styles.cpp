@@ -194,4 +194,17 @@ pdf::TableRow totalsRow(const TemplateWidgetModelV2 &node, const TableStyles &st
     return row;
 }
 
+ItemLook itemLookOf(const TemplateWidgetModelV2 &node)
+{
+    ItemLook look;
+    look.styles = of(node);
+    const TemplateWidgetModelV2 &item = look.styles.item;
+    look.arabicFamily = arabicFamily(look.styles.header);
+    look.item = textStyle(item.fontSize, item.tableItemTextColor, item.tableItemIsBold);
+    look.small = textStyle(item.fontSize ? std::optional(*item.fontSize - 2) : std::optional(8.0),
+                           item.tableItemTextColor, false);
+    look.itemArabic = item.isArabic.value_or(false);
+    return look;
+}
+
 } // namespace design_studio::table_styles

@@ -92,4 +92,16 @@ pdf::TableRow headerRow(const TemplateWidgetModelV2 &node, const TableStyles &st
 pdf::TableRow totalsRow(const TemplateWidgetModelV2 &node, const TableStyles &styles,
                         const std::function<QString(const QString &)> &text);
 
+// How an item table's rows read: the styles, the Arabic family of the header, the item text and
+// the smaller text of the lines under an item's name (two points smaller, never bold).
+struct ItemLook
+{
+    TableStyles styles;
+    QString arabicFamily;
+    pdf::TextStyle item;
+    pdf::TextStyle small;
+    bool itemArabic = false;
+};
+ItemLook itemLookOf(const TemplateWidgetModelV2 &node);
+
 } // namespace design_studio::table_styles
