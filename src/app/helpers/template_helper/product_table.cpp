@@ -5,6 +5,7 @@
 #include "app/utils/pdf/pdf_table.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -378,7 +379,7 @@ pdf::ElementPtr PurchaseTemplateHelper::getProductTablePurchase(
         }
         for (const TemplateWidgetModel &column : node.children) {
             if (column.value == u"$itemName"_s)
-                taxRow.cells.emplace_back(endColumn(std::move(titles)), allSides(5));
+                taxRow.cells.emplace_back(endColumn(std::exchange(titles, {})), allSides(5));
             else if (isAmountColumn(column))
                 taxRow.cells.emplace_back(amountsCell(amounts, item, column), itemPadding);
             else

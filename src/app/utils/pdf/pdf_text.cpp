@@ -260,7 +260,7 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
     if (!shaped->usable)
         shaped->runs.clear();
     if (cache)
-        cache->lines().byText.insert(std::move(key), shaped);
+        cache->lines().byText.insert(key, shaped);
     return shaped->usable ? shaped : nullptr;
 }
 

@@ -50,7 +50,7 @@ QStringList AddNewAccountController::getPermissions(bool isEdit)
     const SessionState *session = SessionState::instance();
     if (session && session->handlePermissionCheck({u"Add Account"_s}))
         return {u"Add Account"_s};
-    const QStringList permissions{u"Add Account"_s, u"Add New Customer"_s};
+    QStringList permissions{u"Add Account"_s, u"Add New Customer"_s};
     if (session && session->handlePermissionCheck(permissions)) {
         allowedGroups = QStringList{u"sundry-debtors"_s};
         offerGroups();

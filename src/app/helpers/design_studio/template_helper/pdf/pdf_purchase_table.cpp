@@ -20,7 +20,7 @@ using Look = ItemLook;
 
 QList<Line> linesOfPage(const PurchaseModel &purchase, int pageNo, int perPageCount, bool roll)
 {
-    const QList<Line> all = purchase.itemLines.value_or(QList<Line>());
+    QList<Line> all = purchase.itemLines.value_or(QList<Line>());
     if (roll)
         return all;
     return all.mid(qsizetype(pageNo) * perPageCount, perPageCount);

@@ -22,7 +22,7 @@ using Look = ItemLook;
 
 QList<Line> linesOfPage(const SaleModel &sale, int pageNo, int perPageCount, bool roll)
 {
-    const QList<Line> all = sale.itemLines.value_or(QList<Line>());
+    QList<Line> all = sale.itemLines.value_or(QList<Line>());
     if (roll)
         return all;
     QList<Line> page;
