@@ -134,6 +134,11 @@ private Q_SLOTS:
         QVERIFY(m_fixture->start());
         m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, "{\"data\":{\"_id\":\"dr1\"}}");
+        // Sign-in loads the payment accounts in the background; unanswered, its failure toast
+        // would land in whichever test step its reply happens to reach.
+        m_server->onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 200,
+            R"({"success":true,"data":{"docs":[],"totalDocs":0,"totalPages":1,"page":0,"limit":10}})");
         m_store = &m_fixture->store();
         m_session = Container::find<UserstateController>();
         auto prefs =
