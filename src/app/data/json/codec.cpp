@@ -33,14 +33,31 @@ public:
     ParseArena &operator=(const ParseArena &) = delete;
     ~ParseArena() override
     {
-        for (void *block : m_blocks)
-            ::operator delete(block);
+        release();
+        ::operator delete(m_chunk);
+    }
+
+    // Forgets every value handed out but keeps the newest chunk: a list read one element at a
+    // time builds each element's tree in the same warm memory instead of asking the C library
+    // again, whose large requests would each consolidate the small blocks records just freed.
+    void reset()
+    {
+        release();
+        m_current = m_chunk;
+        m_left = m_chunkSize;
     }
 
 private:
     static constexpr std::size_t FirstChunkSize = 4 * 1024;
     static constexpr std::size_t ChunkSize = 64 * 1024;
     static constexpr std::size_t OwnBlockFrom = ChunkSize / 4;
+
+    void release()
+    {
+        for (void *block : m_blocks)
+            ::operator delete(block);
+        m_blocks.clear();
+    }
 
     void *do_allocate(std::size_t size, std::size_t align) override
     {
@@ -53,9 +70,13 @@ private:
             std::size_t space = size + align;
             return std::align(align, size, block, space);
         }
-        m_left = std::max(m_nextChunk, size + align);
-        m_current = static_cast<char *>(::operator new(m_left));
-        m_blocks.push_back(m_current);
+        if (m_chunk)
+            m_blocks.push_back(m_chunk);
+        m_chunk = nullptr; // m_blocks owns it now: a failed new below must not free it twice
+        m_chunkSize = std::max(m_nextChunk, size + align);
+        m_chunk = static_cast<char *>(::operator new(m_chunkSize));
+        m_current = m_chunk;
+        m_left = m_chunkSize;
         m_nextChunk = std::min(m_nextChunk * 2, ChunkSize);
         return bump(size, align);
     }
@@ -76,7 +97,9 @@ private:
         return this == &other;
     }
 
-    std::vector<void *> m_blocks;
+    std::vector<void *> m_blocks; // own blocks and every chunk but the newest
+    char *m_chunk = nullptr;      // the newest chunk, kept by reset()
+    std::size_t m_chunkSize = 0;
     char *m_current = nullptr;
     std::size_t m_left = 0;
     std::size_t m_nextChunk = FirstChunkSize;
@@ -169,25 +192,7 @@ public:
     }
     bool on_double(double d, json::string_view s, json::error_code &)
     {
-        std::string_view text(s.data(), s.size());
-        if (!m_number.empty()) {
-            m_number.append(s.data(), s.size());
-            text = m_number;
-        }
-        // Boost computes mantissa / 10^k in one rounding, which is exact while the mantissa has
-        // at most 15 digits and there is no exponent part: most amounts ("1234.56") stop here.
-        if (text.size() <= 16 && text.find_first_of("eE") == std::string_view::npos) {
-            m_number.clear();
-            st.push_double(d);
-            return true;
-        }
-        double precise = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), precise);
-        // Out of range (1e400, 1e-400) keeps Boost's infinity or zero.
-        if (ec == std::errc() && end == text.data() + text.size())
-            d = precise;
-        m_number.clear();
-        st.push_double(d);
+        st.push_double(precise(d, s));
         return true;
     }
     bool on_bool(bool b, json::error_code &)
@@ -203,8 +208,188 @@ public:
     bool on_comment_part(json::string_view, json::error_code &) { return true; }
     bool on_comment(json::string_view, json::error_code &) { return true; }
 
-private:
+protected:
+    double precise(double d, json::string_view s)
+    {
+        std::string_view text(s.data(), s.size());
+        if (!m_number.empty()) {
+            m_number.append(s.data(), s.size());
+            text = m_number;
+        }
+        // Boost computes mantissa / 10^k in one rounding, which is exact while the mantissa has
+        // at most 15 digits and there is no exponent part: most amounts ("1234.56") stop here.
+        if (text.size() <= 16 && text.find_first_of("eE") == std::string_view::npos) {
+            m_number.clear();
+            return d;
+        }
+        double correct = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), correct);
+        // Out of range (1e400, 1e-400) keeps Boost's infinity or zero.
+        if (ec == std::errc() && end == text.data() + text.size())
+            d = correct;
+        m_number.clear();
+        return d;
+    }
+
     std::string m_number;
+};
+
+// Builds the tree of one element of a top-level list at a time and hands it over as soon as
+// it is complete, so each record is read while its text and tree are still in cache and no tree
+// of the whole page is ever built. Whatever is not an element of a top-level list is parsed and
+// dropped. Once a reader has thrown, the rest is only parsed, so that malformed text still
+// reports as such.
+class ListHandler : public ValueHandler
+{
+public:
+    ListHandler(unsigned char *temp, std::size_t size, ParseArena &arena,
+                detail::ListElementReader read, void *context)
+        : ValueHandler(temp, size)
+        , m_arena(arena)
+        , m_read(read)
+        , m_context(context)
+    {}
+
+    bool isList() const { return m_isList; }
+    const std::exception_ptr &failure() const { return m_failure; }
+
+    bool on_object_begin(json::error_code &)
+    {
+        open(false);
+        return true;
+    }
+    bool on_object_end(std::size_t n, json::error_code &)
+    {
+        if (collecting())
+            st.push_object(n);
+        close();
+        return true;
+    }
+    bool on_array_begin(json::error_code &)
+    {
+        open(true);
+        return true;
+    }
+    bool on_array_end(std::size_t n, json::error_code &)
+    {
+        if (collecting())
+            st.push_array(n);
+        close();
+        return true;
+    }
+    bool on_key_part(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (collecting())
+            st.push_chars(s);
+        return true;
+    }
+    bool on_key(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (collecting())
+            st.push_key(s);
+        return true;
+    }
+    bool on_string_part(json::string_view s, std::size_t, json::error_code &)
+    {
+        if (scalarElement())
+            begin();
+        if (collecting())
+            st.push_chars(s);
+        return true;
+    }
+    bool on_string(json::string_view s, std::size_t, json::error_code &)
+    {
+        return scalar([&] { st.push_string(s); });
+    }
+    bool on_int64(std::int64_t i, json::string_view, json::error_code &)
+    {
+        m_number.clear();
+        return scalar([&] { st.push_int64(i); });
+    }
+    bool on_uint64(std::uint64_t u, json::string_view, json::error_code &)
+    {
+        m_number.clear();
+        return scalar([&] { st.push_uint64(u); });
+    }
+    bool on_double(double d, json::string_view s, json::error_code &)
+    {
+        d = precise(d, s);
+        return scalar([&] { st.push_double(d); });
+    }
+    bool on_bool(bool b, json::error_code &)
+    {
+        return scalar([&] { st.push_bool(b); });
+    }
+    bool on_null(json::error_code &)
+    {
+        return scalar([&] { st.push_null(); });
+    }
+
+private:
+    // Depth 1 is inside the top-level list; an element's own containers are 2 and deeper.
+    bool reading() const { return m_isList && !m_failure; }
+    bool collecting() const { return m_inElement; }
+    bool scalarElement() const { return m_depth == 1 && reading() && !m_inElement; }
+
+    void open(bool array)
+    {
+        ++m_depth;
+        if (m_depth == 1)
+            m_isList = array;
+        else if (m_depth == 2 && reading())
+            begin();
+    }
+    void close()
+    {
+        if (m_depth == 2 && m_inElement)
+            finish();
+        --m_depth;
+    }
+
+    template<typename Push>
+    bool scalar(Push push)
+    {
+        if (scalarElement())
+            begin();
+        if (m_inElement) {
+            push();
+            if (m_depth == 1)
+                finish();
+        }
+        return true;
+    }
+
+    void begin()
+    {
+        if (m_inElement)
+            return;
+        m_arena.reset();
+        st.reset(json::storage_ptr(&m_arena));
+        m_inElement = true;
+    }
+
+    void finish()
+    {
+        m_inElement = false;
+        {
+            const json::value element = st.release();
+            try {
+                m_read(m_context, element, m_index);
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+        }
+        ++m_index;
+    }
+
+    ParseArena &m_arena;
+    detail::ListElementReader m_read;
+    void *m_context;
+    std::size_t m_depth = 0;
+    std::size_t m_index = 0;
+    bool m_isList = false;
+    bool m_inElement = false;
+    std::exception_ptr m_failure;
 };
 
 json::parse_options parseOptions()
@@ -216,6 +401,12 @@ json::parse_options parseOptions()
     return options;
 }
 
+[[noreturn]] void throwMalformed(std::size_t used, const json::error_code &ec)
+{
+    throw ReadError(QString(), u"malformed JSON at offset "_s + QString::number(used) + u": "_s +
+                                   QString::fromStdString(ec.message()));
+}
+
 json::value parseWith(std::string_view text, json::storage_ptr storage)
 {
     std::array<unsigned char, 4096> temp;
@@ -225,10 +416,8 @@ json::value parseWith(std::string_view text, json::storage_ptr storage)
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
     if (!ec && used < text.size())
         ec = json::error::extra_data;
-    if (ec) {
-        throw ReadError(QString(), u"malformed JSON at offset "_s + QString::number(used) +
-                                       u": "_s + QString::fromStdString(ec.message()));
-    }
+    if (ec)
+        throwMalformed(used, ec);
     return parser.handler().st.release();
 }
 
@@ -443,6 +632,26 @@ ReadingTree::ReadingTree(std::string_view text)
 {}
 
 ReadingTree::~ReadingTree() = default;
+
+void detail::readListElements(std::string_view text, ListElementReader read, void *context)
+{
+    ParseArena arena;
+    std::array<unsigned char, 4096> temp;
+    json::basic_parser<ListHandler> parser(parseOptions(), temp.data(), temp.size(), arena, read,
+                                           context);
+    json::error_code ec;
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (!ec && used < text.size())
+        ec = json::error::extra_data;
+    // The order a read of the whole tree would report in: the text, the list, then the first
+    // element that could not be read.
+    if (ec)
+        throwMalformed(used, ec);
+    if (!parser.handler().isList())
+        throw ReadError(QString(), u"expected a JSON list"_s);
+    if (parser.handler().failure())
+        std::rethrow_exception(parser.handler().failure());
+}
 
 json::object parseObject(std::string_view text)
 {

@@ -394,25 +394,34 @@ private:
     boost::json::object m_object;
 };
 
+namespace detail {
+using ListElementReader = void (*)(void *context, const boost::json::value &element,
+                                   std::size_t index);
+// Parses `text`, which must be a JSON list, and calls `read` with each element as soon as the
+// parser has it, in a tree of its own that is gone when `read` returns (the ReadingTree rule:
+// nothing may keep a value of it). A page of records is read while its text is in cache, and
+// no tree of the whole page is built. Throws as a read of the whole tree would: malformed text
+// first, then a value that is not a list, then what `read` threw for the first element it
+// threw for.
+void readListElements(std::string_view text, ListElementReader read, void *context);
+} // namespace detail
+
 // List codecs: JSON text holding a list of objects <-> records of either kind.
 template<ReadableRecord R>
 QList<R> listFromJson(std::string_view text)
 {
-    const ReadingTree tree(text);
-    if (!tree.value().is_array())
-        throw ReadError(QString(), QStringLiteral("expected a JSON list"));
-    const boost::json::array &items = tree.value().get_array();
     QList<R> out;
-    out.reserve(qsizetype(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!items[i].is_object())
+    const detail::ListElementReader read = [](void *context, const boost::json::value &item,
+                                              std::size_t i) {
+        if (!item.is_object())
             throw ReadError(u'[' + QString::number(i) + u']', QStringLiteral("expected an object"));
         try {
-            out.append(codec::read<R>(items[i].get_object()));
+            static_cast<QList<R> *>(context)->append(codec::read<R>(item.get_object()));
         } catch (const ReadError &e) {
             throw e.nestedIn(u'[' + QString::number(i) + u']');
         }
-    }
+    };
+    detail::readListElements(text, read, &out);
     return out;
 }
 

@@ -488,6 +488,22 @@ private Q_SLOTS:
         QTest::newRow("trailing comma") << QByteArray(R"([{"status":"a"},])") << u""_s << 0;
         QTest::newRow("comment") << QByteArray("[] // none") << u""_s << 0;
         QTest::newRow("invalid UTF-8") << QByteArray("[{\"status\":\"\xff\"}]") << u""_s << 0;
+        // Elements are read as the text is parsed, yet malformed text must still win over a
+        // record error before it, and the first failing element is the one named.
+        QTest::newRow("bad element, then malformed")
+            << QByteArray(R"([{"status":1},{"status":"b"})") << u""_s << 0;
+        QTest::newRow("first bad element named")
+            << QByteArray(R"([{"status":"a"},{},{"status":2}])") << u"[1].status"_s << 0;
+        QTest::newRow("number at the top") << QByteArray("5") << u""_s << 0;
+        QTest::newRow("text at the top") << QByteArray(R"("a")") << u""_s << 0;
+        QTest::newRow("list in the list") << QByteArray(R"([[{"status":"a"}]])") << u"[0]"_s << 0;
+        // A text with escapes longer than the parser's buffer reaches the reader in pieces.
+        QTest::newRow("long escaped text element")
+            << QByteArray("[\"" + QByteArray("\\n").repeated(5000) + "\"]") << u"[0]"_s << 0;
+        QTest::newRow("deep nesting inside an element")
+            << (QByteArray(R"([{"status":"a","extra":)") + QByteArray("[").repeated(100) +
+                QByteArray("]").repeated(100) + "}]")
+            << QString() << 1;
     }
 
     void listFromJson()
@@ -529,6 +545,27 @@ private Q_SLOTS:
         QVERIFY(codec::listFromJson<Sample>(written) == samples);
         // A value held as is must not keep the whole parsed list's memory alive.
         QVERIFY(!samples[0].extra->storage().is_deallocate_trivial());
+    }
+
+    // Each element is parsed into memory that the next one reuses: what a record keeps must
+    // not change when later elements, small or far larger than the first, are read after it.
+    void listElementsKeepTheirValues()
+    {
+        const std::string longText(40000, 'x');
+        const json::array elements{
+            json::object{{"status", "a"},
+                         {"extra", json::object{{"k", json::array{1, "two", {{"three", 3.5}}}}}},
+                         {"tags", json::array{"t1", "t2"}}},
+            json::object{{"status", longText}, {"extra", longText}},
+            json::object{{"status", "c"},
+                         {"location", json::object{{"code", 7}, {"name", "Main"}}},
+                         {"lines", json::array{json::object{{"item", "Tea"}, {"qty", 2}}}}},
+            json::object{{"status", "d"},
+                         {"extra", json::array{longText, json::object{{"z", nullptr}}}}}};
+        QList<Sample> expected;
+        for (const json::value &e : elements)
+            expected.append(Sample::fromJson(e.as_object()));
+        QCOMPARE(codec::listFromJson<Sample>(codec::encode(elements)), expected);
     }
 
     // The reader looks where the previous key was found first; any order and repeats must
