@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-#include <xlsxwriter.h>
+#include "xlsx_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +23,11 @@ constexpr qsizetype maxCellText = 32767;
 
 struct WorkbookCloser
 {
+    const xlsx::Library *lib;
     void operator()(lxw_workbook *workbook) const
     {
         if (workbook)
-            workbook_close(workbook);
+            lib->workbookClose(workbook);
     }
 };
 
@@ -95,8 +96,10 @@ QString fixedNumberFormat(bool grouped, std::size_t decimals, bool signless)
 class SheetWriter
 {
 public:
-    SheetWriter(lxw_workbook *workbook, lxw_worksheet *sheet, const ExportTable &table)
-        : m_sheet(sheet)
+    SheetWriter(const xlsx::Library &lib, lxw_workbook *workbook, lxw_worksheet *sheet,
+                const ExportTable &table)
+        : m_lib(lib)
+        , m_sheet(sheet)
         , m_workbook(workbook)
     {
         m_numberColumns.reserve(table.columns.size());
@@ -117,7 +120,7 @@ public:
             throw ExportError(
                 u"The text in cell %1 is longer than a spreadsheet cell can hold."_s.arg(
                     cellName(row, column)));
-        check(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+        check(m_lib.writeString(m_sheet, lxw_row_t(row), lxw_col_t(column),
                                      xlsxText(value).toUtf8().constData(), nullptr),
               row, column);
     }
@@ -129,7 +132,7 @@ public:
         } else if (const auto *number = std::get_if<double>(&value)) {
             // Infinity and NaN have no spreadsheet form; the cell stays empty.
             if (std::isfinite(*number)) {
-                check(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), *number,
+                check(m_lib.writeNumber(m_sheet, lxw_row_t(row), lxw_col_t(column), *number,
                                              column < m_numberColumns.size()
                                                  ? numberFormat(m_numberColumns[column], *number)
                                                  : nullptr),
@@ -142,7 +145,7 @@ public:
             const QTime time = when->time();
             lxw_datetime stamp{day.year(),  day.month(),   day.day(),
                                time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
-            check(worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &stamp,
+            check(m_lib.writeDatetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &stamp,
                                            column < m_dateFormats.size() ? m_dateFormats[column]
                                                                          : format(u"dd-mm-yyyy"_s)),
                   row, column);
@@ -192,21 +195,22 @@ private:
         if (auto found = m_formatsByText.constFind(numberFormat);
             found != m_formatsByText.constEnd())
             return *found;
-        lxw_format *made = workbook_add_format(m_workbook);
+        lxw_format *made = m_lib.addFormat(m_workbook);
         if (!made)
             throw ExportError(u"Could not create the spreadsheet."_s);
-        format_set_num_format(made, numberFormat.toUtf8().constData());
+        m_lib.setNumberFormat(made, numberFormat.toUtf8().constData());
         m_formatsByText.insert(numberFormat, made);
         return made;
     }
 
-    static void check(lxw_error error, size_t row, size_t column)
+    void check(lxw_error error, size_t row, size_t column) const
     {
         if (error != LXW_NO_ERROR)
             throw ExportError(u"Could not write cell %1 of the spreadsheet: %2"_s.arg(
-                cellName(row, column), QString::fromUtf8(lxw_strerror(error))));
+                cellName(row, column), QString::fromUtf8(m_lib.errorText(error))));
     }
 
+    const xlsx::Library &m_lib;
     lxw_worksheet *m_sheet;
     lxw_workbook *m_workbook;
     std::vector<NumberColumn> m_numberColumns;
@@ -334,6 +338,10 @@ QByteArray writeXlsx(const ExportTable &table)
     if (columns > LXW_COL_MAX)
         throw ExportError(u"%1 columns are more than a spreadsheet can hold."_s.arg(columns));
 
+    const xlsx::Library *lib = xlsx::library();
+    if (!lib)
+        throw ExportError(u"Spreadsheets cannot be written: a part of the program is missing."_s);
+
     // The writer only writes files: the workbook goes to a private folder of its own, which
     // also holds the writer's scratch files, and is read back from there.
     QTemporaryDir folder;
@@ -348,13 +356,13 @@ QByteArray writeXlsx(const ExportTable &table)
     options.constant_memory = LXW_TRUE;
     {
         std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
-            workbook_new_opt(QFile::encodeName(path).constData(), &options));
+            lib->workbookNew(QFile::encodeName(path).constData(), &options), WorkbookCloser{lib});
         if (!workbook)
             throw ExportError(u"Could not create the spreadsheet."_s);
-        lxw_worksheet *sheet = workbook_add_worksheet(workbook.get(), nullptr);
+        lxw_worksheet *sheet = lib->addWorksheet(workbook.get(), nullptr);
         if (!sheet)
             throw ExportError(u"Could not create the spreadsheet."_s);
-        SheetWriter writer(workbook.get(), sheet, table);
+        SheetWriter writer(*lib, workbook.get(), sheet, table);
         for (size_t c = 0; c < columns; ++c)
             writer.text(0, c, table.columns[c].header);
         for (size_t r = 0; r < table.rows.size(); ++r) {
@@ -365,10 +373,10 @@ QByteArray writeXlsx(const ExportTable &table)
             for (size_t c = 0; c < columns; ++c)
                 writer.cell(footerStart + f, c, cellAt(table.footerRows[f], c));
         }
-        const lxw_error closed = workbook_close(workbook.release());
+        const lxw_error closed = lib->workbookClose(workbook.release());
         if (closed != LXW_NO_ERROR)
             throw ExportError(u"Could not write the spreadsheet: "_s +
-                              QString::fromUtf8(lxw_strerror(closed)));
+                              QString::fromUtf8(lib->errorText(closed)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,10 +1,6 @@
 #include "app/widgets/media/media_engine.h"
 
-#include "app/utils/log.h"
-#include "app/widgets/module_dir.h"
-
-#include <QCoreApplication>
-#include <QLibrary>
+#include "app/utils/module_loader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,18 +9,10 @@ namespace media::engine {
 const Engines *engines()
 {
     using Entry = const Engines *(*)();
-    static const Engines *const opened = []() -> const Engines * {
-        const QString name = u"orvane_media"_s;
-        for (const QString &dir :
-             {QStringLiteral(ORVANE_MODULE_DIR), QCoreApplication::applicationDirPath()}) {
-            QLibrary module(dir + u'/' + name);
-            if (auto entry = reinterpret_cast<Entry>(module.resolve(entryPoint)))
-                return entry();
-        }
-        writeLog(u"[WARNING] No sound, recording or camera: the module "_s + name +
-                 u" was not found in "_s + QStringLiteral(ORVANE_MODULE_DIR) +
-                 u" nor beside the program"_s);
-        return nullptr;
+    static const Engines *const opened = [] {
+        const auto entry = reinterpret_cast<Entry>(
+            modules::openEntry(u"orvane_media"_s, entryPoint, u"No sound, recording or camera"_s));
+        return entry ? entry() : nullptr;
     }();
     return opened;
 }
