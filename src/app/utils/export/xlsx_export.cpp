@@ -121,7 +121,7 @@ public:
                 u"The text in cell %1 is longer than a spreadsheet cell can hold."_s.arg(
                     cellName(row, column)));
         check(m_lib.writeString(m_sheet, lxw_row_t(row), lxw_col_t(column),
-                                     xlsxText(value).toUtf8().constData(), nullptr),
+                                xlsxText(value).toUtf8().constData(), nullptr),
               row, column);
     }
 
@@ -133,9 +133,9 @@ public:
             // Infinity and NaN have no spreadsheet form; the cell stays empty.
             if (std::isfinite(*number)) {
                 check(m_lib.writeNumber(m_sheet, lxw_row_t(row), lxw_col_t(column), *number,
-                                             column < m_numberColumns.size()
-                                                 ? numberFormat(m_numberColumns[column], *number)
-                                                 : nullptr),
+                                        column < m_numberColumns.size()
+                                            ? numberFormat(m_numberColumns[column], *number)
+                                            : nullptr),
                       row, column);
             }
         } else if (const auto *when = std::get_if<QDateTime>(&value)) {
@@ -146,8 +146,8 @@ public:
             lxw_datetime stamp{day.year(),  day.month(),   day.day(),
                                time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
             check(m_lib.writeDatetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &stamp,
-                                           column < m_dateFormats.size() ? m_dateFormats[column]
-                                                                         : format(u"dd-mm-yyyy"_s)),
+                                      column < m_dateFormats.size() ? m_dateFormats[column]
+                                                                    : format(u"dd-mm-yyyy"_s)),
                   row, column);
         }
     }

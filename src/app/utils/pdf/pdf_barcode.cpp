@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include <zint.h>
+#include "zint_library.h"
 
 #include <cmath>
 #include <memory>
@@ -17,7 +17,8 @@ namespace {
 
 struct SymbolDeleter
 {
-    void operator()(zint_symbol *symbol) const { ZBarcode_Delete(symbol); }
+    const zint::Library *lib;
+    void operator()(zint_symbol *symbol) const { lib->destroy(symbol); }
 };
 
 int symbology(BarcodeKind kind)
@@ -44,7 +45,12 @@ void Barcode::encode()
     m_encoded = true;
     m_modules.clear();
     m_error.clear();
-    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    const zint::Library *lib = zint::library();
+    if (!lib) {
+        m_error = u"barcodes cannot be drawn: a part of the program is missing"_s;
+        return;
+    }
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(lib->create(), SymbolDeleter{lib});
     if (!symbol) {
         m_error = u"out of memory"_s;
         return;
@@ -61,10 +67,10 @@ void Barcode::encode()
         symbol->option_1 = static_cast<int>(errorCorrection) + 1;
     const QByteArray bytes = data.toUtf8();
     int result =
-        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
-                        static_cast<int>(bytes.size()));
+        lib->encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
+                    static_cast<int>(bytes.size()));
     if (result < ZINT_ERROR)
-        result = ZBarcode_Buffer_Vector(symbol.get(), 0);
+        result = lib->bufferVector(symbol.get(), 0);
     if (result >= ZINT_ERROR || !symbol->vector) {
         m_error = QString::fromUtf8(symbol->errtxt);
         writeLog(u"[WARNING] Barcode not drawn: "_s + m_error);
