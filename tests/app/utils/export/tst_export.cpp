@@ -4,7 +4,10 @@
 #include "app/utils/export/export_table.h"
 #include "app/utils/export/pdf_export.h"
 #include "app/utils/export/xlsx_export.h"
+#include "app/utils/export/xlsx_library.h"
+#include "app/utils/module_loader.h"
 #include "app/utils/pdf/pdf_text.h"
+#include "app/utils/pdf/zint_library.h"
 #include "support/outside_readers.h"
 #include "support/test_main.h"
 
@@ -383,6 +386,34 @@ private Q_SLOTS:
         QCOMPARE(cell(u"D"_s + totals)[u"value"_s].toDouble(), total);
         QVERIFY(!cells.contains(u"B"_s + totals));
         QCOMPARE(sheet[u"rowCount"_s].toInt(), rows + 2);
+    }
+
+    // The spreadsheet writer and the barcode library come from modules built beside the
+    // program: each must be found under the name and entry its loader asks for, and a name or
+    // entry that is not there gives null rather than a crash.
+    void modulesOpenOnFirstUse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("spreadsheet writer")
+            << u"orvane_xlsx"_s << QByteArray(grid_export::xlsx::entryPoint) << true;
+        QTest::newRow("barcodes") << u"orvane_zint"_s << QByteArray(pdf::zint::entryPoint) << true;
+        QTest::newRow("no such entry") << u"orvane_xlsx"_s << QByteArray("noSuchEntry") << false;
+        QTest::newRow("no such module")
+            << u"orvane_no_such_module"_s << QByteArray(grid_export::xlsx::entryPoint) << false;
+    }
+
+    void modulesOpenOnFirstUse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, found);
+        QCOMPARE(modules::openEntry(name, entry.constData(), u"Nothing"_s) != nullptr, found);
+        if (found) {
+            QVERIFY(grid_export::xlsx::library() && grid_export::xlsx::library()->writeNumber);
+            QVERIFY(pdf::zint::library() && pdf::zint::library()->bufferVector);
+        }
     }
 
     void xlsxRefusesWhatASheetCannotHold()
