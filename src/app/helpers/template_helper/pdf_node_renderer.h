@@ -41,4 +41,9 @@ pdf::ElementPtr getFlexChild(const TemplateWidgetModel &node, const TemplateDocu
 // names that is not loaded is logged here, once per document.
 RenderAssets legacyRenderAssets(const QList<TemplateWidgetModel> &nodes);
 
+// Whether a "qrcode" node anywhere in the tree prints the payment link ("$paymentLink"). The
+// builder warns "Please add upi id in settings" on the UI thread before the write when the
+// business has no UPI id; the renderer, on the worker, only draws the code.
+bool hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes);
+
 } // namespace TemplateHelper
