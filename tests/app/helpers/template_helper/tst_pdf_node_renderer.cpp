@@ -3,12 +3,16 @@
 #include "app/log_reader.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/utils/pdf/pdf_barcode.h"
+#include "app/utils/pdf/pdf_document.h"
 #include "app/utils/pdf/pdf_image.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
+#include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "template_test_support.h"
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -786,6 +790,55 @@ private Q_SLOTS:
         QVERIFY(isNothing(render(taxTable, std::cref(s), invoicePage(0, 2))));
         const SaleModel plain = sale();
         QVERIFY(isNothing(render(taxTable, std::cref(plain), invoicePage(0, 1))));
+    }
+
+    // A tree of every common node, laid out and written by the PDF writer: the file is sound and
+    // the texts read back as the renderer built them.
+    void printsThroughTheWriter()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        const QString qpdf = QStandardPaths::findExecutable(u"qpdf"_s);
+        if (pdftotext.isEmpty() || qpdf.isEmpty())
+            QSKIP("poppler-utils and qpdf are needed");
+        TemplateSession session;
+        const SaleModel s = sale({saleLine(u"Masala Tea"_s, 2, 15)});
+        Node table = tableNode({u"$itemName"_s});
+        QList<Node> tree = {
+            node(R"({"id":"h","type":"title","title":"Tax Invoice","Size":16})"),
+            node(R"({"id":"c","type":"container","fixed":true,"leftPadding":4,"children":[
+                {"id":"r","type":"row","xAlignment":"SpaceBetween","children":[
+                  {"id":"n","type":"text","value":"$invoiceNumber","title":" [copy]"},
+                  {"id":"p","type":"priceCode","value":"1250.75"}]}]})"),
+            node(R"({"id":"l","type":"horizontalLine","width":5,"height":1})"),
+            table,
+            node(R"({"id":"q","type":"qrcode"})"),
+            node(R"({"id":"b","type":"barcode","title":"12345"})"),
+            node(R"({"id":"o","type":"rotation","borderRadius":90,"children":[
+                {"id":"t","type":"text","title":"Side"}]})")};
+        RenderAssets assets = TemplateHelper::legacyRenderAssets(tree);
+        assets.priceCodeWord = u"ABCDEFGHIJ"_s;
+        TableStylesDocument styles;
+        pdf::Document document;
+        document.addPage(pdf::PageFormat::a4(), [&](int, int) -> pdf::ElementPtr {
+            std::vector<pdf::ElementPtr> elements;
+            for (const Node &n : tree)
+                elements.push_back(render(n, std::cref(s), invoicePage(), assets));
+            return pdf::column(std::move(elements));
+        });
+        const QByteArray bytes = document.write();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"nodes.pdf"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const outside_readers::Run check = outside_readers::run(qpdf, {u"--check"_s, path});
+        QVERIFY2(check.ok, qPrintable(check.error));
+        const QString text =
+            QString::fromUtf8(outside_readers::run(pdftotext, {u"-layout"_s, path, u"-"_s}).out);
+        for (const QString &expected :
+             {u"Tax Invoice"_s, u"INV/24:07 [copy]"_s, u"BCFA"_s, u"Masala Tea"_s, u"12345"_s})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u" in:\n"_s + text));
+        QVERIFY(!text.contains(u"null"_s));
     }
 
     void gstBreakup()
