@@ -501,12 +501,3 @@ RenderAssets TemplateHelper::legacyRenderAssets(const QList<TemplateWidgetModel>
                 u"[WARNING] Template icon \"%1\" is not loaded; an empty box prints"_s.arg(icon));
     return assets;
 }
-
-bool TemplateHelper::hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes)
-{
-    for (const TemplateWidgetModel &node : nodes)
-        if ((node.type == u"qrcode"_s && node.value == u"$paymentLink"_s) ||
-            hasPaymentLinkQr(node.children))
-            return true;
-    return false;
-}

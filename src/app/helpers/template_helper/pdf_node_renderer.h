@@ -27,7 +27,8 @@ using design_studio::RenderPage;
 // Throws WrongDocumentError when the document is not of the kind the template type prints
 // ("Invoice" a sale, "PurchaseVoucher" a purchase, "Voucher" a voucher, "KOT" a ticket), and
 // TemplateError for a table without its style nodes. An unknown font or icon is no error: the
-// text prints in the default font, the icon as an empty box.
+// text prints in the default font, the icon as an empty box. A "$paymentLink" QR code is only
+// drawn here, off the UI thread; the builder warns about a missing UPI id before the write.
 pdf::ElementPtr getWidgetFromJson(const TemplateWidgetModel &node, const TemplateDocument &document,
                                   const RenderPage &page, const RenderAssets &assets);
 
@@ -40,10 +41,5 @@ pdf::ElementPtr getFlexChild(const TemplateWidgetModel &node, const TemplateDocu
 // the fonts the texts name, icons, the price-code word and the logo. A font or icon the tree
 // names that is not loaded is logged here, once per document.
 RenderAssets legacyRenderAssets(const QList<TemplateWidgetModel> &nodes);
-
-// Whether a "qrcode" node anywhere in the tree prints the payment link ("$paymentLink"). The
-// builder warns "Please add upi id in settings" on the UI thread before the write when the
-// business has no UPI id; the renderer, on the worker, only draws the code.
-bool hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes);
 
 } // namespace TemplateHelper

@@ -471,29 +471,6 @@ private Q_SLOTS:
         QCOMPARE(code->color, QColor(Qt::black));
     }
 
-    void paymentLinkQr_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<bool>("found");
-        QTest::newRow("nested in a container") << QByteArray(R"([{"id":"c","type":"container",
-            "children":[{"id":"q","type":"qrcode","value":"$paymentLink"}]}])")
-                                               << true;
-        QTest::newRow("another value") << QByteArray(R"([{"id":"q","type":"qrcode",
-            "value":"$paymentLinkV2"}])")
-                                       << false;
-        QTest::newRow("a text of the link") << QByteArray(R"([{"id":"t","type":"text",
-            "value":"$paymentLink"}])") << false;
-    }
-
-    void paymentLinkQr()
-    {
-        QFETCH(QByteArray, json);
-        QFETCH(bool, found);
-        QCOMPARE(TemplateHelper::hasPaymentLinkQr(
-                     templateWidgetModelsFromJson(std::string_view(json.constData(), json.size()))),
-                 found);
-    }
-
     void barcodes_data()
     {
         QTest::addColumn<QByteArray>("json");
