@@ -412,8 +412,12 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 
     QPointer self(this);
     const bool editing = isEditMode();
-    api::Result<SaleModel> saved =
-        editing ? co_await PosServices::editSale(*sale) : co_await PosServices::postSale(*sale);
+    // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
+    api::Result<SaleModel> saved = api::Error{};
+    if (editing)
+        saved = co_await PosServices::editSale(*sale);
+    else
+        saved = co_await PosServices::postSale(*sale);
     if (!self)
         co_return false;
     busy.release();
@@ -451,6 +455,8 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     if (afterSave.sendWhatsApp && saved->customer && saved->customer->phone)
         afterSave.sendWhatsApp(*saved);
     resetHandler();
+    // The draft is finished with this sale; the next bill of the visit comes from no draft.
+    draftId.reset();
     tell(u"Sale has been saved successfully"_s);
     co_return true;
 }
@@ -556,8 +562,11 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
     BusyGuard busy(isLoading);
     const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
     const bool editing = isEditOrder();
-    api::Result<OrderModel> saved = editing ? co_await OrderServices::updateOrder(body)
-                                            : co_await OrderServices::createOrder(body);
+    api::Result<OrderModel> saved = api::Error{};
+    if (editing)
+        saved = co_await OrderServices::updateOrder(body);
+    else
+        saved = co_await OrderServices::createOrder(body);
     if (!self)
         co_return;
     busy.release();
