@@ -125,8 +125,7 @@ OrderModel savedOrder(const QString &id, QStringList kotNos)
 
 QByteArray storedOrder(const OrderModel &order)
 {
-    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(orderModelToJson(order)) +
-           '}';
+    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(orderModelToJson(order)) + '}';
 }
 
 TableModel table(const QString &id, const QString &name)
@@ -355,10 +354,10 @@ private Q_SLOTS:
                               << QStringList{u"IGST 12 12"_s} << 1 << u"GST"_s << 12.0;
         QTest::newRow("Domestic") << u"Domestic"_s << fiveThenEighteen << QStringList{} << 0
                                   << u"VAT"_s << 23.0;
-        QTest::newRow("Intra GCC") << u"Intra GCC"_s << fiveThenEighteen << QStringList{} << 0
-                                   << QString() << 0.0;
-        QTest::newRow("no type") << QString() << fiveThenEighteen << QStringList{} << 0
-                                 << QString() << 0.0;
+        QTest::newRow("Intra GCC")
+            << u"Intra GCC"_s << fiveThenEighteen << QStringList{} << 0 << QString() << 0.0;
+        QTest::newRow("no type") << QString() << fiveThenEighteen << QStringList{} << 0 << QString()
+                                 << 0.0;
     }
     void taxBlocks()
     {
@@ -455,7 +454,8 @@ private Q_SLOTS:
         QFETCH(bool, print);
         QFETCH(bool, phone);
         SaleModel reply = savedSale(u"S9"_s);
-        reply.customer = customer(u"C1"_s, phone ? std::optional<qint64>(9800000000) : std::nullopt);
+        reply.customer =
+            customer(u"C1"_s, phone ? std::optional<qint64>(9800000000) : std::nullopt);
         server().onJson(u"POST"_s, u"sale"_s, 201, stored(reply));
         auto c = billOf({{u"Tea"_s, 100}});
         record(*c);
@@ -551,7 +551,8 @@ private Q_SLOTS:
 
     void secondPressWhileSaving()
     {
-        server().on(u"POST"_s, u"sale"_s, {201, stored(savedSale(u"S9"_s)), "application/json", 200});
+        server().on(u"POST"_s, u"sale"_s,
+                    {201, stored(savedSale(u"S9"_s)), "application/json", 200});
         auto c = billOf({{u"Tea"_s, 100}});
         auto first = c->saveSaleHandler(true);
         QVERIFY(c->isLoading());
@@ -768,16 +769,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         QTest::newRow("no customer at all")
             << false << QString() << 201 << QStringList{u"Please select a Customer"_s} << false;
-        QTest::newRow("default customer")
-            << true << QString() << 201
-            << QStringList{u"Default customer has been applied"_s,
-                           u"Order has been saved successfully"_s}
-            << true;
-        QTest::newRow("below zero")
-            << true << u"300"_s << 201
-            << QStringList{u"Default customer has been applied"_s,
-                           u"Total amount can't be less than 0"_s}
-            << false;
+        QTest::newRow("default customer") << true << QString() << 201
+                                          << QStringList{u"Default customer has been applied"_s,
+                                                         u"Order has been saved successfully"_s}
+                                          << true;
+        QTest::newRow("below zero") << true << u"300"_s << 201
+                                    << QStringList{u"Default customer has been applied"_s,
+                                                   u"Total amount can't be less than 0"_s}
+                                    << false;
         QTest::newRow("failed create")
             << true << QString() << 500
             << QStringList{u"Default customer has been applied"_s, u"Kitchen is closed"_s,

@@ -55,8 +55,7 @@ QByteArray storedOrder()
     OrderModel order;
     order.id = u"O9"_s;
     order.kotNos = {u"12"_s};
-    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(orderModelToJson(order)) +
-           '}';
+    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(orderModelToJson(order)) + '}';
 }
 
 } // namespace
@@ -128,25 +127,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("panel, new")
-            << false << false << QStringList{u"Save"_s, u"KOT"_s, u"Save & Bill"_s, u"KOT & Bill"_s};
+            << false << false
+            << QStringList{u"Save"_s, u"KOT"_s, u"Save & Bill"_s, u"KOT & Bill"_s};
         QTest::newRow("panel, editing")
             << false << true
             << QStringList{u"Update"_s, u"KOT"_s, u"Update & Bill"_s, u"KOT & Bill"_s};
-        QTest::newRow("dialog, new") << true << false
-                                     << QStringList{u"Save"_s, u"KOT"_s, u"Save & Print Bill"_s,
-                                                    u"KOT & Print Bill"_s};
-        QTest::newRow("dialog, editing") << true << true
-                                         << QStringList{u"Update"_s, u"KOT"_s,
-                                                        u"Update & Print Bill"_s,
-                                                        u"KOT & Print Bill"_s};
+        QTest::newRow("dialog, new")
+            << true << false
+            << QStringList{u"Save"_s, u"KOT"_s, u"Save & Print Bill"_s, u"KOT & Print Bill"_s};
+        QTest::newRow("dialog, editing")
+            << true << true
+            << QStringList{u"Update"_s, u"KOT"_s, u"Update & Print Bill"_s, u"KOT & Print Bill"_s};
     }
     void buttonTexts()
     {
         QFETCH(bool, dialog);
         QFETCH(bool, editing);
         c().isEditOrder.set(editing);
-        QWidget *view = dialog ? static_cast<QWidget *>(new SaveOrderDialogueView(c()))
-                               : new OrderMode(c());
+        QWidget *view =
+            dialog ? static_cast<QWidget *>(new SaveOrderDialogueView(c())) : new OrderMode(c());
         QVERIFY(show(view));
         const auto actions = [&] {
             return dialog ? static_cast<SaveOrderDialogueView *>(view)->actionButtons()
@@ -290,9 +289,8 @@ private Q_SLOTS:
         QVERIFY(view);
         c().collapseOtherTiles(0);
         QTest::qWait(50);
-        const QString suffix = u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                   .arg(size.width())
-                                   .arg(size.height());
+        const QString suffix =
+            u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         look_test::saveScreenshot(m_window.get(), u"pos_order_mode_"_s + suffix);
         QPointer<CustomDialogue> dialog = showSaveOrderDialog(c(), m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

@@ -73,7 +73,7 @@ bool isTaxedType(const QString &gstType)
 // "SGST"/"CGST" halves per rate for "LGST", one "IGST" line per rate for "IGST"; rates in the
 // order they first appear.
 QList<sale_model::TaxLine> checkoutTaxLines(const QList<sale_model::TaxIdSummary> &summary,
-                                      const QString &gstType)
+                                            const QString &gstType)
 {
     QList<double> rates;
     QList<double> sums;
@@ -135,7 +135,8 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         const auto number = [&](const QString &key, const QString &name) {
             const std::optional<double> value = entryNumber(dependency(key, i));
             if (!value && error->isEmpty()) {
-                const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+                const QString product =
+                    cartLine.product ? textOf(cartLine.product->name) : QString();
                 *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
             }
             return value.value_or(0);
@@ -301,7 +302,8 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
         const auto number = [&](const QString &key, const QString &name) {
             const std::optional<double> value = entryNumber(dependency(key, i));
             if (!value && error->isEmpty()) {
-                const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+                const QString product =
+                    cartLine.product ? textOf(cartLine.product->name) : QString();
                 *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
             }
             return value.value_or(0);
@@ -403,8 +405,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     sale->paymentLines = paymentLines.get();
 
     const SessionState *session = SessionState::instance();
-    const bool isDueSaleAllowed =
-        session && session->handlePermissionCheck({u"Add Due Sale"_s});
+    const bool isDueSaleAllowed = session && session->handlePermissionCheck({u"Add Due Sale"_s});
     if (totalPaid() < grandTotal() && !isDueSaleAllowed) {
         refuse(u"You can't save with paid amount less than total amount"_s);
         co_return false;
@@ -540,8 +541,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         }
         selectedCustomer.set(fallback);
         selectedCustomer.refresh();
-        const account_model::Address address =
-            fallback.address.value_or(account_model::Address{});
+        const account_model::Address address = fallback.address.value_or(account_model::Address{});
         customerCountryController.setValue(textOf(address.country));
         customerStateController.setValue(textOf(address.state));
         tell(u"Default customer has been applied"_s);
@@ -573,7 +573,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
     if (!saved)
         co_return;
     tell(editing ? u"Order has been updated successfully"_s
-                    : u"Order has been saved successfully"_s);
+                 : u"Order has been saved successfully"_s);
     if (printKot && afterSave.printKot)
         afterSave.printKot(*saved);
     if (!saveBill) {
