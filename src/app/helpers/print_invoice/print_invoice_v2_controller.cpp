@@ -95,6 +95,15 @@ std::runtime_error printError(const QString &message)
     return std::runtime_error(message.toStdString());
 }
 
+// No bytes means no receipt template of the kind is set (or it is a page template): the
+// receipt printer would otherwise stay silent while the job counts as printed.
+QByteArray receiptOrThrow(QByteArray bytes, const QString &kind)
+{
+    if (bytes.isEmpty())
+        throw printError(u"No %1 template is set for the receipt printer"_s.arg(kind));
+    return bytes;
+}
+
 QString errorText(const std::exception &error)
 {
     return QString::fromUtf8(error.what());
@@ -349,7 +358,8 @@ PrintInvoiceControllerV2::getInvoiceTemplate(QString design, bool isPdf, SaleMod
 {
     if (!isPdf) {
         const TemplateModel receipt = getDefaultTemplateHelper(u"InvoicePOS"_s);
-        co_return InvoicePosHelper::getInvoicePosTemplate(receipt, std::cref(sale));
+        co_return receiptOrThrow(InvoicePosHelper::getInvoicePosTemplate(receipt, std::cref(sale)),
+                                 u"receipt"_s);
     }
     const QList<TemplateModel> templates =
         PrintTemplateStore::instance()->invoiceTemplateList.get();
@@ -499,7 +509,8 @@ QCoro::Task<QByteArray> PrintInvoiceControllerV2::getKotTemplate(bool isPdf, Kot
 {
     if (!isPdf) {
         const TemplateModel ticket = getDefaultTemplateHelper(u"KotPOS"_s);
-        co_return InvoicePosHelper::getInvoicePosTemplate(ticket, std::cref(kot));
+        co_return receiptOrThrow(InvoicePosHelper::getInvoicePosTemplate(ticket, std::cref(kot)),
+                                 u"KOT"_s);
     }
     const TemplateModel ticket = getDefaultTemplateHelper(u"KOT"_s);
     const TemplateHelper::InvoiceDesign result = co_await TemplateHelper::getTemplate(ticket, kot);
