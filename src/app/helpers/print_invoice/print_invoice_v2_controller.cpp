@@ -3,10 +3,10 @@
 #include "app/core/app_config.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/template_helper/default_helper.h"
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_dispatch.h"
-#include "app/routes/page_stack.h"
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
 #include "app/session/session_state.h"
@@ -443,7 +443,7 @@ QCoro::Task<void> PrintInvoiceControllerV2::previewInvoice(SaleModel sale,
     }
     if (!self)
         co_return;
-    PageStack::push(pdfPreviewPage, {pdf, sale.invoiceNo.value_or(QString()), true});
+    pushPdfPreview(pdf, sale.invoiceNo.value_or(QString()), true);
     if (callback)
         callback();
 }

@@ -114,8 +114,6 @@ public:
     // The texts shown to the user.
     static constexpr QStringView noDocumentMessage = u"Something is wrong ERR:NINVFND";
     static constexpr QStringView printErrorMessage = u"Error Printing, Contact Support";
-    // The page the invoice preview opens: arguments [PDF bytes, title, app bar shown].
-    static constexpr QStringView pdfPreviewPage = u"PdfPreviewCommon";
 
 Q_SIGNALS:
     // A job finished over all its printers (tests and the POS wait on it).

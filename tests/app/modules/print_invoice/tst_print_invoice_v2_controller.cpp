@@ -1,6 +1,9 @@
 #include "app/data/models/template_widget_model_v2.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
+#include "app/modules/print_invoice/print_invoice_screens.h"
+#include "app/routes/app_navigator.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -219,6 +223,7 @@ public:
         o.devRoot = dir.path() + u"/dev"_s;
         o.networkPort = networkPort;
         o.networkTimeout = std::chrono::milliseconds(2000);
+        o.bluetoothTimeout = std::chrono::milliseconds(2000);
         return o;
     }
 
@@ -679,6 +684,70 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
         QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{u"Shop b1 KOT 3, 4"_s});
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
+    }
+
+    // A sleeping Bluetooth printer (11 idle minutes) is woken alone: the network printer the
+    // pass connected before it stays connected.
+    void bluetoothWakeUp_data()
+    {
+        QTest::addColumn<int>("idleSeconds");
+        QTest::addColumn<bool>("woken");
+        QTest::newRow("10 minutes 59 seconds") << 10 * 60 + 59 << false;
+        QTest::newRow("11 minutes") << 11 * 60 << true;
+    }
+    void bluetoothWakeUp()
+    {
+        QFETCH(int, idleSeconds);
+        QFETCH(bool, woken);
+        PrinterStore::instance()->printers.assign(
+            {network(u"Counter"_s, {.invoice = true}),
+             printer(u"Pocket"_s, u"bluetooth"_s, 0, {.invoice = true}, u"66:22:B3:C1:07:9A"_s)});
+        m_controller->lastConnectTime = QDateTime::currentDateTime().addSecs(-idleSeconds);
+
+        const auto report = QCoro::waitFor(m_controller->connectPosPrinter());
+        QCOMPARE(report.printed.value(0), u"Counter"_s);
+        QVERIFY(m_manager->isConnected(PrinterType::Network));
+        const QStringList texts = m_fixture->toasts().texts();
+        QCOMPARE(texts.contains(u"Looks like the printer is sleeping. Waking it up…"_s), woken);
+        QVERIFY(texts.contains(u"Getting your printer ready…"_s));
+        QVERIFY(m_controller->lastConnectTime.secsTo(QDateTime::currentDateTime()) < 60);
+    }
+
+    // The preview needs no printer: it opens the invoice in the PDF page, titled by its number.
+    void previewInvoice()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are needed");
+        registerPrintInvoiceScreens();
+        AppNavigator navigator;
+        navigator.registerRoute(u"/home"_s, [](const QVariantList &) { return new QWidget; });
+        navigator.push(u"/home"_s);
+        navigator.resize(1366, 768);
+        navigator.show();
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(
+            {v2Template(u"A"_s, u"Invoice"_s, {}, true, "Plain A")});
+        setSwitches(false, false);
+        SaleModel sale = saleOf(u"Sales"_s, u"final"_s);
+        sale.itemLines = QList<sale_model::ItemLine>{line(u"Tea"_s, 1)};
+
+        bool called = false;
+        QCoro::waitFor(m_controller->previewInvoice(sale, [&] { called = true; }));
+        QVERIFY(called);
+        QCOMPARE(navigator.routes().last(), u"PdfPreviewCommon"_s);
+        auto *page = navigator.findChild<PdfPreviewCommon *>();
+        QVERIFY(page);
+        QCOMPARE(page->title(), u"INV-7"_s);
+        QVERIFY(page->pdfData().startsWith("%PDF"));
+        QTRY_COMPARE(page->document()->status(), QPdfDocument::Status::Ready);
+
+        called = false;
+        PrintTemplateStore::instance()->invoiceTemplateList.clear();
+        QCoro::waitFor(m_controller->previewInvoice(sale, [&] { called = true; }));
+        QVERIFY(!called);
+        QCOMPARE(m_fixture->toasts().last(),
+                 qMakePair(AlertType::error, u"No invoice template fits this sale"_s));
     }
 
     void kotFailures_data()
