@@ -13,6 +13,8 @@ public:
     QString apiKey;       // sent as "x-api-key"
     QString webSiteUrl;   // product web site, for the terms and privacy pages
     QString supportPhone; // WhatsApp help number
+    // Scheme and host of the public invoice pages, without a trailing slash.
+    QString publicInvoiceBaseUrl;
     // Problems found while loading; empty when the configuration is usable.
     QStringList problems;
 
