@@ -11,6 +11,7 @@
 #include "app/widgets/layout_builder.h"
 
 #include <QPainter>
+#include <QPdfView>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -270,6 +271,9 @@ QCoro::Task<> VoucherReceipt::build()
     // The page's own strip does the printing and sharing; the frame only shows the pages.
     m_preview = new PdfPreviewCommon(m_pdf, u"Voucher Receipt"_s, false, m_previewHost);
     m_preview->actionBar()->hide();
+    // A roll is narrow and short: the whole receipt fits, rather than one line filling a wide
+    // window.
+    m_preview->view()->setZoomMode(QPdfView::ZoomMode::FitInView);
     m_previewHost->layout()->addWidget(m_preview);
     showContent();
     Q_EMIT pdfReady(true);
