@@ -36,6 +36,22 @@ QString AppConfig::configFilePath()
            u"/Orvane/orvane.conf"_s;
 }
 
+namespace {
+
+void readPrinterPort(AppConfig &config, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    if (ok && port > 0 && port <= 65535)
+        config.printerPort = quint16(port);
+    else
+        config.problems << u"The printer port \"%1\" is not a port number."_s.arg(text);
+}
+
+} // namespace
+
 AppConfig AppConfig::load()
 {
     AppConfig config;
@@ -53,6 +69,7 @@ AppConfig AppConfig::load()
             config.supportPhone = file.value(u"supportPhone"_s).toString().trimmed();
             config.publicInvoiceBaseUrl =
                 file.value(u"publicInvoiceBaseUrl"_s).toString().trimmed();
+            readPrinterPort(config, file.value(u"printerPort"_s).toString());
         }
     }
 
@@ -69,6 +86,7 @@ AppConfig AppConfig::load()
     // A link is the base, "/invoice?id=" and the id: a slash left at the end would double.
     while (config.publicInvoiceBaseUrl.endsWith(u'/'))
         config.publicInvoiceBaseUrl.chop(1);
+    readPrinterPort(config, fromEnv("ORVANE_PRINTER_PORT"));
 
     while (config.baseUrl.endsWith(u'/'))
         config.baseUrl.chop(1);
