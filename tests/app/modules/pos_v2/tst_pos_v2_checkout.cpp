@@ -1,8 +1,13 @@
 #include "app/core/container.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/modules/pending/draft_sales_controller.h"
 #include "app/modules/pending/sales_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/session/print_template_store.h"
+#include "app/session/printer_store.h"
+#include "platform/printing/capture_listener.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -859,6 +864,81 @@ private Q_SLOTS:
         QCOMPARE(panel.size(), 1);
         QVERIFY(c->cartLines.isEmpty());
         QCOMPARE(c->isEditOrder(), editing);
+    }
+
+    // The kitchen prints what the server gave the order: its KOT number and its lines.
+    void kotAtThePrinter()
+    {
+        using namespace receipt_test;
+        CaptureListener kitchen;
+        QVERIFY(kitchen.listen());
+        PrinterConnectionManager::Options options;
+        options.networkPort = kitchen.port();
+        options.networkTimeout = std::chrono::milliseconds(2000);
+        PrinterConnectionManager manager(options);
+        PrintInvoiceControllerV2 printer;
+        printer.onInit(&manager);
+        SettingsModel settings = m_fixture->session().settings();
+        SettingsModel::Printer switches;
+        switches.isPosPrinterActive = true;
+        switches.isPdfPrinterActive = false;
+        settings.printer = switches;
+        m_fixture->session().settings = settings;
+        PrinterModel kot;
+        kot.name = u"Kitchen"_s;
+        kot.type = u"PrinterType.network"_s;
+        kot.method = 0;
+        kot.isForKot = true;
+        kot.address = u"127.0.0.1"_s;
+        PrinterStore::instance()->printers.assign({kot});
+        TemplateModel ticket = v1Template(
+            u"KotPos"_s, {v1Node(u"text"_s,
+                                 [](TemplateWidgetModel &n) {
+                                     n.title = QString();
+                                     n.value = u"KOT $kotNumber"_s;
+                                 }),
+                          v1Node(u"table"_s, [](TemplateWidgetModel &t) {
+                              const auto column = [](const QString &value, qint64 flex) {
+                                  return v1Node(u"tbHead"_s, [&](TemplateWidgetModel &c) {
+                                      c.title = QString();
+                                      c.value = value;
+                                      c.flex = flex;
+                                  });
+                              };
+                              t.children = {column(u"$itemName"_s, 8), column(u"$qty"_s, 4)};
+                              t.tableStyles = {v1Node(u"headerStyle"_s), v1Node(u"itemStyle"_s)};
+                          })});
+        ticket.id = u"kp1"_s;
+        ticket.isDefault = true;
+        PrintTemplateStore::instance()->kotPOSTemplateList.assign({ticket});
+        PrintTemplateStore::instance()->getDefaultTemplate();
+
+        OrderModel reply = savedOrder(u"O9"_s, {u"KOT-0107"_s});
+        sale_model::ItemLine line;
+        ProductModel tea;
+        tea.name = u"Masala Tea"_s;
+        line.product = tea;
+        line.quantity = 2;
+        reply.itemLines = {line};
+        server().onJson(u"POST"_s, u"order"_s, 201, storedOrder(reply));
+        auto c = billOf({{u"Masala Tea"_s, 30, 2}});
+        c->afterSave.printKot = [&printer](const OrderModel &order) {
+            QCoro::connect(printer.printKotFromOrder(order), &printer, [](const auto &) {});
+        };
+        QSignalSpy finished(&printer, &PrintInvoiceControllerV2::jobFinished);
+        QCoro::waitFor(c->saveOrderHandler(true, false));
+        QVERIFY(finished.wait(5000));
+        QTRY_VERIFY(!kitchen.received.isEmpty() && !kitchen.received.join().isEmpty());
+        const Printed printed(kitchen.received.join());
+        QVERIFY2(printed.ok, qPrintable(printed.error));
+        const QStringList lines = printed.lines();
+        QVERIFY2(lines.contains(u"KOT KOT-0107"_s), qPrintable(lines.join(u'|')));
+        QList<QStringList> rows;
+        for (const EscPosPrinter::Output &row : printed.textLines())
+            rows.append(Printed::cells(row));
+        QVERIFY2(rows.contains(QStringList{u"Masala Tea"_s, u"2.0"_s}),
+                 qPrintable(lines.join(u'|')));
+        PrinterStore::instance()->printers.clear();
     }
 
     void orderUpdateFails()

@@ -6,13 +6,17 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/order_services.h"
 #include "app/helpers/kot_printing.h"
+#include "app/helpers/pos_helpers.h"
 #include "app/helpers/pos_services.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/modules/pending/draft_sales_controller.h"
 #include "app/modules/pending/sales_controller.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 using namespace Qt::StringLiterals;
@@ -111,7 +115,25 @@ QList<sale_model::TaxLine> checkoutTaxLines(const QList<sale_model::TaxIdSummary
 PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
 {
     AfterSave hooks;
+    hooks.printInvoice = [](const SaleModel &sale) {
+        // The long-lived print controller, made here when the session has not made it yet.
+        const QString name = PrintInvoiceControllerV2::kindName.toString();
+        QObject *found = ControllerRegistry::find(name);
+        if (!found)
+            found = ControllerRegistry::put(name, true);
+        if (auto *printer = qobject_cast<PrintInvoiceControllerV2 *>(found))
+            QCoro::connect(printer->printInvoice(sale), printer, [](bool) {});
+    };
     hooks.printKot = [](const OrderModel &order) { KotPrinting::print(order); };
+    hooks.showPrintDialogue = [](const SaleModel &draft) { PosHelpers::showPrintDialogue(draft); };
+    hooks.sendWhatsApp = [](const SaleModel &sale) {
+        const AccountModel customer = sale.customer.value_or(AccountModel{});
+        QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
+                           customer.phone, sale.invoiceNo.value_or(QString()),
+                           customer.name.value_or(QString()), sale.uId, sale.finalTotal,
+                           sale.discount, sale.subTotal.value_or(0), false, sale),
+                       qApp, [] {});
+    };
     return hooks;
 }
 
