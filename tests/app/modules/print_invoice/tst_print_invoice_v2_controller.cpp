@@ -405,6 +405,24 @@ private Q_SLOTS:
         QTRY_COMPARE(second.received.join(), pulse + pulse);
     }
 
+    // A printer that was switched off and on between jobs dropped the connection: the next job
+    // connects again instead of writing into the dead one.
+    void droppedConnectionIsRenewed()
+    {
+        setSwitches(true, false);
+        PrinterStore::instance()->printers.assign({network(u"Counter"_s, {.invoice = true})});
+        QVERIFY(QCoro::waitFor(m_controller->openCashDrawer()).ok());
+        QTRY_COMPARE(m_listener->received.value(0), pulse);
+        for (QTcpSocket *peer : std::as_const(m_listener->peers))
+            peer->abort();
+        QTest::qWait(100);
+
+        const auto report = QCoro::waitFor(m_controller->openCashDrawer());
+        QVERIFY2(report.ok(), qPrintable(report.failed.join(u"; "_s)));
+        QTRY_COMPARE(m_listener->received.value(1), pulse);
+        QCOMPARE(m_fixture->toasts().texts(), QStringList());
+    }
+
     // Two jobs started together reach their own printers only: the second waits for the first
     // instead of sending over the connection the first has just made.
     void jobsDoNotInterleave()
@@ -554,6 +572,36 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
         QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{u"Shop b1 INV-7"_s});
         QTRY_VERIFY(QFile::exists(output));
+    }
+
+    // A template the user chose prints on the paper it was designed for.
+    void chosenDesignPrintsOnItsPaper()
+    {
+        useCups();
+        if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+            QSKIP("poppler-utils are needed");
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        const QString queue = u"InvoiceA5"_s;
+        const QString output = m_cups->outputDir() + u"/a5.pdf"_s;
+        QVERIFY2(m_cups->addFileQueue(queue, output), qPrintable(m_cups->errorString()));
+        TemplateModel a5 = v2Template(u"A5"_s, u"Invoice"_s, u"Final"_s, false, "Half sheet");
+        a5.pageFormat = u"A5"_s;
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(
+            {v2Template(u"A"_s, u"Invoice"_s, {}, true, "Plain A"), a5});
+        setSwitches(false, true);
+        PrinterStore::instance()->printers.assign({printer(queue, u"usb"_s, 1, {.invoice = true})});
+        SaleModel sale = saleOf(u"Sales"_s, u"final"_s);
+        sale.itemLines = QList<sale_model::ItemLine>{line(u"Tea"_s, 1)};
+
+        QVERIFY(QCoro::waitFor(m_controller->printInvoice(sale, {}, u"A5"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
+        QTRY_VERIFY(QFile::exists(output));
+        QProcess pdfinfo;
+        pdfinfo.start(u"pdfinfo"_s, {output});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        QVERIFY2(info.contains(u"(A5)"_s), qPrintable(info));
     }
 
     // What the user is told when an invoice cannot be printed; nothing reaches a printer and
