@@ -147,7 +147,7 @@ QCoro::Task<PrintResult> PrintInvoiceControllerV2::connectPrinter(const PrinterM
     const std::optional<PrinterType> type = printerTypeFromName(printer.type);
     if (!type || !printerManager)
         co_return PrintResult::failure(u"The printer is not ready"_s);
-    PrinterConnectionManager *manager = printerManager;
+    QPointer<PrinterConnectionManager> manager = printerManager;
     PrintResult result;
     switch (*type) {
     case PrinterType::Usb:
@@ -242,8 +242,9 @@ QCoro::Task<PrintInvoiceControllerV2::JobReport> PrintInvoiceControllerV2::conne
 
 QCoro::Task<void> PrintInvoiceControllerV2::disconnectPosPrinter()
 {
+    QPointer self(this);
     auto turn = co_await jobs().acquire();
-    if (!printerManager)
+    if (!self || !printerManager)
         co_return;
     for (const PrinterModel &printer : PrinterStore::instance()->printers.get()) {
         if (const auto type = printerTypeFromName(printer.type))
