@@ -241,10 +241,14 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(PrinterModel)
 Q_DECLARE_METATYPE(QList<PrinterModel>)
 Q_DECLARE_METATYPE(QList<TemplateModel>)
 Q_DECLARE_METATYPE(SaleModel)
 Q_DECLARE_METATYPE(PrintRole)
+using Job =
+    std::function<QCoro::Task<PrintInvoiceControllerV2::JobReport>(PrintInvoiceControllerV2 &)>;
+Q_DECLARE_METATYPE(Job)
 
 // The print controller against real connections: network printers are loopback listeners, a
 // USB printer is a device file in a prepared /sys and /dev, and page printers are queues of a
@@ -371,6 +375,7 @@ private Q_SLOTS:
 
         const auto report = QCoro::waitFor(m_controller->openCashDrawer());
         QVERIFY2(report.ok(), qPrintable(report.failed.join(u"; "_s)));
+        QCOMPARE(report.printed.isEmpty(), network.isEmpty() && usb.isEmpty());
         QTRY_COMPARE(captured(), network);
         QCOMPARE(m_usb->received(), usb);
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
@@ -732,6 +737,50 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
         QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{u"Shop b1 KOT 3, 4"_s});
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
+    }
+
+    // The jobs of documents the caller rendered already, and the designers' test prints.
+    void readyDocumentJobs_data()
+    {
+        QTest::addColumn<PrinterModel>("target");
+        QTest::addColumn<bool>("pos");
+        QTest::addColumn<Job>("job");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<QStringList>("toasts");
+        const PrinterModel reports = network(u"Office"_s, {.reports = true});
+        const PrinterModel invoice = network(u"Counter"_s, {.invoice = true});
+        QTest::newRow("report to the report printer")
+            << reports << true << Job([](auto &c) { return c.printReports("report", {}, [] {}); })
+            << QByteArray("report") << QStringList();
+        QTest::newRow("a report never reaches an invoice printer")
+            << invoice << true << Job([](auto &c) { return c.printReports("report", {}, [] {}); })
+            << QByteArray() << QStringList();
+        QTest::newRow("receipt template test print") << invoice << true << Job([](auto &c) {
+            return c.printForPosDesignStudio("sample receipt");
+        }) << QByteArray("sample receipt") << QStringList();
+        QTest::newRow("receipt test print with raw printing off")
+            << invoice << false
+            << Job([](auto &c) { return c.printForPosDesignStudio("sample receipt"); })
+            << QByteArray() << QStringList();
+        QTest::newRow("page template test print without a sample")
+            << invoice << true
+            << Job([](auto &c) { return c.printForInvoiceDesignStudio({}, onePagePdf()); })
+            << QByteArray() << QStringList{u"Something is wrong ERR:NINVFND"_s};
+    }
+    void readyDocumentJobs()
+    {
+        QFETCH(PrinterModel, target);
+        QFETCH(bool, pos);
+        QFETCH(Job, job);
+        QFETCH(QByteArray, received);
+        QFETCH(QStringList, toasts);
+        setSwitches(pos, false);
+        PrinterStore::instance()->printers.assign({target});
+        QCoro::waitFor(job(*m_controller));
+        if (received.isEmpty())
+            QTest::qWait(50);
+        QTRY_COMPARE(captured(), received);
+        QCOMPARE(m_fixture->toasts().texts(), toasts);
     }
 
     // A sleeping Bluetooth printer (11 idle minutes) is woken alone: the network printer the
