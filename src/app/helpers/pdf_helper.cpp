@@ -6,10 +6,9 @@
 #include "app/utils/export/export_file.h"
 #include "app/utils/export/export_table.h"
 #include "app/widgets/avathar_helper.h"
-#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/dialog_buttons.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 
@@ -74,6 +73,9 @@ QWidget *templateTicks(const QList<TemplateModel> &templates,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
+    // The ticks stand on the dialog's own panel.
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
     scroll->setFixedSize(listWidth, listHeight);
     return scroll;
 }
@@ -144,12 +146,27 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
     auto *heading = new CustomText(title, titleStyle, view);
     heading->setObjectName(u"pdfPrintDialogTitle"_s);
 
-    dialog_buttons::YesNoRow answer = dialog_buttons::makeYesNoRow(view);
-    answer.no->setObjectName(u"pdfPrintNo"_s);
-    answer.yes->setObjectName(u"pdfPrintYes"_s);
-    QObject::connect(answer.no, &IconButtonV2::tapped, view,
+    // "Yes" prints, so it stands out in the danger colour; "No" is the quiet grey.
+    const auto answerButton = [view](const QString &title, const QColor &fill, QColor text) {
+        IconButtonV2::Options look;
+        look.title = title;
+        look.bgColor = fill;
+        look.titleColor = std::move(text);
+        look.showBorder = false;
+        look.titleWeight = 500;
+        auto *button = new IconButtonV2(std::move(look), view);
+        button->setMaximumSize(200, 40);
+        button->setMinimumHeight(40);
+        return button;
+    };
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2 *no = answerButton(u"No"_s, roles.raised, roles.text);
+    no->setObjectName(u"pdfPrintNo"_s);
+    IconButtonV2 *yes = answerButton(u"Yes"_s, roles.danger, Qt::white);
+    yes->setObjectName(u"pdfPrintYes"_s);
+    QObject::connect(no, &IconButtonV2::tapped, view,
                      [view] { CustomDialogue::closeWith(view, QVariant()); });
-    QObject::connect(answer.yes, &IconButtonV2::tapped, view,
+    QObject::connect(yes, &IconButtonV2::tapped, view,
                      [view] { CustomDialogue::closeWith(view, true); });
 
     auto *tiles = ui::row(
@@ -158,7 +175,8 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
          new ButtonWidget(actions.onShare, u":/assets/icons/share.svg"_s, u"Share"_s)});
     for (int i = 0; i < tiles->count(); ++i)
         tiles->setStretch(i, 1);
-    auto *column = ui::column({heading, templateTicks(templates, selected), answer.row, tiles});
+    auto *column = ui::column({heading, templateTicks(templates, selected),
+                               ui::row({ui::Item(no).grow(1), ui::Item(yes).grow(1)}), tiles});
     if (actions.onTapDownloadPdf || actions.onTapShareAsImage) {
         auto *more = new QHBoxLayout;
         more->setSpacing(ui::space::normal);
@@ -176,12 +194,12 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
     ui::setLayout(view, column, {dialogPadding, dialogPadding, dialogPadding, dialogPadding});
 
     // Only "Yes" closes with a value; the tiles run their own actions.
-    const auto yes = [onYes = actions.onYes](const QVariant &) {
+    const auto runYes = [onYes = actions.onYes](const QVariant &) {
         if (onYes)
             onYes();
     };
     const int height = view->sizeHint().height();
-    return CustomDialogue::showDialogue(context, view, yes, dialogWidth, height, false);
+    return CustomDialogue::showDialogue(context, view, runYes, dialogWidth, height, false);
 }
 
 QString outputBusinessName()

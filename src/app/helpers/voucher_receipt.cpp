@@ -3,6 +3,8 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/pos_helpers.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
@@ -304,10 +306,12 @@ QCoro::Task<> VoucherReceipt::printToPrintersHandler()
     const std::optional<QByteArray> pdf = co_await generatePdf(m_voucher);
     if (!self || !pdf)
         co_return;
-    if (reportPrinter)
+    if (reportPrinter) {
         reportPrinter(*pdf);
-    else
-        snackbarV2(AlertType::error, u"Error Printing, Contact Support"_s);
+        co_return;
+    }
+    // Failures are the controller's to tell (a printer is named in its toast); the page stays.
+    co_await printInvoiceController()->printReports({}, *pdf);
 }
 
 bool pushVoucherReceipt(const VoucherModel &voucher)
