@@ -191,7 +191,10 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
             .join(u' ');
     const QString contact = header.contactNo ? QString::number(*header.contactNo) : QString();
     const QList<TransactionModel> &lines = *voucher.transactionLines;
-    const bool isPayment = voucher.type == u"payment"_s;
+    // The type's letter case is the writer's ("Payment" from some screens): a payment names the
+    // accounts paid whatever the case, as the voucher templates do.
+    const bool isPayment =
+        voucher.type && voucher.type->compare(u"payment"_s, Qt::CaseInsensitive) == 0;
 
     std::vector<pdf::ElementPtr> content{
         centred(header.businessName, sized(12, true)),
