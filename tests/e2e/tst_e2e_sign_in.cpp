@@ -95,6 +95,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScroller>
@@ -1202,6 +1203,9 @@ void TestE2eSignIn::voucherReceiptAndSaleOutput()
                                  receipt->preview(),
                              stepWaitMs);
     QCOMPARE(receipt->state(), ScreenBase::State::content);
+    QTRY_COMPARE_WITH_TIMEOUT(receipt->preview()->document()->status(), QPdfDocument::Status::Ready,
+                              stepWaitMs);
+    QTest::qWait(200);
     screenshot(u"e2e_voucher_receipt_1366x768.png"_s);
     heldClick(receipt->printButton());
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->routes(), QStringList{u"/layout"_s}, stepWaitMs);
@@ -1231,7 +1235,9 @@ void TestE2eSignIn::voucherReceiptAndSaleOutput()
     OpenedFiles opened;
     QPointer<CustomDialogue> dialog = PosHelpers::showPrintDialogue(*sale, m_window.get());
     QTRY_VERIFY_WITH_TIMEOUT(dialog && dialog->isVisible(), stepWaitMs);
-    screenshot(u"e2e_sale_output_dialog_1366x768.png"_s);
+    // The dialog is a surface of its own over the window.
+    if (const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !folder.isEmpty())
+        dialog->grab().save(QDir(folder).filePath(u"e2e_sale_output_dialog_1366x768.png"_s));
     ButtonWidget *open = nullptr;
     for (ButtonWidget *tile : dialog->findChildren<ButtonWidget *>())
         if (tile->text() == u"Open"_s)

@@ -147,19 +147,21 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
     heading->setObjectName(u"pdfPrintDialogTitle"_s);
 
     // "Yes" prints, so it stands out in the danger colour; "No" is the quiet grey.
-    const auto answerButton = [view](const QString &title, const QColor &fill, QColor text) {
+    const ThemeRoles roles = ThemeHelper::roles();
+    const auto answerButton = [view, &roles](const QString &title, const QColor &fill,
+                                             QColor text) {
         IconButtonV2::Options look;
         look.title = title;
         look.bgColor = fill;
         look.titleColor = std::move(text);
-        look.showBorder = false;
+        // The quiet button keeps the theme's outline, which a light panel needs to show it.
+        look.showBorder = fill != roles.danger;
         look.titleWeight = 500;
         auto *button = new IconButtonV2(std::move(look), view);
         button->setMaximumSize(200, 40);
         button->setMinimumHeight(40);
         return button;
     };
-    const ThemeRoles roles = ThemeHelper::roles();
     IconButtonV2 *no = answerButton(u"No"_s, roles.raised, roles.text);
     no->setObjectName(u"pdfPrintNo"_s);
     IconButtonV2 *yes = answerButton(u"Yes"_s, roles.danger, Qt::white);
