@@ -29,6 +29,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -280,18 +283,18 @@ std::optional<QString> sharePdfHandler(const QByteArray &pdf, const QString &num
     return path;
 }
 
-std::optional<QStringList> shareAsImagesHandler(const QByteArray &pdf, const QString &text,
-                                                bool isReturnImageMode)
+namespace {
+
+// Rasterises and writes every page; runs on a worker, so it reads nothing of the session and
+// touches no widget (the file-name prefix is worked out before).
+std::optional<QStringList> writePageImages(QByteArray pdf, QString folder, QString prefix)
 {
-    QByteArray bytes = pdf;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0)
         return std::nullopt;
-    const QString prefix =
-        outputBusinessName() + u"-invoice-"_s + grid_export::fileNameComponent(text);
     QStringList paths;
     try {
         for (int page = 0; page < document.pageCount(); ++page) {
@@ -312,14 +315,27 @@ std::optional<QStringList> shareAsImagesHandler(const QByteArray &pdf, const QSt
             if (!image.save(&out, "JPEG"))
                 return std::nullopt;
             paths << grid_export::writeExportFile(
-                QDir::tempPath(), prefix + u"-page_"_s + QString::number(page + 1) + u".jpeg"_s,
-                jpeg);
+                folder, prefix + u"-page_"_s + QString::number(page + 1) + u".jpeg"_s, jpeg);
         }
     } catch (const std::exception &) {
         return std::nullopt;
     }
-    document.close();
-    if (!isReturnImageMode && !shareFiles({paths, u"Invoice"_s, text}))
-        return std::nullopt;
     return paths;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QStringList>> shareAsImagesHandler(QByteArray pdf, QString text,
+                                                             bool isReturnImageMode)
+{
+    const QString prefix =
+        outputBusinessName() + u"-invoice-"_s + grid_export::fileNameComponent(text);
+    // Pages at twice their size take a while for a long invoice: the window keeps answering.
+    std::optional<QStringList> paths =
+        co_await QtConcurrent::run(&writePageImages, std::move(pdf), QDir::tempPath(), prefix);
+    if (!paths)
+        co_return std::nullopt;
+    if (!isReturnImageMode && !shareFiles({*paths, u"Invoice"_s, text}))
+        co_return std::nullopt;
+    co_return paths;
 }

@@ -333,7 +333,7 @@ QCoro::Task<PosHelpers::ShareResult> PosHelpers::sharePdfHandler(SaleModel sale,
     if (modes.isReturnPdfMode) {
         result.pdfFile = *path;
     } else if (modes.isReturnImageMode) {
-        const std::optional<QStringList> pages = shareAsImagesHandler(*pdf, caption, true);
+        const std::optional<QStringList> pages = co_await shareAsImagesHandler(*pdf, caption, true);
         QList<QByteArray> images;
         for (const QString &page : pages.value_or(QStringList())) {
             QFile file(page);
@@ -353,7 +353,7 @@ QCoro::Task<PosHelpers::ShareResult> PosHelpers::sharePdfHandler(SaleModel sale,
                        u"Successfully Downloaded, Please check your downloads folder"_s);
         }
     } else if (modes.isImageShareMode) {
-        shareAsImagesHandler(*pdf, caption);
+        co_await shareAsImagesHandler(*pdf, caption);
     } else {
         shareFiles({{*path}, u"Invoice"_s, caption});
     }
