@@ -6,10 +6,9 @@
 #include "app/utils/export/export_file.h"
 #include "app/utils/export/export_table.h"
 #include "app/widgets/avathar_helper.h"
-#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/dialog_buttons.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 
@@ -30,6 +29,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +76,9 @@ QWidget *templateTicks(const QList<TemplateModel> &templates,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
+    // The ticks stand on the dialog's own panel.
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
     scroll->setFixedSize(listWidth, listHeight);
     return scroll;
 }
@@ -144,12 +149,29 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
     auto *heading = new CustomText(title, titleStyle, view);
     heading->setObjectName(u"pdfPrintDialogTitle"_s);
 
-    dialog_buttons::YesNoRow answer = dialog_buttons::makeYesNoRow(view);
-    answer.no->setObjectName(u"pdfPrintNo"_s);
-    answer.yes->setObjectName(u"pdfPrintYes"_s);
-    QObject::connect(answer.no, &IconButtonV2::tapped, view,
+    // "Yes" prints, so it stands out in the danger colour; "No" is the quiet grey.
+    const ThemeRoles roles = ThemeHelper::roles();
+    const auto answerButton = [view, &roles](const QString &title, const QColor &fill,
+                                             QColor text) {
+        IconButtonV2::Options look;
+        look.title = title;
+        look.bgColor = fill;
+        look.titleColor = std::move(text);
+        // The quiet button keeps the theme's outline, which a light panel needs to show it.
+        look.showBorder = fill != roles.danger;
+        look.titleWeight = 500;
+        auto *button = new IconButtonV2(std::move(look), view);
+        button->setMaximumSize(200, 40);
+        button->setMinimumHeight(40);
+        return button;
+    };
+    IconButtonV2 *no = answerButton(u"No"_s, roles.raised, roles.text);
+    no->setObjectName(u"pdfPrintNo"_s);
+    IconButtonV2 *yes = answerButton(u"Yes"_s, roles.danger, Qt::white);
+    yes->setObjectName(u"pdfPrintYes"_s);
+    QObject::connect(no, &IconButtonV2::tapped, view,
                      [view] { CustomDialogue::closeWith(view, QVariant()); });
-    QObject::connect(answer.yes, &IconButtonV2::tapped, view,
+    QObject::connect(yes, &IconButtonV2::tapped, view,
                      [view] { CustomDialogue::closeWith(view, true); });
 
     auto *tiles = ui::row(
@@ -158,7 +180,8 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
          new ButtonWidget(actions.onShare, u":/assets/icons/share.svg"_s, u"Share"_s)});
     for (int i = 0; i < tiles->count(); ++i)
         tiles->setStretch(i, 1);
-    auto *column = ui::column({heading, templateTicks(templates, selected), answer.row, tiles});
+    auto *column = ui::column({heading, templateTicks(templates, selected),
+                               ui::row({ui::Item(no).grow(1), ui::Item(yes).grow(1)}), tiles});
     if (actions.onTapDownloadPdf || actions.onTapShareAsImage) {
         auto *more = new QHBoxLayout;
         more->setSpacing(ui::space::normal);
@@ -176,12 +199,12 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
     ui::setLayout(view, column, {dialogPadding, dialogPadding, dialogPadding, dialogPadding});
 
     // Only "Yes" closes with a value; the tiles run their own actions.
-    const auto yes = [onYes = actions.onYes](const QVariant &) {
+    const auto runYes = [onYes = actions.onYes](const QVariant &) {
         if (onYes)
             onYes();
     };
     const int height = view->sizeHint().height();
-    return CustomDialogue::showDialogue(context, view, yes, dialogWidth, height, false);
+    return CustomDialogue::showDialogue(context, view, runYes, dialogWidth, height, false);
 }
 
 QString outputBusinessName()
@@ -260,18 +283,18 @@ std::optional<QString> sharePdfHandler(const QByteArray &pdf, const QString &num
     return path;
 }
 
-std::optional<QStringList> shareAsImagesHandler(const QByteArray &pdf, const QString &text,
-                                                bool isReturnImageMode)
+namespace {
+
+// Rasterises and writes every page; runs on a worker, so it reads nothing of the session and
+// touches no widget (the file-name prefix is worked out before).
+std::optional<QStringList> writePageImages(QByteArray pdf, QString folder, QString prefix)
 {
-    QByteArray bytes = pdf;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::ReadOnly);
     QPdfDocument document;
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0)
         return std::nullopt;
-    const QString prefix =
-        outputBusinessName() + u"-invoice-"_s + grid_export::fileNameComponent(text);
     QStringList paths;
     try {
         for (int page = 0; page < document.pageCount(); ++page) {
@@ -292,14 +315,27 @@ std::optional<QStringList> shareAsImagesHandler(const QByteArray &pdf, const QSt
             if (!image.save(&out, "JPEG"))
                 return std::nullopt;
             paths << grid_export::writeExportFile(
-                QDir::tempPath(), prefix + u"-page_"_s + QString::number(page + 1) + u".jpeg"_s,
-                jpeg);
+                folder, prefix + u"-page_"_s + QString::number(page + 1) + u".jpeg"_s, jpeg);
         }
     } catch (const std::exception &) {
         return std::nullopt;
     }
-    document.close();
-    if (!isReturnImageMode && !shareFiles({paths, u"Invoice"_s, text}))
-        return std::nullopt;
     return paths;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QStringList>> shareAsImagesHandler(QByteArray pdf, QString text,
+                                                             bool isReturnImageMode)
+{
+    const QString prefix =
+        outputBusinessName() + u"-invoice-"_s + grid_export::fileNameComponent(text);
+    // Pages at twice their size take a while for a long invoice: the window keeps answering.
+    std::optional<QStringList> paths =
+        co_await QtConcurrent::run(&writePageImages, std::move(pdf), QDir::tempPath(), prefix);
+    if (!paths)
+        co_return std::nullopt;
+    if (!isReturnImageMode && !shareFiles({*paths, u"Invoice"_s, text}))
+        co_return std::nullopt;
+    co_return paths;
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCoroTask>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,7 +87,8 @@ std::optional<QString> sharePdfHandler(const QByteArray &pdf, const QString &num
 
 // Renders every page to a JPEG at twice its size in points, as
 // "<business>-invoice-<text>-page_<n>.jpeg" in the temporary folder, and shares them with the
-// subject "Invoice" and `text`, unless `isReturnImageMode` only asks for the files. The paths in
-// page order; nothing when the PDF has no page or any step failed (no message is shown).
-std::optional<QStringList> shareAsImagesHandler(const QByteArray &pdf, const QString &text,
-                                                bool isReturnImageMode = false);
+// subject "Invoice" and `text`, unless `isReturnImageMode` only asks for the files. The pages are
+// drawn on a worker. The paths in page order; nothing when the PDF has no page or any step
+// failed (no message is shown).
+QCoro::Task<std::optional<QStringList>> shareAsImagesHandler(QByteArray pdf, QString text,
+                                                             bool isReturnImageMode = false);

@@ -1,11 +1,11 @@
 #include "app/helpers/pos_helpers.h"
 
 #include "app/core/app_config.h"
+#include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/pdf_helper.h"
-#include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/settings_getters.h"
-#include "app/helpers/template_helper/template_dispatch.h"
 #include "app/helpers/whatsapp_bot_queue.h"
 #include "app/routes/page_stack.h"
 #include "app/session/print_template_store.h"
@@ -158,60 +158,51 @@ PosHelpers::InvoiceOutput &installedOutput()
     return output;
 }
 
-// The template the controller takes for an empty id: the first default that fits, else the
-// first that fits.
-std::optional<TemplateModel> chosenTemplate(const SaleModel &sale, const QString &templateId)
+} // namespace
+
+// The application's print controller, made and bound to the printers when a sale is output
+// before sign-in registered one.
+PrintInvoiceControllerV2 *printInvoiceController()
 {
-    const QList<TemplateModel> candidates = PosHelpers::printTemplatesFor(sale);
-    if (!templateId.isEmpty()) {
-        const PrintTemplateStore *store = PrintTemplateStore::instance();
-        for (const TemplateModel &saved : store->invoiceTemplateList())
-            if (saved.id == templateId)
-                return saved;
-    }
-    for (const TemplateModel &candidate : candidates)
-        if (candidate.isDefault.value_or(false))
-            return candidate;
-    if (!candidates.isEmpty())
-        return candidates.first();
-    return std::nullopt;
+    if (auto *found = Container::find<PrintInvoiceControllerV2>())
+        return found;
+    const Container::ScopeGuard unscoped(0);
+    auto *made = new PrintInvoiceControllerV2;
+    made->onInit();
+    return Container::put(made, {.tag = {}, .permanent = true});
 }
 
-QCoro::Task<std::optional<QByteArray>> defaultInvoicePdf(SaleModel sale, QString templateId)
+namespace {
+
+QCoro::Task<std::optional<QByteArray>> controllerInvoicePdf(SaleModel sale, QString templateId)
 {
-    const std::optional<TemplateModel> chosen = chosenTemplate(sale, templateId);
-    if (!chosen) {
-        snackbarV2(AlertType::error, u"No invoice template found"_s);
+    QPointer<PrintInvoiceControllerV2> controller = printInvoiceController();
+    try {
+        QByteArray pdf = co_await controller->getInvoiceTemplate(templateId, true, sale);
+        co_return pdf;
+    } catch (const std::exception &error) {
+        snackbarV2(AlertType::error, QString::fromUtf8(error.what()));
         co_return std::nullopt;
     }
-    const TemplateHelper::InvoiceDesign design =
-        co_await TemplateHelper::getTemplate(*chosen, TemplateHelper::PrintDocument(sale));
-    if (!design.ok()) {
-        snackbarV2(AlertType::error,
-                   design.error.isEmpty() ? u"Error Printing, Contact Support"_s : design.error);
-        co_return std::nullopt;
-    }
-    co_return design.bytes;
 }
 
 PosHelpers::InvoiceOutput output()
 {
     PosHelpers::InvoiceOutput output = installedOutput();
     if (!output.invoicePdf)
-        output.invoicePdf = &defaultInvoicePdf;
+        output.invoicePdf = &controllerInvoicePdf;
     if (!output.printInvoice) {
-        output.printInvoice = [](const SaleModel &, const QString &, std::function<void()>) {
-            snackbarV2(AlertType::error, u"Error Printing, Contact Support"_s);
+        output.printInvoice = [](const SaleModel &sale, const QString &design,
+                                 std::function<void()> onSent) {
+            PrintInvoiceControllerV2 *controller = printInvoiceController();
+            QCoro::connect(controller->printInvoice(sale, std::move(onSent), design), controller,
+                           [](bool) {});
         };
     }
     if (!output.previewInvoice) {
         output.previewInvoice = [](const SaleModel &sale) {
-            QCoro::connect(defaultInvoicePdf(sale, QString()), qApp,
-                           [invoiceNo = sale.invoiceNo.value_or(QString())](
-                               const std::optional<QByteArray> &pdf) {
-                               if (pdf)
-                                   pushPdfPreview(*pdf, invoiceNo);
-                           });
+            PrintInvoiceControllerV2 *controller = printInvoiceController();
+            QCoro::connect(controller->previewInvoice(sale), controller, [] {});
         };
     }
     return output;
@@ -342,7 +333,7 @@ QCoro::Task<PosHelpers::ShareResult> PosHelpers::sharePdfHandler(SaleModel sale,
     if (modes.isReturnPdfMode) {
         result.pdfFile = *path;
     } else if (modes.isReturnImageMode) {
-        const std::optional<QStringList> pages = shareAsImagesHandler(*pdf, caption, true);
+        const std::optional<QStringList> pages = co_await shareAsImagesHandler(*pdf, caption, true);
         QList<QByteArray> images;
         for (const QString &page : pages.value_or(QStringList())) {
             QFile file(page);
@@ -362,7 +353,7 @@ QCoro::Task<PosHelpers::ShareResult> PosHelpers::sharePdfHandler(SaleModel sale,
                        u"Successfully Downloaded, Please check your downloads folder"_s);
         }
     } else if (modes.isImageShareMode) {
-        shareAsImagesHandler(*pdf, caption);
+        co_await shareAsImagesHandler(*pdf, caption);
     } else {
         shareFiles({{*path}, u"Invoice"_s, caption});
     }

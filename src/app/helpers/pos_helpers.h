@@ -15,7 +15,12 @@
 
 class BottomSheetMobile;
 class CustomDialogue;
+class PrintInvoiceControllerV2;
 class QWidget;
+
+// The application's print controller; one is made (and bound to the printers) when none is
+// registered yet.
+PrintInvoiceControllerV2 *printInvoiceController();
 
 // How PosHelpers::sharePdfHandler hands the PDF on; the first flag set wins, in this order. At
 // namespace scope so that it can be a default argument inside the class.
@@ -64,8 +69,8 @@ public:
                                         const std::optional<QString> &uId, double totalAmount,
                                         double discount, double subTotal);
 
-    // Where sale output goes: the print controller by default. Tests (and the print feature,
-    // until it registers) replace it; an empty member keeps the default.
+    // Where sale output goes: the application's print controller by default; tests replace it.
+    // An empty member keeps the default.
     struct InvoiceOutput
     {
         // Prints the sale with one template (`design`, "" to let the controller choose) and

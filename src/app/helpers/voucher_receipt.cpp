@@ -3,6 +3,8 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/pos_helpers.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
@@ -189,7 +191,10 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
             .join(u' ');
     const QString contact = header.contactNo ? QString::number(*header.contactNo) : QString();
     const QList<TransactionModel> &lines = *voucher.transactionLines;
-    const bool isPayment = voucher.type == u"payment"_s;
+    // The type's letter case is the writer's ("Payment" from some screens): a payment names the
+    // accounts paid whatever the case, as the voucher templates do.
+    const bool isPayment =
+        voucher.type && voucher.type->compare(u"payment"_s, Qt::CaseInsensitive) == 0;
 
     std::vector<pdf::ElementPtr> content{
         centred(header.businessName, sized(12, true)),
@@ -304,10 +309,12 @@ QCoro::Task<> VoucherReceipt::printToPrintersHandler()
     const std::optional<QByteArray> pdf = co_await generatePdf(m_voucher);
     if (!self || !pdf)
         co_return;
-    if (reportPrinter)
+    if (reportPrinter) {
         reportPrinter(*pdf);
-    else
-        snackbarV2(AlertType::error, u"Error Printing, Contact Support"_s);
+        co_return;
+    }
+    // Failures are the controller's to tell (a printer is named in its toast); the page stays.
+    co_await printInvoiceController()->printReports({}, *pdf);
 }
 
 bool pushVoucherReceipt(const VoucherModel &voucher)

@@ -63,7 +63,8 @@ public:
     QCoro::Task<> printHandler();
     QCoro::Task<> printToPrintersHandler();
 
-    // Where "Print to printers" sends the PDF; the print controller sets it when it registers.
+    // Replaces where "Print to printers" sends the PDF (tests); unset, the application's print
+    // controller sends it to every printer that takes reports.
     using ReportPrinter = void (*)(const QByteArray &pdf);
     static inline ReportPrinter reportPrinter = nullptr;
 

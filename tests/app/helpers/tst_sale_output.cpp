@@ -217,7 +217,7 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(u"identify"_s).isEmpty())
             QSKIP("identify (ImageMagick) is not installed");
         const std::optional<QStringList> paths =
-            shareAsImagesHandler(pagesPdf(3), u"Invoice #12"_s, true);
+            QCoro::waitFor(shareAsImagesHandler(pagesPdf(3), u"Invoice #12"_s, true));
         QVERIFY(paths);
         QCOMPARE(paths->size(), 3);
         for (int page = 1; page <= 3; ++page) {
@@ -230,7 +230,7 @@ private Q_SLOTS:
             QVERIFY2(identify.ok, qPrintable(identify.error));
             QCOMPARE(QString::fromUtf8(identify.out), u"JPEG 600 800"_s);
         }
-        QVERIFY(!shareAsImagesHandler("not a pdf", u"x"_s, true));
+        QVERIFY(!QCoro::waitFor(shareAsImagesHandler("not a pdf", u"x"_s, true)));
         QVERIFY(m_fixture->toasts().texts().isEmpty());
     }
 
@@ -238,7 +238,8 @@ private Q_SLOTS:
     void imagesAreShared()
     {
         UrlSink sink({u"file"_s});
-        const std::optional<QStringList> paths = shareAsImagesHandler(pagesPdf(2), u"Invoice #5"_s);
+        const std::optional<QStringList> paths =
+            QCoro::waitFor(shareAsImagesHandler(pagesPdf(2), u"Invoice #5"_s));
         QVERIFY(paths);
         QCOMPARE(sink.opened.size(), 1);
         const QMimeData *clip = QGuiApplication::clipboard()->mimeData();

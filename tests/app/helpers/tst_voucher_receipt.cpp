@@ -126,6 +126,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("accounts");
         QTest::newRow("receipt") << u"receipt"_s << QStringList{u"Anu Stores"_s, u"Binu Traders"_s};
         QTest::newRow("payment") << u"payment"_s << QStringList{u"Cash"_s, u"Bank"_s};
+        QTest::newRow("payment spelt with a capital")
+            << u"Payment"_s << QStringList{u"Cash"_s, u"Bank"_s};
     }
     void receiptDocument()
     {
