@@ -19,4 +19,7 @@ public:
     using QObject::QObject;
 
     RxList<UserModel> users;
+    // The users that may be picked as staff here: not blocked (a user without the flag is left
+    // out) and working at the session's selected location, or administrators; in list order.
+    QList<UserModel> activeUsers() const;
 };
