@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class BottomSheetMobile;
 class CustomDialogue;
 class CustomText;
 class FormView;
@@ -73,5 +74,5 @@ CustomDialogue *showPriceEditDialogue(PosV2Controller &controller, qsizetype ind
 
 // The small layouts' price sheet for the cart line at `index`; a tap beside it does not close it.
 // Returns once it is shown.
-CustomDialogue *priceEditingBottomSheet(PosV2Controller &controller, qsizetype index,
-                                        QWidget *context = nullptr);
+BottomSheetMobile *priceEditingBottomSheet(PosV2Controller &controller, qsizetype index,
+                                           QWidget *context = nullptr);

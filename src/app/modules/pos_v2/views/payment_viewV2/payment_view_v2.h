@@ -9,7 +9,8 @@
 class CustomDialogue;
 class IconButtonV2;
 class PosV2Controller;
-class QStackedLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 
 // The payment panel: its tab bar over the open tab's view (`paymentTabIndex`: 0 quick pay,
 // 1 multi pay, 2 extra details, 3 order mode). A small screen shows the "Payment" bar and the
@@ -40,7 +41,8 @@ private:
     QPointer<PosV2Controller> m_controller;
     bool m_isSmall;
     QList<Tab> m_tabs;
-    QStackedLayout *m_stack = nullptr;
+    QHBoxLayout *m_tabBar = nullptr;
+    QVBoxLayout *m_body = nullptr;
     QList<QWidget *> m_views; // by tab index, made when first opened
 };
 

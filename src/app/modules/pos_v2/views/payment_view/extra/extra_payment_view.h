@@ -47,7 +47,7 @@ public:
     QLineEdit *eWayBillInput() const;
     QLineEdit *discountInput() const;
     ChoiceField &discountType() { return m_discountType; }
-    QWidget *noteInput() const;
+    CustomInputFormField *noteInput() const { return m_note; }
     IconButtonV2 *saveButton() const { return m_save; }
     // Null on a small screen.
     IconButtonV2 *cancelButton() const { return m_cancel; }
@@ -67,6 +67,7 @@ private:
     CustomerDropDownSearch *m_customer = nullptr;
     UserDropDownSearch *m_staff = nullptr;
     CustomInputFormField *m_date = nullptr;
+    CustomInputFormField *m_note = nullptr;
     FormView *m_taxForm = nullptr;
     FormView *m_discountForm = nullptr;
     FormView *m_textForm = nullptr;
