@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A bill of `total` under `decimals` business decimals.
-std::unique_ptr<PosV2Controller> billOf(double total, int decimals = 2)
+std::unique_ptr<PosV2Controller> panelBillOf(double total, int decimals = 2)
 {
     auto c = std::make_unique<PosV2Controller>();
     c->decimalPoints = decimals;
@@ -51,7 +51,7 @@ std::unique_ptr<PosV2Controller> billOf(double total, int decimals = 2)
     return c;
 }
 
-void paid(PosV2Controller &c, double amount)
+void panelPaid(PosV2Controller &c, double amount)
 {
     TransactionModel line;
     line.name = u"Petty Cash"_s;
@@ -60,7 +60,7 @@ void paid(PosV2Controller &c, double amount)
 }
 
 template<typename Dialog>
-Dialog *shownChooser()
+Dialog *panelChooser()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<Dialog *>(widget); dialog && dialog->isVisible())
@@ -69,7 +69,17 @@ Dialog *shownChooser()
     return nullptr;
 }
 
-QByteArray accountsPage(const QByteArray &docs)
+// Picks the entry as the user does: the list's choice, then its activation.
+void choosePanelEntry(QComboBox *list, const QString &text)
+{
+    QVERIFY(list);
+    const int index = text.isEmpty() ? 0 : list->findText(text);
+    QVERIFY(index >= 0);
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+QByteArray panelAccountsPage(const QByteArray &docs)
 {
     return R"({"success":true,"data":{"docs":[)" + docs +
            R"(],"totalDocs":2,"totalPages":1,"page":0,"limit":10}})";
@@ -99,7 +109,7 @@ class TstPosV2PaymentPanel : public QObject
     {
         m_fixture->server().onJson(
             u"GET"_s, u"accounts/search/v2"_s, 200,
-            accountsPage(R"({"_id":"BANK","name":"State Bank"},{"_id":"CASH","name":"Petty Cash"})"));
+            panelAccountsPage(R"({"_id":"BANK","name":"State Bank"},{"_id":"CASH","name":"Petty Cash"})"));
         auto *accounts = Container::put(new AccountsController);
         QTRY_COMPARE(accounts->paymentAccounts.size(), 2);
     }
@@ -138,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QList<int>, keys);
         QFETCH(QString, after);
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         c->amountReceivedController.setValue(before);
         AmountInputSection section(*c, false);
         section.resize(400, 500);
@@ -168,7 +178,7 @@ private Q_SLOTS:
         QFETCH(bool, hold);
         QFETCH(QString, after);
         QFETCH(bool, recomputed);
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         c->amountReceivedController.setValue(before);
         AmountInputSection section(*c, true);
         section.resize(400, 500);
@@ -213,8 +223,8 @@ private Q_SLOTS:
         QFETCH(double, linesPaid);
         QFETCH(bool, multiPay);
         QFETCH(QString, error);
-        auto c = billOf(total, decimals);
-        paid(*c, linesPaid);
+        auto c = panelBillOf(total, decimals);
+        panelPaid(*c, linesPaid);
         c->amountReceivedController.setValue(u"7"_s);
         std::unique_ptr<QWidget> view;
         IconButtonV2 *key = nullptr;
@@ -253,7 +263,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, after);
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         c->amountReceivedController.setValue(before);
         AmountInputSection section(*c, false);
         section.resize(400, 500);
@@ -290,9 +300,9 @@ private Q_SLOTS:
     {
         QFETCH(double, linesPaid);
         QFETCH(QString, received);
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         TotalSection totals(*c, false);
-        paid(*c, linesPaid);
+        panelPaid(*c, linesPaid);
         c->amountReceivedController.setValue(received);
         c->balanceAmountHandler();
         QTEST(totals.paymentDueValue()->text(), "due");
@@ -305,7 +315,7 @@ private Q_SLOTS:
     void paymentLinesAndAccounts()
     {
         offerAccounts();
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         c->cashAccountId.set(u"CASH"_s);
         PaymentAccountsSections accounts(*c);
         PaymentLines lines(*c, false);
@@ -366,13 +376,13 @@ private Q_SLOTS:
             role.permissions = {u"Add Sale"_s};
             user.role = role;
         });
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         ExtraPaymentView view(*c, false);
         view.show();
         QTest::mouseClick(view.dateInput()->lineEdit(), Qt::LeftButton);
         QVERIFY(m_fixture->toasts().contains(AlertType::error,
                                              u"You Are Not Authorized For This"_s));
-        QVERIFY(!shownChooser<DatePickerDialog>());
+        QVERIFY(!panelChooser<DatePickerDialog>());
         QCOMPARE(c->saleDateController.value(), QString());
     }
 
@@ -390,27 +400,27 @@ private Q_SLOTS:
         QFETCH(bool, acceptDay);
         QFETCH(bool, acceptTime);
         QFETCH(QString, shown);
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         ExtraPaymentView view(*c, false);
         view.show();
         QTest::mouseClick(view.dateInput()->lineEdit(), Qt::LeftButton);
-        QTRY_VERIFY(shownChooser<DatePickerDialog>());
-        auto *day = shownChooser<DatePickerDialog>();
+        QTRY_VERIFY(panelChooser<DatePickerDialog>());
+        auto *day = panelChooser<DatePickerDialog>();
         QCOMPARE(day->calendar()->minimumDate(), QDate(1900, 1, 1));
         day->calendar()->setSelectedDate(QDate(2024, 3, 5));
         if (!acceptDay) {
             day->reject();
         } else {
             day->accept();
-            QTRY_VERIFY(shownChooser<TimePickerDialog>());
-            auto *time = shownChooser<TimePickerDialog>();
+            QTRY_VERIFY(panelChooser<TimePickerDialog>());
+            auto *time = panelChooser<TimePickerDialog>();
             time->timeEdit()->setTime(QTime(9, 7));
             if (acceptTime)
                 time->accept();
             else
                 time->reject();
         }
-        QTRY_VERIFY(!shownChooser<DatePickerDialog>() && !shownChooser<TimePickerDialog>());
+        QTRY_VERIFY(!panelChooser<DatePickerDialog>() && !panelChooser<TimePickerDialog>());
         QTRY_COMPARE(c->saleDateController.value(), shown);
         QCOMPARE(view.dateInput()->text(), shown);
     }
@@ -421,7 +431,7 @@ private Q_SLOTS:
             s.taxSettings.isGSTEnabled = true;
             s.taxSettings.isVATEnabled = true;
         });
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         ExtraPaymentView view(*c, false);
         view.show();
         auto *gst = qobject_cast<QComboBox *>(view.gstInput());
@@ -431,12 +441,12 @@ private Q_SLOTS:
         for (int i = 0; i < gst->count(); ++i)
             offered.append(gst->itemText(i));
         QCOMPARE(offered, (QStringList{QString(), u"LGST"_s, u"IGST"_s}));
-        gst->setCurrentIndex(gst->findText(u"IGST"_s));
+        choosePanelEntry(gst, u"IGST"_s);
         QCOMPARE(c->gstType(), u"IGST"_s);
         // Both lists write the one treatment; the last choice wins.
-        vat->setCurrentIndex(vat->findText(u"Outside GCC"_s));
+        choosePanelEntry(vat, u"Outside GCC"_s);
         QCOMPARE(c->gstType(), u"Outside GCC"_s);
-        gst->setCurrentIndex(0);
+        choosePanelEntry(gst, QString());
         QCOMPARE(c->gstType(), QString());
         QVERIFY(view.eWayBillInput());
         QVERIFY(!ExtraPaymentView(*c, true).eWayBillInput());
@@ -444,7 +454,7 @@ private Q_SLOTS:
 
     void extraDiscountEnterClosesThePanel()
     {
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
         c->paymentTabIndex.set(2);
         auto *extra = panel->findChild<ExtraPaymentView *>();
@@ -475,7 +485,7 @@ private Q_SLOTS:
         QFETCH(bool, orderMode);
         QFETCH(QList<int>, tabs);
         showWindow(size);
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         c->isOrderMode.set(orderMode);
         c->paymentTabIndex.set(0);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
@@ -497,9 +507,9 @@ private Q_SLOTS:
 
     void cancelKeepsTheBill()
     {
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         c->amountReceivedController.setValue(u"300"_s);
-        paid(*c, 100);
+        panelPaid(*c, 100);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
         auto *quick = panel->findChild<QuickPayView *>();
         QVERIFY(quick->cancelButton());
@@ -525,7 +535,7 @@ private Q_SLOTS:
         QFETCH(bool, small);
         m_fixture->session().businessSettings.update(
             [enabled](BusinessSettings &s) { s.posSettings.isSalePersonEnabled = enabled; });
-        auto c = billOf(1000);
+        auto c = panelBillOf(1000);
         QuickPayView view(*c, small);
         QCOMPARE(view.salePersonPicker() != nullptr, enabled);
         // The small extra tab offers staff whatever the setting; the large one follows it.
@@ -540,8 +550,8 @@ private Q_SLOTS:
         SessionFixture::useTheme(1, dark);
         offerAccounts();
         showWindow(size);
-        auto c = billOf(1000);
-        paid(*c, 400);
+        auto c = panelBillOf(1000);
+        panelPaid(*c, 400);
         c->amountReceivedController.setValue(u"120"_s);
         const QString tag = (dark ? u"dark-"_s : u"light-"_s) + QString::number(size.width());
         const QList<int> tabs = size.width() < 768 ? QList<int>{0, 1, 2} : QList<int>{0, 2};

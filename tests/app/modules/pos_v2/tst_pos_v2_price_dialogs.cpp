@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One cart line sold at 100 that cost 80 (60 before a tax of 20).
-void addLineOf100(PosV2Controller &c)
+void priceLineOf100(PosV2Controller &c)
 {
     ProductModel product;
     product.id = u"P1"_s;
@@ -39,13 +39,23 @@ void addLineOf100(PosV2Controller &c)
     c.addProductHandler(product, variation);
 }
 
-void retype(QLineEdit *edit, const QString &text)
+void priceRetype(QLineEdit *edit, const QString &text)
 {
     QVERIFY(edit);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+// Picks the entry as the user does: the list's choice, then its activation.
+void choosePriceEntry(QComboBox *list, const QString &text)
+{
+    QVERIFY(list);
+    const int index = text.isEmpty() ? 0 : list->findText(text);
+    QVERIFY(index >= 0);
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
 }
 
 PriceEditDialogue *priceView(QWidget *surface)
@@ -105,16 +115,16 @@ private Q_SLOTS:
     void summaryFollowsTheTyping()
     {
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         QPointer<CustomDialogue> dialog = showPriceEditDialogue(c, 0, m_window.get());
         PriceEditDialogue *view = priceView(dialog);
         QVERIFY(view);
-        retype(view->input(u"unitPrice"), u"100"_s);
+        priceRetype(view->input(u"unitPrice"), u"100"_s);
         auto *type = qobject_cast<QComboBox *>(view->discountTypeInput());
         QVERIFY(type);
         type->setFocus();
-        type->setCurrentIndex(type->findText(u"Percentage"_s));
-        retype(view->input(u"lineDiscountInputController"), u"10"_s);
+        choosePriceEntry(type, u"Percentage"_s);
+        priceRetype(view->input(u"lineDiscountInputController"), u"10"_s);
         QCOMPARE(view->priceBefore()->text(), u"100"_s);
         QCOMPARE(view->discountShown()->text(), u"10.00"_s);
         QCOMPARE(view->priceAfter()->text(), u"90.0"_s);
@@ -131,12 +141,12 @@ private Q_SLOTS:
     void percentageNeverExceedsThePrice()
     {
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         QPointer<CustomDialogue> dialog = showPriceEditDialogue(c, 0, m_window.get());
         PriceEditDialogue *view = priceView(dialog);
         auto *type = qobject_cast<QComboBox *>(view->discountTypeInput());
-        type->setCurrentIndex(type->findText(u"Percentage"_s));
-        retype(view->input(u"lineDiscountInputController"), u"150"_s);
+        choosePriceEntry(type, u"Percentage"_s);
+        priceRetype(view->input(u"lineDiscountInputController"), u"150"_s);
         QCOMPARE(view->discountShown()->text(), u"100.00"_s);
         QCOMPARE(view->priceAfter()->text(), u"0.0"_s);
     }
@@ -154,10 +164,10 @@ private Q_SLOTS:
         QFETCH(QString, price);
         QFETCH(bool, warned);
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         PriceEditDialogue *view = priceView(showPriceEditDialogue(c, 0, m_window.get()));
         QVERIFY(!view->costWarning()->isVisible());
-        retype(view->input(u"unitPrice"), price);
+        priceRetype(view->input(u"unitPrice"), price);
         QCOMPARE(view->costWarning()->isVisible(), warned);
         QCOMPARE(view->costWarning()->text(),
                  u"Warning: Sale Price Is Lower Than Purchase Cost "_s);
@@ -182,7 +192,7 @@ private Q_SLOTS:
         QFETCH(bool, discount);
         signIn(permissions);
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         PriceEditDialogue *dialog = priceView(showPriceEditDialogue(c, 0, m_window.get()));
         BottomSheetMobile *sheet = priceEditingBottomSheet(c, 0, m_window.get());
         PriceEditDialogue *sheetView = priceView(sheet);
@@ -206,7 +216,7 @@ private Q_SLOTS:
         m_fixture->session().businessSettings.update(
             [](BusinessSettings &s) { s.inventorySettings.isMrpDisabled = true; });
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         PriceEditDialogue *dialog = priceView(showPriceEditDialogue(c, 0, m_window.get()));
         QVERIFY(!dialog->showsMrp());
         QVERIFY(!dialog->input(u"unitMrp"));
@@ -232,23 +242,23 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         PriceEditDialogue *view = priceView(showPriceEditDialogue(c, 0, m_window.get()));
         for (const QStringView key : {u"unitMrp", u"unitPrice", u"quantity"}) {
-            retype(view->input(key), typed);
+            priceRetype(view->input(key), typed);
             QCOMPARE(view->input(key)->text(), kept);
             QCOMPARE(c.dependency(key, 0), kept);
         }
         DiscountDialogue *discount =
             showDiscountDialogue(c, m_window.get())->findChild<DiscountDialogue *>();
-        retype(discount->discountInput(), typed);
+        priceRetype(discount->discountInput(), typed);
         QCOMPARE(c.billDiscountController.value(), kept);
     }
 
     void arrowsWalkTheFields()
     {
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         PriceEditDialogue *view = priceView(showPriceEditDialogue(c, 0, m_window.get()));
         QLineEdit *mrp = view->input(u"unitMrp");
         mrp->setFocus();
@@ -291,7 +301,7 @@ private Q_SLOTS:
         users->users.assign({anu, blocked});
 
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         QPointer<CustomDialogue> dialog = showPriceEditDialogue(c, 0, m_window.get());
         PriceEditDialogue *view = priceView(dialog);
         QVERIFY(view->staffPicker());
@@ -311,17 +321,17 @@ private Q_SLOTS:
     void billDiscountTakesEffectAtOnce()
     {
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         QPointer<CustomDialogue> dialog = showDiscountDialogue(c, m_window.get());
         auto *view = dialog->findChild<DiscountDialogue *>();
-        retype(view->discountInput(), u"10"_s);
+        priceRetype(view->discountInput(), u"10"_s);
         QCOMPARE(view->subTotalShown()->text(), u"100.00"_s);
         QCOMPARE(view->discountShown()->text(), u"10.00"_s);
         QCOMPARE(view->totalShown()->text(), u"90.00"_s);
         auto *type = qobject_cast<QComboBox *>(view->typeInput());
-        type->setCurrentIndex(type->findText(u"Percentage"_s));
+        choosePriceEntry(type, u"Percentage"_s);
         QCOMPARE(c.billDiscountType(), 2);
-        retype(view->discountInput(), u"12.5"_s);
+        priceRetype(view->discountInput(), u"12.5"_s);
         QCOMPARE(view->discountShown()->text(), u"12.50"_s);
         QCOMPARE(view->totalShown()->text(), u"87.50"_s);
         // Enter in the discount only closes: the discount is in the bill already.
@@ -334,7 +344,7 @@ private Q_SLOTS:
     {
         signIn(QStringList{u"Add Sale"_s});
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         auto *view = showDiscountDialogue(c, m_window.get())->findChild<DiscountDialogue *>();
         QVERIFY(!view->discountInput()->isEnabled());
         QVERIFY(!view->typeInput()->isEnabled());
@@ -348,7 +358,7 @@ private Q_SLOTS:
         SessionFixture::useTheme(1, dark);
         showWindow(size);
         PosV2Controller c;
-        addLineOf100(c);
+        priceLineOf100(c);
         c.setDependency(u"unitPrice", 0, u"70"_s);
         const bool small = size.width() < 768;
         const QString tag = (dark ? u"dark-"_s : u"light-"_s) + QString::number(size.width());

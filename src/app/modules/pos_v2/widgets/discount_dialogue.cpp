@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -81,8 +82,6 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
                              0));
     ArrowFocus::install(this);
     showTotals();
-    if (QLineEdit *edit = discountInput(); edit && edit->isEnabled())
-        edit->setFocus();
 }
 
 QLineEdit *DiscountDialogue::discountInput() const
@@ -124,6 +123,12 @@ CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *conte
         return QSize(std::min(window.width(), width),
                      std::min(window.height(), view->sizeHint().height()));
     };
-    return CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), view,
-                                frame);
+    CustomDialogue *dialog = CustomDialogue::open(
+        context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
+    // The discount takes the keyboard once the surface has given it to its first control.
+    QTimer::singleShot(0, view, [view] {
+        if (QLineEdit *edit = view->discountInput(); edit && edit->isEnabled())
+            edit->setFocus(Qt::OtherFocusReason);
+    });
+    return dialog;
 }

@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -176,11 +177,14 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
     }
     showSummary();
 
-    // The first number field that may be changed takes the keyboard.
+}
+
+void PriceEditDialogue::focusFirstField()
+{
     for (const QString &key : {mrpKey, priceKey, quantityKey}) {
         if (QLineEdit *edit = input(key); edit && edit->isEnabled()) {
-            edit->setFocus();
-            break;
+            edit->setFocus(Qt::OtherFocusReason);
+            return;
         }
     }
 }
@@ -249,14 +253,19 @@ CustomDialogue *showPriceEditDialogue(PosV2Controller &controller, qsizetype ind
         return QSize(std::min(window.width(), wanted.width()),
                      std::min(window.height() - 40, wanted.height()));
     };
-    return CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), framed,
-                                frame);
+    CustomDialogue *dialog = CustomDialogue::open(
+        context ? context : CustomDialogue::hostWindow(nullptr), framed, frame);
+    // The surface gives the focus to its first control as it opens; the form's own comes after.
+    QTimer::singleShot(0, view, &PriceEditDialogue::focusFirstField);
+    return dialog;
 }
 
 BottomSheetMobile *priceEditingBottomSheet(PosV2Controller &controller, qsizetype index,
                                            QWidget *context)
 {
     auto *view = new PriceEditDialogue(controller, index, PriceEditDialogue::Variant::sheet);
-    return BottomSheetMobile::customBottomSheetMobile(
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
         context ? context : CustomDialogue::hostWindow(nullptr), {view}, false);
+    QTimer::singleShot(0, view, &PriceEditDialogue::focusFirstField);
+    return sheet;
 }

@@ -45,6 +45,9 @@ public:
     UserDropDownSearch *staffPicker() const { return m_staff; }
     IconButtonV2 *doneButton() const { return m_done; }
 
+    // The first number field that may be changed takes the keyboard (once the surface is up).
+    void focusFirstField();
+
 private:
     void showSummary();
     void done();

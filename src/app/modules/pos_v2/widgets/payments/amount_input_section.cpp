@@ -41,6 +41,7 @@ CustomInputFormField *makeAmountReceivedField(PosV2Controller &controller, bool 
     o.hintFontSize = 16;
     o.textAlign = Qt::AlignLeft;
     o.inputformatter = new PrefixFilterValidator(pos_entry::amountFilter);
+    o.maxLine = 1;
     o.isStatic = readOnly;
     o.autofocus = true;
     o.required = false;

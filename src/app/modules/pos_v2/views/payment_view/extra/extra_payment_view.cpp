@@ -119,6 +119,7 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
 
     CustomInputFormField::Options date;
     date.initialValue = controller.saleDateController.value();
+    date.maxLine = 1;
     date.isStatic = true;
     date.required = false;
     date.textAlign = Qt::AlignLeft;
@@ -131,7 +132,7 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
             m_date->setText(owner->saleDateController.value());
     });
 
-    // The two tax lists write the one treatment; each shows it when it is one of its own.
+    // The two tax lists write the one treatment.
     m_gstShown = isGSTEnabled();
     m_vatShown = isVATEnabled();
     m_gst.setChoices({{QString(), QString()}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
@@ -140,19 +141,12 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
                       {u"Intra GCC"_s, u"Intra GCC"_s},
                       {u"Outside GCC"_s, u"Outside GCC"_s}});
     m_vat.setHint(u"Vat Type"_s);
+    // A treatment of the other list shows as no choice in this one.
     const auto showTreatment = [this, owner] {
         if (!owner)
             return;
-        const QString treatment = owner->gstType();
-        const auto own = [&](const ChoiceField &list) {
-            for (const auto &choice : list.choices()) {
-                if (choice.first == treatment)
-                    return treatment;
-            }
-            return QString();
-        };
-        m_gst.load(own(m_gst));
-        m_vat.load(own(m_vat));
+        m_gst.load(owner->gstType());
+        m_vat.load(owner->gstType());
     };
     showTreatment();
     connect(&controller.gstType, &RxBase::changed, this, showTreatment);
