@@ -160,7 +160,7 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
     });
     connect(&controller.viewRefresh, &RxBase::changed, this, &PriceEditDialogue::showSummary);
 
-    auto *content = new QWidget;
+    auto *content = m_content = new QWidget;
     auto *column = ui::column({m_prices, m_warning, m_quantity, ui::divider(), m_discountForm,
                                summary, ui::divider()});
     if (staffRow)
@@ -177,6 +177,14 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
     }
     showSummary();
 
+}
+
+QSize PriceEditDialogue::sizeHint() const
+{
+    if (!m_content || m_variant == Variant::sheet)
+        return QWidget::sizeHint();
+    // As tall as the column needs at its fixed width; the scroll bar gets room beside it.
+    return {priceFormWidth + 16, m_content->minimumSizeHint().height()};
 }
 
 void PriceEditDialogue::focusFirstField()
@@ -248,8 +256,9 @@ CustomDialogue *showPriceEditDialogue(PosV2Controller &controller, qsizetype ind
     auto *framed = ui::titled(name, view);
     CustomDialogue::Frame frame;
     frame.dismissible = false;
-    frame.box = [framed](QSize window) {
-        const QSize wanted = framed->sizeHint();
+    frame.box = [view](QSize window) {
+        // The form and the title band above it.
+        const QSize wanted = view->sizeHint() + QSize(0, 56);
         return QSize(std::min(window.width(), wanted.width()),
                      std::min(window.height() - 40, wanted.height()));
     };

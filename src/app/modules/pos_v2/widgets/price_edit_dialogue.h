@@ -48,6 +48,9 @@ public:
     // The first number field that may be changed takes the keyboard (once the surface is up).
     void focusFirstField();
 
+    // The whole form, however much of it the scrolling column shows.
+    QSize sizeHint() const override;
+
 private:
     void showSummary();
     void done();
@@ -57,6 +60,7 @@ private:
     Variant m_variant;
     bool m_mrpShown = true;
     ChoiceField m_discountType{QStringLiteral("Discount Type")};
+    QWidget *m_content = nullptr;
     FormView *m_prices = nullptr;
     FormView *m_quantity = nullptr;
     FormView *m_discountForm = nullptr;

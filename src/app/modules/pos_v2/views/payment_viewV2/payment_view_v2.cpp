@@ -106,7 +106,7 @@ void PaymentViewV2::showTab()
         QColor fill;
         QColor ink;
         if (m_isSmall) {
-            fill = isOpen ? roles.surface : roles.subtle;
+            fill = isOpen ? roles.surface : ThemeHelper::getTableHeaderColor();
             ink = isOpen && index == multiPayTab ? roles.primary : roles.text;
         } else {
             fill = isOpen ? roles.primary : ThemeHelper::getTableHeaderColor();
