@@ -29,10 +29,9 @@ QList<UserModel> UsersController::activeUsers() const
         if (user.isBlocked != false)
             continue;
         const QList<LocationModel> places = user.locations.value_or(QList<LocationModel>{});
-        const bool worksHere = here && std::any_of(places.cbegin(), places.cend(),
-                                                   [&](const LocationModel &place) {
-                                                       return place.id == here;
-                                                   });
+        const bool worksHere =
+            here && std::any_of(places.cbegin(), places.cend(),
+                                [&](const LocationModel &place) { return place.id == here; });
         if (worksHere || user.admin.value_or(false))
             active.append(user);
     }

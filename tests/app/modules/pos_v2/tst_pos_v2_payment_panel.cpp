@@ -109,7 +109,8 @@ class TstPosV2PaymentPanel : public QObject
     {
         m_fixture->server().onJson(
             u"GET"_s, u"accounts/search/v2"_s, 200,
-            panelAccountsPage(R"({"_id":"BANK","name":"State Bank"},{"_id":"CASH","name":"Petty Cash"})"));
+            panelAccountsPage(
+                R"({"_id":"BANK","name":"State Bank"},{"_id":"CASH","name":"Petty Cash"})"));
         auto *accounts = Container::put(new AccountsController);
         QTRY_COMPARE(accounts->paymentAccounts.size(), 2);
     }
@@ -203,10 +204,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("multiPay");
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("error");
-        QTest::newRow("keypad, part paid") << 1000.0 << 2 << 400.0 << false << u"600.00"_s
-                                           << QString();
-        QTest::newRow("keypad, all paid") << 1000.0 << 2 << 1000.0 << false << u"0.00"_s
-                                          << QString();
+        QTest::newRow("keypad, part paid")
+            << 1000.0 << 2 << 400.0 << false << u"600.00"_s << QString();
+        QTest::newRow("keypad, all paid")
+            << 1000.0 << 2 << 1000.0 << false << u"0.00"_s << QString();
         QTest::newRow("keypad, overpaid")
             << 1000.0 << 2 << 1100.0 << false << u"0"_s << u"Payments are full"_s;
         QTest::newRow("keypad, three decimals")
@@ -380,8 +381,8 @@ private Q_SLOTS:
         ExtraPaymentView view(*c, false);
         view.show();
         QTest::mouseClick(view.dateInput()->lineEdit(), Qt::LeftButton);
-        QVERIFY(m_fixture->toasts().contains(AlertType::error,
-                                             u"You Are Not Authorized For This"_s));
+        QVERIFY(
+            m_fixture->toasts().contains(AlertType::error, u"You Are Not Authorized For This"_s));
         QVERIFY(!panelChooser<DatePickerDialog>());
         QCOMPARE(c->saleDateController.value(), QString());
     }
@@ -501,8 +502,8 @@ private Q_SLOTS:
         // The open tab stays open for the next time the panel opens.
         delete panel;
         panel = showPaymentViewV2(*c, m_window.get());
-        QVERIFY(qobject_cast<ExtraPaymentView *>(
-            panel->findChild<PaymentViewV2 *>()->currentView()));
+        QVERIFY(
+            qobject_cast<ExtraPaymentView *>(panel->findChild<PaymentViewV2 *>()->currentView()));
     }
 
     void cancelKeepsTheBill()
@@ -559,8 +560,8 @@ private Q_SLOTS:
             c->paymentTabIndex.set(tab);
             CustomDialogue *panel = showPaymentViewV2(*c, m_window.get());
             QTest::qWait(50);
-            look_test::saveScreenshot(panel, u"pos-payment-tab"_s + QString::number(tab) + u"-"_s +
-                                                 tag);
+            look_test::saveScreenshot(panel,
+                                      u"pos-payment-tab"_s + QString::number(tab) + u"-"_s + tag);
             delete panel;
         }
     }

@@ -362,8 +362,9 @@ private Q_SLOTS:
         c.setDependency(u"unitPrice", 0, u"70"_s);
         const bool small = size.width() < 768;
         const QString tag = (dark ? u"dark-"_s : u"light-"_s) + QString::number(size.width());
-        QWidget *price = small ? static_cast<QWidget *>(priceEditingBottomSheet(c, 0, m_window.get()))
-                               : showPriceEditDialogue(c, 0, m_window.get());
+        QWidget *price = small
+                             ? static_cast<QWidget *>(priceEditingBottomSheet(c, 0, m_window.get()))
+                             : showPriceEditDialogue(c, 0, m_window.get());
         QTest::qWait(50);
         look_test::saveScreenshot(price, u"pos-price-"_s + tag);
         delete price;

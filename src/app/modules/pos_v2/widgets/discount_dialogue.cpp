@@ -42,11 +42,11 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
     m_subTotal = new CustomText(QString(), CustomText::style(15, 600));
     m_discount = new CustomText(QString(), CustomText::style(15, 600));
     m_total = new CustomText(QString(), CustomText::style(15, 600));
-    QWidget *totals = ui::tintedBox(ui::column(
-        {ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), m_subTotal}),
-         ui::row({new CustomText(u"Discount :"_s), ui::stretch(), m_discount}),
-         ui::row({new CustomText(u"Total :"_s), ui::stretch(), m_total})},
-        ui::space::tight));
+    QWidget *totals = ui::tintedBox(
+        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), m_subTotal}),
+                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), m_discount}),
+                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), m_total})},
+                   ui::space::tight));
 
     const ThemeRoles roles = ThemeHelper::roles();
     IconButtonV2::Options confirm;
@@ -75,20 +75,19 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
         connect(edit, &QLineEdit::returnPressed, this, &DiscountDialogue::close);
     connect(&controller.viewRefresh, &RxBase::changed, this, &DiscountDialogue::showTotals);
 
-    ui::setLayout(this,
-                  ui::column({new TitleStrip(u"Apply Discount"_s),
-                              ui::widget(ui::column({m_form, totals, m_confirm}),
-                                         {20, 16, 20, 20})},
-                             0));
+    ui::setLayout(
+        this, ui::column({new TitleStrip(u"Apply Discount"_s),
+                          ui::widget(ui::column({m_form, totals, m_confirm}), {20, 16, 20, 20})},
+                         0));
     ArrowFocus::install(this);
     showTotals();
 }
 
 QLineEdit *DiscountDialogue::discountInput() const
 {
-    return m_controller ? qobject_cast<QLineEdit *>(
-                              m_form->inputOf(&m_controller->billDiscountController))
-                        : nullptr;
+    return m_controller
+               ? qobject_cast<QLineEdit *>(m_form->inputOf(&m_controller->billDiscountController))
+               : nullptr;
 }
 
 QWidget *DiscountDialogue::typeInput() const
@@ -123,8 +122,8 @@ CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *conte
         return QSize(std::min(window.width(), width),
                      std::min(window.height(), view->sizeHint().height()));
     };
-    CustomDialogue *dialog = CustomDialogue::open(
-        context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
+    CustomDialogue *dialog =
+        CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
     // The discount takes the keyboard once the surface has given it to its first control.
     QTimer::singleShot(0, view, [view] {
         if (QLineEdit *edit = view->discountInput(); edit && edit->isEnabled())

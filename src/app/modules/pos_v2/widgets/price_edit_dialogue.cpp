@@ -43,8 +43,8 @@ constexpr int priceFormWidth = 400;
 
 } // namespace
 
-PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype index,
-                                     Variant variant, QWidget *parent)
+PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype index, Variant variant,
+                                     QWidget *parent)
     : QWidget(parent)
     , m_controller(&controller)
     , m_index(index)
@@ -101,8 +101,8 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
     for (const QString &key : {mrpKey, priceKey, quantityKey, discountKey})
         pos_entry::numberEntry(input(key));
     // Enter walks the fields across the separate forms, as in one.
-    ui::enterMovesOn({input(mrpKey), input(priceKey), input(quantityKey), input(discountKey),
-                            input(noteKey)});
+    ui::enterMovesOn(
+        {input(mrpKey), input(priceKey), input(quantityKey), input(discountKey), input(noteKey)});
 
     CustomText::Style warningStyle = CustomText::style(13, 500);
     warningStyle.color = ThemeHelper::roles().danger;
@@ -161,8 +161,8 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
     connect(&controller.viewRefresh, &RxBase::changed, this, &PriceEditDialogue::showSummary);
 
     auto *content = m_content = new QWidget;
-    auto *column = ui::column({m_prices, m_warning, m_quantity, ui::divider(), m_discountForm,
-                               summary, ui::divider()});
+    auto *column = ui::column(
+        {m_prices, m_warning, m_quantity, ui::divider(), m_discountForm, summary, ui::divider()});
     if (staffRow)
         ui::addItems(column, {staffRow});
     ui::addItems(column, {m_note, m_done, ui::stretch()});
@@ -176,7 +176,6 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
         ArrowFocus::install(this);
     }
     showSummary();
-
 }
 
 QSize PriceEditDialogue::sizeHint() const

@@ -25,8 +25,8 @@ class PriceEditDialogue : public QWidget
 public:
     enum class Variant { dialog, sheet };
 
-    PriceEditDialogue(PosV2Controller &controller, qsizetype index, Variant variant = Variant::dialog,
-                      QWidget *parent = nullptr);
+    PriceEditDialogue(PosV2Controller &controller, qsizetype index,
+                      Variant variant = Variant::dialog, QWidget *parent = nullptr);
 
     qsizetype index() const { return m_index; }
     // The editor of one per-line input ("unitMrp", "unitPrice", "quantity",

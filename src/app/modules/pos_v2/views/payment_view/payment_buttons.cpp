@@ -66,7 +66,8 @@ IconButtonV2 *payment_buttons::saveArrow(PosV2Controller &controller, QWidget *p
         button->setMinimumHeight(50);
     button->setParent(parent);
     button->setObjectName(u"saveArrow"_s);
-    QObject::connect(button, &IconButtonV2::tapped, button, [owner] { saveFromPanel(owner, true); });
+    QObject::connect(button, &IconButtonV2::tapped, button,
+                     [owner] { saveFromPanel(owner, true); });
     return button;
 }
 
@@ -78,8 +79,7 @@ IconButtonV2 *payment_buttons::cancelButton(QWidget *parent)
     auto *button = panelButton(roles.raised, roles.text, o);
     button->setParent(parent);
     button->setObjectName(u"panelCancel"_s);
-    QObject::connect(button, &IconButtonV2::tapped, button,
-                     [button] { closePanel(button); });
+    QObject::connect(button, &IconButtonV2::tapped, button, [button] { closePanel(button); });
     return button;
 }
 

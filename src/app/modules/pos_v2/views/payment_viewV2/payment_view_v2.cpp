@@ -129,18 +129,10 @@ void PaymentViewV2::showTab()
     if (!m_views[open]) {
         QWidget *view = nullptr;
         switch (open) {
-        case quickPayTab:
-            view = new QuickPayView(c, m_isSmall);
-            break;
-        case multiPayTab:
-            view = new MultiPayView(c);
-            break;
-        case extraTab:
-            view = new ExtraPaymentView(c, m_isSmall);
-            break;
-        default:
-            view = orderModeFactory() ? orderModeFactory()(c) : new QWidget;
-            break;
+        case quickPayTab: view = new QuickPayView(c, m_isSmall); break;
+        case multiPayTab: view = new MultiPayView(c); break;
+        case extraTab: view = new ExtraPaymentView(c, m_isSmall); break;
+        default: view = orderModeFactory() ? orderModeFactory()(c) : new QWidget; break;
         }
         m_views[open] = view;
         m_body->addWidget(view, 1);

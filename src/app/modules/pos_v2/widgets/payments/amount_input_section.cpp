@@ -77,8 +77,7 @@ CustomInputFormField *makeAmountReceivedField(PosV2Controller &controller, bool 
     return field;
 }
 
-AmountInputSection::AmountInputSection(PosV2Controller &controller, bool isMobile,
-                                       QWidget *parent)
+AmountInputSection::AmountInputSection(PosV2Controller &controller, bool isMobile, QWidget *parent)
     : QWidget(parent)
     , m_controller(&controller)
     , m_isMobile(isMobile)
@@ -126,9 +125,8 @@ AmountInputSection::AmountInputSection(PosV2Controller &controller, bool isMobil
                                ui::Item(ui::row({d[7], d[8], d[9]}, 6)).grow(1),
                                ui::Item(ui::row({m_full, d[0], m_back}, 6)).grow(1)},
                               6);
-    ui::setLayout(this, ui::column({m_field, ui::gap(ui::space::normal),
-                                    ui::Item(keypad).grow(1)},
-                                   0));
+    ui::setLayout(this,
+                  ui::column({m_field, ui::gap(ui::space::normal), ui::Item(keypad).grow(1)}, 0));
 }
 
 QLineEdit *AmountInputSection::amountInput() const

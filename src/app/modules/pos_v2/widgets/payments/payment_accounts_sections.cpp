@@ -38,7 +38,7 @@ void takePayment(const QPointer<PosV2Controller> &owner, const QString &accountI
 PaymentAccountsSections::Icon PaymentAccountsSections::accountIcon(const AccountModel &account)
 {
     return account.name.value_or(QString()).contains(u"bank"_s, Qt::CaseInsensitive) ? Icon::bank
-                                                                                       : Icon::cash;
+                                                                                     : Icon::cash;
 }
 
 PaymentAccountsSections::PaymentAccountsSections(PosV2Controller &controller, QWidget *parent)
@@ -70,7 +70,7 @@ void PaymentAccountsSections::showAccounts()
     const auto option = [&](const QString &caption, const QString &accountId, Icon icon) {
         IconButtonV2::Options o;
         o.title = caption;
-        o.icon = icon == Icon::bank ? u":/assets/icons/bank.svg"_s
+        o.icon = icon == Icon::bank   ? u":/assets/icons/bank.svg"_s
                  : icon == Icon::cash ? u":/assets/icons/cash.svg"_s
                                       : u":/assets/icons/payments.svg"_s;
         o.size = small ? 14 : 15;
@@ -81,11 +81,9 @@ void PaymentAccountsSections::showAccounts()
         o.verticalPadding = 10;
         o.horizontalPadding = 12;
         o.onTap2 = [owner, accountId, caption] { takePayment(owner, accountId, caption, false); };
-        auto *button = new IconButtonTo(QColor(Qt::transparent), roles.text, roles.primary,
-                                        {}, o);
-        connect(button, &IconButtonV2::tapped, this, [owner, accountId, caption] {
-            takePayment(owner, accountId, caption, true);
-        });
+        auto *button = new IconButtonTo(QColor(Qt::transparent), roles.text, roles.primary, {}, o);
+        connect(button, &IconButtonV2::tapped, this,
+                [owner, accountId, caption] { takePayment(owner, accountId, caption, true); });
         m_options.append(button);
         m_icons.append(icon);
         return button;

@@ -84,9 +84,9 @@ void PaymentLines::showLines()
         });
         if (position > 0)
             ui::addItems(m_list, {ui::divider()});
-        ui::addItems(m_list, {ui::widget(ui::row({ui::Item(row.name).grow(1), row.amount,
-                                                  row.remove}),
-                                         {0, 6, 0, 6})});
+        ui::addItems(m_list,
+                     {ui::widget(ui::row({ui::Item(row.name).grow(1), row.amount, row.remove}),
+                                 {0, 6, 0, 6})});
         m_rows.append(row);
     }
     m_list->addStretch(1);

@@ -177,8 +177,8 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
     controller.billDiscountController.setLabel(u"Discount"_s);
     controller.billDiscountController.setHint(u"0.0"_s);
     controller.billDiscountController.setEnabled(discountAllowed);
-    m_discountForm = new FormView(FormGroup{m_discountType, controller.billDiscountController},
-                                  this);
+    m_discountForm =
+        new FormView(FormGroup{m_discountType, controller.billDiscountController}, this);
     m_discountForm->setMaxColumns(1);
     pos_entry::numberEntry(discountInput());
     connect(&m_discountType, &FieldBase::valueChanged, this, [this, owner] {
@@ -222,19 +222,19 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
         ui::setLayout(this, ui::column({ui::scrolling(content)}, 0));
         return;
     }
-    auto *parties = ui::row({captioned(u"Project"_s, m_project),
-                             captioned(u"Customer"_s, m_customer)});
+    auto *parties =
+        ui::row({captioned(u"Project"_s, m_project), captioned(u"Customer"_s, m_customer)});
     if (m_staff)
         ui::addItems(parties, {captioned(u"Sale Person"_s, m_staff)});
-    auto *column = ui::column({parties,
-                               ui::row({captioned(u"Date"_s, m_date), ui::Item(m_taxForm).grow(3)}),
-                               discountBox, ui::formRow(u"Sale Note"_s, m_note), ui::stretch()});
+    auto *column =
+        ui::column({parties, ui::row({captioned(u"Date"_s, m_date), ui::Item(m_taxForm).grow(3)}),
+                    discountBox, ui::formRow(u"Sale Note"_s, m_note), ui::stretch()});
     ui::setLayout(content, column, {16, 16, 16, 16});
     m_cancel = payment_buttons::cancelButton(this);
-    ui::setLayout(this, ui::column({ui::Item(ui::scrolling(content)).grow(1),
-                                    ui::widget(ui::row({ui::stretch(), m_cancel, m_save}),
-                                               {16, 8, 16, 16})},
-                                   0));
+    ui::setLayout(
+        this, ui::column({ui::Item(ui::scrolling(content)).grow(1),
+                          ui::widget(ui::row({ui::stretch(), m_cancel, m_save}), {16, 8, 16, 16})},
+                         0));
 }
 
 QWidget *ExtraPaymentView::gstInput() const

@@ -42,8 +42,8 @@ MultiPayView::MultiPayView(PosV2Controller &controller, QWidget *parent)
     m_save = payment_buttons::saveArrow(controller, this);
     ui::setLayout(this,
                   ui::column({ui::row({ui::Item(m_field).grow(1), m_full}),
-                              ui::Item(ui::bordered(m_accounts)).grow(1),
-                              ui::Item(m_lines).grow(1), ui::bordered(m_totals), m_save}),
+                              ui::Item(ui::bordered(m_accounts)).grow(1), ui::Item(m_lines).grow(1),
+                              ui::bordered(m_totals), m_save}),
                   {12, 12, 12, 12});
 }
 

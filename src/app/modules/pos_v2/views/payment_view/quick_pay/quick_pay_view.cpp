@@ -55,8 +55,8 @@ QuickPayView::QuickPayView(PosV2Controller &controller, bool isSmall, QWidget *p
 
     PickerOptions customerOptions;
     customerOptions.autofocus = isSmall;
-    m_customer = new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s},
-                                            customerOptions);
+    m_customer =
+        new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s}, customerOptions);
     m_customer->setObjectName(u"paymentCustomer"_s);
     followTextField(*m_customer, controller.customerNameController);
     m_customer->onSelected([owner](const AccountModel &account) {
@@ -118,11 +118,11 @@ void QuickPayView::buildLarge(PosV2Controller &controller)
         return new CustomText(text, CustomText::style(15, 600));
     };
 
-    auto *left = ui::column({ui::formRow(u"Customer"_s,
-                                         ui::widget(ui::row({ui::Item(m_customer).grow(1),
-                                                             m_addCustomer}))),
-                             caption(u"Accounts:"_s), ui::Item(ui::bordered(m_accounts)).grow(1),
-                             ui::row({m_cancel, m_draft})});
+    auto *left =
+        ui::column({ui::formRow(u"Customer"_s,
+                                ui::widget(ui::row({ui::Item(m_customer).grow(1), m_addCustomer}))),
+                    caption(u"Accounts:"_s), ui::Item(ui::bordered(m_accounts)).grow(1),
+                    ui::row({m_cancel, m_draft})});
     auto *middle = ui::column({});
     if (m_staff) {
         // As wide as a third of the panel, whatever the picker's own options want.
@@ -130,18 +130,16 @@ void QuickPayView::buildLarge(PosV2Controller &controller)
     }
     ui::addItems(middle, {ui::Item(m_amount).grow(1), ui::row({m_bank, m_cash})});
     auto *right = ui::column({ui::Item(m_lines).grow(1), ui::bordered(m_totals), m_save});
-    ui::setLayout(this,
-                  ui::row({ui::Item(left).grow(1), ui::Item(middle).grow(1),
-                           ui::Item(right).grow(1)}),
-                  {16, 16, 16, 16});
+    ui::setLayout(
+        this, ui::row({ui::Item(left).grow(1), ui::Item(middle).grow(1), ui::Item(right).grow(1)}),
+        {16, 16, 16, 16});
 }
 
 void QuickPayView::buildSmall(PosV2Controller &)
 {
     auto *content = new QWidget;
-    auto *column = ui::column({ui::formRow(u"Customer"_s,
-                                           ui::widget(ui::row({ui::Item(m_customer).grow(1),
-                                                               m_addCustomer})))});
+    auto *column = ui::column({ui::formRow(
+        u"Customer"_s, ui::widget(ui::row({ui::Item(m_customer).grow(1), m_addCustomer})))});
     if (m_staff)
         ui::addItems(column, {ui::formRow(u"Sale Person"_s, m_staff)});
     ui::addItems(column, {ui::stretch(), ui::bordered(m_totals), m_amount,
