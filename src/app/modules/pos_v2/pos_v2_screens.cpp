@@ -3,6 +3,7 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
+#include "app/modules/pos_v2/views/payment_viewV2/payment_view_v2.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 
@@ -19,6 +20,8 @@ void startVisit(PosV2Controller *controller)
                      [controller](bool isDirect, const std::function<void()> &callBack) {
                          showCustomerDialog(*controller, isDirect, callBack);
                      });
+    QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
+                     [controller] { showPaymentViewV2(*controller); });
     QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
         QTimer::singleShot(0, [] {
             if (PageStack::current() == u"/pos-v2")

@@ -7,6 +7,7 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_editors.h"
@@ -85,7 +86,8 @@ AmountInputSection::AmountInputSection(PosV2Controller &controller, bool isMobil
     setObjectName(u"amountInputSection"_s);
     // On a small screen the keypad alone edits the amount; larger ones grow the field with the
     // window.
-    const int padding = isMobile ? 15 : 768 / 25;
+    const QWidget *host = CustomDialogue::hostWindow(parent);
+    const int padding = isMobile ? 15 : (host ? host->height() : 768) / 25;
     m_field = makeAmountReceivedField(controller, isMobile, padding, this);
 
     const ThemeRoles roles = ThemeHelper::roles();
