@@ -577,6 +577,23 @@ private Q_SLOTS:
         }
     }
 
+    void draftButtonsKeepTheBill_data()
+    {
+        QTest::addColumn<bool>("small");
+        QTest::newRow("large") << false;
+        QTest::newRow("small") << true;
+    }
+    void draftButtonsKeepTheBill()
+    {
+        QFETCH(bool, small);
+        auto c = panelBillOf(1000);
+        QuickPayView view(*c, small);
+        view.show();
+        // The checkout's own refusal shows that the button reached it.
+        QTest::mouseClick(view.draftButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_fixture->toasts().contains(AlertType::error, u"Please select a Customer"_s));
+    }
+
     void salePersonFollowsTheSetting_data()
     {
         QTest::addColumn<bool>("enabled");
