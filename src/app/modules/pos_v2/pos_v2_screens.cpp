@@ -4,6 +4,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/order_mode.h"
+#include "app/modules/pos_v2/views/payment_viewV2/payment_view_v2.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/custom_dialogue.h"
@@ -21,6 +22,8 @@ void startVisit(PosV2Controller *controller)
                      [controller](bool isDirect, const std::function<void()> &callBack) {
                          showCustomerDialog(*controller, isDirect, callBack);
                      });
+    QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
+                     [controller] { showPaymentViewV2(*controller); });
     QObject::connect(controller, &PosV2Controller::saveOrderDialogRequested, controller,
                      [controller] { showSaveOrderDialog(*controller); });
     QObject::connect(controller, &PosV2Controller::closePanelRequested, controller, [] {
@@ -51,4 +54,6 @@ void startVisit(PosV2Controller *controller)
 void registerPosV2Screens()
 {
     ControllerRegistry::provide(ControllerKind::withViews<PosV2Controller, startVisit>());
+    PaymentViewV2::setOrderModeView(
+        [](PosV2Controller &controller) { return new OrderMode(controller); });
 }
