@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -70,15 +71,6 @@ QByteArray onePagePdf()
     painter.drawText(QPointF(400, 400), u"Document"_s);
     painter.end();
     return buffer.data();
-}
-
-// The job titles as CUPS reports them, one CSV field a line: a title with a comma is quoted.
-QStringList unquoted(QStringList titles)
-{
-    for (QString &title : titles)
-        if (title.size() >= 2 && title.startsWith(u'"') && title.endsWith(u'"'))
-            title = title.mid(1, title.size() - 2).replace(u"\"\""_s, u"\""_s);
-    return titles;
 }
 
 QString pdfText(const QString &path)
@@ -266,6 +258,26 @@ private:
         printer.isPdfPrinterActive = pdf;
         settings.printer = printer;
         m_fixture->session().settings = settings;
+    }
+
+    // The title of the queue's job, once the scheduler lists it as completed: the title the
+    // document was handed over with, which the queue's file keeps. (Asking the scheduler for
+    // the job's name now and then answers nothing on a busy machine.)
+    QString printedTitle(const QString &queue, const QString &output)
+    {
+        const QDeadlineTimer deadline(60000);
+        while (!m_cups->completedJobs(queue).startsWith(queue + u'-') || !QFile::exists(output)) {
+            if (deadline.hasExpired())
+                return u"no completed job on "_s + queue;
+            QTest::qWait(200);
+        }
+        QProcess pdfinfo;
+        pdfinfo.start(u"pdfinfo"_s, {output});
+        pdfinfo.waitForFinished(30000);
+        const auto match =
+            QRegularExpression(u"^Title:\\s+(.*)$"_s, QRegularExpression::MultilineOption)
+                .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        return match.hasMatch() ? match.captured(1).trimmed() : u"no title"_s;
     }
 
     void useCups()
@@ -476,8 +488,8 @@ private Q_SLOTS:
         QFETCH(QString, title);
         const QString queue =
             u"Page%1"_s.arg(QString::fromLatin1(QTest::currentDataTag())).remove(u' ');
-        QVERIFY2(m_cups->addFileQueue(queue, m_cups->outputDir() + u'/' + queue + u".pdf"_s),
-                 qPrintable(m_cups->errorString()));
+        const QString output = m_cups->outputDir() + u'/' + queue + u".pdf"_s;
+        QVERIFY2(m_cups->addFileQueue(queue, output), qPrintable(m_cups->errorString()));
         BusinessModel named = m_fixture->session().business();
         named.name = business.isEmpty() ? std::nullopt : std::optional(business);
         m_fixture->session().business = named;
@@ -488,8 +500,7 @@ private Q_SLOTS:
         const auto report =
             QCoro::waitFor(m_controller->sendBytesToPrint(pulse, onePagePdf(), jobName, role));
         QVERIFY2(report.ok(), qPrintable(report.failed.join(u"; "_s)));
-        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
-        QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{title});
+        QCOMPARE(printedTitle(queue, output), title);
         QCOMPARE(m_usb->received(), QByteArray());
     }
 
@@ -574,9 +585,7 @@ private Q_SLOTS:
         bool called = false;
         QVERIFY(QCoro::waitFor(m_controller->printInvoice(sale, [&] { called = true; })));
         QVERIFY(called);
-        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
-        QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{u"Shop b1 INV-7"_s});
-        QTRY_VERIFY(QFile::exists(output));
+        QCOMPARE(printedTitle(queue, output), u"Shop b1 INV-7"_s);
     }
 
     // A template the user chose prints on the paper it was designed for.
@@ -600,8 +609,7 @@ private Q_SLOTS:
         sale.itemLines = QList<sale_model::ItemLine>{line(u"Tea"_s, 1)};
 
         QVERIFY(QCoro::waitFor(m_controller->printInvoice(sale, {}, u"A5"_s)));
-        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
-        QTRY_VERIFY(QFile::exists(output));
+        QCOMPARE(printedTitle(queue, output), u"Shop b1 INV-7"_s);
         QProcess pdfinfo;
         pdfinfo.start(u"pdfinfo"_s, {output});
         QVERIFY(pdfinfo.waitForFinished(30000));
@@ -734,8 +742,8 @@ private Q_SLOTS:
         QVERIFY2(lines.contains(u"KOT 3, 4"_s), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.filter(u"Masala Dosa"_s).size() == 1, qPrintable(lines.join(u'|')));
         QVERIFY2(lines.filter(u"Filter Coffee"_s).size() == 1, qPrintable(lines.join(u'|')));
-        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
-        QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{u"Shop b1 KOT 3, 4"_s});
+        QCOMPARE(printedTitle(queue, m_cups->outputDir() + u"/kitchen.pdf"_s),
+                 u"Shop b1 KOT 3, 4"_s);
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
     }
 
