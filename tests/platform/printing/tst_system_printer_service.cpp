@@ -77,7 +77,10 @@ private Q_SLOTS:
 
         QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(u"Labels"_s).startsWith(u"Labels-"_s),
                                  30000);
-        QCOMPARE(m_cups->completedJobTitles(u"Labels"_s), QStringList{u"Orvane Labels"_s});
+        // The scheduler can list a job as completed a moment before its attributes answer a
+        // query on a busy machine, so the title is asked again until it comes.
+        QTRY_COMPARE_WITH_TIMEOUT(m_cups->completedJobTitles(u"Labels"_s),
+                                  QStringList{u"Orvane Labels"_s}, 10000);
         QVERIFY(QFile::exists(m_capture));
         QCOMPARE(pdfPages(m_capture), 3);
     }
