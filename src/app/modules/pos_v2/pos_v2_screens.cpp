@@ -3,8 +3,11 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 
 #include <QTimer>
 
@@ -34,4 +37,5 @@ void startVisit(PosV2Controller *controller)
 void registerPosV2Screens()
 {
     ControllerRegistry::provide(ControllerKind::withViews<PosV2Controller, startVisit>());
+    AppPages::provideScreen(routes::posV2, [] { return new PosV2View; });
 }

@@ -1,0 +1,6 @@
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+
+QCoro::Task<> PosV2Controller::cashDrawerOpenHandler()
+{
+    co_return;
+}
