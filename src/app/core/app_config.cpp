@@ -36,6 +36,22 @@ QString AppConfig::configFilePath()
            u"/Orvane/orvane.conf"_s;
 }
 
+namespace {
+
+void readPrinterPort(AppConfig &config, const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    if (ok && port > 0 && port <= 65535)
+        config.printerPort = quint16(port);
+    else
+        config.problems << u"The printer port \"%1\" is not a port number."_s.arg(text);
+}
+
+} // namespace
+
 AppConfig AppConfig::load()
 {
     AppConfig config;
@@ -51,6 +67,7 @@ AppConfig AppConfig::load()
             config.apiKey = file.value(u"apiKey"_s).toString().trimmed();
             config.webSiteUrl = file.value(u"webSiteUrl"_s).toString().trimmed();
             config.supportPhone = file.value(u"supportPhone"_s).toString().trimmed();
+            readPrinterPort(config, file.value(u"printerPort"_s).toString());
         }
     }
 
@@ -63,6 +80,7 @@ AppConfig AppConfig::load()
     overrideWith(config.apiKey, "ORVANE_API_KEY");
     overrideWith(config.webSiteUrl, "ORVANE_WEBSITE_URL");
     overrideWith(config.supportPhone, "ORVANE_SUPPORT_PHONE");
+    readPrinterPort(config, fromEnv("ORVANE_PRINTER_PORT"));
 
     while (config.baseUrl.endsWith(u'/'))
         config.baseUrl.chop(1);

@@ -19,4 +19,9 @@ public:
     using QObject::QObject;
 
     RxList<UserModel> users;
+
+    // The users a staff picker offers: not blocked (a user without the flag counts as blocked)
+    // and either an administrator or assigned to the session's selected location, in list
+    // order.
+    QList<UserModel> activeUsers() const;
 };

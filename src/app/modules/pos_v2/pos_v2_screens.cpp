@@ -3,11 +3,13 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
+#include "app/modules/pos_v2/views/order_mode.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/custom_dialogue.h"
 
 #include <QTimer>
 
@@ -22,6 +24,21 @@ void startVisit(PosV2Controller *controller)
                      [controller](bool isDirect, const std::function<void()> &callBack) {
                          showCustomerDialog(*controller, isDirect, callBack);
                      });
+    QObject::connect(controller, &PosV2Controller::saveOrderDialogRequested, controller,
+                     [controller] { showSaveOrderDialog(*controller); });
+    QObject::connect(controller, &PosV2Controller::closePanelRequested, controller, [] {
+        if (CustomDialogue *top = CustomDialogue::topmost())
+            top->reject();
+    });
+    // Later, not inside the save: the screen's end ends the controller that asked.
+    QObject::connect(controller, &PosV2Controller::closeScreenRequested, controller, [] {
+        QTimer::singleShot(0, [] {
+            while (CustomDialogue *top = CustomDialogue::topmost())
+                top->reject();
+            if (PageStack::current() == u"/pos-v2")
+                PageStack::back();
+        });
+    });
     QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
         QTimer::singleShot(0, [] {
             if (PageStack::current() == u"/pos-v2")

@@ -117,6 +117,7 @@ const QStringList &PosV2Controller::dependencyKeys()
 PosV2Controller::PosV2Controller(QObject *parent)
     : QObject(parent)
 {
+    saveSaleHandler = [this](bool isPrintRequired) { return saveSale(isPrintRequired); };
     for (const QString &key : dependencyKeys())
         m_dependencies[key];
     if (SessionState *session = SessionState::instance()) {

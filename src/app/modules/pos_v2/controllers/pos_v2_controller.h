@@ -244,6 +244,43 @@ public:
     static QStringList getPermissions(bool isEdit, bool isOrder, bool isEditOrder);
     void resetHandler();
 
+    // ---- Checkout: sales, drafts, orders and the order's tables (pos_checkout.cpp)
+    // What `saveSaleHandler` runs once the controller is made: checks the bill, sends it as a new
+    // sale or the new version of the sale being edited, and clears it; true once the server
+    // stored it.
+    QCoro::Task<bool> saveSale(bool isPrintRequired = true);
+    // Keeps the bill on the server as a new draft, then closes the screen.
+    QCoro::Task<> draftHandler();
+    // Saves the cart as an order (updated while editing one); `printKot` prints the KOT of the
+    // order the server returned, `saveBill` saves the same cart as a sale at once.
+    QCoro::Task<> saveOrderHandler(bool printKot, bool saveBill);
+    // Layout 1's "Save Order": asks for the save-order dialog.
+    void saveOrderButtonHandler() { Q_EMIT saveOrderDialogRequested(); }
+
+    // The order's tables (the `table` list of `currentOrder`).
+    void tableSelectHandler(const TableModel &table);
+    bool isTableSelected(const TableModel &table) const;
+    // Layout 1's table drop-down: toggles the table and rewrites `tableNamesController`.
+    void selectTableHandler(const TableModel &table);
+    // One entry per table group of the picker, true while that group is open.
+    RxList<bool> tableExpansionControllers;
+    void generateExpantionKeys(int count);
+    void collapseOtherTiles(int index);
+
+    // What a save starts without waiting: the print and sharing features set these when they
+    // register; unset, nothing is started. Tests record them.
+    struct AfterSave
+    {
+        std::function<void(const SaleModel &sale)> printInvoice;
+        std::function<void(const OrderModel &order)> printKot;
+        // The print dialog of a saved draft, offering the draft templates.
+        std::function<void(const SaleModel &draft)> showPrintDialogue;
+        // The local WhatsApp notice of a new sale.
+        std::function<void(const SaleModel &sale)> sendWhatsApp;
+    };
+    AfterSave afterSave = defaultAfterSave();
+    static AfterSave defaultAfterSave();
+
 Q_SIGNALS:
     // The variation picker, over the variations that may be sold here.
     void selectVariationRequested(const ProductModel &product,
@@ -257,6 +294,14 @@ Q_SIGNALS:
     void customerDialogRequested(bool isDirect, const std::function<void()> &callBack);
     // Checkout: the payment panel.
     void paymentPanelRequested();
+    // A save has started: the dialog or sheet it was asked from (the payment panel, the
+    // save-order dialog) closes. Nothing closes when none is open, so a save asked from the
+    // screen itself never leaves it.
+    void closePanelRequested();
+    // A save that ends the visit (an edited sale, a draft): the POS screen closes.
+    void closeScreenRequested();
+    // Layout 1's save-order dialog.
+    void saveOrderDialogRequested();
 
 private:
     QString amountText(double value) const { return fixedText(value); }
@@ -270,6 +315,15 @@ private:
     void applyDefaultCustomer();
     QCoro::Task<std::optional<AccountModel>> createCustomer();
     static OrderModel emptyOrder();
+    // The checkout's request bodies, built from the screen's state (pos_checkout.cpp); none,
+    // with the reason in `error`, when a line's entry is not a number or the date cannot be
+    // read.
+    // `billedOrder`, when given, is the sale's order in place of the bill's own.
+    std::optional<SaleModel> buildSale(bool isDraft, const OrderModel *billedOrder,
+                                       QString *error) const;
+    std::optional<OrderModel> buildOrder(QString *error) const;
+    // saveSale billing `order` in place of the bill's own order (an order saved a moment ago).
+    QCoro::Task<bool> saveSaleWith(bool isPrintRequired, std::optional<OrderModel> order);
     static ProjectModel activeProject();
     LocationModel currentLocation() const;
 

@@ -1,0 +1,627 @@
+// The end of a bill: saving it as a sale, a draft or a kitchen order, and the order's tables.
+
+#include "app/core/busy_guard.h"
+#include "app/core/container.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/order_services.h"
+#include "app/helpers/kot_printing.h"
+#include "app/helpers/pos_services.h"
+#include "app/modules/pending/draft_sales_controller.h"
+#include "app/modules/pending/sales_controller.h"
+#include "app/modules/pos_v2/controllers/pos_amounts.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/session/session_state.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
+void tell(const QString &message)
+{
+    snackbarV2(AlertType::success, message);
+}
+
+QString textOf(const std::optional<QString> &value)
+{
+    return value.value_or(QString());
+}
+
+bool hasIdText(const std::optional<QString> &id)
+{
+    return id && !id->isEmpty();
+}
+
+bool sameTable(const TableModel &a, const TableModel &b)
+{
+    return a.id && b.id && *a.id == *b.id;
+}
+
+// A line's entry as a number. Unlike the totals, which count a blank entry as 0, a save reads
+// every entry it sends: a blank or mistyped one is refused rather than sent as some number.
+std::optional<double> entryNumber(const QString &entry)
+{
+    if (entry.trimmed().isEmpty())
+        return std::nullopt;
+    return pos_amounts::read(entry);
+}
+
+// The date of a bill or an order: the date input read to the minute, or now when it is empty.
+std::optional<QDateTime> billDate(const QString &entry)
+{
+    QDateTime moment = QDateTime::currentDateTime();
+    if (!entry.trimmed().isEmpty())
+        moment = QDateTime::fromString(entry.trimmed(), u"dd-MM-yyyy HH:mm"_s);
+    if (!moment.isValid())
+        return std::nullopt;
+    const QTime time = moment.time();
+    return QDateTime(moment.date(), QTime(time.hour(), time.minute()));
+}
+
+bool isTaxedType(const QString &gstType)
+{
+    return gstType == u"LGST" || gstType == u"IGST" || gstType == u"Domestic";
+}
+
+// "SGST"/"CGST" halves per rate for "LGST", one "IGST" line per rate for "IGST"; rates in the
+// order they first appear.
+QList<sale_model::TaxLine> checkoutTaxLines(const QList<sale_model::TaxIdSummary> &summary,
+                                      const QString &gstType)
+{
+    QList<double> rates;
+    QList<double> sums;
+    for (const sale_model::TaxIdSummary &entry : summary) {
+        const double rate = entry.taxPercentage.value_or(0);
+        const qsizetype at = rates.indexOf(rate);
+        if (at < 0) {
+            rates.append(rate);
+            sums.append(entry.taxAmount.value_or(0));
+        } else {
+            sums[at] += entry.taxAmount.value_or(0);
+        }
+    }
+    const auto line = [](const QString &title, double amount, double percentage) {
+        sale_model::TaxLine taxLine;
+        taxLine.title = title;
+        taxLine.amount = amount;
+        taxLine.percentage = percentage;
+        return taxLine;
+    };
+    QList<sale_model::TaxLine> lines;
+    for (qsizetype i = 0; i < rates.size(); ++i) {
+        if (gstType == u"LGST") {
+            lines.append(line(u"SGST"_s, sums[i] / 2, rates[i] / 2));
+            lines.append(line(u"CGST"_s, sums[i] / 2, rates[i] / 2));
+        } else if (gstType == u"IGST") {
+            lines.append(line(u"IGST"_s, sums[i], rates[i]));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
+{
+    AfterSave hooks;
+    hooks.printKot = [](const OrderModel &order) { KotPrinting::print(order); };
+    return hooks;
+}
+
+// ---- Request bodies
+
+std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderModel *billedOrder,
+                                                    QString *error) const
+{
+    const QString type = gstType();
+    const bool taxed = isTaxedType(type);
+    const bool gst = type == u"LGST" || type == u"IGST";
+    const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
+
+    QList<sale_model::ItemLine> lines;
+    double grossTotal = 0;
+    double taxTotal = 0;
+    sale_model::TaxData taxData;
+    const QList<sale_model::ItemLine> &cart = cartLines.get();
+    for (qsizetype i = 0; i < cart.size(); ++i) {
+        const sale_model::ItemLine &cartLine = cart[i];
+        const auto number = [&](const QString &key, const QString &name) {
+            const std::optional<double> value = entryNumber(dependency(key, i));
+            if (!value && error->isEmpty()) {
+                const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+                *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
+            }
+            return value.value_or(0);
+        };
+        const double q = number(u"quantity"_s, u"quantity"_s);
+        const double p = number(u"unitPrice"_s, u"price"_s);
+        const double d = number(u"lineDiscountAmount"_s, u"discount"_s);
+        const double mrp = number(u"unitMrp"_s, u"MRP"_s);
+        if (!error->isEmpty())
+            return std::nullopt;
+        const double net = p - d;
+
+        double unitTax = 0;
+        double taxable = net * q;
+        double unitWithTax = net;
+        double rate = 0;
+        if (taxed) {
+            if (cartLine.product && cartLine.product->taxScheme)
+                rate = cartLine.product->taxScheme->value.value_or(0);
+            if (exclusiveMode) {
+                unitTax = net * rate / 100;
+                taxable = net * q;
+                unitWithTax = net + unitTax;
+            } else {
+                unitTax = net - net * 100 / (100 + rate);
+                taxable = (net - unitTax) * q;
+                unitWithTax = net;
+            }
+        }
+        const double lineTax = unitTax * q;
+        if (gst) {
+            const std::optional<QString> taxId =
+                cartLine.product ? cartLine.product->taxId : std::nullopt;
+            auto entry = std::find_if(taxData.taxIdSummary.begin(), taxData.taxIdSummary.end(),
+                                      [&](const auto &e) { return e.taxId == taxId; });
+            if (entry == taxData.taxIdSummary.end()) {
+                sale_model::TaxIdSummary added;
+                added.taxId = taxId;
+                added.taxPercentage = rate;
+                added.taxableAmount = taxable;
+                added.taxAmount = lineTax;
+                taxData.taxIdSummary.append(added);
+            } else {
+                entry->taxableAmount = entry->taxableAmount.value_or(0) + taxable;
+                entry->taxAmount = entry->taxAmount.value_or(0) + lineTax;
+            }
+        }
+
+        sale_model::ItemLine line;
+        line.product = cartLine.product;
+        line.variationId = cartLine.variationId;
+        line.quantity = q;
+        line.unitPriceBeforeDiscount = p;
+        line.unitPrice = unitWithTax;
+        line.unitMrp = mrp;
+        line.lineDiscountType = dependency(u"lineDiscountType", i);
+        line.lineDiscountAmount = d;
+        line.unitPriceIncTax = unitWithTax;
+        line.unitPriceExcTax = unitWithTax - unitTax;
+        line.itemTax = lineTax;
+        line.sellLineNote = dependency(u"sellLineNote", i);
+        line.unitPurchasePrice = cartLine.unitPurchasePrice;
+        if (!isDraft)
+            line.staff = cartLine.staff;
+        lines.append(std::move(line));
+        grossTotal += unitWithTax * q;
+        taxTotal += lineTax;
+    }
+
+    const std::optional<QDateTime> date = billDate(saleDateController.value());
+    if (!date) {
+        *error = u"The date \"%1\" is not a date of the form dd-MM-yyyy HH:mm"_s.arg(
+            saleDateController.value());
+        return std::nullopt;
+    }
+
+    if (taxed) {
+        taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
+        taxData.eWayBillNo = eWayBillNoController.value();
+        taxData.customerTreatment =
+            currentSale.taxData ? currentSale.taxData->customerTreatment : std::nullopt;
+        if (!taxData.customerTreatment)
+            taxData.customerTreatment = u"B2C"_s;
+        taxData.totalTaxAmount = taxTotal;
+        taxData.totalTaxableAmount = grossTotal - taxTotal;
+        taxData.placeOfSupply = customerStateController.value();
+        taxData.stateCode = customerStateCodeController.value();
+        taxData.taxTreatment = type;
+        taxData.taxLines = checkoutTaxLines(taxData.taxIdSummary, type);
+    } else {
+        taxData = sale_model::TaxData{};
+        taxData.totalTaxAmount = 0;
+        taxData.totalTaxableAmount = grossTotal;
+    }
+
+    const SessionState *session = SessionState::instance();
+    SaleModel sale;
+    if (isEditMode() && !isDraft)
+        sale.id = currentSale.id;
+    if (session) {
+        sale.business = session->business().id;
+        sale.location = session->selectedLocation().id;
+        sale.financialYear = session->financialYear().id;
+    }
+    sale.customer = selectedCustomer();
+    sale.status = isDraft ? u"draft"_s : u"final"_s;
+    sale.paymentStatus = u"due"_s;
+    sale.taxableValue = grossTotal - taxTotal;
+    sale.taxValue = taxTotal;
+    sale.discount = totalDiscount();
+    sale.finalTotal = grossTotal - totalDiscount();
+    sale.staffNote = staffNoteController.value();
+    sale.itemLines = lines;
+    sale.paymentLines = isDraft ? QList<TransactionModel>{} : paymentLines.get();
+    sale.gstType = type;
+    sale.amoundPaid = isDraft ? 0 : totalPaid();
+    sale.saleType = u"Sales"_s;
+    sale.saleDate = DateTimeValue::local(*date);
+    if (!isDraft)
+        sale.dayRegister = currentSale.dayRegister;
+    sale.jobSheetId = currentSale.jobSheetId;
+    sale.jobSheetNo = currentSale.jobSheetNo;
+    sale.isForRepair = currentSale.isForRepair;
+    if (!isDraft) {
+        if (billedOrder)
+            sale.order = *billedOrder;
+        else if (isEditMode())
+            sale.order = currentSale.order;
+        else
+            sale.order = currentOrder;
+        sale.draftId = draftId;
+    }
+    sale.staff = selectedStaff();
+    ProjectModel project;
+    project.id = selectedProject().id;
+    project.isActive = true;
+    sale.projectId = project;
+    sale_model::ShippingAddress shipping;
+    shipping.address1 = customerAddressController.value();
+    shipping.address2 = customerAddress2Controller.value();
+    shipping.city = customerCityController.value();
+    shipping.state = customerStateController.value();
+    shipping.country = customerCountryController.value();
+    shipping.stateCode = customerStateCodeController.value();
+    shipping.pincode = customerPincodeController.value();
+    sale.shippingAddress = shipping;
+    sale.taxData = taxData;
+    if (!isDraft) {
+        if (!invoiceNoController.value().isEmpty())
+            sale.invoiceNo = invoiceNoController.value();
+        else
+            sale.voucherSeries = voucherSeriesId();
+    }
+    return sale;
+}
+
+std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
+{
+    QList<sale_model::ItemLine> lines;
+    const QList<sale_model::ItemLine> &cart = cartLines.get();
+    for (qsizetype i = 0; i < cart.size(); ++i) {
+        const sale_model::ItemLine &cartLine = cart[i];
+        const auto number = [&](const QString &key, const QString &name) {
+            const std::optional<double> value = entryNumber(dependency(key, i));
+            if (!value && error->isEmpty()) {
+                const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+                *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
+            }
+            return value.value_or(0);
+        };
+        const double q = number(u"quantity"_s, u"quantity"_s);
+        const double p = number(u"unitPrice"_s, u"price"_s);
+        const double d = number(u"lineDiscountAmount"_s, u"discount"_s);
+        const double mrp = number(u"unitMrp"_s, u"MRP"_s);
+        const double tax = number(u"itemTax"_s, u"tax"_s);
+        if (!error->isEmpty())
+            return std::nullopt;
+        sale_model::ItemLine line;
+        line.product = cartLine.product;
+        line.variationId = cartLine.variationId;
+        line.quantity = q;
+        line.unitPriceBeforeDiscount = p;
+        line.unitPrice = p;
+        line.unitPurchasePrice = cartLine.unitPurchasePrice;
+        line.unitMrp = mrp;
+        line.lineDiscountType = dependency(u"lineDiscountType", i);
+        line.lineDiscountAmount = d;
+        line.unitPriceIncTax = p;
+        // A line of no quantity carries no tax per unit, rather than a division by zero that
+        // would reach the server as no number at all.
+        line.unitPriceExcTax = q == 0 ? p : p - tax / q;
+        line.itemTax = tax;
+        line.sellLineNote = dependency(u"sellLineNote", i);
+        lines.append(std::move(line));
+    }
+    const std::optional<QDateTime> date = billDate(saleDateController.value());
+    if (!date) {
+        *error = u"The date \"%1\" is not a date of the form dd-MM-yyyy HH:mm"_s.arg(
+            saleDateController.value());
+        return std::nullopt;
+    }
+
+    const SessionState *session = SessionState::instance();
+    OrderModel order;
+    order.id = currentOrder.id;
+    if (session) {
+        order.business = session->business().id;
+        order.location = session->selectedLocation().id;
+    }
+    order.table = currentOrder.table;
+    order.date = DateTimeValue::local(*date);
+    order.customer = selectedCustomer();
+    order.isPaid = false;
+    order.status = u"Pending With Kitchen"_s;
+    order.orderType = orderType();
+    order.taxableValue = grandTotal() - totalTax();
+    order.taxValue = totalTax();
+    order.finalTotal = grandTotal();
+    const QByteArray note = staffNoteController.value().toUtf8();
+    order.staffNote = boost::json::string(note.constData(), std::size_t(note.size()));
+    order.staff = selectedStaff();
+    order.itemLines = lines;
+    return order;
+}
+
+// ---- Sale
+
+QCoro::Task<bool> PosV2Controller::saveSale(bool isPrintRequired)
+{
+    return saveSaleWith(isPrintRequired, std::nullopt);
+}
+
+QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
+                                                std::optional<OrderModel> order)
+{
+    if (cartLines.isEmpty()) {
+        refuse(u"Can't continue with empty cart"_s);
+        co_return false;
+    }
+    if (isLoading()) {
+        refuse(u"Please wait while loading"_s);
+        co_return false;
+    }
+    if (!hasIdText(selectedCustomer().id)) {
+        refuse(u"Please select a Customer"_s);
+        co_return false;
+    }
+    Q_EMIT closePanelRequested();
+    BusyGuard busy(isLoading);
+
+    QString failure;
+    std::optional<SaleModel> sale = buildSale(false, order ? &*order : nullptr, &failure);
+    if (!sale) {
+        qWarning().noquote() << "Sale not saved:" << failure;
+        refuse(failure);
+        co_return false;
+    }
+    const std::optional<QString> customerId = selectedCustomer().id;
+    paymentLines.update([&](QList<TransactionModel> &lines) {
+        for (TransactionModel &line : lines) {
+            if (line.from)
+                line.from->id = customerId;
+        }
+    });
+    sale->paymentLines = paymentLines.get();
+
+    const SessionState *session = SessionState::instance();
+    const bool isDueSaleAllowed =
+        session && session->handlePermissionCheck({u"Add Due Sale"_s});
+    if (totalPaid() < grandTotal() && !isDueSaleAllowed) {
+        refuse(u"You can't save with paid amount less than total amount"_s);
+        co_return false;
+    }
+
+    QPointer self(this);
+    const bool editing = isEditMode();
+    api::Result<SaleModel> saved =
+        editing ? co_await PosServices::editSale(*sale) : co_await PosServices::postSale(*sale);
+    if (!self)
+        co_return false;
+    busy.release();
+    if (!saved) {
+        api::failureToast(saved.error());
+        co_return false;
+    }
+
+    SalesController *sales = Container::find<SalesController>();
+    if (editing) {
+        if (sales) {
+            sales->sales.update([&](QList<SaleModel> &list) {
+                for (SaleModel &entry : list) {
+                    if (entry.id && entry.id == saved->id) {
+                        entry = *saved;
+                        break;
+                    }
+                }
+            });
+        }
+        resetHandler();
+        // The print runs on its own; the screen already left, so its end moves nothing.
+        if (isPrintRequired && afterSave.printInvoice)
+            afterSave.printInvoice(*saved);
+        tell(u"Sale has been updated successfully"_s);
+        // Last: the screen's end ends this controller.
+        Q_EMIT closeScreenRequested();
+        co_return true;
+    }
+
+    if (sales)
+        sales->sales.update([&](QList<SaleModel> &list) { list.prepend(*saved); });
+    if (isPrintRequired && afterSave.printInvoice)
+        afterSave.printInvoice(*saved);
+    if (afterSave.sendWhatsApp && saved->customer && saved->customer->phone)
+        afterSave.sendWhatsApp(*saved);
+    resetHandler();
+    tell(u"Sale has been saved successfully"_s);
+    co_return true;
+}
+
+// ---- Draft
+
+QCoro::Task<> PosV2Controller::draftHandler()
+{
+    if (!hasIdText(selectedCustomer().id)) {
+        refuse(u"Please select a Customer"_s);
+        co_return;
+    }
+    // Each start sends a draft of its own: a second tap while one is on its way is refused.
+    if (isLoading()) {
+        refuse(u"Please wait while loading"_s);
+        co_return;
+    }
+    Q_EMIT closePanelRequested();
+    BusyGuard busy(isLoading);
+    QString failure;
+    const std::optional<SaleModel> draft = buildSale(true, nullptr, &failure);
+    if (!draft) {
+        qWarning().noquote() << "Draft not saved:" << failure;
+        refuse(failure);
+        co_return;
+    }
+    QPointer self(this);
+    api::Result<SaleModel> saved = co_await PosServices::draftSale(*draft);
+    if (!self)
+        co_return;
+    if (!saved) {
+        api::failureToast(saved.error());
+        co_return;
+    }
+    // The bill came from a draft that the new one replaces: left on the server, every
+    // re-draft would add another copy to the list.
+    const QString replaced = draftId.value_or(QString());
+    if (!replaced.isEmpty()) {
+        api::Result<bool> deleted = co_await PosServices::deleteSaleDraft(replaced);
+        if (!self)
+            co_return;
+        if (!deleted)
+            api::failureToast(deleted.error());
+        else
+            draftId.reset();
+    }
+    busy.release();
+
+    resetHandler();
+    if (auto *drafts = Container::find<DraftSalesController>()) {
+        drafts->sales.update([&](QList<SaleModel> &list) {
+            list.removeIf([&](const SaleModel &entry) {
+                return !replaced.isEmpty() && entry.id == replaced && draftId != replaced;
+            });
+            list.prepend(*saved);
+        });
+    }
+    tell(u"Sale has been drafted successfully"_s);
+    // The screen's end ends this controller: what comes after it uses nothing of it.
+    const auto showPrintDialogue = afterSave.showPrintDialogue;
+    const SaleModel draftSaved = *saved;
+    Q_EMIT closeScreenRequested();
+    if (showPrintDialogue)
+        showPrintDialogue(draftSaved);
+}
+
+// ---- Order
+
+QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
+{
+    // A second press while the order is on its way would save it twice.
+    if (isLoading()) {
+        refuse(u"Please wait while loading"_s);
+        co_return;
+    }
+    if (!hasIdText(selectedCustomer().id)) {
+        const AccountModel fallback = defaultCustomer();
+        if (!hasIdText(fallback.id)) {
+            refuse(u"Please select a Customer"_s);
+            co_return;
+        }
+        selectedCustomer.set(fallback);
+        selectedCustomer.refresh();
+        const account_model::Address address =
+            fallback.address.value_or(account_model::Address{});
+        customerCountryController.setValue(textOf(address.country));
+        customerStateController.setValue(textOf(address.state));
+        tell(u"Default customer has been applied"_s);
+    }
+    if (grandTotal() < 0) {
+        refuse(u"Total amount can't be less than 0"_s);
+        co_return;
+    }
+    QString failure;
+    const std::optional<OrderModel> order = buildOrder(&failure);
+    if (!order) {
+        qWarning().noquote() << "Order not saved:" << failure;
+        refuse(failure);
+        co_return;
+    }
+
+    QPointer self(this);
+    BusyGuard busy(isLoading);
+    const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
+    const bool editing = isEditOrder();
+    api::Result<OrderModel> saved = editing ? co_await OrderServices::updateOrder(body)
+                                            : co_await OrderServices::createOrder(body);
+    if (!self)
+        co_return;
+    busy.release();
+    if (!saved)
+        co_return;
+    tell(editing ? u"Order has been updated successfully"_s
+                    : u"Order has been saved successfully"_s);
+    if (printKot && afterSave.printKot)
+        afterSave.printKot(*saved);
+    if (!saveBill) {
+        resetHandler();
+        co_return;
+    }
+    // The sale settles the order just saved, so that the server invoices it and frees its
+    // tables; the bill is cleared by the sale once it is saved, and kept when it is refused.
+    co_await saveSaleWith(true, *saved);
+}
+
+// ---- Tables
+
+void PosV2Controller::tableSelectHandler(const TableModel &table)
+{
+    if (currentOrder.table) {
+        QList<TableModel> &tables = *currentOrder.table;
+        const auto found = std::find_if(tables.begin(), tables.end(),
+                                        [&](const TableModel &t) { return sameTable(t, table); });
+        if (found != tables.end())
+            tables.erase(found);
+        else
+            tables.append(table);
+    }
+    viewRefresh.refresh();
+}
+
+bool PosV2Controller::isTableSelected(const TableModel &table) const
+{
+    if (!currentOrder.table)
+        return false;
+    return std::any_of(currentOrder.table->cbegin(), currentOrder.table->cend(),
+                       [&](const TableModel &t) { return sameTable(t, table); });
+}
+
+void PosV2Controller::selectTableHandler(const TableModel &table)
+{
+    if (!currentOrder.table) {
+        tableNamesController.setValue(u"N/A"_s);
+        return;
+    }
+    tableSelectHandler(table);
+    QStringList names;
+    for (const TableModel &t : std::as_const(*currentOrder.table))
+        names.append(textOf(t.name));
+    tableNamesController.setValue(names.join(u", "));
+}
+
+void PosV2Controller::generateExpantionKeys(int count)
+{
+    tableExpansionControllers.assign(QList<bool>(qMax(count, 0), false));
+}
+
+void PosV2Controller::collapseOtherTiles(int index)
+{
+    QList<bool> open(tableExpansionControllers.size(), false);
+    if (index >= 0 && index < open.size())
+        open[index] = true;
+    tableExpansionControllers.assign(std::move(open));
+}
