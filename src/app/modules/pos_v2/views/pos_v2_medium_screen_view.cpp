@@ -41,8 +41,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-IconButtonV2 *barButton(const QString &title, const QString &icon, const QColor &colour,
-                        std::function<void()> onTap)
+IconButtonV2 *posBarButton(const QString &title, const QString &icon, const QColor &colour,
+                           std::function<void()> onTap)
 {
     IconButtonV2::Options options;
     options.title = title;
@@ -56,18 +56,12 @@ IconButtonV2 *barButton(const QString &title, const QString &icon, const QColor 
     return button;
 }
 
-QFrame *panel(QLayout *content)
+QFrame *posPanel(QLayout *content)
 {
     auto *frame = new QFrame;
     setThemeRole(frame, u"card"_s);
     ui::setLayout(frame, content, QMargins(10, 10, 10, 10));
     return frame;
-}
-
-template<typename T>
-void runTask(QObject *context, QCoro::Task<T> task)
-{
-    QCoro::connect(std::move(task), context, [](auto &&...) {});
 }
 
 } // namespace
@@ -83,11 +77,11 @@ PosV2MediumScreenView::PosV2MediumScreenView(PosV2Controller &controller, int gr
     setTitleBarVisible(false);
     setHeader(topBar());
 
-    QWidget *columns = ui::widget(ui::row({ui::Item(categoriesColumn()).grow(2),
-                                           ui::Item(productColumn()).grow(6),
-                                           ui::Item(cartPanel()).grow(4)},
-                                          ui::space::normal),
-                                  QMargins(10, 10, 10, 10));
+    QWidget *columns =
+        ui::widget(ui::row({ui::Item(categoriesColumn()).grow(2), ui::Item(productColumn()).grow(6),
+                            ui::Item(cartPanel()).grow(4)},
+                           ui::space::normal),
+                   QMargins(10, 10, 10, 10));
     m_body = columns;
     setBody(columns);
     // The top bar stays usable while a lookup or a save runs; only the body is covered.
@@ -99,7 +93,7 @@ PosV2MediumScreenView::PosV2MediumScreenView(PosV2Controller &controller, int gr
     drawer->setContext(Qt::WidgetWithChildrenShortcut);
     connect(drawer, &QShortcut::activated, this, [this] {
         if (m_controller)
-            runTask(m_controller, m_controller->cashDrawerOpenHandler());
+            pos_view::run(m_controller, m_controller->cashDrawerOpenHandler());
     });
     auto *cost = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     cost->setContext(Qt::WidgetWithChildrenShortcut);
@@ -136,8 +130,8 @@ QWidget *PosV2MediumScreenView::topBar()
     const QImage image =
         SettingsHelper::getBusinessLogo(session ? session->settings().logoPath : std::nullopt);
     if (!image.isNull())
-        logo->setPixmap(QPixmap::fromImage(image.scaled(130, 50, Qt::KeepAspectRatio,
-                                                        Qt::SmoothTransformation)));
+        logo->setPixmap(QPixmap::fromImage(
+            image.scaled(130, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
     m_search = new ProductDropDownSearch(PickerOptions{.hintText = u"Search Product"_s});
     m_search->setObjectName(u"posProductSearch"_s);
@@ -156,6 +150,7 @@ QWidget *PosV2MediumScreenView::topBar()
     CustomInputFormField::Options skuOptions;
     skuOptions.hintText = u"SKU"_s;
     skuOptions.maxLine = 1;
+    skuOptions.required = false;
     skuOptions.textAlign = Qt::AlignLeft;
     skuOptions.onChanged = [this](const QString &text) {
         if (m_controller)
@@ -166,7 +161,7 @@ QWidget *PosV2MediumScreenView::topBar()
     skuOptions.onEditingComplete = [](QWidget *, QWidget *) {};
     skuOptions.onFieldSubmitted = [this](const QString &text) {
         if (m_controller && !text.isEmpty())
-            runTask(m_controller, m_controller->searchProductWithSku(text));
+            pos_view::run(m_controller, m_controller->searchProductWithSku(text));
     };
     m_sku = new CustomInputFormField(skuOptions);
     m_sku->setObjectName(u"posSku"_s);
@@ -180,14 +175,14 @@ QWidget *PosV2MediumScreenView::topBar()
     scanOptions.iconColor = ThemeHelper::roles().primary;
     scanOptions.onTap = [this] {
         if (m_controller)
-            runTask(m_controller, m_controller->scanBarcodeSku(this));
+            pos_view::run(m_controller, m_controller->scanBarcodeSku(this));
     };
     auto *scan = new RoundedIconButton(scanOptions);
     scan->setFixedSize(35, 35);
     scan->setAccessibleName(u"Scan"_s);
 
-    m_close = barButton(u"Close"_s, u":/assets/icons/close.svg"_s, ThemeHelper::roles().warning,
-                        [this] { closeDayRegister(); });
+    m_close = posBarButton(u"Close"_s, u":/assets/icons/close.svg"_s, ThemeHelper::roles().warning,
+                           [this] { closeDayRegister(); });
     m_close->setObjectName(u"posCloseRegister"_s);
     if (DayRegisterStore *store = DayRegisterStore::instance()) {
         const auto follow = [this, store] {
@@ -199,14 +194,13 @@ QWidget *PosV2MediumScreenView::topBar()
     } else {
         m_close->hide();
     }
-    auto *sales = barButton(u"Sales"_s, {}, ThemeHelper::roles().success,
-                            [] { PageStack::push(routes::sales); });
-    auto *drafts = barButton(u"Drafts"_s, {}, ThemeHelper::roles().primary,
-                             [] { PageStack::push(routes::draftSales); });
+    auto *sales = posBarButton(u"Sales"_s, {}, ThemeHelper::roles().success,
+                               [] { PageStack::push(routes::sales); });
+    auto *drafts = posBarButton(u"Drafts"_s, {}, ThemeHelper::roles().primary,
+                                [] { PageStack::push(routes::draftSales); });
 
-    auto *bar = ui::widget(ui::row({back, logo, ui::Item(m_search).grow(2),
-                                    ui::Item(m_sku).grow(1), scan, m_close, sales, drafts,
-                                    new AccountButtonLarge},
+    auto *bar = ui::widget(ui::row({back, logo, ui::Item(m_search).grow(2), ui::Item(m_sku).grow(1),
+                                    scan, m_close, sales, drafts, new AccountButtonLarge},
                                    15),
                            QMargins(10, 7, 15, 7));
     setThemeRole(bar, u"appBar"_s);
@@ -242,7 +236,7 @@ QWidget *PosV2MediumScreenView::categoriesColumn()
         const int at = int(index);
         options.onTap = [owner, at] {
             if (owner)
-                runTask(owner.data(), owner->categoryApiHandler(at));
+                pos_view::run(owner.data(), owner->categoryApiHandler(at));
         };
         return new IconButtonV2(options);
     });
@@ -252,9 +246,9 @@ QWidget *PosV2MediumScreenView::categoriesColumn()
     };
     rx::observe(m_categories, {&c.selectedCategoryIndex, &c.productList}, refill);
     refill();
-    return panel(ui::column(
-        {new CustomText(u"Categories"_s, CustomText::style(16, 600)), ui::Item(m_categories).grow(1)},
-        ui::space::normal));
+    return posPanel(ui::column({new CustomText(u"Categories"_s, CustomText::style(16, 600)),
+                                ui::Item(m_categories).grow(1)},
+                               ui::space::normal));
 }
 
 QWidget *PosV2MediumScreenView::productColumn()
@@ -398,8 +392,7 @@ QWidget *PosV2MediumScreenView::cartPanel()
     const auto followMode = [this] {
         if (!m_controller)
             return;
-        m_itemsTitle->setText(m_controller->isOrderMode() ? u"Order Items"_s
-                                                          : u"Invoice Items"_s);
+        m_itemsTitle->setText(m_controller->isOrderMode() ? u"Order Items"_s : u"Invoice Items"_s);
         m_table->setVisible(m_controller->isOrderMode());
     };
     rx::observe(this, {&c.isOrderMode}, followMode);
@@ -412,11 +405,11 @@ QWidget *PosV2MediumScreenView::cartPanel()
     setThemeRole(divider, u"divider"_s);
     auto *divider2 = new QFrame;
     setThemeRole(divider2, u"divider"_s);
-    return panel(ui::column({header, divider,
-                             ui::row({ui::Item(ui::formRow(u"Customer"_s, m_customer)).grow(1),
-                                      ui::Item(m_table).grow(1)}),
-                             divider2, ui::Item(m_cart).grow(1), totalsBlock()},
-                            ui::space::normal));
+    return posPanel(ui::column({header, divider,
+                                ui::row({ui::Item(ui::formRow(u"Customer"_s, m_customer)).grow(1),
+                                         ui::Item(m_table).grow(1)}),
+                                divider2, ui::Item(m_cart).grow(1), totalsBlock()},
+                               ui::space::normal));
 }
 
 QWidget *PosV2MediumScreenView::totalsBlock()
@@ -439,10 +432,10 @@ QWidget *PosV2MediumScreenView::totalsBlock()
         new CustomText(u"Total:"_s, CustomText::style(isLargeVariant() ? 22 : 16, 600));
     QWidget *totals = nullptr;
     if (isLargeVariant()) {
-        totals = ui::widget(ui::column(
-            {ui::row({new CustomText(u"Discount:"_s, CustomText::style(14, 500)), ui::stretch(),
-                      m_discount}),
-             ui::row({totalLabel, ui::stretch(), m_total})}));
+        totals = ui::widget(
+            ui::column({ui::row({new CustomText(u"Discount:"_s, CustomText::style(14, 500)),
+                                 ui::stretch(), m_discount}),
+                        ui::row({totalLabel, ui::stretch(), m_total})}));
     } else {
         totals = ui::widget(ui::row({totalLabel, m_total, ui::stretch(), m_discount}));
     }
@@ -471,7 +464,7 @@ QWidget *PosV2MediumScreenView::totalsBlock()
     saveOptions.radius = 0;
     saveOptions.onTap = [this] {
         if (m_controller)
-            runTask(m_controller, m_controller->saveStep1Handler());
+            pos_view::run(m_controller, m_controller->saveStep1Handler());
     };
     m_saveBill = new IconButtonV2(saveOptions);
     m_saveBill->setObjectName(u"posSaveBill"_s);
@@ -481,18 +474,16 @@ QWidget *PosV2MediumScreenView::totalsBlock()
         if (!m_controller)
             return;
         m_orderButton->setVisible(m_controller->isOrderMode());
-        m_orderButton->setTitle(m_controller->isEditOrder() ? u"Update Order"_s
-                                                            : u"Save Order"_s);
+        m_orderButton->setTitle(m_controller->isEditOrder() ? u"Update Order"_s : u"Save Order"_s);
     };
     rx::observe(this, {&c.isOrderMode, &c.isEditOrder}, followOrder);
     followOrder();
 
     auto *divider = new QFrame;
     setThemeRole(divider, u"divider"_s);
-    return ui::widget(ui::column({divider, totals, ui::gap(ui::space::normal),
-                                  ui::row({ui::Item(m_orderButton).grow(1),
-                                           ui::Item(m_saveBill).grow(1)},
-                                          0)}));
+    return ui::widget(
+        ui::column({divider, totals, ui::gap(ui::space::normal),
+                    ui::row({ui::Item(m_orderButton).grow(1), ui::Item(m_saveBill).grow(1)}, 0)}));
 }
 
 void PosV2MediumScreenView::chooseProduct(const ProductModel &product, bool clearSearch)

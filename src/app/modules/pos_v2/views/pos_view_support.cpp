@@ -20,8 +20,8 @@ QStringList variationLabels(const sale_model::ItemLine &line)
     if (!line.variationId)
         return labels;
     const ProductVariationModel &variation = *line.variationId;
-    for (const auto *attribute : {&variation.variation1, &variation.variation2,
-                                  &variation.variation3}) {
+    for (const auto *attribute :
+         {&variation.variation1, &variation.variation2, &variation.variation3}) {
         if (!*attribute || !(*attribute)->value)
             continue;
         const QString name =
@@ -49,6 +49,7 @@ void saveOrderButton(PosV2Controller &controller)
         snackbarV2(AlertType::error, u"Already Invoiced"_s);
         return;
     }
+    controller.saveOrderButtonHandler();
 }
 
 } // namespace pos_view

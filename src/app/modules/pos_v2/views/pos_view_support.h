@@ -2,14 +2,24 @@
 
 #include "app/data/models/sale_model.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <QCoroTask>
 
 class PosV2Controller;
 class QWidget;
 
 // What the POS layouts show of a bill, worked out once for all of them.
 namespace pos_view {
+
+// Starts a handler of the controller and lets it run on its own; it reports its own failures.
+template<typename T>
+void run(QObject *context, QCoro::Task<T> task)
+{
+    QCoro::connect(std::move(task), context, [](auto &&...) {});
+}
 
 // The session's currency symbol (empty when none).
 QString currencySymbol();

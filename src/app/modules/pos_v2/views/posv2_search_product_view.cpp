@@ -27,18 +27,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T>
-void runTask(QObject *context, QCoro::Task<T> task)
-{
-    QCoro::connect(std::move(task), context, [](auto &&...) {});
-}
-
-QString orNa(const std::optional<double> &value)
+QString searchRowNumber(const std::optional<double> &value)
 {
     return value ? formatting::plainNumber(*value) : u"N/A"_s;
 }
 
-CustomText *caption(const QString &text, int size = 12, int weight = 400)
+CustomText *searchRowText(const QString &text, int size = 12, int weight = 400)
 {
     return new CustomText(text, CustomText::style(size, weight));
 }
@@ -76,7 +70,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
         if (!m_controller)
             return;
         m_controller->searchController.setValue(text);
-        runTask(m_controller.data(), m_controller->searchProductsHandler(text));
+        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(text));
     };
     m_search = new CustomInputFormField(searchOptions);
     m_search->setObjectName(u"searchProductField"_s);
@@ -91,7 +85,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
             focused->clearFocus();
         m_controller->searchController.setValue(QString());
         m_search->setText(QString());
-        runTask(m_controller.data(), m_controller->searchProductsHandler(QString()));
+        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(QString()));
     };
     auto *clear = new RoundedIconButton(clearOptions);
     clear->setObjectName(u"searchClear"_s);
@@ -101,20 +95,20 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     scanOptions.iconColor = ThemeHelper::roles().primary;
     scanOptions.onTap = [this] {
         if (m_controller)
-            runTask(m_controller.data(), m_controller->scanBarcodeSku(this));
+            pos_view::run(m_controller.data(), m_controller->scanBarcodeSku(this));
     };
     auto *scan = new RoundedIconButton(scanOptions);
     scan->setAccessibleName(u"Scan"_s);
 
-    m_category = new CustomDropDownListMobile(
-        u"Category"_s, {}, [this](const QString &id, QWidget *) {
+    m_category =
+        new CustomDropDownListMobile(u"Category"_s, {}, [this](const QString &id, QWidget *) {
             if (!m_controller)
                 return;
             const QList<CategoryModel> categories = m_controller->categories();
             for (qsizetype i = 0; i < categories.size(); ++i) {
                 if (categories.at(i).id.value_or(QString()) == id) {
                     m_controller->selectedCategoryIndex.set(int(i));
-                    runTask(m_controller.data(), m_controller->categoryApiHandler(int(i)));
+                    pos_view::run(m_controller.data(), m_controller->categoryApiHandler(int(i)));
                     break;
                 }
             }
@@ -133,10 +127,9 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     auto *create = new IconButtonV2(createOptions);
     create->setObjectName(u"createNewItem"_s);
 
-    auto *bar = ui::widget(
-        ui::column({ui::row({back, ui::Item(m_search).grow(1), clear, scan}),
-                    ui::row({ui::Item(m_category).grow(1), create})}),
-        QMargins(10, 8, 10, 8));
+    auto *bar = ui::widget(ui::column({ui::row({back, ui::Item(m_search).grow(1), clear, scan}),
+                                       ui::row({ui::Item(m_category).grow(1), create})}),
+                           QMargins(10, 8, 10, 8));
     setThemeRole(bar, u"appBar"_s);
     setHeader(bar);
 
@@ -159,8 +152,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
         if (m_controller)
             m_rows->setCount(m_controller->productList.size());
     };
-    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh},
-                rebuildRows);
+    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh}, rebuildRows);
     connect(&controller.cartLines, &RxBase::changed, m_rows, [this] {
         QMetaObject::invokeMethod(
             m_rows,
@@ -178,7 +170,8 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     m_stack->addWidget(m_rows);
     m_stack->addWidget(m_states);
     m_stack->addWidget(m_loading);
-    rx::observe(this, {&controller.isLoading, &controller.isCategoryLoading, &controller.productList},
+    rx::observe(this,
+                {&controller.isLoading, &controller.isCategoryLoading, &controller.productList},
                 &Posv2SearchProductView::showState);
     showState();
 
@@ -193,8 +186,8 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     arrowOptions.onTap = [this] { goBack(); };
     auto *arrow = new IconButtonV2(arrowOptions);
     arrow->setObjectName(u"summaryForward"_s);
-    m_summary = ui::widget(ui::row({m_quantity, ui::stretch(), m_total, arrow}),
-                           QMargins(15, 0, 10, 0));
+    m_summary =
+        ui::widget(ui::row({m_quantity, ui::stretch(), m_total, arrow}), QMargins(15, 0, 10, 0));
     setThemeRole(m_summary, u"gridFooter"_s);
     m_summary->setObjectName(u"searchSummary"_s);
     m_summary->setFixedHeight(56);
@@ -205,8 +198,8 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
                 &Posv2SearchProductView::showSummary);
     showSummary();
 
-    setBody(ui::widget(ui::column({ui::Item(m_stack).grow(1), m_summary}, 0),
-                       QMargins(0, 0, 0, 0)));
+    setBody(
+        ui::widget(ui::column({ui::Item(m_stack).grow(1), m_summary}, 0), QMargins(0, 0, 0, 0)));
     setDefaultFocus(m_search->input());
 }
 
@@ -241,9 +234,8 @@ void Posv2SearchProductView::fillCategories()
         items.append({category.id.value_or(QString()), category.name.value_or(QString())});
     m_category->setItems(items);
     const int at = m_controller->selectedCategoryIndex();
-    m_category->setValue(at >= 0 && at < categories.size()
-                             ? categories.at(at).id.value_or(QString())
-                             : QString());
+    m_category->setValue(
+        at >= 0 && at < categories.size() ? categories.at(at).id.value_or(QString()) : QString());
 }
 
 void Posv2SearchProductView::showState()
@@ -293,18 +285,18 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
     CustomText::Style titleStyle = CustomText::style(14, 600, Qt::AlignLeft, 2);
     if (inBill)
         titleStyle.color = ThemeHelper::roles().primary;
-    auto *title = new CustomText(product.name.value_or(QString()) + c->productRefresh(), titleStyle);
+    auto *title =
+        new CustomText(product.name.value_or(QString()) + c->productRefresh(), titleStyle);
     title->setObjectName(u"rowTitle"_s);
-    auto *sku = caption(u"SKU : "_s + product.sku.value_or(QString()));
+    auto *sku = searchRowText(u"SKU : "_s + product.sku.value_or(QString()));
 
-    const QString price = hasLines
-                              ? m_symbol + u" "_s +
-                                    orNa(product.variationLines->last().salePriceInc)
-                              : u"N/A"_s;
+    const QString price =
+        hasLines ? m_symbol + u" "_s + searchRowNumber(product.variationLines->last().salePriceInc)
+                 : u"N/A"_s;
     IconButtonV2::Options priceOptions;
     priceOptions.title = price;
-    priceOptions.icon = open ? u":/assets/icons/chevron_down.svg"_s
-                             : u":/assets/icons/chevron_right.svg"_s;
+    priceOptions.icon =
+        open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
     priceOptions.iconAtEnd = true;
     priceOptions.gap = 20;
     priceOptions.showBorder = false;
@@ -316,18 +308,20 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
     };
     auto *priceButton = new IconButtonV2(priceOptions);
     priceButton->setObjectName(u"rowPrice"_s);
-    auto *stock = caption(u"Stock: "_s + orNa(product.inStock));
+    auto *stock = searchRowText(u"Stock: "_s + searchRowNumber(product.inStock));
     stock->setObjectName(u"rowStock"_s);
-    QVBoxLayout *texts = ui::column({title, sku, ui::aligned(priceButton, Qt::AlignLeft), stock}, 2);
+    QVBoxLayout *texts =
+        ui::column({title, sku, ui::aligned(priceButton, Qt::AlignLeft), stock}, 2);
     if (open) {
         const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
-        auto *pp = caption(first ? orNa(first->purchasePriceExc) : u"N/A"_s);
+        auto *pp = searchRowText(first ? searchRowNumber(first->purchasePriceExc) : u"N/A"_s);
         pp->setObjectName(u"rowPurchasePrice"_s);
-        auto *mrp = caption(first ? orNa(first->mrpInc) : u"N/A"_s);
+        auto *mrp = searchRowText(first ? searchRowNumber(first->mrpInc) : u"N/A"_s);
         mrp->setObjectName(u"rowMrp"_s);
-        ui::addItems(texts, {ui::row({ui::widget(ui::column({caption(u"PP"_s, 12, 600), pp}, 2)),
-                                      ui::widget(ui::column({caption(u"MRP"_s, 12, 600), mrp}, 2)),
-                                      ui::stretch()})});
+        ui::addItems(texts,
+                     {ui::row({ui::widget(ui::column({searchRowText(u"PP"_s, 12, 600), pp}, 2)),
+                               ui::widget(ui::column({searchRowText(u"MRP"_s, 12, 600), mrp}, 2)),
+                               ui::stretch()})});
     }
 
     QWidget *action = nullptr;
