@@ -4,6 +4,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/order_mode.h"
+#include "app/modules/pos_v2/views/payment_viewV2/payment_view_v2.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
@@ -39,6 +40,8 @@ void startVisit(PosV2Controller *controller)
                 PageStack::back();
         });
     });
+    QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
+                     [controller] { showPaymentViewV2(*controller); });
     QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
         QTimer::singleShot(0, [] {
             if (PageStack::current() == u"/pos-v2")

@@ -221,6 +221,12 @@ public:
     // Asks "Proceed With This New Customer?"; true for Yes. Unset, the shared alert box asks.
     std::function<QCoro::Task<bool>()> confirmNewCustomer;
 
+    // ---- What the user may change in the price, discount and extra-details forms (asked each
+    // time a form is built)
+    bool isItemSalePriceAlterationAllowed() const;
+    bool isDiscountAlterationAllowed() const;
+    bool isDateAlterationAllowed() const;
+
     // ---- Visit
     // The start-up of a visit with the route's arguments ["/pos-v2", isEditMode, sale,
     // isOrderMode, isEditOrder, order]: loads the default customer and the first category's

@@ -1,0 +1,124 @@
+#include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
+
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/icon_button_to.h"
+#include "app/widgets/panel_parts.h"
+
+#include <QBoxLayout>
+#include <QCoroTask>
+#include <QFrame>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void saveFromPanel(const QPointer<PosV2Controller> &owner, bool print)
+{
+    if (!owner || !owner->saveSaleHandler)
+        return;
+    QCoro::connect(owner->saveSaleHandler(print), owner.data(), [](bool) {});
+}
+
+void quickSale(const QPointer<PosV2Controller> &owner, const QString &mode, bool print)
+{
+    if (owner)
+        QCoro::connect(owner->addPaymentLineHandler(QString(), mode, print), owner.data(), [] {});
+}
+
+template<typename C>
+void keepDraft(C *controller)
+{
+    if constexpr (requires { controller->draftHandler(); })
+        QCoro::connect(controller->draftHandler(), controller, [] {});
+}
+
+IconButtonV2 *panelButton(const QColor &fill, const QColor &ink, IconButtonV2::Options o)
+{
+    o.size = 16;
+    o.iconsize = 22;
+    o.titleWeight = 600;
+    o.verticalPadding = 12;
+    o.horizontalPadding = 16;
+    auto *button = new IconButtonTo(fill, ink, ink, {}, std::move(o));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+} // namespace
+
+void payment_buttons::closePanel(QWidget *from)
+{
+    ui::closeSurface(from);
+}
+
+IconButtonV2 *payment_buttons::saveArrow(PosV2Controller &controller, QWidget *parent,
+                                         bool iconOnly)
+{
+    QPointer<PosV2Controller> owner(&controller);
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options o;
+    o.icon = u":/assets/icons/arrow_forward.svg"_s;
+    o.onTap2 = [owner] { saveFromPanel(owner, false); };
+    auto *button = panelButton(roles.primary, roles.onPrimary, o);
+    if (!iconOnly)
+        button->setMinimumHeight(50);
+    button->setParent(parent);
+    button->setObjectName(u"saveArrow"_s);
+    QObject::connect(button, &IconButtonV2::tapped, button,
+                     [owner] { saveFromPanel(owner, true); });
+    return button;
+}
+
+IconButtonV2 *payment_buttons::cancelButton(QWidget *parent)
+{
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options o;
+    o.title = u"Cancel"_s;
+    auto *button = panelButton(roles.raised, roles.text, o);
+    button->setParent(parent);
+    button->setObjectName(u"panelCancel"_s);
+    QObject::connect(button, &IconButtonV2::tapped, button, [button] { closePanel(button); });
+    return button;
+}
+
+IconButtonV2 *payment_buttons::quickSaleButton(PosV2Controller &controller, bool bank,
+                                               bool iconOnly, QWidget *parent)
+{
+    QPointer<PosV2Controller> owner(&controller);
+    const QString mode = bank ? u"Bank Sale"_s : u"Cash Sale"_s;
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options o;
+    if (iconOnly)
+        o.icon = bank ? u":/assets/icons/bank.svg"_s : u":/assets/icons/cash.svg"_s;
+    else
+        o.title = mode;
+    o.onTap2 = [owner, mode] { quickSale(owner, mode, false); };
+    auto *button = panelButton(roles.success, roles.onPrimary, o);
+    button->setParent(parent);
+    button->setObjectName(bank ? u"bankSale"_s : u"cashSale"_s);
+    QObject::connect(button, &IconButtonV2::tapped, button,
+                     [owner, mode] { quickSale(owner, mode, true); });
+    return button;
+}
+
+IconButtonV2 *payment_buttons::draftButton(PosV2Controller &controller, bool iconOnly,
+                                           QWidget *parent)
+{
+    QPointer<PosV2Controller> owner(&controller);
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options o;
+    if (iconOnly)
+        o.icon = u":/assets/icons/receipt_long.svg"_s;
+    else
+        o.title = u"Draft"_s;
+    auto *button = panelButton(roles.text, roles.surface, o);
+    button->setParent(parent);
+    button->setObjectName(u"draft"_s);
+    QObject::connect(button, &IconButtonV2::tapped, button, [owner] {
+        if (owner)
+            keepDraft(owner.data());
+    });
+    return button;
+}

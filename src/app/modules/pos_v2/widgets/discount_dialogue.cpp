@@ -1,0 +1,133 @@
+#include "app/modules/pos_v2/widgets/discount_dialogue.h"
+
+#include "app/modules/pos_v2/controllers/pos_amounts.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/widgets/number_entry.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/arrow_focus.h"
+#include "app/widgets/buttons/icon_button_to.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/title_strip.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"discountDialogue"_s);
+    const bool allowed = controller.isDiscountAlterationAllowed();
+    m_type.setChoices({{u"1"_s, u"Amount"_s}, {u"2"_s, u"Percentage"_s}});
+    m_type.setLabel(QString());
+    m_type.load(QString::number(controller.billDiscountType()));
+    m_type.setEnabled(allowed);
+    TextField &discount = controller.billDiscountController;
+    discount.setLabel(u"Discount"_s);
+    discount.setHint(u"0.0"_s);
+    discount.setEnabled(allowed);
+    m_form = new FormView(FormGroup{m_type, discount}, this);
+    m_form->setMaxColumns(1);
+    pos_entry::numberEntry(discountInput());
+
+    m_subTotal = new CustomText(QString(), CustomText::style(15, 600));
+    m_discount = new CustomText(QString(), CustomText::style(15, 600));
+    m_total = new CustomText(QString(), CustomText::style(15, 600));
+    QWidget *totals = ui::tintedBox(
+        ui::column({ui::row({new CustomText(u"Sub Total :"_s), ui::stretch(), m_subTotal}),
+                    ui::row({new CustomText(u"Discount :"_s), ui::stretch(), m_discount}),
+                    ui::row({new CustomText(u"Total :"_s), ui::stretch(), m_total})},
+                   ui::space::tight));
+
+    const ThemeRoles roles = ThemeHelper::roles();
+    IconButtonV2::Options confirm;
+    confirm.title = u"Confirm"_s;
+    confirm.icon = u":/assets/icons/done.svg"_s;
+    confirm.verticalPadding = 10;
+    m_confirm = new IconButtonTo(roles.success, roles.onPrimary, roles.onPrimary, {}, confirm);
+    m_confirm->setObjectName(u"discountConfirm"_s);
+    connect(m_confirm, &IconButtonV2::tapped, this, &DiscountDialogue::close);
+
+    QPointer<PosV2Controller> owner(&controller);
+    connect(&m_type, &FieldBase::valueChanged, this, [this, owner] {
+        if (owner && !m_type.value().isEmpty())
+            owner->billDiscountType.set(m_type.value().toInt());
+    });
+    connect(&controller.billDiscountType, &RxBase::changed, this, [this, owner] {
+        if (owner)
+            m_type.setValue(QString::number(owner->billDiscountType()));
+        showTotals();
+    });
+    connect(&discount, &FieldBase::valueChanged, this, [owner] {
+        if (owner)
+            owner->viewRefresh.refresh();
+    });
+    if (QLineEdit *edit = discountInput())
+        connect(edit, &QLineEdit::returnPressed, this, &DiscountDialogue::close);
+    connect(&controller.viewRefresh, &RxBase::changed, this, &DiscountDialogue::showTotals);
+
+    ui::setLayout(
+        this, ui::column({new TitleStrip(u"Apply Discount"_s),
+                          ui::widget(ui::column({m_form, totals, m_confirm}), {20, 16, 20, 20})},
+                         0));
+    ArrowFocus::install(this);
+    showTotals();
+}
+
+QLineEdit *DiscountDialogue::discountInput() const
+{
+    return m_controller
+               ? qobject_cast<QLineEdit *>(m_form->inputOf(&m_controller->billDiscountController))
+               : nullptr;
+}
+
+QWidget *DiscountDialogue::typeInput() const
+{
+    return m_form->inputOf(&m_type);
+}
+
+void DiscountDialogue::showTotals()
+{
+    if (!m_controller)
+        return;
+    const int decimals = m_controller->decimalPoints;
+    m_subTotal->setText(pos_amounts::fixed(m_controller->subTotal(), decimals));
+    m_discount->setText(pos_amounts::fixed(m_controller->totalDiscount(), decimals));
+    m_total->setText(pos_amounts::fixed(m_controller->grandTotal(), decimals));
+}
+
+void DiscountDialogue::close()
+{
+    QPointer<PosV2Controller> owner = m_controller;
+    ui::closeSurface(this);
+    if (owner)
+        owner->viewRefresh.refresh();
+}
+
+CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *context, int width)
+{
+    auto *view = new DiscountDialogue(controller);
+    CustomDialogue::Frame frame;
+    frame.dismissible = false;
+    frame.box = [view, width](QSize window) {
+        return QSize(std::min(window.width(), width),
+                     std::min(window.height(), view->sizeHint().height()));
+    };
+    CustomDialogue *dialog =
+        CustomDialogue::open(context ? context : CustomDialogue::hostWindow(nullptr), view, frame);
+    // The discount takes the keyboard once the surface has given it to its first control.
+    QTimer::singleShot(0, view, [view] {
+        if (QLineEdit *edit = view->discountInput(); edit && edit->isEnabled())
+            edit->setFocus(Qt::OtherFocusReason);
+    });
+    return dialog;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/core/form_field.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CustomDialogue;
+class CustomText;
+class FormView;
+class IconButtonV2;
+class PosV2Controller;
+class QLineEdit;
+
+// "Apply Discount": the bill discount as an amount or a percentage. It takes effect with every
+// keystroke (the totals read the controller's input directly), so "Confirm" and Enter only close.
+class DiscountDialogue : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DiscountDialogue(PosV2Controller &controller, QWidget *parent = nullptr);
+
+    QLineEdit *discountInput() const;
+    QWidget *typeInput() const;
+    ChoiceField &discountType() { return m_type; }
+    CustomText *subTotalShown() const { return m_subTotal; }
+    CustomText *discountShown() const { return m_discount; }
+    CustomText *totalShown() const { return m_total; }
+    IconButtonV2 *confirmButton() const { return m_confirm; }
+
+private:
+    void showTotals();
+    void close();
+
+    QPointer<PosV2Controller> m_controller;
+    ChoiceField m_type{QStringLiteral("Discount Type")};
+    FormView *m_form = nullptr;
+    CustomText *m_subTotal = nullptr;
+    CustomText *m_discount = nullptr;
+    CustomText *m_total = nullptr;
+    IconButtonV2 *m_confirm = nullptr;
+};
+
+// The dialog over `context`'s window, `width` wide (the large totals block asks for 500); a tap
+// beside it does not close it.
+CustomDialogue *showDiscountDialogue(PosV2Controller &controller, QWidget *context = nullptr,
+                                     int width = 500);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Arrow Up and Arrow Down move the keyboard focus to the previous and next control of `scope`
+// (in the Tab order), from whichever of its controls holds it: the small entry dialogs that are
+// walked field by field. An open options list of a picker keeps its arrows for its highlight.
+// Owned by `scope`.
+class ArrowFocus : public QObject
+{
+    Q_OBJECT
+public:
+    static ArrowFocus *install(QWidget *scope);
+
+    // The control the focus moves to from `from`, or null at either end of `scope`.
+    static QWidget *step(QWidget *scope, QWidget *from, bool forward);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ArrowFocus(QWidget *scope);
+
+    QPointer<QWidget> m_scope;
+};

@@ -1,0 +1,131 @@
+#include "app/widgets/panel_parts.h"
+
+#include "app/theme/theme_helper.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/title_strip.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointer>
+#include <QScrollArea>
+
+namespace {
+
+class HairlineFrame : public QFrame
+{
+public:
+    HairlineFrame()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::roles().hairline);
+    }
+};
+
+class TintedBox : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 8, 8);
+        painter.fillPath(path, ThemeHelper::roles().primaryTint10);
+    }
+};
+
+class BorderedBox : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ThemeHelper::roles().border, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+} // namespace
+
+QFrame *ui::divider()
+{
+    return new HairlineFrame;
+}
+
+QWidget *ui::tintedBox(QLayout *layout)
+{
+    auto *box = new TintedBox;
+    ui::setLayout(box, layout, {12, 10, 12, 10});
+    return box;
+}
+
+QWidget *ui::bordered(QWidget *content)
+{
+    auto *box = new BorderedBox;
+    ui::setLayout(box, ui::column({content}), {4, 4, 4, 4});
+    return box;
+}
+
+QScrollArea *ui::scrolling(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    // The column stands on whatever surface holds it, not on the window's colour.
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
+}
+
+QWidget *ui::titled(const QString &title, QWidget *view)
+{
+    return ui::widget(ui::column({new TitleStrip(title), ui::Item(view).grow(1)}, 0));
+}
+
+void ui::enterMovesOn(const QList<QWidget *> &inputs)
+{
+    QList<QWidget *> present;
+    for (QWidget *input : inputs) {
+        if (input)
+            present.append(input);
+    }
+    for (qsizetype i = 0; i + 1 < present.size(); ++i) {
+        auto *edit = qobject_cast<QLineEdit *>(present[i]);
+        if (!edit)
+            continue;
+        QObject::connect(edit, &QLineEdit::returnPressed, edit,
+                         [next = QPointer<QWidget>(present[i + 1])] {
+                             if (next && next->isEnabled())
+                                 next->setFocus(Qt::TabFocusReason);
+                         });
+    }
+}
+
+bool ui::closeSurface(QWidget *from)
+{
+    if (!from)
+        return false;
+    if (CustomDialogue::closeWith(from, true))
+        return true;
+    if (auto *dialog = qobject_cast<QDialog *>(from->window())) {
+        dialog->accept();
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QFrame;
+class QLayout;
+class QScrollArea;
+class QWidget;
+
+// Small pieces of dialogs and panels beside the layout builder.
+namespace ui {
+
+// A thin horizontal line between sections, in the theme's hairline colour.
+QFrame *divider();
+// A rounded box on the primary colour's lightest tint around `layout` (summaries, totals).
+QWidget *tintedBox(QLayout *layout);
+// `content` inside a rounded outline in the theme's border colour.
+QWidget *bordered(QWidget *content);
+// `content` in a frameless area that scrolls vertically when it is taller than its room.
+QScrollArea *scrolling(QWidget *content);
+// `view` under a title band on the table-header colour.
+QWidget *titled(const QString &title, QWidget *view);
+// Enter in each of `inputs` moves the focus to the next one (none after the last); null entries
+// (fields a form left out) are skipped.
+void enterMovesOn(const QList<QWidget *> &inputs);
+// Closes the dialog or sheet `from` is shown in, as a completed one; false when there is none.
+bool closeSurface(QWidget *from);
+
+} // namespace ui
