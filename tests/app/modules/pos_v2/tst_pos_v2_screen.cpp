@@ -10,6 +10,7 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
@@ -17,6 +18,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/printer_store.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -143,6 +145,12 @@ private Q_SLOTS:
     {
         while (CustomDialogue *top = CustomDialogue::topmost())
             delete top;
+        QList<QPointer<BottomSheetMobile>> sheets;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
+                sheets.append(sheet);
+        for (const QPointer<BottomSheetMobile> &sheet : sheets)
+            delete sheet.data();
         m_navigator.reset();
         DayRegisterStore::instance()->reset();
         Container::remove<PrintInvoiceControllerV2>({}, true);
@@ -296,6 +304,43 @@ private Q_SLOTS:
         QVERIFY(!tile->showsCost());
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown, Qt::ShiftModifier);
         QVERIFY(!tile->showsCost());
+    }
+
+    // A tap on a cart line opens its price editor: a dialog on the large screens, a sheet on
+    // the small page.
+    void cartLineOpensThePriceEditor_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("large") << 1366 << false;
+        QTest::newRow("small") << 700 << true;
+    }
+    void cartLineOpensThePriceEditor()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sheet);
+        QVERIFY(open({width, 900}));
+        addLines(1, 100);
+        TileGrid *cart = nullptr;
+        for (TileGrid *grid : m_navigator->currentWidget()->findChildren<TileGrid *>(u"posCart"_s))
+            if (grid->isVisible())
+                cart = grid;
+        QVERIFY(cart);
+        QTRY_VERIFY(cart->tileAt(0));
+        QTest::mouseClick(cart->tileAt(0), Qt::LeftButton, {}, QPoint(30, 10));
+        PriceEditDialogue *editor = nullptr;
+        QTRY_VERIFY([&editor] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *found = top->findChild<PriceEditDialogue *>())
+                    editor = found;
+            return editor != nullptr;
+        }());
+        QCOMPARE(editor->index(), 0);
+        bool inSheet = false;
+        for (QWidget *w = editor; w; w = w->parentWidget())
+            inSheet = inSheet || qobject_cast<BottomSheetMobile *>(w);
+        QCOMPARE(inSheet, sheet);
+        editor->window()->close();
     }
 
     // PageUp sends the drawer its pulse and says so only once the printer took it.

@@ -36,8 +36,8 @@ constexpr std::array<std::pair<bool, bool>, 4> orderActions{
 // One button per order type, side by side; the chosen one filled with the primary colour. The
 // others are plain on the panel, or the primary colour on its tint in the dialog. Rebuilt when
 // the order type changes, since a button's colours are fixed when it is made.
-void fillOrderTypes(PosV2Controller &controller, QHBoxLayout *row, QList<QAbstractButton *> &buttons,
-                    bool tinted, QWidget *owner)
+void fillOrderTypes(PosV2Controller &controller, QHBoxLayout *row,
+                    QList<QAbstractButton *> &buttons, bool tinted, QWidget *owner)
 {
     for (QAbstractButton *button : std::as_const(buttons)) {
         row->removeWidget(button);
@@ -128,8 +128,7 @@ OrderMode::OrderMode(PosV2Controller &controller, QWidget *parent)
     auto *actions = ui::row({}, ui::space::tight);
     for (QAbstractButton *button : std::as_const(m_actions))
         ui::addItems(actions, {ui::Item(button).grow(1)});
-    ui::setLayout(this, ui::column({types, ui::Item(options).grow(1), actions}),
-                  {10, 10, 10, 10});
+    ui::setLayout(this, ui::column({types, ui::Item(options).grow(1), actions}), {10, 10, 10, 10});
 }
 
 SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller &controller, QWidget *parent)
@@ -147,14 +146,15 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller &controller, QWidge
             fillOrderTypes(*m_controller, types, m_types, true, this);
     });
     m_actions = makeActions(controller, true, this);
-    ui::setLayout(this,
-                  ui::column({caption(u"Service Staff"_s), m_staff, ui::gap(ui::space::normal),
-                              caption(u"Order Type:"_s), types, ui::gap(ui::space::normal),
-                              caption(u"Options:"_s),
-                              ui::row({ui::Item(m_actions[0]).grow(1), ui::Item(m_actions[1]).grow(1)}),
-                              ui::row({ui::Item(m_actions[2]).grow(1), ui::Item(m_actions[3]).grow(1)}),
-                              ui::stretch()}),
-                  {20, 20, 20, 20});
+    ui::setLayout(
+        this,
+        ui::column({caption(u"Service Staff"_s), m_staff, ui::gap(ui::space::normal),
+                    caption(u"Order Type:"_s), types, ui::gap(ui::space::normal),
+                    caption(u"Options:"_s),
+                    ui::row({ui::Item(m_actions[0]).grow(1), ui::Item(m_actions[1]).grow(1)}),
+                    ui::row({ui::Item(m_actions[2]).grow(1), ui::Item(m_actions[3]).grow(1)}),
+                    ui::stretch()}),
+        {20, 20, 20, 20});
     setFixedWidth(500);
 }
 

@@ -120,15 +120,9 @@ void OrderOptionsView::selectTab(int index)
     }
     QWidget *view = nullptr;
     switch (index) {
-    case 0:
-        view = new TableView(*m_controller);
-        break;
-    case 1:
-        view = new CustomerView(*m_controller);
-        break;
-    default:
-        view = new StaffView(*m_controller);
-        break;
+    case 0: view = new TableView(*m_controller); break;
+    case 1: view = new CustomerView(*m_controller); break;
+    default: view = new StaffView(*m_controller); break;
     }
     auto *holder = ui::widget(ui::column({view}), {10, 10, 10, 10});
     if (QWidget *old = m_scroll->takeWidget())

@@ -90,9 +90,9 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     add->setObjectName(u"posAddProduct"_s);
     add->setAccessibleName(u"Add Product"_s);
     m_add = add;
-    auto *searchRow = ui::widget(
-        ui::row({ui::Item(searchBox).grow(1), ui::aligned(add, Qt::AlignVCenter)}),
-        QMargins(10, 8, 10, 8));
+    auto *searchRow =
+        ui::widget(ui::row({ui::Item(searchBox).grow(1), ui::aligned(add, Qt::AlignVCenter)}),
+                   QMargins(10, 8, 10, 8));
     setThemeRole(searchRow, u"appBar"_s);
 
     m_cart = new TileGrid;
@@ -161,8 +161,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     };
     m_save = new IconButtonV2(saveOptions);
     m_save->setObjectName(u"posSave"_s);
-    auto *bottom =
-        ui::widget(ui::row({ui::Item(totalPart).grow(3), ui::Item(m_save).grow(2)}, 0));
+    auto *bottom = ui::widget(ui::row({ui::Item(totalPart).grow(3), ui::Item(m_save).grow(2)}, 0));
     bottom->setFixedHeight(56);
 
     setBody(ui::widget(ui::column({ui::Item(content).grow(1), bottom}, 0)));

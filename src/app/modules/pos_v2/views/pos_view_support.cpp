@@ -2,6 +2,8 @@
 
 #include "app/core/toast_center.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/widgets/discount_dialogue.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/session/session_state.h"
 
 using namespace Qt::StringLiterals;
@@ -39,9 +41,18 @@ double purchaseCost(const sale_model::ItemLine &line)
     return last.purchasePriceExc.value_or(0) + last.purchasePriceTax.value_or(0);
 }
 
-void openPriceEditor(QWidget *, PosV2Controller &, qsizetype, bool) {}
+void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet)
+{
+    if (asSheet)
+        priceEditingBottomSheet(controller, line, context);
+    else
+        showPriceEditDialogue(controller, line, context);
+}
 
-void openDiscountDialog(QWidget *, PosV2Controller &) {}
+void openDiscountDialog(QWidget *context, PosV2Controller &controller)
+{
+    showDiscountDialogue(controller, context);
+}
 
 void saveOrderButton(PosV2Controller &controller)
 {
