@@ -85,11 +85,11 @@ V2cartListItemTile::V2cartListItemTile(Options options, TextField &quantity, QWi
             m_quantity->setText(quantity());
     });
 
-    QHBoxLayout *bottom = ui::row({ui::Item(ui::widget(ui::column({m_price, m_cost}, 2))).grow(1),
-                                   ui::aligned(m_minus, Qt::AlignVCenter),
-                                   ui::aligned(m_quantity, Qt::AlignVCenter),
-                                   ui::aligned(m_plus, Qt::AlignVCenter)},
-                                  ui::space::tight);
+    QHBoxLayout *bottom =
+        ui::row({ui::Item(ui::widget(ui::column({m_price, m_cost}, 2))).grow(1),
+                 ui::aligned(m_minus, Qt::AlignVCenter), ui::aligned(m_quantity, Qt::AlignVCenter),
+                 ui::aligned(m_plus, Qt::AlignVCenter)},
+                ui::space::tight);
     ui::addItems(texts, {bottom});
     const int vertical = large ? 12 : 8;
     if (large) {
