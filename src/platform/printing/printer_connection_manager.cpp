@@ -112,3 +112,10 @@ bool PrinterConnectionManager::isConnected(PrinterType type) const
     const Slot &current = slot(type);
     return current.connection && current.connection->isOpen();
 }
+
+bool PrinterConnectionManager::isConnectedTo(PrinterType type, const QString &name,
+                                             const QString &address) const
+{
+    const Slot &current = slot(type);
+    return isConnected(type) && current.name == name && current.address == address;
+}

@@ -50,6 +50,9 @@ public:
     void disconnectPrinter(PrinterType type);
     QCoro::Task<PrintResult> send(PrinterType type, QByteArray bytes);
     bool isConnected(PrinterType type) const;
+    // Whether the type's connection is open to this very printer, so a caller that shares the
+    // manager knows if its bytes would reach another printer.
+    bool isConnectedTo(PrinterType type, const QString &name, const QString &address) const;
 
 private:
     struct Slot

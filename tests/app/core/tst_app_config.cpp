@@ -27,7 +27,7 @@ private Q_SLOTS:
     void init()
     {
         for (const char *name : {"ORVANE_BASE_URL", "ORVANE_API_KEY", "ORVANE_WEBSITE_URL",
-                                 "ORVANE_SUPPORT_PHONE", "ORVANE_CONFIG"})
+                                 "ORVANE_SUPPORT_PHONE", "ORVANE_CONFIG", "ORVANE_PRINTER_PORT"})
             qunsetenv(name);
     }
 
@@ -42,12 +42,15 @@ private Q_SLOTS:
         QCOMPARE(config.baseUrl, u"https://erp.example.in/api/v1"_s);
         QCOMPARE(config.apiKey, u"abc"_s);
         QCOMPARE(config.supportPhone, u"919800000000"_s);
+        QCOMPARE(config.printerPort, 9100);
 
         qputenv("ORVANE_API_KEY", "from-env");
+        qputenv("ORVANE_PRINTER_PORT", "40123");
         qputenv("ORVANE_BASE_URL", "http://127.0.0.1:9/api/v1");
         config = AppConfig::load();
         QCOMPARE(config.apiKey, u"from-env"_s);
         QCOMPARE(config.baseUrl, u"http://127.0.0.1:9/api/v1"_s);
+        QCOMPARE(config.printerPort, 40123);
     }
 
     void problemsAreReportedNotFatal_data()
@@ -59,6 +62,9 @@ private Q_SLOTS:
                                               << u"not an http(s) URL ending in /api/v1"_s;
         QTest::newRow("not a url")
             << QByteArray("baseUrl=ftp//nowhere/api/v1\napiKey=k\n") << u"not an http(s) URL"_s;
+        QTest::newRow("printer port out of range")
+            << QByteArray("baseUrl=https://a.in/api/v1\napiKey=k\nprinterPort=70000\n")
+            << u"The printer port \"70000\" is not a port number."_s;
         QTest::newRow("malformed file")
             << QByteArray("[General\nbaseUrl\x01=\n\xff\xfe") << QString();
     }

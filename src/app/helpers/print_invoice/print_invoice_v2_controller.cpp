@@ -3,10 +3,10 @@
 #include "app/core/app_config.h"
 #include "app/core/toast_center.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/template_helper/default_helper.h"
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_dispatch.h"
-#include "app/routes/page_stack.h"
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
 #include "app/session/session_state.h"
@@ -72,11 +72,6 @@ QString displayName(const PrinterModel &printer)
     return printer.address.value_or(u"printer"_s);
 }
 
-QString identity(const PrinterModel &printer)
-{
-    return printer.type + u'\n' + printer.name + u'\n' + printer.address.value_or(QString());
-}
-
 // The paper of a system print job. A roll is as long as the document's own pages, which the
 // print service keeps; A4 height only bounds the sheet it is asked for.
 QPageSize paperFor(const QString &pageFormat)
@@ -139,7 +134,6 @@ PrinterConnectionManager *PrintInvoiceControllerV2::sharedPrinterManager()
 void PrintInvoiceControllerV2::onInit(PrinterConnectionManager *manager)
 {
     printerManager = manager ? manager : sharedPrinterManager();
-    m_connectedTo.fill(QString());
     qInfo().noquote() << u"POS Print Manager Initialised For Orvane"_s;
 }
 
@@ -153,8 +147,7 @@ QCoro::Task<PrintResult> PrintInvoiceControllerV2::connectPrinter(const PrinterM
     const std::optional<PrinterType> type = printerTypeFromName(printer.type);
     if (!type || !printerManager)
         co_return PrintResult::failure(u"The printer is not ready"_s);
-    PrinterConnectionManager *manager = printerManager;
-    m_connectedTo[std::size_t(*type)].clear();
+    QPointer<PrinterConnectionManager> manager = printerManager;
     PrintResult result;
     switch (*type) {
     case PrinterType::Usb:
@@ -184,24 +177,50 @@ QCoro::Task<PrintResult> PrintInvoiceControllerV2::connectPrinter(const PrinterM
                                                   printer.address.value_or(QString()));
         break;
     }
-    if (self && result)
-        m_connectedTo[std::size_t(*type)] = identity(printer);
     co_return result;
 }
 
-QCoro::Task<PrintResult> PrintInvoiceControllerV2::ensureConnected(const PrinterModel &printer,
-                                                                   PrinterType type)
+SerialQueue &PrintInvoiceControllerV2::jobs()
 {
-    if (printerManager && printerManager->isConnected(type) &&
-        m_connectedTo[std::size_t(type)] == identity(printer))
-        co_return PrintResult::success();
-    co_return co_await connectPrinter(printer);
+    // One queue for the process: instances made for a single job share the one manager.
+    static QPointer<SerialQueue> queue;
+    if (!queue)
+        queue = new SerialQueue(qApp);
+    return *queue;
+}
+
+// The printer's own connection is made (or kept, when the type's connection already reaches it)
+// right before its bytes go. A connection the printer dropped since it was last used fails the
+// send: it gets one fresh connection and one more try.
+QCoro::Task<PrintResult> PrintInvoiceControllerV2::sendRaw(const PrinterModel &printer,
+                                                           PrinterType type, QByteArray bytes)
+{
+    QPointer self(this);
+    const QString address =
+        type == PrinterType::Usb ? QString() : printer.address.value_or(QString());
+    const bool reused =
+        printerManager && printerManager->isConnectedTo(type, printer.name, address);
+    PrintResult result = co_await connectPrinter(printer);
+    if (!self || !printerManager)
+        co_return PrintResult::failure(u"The printer is not ready"_s);
+    if (!result)
+        co_return result;
+    result = co_await printerManager->send(type, bytes);
+    if (result || !reused || !self || !printerManager)
+        co_return result;
+    printerManager->disconnectPrinter(type);
+    result = co_await connectPrinter(printer);
+    if (!self || !printerManager)
+        co_return PrintResult::failure(u"The printer is not ready"_s);
+    if (result)
+        result = co_await printerManager->send(type, bytes);
+    co_return result;
 }
 
 QCoro::Task<PrintInvoiceControllerV2::JobReport> PrintInvoiceControllerV2::connectPosPrinter()
 {
     QPointer self(this);
-    auto turn = co_await m_jobs.acquire();
+    auto turn = co_await jobs().acquire();
     JobReport report;
     const QList<PrinterModel> printers = PrinterStore::instance()->printers.get();
     for (const PrinterModel &printer : printers) {
@@ -223,14 +242,13 @@ QCoro::Task<PrintInvoiceControllerV2::JobReport> PrintInvoiceControllerV2::conne
 
 QCoro::Task<void> PrintInvoiceControllerV2::disconnectPosPrinter()
 {
-    auto turn = co_await m_jobs.acquire();
-    if (!printerManager)
+    QPointer self(this);
+    auto turn = co_await jobs().acquire();
+    if (!self || !printerManager)
         co_return;
     for (const PrinterModel &printer : PrinterStore::instance()->printers.get()) {
-        if (const auto type = printerTypeFromName(printer.type)) {
+        if (const auto type = printerTypeFromName(printer.type))
             printerManager->disconnectPrinter(*type);
-            m_connectedTo[std::size_t(*type)].clear();
-        }
     }
 }
 
@@ -242,7 +260,7 @@ PrintInvoiceControllerV2::sendBytesToPrint(QByteArray bytes, QByteArray pdf, QSt
                                            PrintRole role, bool isForCashDrawer, QString pageFormat)
 {
     QPointer self(this);
-    auto turn = co_await m_jobs.acquire();
+    auto turn = co_await jobs().acquire();
     JobReport report;
     if (!self)
         co_return report;
@@ -272,25 +290,9 @@ PrintInvoiceControllerV2::sendBytesToPrint(QByteArray bytes, QByteArray pdf, QSt
         if (raw) {
             if (bytes.isEmpty())
                 continue;
-            const bool reused = printerManager && printerManager->isConnected(*type) &&
-                                m_connectedTo[std::size_t(*type)] == identity(printer);
-            result = co_await ensureConnected(printer, *type);
+            result = co_await sendRaw(printer, *type, bytes);
             if (!self)
                 co_return report;
-            if (result && printerManager) {
-                result = co_await printerManager->send(*type, bytes);
-                if (!self)
-                    co_return report;
-                if (!result && reused && printerManager) {
-                    result = co_await connectPrinter(printer);
-                    if (!self)
-                        co_return report;
-                    if (result && printerManager)
-                        result = co_await printerManager->send(*type, bytes);
-                    if (!self)
-                        co_return report;
-                }
-            }
         } else if (pdfJob) {
             if (pdf.isEmpty())
                 continue;
@@ -443,7 +445,7 @@ QCoro::Task<void> PrintInvoiceControllerV2::previewInvoice(SaleModel sale,
     }
     if (!self)
         co_return;
-    PageStack::push(pdfPreviewPage, {pdf, sale.invoiceNo.value_or(QString()), true});
+    pushPdfPreview(pdf, sale.invoiceNo.value_or(QString()), true);
     if (callback)
         callback();
 }
@@ -551,16 +553,12 @@ PrintInvoiceControllerV2::printForPosDesignStudio(QByteArray bytes)
     JobReport report;
     if (!printerSwitches().pos || bytes.isEmpty())
         co_return report;
-    auto turn = co_await m_jobs.acquire();
+    auto turn = co_await jobs().acquire();
     for (const PrinterModel &printer : PrinterStore::instance()->printers.get()) {
         const std::optional<PrinterType> type = printerTypeFromName(printer.type);
         if (!printer.isForInvoice || !type)
             continue;
-        PrintResult result = co_await ensureConnected(printer, *type);
-        if (!self)
-            co_return report;
-        if (result && printerManager)
-            result = co_await printerManager->send(*type, bytes);
+        const PrintResult result = co_await sendRaw(printer, *type, bytes);
         if (!self)
             co_return report;
         if (result) {

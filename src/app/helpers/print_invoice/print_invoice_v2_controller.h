@@ -19,7 +19,6 @@
 
 #include <QCoroTask>
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -32,8 +31,9 @@ enum class PrintRole { Invoice, Kot, Barcode, Reports };
 // printers and a PDF for system printers and hands each to every configured printer of the
 // job's role.
 //
-// Jobs run one at a time: the connection manager holds one connection per printer type, so two
-// jobs interleaving could send one printer's bytes down another's connection. A printer that
+// Jobs run one at a time, whichever instance started them: the connection manager holds one
+// connection per printer type, so two jobs interleaving could send one printer's bytes down
+// another's connection. A printer that
 // cannot be reached or refuses a job is named in an error toast; the other printers of the job
 // still print.
 class PrintInvoiceControllerV2 : public QObject
@@ -114,8 +114,6 @@ public:
     // The texts shown to the user.
     static constexpr QStringView noDocumentMessage = u"Something is wrong ERR:NINVFND";
     static constexpr QStringView printErrorMessage = u"Error Printing, Contact Support";
-    // The page the invoice preview opens: arguments [PDF bytes, title, app bar shown].
-    static constexpr QStringView pdfPreviewPage = u"PdfPreviewCommon";
 
 Q_SIGNALS:
     // A job finished over all its printers (tests and the POS wait on it).
@@ -123,9 +121,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<PrintResult> connectPrinter(const PrinterModel &printer);
-    QCoro::Task<PrintResult> ensureConnected(const PrinterModel &printer, PrinterType type);
-
-    SerialQueue m_jobs;
-    // Which configured printer each type's connection reaches now ("" when none of ours).
-    std::array<QString, 3> m_connectedTo;
+    QCoro::Task<PrintResult> sendRaw(const PrinterModel &printer, PrinterType type,
+                                     QByteArray bytes);
+    static SerialQueue &jobs();
 };

@@ -1,6 +1,9 @@
 #include "app/data/models/template_widget_model_v2.h"
+#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
+#include "app/modules/print_invoice/print_invoice_screens.h"
+#include "app/routes/app_navigator.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -219,6 +223,7 @@ public:
         o.devRoot = dir.path() + u"/dev"_s;
         o.networkPort = networkPort;
         o.networkTimeout = std::chrono::milliseconds(2000);
+        o.bluetoothTimeout = std::chrono::milliseconds(2000);
         return o;
     }
 
@@ -236,10 +241,14 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(PrinterModel)
 Q_DECLARE_METATYPE(QList<PrinterModel>)
 Q_DECLARE_METATYPE(QList<TemplateModel>)
 Q_DECLARE_METATYPE(SaleModel)
 Q_DECLARE_METATYPE(PrintRole)
+using Job =
+    std::function<QCoro::Task<PrintInvoiceControllerV2::JobReport>(PrintInvoiceControllerV2 &)>;
+Q_DECLARE_METATYPE(Job)
 
 // The print controller against real connections: network printers are loopback listeners, a
 // USB printer is a device file in a prepared /sys and /dev, and page printers are queues of a
@@ -366,6 +375,7 @@ private Q_SLOTS:
 
         const auto report = QCoro::waitFor(m_controller->openCashDrawer());
         QVERIFY2(report.ok(), qPrintable(report.failed.join(u"; "_s)));
+        QCOMPARE(report.printed.isEmpty(), network.isEmpty() && usb.isEmpty());
         QTRY_COMPARE(captured(), network);
         QCOMPARE(m_usb->received(), usb);
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
@@ -398,6 +408,24 @@ private Q_SLOTS:
         QCoro::waitFor(m_controller->openCashDrawer());
         QTRY_COMPARE(captured(), pulse + pulse);
         QTRY_COMPARE(second.received.join(), pulse + pulse);
+    }
+
+    // A printer that was switched off and on between jobs dropped the connection: the next job
+    // connects again instead of writing into the dead one.
+    void droppedConnectionIsRenewed()
+    {
+        setSwitches(true, false);
+        PrinterStore::instance()->printers.assign({network(u"Counter"_s, {.invoice = true})});
+        QVERIFY(QCoro::waitFor(m_controller->openCashDrawer()).ok());
+        QTRY_COMPARE(m_listener->received.value(0), pulse);
+        for (QTcpSocket *peer : std::as_const(m_listener->peers))
+            peer->abort();
+        QTest::qWait(100);
+
+        const auto report = QCoro::waitFor(m_controller->openCashDrawer());
+        QVERIFY2(report.ok(), qPrintable(report.failed.join(u"; "_s)));
+        QTRY_COMPARE(m_listener->received.value(1), pulse);
+        QCOMPARE(m_fixture->toasts().texts(), QStringList());
     }
 
     // Two jobs started together reach their own printers only: the second waits for the first
@@ -551,6 +579,36 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(output));
     }
 
+    // A template the user chose prints on the paper it was designed for.
+    void chosenDesignPrintsOnItsPaper()
+    {
+        useCups();
+        if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+            QSKIP("poppler-utils are needed");
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        const QString queue = u"InvoiceA5"_s;
+        const QString output = m_cups->outputDir() + u"/a5.pdf"_s;
+        QVERIFY2(m_cups->addFileQueue(queue, output), qPrintable(m_cups->errorString()));
+        TemplateModel a5 = v2Template(u"A5"_s, u"Invoice"_s, u"Final"_s, false, "Half sheet");
+        a5.pageFormat = u"A5"_s;
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(
+            {v2Template(u"A"_s, u"Invoice"_s, {}, true, "Plain A"), a5});
+        setSwitches(false, true);
+        PrinterStore::instance()->printers.assign({printer(queue, u"usb"_s, 1, {.invoice = true})});
+        SaleModel sale = saleOf(u"Sales"_s, u"final"_s);
+        sale.itemLines = QList<sale_model::ItemLine>{line(u"Tea"_s, 1)};
+
+        QVERIFY(QCoro::waitFor(m_controller->printInvoice(sale, {}, u"A5"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
+        QTRY_VERIFY(QFile::exists(output));
+        QProcess pdfinfo;
+        pdfinfo.start(u"pdfinfo"_s, {output});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        QVERIFY2(info.contains(u"(A5)"_s), qPrintable(info));
+    }
+
     // What the user is told when an invoice cannot be printed; nothing reaches a printer and
     // the caller's follow-up does not run.
     void invoiceFailures_data()
@@ -679,6 +737,114 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(queue).startsWith(queue + u'-'), 30000);
         QCOMPARE(unquoted(m_cups->completedJobTitles(queue)), QStringList{u"Shop b1 KOT 3, 4"_s});
         QCOMPARE(m_fixture->toasts().texts(), QStringList());
+    }
+
+    // The jobs of documents the caller rendered already, and the designers' test prints.
+    void readyDocumentJobs_data()
+    {
+        QTest::addColumn<PrinterModel>("target");
+        QTest::addColumn<bool>("pos");
+        QTest::addColumn<Job>("job");
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<QStringList>("toasts");
+        const PrinterModel reports = network(u"Office"_s, {.reports = true});
+        const PrinterModel invoice = network(u"Counter"_s, {.invoice = true});
+        QTest::newRow("report to the report printer")
+            << reports << true << Job([](auto &c) { return c.printReports("report", {}, [] {}); })
+            << QByteArray("report") << QStringList();
+        QTest::newRow("a report never reaches an invoice printer")
+            << invoice << true << Job([](auto &c) { return c.printReports("report", {}, [] {}); })
+            << QByteArray() << QStringList();
+        QTest::newRow("receipt template test print") << invoice << true << Job([](auto &c) {
+            return c.printForPosDesignStudio("sample receipt");
+        }) << QByteArray("sample receipt") << QStringList();
+        QTest::newRow("receipt test print with raw printing off")
+            << invoice << false
+            << Job([](auto &c) { return c.printForPosDesignStudio("sample receipt"); })
+            << QByteArray() << QStringList();
+        QTest::newRow("page template test print without a sample")
+            << invoice << true
+            << Job([](auto &c) { return c.printForInvoiceDesignStudio({}, onePagePdf()); })
+            << QByteArray() << QStringList{u"Something is wrong ERR:NINVFND"_s};
+    }
+    void readyDocumentJobs()
+    {
+        QFETCH(PrinterModel, target);
+        QFETCH(bool, pos);
+        QFETCH(Job, job);
+        QFETCH(QByteArray, received);
+        QFETCH(QStringList, toasts);
+        setSwitches(pos, false);
+        PrinterStore::instance()->printers.assign({target});
+        QCoro::waitFor(job(*m_controller));
+        if (received.isEmpty())
+            QTest::qWait(50);
+        QTRY_COMPARE(captured(), received);
+        QCOMPARE(m_fixture->toasts().texts(), toasts);
+    }
+
+    // A sleeping Bluetooth printer (11 idle minutes) is woken alone: the network printer the
+    // pass connected before it stays connected.
+    void bluetoothWakeUp_data()
+    {
+        QTest::addColumn<int>("idleSeconds");
+        QTest::addColumn<bool>("woken");
+        QTest::newRow("10 minutes 59 seconds") << 10 * 60 + 59 << false;
+        QTest::newRow("11 minutes") << 11 * 60 << true;
+    }
+    void bluetoothWakeUp()
+    {
+        QFETCH(int, idleSeconds);
+        QFETCH(bool, woken);
+        PrinterStore::instance()->printers.assign(
+            {network(u"Counter"_s, {.invoice = true}),
+             printer(u"Pocket"_s, u"bluetooth"_s, 0, {.invoice = true}, u"66:22:B3:C1:07:9A"_s)});
+        m_controller->lastConnectTime = QDateTime::currentDateTime().addSecs(-idleSeconds);
+
+        const auto report = QCoro::waitFor(m_controller->connectPosPrinter());
+        QCOMPARE(report.printed.value(0), u"Counter"_s);
+        QVERIFY(m_manager->isConnected(PrinterType::Network));
+        const QStringList texts = m_fixture->toasts().texts();
+        QCOMPARE(texts.contains(u"Looks like the printer is sleeping. Waking it up…"_s), woken);
+        QVERIFY(texts.contains(u"Getting your printer ready…"_s));
+        QVERIFY(m_controller->lastConnectTime.secsTo(QDateTime::currentDateTime()) < 60);
+    }
+
+    // The preview needs no printer: it opens the invoice in the PDF page, titled by its number.
+    void previewInvoice()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are needed");
+        registerPrintInvoiceScreens();
+        AppNavigator navigator;
+        navigator.registerRoute(u"/home"_s, [](const QVariantList &) { return new QWidget; });
+        navigator.push(u"/home"_s);
+        navigator.resize(1366, 768);
+        navigator.show();
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(
+            {v2Template(u"A"_s, u"Invoice"_s, {}, true, "Plain A")});
+        setSwitches(false, false);
+        SaleModel sale = saleOf(u"Sales"_s, u"final"_s);
+        sale.itemLines = QList<sale_model::ItemLine>{line(u"Tea"_s, 1)};
+
+        bool called = false;
+        QCoro::waitFor(m_controller->previewInvoice(sale, [&] { called = true; }));
+        QVERIFY(called);
+        QCOMPARE(navigator.routes().last(), u"PdfPreviewCommon"_s);
+        auto *page = navigator.findChild<PdfPreviewCommon *>();
+        QVERIFY(page);
+        QCOMPARE(page->title(), u"INV-7"_s);
+        QVERIFY(page->pdfData().startsWith("%PDF"));
+        QTRY_COMPARE(page->document()->status(), QPdfDocument::Status::Ready);
+
+        called = false;
+        PrintTemplateStore::instance()->invoiceTemplateList.clear();
+        QCoro::waitFor(m_controller->previewInvoice(sale, [&] { called = true; }));
+        QVERIFY(!called);
+        QCOMPARE(m_fixture->toasts().last(),
+                 qMakePair(AlertType::error, u"No invoice template fits this sale"_s));
     }
 
     void kotFailures_data()

@@ -1,0 +1,74 @@
+'use strict';
+
+// The fake receipt printer that scripts/run starts beside the demo server.
+
+const assert = require('node:assert/strict');
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const net = require('node:net');
+const os = require('node:os');
+const path = require('node:path');
+const { test } = require('node:test');
+
+const program = path.join(__dirname, '..', '..', 'fake-printer', 'fake-printer');
+
+function startPrinter(t, args) {
+    const child = spawn(process.execPath, [program, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+    t.after(() => child.kill());
+    let output = '';
+    child.stdout.on('data', data => { output += data; });
+    const ready = new Promise((resolve, reject) => {
+        child.stdout.on('data', () => {
+            const match = /^FAKE_PRINTER_READY port=(\d+)$/m.exec(output);
+            if (match) resolve(Number(match[1]));
+        });
+        child.on('exit', code => reject(new Error(`fake printer exited with ${code}`)));
+    });
+    return { ready, log: () => output };
+}
+
+function send(port, chunks, pause) {
+    return new Promise((resolve, reject) => {
+        const socket = net.connect(port, '127.0.0.1', async () => {
+            for (const chunk of chunks) {
+                socket.write(chunk);
+                await new Promise(done => setTimeout(done, pause));
+            }
+            socket.end();
+        });
+        socket.on('close', resolve);
+        socket.on('error', reject);
+    });
+}
+
+async function waitFor(check) {
+    for (let i = 0; i < 100 && !check(); i++)
+        await new Promise(done => setTimeout(done, 20));
+}
+
+test('--port 0 names the port it took; --save writes one file per job', async t => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fake-printer-'));
+    t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+    const printer = startPrinter(t, ['--port', '0', '--save', dir, '--gap', '100']);
+    const port = await printer.ready;
+    assert.ok(port > 0);
+
+    // Two jobs over one connection, as the client sends them, then a third on a new one.
+    const pulse = Buffer.from([0x1b, 0x70, 0x30, 0x33, 0x30]);
+    const receipt = Buffer.from('\x1b@Tea  2\n\x1dV0');
+    await send(port, [pulse, receipt], 250);
+    await send(port, [Buffer.from('again')], 0);
+    await waitFor(() => fs.readdirSync(dir).length === 3);
+
+    assert.deepEqual(fs.readdirSync(dir).sort(), ['job-0001.bin', 'job-0002.bin', 'job-0003.bin']);
+    assert.deepEqual(fs.readFileSync(path.join(dir, 'job-0001.bin')), pulse);
+    assert.deepEqual(fs.readFileSync(path.join(dir, 'job-0002.bin')), receipt);
+    assert.equal(fs.readFileSync(path.join(dir, 'job-0003.bin'), 'latin1'), 'again');
+    assert.match(printer.log(), /job 1 from .*: 5 bytes in 1 read\(s\)/);
+});
+
+test('refuses a port out of range', async () => {
+    const child = spawn(process.execPath, [program, '--port', '70000']);
+    const code = await new Promise(resolve => child.on('exit', resolve));
+    assert.equal(code, 2);
+});
