@@ -9,6 +9,7 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/data/api/paged.h"
 #include "app/data/api/services/activity_logervices.h"
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/buisiness_services.h"
@@ -20,12 +21,16 @@
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
+#include "app/helpers/pdf_helper.h"
+#include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/pos_helpers.h"
 #include "app/helpers/pos_services.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/tax_services.h"
+#include "app/helpers/voucher_receipt.h"
 #include "app/main_window.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
@@ -49,6 +54,7 @@
 #include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
+#include "app/session/print_template_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
@@ -79,19 +85,24 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScroller>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <QCoroTask>
 
@@ -234,6 +245,7 @@ private Q_SLOTS:
     void serverGoesDownAndComesBack();
     void liveUpdatesSurviveARefusedReconnection();
     void escapeLeavesAPushedPage();
+    void voucherReceiptAndSaleOutput();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1146,6 +1158,100 @@ void TestE2eSignIn::escapeLeavesAPushedPage()
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
     QCOMPARE(navigator()->routes(), QStringList{u"/layout"_s});
+}
+
+namespace {
+
+// The files the program hands to the system's default application.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedFiles() { QDesktopServices::setUrlHandler(u"file"_s, this, "open"); }
+    ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(u"file"_s); }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+// The voucher receipt, pushed with the demo's two-line receipt voucher until the voucher detail
+// opens it, and a sale's output dialog over the window, both driven by clicks.
+void TestE2eSignIn::voucherReceiptAndSaleOutput()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    const auto receipts = QCoro::waitFor(api::page<VoucherModel>(
+        u"payment/search"_s, {{u"type"_s, u"Receipt"_s}, {u"pageNo"_s, u"0"_s}}));
+    QVERIFY2(receipts, qPrintable(trail()));
+    std::optional<VoucherModel> voucher;
+    for (const VoucherModel &v : receipts->records)
+        if (v.voucherNo == u"RCT-0002"_s)
+            voucher = v;
+    QVERIFY(voucher);
+    QStringList jobs;
+    PdfPreviewCommon::setPrintHandler(
+        [&jobs](const QByteArray &, const QString &job, QWidget *) { jobs << job; });
+    QVERIFY(pushVoucherReceipt(*voucher));
+    VoucherReceipt *receipt = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((receipt = qobject_cast<VoucherReceipt *>(currentPage())) &&
+                                 receipt->preview(),
+                             stepWaitMs);
+    QCOMPARE(receipt->state(), ScreenBase::State::content);
+    QTRY_COMPARE_WITH_TIMEOUT(receipt->preview()->document()->status(), QPdfDocument::Status::Ready,
+                              stepWaitMs);
+    QTest::qWait(200);
+    screenshot(u"e2e_voucher_receipt_1366x768.png"_s);
+    heldClick(receipt->printButton());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->routes(), QStringList{u"/layout"_s}, stepWaitMs);
+    PdfPreviewCommon::setPrintHandler({});
+    QCOMPARE(jobs, QStringList{u"Document"_s});
+
+    // A sale with a customer phone, printed with the business's own invoice templates.
+    const auto sales = QCoro::waitFor(PosServices::getSales(
+        QString(), {{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}}));
+    QVERIFY2(sales, qPrintable(trail()));
+    std::optional<SaleModel> sale;
+    for (const SaleModel &s : sales->records)
+        if (s.uId && s.customer && s.customer->phone && s.invoiceNo)
+            sale = s;
+    QVERIFY(sale);
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    QVERIFY2(templates, qPrintable(trail()));
+    QList<TemplateModel> invoices;
+    for (const TemplateModel &t : *templates)
+        if (t.type == u"Invoice"_s)
+            invoices << t;
+    QVERIFY(!invoices.isEmpty());
+    RxList<TemplateModel> &saved = PrintTemplateStore::instance()->invoiceTemplateList;
+    const QList<TemplateModel> before = saved();
+    saved.assign(invoices);
+
+    OpenedFiles opened;
+    QPointer<CustomDialogue> dialog = PosHelpers::showPrintDialogue(*sale, m_window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog && dialog->isVisible(), stepWaitMs);
+    // The dialog is a surface of its own over the window.
+    if (const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT"); !folder.isEmpty())
+        dialog->grab().save(QDir(folder).filePath(u"e2e_sale_output_dialog_1366x768.png"_s));
+    ButtonWidget *open = nullptr;
+    for (ButtonWidget *tile : dialog->findChildren<ButtonWidget *>())
+        if (tile->text() == u"Open"_s)
+            open = tile;
+    QVERIFY(open);
+    heldClick(open);
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.urls.isEmpty(), stepWaitMs);
+    saved.assign(before);
+    QTRY_VERIFY(!dialog);
+    const QString file = opened.urls.first().toLocalFile();
+    QCOMPARE(QFileInfo(file).fileName(), sale->invoiceNo->replace(u'/', u'_') + u".pdf"_s);
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
 }
 
 QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)

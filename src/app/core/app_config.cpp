@@ -67,6 +67,8 @@ AppConfig AppConfig::load()
             config.apiKey = file.value(u"apiKey"_s).toString().trimmed();
             config.webSiteUrl = file.value(u"webSiteUrl"_s).toString().trimmed();
             config.supportPhone = file.value(u"supportPhone"_s).toString().trimmed();
+            config.publicInvoiceBaseUrl =
+                file.value(u"publicInvoiceBaseUrl"_s).toString().trimmed();
             readPrinterPort(config, file.value(u"printerPort"_s).toString());
         }
     }
@@ -80,6 +82,10 @@ AppConfig AppConfig::load()
     overrideWith(config.apiKey, "ORVANE_API_KEY");
     overrideWith(config.webSiteUrl, "ORVANE_WEBSITE_URL");
     overrideWith(config.supportPhone, "ORVANE_SUPPORT_PHONE");
+    overrideWith(config.publicInvoiceBaseUrl, "ORVANE_PUBLIC_INVOICE_BASE_URL");
+    // A link is the base, "/invoice?id=" and the id: a slash left at the end would double.
+    while (config.publicInvoiceBaseUrl.endsWith(u'/'))
+        config.publicInvoiceBaseUrl.chop(1);
     readPrinterPort(config, fromEnv("ORVANE_PRINTER_PORT"));
 
     while (config.baseUrl.endsWith(u'/'))

@@ -13,6 +13,8 @@ public:
     QString apiKey;       // sent as "x-api-key"
     QString webSiteUrl;   // product web site, for the terms and privacy pages
     QString supportPhone; // WhatsApp help number
+    // Scheme and host of the public invoice pages, without a trailing slash.
+    QString publicInvoiceBaseUrl;
     // The raw port of network receipt printers; another port serves a printer behind a relay
     // or the fake printer of a trial run.
     quint16 printerPort = 9100;

@@ -205,6 +205,7 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdfData, QString title, bool showA
     });
 
     auto *actions = new PdfBar(this);
+    m_actionBar = actions;
     actions->setObjectName(u"pdfActionBar"_s);
     auto *buttons = new QHBoxLayout(actions);
     buttons->setContentsMargins(12, 6, 12, 6);
@@ -257,10 +258,15 @@ void PdfPreviewCommon::print()
 {
     if (!m_showAppBar)
         return;
+    printPdf(m_pdfData, jobName(), this);
+}
+
+void PdfPreviewCommon::printPdf(const QByteArray &pdf, const QString &jobName, QWidget *context)
+{
     if (const PrintHandler &handler = installedPrintHandler())
-        handler(m_pdfData, jobName(), this);
+        handler(pdf, jobName, context);
     else
-        printOnSystemPrinter(m_pdfData, jobName(), this);
+        printOnSystemPrinter(pdf, jobName, context);
 }
 
 std::optional<QString> PdfPreviewCommon::download()

@@ -30,6 +30,9 @@ public:
 
     // Replaces how documents are printed; an empty handler restores the default.
     static void setPrintHandler(PrintHandler handler);
+    // Prints a document the way the frame's Print does (the installed handler, or the system
+    // printer the user picks), for pages that offer printing of their own.
+    static void printPdf(const QByteArray &pdf, const QString &jobName, QWidget *context);
 
     const QByteArray &pdfData() const { return m_pdfData; }
     QString title() const { return m_title; }
@@ -46,6 +49,8 @@ public:
     QAbstractButton *downloadButton() const { return m_download; }
     QAbstractButton *shareButton() const { return m_share; }
     QAbstractButton *openButton() const { return m_open; }
+    // The strip of download, share and open; a page with actions of its own hides it.
+    QWidget *actionBar() const { return m_actionBar; }
     QPdfView *view() const { return m_view; }
     QPdfDocument *document() const { return m_document; }
     CircularProgress *progress() const { return m_progress; }
@@ -65,6 +70,7 @@ private:
     QWidget *m_topBar = nullptr;
     QAbstractButton *m_back = nullptr;
     QAbstractButton *m_print = nullptr;
+    QWidget *m_actionBar;
     QAbstractButton *m_download;
     QAbstractButton *m_share;
     QAbstractButton *m_open;

@@ -1,12 +1,91 @@
 #pragma once
 
+#include "app/data/models/sale_model.h"
+#include "app/data/models/template_model.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <QCoroTask>
 
+#include <functional>
+#include <optional>
+
 class BottomSheetMobile;
+class CustomDialogue;
+class PrintInvoiceControllerV2;
 class QWidget;
+
+// The application's print controller; one is made (and bound to the printers) when none is
+// registered yet.
+PrintInvoiceControllerV2 *printInvoiceController();
+
+// How PosHelpers::sharePdfHandler hands the PDF on; the first flag set wins, in this order. At
+// namespace scope so that it can be a default argument inside the class.
+struct PosShareModes
+{
+    bool isReturnPdfMode = false;
+    bool isReturnImageMode = false;
+    bool isDirectMode = false;
+    bool isDownloadMode = false;
+    bool isImageShareMode = false;
+};
+
+// What a saved sale becomes: the print dialogue, its PDF opened, saved, shared or handed back,
+// the customer's WhatsApp text and the public invoice link. Every sales flow ends here.
+class PosHelpers
+{
+public:
+    using ShareModes = PosShareModes;
+    // The written PDF file in return-PDF mode; the JPEG bytes of each page in return-image mode.
+    struct ShareResult
+    {
+        std::optional<QString> pdfFile;
+        QList<QByteArray> images;
+    };
+
+    // The print dialogue, opened over `context` (the active window when null); returns at once.
+    // The dialog is handed back for tests; callers need not keep it.
+    static CustomDialogue *showPrintDialogue(const SaleModel &sale, QWidget *context = nullptr);
+    static QCoro::Task<ShareResult> sharePdfHandler(SaleModel sale, QString templateId,
+                                                    ShareModes modes = {});
+    static QCoro::Task<> sendLocalWhatsAppMessage(std::optional<qint64> phone, QString invoiceNo,
+                                                  QString customerName, std::optional<QString> uId,
+                                                  double totalAmount, double discount,
+                                                  double subTotal, bool isDirect = false,
+                                                  std::optional<SaleModel> saleData = {});
+    static void copyInvoiceUrl(const QString &uId);
+
+    // The template sub-types a sale may be printed with: "" always, then "Credit Note",
+    // "Quotation", and "Draft" or "Final", as the sale is.
+    static QStringList allowedSubTypes(const SaleModel &sale);
+    // The saved invoice templates whose sub-type fits the sale, in their saved order.
+    static QList<TemplateModel> printTemplatesFor(const SaleModel &sale);
+    // The business's WhatsApp text filled for one sale.
+    static QString fillWhatsAppTemplate(const QString &text, qint64 phone, const QString &invoiceNo,
+                                        const QString &customerName,
+                                        const std::optional<QString> &uId, double totalAmount,
+                                        double discount, double subTotal);
+
+    // Where sale output goes: the application's print controller by default; tests replace it.
+    // An empty member keeps the default.
+    struct InvoiceOutput
+    {
+        // Prints the sale with one template (`design`, "" to let the controller choose) and
+        // calls `onSent` once the job went out.
+        std::function<void(const SaleModel &sale, const QString &design,
+                           std::function<void()> onSent)>
+            printInvoice;
+        std::function<void(const SaleModel &sale)> previewInvoice;
+        // The sale's invoice PDF with that template, or nothing when it cannot be made (the
+        // reason has been shown).
+        std::function<QCoro::Task<std::optional<QByteArray>>(SaleModel sale, QString templateId)>
+            invoicePdf;
+    };
+    static void setInvoiceOutput(InvoiceOutput output);
+};
 
 // Reads one barcode or QR code with the camera: the code, the one the user picks when a frame
 // held several, or the empty text when nothing was taken (then "No Results Found, Please Try

@@ -100,6 +100,13 @@ function announce(ctx, type, order) {
     ctx.emit('onDocumentUpdated', { type, doc: order, collection: 'orders' });
 }
 
+// Each save of an order sends its lines to the kitchen once more: the order gets the next
+// ticket number of the business after those it has.
+function withNextKot(ctx, kotNos) {
+    const number = ctx.store.nextNumber(`kotNo:${ctx.business._id}`) + 100;
+    return [...(Array.isArray(kotNos) ? kotNos : []), `KOT-${String(number).padStart(4, '0')}`];
+}
+
 async function createOrder(ctx) {
     const body = objectBody(ctx);
     const location = body.location || (ctx.locations[0] && ctx.locations[0]._id);
@@ -116,7 +123,7 @@ async function createOrder(ctx) {
         isCanceled: body.isCanceled === true,
         isPaid: body.isPaid === true,
         itemLines: Array.isArray(body.itemLines) ? body.itemLines : [],
-        kotNos: Array.isArray(body.kotNos) ? body.kotNos : [],
+        kotNos: withNextKot(ctx, body.kotNos),
     });
     announce(ctx, 'new', order);
     ctx.emit('newNotification', { title: 'New Order', body: `Order ${order.orderNo} was placed` });
@@ -125,7 +132,9 @@ async function createOrder(ctx) {
 
 async function updateOrder(ctx) {
     const body = objectBody(ctx);
-    const order = updateOwn(ctx, 'orders', bodyId(body), body, 'Order');
+    const stored = ownRow(ctx, 'orders', bodyId(body), 'Order');
+    const order = updateOwn(ctx, 'orders', stored._id,
+                            { ...body, kotNos: withNextKot(ctx, stored.kotNos) }, 'Order');
     announce(ctx, 'update', order);
     return ok(order, 'Order updated');
 }

@@ -30,6 +30,26 @@ function draftFilter(query) {
     return s => s.status === 'draft' && (!location || s.location === location);
 }
 
+// The next number of the sale's voucher series ("INV-0003"), moved on by one; none when the sale
+// names no series of the business.
+function seriesNumber(ctx, seriesId) {
+    const series = typeof seriesId === 'string' ? ctx.store.find('voucherSeries', seriesId) : null;
+    if (!series || series.business !== ctx.business._id) return null;
+    const current = Number.isInteger(series.currentNumber) ? series.currentNumber : 1;
+    ctx.store.update('voucherSeries', series._id, { currentNumber: current + 1 });
+    const digits = String(current).padStart(series.padding || 0, '0');
+    return `${series.prefix || ''}${series.separator || ''}${digits}${series.suffix || ''}`;
+}
+
+// A sale that settles an order (the order sent with its "_id") invoices it: the order links the
+// sale, counts as paid and the tables boards hear of it.
+function invoiceOrder(ctx, sale, body) {
+    const orderId = body.order && typeof body.order === 'object' ? body.order._id : null;
+    if (typeof orderId !== 'string' || !ctx.store.find('orders', orderId)) return;
+    const order = ctx.store.update('orders', orderId, { invoiceId: sale._id, isPaid: true });
+    ctx.emit('onDocumentUpdated', { type: 'invoice', doc: out(ctx, 'orders', order), collection: 'orders' });
+}
+
 // A new sale gets the next number of its kind; what the client sent is kept as sent.
 function createSale(ctx, kind) {
     const body = objectBody(ctx);
@@ -45,7 +65,8 @@ function createSale(ctx, kind) {
         status: isDraft ? 'draft' : 'final',
         saleType: isReturn ? 'Return' : (body.saleType || 'Sales'),
         isSaleReturn: isReturn,
-        invoiceNo: isDraft ? null : (body.invoiceNo || `${counter}-${String(number).padStart(4, '0')}`),
+        invoiceNo: isDraft ? null : (body.invoiceNo || seriesNumber(ctx, body.voucherSeries) ||
+                                     `${counter}-${String(number).padStart(4, '0')}`),
         saleDate: body.saleDate || nowIso(),
     });
 }
@@ -80,13 +101,23 @@ module.exports = [
         path: 'draft/sale',
         handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx.query), 'saleDate', 'Drafts'),
     },
-    { method: 'POST', path: 'sale', handler: async ctx => created(createSale(ctx, 'sale'), 'Sale created') },
+    {
+        method: 'POST',
+        path: 'sale',
+        handler: async ctx => {
+            const sale = createSale(ctx, 'sale');
+            invoiceOrder(ctx, sale, objectBody(ctx));
+            return created(sale, 'Sale created');
+        },
+    },
     {
         method: 'PATCH',
         path: 'sale',
         handler: async ctx => {
             const body = objectBody(ctx);
-            return ok(updateOwn(ctx, 'sales', bodyId(body), body, 'Sale'), 'Sale updated');
+            const sale = updateOwn(ctx, 'sales', bodyId(body), body, 'Sale');
+            invoiceOrder(ctx, sale, body);
+            return ok(sale, 'Sale updated');
         },
     },
     {

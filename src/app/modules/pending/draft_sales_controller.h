@@ -5,6 +5,10 @@
 // changes is here: the observable list of drafts, into which a new draft goes at the top. The
 // real controller is made with its screen and loads the drafts; the stand-in starts empty.
 
+// Not provided to the registry: the routes still run their placeholder controller under this name
+// (the menu's reloads are recorded there), so the point of sale keeps the list current only where
+// a controller of this type is registered.
+
 #include "app/core/rx.h"
 #include "app/data/models/sale_model.h"
 

@@ -7,11 +7,9 @@
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/draft_sales_controller.h"
 #include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/price_groups_controller.h"
-#include "app/modules/pending/sales_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
 #include "app/routes/controller_registry.h"
@@ -63,8 +61,6 @@ void registerPendingScreens()
         [](QObject *controller) { static_cast<PriceGroupsController *>(controller)->getData(); }));
     ControllerRegistry::provide(ControllerKind::standInOf<OrdersController>());
     ControllerRegistry::provide(ControllerKind::standInOf<UsersController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<SalesController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<DraftSalesController>());
     ControllerRegistry::provide(
         ControllerKind::standInOf<VoucherSeriesController>([](QObject *controller) {
             static_cast<VoucherSeriesController *>(controller)->getData();

@@ -6,6 +6,10 @@
 // in place of its earlier version). The real controller loads its first page; the stand-in
 // starts empty.
 
+// Not provided to the registry: the routes still run their placeholder controller under this name
+// (the menu's reloads are recorded there), so the point of sale keeps the list current only where
+// a controller of this type is registered.
+
 #include "app/core/rx.h"
 #include "app/data/models/sale_model.h"
 

@@ -14,8 +14,9 @@ QList<UserModel> UsersController::activeUsers() const
         if (user.isBlocked.value_or(true))
             continue;
         const QList<LocationModel> places = user.locations.value_or(QList<LocationModel>{});
-        const bool assigned = here && std::any_of(places.cbegin(), places.cend(),
-                                                  [&](const LocationModel &l) { return l.id == here; });
+        const bool assigned =
+            here && std::any_of(places.cbegin(), places.cend(),
+                                [&](const LocationModel &l) { return l.id == here; });
         if (user.admin.value_or(false) || assigned)
             active.append(user);
     }

@@ -270,11 +270,11 @@ SearchPickerBase::SearchPickerBase(PickerKind kind, bool multiSelect, PickerLook
     if (!m_options.borderEnabled)
         decoration.borderEnabled = false;
     decoration.isLoading = false;
+    const QString hint = m_options.hintText.isEmpty() ? m_look.hint : m_options.hintText;
     m_box = new DecoratedBox(
-        m_edit,
-        CommonInputDecoration::standardInputDecoration(
-            m_options.hintText.isEmpty() ? m_look.hint : m_options.hintText, decoration),
-        this);
+        m_edit, CommonInputDecoration::standardInputDecoration(hint, decoration), this);
+    // The decoration only reserves room for the hint; the field shows it while empty.
+    m_edit->setPlaceholderText(hint);
     QFont font = m_edit->font();
     font.setPixelSize(m_look.textSize);
     m_edit->setFont(font);

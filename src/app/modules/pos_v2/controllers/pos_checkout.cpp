@@ -6,13 +6,17 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/order_services.h"
 #include "app/helpers/kot_printing.h"
+#include "app/helpers/pos_helpers.h"
 #include "app/helpers/pos_services.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/modules/pending/draft_sales_controller.h"
 #include "app/modules/pending/sales_controller.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 using namespace Qt::StringLiterals;
@@ -73,7 +77,7 @@ bool isTaxedType(const QString &gstType)
 // "SGST"/"CGST" halves per rate for "LGST", one "IGST" line per rate for "IGST"; rates in the
 // order they first appear.
 QList<sale_model::TaxLine> checkoutTaxLines(const QList<sale_model::TaxIdSummary> &summary,
-                                      const QString &gstType)
+                                            const QString &gstType)
 {
     QList<double> rates;
     QList<double> sums;
@@ -111,7 +115,25 @@ QList<sale_model::TaxLine> checkoutTaxLines(const QList<sale_model::TaxIdSummary
 PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
 {
     AfterSave hooks;
+    hooks.printInvoice = [](const SaleModel &sale) {
+        // The long-lived print controller, made here when the session has not made it yet.
+        const QString name = PrintInvoiceControllerV2::kindName.toString();
+        QObject *found = ControllerRegistry::find(name);
+        if (!found)
+            found = ControllerRegistry::put(name, true);
+        if (auto *printer = qobject_cast<PrintInvoiceControllerV2 *>(found))
+            QCoro::connect(printer->printInvoice(sale), printer, [](bool) {});
+    };
     hooks.printKot = [](const OrderModel &order) { KotPrinting::print(order); };
+    hooks.showPrintDialogue = [](const SaleModel &draft) { PosHelpers::showPrintDialogue(draft); };
+    hooks.sendWhatsApp = [](const SaleModel &sale) {
+        const AccountModel customer = sale.customer.value_or(AccountModel{});
+        QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
+                           customer.phone, sale.invoiceNo.value_or(QString()),
+                           customer.name.value_or(QString()), sale.uId, sale.finalTotal,
+                           sale.discount, sale.subTotal.value_or(0), false, sale),
+                       qApp, [] {});
+    };
     return hooks;
 }
 
@@ -135,7 +157,8 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         const auto number = [&](const QString &key, const QString &name) {
             const std::optional<double> value = entryNumber(dependency(key, i));
             if (!value && error->isEmpty()) {
-                const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+                const QString product =
+                    cartLine.product ? textOf(cartLine.product->name) : QString();
                 *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
             }
             return value.value_or(0);
@@ -301,7 +324,8 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
         const auto number = [&](const QString &key, const QString &name) {
             const std::optional<double> value = entryNumber(dependency(key, i));
             if (!value && error->isEmpty()) {
-                const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+                const QString product =
+                    cartLine.product ? textOf(cartLine.product->name) : QString();
                 *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
             }
             return value.value_or(0);
@@ -403,8 +427,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     sale->paymentLines = paymentLines.get();
 
     const SessionState *session = SessionState::instance();
-    const bool isDueSaleAllowed =
-        session && session->handlePermissionCheck({u"Add Due Sale"_s});
+    const bool isDueSaleAllowed = session && session->handlePermissionCheck({u"Add Due Sale"_s});
     if (totalPaid() < grandTotal() && !isDueSaleAllowed) {
         refuse(u"You can't save with paid amount less than total amount"_s);
         co_return false;
@@ -412,8 +435,12 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 
     QPointer self(this);
     const bool editing = isEditMode();
-    api::Result<SaleModel> saved =
-        editing ? co_await PosServices::editSale(*sale) : co_await PosServices::postSale(*sale);
+    // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
+    api::Result<SaleModel> saved = api::Error{};
+    if (editing)
+        saved = co_await PosServices::editSale(*sale);
+    else
+        saved = co_await PosServices::postSale(*sale);
     if (!self)
         co_return false;
     busy.release();
@@ -451,6 +478,8 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     if (afterSave.sendWhatsApp && saved->customer && saved->customer->phone)
         afterSave.sendWhatsApp(*saved);
     resetHandler();
+    // The draft is finished with this sale; the next bill of the visit comes from no draft.
+    draftId.reset();
     tell(u"Sale has been saved successfully"_s);
     co_return true;
 }
@@ -534,8 +563,7 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         }
         selectedCustomer.set(fallback);
         selectedCustomer.refresh();
-        const account_model::Address address =
-            fallback.address.value_or(account_model::Address{});
+        const account_model::Address address = fallback.address.value_or(account_model::Address{});
         customerCountryController.setValue(textOf(address.country));
         customerStateController.setValue(textOf(address.state));
         tell(u"Default customer has been applied"_s);
@@ -556,15 +584,18 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
     BusyGuard busy(isLoading);
     const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
     const bool editing = isEditOrder();
-    api::Result<OrderModel> saved = editing ? co_await OrderServices::updateOrder(body)
-                                            : co_await OrderServices::createOrder(body);
+    api::Result<OrderModel> saved = api::Error{};
+    if (editing)
+        saved = co_await OrderServices::updateOrder(body);
+    else
+        saved = co_await OrderServices::createOrder(body);
     if (!self)
         co_return;
     busy.release();
     if (!saved)
         co_return;
     tell(editing ? u"Order has been updated successfully"_s
-                    : u"Order has been saved successfully"_s);
+                 : u"Order has been saved successfully"_s);
     if (printKot && afterSave.printKot)
         afterSave.printKot(*saved);
     if (!saveBill) {

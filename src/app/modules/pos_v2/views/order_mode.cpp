@@ -69,6 +69,9 @@ void fillOrderTypes(PosV2Controller &controller, QHBoxLayout *row,
         };
         auto *button = new IconButtonV2(options, owner);
         button->setObjectName(u"orderType"_s);
+        // A focused button shows the focus fill in place of its chosen state; the window's first
+        // focus would land here.
+        button->setFocusPolicy(Qt::NoFocus);
         if (!tinted)
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         ui::addItems(row, {ui::Item(button).grow(tinted ? 0 : 1)});
@@ -166,6 +169,9 @@ CustomDialogue *showSaveOrderDialog(PosV2Controller &controller, QWidget *contex
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(view);
+    // The dialog's own fill shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    view->setAutoFillBackground(false);
     const int height = view->sizeHint().height();
     CustomDialogue::Frame frame;
     frame.box = [height](QSize window) {

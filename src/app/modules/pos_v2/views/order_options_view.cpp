@@ -83,7 +83,7 @@ OrderOptionsView::OrderOptionsView(PosV2Controller &controller, QWidget *parent)
     for (qsizetype i = 0; i < tabs().size(); ++i) {
         IconButtonV2::Options options;
         options.title = tabs()[i].title;
-        options.icon = tabs()[i].icon;
+        options.icon = u":/assets/icons/"_s + tabs()[i].icon + u".svg"_s;
         options.showBorder = false;
         options.radius = 0;
         options.verticalPadding = 12;
@@ -109,7 +109,10 @@ void OrderOptionsView::selectTab(int index)
     for (qsizetype i = 0; i < m_buttons.size(); ++i) {
         auto *button = static_cast<IconButtonV2 *>(m_buttons[i]);
         IconButtonV2::Options options = button->options();
-        options.bgColor = i == index ? roles.surface : roles.subtle;
+        // The light grey of the tabs not chosen; the dark theme's grey fill would carry its
+        // white titles unreadably.
+        const QColor unchosen = ThemeHelper::isDark() ? roles.canvas : roles.subtle;
+        options.bgColor = i == index ? roles.surface : unchosen;
         auto *replacement = new IconButtonV2(options, this);
         replacement->setObjectName(button->objectName());
         replacement->setSizePolicy(button->sizePolicy());

@@ -17,9 +17,11 @@ TableView::TableView(PosV2Controller &controller, QWidget *parent)
     : QWidget(parent)
     , m_controller(&controller)
 {
-    if (!ControllerRegistry::isRegistered(u"TablesController"_s))
-        ControllerRegistry::put(u"TablesController"_s);
     m_tables = Container::find<TablesController>();
+    if (!m_tables) {
+        ControllerRegistry::put(u"TablesController"_s);
+        m_tables = Container::find<TablesController>();
+    }
     controller.generateExpantionKeys(m_tables ? int(m_tables->tablesByGroup.size()) : 0);
 
     m_groups = ui::column({}, ui::space::normal);
