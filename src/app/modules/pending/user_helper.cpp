@@ -2,7 +2,6 @@
 
 #include "app/core/container.h"
 #include "app/modules/pending/users_controller.h"
-#include "app/session/session_state.h"
 
 #include <algorithm>
 

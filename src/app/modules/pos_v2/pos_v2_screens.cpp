@@ -25,6 +25,8 @@ void startVisit(PosV2Controller *controller)
                      [controller](bool isDirect, const std::function<void()> &callBack) {
                          showCustomerDialog(*controller, isDirect, callBack);
                      });
+    QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
+                     [controller] { showPaymentViewV2(*controller); });
     QObject::connect(controller, &PosV2Controller::saveOrderDialogRequested, controller,
                      [controller] { showSaveOrderDialog(*controller); });
     QObject::connect(controller, &PosV2Controller::closePanelRequested, controller, [] {
@@ -40,8 +42,6 @@ void startVisit(PosV2Controller *controller)
                 PageStack::back();
         });
     });
-    QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
-                     [controller] { showPaymentViewV2(*controller); });
     QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
         QTimer::singleShot(0, [] {
             if (PageStack::current() == u"/pos-v2")
@@ -58,4 +58,6 @@ void registerPosV2Screens()
 {
     ControllerRegistry::provide(ControllerKind::withViews<PosV2Controller, startVisit>());
     AppPages::provideScreen(routes::posV2, [] { return new PosV2View; });
+    PaymentViewV2::setOrderModeView(
+        [](PosV2Controller &controller) { return new OrderMode(controller); });
 }

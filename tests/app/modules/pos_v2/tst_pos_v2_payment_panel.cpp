@@ -29,6 +29,8 @@
 
 #include <QTest>
 
+#include <QCoroTask>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -83,6 +85,13 @@ QByteArray panelAccountsPage(const QByteArray &docs)
 {
     return R"({"success":true,"data":{"docs":[)" + docs +
            R"(],"totalDocs":2,"totalPages":1,"page":0,"limit":10}})";
+}
+
+// Stands in for the checkout's save: notes whether the invoice was to be printed.
+QCoro::Task<bool> panelRecordSave(QList<bool> *printed, bool print)
+{
+    printed->append(print);
+    co_return true;
 }
 
 } // namespace
@@ -519,6 +528,53 @@ private Q_SLOTS:
         QCOMPARE(c->cartLines.size(), 1);
         QCOMPARE(c->paymentLines.size(), 1);
         QCOMPARE(c->amountReceivedController.value(), u"300"_s);
+    }
+
+    void buttonsSaveWithOrWithoutPrinting_data()
+    {
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<QString>("line"); // the payment line taken, empty: none
+        QTest::newRow("cash sale") << false << u"cashSale"_s << false << u"Cash Sale"_s;
+        QTest::newRow("cash sale held") << false << u"cashSale"_s << true << u"Cash Sale"_s;
+        QTest::newRow("bank sale, small") << true << u"bankSale"_s << false << u"Bank Sale"_s;
+        QTest::newRow("bank sale held, small") << true << u"bankSale"_s << true << u"Bank Sale"_s;
+        QTest::newRow("save arrow") << false << u"saveArrow"_s << false << QString();
+        QTest::newRow("save arrow held, small") << true << u"saveArrow"_s << true << QString();
+    }
+    void buttonsSaveWithOrWithoutPrinting()
+    {
+        QFETCH(bool, small);
+        QFETCH(QString, button);
+        QFETCH(bool, hold);
+        QFETCH(QString, line);
+        auto c = panelBillOf(1000);
+        c->cashAccountId.set(u"CASH"_s);
+        c->bankAccountId.set(u"BANK"_s);
+        QList<bool> printed;
+        c->saveSaleHandler = [&printed](bool print) { return panelRecordSave(&printed, print); };
+        QuickPayView view(*c, small);
+        view.resize(small ? QSize(700, 900) : QSize(1266, 668));
+        view.show();
+        IconButtonV2 *pressed = button == u"cashSale"_s   ? view.cashSaleButton()
+                                : button == u"bankSale"_s ? view.bankSaleButton()
+                                                          : view.saveButton();
+        if (hold) {
+            QTest::mousePress(pressed, Qt::LeftButton);
+            QTest::qWait(700);
+            QTest::mouseRelease(pressed, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+        QTRY_COMPARE(printed, QList<bool>{!hold});
+        if (line.isEmpty()) {
+            QVERIFY(c->paymentLines.isEmpty());
+        } else {
+            QCOMPARE(c->paymentLines.size(), 1);
+            QCOMPARE(c->paymentLines.at(0).name, line);
+            QCOMPARE(c->paymentLines.at(0).amount, 1000.0);
+        }
     }
 
     void salePersonFollowsTheSetting_data()

@@ -27,13 +27,6 @@ void quickSale(const QPointer<PosV2Controller> &owner, const QString &mode, bool
         QCoro::connect(owner->addPaymentLineHandler(QString(), mode, print), owner.data(), [] {});
 }
 
-template<typename C>
-void keepDraft(C *controller)
-{
-    if constexpr (requires { controller->draftHandler(); })
-        QCoro::connect(controller->draftHandler(), controller, [] {});
-}
-
 IconButtonV2 *panelButton(const QColor &fill, const QColor &ink, IconButtonV2::Options o)
 {
     o.size = 16;
@@ -118,7 +111,7 @@ IconButtonV2 *payment_buttons::draftButton(PosV2Controller &controller, bool ico
     button->setObjectName(u"draft"_s);
     QObject::connect(button, &IconButtonV2::tapped, button, [owner] {
         if (owner)
-            keepDraft(owner.data());
+            QCoro::connect(owner->draftHandler(), owner.data(), [] {});
     });
     return button;
 }
