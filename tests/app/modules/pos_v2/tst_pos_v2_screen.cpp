@@ -25,6 +25,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/tile_grid.h"
 #include "platform/printing/capture_listener.h"
@@ -533,6 +534,33 @@ private Q_SLOTS:
                     !screen->orderButton()->isVisible());
         QVERIFY(!screen->tablePicker()->isVisible());
         QCOMPARE(screen->itemsTitle()->text(), u"Invoice Items"_s);
+    }
+
+    // The screen as the cashier sees it, with cards and lines, light and dark at each size;
+    // the small page's search page too.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        QVERIFY(open(size));
+        QList<ProductModel> products;
+        for (int i = 0; i < 9; ++i)
+            products.append(product(u"G%1"_s.arg(i), 40 + 5 * i, 30));
+        controller()->productList.assign(products);
+        addLines(3, 120);
+        controller()->showPurchaseCost.set(true);
+        QTest::qWait(100);
+        const QString suffix =
+            u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
+        look_test::saveScreenshot(m_navigator.get(), u"pos_screen_"_s + suffix);
+        if (auto *page = shown<PosV2MobileView>()) {
+            QTest::mouseClick(page->searchBox(), Qt::LeftButton);
+            QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
+            QTest::qWait(100);
+            look_test::saveScreenshot(m_navigator.get(), u"pos_search_page_"_s + suffix);
+        }
     }
 
     // The small page: its title, the order switch that picks the payment tab, and the search

@@ -116,6 +116,7 @@ QWidget *PosV2MediumScreenView::topBar()
 {
     PosV2Controller &c = *m_controller;
     RoundedIconButton::Options backOptions;
+    backOptions.bgColor = ThemeHelper::roles().subtle;
     backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
     backOptions.iconColor = ThemeHelper::roles().text;
     backOptions.onTap = [this] { PosV2View::requestLeave(this); };
@@ -171,6 +172,7 @@ QWidget *PosV2MediumScreenView::topBar()
     });
 
     RoundedIconButton::Options scanOptions;
+    scanOptions.bgColor = ThemeHelper::roles().subtle;
     scanOptions.icon = u":/assets/icons/qr.svg"_s;
     scanOptions.iconColor = ThemeHelper::roles().primary;
     scanOptions.onTap = [this] {
@@ -305,6 +307,7 @@ QWidget *PosV2MediumScreenView::cartPanel()
     captionStyle.color = ThemeHelper::roles().muted;
     auto *caption = new CustomText(u"Check Out"_s, captionStyle);
     RoundedIconButton::Options resetOptions;
+    resetOptions.bgColor = ThemeHelper::roles().subtle;
     resetOptions.icon = u":/assets/icons/close.svg"_s;
     resetOptions.iconColor = ThemeHelper::roles().warning;
     resetOptions.onTap = [this] {
@@ -468,8 +471,10 @@ QWidget *PosV2MediumScreenView::totalsBlock()
     };
     m_saveBill = new IconButtonV2(saveOptions);
     m_saveBill->setObjectName(u"posSaveBill"_s);
-    for (IconButtonV2 *button : {m_orderButton, m_saveBill})
+    for (IconButtonV2 *button : {m_orderButton, m_saveBill}) {
         button->setMinimumHeight(40);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     const auto followOrder = [this] {
         if (!m_controller)
             return;

@@ -78,6 +78,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
             openSearchPage(*m_controller);
     };
     auto *searchBox = new IconButtonV2(searchOptions);
+    searchBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     searchBox->setObjectName(u"posSearchBox"_s);
     m_searchBox = searchBox;
     RoundedIconButton::Options addOptions;
@@ -160,6 +161,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
             QCoro::connect(m_controller->saveStep1Handler(), m_controller.data(), [] {});
     };
     m_save = new IconButtonV2(saveOptions);
+    m_save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_save->setObjectName(u"posSave"_s);
     auto *bottom = ui::widget(ui::row({ui::Item(totalPart).grow(3), ui::Item(m_save).grow(2)}, 0));
     bottom->setFixedHeight(56);

@@ -53,6 +53,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     setTitleBarVisible(false);
 
     RoundedIconButton::Options backOptions;
+    backOptions.bgColor = ThemeHelper::roles().subtle;
     backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
     backOptions.iconColor = ThemeHelper::roles().text;
     backOptions.onTap = [this] { goBack(); };
@@ -76,6 +77,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     m_search->setObjectName(u"searchProductField"_s);
     m_search->setText(controller.searchController());
     RoundedIconButton::Options clearOptions;
+    clearOptions.bgColor = ThemeHelper::roles().subtle;
     clearOptions.icon = u":/assets/icons/close.svg"_s;
     clearOptions.iconColor = ThemeHelper::roles().muted;
     clearOptions.onTap = [this] {
@@ -91,6 +93,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     clear->setObjectName(u"searchClear"_s);
     clear->setAccessibleName(u"Clear"_s);
     RoundedIconButton::Options scanOptions;
+    scanOptions.bgColor = ThemeHelper::roles().subtle;
     scanOptions.icon = u":/assets/icons/qr.svg"_s;
     scanOptions.iconColor = ThemeHelper::roles().primary;
     scanOptions.onTap = [this] {
@@ -116,7 +119,6 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
             m_search->setText(QString());
         });
     m_category->setObjectName(u"searchCategory"_s);
-    m_category->setFixedHeight(30);
     fillCategories();
 
     IconButtonV2::Options createOptions;
