@@ -188,8 +188,10 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     arrowOptions.onTap = [this] { goBack(); };
     auto *arrow = new IconButtonV2(arrowOptions);
     arrow->setObjectName(u"summaryForward"_s);
-    m_summary =
-        ui::widget(ui::row({m_quantity, ui::stretch(), m_total, arrow}), QMargins(15, 0, 10, 0));
+    m_summary = ui::widget(
+        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
+                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
+        QMargins(15, 0, 10, 0));
     setThemeRole(m_summary, u"gridFooter"_s);
     m_summary->setObjectName(u"searchSummary"_s);
     m_summary->setFixedHeight(56);
@@ -200,8 +202,10 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
                 &Posv2SearchProductView::showSummary);
     showSummary();
 
-    setBody(
-        ui::widget(ui::column({ui::Item(m_stack).grow(1), m_summary}, 0), QMargins(0, 0, 0, 0)));
+    // The rows keep the theme's page padding; the summary bar runs from edge to edge.
+    setBody(ui::widget(ui::column(
+        {ui::Item(ui::widget(ui::column({m_stack}), ui::pagePadding(this))).grow(1), m_summary},
+        0)));
     setDefaultFocus(m_search->input());
 }
 
