@@ -125,6 +125,18 @@ void ProductListItemTile::resizeEvent(QResizeEvent *event)
 }
 
 CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidget *parent)
+    : CartListItemTile(std::move(options), quantity(), parent)
+{
+    bindQuantity(quantity, &RxBase::changed);
+}
+
+CartListItemTile::CartListItemTile(Options options, TextField &quantity, QWidget *parent)
+    : CartListItemTile(std::move(options), quantity(), parent)
+{
+    bindQuantity(quantity, &FieldBase::valueChanged);
+}
+
+CartListItemTile::CartListItemTile(Options options, const QString &quantity, QWidget *parent)
     : QFrame(parent)
     , m_options(std::move(options))
 {
@@ -150,23 +162,11 @@ CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidg
     };
     m_plus = new RoundedIconButton(plus, this);
 
-    m_quantity = new QLineEdit(quantity(), this);
+    m_quantity = new QLineEdit(quantity, this);
     setThemeRole(m_quantity, u"formField"_s);
     m_quantity->setFixedWidth(50);
     m_quantity->setAlignment(Qt::AlignCenter);
     m_quantity->setAccessibleName(u"Quantity"_s);
-    // Edits go to the caller's text first, so onQuantityChanged reads the new number; a change
-    // the caller makes (plus, minus) comes back without calling it again.
-    connect(m_quantity, &QLineEdit::textEdited, this, [this, &quantity](const QString &text) {
-        quantity = text;
-        if (m_options.onQuantityChanged)
-            m_options.onQuantityChanged();
-    });
-    connect(&quantity, &RxBase::changed, this, [this, &quantity] {
-        if (m_quantity->text() != quantity())
-            m_quantity->setText(quantity());
-    });
-
     ui::setLayout(
         this,
         ui::row({ui::Item(ui::widget(ui::column({title, subtitle}, 2))).grow(1),

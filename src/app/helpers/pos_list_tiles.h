@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/product_model.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QString>
 
 #include <functional>
 
 class CustomText;
+class TextField;
 class NetworkImage;
 class QAbstractButton;
 class QLineEdit;
@@ -70,6 +73,8 @@ public:
     using Options = CartListItemTileOptions;
 
     CartListItemTile(Options options, Rx<QString> &quantity, QWidget *parent = nullptr);
+    // The same on a form's text input (a cart line's quantity of the POS bill).
+    CartListItemTile(Options options, TextField &quantity, QWidget *parent = nullptr);
 
     QLineEdit *quantityEdit() const { return m_quantity; }
     QAbstractButton *minusButton() const { return m_minus; }
@@ -81,6 +86,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    CartListItemTile(Options options, const QString &quantity, QWidget *parent);
+    // Edits go to the caller's text first, so onQuantityChanged reads the new number; a change
+    // the caller makes (plus, minus) comes back without calling it again.
+    template<typename Holder, typename Signal>
+    void bindQuantity(Holder &quantity, Signal changed)
+    {
+        connect(m_quantity, &QLineEdit::textEdited, this, [this, &quantity](const QString &text) {
+            quantity = text;
+            if (m_options.onQuantityChanged)
+                m_options.onQuantityChanged();
+        });
+        connect(&quantity, changed, this, [this, &quantity] {
+            if (m_quantity->text() != quantity())
+                m_quantity->setText(quantity());
+        });
+    }
+
     Options m_options;
     QLineEdit *m_quantity;
     QAbstractButton *m_minus;

@@ -4,6 +4,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/circular_progress.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -66,8 +67,13 @@ void BusyOverlay::setBusy(bool busy)
         setGeometry(parentWidget()->rect());
         raise();
         show();
-        // The focus leaves the form, so that typing reaches nothing under the layer.
-        setFocus(Qt::OtherFocusReason);
+        // The focus leaves the form, so that typing reaches nothing under the layer; a focus
+        // outside the covered part (a scanner's field in a bar left usable) stays where it is.
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            focused = window()->focusWidget();
+        if (!focused || parentWidget()->isAncestorOf(focused))
+            setFocus(Qt::OtherFocusReason);
     }
     m_ring->setVisible(busy);
     m_fade->start();

@@ -129,6 +129,12 @@ void ScreenBase::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void ScreenBase::addTrailing(QWidget *widget)
+{
+    widget->setParent(m_bar);
+    m_bar->layout()->addWidget(widget);
+}
+
 void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap)
 {
     addAction(title, icon, std::move(onTap), SmallLook{});

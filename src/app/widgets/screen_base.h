@@ -93,6 +93,9 @@ public:
     // while none is shown.
     QWidget *smallActionButton(const QString &titleOrFold) const;
     bool isSmall() const { return m_small; }
+    // A control of the page's own at the end of the title bar, after the actions (a switch that
+    // is state, not an action, stays out of the small-window sheet).
+    void addTrailing(QWidget *widget);
 
     // Under the title bar and above the body whatever the state (filters, tabs).
     void setHeader(QWidget *header);

@@ -36,3 +36,22 @@ test('an SKU two products share finds both; a product elsewhere keeps its locati
     const batches = await data(server, token, `product/search?search=&sku=TILL-04&location=${KOZHIKODE}`);
     assert.equal(batches[0].variationLines.length, 2);
 });
+
+test('the POS screen has a category list that scrolls and a product sold below its cost', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const categories = await data(server, token, 'category');
+    assert.ok(categories.length >= 12);
+    const [loss] = await data(server, token, `product/search?search=&sku=LOSS-01&location=${KOZHIKODE}`);
+    const line = loss.variationLines[0];
+    assert.ok(line.salePriceInc < line.purchasePriceExc + line.purchasePriceTax);
+});
+
+test('the cashier may not date a sale back', async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const roles = await data(server, token, 'user-role/all');
+    const cashier = roles.find(r => r.name === 'Cashier');
+    assert.ok(cashier.permissions.includes('Add Sale'));
+    assert.ok(!cashier.permissions.includes('Sales Backward Entry'));
+});

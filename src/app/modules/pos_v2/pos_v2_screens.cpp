@@ -5,8 +5,11 @@
 #include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/order_mode.h"
 #include "app/modules/pos_v2/views/payment_viewV2/payment_view_v2.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 
 #include <QTimer>
@@ -54,6 +57,7 @@ void startVisit(PosV2Controller *controller)
 void registerPosV2Screens()
 {
     ControllerRegistry::provide(ControllerKind::withViews<PosV2Controller, startVisit>());
+    AppPages::provideScreen(routes::posV2, [] { return new PosV2View; });
     PaymentViewV2::setOrderModeView(
         [](PosV2Controller &controller) { return new OrderMode(controller); });
 }

@@ -81,6 +81,23 @@ void GridStatePanel::showKind(Kind kind)
     m_stack->setCurrentIndex(int(kind));
 }
 
+void GridStatePanel::setEmptyLook(const QString &image, const QString &text)
+{
+    QWidget *old = m_stack->widget(int(Kind::empty));
+    auto *content = new QWidget(this);
+    auto *column = new QVBoxLayout(content);
+    column->setSpacing(20);
+    column->addWidget(new EmptyDataWidget(image), 0, Qt::AlignHCenter);
+    auto *label = new QLabel(text, content);
+    label->setObjectName(u"emptyText"_s);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    m_stack->insertWidget(int(Kind::empty), centred(content, this));
+    m_stack->removeWidget(old);
+    old->deleteLater();
+    m_stack->setCurrentIndex(int(m_kind));
+}
+
 void GridStatePanel::setErrorText(const QString &text)
 {
     m_errorText->setText(text);

@@ -24,6 +24,9 @@ public:
     void setErrorText(const QString &text);
     QString errorText() const;
     QPushButton *retryButton() const { return m_retry; }
+    // A list that names what it lacks: its own picture with `text` under it in place of the
+    // shared empty picture.
+    void setEmptyLook(const QString &image, const QString &text);
 
     // The picture of an empty list.
     static constexpr QStringView emptyImage = u":/assets/svg/no_activity.svg";

@@ -243,6 +243,9 @@ public:
     // Loads `defaultCustomer` from the user's POS setting.
     QCoro::Task<> getDefaultCustomerData();
     void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost()); }
+    // Sends the cash drawer its pulse; "CashDrawer Open" only once the printer took it, the
+    // printer's failure otherwise.
+    QCoro::Task<> cashDrawerOpenHandler();
     // The one permission the screen demands for the visit.
     static QStringList getPermissions(bool isEdit, bool isOrder, bool isEditOrder);
     void resetHandler();

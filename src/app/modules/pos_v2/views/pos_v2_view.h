@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/widgets/navigation_back.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class PosV2Controller;
+
+// "/pos-v2": the permission the visit needs, the guard that keeps a filled bill from being left
+// by accident, and the layout the device's POS setting names.
+class PosV2View
+    : public QWidget
+    , public BackRequestHandler
+{
+    Q_OBJECT
+public:
+    explicit PosV2View(QWidget *parent = nullptr);
+
+    // Every back (key, mouse, the layouts' arrows) goes through the guard.
+    bool handleBackRequest() override;
+
+    // Leaves the POS screen: at once with an empty bill, otherwise only after "All unsaved data
+    // will be cleared" is answered Yes; `then` runs once the screen has gone.
+    static void requestLeave(QWidget *context, std::function<void()> then = {});
+
+    PermissionCheckerView *gate() const { return m_gate; }
+    // The layout shown (null while access is refused).
+    QWidget *layoutView() const;
+
+    // The layout view of a `posLayout` value: layout 1 for every value until the other
+    // layouts are built.
+    static QWidget *getPosLayout(qint64 posLayout, PosV2Controller &controller);
+
+private:
+    void rebuild();
+
+    QPointer<PosV2Controller> m_controller;
+    QPointer<PermissionCheckerView> m_gate;
+};
+
+// Layout 1 by the width it is given: the large screen with four product columns from 1366, the
+// medium one with three from 768, the small page below.
+class PosLayout1View : public ResponsiveWidget
+{
+    Q_OBJECT
+public:
+    explicit PosLayout1View(PosV2Controller &controller, QWidget *parent = nullptr);
+};

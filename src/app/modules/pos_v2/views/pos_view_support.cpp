@@ -1,0 +1,66 @@
+#include "app/modules/pos_v2/views/pos_view_support.h"
+
+#include "app/core/toast_center.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/widgets/discount_dialogue.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/session/session_state.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pos_view {
+
+QString currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(QString()) : QString();
+}
+
+QStringList variationLabels(const sale_model::ItemLine &line)
+{
+    QStringList labels;
+    if (!line.variationId)
+        return labels;
+    const ProductVariationModel &variation = *line.variationId;
+    for (const auto *attribute :
+         {&variation.variation1, &variation.variation2, &variation.variation3}) {
+        if (!*attribute || !(*attribute)->value)
+            continue;
+        const QString name =
+            (*attribute)->id ? (*attribute)->id->name.value_or(QString()) : QString();
+        labels.append(name + u" : "_s + *(*attribute)->value);
+    }
+    return labels;
+}
+
+double purchaseCost(const sale_model::ItemLine &line)
+{
+    if (!line.product || !line.product->variationLines || line.product->variationLines->isEmpty())
+        return 0;
+    const ProductVariationModel &last = line.product->variationLines->last();
+    return last.purchasePriceExc.value_or(0) + last.purchasePriceTax.value_or(0);
+}
+
+void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet)
+{
+    if (asSheet)
+        priceEditingBottomSheet(controller, line, context);
+    else
+        showPriceEditDialogue(controller, line, context);
+}
+
+void openDiscountDialog(QWidget *context, PosV2Controller &controller)
+{
+    showDiscountDialogue(controller, context);
+}
+
+void saveOrderButton(PosV2Controller &controller)
+{
+    if (controller.isEditMode()) {
+        snackbarV2(AlertType::error, u"Already Invoiced"_s);
+        return;
+    }
+    controller.saveOrderButtonHandler();
+}
+
+} // namespace pos_view

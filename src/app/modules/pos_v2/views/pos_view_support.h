@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/data/models/sale_model.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+class PosV2Controller;
+class QWidget;
+
+// What the POS layouts show of a bill, worked out once for all of them.
+namespace pos_view {
+
+// Starts a handler of the controller and lets it run on its own; it reports its own failures.
+template<typename T>
+void run(QObject *context, QCoro::Task<T> task)
+{
+    QCoro::connect(std::move(task), context, [](auto &&...) {});
+}
+
+// The session's currency symbol (empty when none).
+QString currencySymbol();
+// "Colour : Red" for each of the line's variation attributes that has a value, in order.
+QStringList variationLabels(const sale_model::ItemLine &line);
+// The purchase cost of a line's product (its last variation line's cost and tax; missing counts 0).
+double purchaseCost(const sale_model::ItemLine &line);
+
+// The price editor of a cart line: a dialog on large windows, a bottom sheet on small ones.
+void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet);
+// The bill discount dialog.
+void openDiscountDialog(QWidget *context, PosV2Controller &controller);
+// "Save Order" / "Update Order": refused with "Already Invoiced" while a sale is edited.
+void saveOrderButton(PosV2Controller &controller);
+
+} // namespace pos_view

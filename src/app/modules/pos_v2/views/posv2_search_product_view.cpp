@@ -1,0 +1,397 @@
+#include "app/modules/pos_v2/views/posv2_search_product_view.h"
+
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/pos_view_support.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/theme/theme_data.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/tile_grid.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString searchRowNumber(const std::optional<double> &value)
+{
+    return value ? formatting::plainNumber(*value) : u"N/A"_s;
+}
+
+CustomText *searchRowText(const QString &text, int size = 12, int weight = 400)
+{
+    return new CustomText(text, CustomText::style(size, weight));
+}
+
+} // namespace
+
+int Posv2SearchProductView::rowHeight(bool open)
+{
+    return open ? 150 : 112;
+}
+
+Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWidget *parent)
+    : ScreenBase(QString(), parent)
+    , m_controller(&controller)
+    , m_symbol(pos_view::currencySymbol())
+{
+    setObjectName(u"posv2SearchProductView"_s);
+    setTitleBarVisible(false);
+
+    RoundedIconButton::Options backOptions;
+    backOptions.bgColor = ThemeHelper::roles().subtle;
+    backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
+    backOptions.iconColor = ThemeHelper::roles().text;
+    backOptions.onTap = [this] { goBack(); };
+    auto *back = new RoundedIconButton(backOptions);
+    back->setObjectName(u"searchBack"_s);
+    back->setAccessibleName(u"Back"_s);
+
+    CustomInputFormField::Options searchOptions;
+    searchOptions.maxLine = 1;
+    searchOptions.showBorder = false;
+    searchOptions.textAlign = Qt::AlignLeft;
+    searchOptions.prefixIcon = QIcon(u":/assets/icons/search.svg"_s);
+    // Every change searches at once: the page has no pause of its own.
+    searchOptions.onChanged = [this](const QString &text) {
+        if (!m_controller)
+            return;
+        m_controller->searchController.setValue(text);
+        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(text));
+    };
+    m_search = new CustomInputFormField(searchOptions);
+    m_search->setObjectName(u"searchProductField"_s);
+    m_search->setText(controller.searchController());
+    RoundedIconButton::Options clearOptions;
+    clearOptions.bgColor = ThemeHelper::roles().subtle;
+    clearOptions.icon = u":/assets/icons/close.svg"_s;
+    clearOptions.iconColor = ThemeHelper::roles().muted;
+    clearOptions.onTap = [this] {
+        if (!m_controller)
+            return;
+        if (QWidget *focused = focusWidget())
+            focused->clearFocus();
+        m_controller->searchController.setValue(QString());
+        m_search->setText(QString());
+        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(QString()));
+    };
+    auto *clear = new RoundedIconButton(clearOptions);
+    clear->setObjectName(u"searchClear"_s);
+    clear->setAccessibleName(u"Clear"_s);
+    RoundedIconButton::Options scanOptions;
+    scanOptions.bgColor = ThemeHelper::roles().subtle;
+    scanOptions.icon = u":/assets/icons/qr.svg"_s;
+    scanOptions.iconColor = ThemeHelper::roles().primary;
+    scanOptions.onTap = [this] {
+        if (m_controller)
+            pos_view::run(m_controller.data(), m_controller->scanBarcodeSku(this));
+    };
+    auto *scan = new RoundedIconButton(scanOptions);
+    scan->setAccessibleName(u"Scan"_s);
+
+    m_category =
+        new CustomDropDownListMobile(u"Category"_s, {}, [this](const QString &id, QWidget *) {
+            if (!m_controller)
+                return;
+            const QList<CategoryModel> categories = m_controller->categories();
+            for (qsizetype i = 0; i < categories.size(); ++i) {
+                if (categories.at(i).id.value_or(QString()) == id) {
+                    m_controller->selectedCategoryIndex.set(int(i));
+                    pos_view::run(m_controller.data(), m_controller->categoryApiHandler(int(i)));
+                    break;
+                }
+            }
+            m_controller->searchController.setValue(QString());
+            m_search->setText(QString());
+        });
+    m_category->setObjectName(u"searchCategory"_s);
+    fillCategories();
+
+    IconButtonV2::Options createOptions;
+    createOptions.title = u"Create New Item"_s;
+    createOptions.icon = u":/assets/icons/plus.svg"_s;
+    createOptions.radius = 15;
+    createOptions.onTap = [] { PageStack::push(routes::addProduct); };
+    auto *create = new IconButtonV2(createOptions);
+    create->setObjectName(u"createNewItem"_s);
+
+    auto *bar = ui::widget(ui::column({ui::row({back, ui::Item(m_search).grow(1), clear, scan}),
+                                       ui::row({ui::Item(m_category).grow(1), create})}),
+                           QMargins(10, 8, 10, 8));
+    setThemeRole(bar, u"appBar"_s);
+    setHeader(bar);
+
+    m_rows = new TileGrid;
+    m_rows->setObjectName(u"searchProductRows"_s);
+    m_rows->setSpacing(10);
+    m_rows->setRowHeight([this](qsizetype) {
+        return rowHeight(m_controller && m_controller->isVariationListOpen());
+    });
+    m_rows->follow<ProductModel>(
+        controller.productList,
+        [this](const ProductModel &product, qsizetype) { return productRow(product); },
+        TileGrid::Rebuild::onEveryChange);
+    // Whether a product is in the bill, and the one open price section, show on every row.
+    const auto rebuildRows = [this] {
+        if (m_controller)
+            m_rows->setRowHeight([this](qsizetype) {
+                return rowHeight(m_controller && m_controller->isVariationListOpen());
+            });
+        if (m_controller)
+            m_rows->setCount(m_controller->productList.size());
+    };
+    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh}, rebuildRows);
+    connect(&controller.cartLines, &RxBase::changed, m_rows, [this] {
+        QMetaObject::invokeMethod(
+            m_rows,
+            [this] {
+                if (m_controller)
+                    m_rows->setCount(m_controller->productList.size());
+            },
+            Qt::QueuedConnection);
+    });
+
+    m_states = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
+    m_states->setEmptyLook(u":/assets/svg/no_products_available.svg"_s, u"No Products Found"_s);
+    m_loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(m_rows);
+    m_stack->addWidget(m_states);
+    m_stack->addWidget(m_loading);
+    rx::observe(this,
+                {&controller.isLoading, &controller.isCategoryLoading, &controller.productList},
+                &Posv2SearchProductView::showState);
+    showState();
+
+    m_quantity = new CustomText(QString(), CustomText::style(14, 600));
+    m_quantity->setObjectName(u"summaryQuantity"_s);
+    m_total = new CustomText(QString(), CustomText::style(14, 700));
+    m_total->setObjectName(u"summaryTotal"_s);
+    IconButtonV2::Options arrowOptions;
+    arrowOptions.icon = u":/assets/icons/chevron_right.svg"_s;
+    arrowOptions.iconColor = ThemeHelper::roles().primary;
+    arrowOptions.showBorder = false;
+    arrowOptions.onTap = [this] { goBack(); };
+    auto *arrow = new IconButtonV2(arrowOptions);
+    arrow->setObjectName(u"summaryForward"_s);
+    m_summary = ui::widget(
+        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
+                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
+        QMargins(15, 0, 10, 0));
+    setThemeRole(m_summary, u"gridFooter"_s);
+    m_summary->setObjectName(u"searchSummary"_s);
+    m_summary->setFixedHeight(56);
+    m_summary->setCursor(Qt::PointingHandCursor);
+    // The whole bar leads back to the bill.
+    m_summary->installEventFilter(this);
+    rx::observe(this, {&controller.cartLines, &controller.cartRefresh},
+                &Posv2SearchProductView::showSummary);
+    showSummary();
+
+    // The rows keep the theme's page padding; the summary bar runs from edge to edge.
+    setBody(ui::widget(ui::column(
+        {ui::Item(ui::widget(ui::column({m_stack}), ui::pagePadding(this))).grow(1), m_summary},
+        0)));
+    setDefaultFocus(m_search->input());
+}
+
+Posv2SearchProductView::~Posv2SearchProductView()
+{
+    if (m_controller)
+        m_controller->searchController.setValue(QString());
+}
+
+bool Posv2SearchProductView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_summary && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        goBack();
+        return true;
+    }
+    return ScreenBase::eventFilter(watched, event);
+}
+
+QLineEdit *Posv2SearchProductView::searchEdit() const
+{
+    return m_search->lineEdit();
+}
+
+void Posv2SearchProductView::fillCategories()
+{
+    if (!m_controller)
+        return;
+    QList<DropDownItem> items;
+    const QList<CategoryModel> categories = m_controller->categories();
+    for (const CategoryModel &category : categories)
+        items.append({category.id.value_or(QString()), category.name.value_or(QString())});
+    m_category->setItems(items);
+    const int at = m_controller->selectedCategoryIndex();
+    m_category->setValue(
+        at >= 0 && at < categories.size() ? categories.at(at).id.value_or(QString()) : QString());
+}
+
+void Posv2SearchProductView::showState()
+{
+    if (!m_controller)
+        return;
+    if (m_controller->isLoading()) {
+        m_loading->showKind(GridStatePanel::Kind::loading);
+        m_stack->setCurrentWidget(m_loading);
+    } else if (m_controller->isCategoryLoading()) {
+        m_states->showKind(GridStatePanel::Kind::loading);
+        m_stack->setCurrentWidget(m_states);
+    } else if (m_controller->productList.isEmpty()) {
+        m_states->showKind(GridStatePanel::Kind::empty);
+        m_stack->setCurrentWidget(m_states);
+    } else {
+        m_stack->setCurrentWidget(m_rows);
+    }
+}
+
+void Posv2SearchProductView::showSummary()
+{
+    if (!m_controller)
+        return;
+    m_summary->setVisible(!m_controller->cartLines.isEmpty());
+    m_quantity->setText(formatting::twoDecimals(m_controller->qtyTotal()) + u" Qty"_s);
+    m_total->setText(m_symbol + formatting::twoDecimals(m_controller->grandTotal()));
+}
+
+QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
+{
+    PosV2Controller *c = m_controller;
+    if (!c)
+        return nullptr;
+    qsizetype line = -1;
+    for (qsizetype i = 0; i < c->cartLines.size(); ++i) {
+        const auto &item = c->cartLines.at(i);
+        if (item.product && item.product->id == product.id) {
+            line = i;
+            break;
+        }
+    }
+    const bool inBill = line >= 0;
+    const bool open = c->isVariationListOpen();
+    const bool hasLines = product.variationLines && !product.variationLines->isEmpty();
+
+    CustomText::Style titleStyle = CustomText::style(14, 600, Qt::AlignLeft, 2);
+    if (inBill)
+        titleStyle.color = ThemeHelper::roles().primary;
+    auto *title =
+        new CustomText(product.name.value_or(QString()) + c->productRefresh(), titleStyle);
+    title->setObjectName(u"rowTitle"_s);
+    auto *sku = searchRowText(u"SKU : "_s + product.sku.value_or(QString()));
+
+    const QString price =
+        hasLines ? m_symbol + u" "_s + searchRowNumber(product.variationLines->last().salePriceInc)
+                 : u"N/A"_s;
+    IconButtonV2::Options priceOptions;
+    priceOptions.title = price;
+    priceOptions.icon =
+        open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
+    priceOptions.iconAtEnd = true;
+    priceOptions.gap = 20;
+    priceOptions.showBorder = false;
+    priceOptions.horizontalPadding = 0;
+    QPointer<PosV2Controller> owner = c;
+    priceOptions.onTap = [owner, open] {
+        if (owner)
+            owner->isVariationListOpen.set(!open);
+    };
+    auto *priceButton = new IconButtonV2(priceOptions);
+    priceButton->setObjectName(u"rowPrice"_s);
+    auto *stock = searchRowText(u"Stock: "_s + searchRowNumber(product.inStock));
+    stock->setObjectName(u"rowStock"_s);
+    QVBoxLayout *texts =
+        ui::column({title, sku, ui::aligned(priceButton, Qt::AlignLeft), stock}, 2);
+    if (open) {
+        const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
+        auto *pp = searchRowText(first ? searchRowNumber(first->purchasePriceExc) : u"N/A"_s);
+        pp->setObjectName(u"rowPurchasePrice"_s);
+        auto *mrp = searchRowText(first ? searchRowNumber(first->mrpInc) : u"N/A"_s);
+        mrp->setObjectName(u"rowMrp"_s);
+        ui::addItems(texts,
+                     {ui::row({ui::widget(ui::column({searchRowText(u"PP"_s, 12, 600), pp}, 2)),
+                               ui::widget(ui::column({searchRowText(u"MRP"_s, 12, 600), mrp}, 2)),
+                               ui::stretch()})});
+    }
+
+    QWidget *action = nullptr;
+    if (!inBill || product.isVariable) {
+        IconButtonV2::Options addOptions;
+        addOptions.title = u"Add"_s;
+        addOptions.icon = u":/assets/icons/plus.svg"_s;
+        const QColor colour =
+            ThemeHelper::isDark() ? ThemeHelper::roles().onPrimary : ThemeHelper::roles().primary;
+        addOptions.titleColor = colour;
+        addOptions.iconColor = colour;
+        addOptions.borderColor = colour;
+        addOptions.onTap = [owner, product] {
+            if (owner)
+                owner->selectProductHandler(product);
+        };
+        auto *add = new IconButtonV2(addOptions);
+        add->setObjectName(u"rowAdd"_s);
+        action = add;
+    } else {
+        TextField *quantity = c->dependencyField(u"quantity", line);
+        RoundedIconButton::Options minusOptions;
+        minusOptions.icon = u":/assets/icons/minus.svg"_s;
+        minusOptions.iconColor = ThemeHelper::roles().onPrimary;
+        minusOptions.bgColor = ThemeHelper::roles().primary;
+        minusOptions.onTap = [owner, line] {
+            if (owner)
+                owner->decrement(line);
+        };
+        auto *minus = new RoundedIconButton(minusOptions);
+        minus->setObjectName(u"rowMinus"_s);
+        RoundedIconButton::Options plusOptions = minusOptions;
+        plusOptions.icon = u":/assets/icons/plus.svg"_s;
+        plusOptions.onTap = [owner, line] {
+            if (owner)
+                owner->increment(line);
+        };
+        auto *plus = new RoundedIconButton(plusOptions);
+        plus->setObjectName(u"rowPlus"_s);
+        auto *edit = new QLineEdit(quantity ? quantity->value() : QString());
+        edit->setObjectName(u"rowQuantity"_s);
+        edit->setAccessibleName(u"Quantity"_s);
+        edit->setFrame(false);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setFixedSize(40, 30);
+        // Typing edits the line's input as the cart tile does; its amounts follow on the next
+        // change made through the buttons or the cart.
+        if (quantity) {
+            QPointer<TextField> field(quantity);
+            connect(edit, &QLineEdit::textEdited, edit, [field](const QString &text) {
+                if (field)
+                    field->setValue(text);
+            });
+            connect(quantity, &FieldBase::valueChanged, edit, [edit, field] {
+                if (field && edit->text() != field->value())
+                    edit->setText(field->value());
+            });
+        }
+        action = ui::widget(ui::row({minus, edit, plus}, 0));
+    }
+
+    auto *card = new QFrame;
+    setThemeRole(card, u"card"_s);
+    ui::setLayout(card, ui::row({ui::Item(texts).grow(1), ui::aligned(action, Qt::AlignVCenter)}),
+                  QMargins(12, 8, 12, 8));
+    return card;
+}

@@ -1,0 +1,227 @@
+#include "app/widgets/tile_grid.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TileGrid::TileGrid(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(30);
+}
+
+void TileGrid::setColumns(int columns)
+{
+    columns = std::max(1, columns);
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    // Which tile sits in which row changed: the cells are laid out again from the top.
+    setCount(m_count);
+}
+
+void TileGrid::setSpacing(int spacing)
+{
+    m_spacing = std::max(0, spacing);
+    updateOffsets();
+    placeTiles();
+}
+
+void TileGrid::setRowHeight(RowHeight height)
+{
+    m_rowHeight = std::move(height);
+    updateOffsets();
+    placeTiles();
+}
+
+void TileGrid::setFactory(Factory factory)
+{
+    m_factory = std::move(factory);
+    setCount(m_count);
+}
+
+void TileGrid::setCount(qsizetype count)
+{
+    m_count = std::max<qsizetype>(0, count);
+    clearTiles();
+    updateOffsets();
+    placeTiles();
+}
+
+QWidget *TileGrid::tileAt(qsizetype index) const
+{
+    const auto found = m_tiles.find(index);
+    return found != m_tiles.end() ? found->second.data() : nullptr;
+}
+
+QList<QWidget *> TileGrid::builtTiles() const
+{
+    QList<QWidget *> tiles;
+    for (const auto &[index, tile] : m_tiles)
+        if (tile)
+            tiles.append(tile);
+    return tiles;
+}
+
+void TileGrid::scheduleCount(qsizetype count, Rebuild rebuild)
+{
+    if (rebuild == Rebuild::onEveryChange)
+        m_pendingRebuild = true;
+    if (m_pendingCount < 0)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const qsizetype count = m_pendingCount;
+                m_pendingCount = -1;
+                if (m_pendingRebuild || count != m_count)
+                    setCount(count);
+                m_pendingRebuild = false;
+                if (m_pendingScrollToEnd) {
+                    m_pendingScrollToEnd = false;
+                    scrollToEnd();
+                }
+            },
+            Qt::QueuedConnection);
+    m_pendingCount = count;
+}
+
+void TileGrid::scrollToEnd()
+{
+    if (m_pendingCount >= 0) {
+        m_pendingScrollToEnd = true;
+        return;
+    }
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+bool TileGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *tile = static_cast<QWidget *>(watched);
+        const auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() == Qt::LeftButton &&
+            tile->rect().contains(release->position().toPoint()))
+            Q_EMIT tileTapped(tile);
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+qsizetype TileGrid::rowCount() const
+{
+    return (m_count + m_columns - 1) / m_columns;
+}
+
+int TileGrid::columnWidth() const
+{
+    const int width = viewport()->width() - m_spacing * (m_columns - 1);
+    return std::max(1, width / m_columns);
+}
+
+// Rows of the caller's heights are summed once per change of the list; square rows need no
+// table, so a grid of 50,000 products lays out in constant time.
+void TileGrid::updateOffsets()
+{
+    m_offsets.clear();
+    if (m_rowHeight) {
+        const qsizetype rows = rowCount();
+        m_offsets.reserve(size_t(rows) + 1);
+        int top = 0;
+        for (qsizetype row = 0; row < rows; ++row) {
+            m_offsets.push_back(top);
+            top += std::max(1, m_rowHeight(row)) + m_spacing;
+        }
+        m_offsets.push_back(top);
+    }
+    const int viewHeight = viewport()->height();
+    verticalScrollBar()->setPageStep(viewHeight);
+    verticalScrollBar()->setRange(0, std::max(0, contentHeight() - viewHeight));
+}
+
+int TileGrid::rowTop(qsizetype row) const
+{
+    if (m_rowHeight)
+        return m_offsets.empty() ? 0 : m_offsets[size_t(std::min<qsizetype>(row, rowCount()))];
+    return int(row) * (columnWidth() + m_spacing);
+}
+
+qsizetype TileGrid::rowAt(int y) const
+{
+    if (m_rowHeight) {
+        const auto after = std::upper_bound(m_offsets.begin(), m_offsets.end(), y);
+        return std::max<qsizetype>(0, (after - m_offsets.begin()) - 1);
+    }
+    return std::max(0, y) / (columnWidth() + m_spacing);
+}
+
+int TileGrid::contentHeight() const
+{
+    const qsizetype rows = rowCount();
+    return rows == 0 ? 0 : rowTop(rows) - m_spacing;
+}
+
+QRect TileGrid::cellRect(qsizetype index) const
+{
+    const qsizetype row = index / m_columns;
+    const int column = int(index % m_columns);
+    const int width = columnWidth();
+    const int height = rowTop(row + 1) - rowTop(row) - m_spacing;
+    return {column * (width + m_spacing), rowTop(row), width, height};
+}
+
+void TileGrid::clearTiles()
+{
+    for (auto &[index, tile] : m_tiles)
+        delete tile.data();
+    m_tiles.clear();
+}
+
+void TileGrid::placeTiles()
+{
+    const int top = verticalScrollBar()->value();
+    const int bottom = top + viewport()->height();
+    qsizetype first = 0;
+    qsizetype last = -1;
+    if (m_count > 0 && m_factory && viewport()->height() > 0) {
+        // One row either side, so a wheel step shows built tiles at once.
+        const qsizetype firstRow = std::max<qsizetype>(0, rowAt(top) - 1);
+        const qsizetype lastRow = std::min(rowCount() - 1, rowAt(bottom) + 1);
+        first = firstRow * m_columns;
+        last = std::min(m_count - 1, (lastRow + 1) * m_columns - 1);
+    }
+    for (auto it = m_tiles.begin(); it != m_tiles.end();) {
+        if (it->first < first || it->first > last || !it->second) {
+            delete it->second.data();
+            it = m_tiles.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (qsizetype index = first; index <= last; ++index) {
+        QPointer<QWidget> &tile = m_tiles[index];
+        if (!tile) {
+            tile = m_factory(index);
+            if (!tile)
+                continue;
+            tile->setParent(viewport());
+            tile->installEventFilter(this);
+        }
+        tile->setGeometry(cellRect(index).translated(0, -top));
+        tile->show();
+    }
+}
+
+void TileGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateOffsets();
+    placeTiles();
+}
+
+void TileGrid::scrollContentsBy(int, int)
+{
+    placeTiles();
+}

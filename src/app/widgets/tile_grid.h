@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/core/rx.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// A scrolling grid of widget tiles, `columns` to a row, of which only the rows in view (and one
+// either side) exist as widgets: a list of tens of thousands of records costs the widgets of one
+// screenful, and adding a record builds at most the tiles that come into view.
+//
+// The tiles are made by the caller's factory from an index of the list it follows; a tile that
+// scrolls out of view is deleted, so a tile keeps no state of its own (the records do).
+class TileGrid : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget *(qsizetype index)>;
+    // The height of the row holding `index`'s tiles; rows of one list may differ.
+    using RowHeight = std::function<int(qsizetype row)>;
+    // When the tiles of a followed list are made anew.
+    enum class Rebuild {
+        onEveryChange, // the records may change in place (a list replaced by a search)
+        onCountChange, // tiles follow their own record's values (edits keep the focus)
+    };
+
+    explicit TileGrid(QWidget *parent = nullptr);
+
+    void setColumns(int columns);
+    int columns() const { return m_columns; }
+    void setSpacing(int spacing);
+    // Square cells (as tall as a column is wide) unless a row height is given.
+    void setRowHeight(RowHeight height);
+    void setFactory(Factory factory);
+
+    // The tiles of `list`, each made from its record, remade as `rebuild` says whenever the
+    // list changes. The tiles are made on the next turn of the event loop: a list that changes
+    // before its companions (the inputs of each line) is read once they agree, and a burst of
+    // changes costs one build.
+    template<typename T>
+    void follow(const RxList<T> &list, std::function<QWidget *(const T &, qsizetype)> make,
+                Rebuild rebuild)
+    {
+        setFactory([&list, make = std::move(make)](qsizetype index) -> QWidget * {
+            return index < list.size() ? make(list.at(index), index) : nullptr;
+        });
+        QObject::connect(&list, &RxBase::changed, this,
+                         [this, &list, rebuild] { scheduleCount(list.size(), rebuild); });
+        setCount(list.size());
+    }
+
+    // The number of tiles; every tile built so far is made anew.
+    void setCount(qsizetype count);
+    qsizetype count() const { return m_count; }
+
+    // The tile of `index` while it is built (in or near the view), else null.
+    QWidget *tileAt(qsizetype index) const;
+    // The tiles that exist now, in index order.
+    QList<QWidget *> builtTiles() const;
+    // After the tiles of a change that is still to be built, when one is.
+    void scrollToEnd();
+    // The content's height and the geometry of a tile's cell in content coordinates.
+    int contentHeight() const;
+    QRect cellRect(qsizetype index) const;
+
+Q_SIGNALS:
+    // A press and release of the left button inside a tile (not taken by a button of its own).
+    void tileTapped(QWidget *tile);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void scheduleCount(qsizetype count, Rebuild rebuild);
+    int rowTop(qsizetype row) const;
+    qsizetype rowAt(int y) const;
+    qsizetype rowCount() const;
+    int columnWidth() const;
+    void updateOffsets();
+    void clearTiles();
+    void placeTiles();
+
+    int m_columns = 1;
+    int m_spacing = 0;
+    qsizetype m_count = 0;
+    qsizetype m_pendingCount = -1; // a change waiting for the next turn
+    bool m_pendingRebuild = false;
+    bool m_pendingScrollToEnd = false;
+    RowHeight m_rowHeight;
+    Factory m_factory;
+    std::vector<int> m_offsets; // row tops, one past the last row's end at the back
+    std::map<qsizetype, QPointer<QWidget>> m_tiles;
+};

@@ -1,0 +1,614 @@
+#include "app/core/container.h"
+#include "app/helpers/pos_list_tiles.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/product_dropdown_search.h"
+#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/pos_v2_screens.h"
+#include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
+#include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/pos_v2/views/posv2_search_product_view.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/day_register_store.h"
+#include "app/session/printer_store.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/tile_grid.h"
+#include "platform/printing/capture_listener.h"
+#include "platform/printing/printer_connection_manager.h"
+#include "support/session_fixture.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ProductModel product(const QString &id, double price, double cost = 0)
+{
+    ProductModel p;
+    p.id = id;
+    p.name = u"Product "_s + id;
+    p.sku = u"SKU-"_s + id;
+    ProductVariationModel line;
+    line.id = u"V-"_s + id;
+    line.salePriceInc = price;
+    line.purchasePriceExc = cost;
+    p.variationLines = QList{line};
+    return p;
+}
+
+QAbstractButton *buttonWithText(QWidget *root, const QString &text)
+{
+    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+// The POS screen as the cashier meets it: opened on "/pos-v2" over another page, at the
+// window sizes of a counter, with the keys and the clicks of a sale.
+class TstPosV2Screen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<AppNavigator> m_navigator;
+
+    void setLayoutSetting(qint64 layout)
+    {
+        SettingsModel settings = m_fixture->session().settings();
+        SettingsModel::PosSettings pos;
+        pos.posLayout = layout;
+        settings.posSettings = pos;
+        m_fixture->session().settings = settings;
+    }
+
+    PosV2View *open(QSize size, const QVariantList &arguments = {})
+    {
+        m_navigator->resize(size);
+        PageStack::push(routes::posV2, arguments);
+        return qobject_cast<PosV2View *>(m_navigator->currentWidget());
+    }
+    // A toast is a window of its own and takes the activation: the keys of the screen need its
+    // window active again.
+    void activate()
+    {
+        QApplication::setActiveWindow(m_navigator.get());
+        (void)QTest::qWaitForWindowActive(m_navigator.get());
+    }
+    PosV2Controller *controller() const { return Container::find<PosV2Controller>(); }
+    template<typename View>
+    View *shown() const
+    {
+        View *view = m_navigator->currentWidget()->findChild<View *>();
+        return view && view->isVisible() ? view : nullptr;
+    }
+    void addLines(int count, double price = 10)
+    {
+        for (int i = 0; i < count; ++i) {
+            const ProductModel p = product(u"L%1"_s.arg(controller()->cartLines.size()), price);
+            controller()->addProductHandler(p, p.variationLines->first());
+        }
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerPosV2Screens();
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        LocationModel here;
+        here.id = u"L1"_s;
+        m_fixture->session().selectedLocation = here;
+        DayRegisterModel day;
+        day.id = u"R1"_s;
+        DayRegisterStore::instance()->dayRegister = day;
+        m_navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*m_navigator);
+        m_navigator->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
+        QApplication::setActiveWindow(m_navigator.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_navigator.get()));
+        PageStack::push(routes::sales);
+        m_fixture->toasts().clear();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        QList<QPointer<BottomSheetMobile>> sheets;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
+                sheets.append(sheet);
+        for (const QPointer<BottomSheetMobile> &sheet : sheets)
+            delete sheet.data();
+        m_navigator.reset();
+        DayRegisterStore::instance()->reset();
+        Container::remove<PrintInvoiceControllerV2>({}, true);
+        Container::remove<InventryController>({}, true);
+        m_fixture.reset();
+    }
+
+    // Every layout setting but 2 and 3 is layout 1, and 2 and 3 show it too until theirs exist;
+    // the window's width picks the variant and the product columns.
+    void layoutByWidth_data()
+    {
+        QTest::addColumn<qint64>("setting");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("0 at 1366") << qint64(0) << 1366 << u"posV2LargeScreen"_s << 4;
+        QTest::newRow("4 at 1365") << qint64(4) << 1365 << u"posV2MediumScreen"_s << 3;
+        QTest::newRow("1 at 768") << qint64(1) << 768 << u"posV2MediumScreen"_s << 3;
+        QTest::newRow("2 at 1366") << qint64(2) << 1366 << u"posV2LargeScreen"_s << 4;
+        QTest::newRow("3 at 767") << qint64(3) << 767 << u"posV2MobileView"_s << 0;
+    }
+    void layoutByWidth()
+    {
+        QFETCH(qint64, setting);
+        QFETCH(int, width);
+        QFETCH(QString, variant);
+        QFETCH(int, columns);
+        setLayoutSetting(setting);
+        PosV2View *view = open({width, 800});
+        QVERIFY(view);
+        QCOMPARE(controller()->posLayout(), setting);
+        QTRY_VERIFY(view->layoutView() && view->layoutView()->findChild<QWidget *>(variant));
+        QVERIFY(qobject_cast<PosLayout1View *>(view->layoutView()));
+        if (auto *screen = view->layoutView()->findChild<PosV2MediumScreenView *>())
+            QCOMPARE(screen->productGrid()->columns(), columns);
+    }
+
+    // Back leaves an empty bill at once; a bill with a line is asked about, and "No" keeps it.
+    void leaveGuard()
+    {
+        QVERIFY(open({1366, 768}));
+        m_navigator->requestBack();
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/sales"_s);
+
+        PosV2View *view = open({1366, 768});
+        QVERIFY(view);
+        addLines(1);
+        QVERIFY(m_navigator->requestBack());
+        CustomDialogue *popup = CustomDialogue::topmost();
+        QVERIFY(popup);
+        QStringList texts;
+        for (const CustomText *text : popup->findChildren<CustomText *>())
+            texts.append(text->text());
+        QVERIFY(texts.contains(u"All unsaved data will be cleared"_s));
+        buttonWithText(popup, u"No"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
+        QCOMPARE(controller()->cartLines.size(), 1);
+
+        // The screen's own back arrow goes through the same question.
+        auto *screen = shown<PosV2MediumScreenView>();
+        QVERIFY(screen);
+        QTest::mouseClick(screen->findChild<QWidget *>(u"posBack"_s), Qt::LeftButton);
+        QTRY_VERIFY(CustomDialogue::topmost());
+        buttonWithText(CustomDialogue::topmost(), u"Yes"_s)->click();
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/sales"_s);
+    }
+
+    // "Close" of the day register leaves a filled bill only when the cashier agrees, and then
+    // asks for the closing balance.
+    void closeRegisterAsksFirst()
+    {
+        QVERIFY(open({1366, 768}));
+        addLines(1);
+        auto *screen = shown<PosV2MediumScreenView>();
+        QVERIFY(screen && screen->closeButton()->isVisible());
+        screen->closeButton()->click();
+        QTRY_VERIFY(CustomDialogue::topmost());
+        buttonWithText(CustomDialogue::topmost(), u"No"_s)->click();
+        QTRY_VERIFY(!CustomDialogue::topmost());
+        QCOMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
+        QCOMPARE(controller()->cartLines.size(), 1);
+
+        shown<PosV2MediumScreenView>()->closeButton()->click();
+        QTRY_VERIFY(CustomDialogue::topmost());
+        buttonWithText(CustomDialogue::topmost(), u"Yes"_s)->click();
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/sales"_s);
+        QTRY_VERIFY(CustomDialogue::topmost() &&
+                    CustomDialogue::topmost()->findChildren<CustomText *>().size() > 0);
+        bool asked = false;
+        for (const CustomText *text : CustomDialogue::topmost()->findChildren<CustomText *>())
+            asked = asked || text->text() == u"Close Day Register"_s;
+        QVERIFY(asked);
+    }
+
+    // The permission of the visit: a sale opened for editing needs "Edit Sale".
+    void permissionOfTheVisit_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("isEdit");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("add sale, new bill") << false << QStringList{u"Add Sale"_s} << false << true;
+        QTest::newRow("add sale, editing") << false << QStringList{u"Add Sale"_s} << true << false;
+        QTest::newRow("edit sale, editing") << false << QStringList{u"Edit Sale"_s} << true << true;
+        QTest::newRow("administrator") << true << QStringList{} << true << true;
+    }
+    void permissionOfTheVisit()
+    {
+        QFETCH(bool, admin);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, isEdit);
+        QFETCH(bool, granted);
+        UserModel user = m_fixture->session().user();
+        user.admin = admin;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        m_fixture->session().user = user;
+        SaleModel sale = PosV2Controller::freshSale();
+        sale.id = u"S1"_s;
+        PosV2View *view = open(
+            {1366, 768}, {u"/pos-v2"_s, isEdit, isEdit ? QVariant::fromValue(sale) : QVariant()});
+        QVERIFY(view);
+        QCOMPARE(view->gate()->isGranted(), granted);
+        if (!granted) {
+            QStringList texts;
+            for (const CustomText *text : view->gate()->deniedPage()->findChildren<CustomText *>())
+                texts.append(text->text());
+            QVERIFY(texts.contains(u"Access Denied"_s));
+        }
+    }
+
+    // PageDown shows and hides the cost on every line, wherever the focus is; a dialog over the
+    // screen keeps the key to itself.
+    void purchaseCostKey()
+    {
+        QVERIFY(open({1366, 768}));
+        const ProductModel tea = product(u"T"_s, 120, 90);
+        controller()->addProductHandler(tea, tea.variationLines->first());
+        auto *screen = shown<PosV2MediumScreenView>();
+        QTRY_VERIFY(screen->cartList()->tileAt(0));
+        auto *tile = qobject_cast<V2cartListItemTile *>(screen->cartList()->tileAt(0));
+        QVERIFY(!tile->showsCost());
+        activate();
+        screen->skuField()->input()->setFocus();
+        QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown);
+        QVERIFY(tile->showsCost());
+        QCOMPARE(tile->findChild<CustomText *>(u"cost"_s)->text(), u"Cost: \u20B990.0"_s);
+        QTest::keyClick(tile->quantityEdit(), Qt::Key_PageDown);
+        QVERIFY(!tile->showsCost());
+        QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown, Qt::ShiftModifier);
+        QVERIFY(!tile->showsCost());
+    }
+
+    // A tap on a cart line opens its price editor: a dialog on the large screens, a sheet on
+    // the small page.
+    void cartLineOpensThePriceEditor_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("large") << 1366 << false;
+        QTest::newRow("small") << 700 << true;
+    }
+    void cartLineOpensThePriceEditor()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sheet);
+        QVERIFY(open({width, 900}));
+        addLines(1, 100);
+        TileGrid *cart = nullptr;
+        for (TileGrid *grid : m_navigator->currentWidget()->findChildren<TileGrid *>(u"posCart"_s))
+            if (grid->isVisible())
+                cart = grid;
+        QVERIFY(cart);
+        QTRY_VERIFY(cart->tileAt(0));
+        QTest::mouseClick(cart->tileAt(0), Qt::LeftButton, {}, QPoint(30, 10));
+        PriceEditDialogue *editor = nullptr;
+        QTRY_VERIFY([&editor] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *found = top->findChild<PriceEditDialogue *>())
+                    editor = found;
+            return editor != nullptr;
+        }());
+        QCOMPARE(editor->index(), 0);
+        bool inSheet = false;
+        for (QWidget *w = editor; w; w = w->parentWidget())
+            inSheet = inSheet || qobject_cast<BottomSheetMobile *>(w);
+        QCOMPARE(inSheet, sheet);
+        editor->window()->close();
+    }
+
+    // PageUp sends the drawer its pulse and says so only once the printer took it.
+    void cashDrawerKey_data()
+    {
+        QTest::addColumn<bool>("printerUp");
+        QTest::newRow("printer listening") << true;
+        QTest::newRow("printer gone") << false;
+    }
+    void cashDrawerKey()
+    {
+        QFETCH(bool, printerUp);
+        CaptureListener listener;
+        QVERIFY(listener.listen());
+        const quint16 port = listener.port();
+        if (!printerUp)
+            listener.server.close();
+        PrinterConnectionManager::Options options;
+        options.networkPort = port;
+        options.networkTimeout = std::chrono::milliseconds(1000);
+        PrinterConnectionManager manager(options);
+        auto *printer =
+            Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
+        printer->onInit(&manager);
+        SettingsModel settings = m_fixture->session().settings();
+        SettingsModel::Printer switches;
+        switches.isPosPrinterActive = true;
+        switches.isPdfPrinterActive = false;
+        settings.printer = switches;
+        m_fixture->session().settings = settings;
+        PrinterModel counter;
+        counter.name = u"Counter"_s;
+        counter.type = u"PrinterType.network"_s;
+        counter.method = 0;
+        counter.isForInvoice = true;
+        counter.address = u"127.0.0.1"_s;
+        PrinterStore::instance()->printers.assign({counter});
+
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        activate();
+        screen->skuField()->input()->setFocus();
+        QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp, Qt::ShiftModifier);
+        QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp);
+        if (printerUp) {
+            QTRY_COMPARE(listener.received.value(0), QByteArray::fromHex("1b70303330"));
+            QTRY_VERIFY(m_fixture->toasts().texts().contains(u"CashDrawer Open"_s));
+        } else {
+            QTRY_VERIFY(!m_fixture->toasts().texts().isEmpty());
+            QTest::qWait(50);
+            QVERIFY(!m_fixture->toasts().texts().contains(u"CashDrawer Open"_s));
+        }
+        QCOMPARE(listener.received.size(), printerUp ? 1 : 0);
+        PrinterStore::instance()->printers.clear();
+    }
+
+    // Enter looks a typed code up; on an empty field it asks nothing and the field keeps the
+    // keyboard for the next code.
+    void skuEnter()
+    {
+        m_fixture->server().onJson(
+            u"GET"_s, u"product/search"_s, 200,
+            R"({"success":true,"data":[{"_id":"P1","name":"Tea","isVariable":false,)"
+            R"("isStockManaged":false,"inStock":0,"isEnabled":true,"isPriceFixed":false,)"
+            R"("variationLines":[{"_id":"V1","salePriceInc":120,"inStock":0}]}]})");
+        // The codes are looked up through the inventory's product search.
+        Container::put(new InventryController, {.tag = {}, .permanent = true});
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        QLineEdit *sku = screen->skuField()->lineEdit();
+        activate();
+        // The screen opens with the keyboard in the product search.
+        QTRY_COMPARE(m_navigator->focusWidget(), screen->productSearch()->lineEdit());
+        QTest::mouseClick(sku, Qt::LeftButton);
+        QTRY_COMPARE(m_navigator->focusWidget(), sku);
+        m_fixture->server().clearRequests();
+        QTest::keyClick(sku, Qt::Key_Return);
+        QTest::qWait(50);
+        for (const FakeServer::Request &request : m_fixture->server().requests())
+            QVERIFY(!request.query.hasQueryItem(u"sku"_s));
+        QVERIFY(controller()->cartLines.isEmpty());
+        QCOMPARE(m_navigator->focusWidget(), sku);
+
+        QTest::keyClicks(sku, u"8901"_s);
+        QTest::keyClick(sku, Qt::Key_Return);
+        QTRY_VERIFY2(controller()->cartLines.size() == 1,
+                     qPrintable(m_fixture->toasts().texts().join(u"|"_s)));
+        bool asked = false;
+        for (const FakeServer::Request &request : m_fixture->server().requests())
+            asked = asked || request.query.queryItemValue(u"sku"_s) == u"8901"_s;
+        QVERIFY(asked);
+        QTRY_COMPARE(sku->text(), QString());
+        QCOMPARE(m_navigator->focusWidget(), sku);
+    }
+
+    // The sixth line brings the cart to its end; the fifth leaves it where it is.
+    void sixthLineScrollsTheCart()
+    {
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        addLines(4);
+        const ProductModel fifth = product(u"F"_s, 10);
+        screen->chooseProduct(fifth, false);
+        QCoreApplication::processEvents();
+        QScrollBar *bar = screen->cartList()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        const ProductModel sixth = product(u"S"_s, 10);
+        screen->chooseProduct(sixth, false);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QVERIFY(screen->cartList()->tileAt(5));
+    }
+
+    // The products of the category: four or three to a row, placeholders while they load, the
+    // empty picture when there are none; a tap on a card adds it.
+    void productGrid()
+    {
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        controller()->isCategoryLoading.set(true);
+        QCOMPARE(screen->productStates()->kind(), GridStatePanel::Kind::loading);
+        controller()->isCategoryLoading.set(false);
+        controller()->productList.assign({});
+        QCOMPARE(screen->productStates()->kind(), GridStatePanel::Kind::empty);
+        QVERIFY(screen->productStates()->isVisible());
+        auto *empty = screen->productStates()->findChild<QLabel *>(u"emptyText"_s);
+        QVERIFY(empty && empty->isVisible());
+        QCOMPARE(empty->text(), u"No Products Found"_s);
+
+        controller()->productList.assign({product(u"A"_s, 50), product(u"B"_s, 60)});
+        QTRY_VERIFY(screen->productGrid()->tileAt(1));
+        QVERIFY(screen->productGrid()->isVisible());
+        auto *card = qobject_cast<ProductListItemTile *>(screen->productGrid()->tileAt(1));
+        QCOMPARE(card->product().id, u"B"_s);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QTRY_COMPARE(controller()->cartLines.size(), 1);
+        QCOMPARE(controller()->cartLines.at(0).product->id, u"B"_s);
+    }
+
+    // Amounts in the plain decimal form on the large screens and with two decimals on the
+    // small page; the large variant has the "Discount:" row, the medium one the chip only.
+    void totals_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s;
+        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s;
+        QTest::newRow("small") << 700 << u"\u20B9120.00"_s;
+    }
+    void totals()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, total);
+        QVERIFY(open({width, 900}));
+        addLines(1, 120);
+        QWidget *layout = m_navigator->currentWidget();
+        QTRY_VERIFY(layout->findChild<CustomText *>(u"totalAmount"_s));
+        CustomText *shown = nullptr;
+        for (CustomText *text : layout->findChildren<CustomText *>(u"totalAmount"_s))
+            if (text->isVisible())
+                shown = text;
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), total);
+        bool discountRow = false;
+        for (const CustomText *text : layout->findChildren<CustomText *>())
+            discountRow = discountRow || (text->isVisible() && text->text() == u"Discount:"_s);
+        QCOMPARE(discountRow, width >= 1366);
+    }
+
+    // In order mode, the order button of a sale being edited only says "Already Invoiced".
+    void orderModeWhileEditing()
+    {
+        SaleModel sale = PosV2Controller::freshSale();
+        sale.id = u"S1"_s;
+        QVERIFY(open({1366, 768}, {u"/pos-v2"_s, true, QVariant::fromValue(sale)}));
+        // The permission of the visit changes with the mode: the screen is built anew.
+        controller()->isOrderMode.set(true);
+        PosV2MediumScreenView *screen = nullptr;
+        QTRY_VERIFY((screen = shown<PosV2MediumScreenView>()) &&
+                    screen->orderButton()->isVisible());
+        QCOMPARE(screen->itemsTitle()->text(), u"Order Items"_s);
+        QVERIFY(screen->tablePicker()->isVisible());
+        m_fixture->toasts().clear();
+        screen->orderButton()->click();
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Already Invoiced"_s});
+        QTest::qWait(20);
+        QVERIFY(!CustomDialogue::topmost());
+        controller()->isOrderMode.set(false);
+        QTRY_VERIFY((screen = shown<PosV2MediumScreenView>()) &&
+                    !screen->orderButton()->isVisible());
+        QVERIFY(!screen->tablePicker()->isVisible());
+        QCOMPARE(screen->itemsTitle()->text(), u"Invoice Items"_s);
+    }
+
+    // The screen as the cashier sees it, with cards and lines, light and dark at each size;
+    // the small page's search page too.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        QVERIFY(open(size));
+        QList<ProductModel> products;
+        for (int i = 0; i < 9; ++i)
+            products.append(product(u"G%1"_s.arg(i), 40 + 5 * i, 30));
+        controller()->productList.assign(products);
+        addLines(3, 120);
+        controller()->showPurchaseCost.set(true);
+        QTest::qWait(100);
+        const QString suffix =
+            u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
+        look_test::saveScreenshot(m_navigator.get(), u"pos_screen_"_s + suffix);
+        if (auto *page = shown<PosV2MobileView>()) {
+            QTest::mouseClick(page->searchBox(), Qt::LeftButton);
+            QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
+            QTest::qWait(100);
+            look_test::saveScreenshot(m_navigator.get(), u"pos_search_page_"_s + suffix);
+        }
+    }
+
+    // The small page: its title, the order switch that picks the payment tab, and the search
+    // page its search box opens, which clears its text on leaving.
+    void smallScreen()
+    {
+        QVERIFY(open({700, 900}));
+        auto *page = shown<PosV2MobileView>();
+        QVERIFY(page);
+        QCOMPARE(page->title(), u"Add Sale"_s);
+        QTest::mouseClick(page->orderModeSwitch(), Qt::LeftButton);
+        QVERIFY(controller()->isOrderMode());
+        QCOMPARE(controller()->paymentTabIndex(), 3);
+        // The mode changes the permission of the visit: the page is built anew.
+        QTRY_VERIFY((page = shown<PosV2MobileView>()) && page->orderModeSwitch()->value());
+        QTest::mouseClick(page->orderModeSwitch(), Qt::LeftButton);
+        QVERIFY(!controller()->isOrderMode());
+        QCOMPARE(controller()->paymentTabIndex(), 0);
+
+        controller()->productList.assign({product(u"A"_s, 50)});
+        QTRY_VERIFY((page = shown<PosV2MobileView>()) && !page->orderModeSwitch()->value());
+        QTest::mouseClick(page->searchBox(), Qt::LeftButton);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
+        auto *search = qobject_cast<Posv2SearchProductView *>(m_navigator->currentWidget());
+        QVERIFY(search);
+        QVERIFY(!search->summaryBar()->isVisible());
+        QTRY_VERIFY(search->productRows()->tileAt(0));
+        QAbstractButton *add =
+            search->productRows()->tileAt(0)->findChild<QAbstractButton *>(u"rowAdd"_s);
+        QVERIFY(add);
+        add->click();
+        QTRY_COMPARE(controller()->cartLines.size(), 1);
+        QTRY_VERIFY(search->summaryBar()->isVisible());
+        QCOMPARE(search->summaryQuantity()->text(), u"1.00 Qty"_s);
+        QCOMPARE(search->summaryTotal()->text(), u"\u20B950.00"_s);
+        // In the bill and not variable: the stepper takes the place of "Add".
+        QTRY_VERIFY(search->productRows()->tileAt(0) &&
+                    search->productRows()->tileAt(0)->findChild<QWidget *>(u"rowPlus"_s));
+        QTest::mouseClick(search->productRows()->tileAt(0)->findChild<QWidget *>(u"rowPlus"_s),
+                          Qt::LeftButton);
+        QTRY_COMPARE(controller()->dependency(u"quantity", 0), u"2.0"_s);
+
+        controller()->searchController.setValue(u"tea"_s);
+        QTest::mouseClick(search->summaryBar(), Qt::LeftButton);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
+        QTRY_COMPARE(controller()->searchController.value(), QString());
+    }
+};
+
+ORVANE_TEST_MAIN(TstPosV2Screen)
+#include "tst_pos_v2_screen.moc"

@@ -1,0 +1,182 @@
+#include "app/core/rx.h"
+#include "app/widgets/busy_overlay.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/tile_grid.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel *label(const QString &text)
+{
+    auto *tile = new QLabel(text);
+    tile->setObjectName(text);
+    return tile;
+}
+
+} // namespace
+
+// The virtualised grid of the kit and the busy layer that covers part of a screen.
+class TestTileGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Tens of thousands of records cost one screenful of tiles, in their places, four to a
+    // row of square cells; scrolling builds the rows that come into view and drops the others.
+    void onlyTheRowsInViewExist()
+    {
+        RxList<int> numbers;
+        QList<int> all(50000);
+        std::iota(all.begin(), all.end(), 0);
+        numbers.assign(all);
+        int made = 0;
+        TileGrid grid;
+        grid.resize(420, 300);
+        grid.setColumns(4);
+        grid.setSpacing(10);
+        grid.follow<int>(
+            numbers,
+            [&made](const int &n, qsizetype) -> QWidget * {
+                ++made;
+                return label(QString::number(n));
+            },
+            TileGrid::Rebuild::onEveryChange);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QList<QWidget *> first = grid.builtTiles();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(first.size() <= 4 * 5);
+        QCOMPARE(made, first.size());
+        const QRect cell = grid.cellRect(5);
+        QCOMPARE(cell.width(), cell.height());
+        QCOMPARE(cell.topLeft(), QPoint(cell.width() + 10, cell.height() + 10));
+        QCOMPARE(grid.tileAt(5)->geometry(), cell);
+        QCOMPARE(grid.contentHeight(), 12500 * (cell.height() + 10) - 10);
+
+        grid.scrollToEnd();
+        QVERIFY(grid.tileAt(49999));
+        QVERIFY(!grid.tileAt(0));
+        QVERIFY(grid.builtTiles().size() <= 4 * 5);
+        QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(49999))->text(), u"49999"_s);
+    }
+
+    // A list that changes in place is read again on the next turn, once; a list whose lines
+    // keep their own values is rebuilt only when lines come or go, so a tile being typed into
+    // stays.
+    void rebuildsAsTheListAsks_data()
+    {
+        QTest::addColumn<bool>("everyChange");
+        QTest::newRow("on every change") << true;
+        QTest::newRow("on count change") << false;
+    }
+    void rebuildsAsTheListAsks()
+    {
+        QFETCH(bool, everyChange);
+        RxList<QString> lines;
+        lines.assign({u"a"_s, u"b"_s});
+        TileGrid grid;
+        grid.resize(300, 400);
+        grid.setRowHeight([](qsizetype row) { return row == 0 ? 60 : 40; });
+        int made = 0;
+        grid.follow<QString>(
+            lines,
+            [&made](const QString &text, qsizetype) -> QWidget * {
+                ++made;
+                return label(text);
+            },
+            everyChange ? TileGrid::Rebuild::onEveryChange : TileGrid::Rebuild::onCountChange);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.cellRect(1), QRect(0, 60, grid.viewport()->width(), 40));
+        QPointer<QWidget> before = grid.tileAt(0);
+        made = 0;
+        lines.replace(0, u"c"_s);
+        lines.replace(1, u"d"_s);
+        QCOMPARE(made, 0);
+        QCoreApplication::processEvents();
+        if (everyChange) {
+            QCOMPARE(made, 2);
+            QVERIFY(!before);
+            QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(0))->text(), u"c"_s);
+        } else {
+            QCOMPARE(made, 0);
+            QCOMPARE(grid.tileAt(0), before.data());
+        }
+        lines.append(u"e"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(grid.tileAt(2));
+        QCOMPARE(qobject_cast<QLabel *>(grid.tileAt(2))->text(), u"e"_s);
+    }
+
+    // A tap anywhere in a tile names the tile; scrolling to the end waits for the lines still
+    // to be built.
+    void tapsAndTheEnd()
+    {
+        RxList<int> numbers;
+        TileGrid grid;
+        grid.resize(300, 200);
+        grid.setRowHeight([](qsizetype) { return 50; });
+        grid.follow<int>(
+            numbers, [](const int &n, qsizetype) -> QWidget * { return label(QString::number(n)); },
+            TileGrid::Rebuild::onCountChange);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        for (int i = 0; i < 10; ++i)
+            numbers.append(i);
+        grid.scrollToEnd();
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.verticalScrollBar()->value(), grid.verticalScrollBar()->maximum());
+        QVERIFY(grid.verticalScrollBar()->maximum() > 0);
+        QWidget *last = grid.tileAt(9);
+        QVERIFY(last && last->isVisible());
+        QWidget *tapped = nullptr;
+        connect(&grid, &TileGrid::tileTapped, &grid, [&tapped](QWidget *tile) { tapped = tile; });
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(tapped, last);
+    }
+
+    // A layer over part of a screen keeps the keyboard out of what it covers and leaves a
+    // field outside it (a scanner's code field in the bar above) its focus.
+    void busyLayerTakesTheFocusOnlyFromWhatItCovers_data()
+    {
+        QTest::addColumn<bool>("focusCovered");
+        QTest::newRow("focus in the covered part") << true;
+        QTest::newRow("focus outside it") << false;
+    }
+    void busyLayerTakesTheFocusOnlyFromWhatItCovers()
+    {
+        QFETCH(bool, focusCovered);
+        QWidget window;
+        auto *bar = new QLineEdit;
+        auto *covered = new QLineEdit;
+        QWidget *body = ui::widget(ui::column({covered}));
+        ui::setLayout(&window, ui::column({bar, body}));
+        Rx<bool> busy{false};
+        BusyOverlay *layer = BusyOverlay::follow(body, busy);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit *typing = focusCovered ? covered : bar;
+        typing->setFocus();
+        QTRY_VERIFY(typing->hasFocus());
+        busy.set(true);
+        QCOMPARE(layer->hasFocus(), focusCovered);
+        QCOMPARE(bar->hasFocus(), !focusCovered);
+        QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
+        QCOMPARE(covered->text(), QString());
+        QCOMPARE(bar->text(), focusCovered ? QString() : u"12"_s);
+    }
+};
+
+ORVANE_TEST_MAIN(TestTileGrid)
+#include "tst_tile_grid.moc"
