@@ -54,29 +54,6 @@ void takePaging(RenderPage &page, const InvoicePaging &paging)
     page.hasHsnPages = paging.hasHsnPages;
 }
 
-// A column from the top, centred across and on the page.
-pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children)
-{
-    auto box = pdf::sizedBox(pdf::infinity, std::nullopt, pdf::column(std::move(children)));
-    box->alignment = pdf::Alignment{0, 1};
-    return box;
-}
-
-// A paged page's content box: the whole content area, or its width on a roll, whose height is
-// that of what it holds.
-pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format)
-{
-    return pdf::sizedBox(pdf::infinity,
-                         format.isRoll() ? std::nullopt : std::optional<double>(pdf::infinity),
-                         pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
-}
-
-// The right end of a purchase or ticket page that more pages follow.
-pdf::ElementPtr continuedMark()
-{
-    return pdf::row({pdf::text(u"continued..."_s)}, pdf::MainAxisAlignment::end);
-}
-
 // The single page of a voucher, purchase or ticket on a roll.
 template<typename Document>
 void addRollPage(pdf::Document &document, Shared<Document> shared, RenderPage page,
@@ -105,21 +82,6 @@ void addContinuedPages(pdf::Document &document, Shared<Document> shared, const R
                 children.push_back(continuedMark());
             return pageBox(std::move(children), format);
         });
-}
-
-InvoiceDesign written(pdf::Document &document, const TemplateModel &templateModel)
-{
-    document.title = templateModel.title.value_or(QString());
-    try {
-        QByteArray bytes = document.write();
-        if (bytes.isEmpty())
-            return {{}, u"There is nothing to print"_s};
-        return {std::move(bytes), {}};
-    } catch (const TemplateError &error) {
-        return {{}, error.message()};
-    } catch (const std::exception &error) {
-        return {{}, QString::fromUtf8(error.what())};
-    }
 }
 
 qint64 labelCountOf(const BarcodeItemModel &item)
@@ -161,7 +123,7 @@ InvoiceDesign labelDesign(const DocumentSnapshot<QList<Item>> &snapshot)
             }
             return labelGrid(std::move(drawn), *sheet);
         });
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 // Fetches the template's pictures when asked, takes the snapshot and writes on a worker.
@@ -183,6 +145,40 @@ QCoro::Task<InvoiceDesign> designed(TemplateModel templateModel, Document record
 }
 
 } // namespace
+
+pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children)
+{
+    auto box = pdf::sizedBox(pdf::infinity, std::nullopt, pdf::column(std::move(children)));
+    box->alignment = pdf::Alignment{0, 1};
+    return box;
+}
+
+pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format)
+{
+    return pdf::sizedBox(pdf::infinity,
+                         format.isRoll() ? std::nullopt : std::optional<double>(pdf::infinity),
+                         pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
+}
+
+pdf::ElementPtr continuedMark()
+{
+    return pdf::row({pdf::text(u"continued..."_s)}, pdf::MainAxisAlignment::end);
+}
+
+InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel)
+{
+    document.title = templateModel.title.value_or(QString());
+    try {
+        QByteArray bytes = document.write();
+        if (bytes.isEmpty())
+            return {{}, u"There is nothing to print"_s};
+        return {std::move(bytes), {}};
+    } catch (const TemplateError &error) {
+        return {{}, error.message()};
+    } catch (const std::exception &error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
+}
 
 InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
 {
@@ -208,7 +204,7 @@ InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
                                  pdf::column(rootNodes(shared->templateModel, shared->document,
                                                        page, shared->assets)));
         });
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
@@ -221,7 +217,7 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
     pdf::Document document;
     if (paging.roll) {
         addRollPage<VoucherModel>(document, shared, base, rollFormat(shared->templateModel));
-        return written(document, shared->templateModel);
+        return writeDocument(document, shared->templateModel);
     }
     const pdf::PageFormat format = pagedFormat(shared->templateModel);
     for (int i = 0; i < paging.pageCount; ++i)
@@ -236,7 +232,7 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
                 pdf::infinity, pdf::infinity,
                 pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
         });
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
@@ -252,7 +248,7 @@ InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
     else
         addContinuedPages<PurchaseModel>(document, shared, base,
                                          pagedFormat(shared->templateModel));
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const KotSnapshot &snapshot)
@@ -271,7 +267,7 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot)
         addRollPage<KotModel>(document, shared, base, format);
     else
         addContinuedPages<KotModel>(document, shared, base, format);
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const BarcodeLabelSnapshot &snapshot)

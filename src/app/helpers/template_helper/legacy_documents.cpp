@@ -1,0 +1,290 @@
+#include "app/helpers/template_helper/legacy_documents.h"
+
+#include "app/core/toast_center.h"
+#include "app/helpers/design_studio/template_helper/invoice/document_design.h"
+#include "app/helpers/design_studio/template_helper/pdf/document_paging.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/template_helper/template_helper.h"
+#include "app/utils/pdf/pdf_document.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// STAND-IN until the version-1 node renderer is merged.
+#include "app/helpers/template_helper/main_alignment.h"
+#include "app/utils/pdf/pdf_text.h"
+namespace TemplateHelper {
+static pdf::ElementPtr getWidgetFromJson(const TemplateWidgetModel &node, const TemplateDocument &doc,
+                                         const design_studio::RenderPage &page,
+                                         const design_studio::RenderAssets &assets)
+{
+    std::vector<pdf::ElementPtr> children;
+    for (const TemplateWidgetModel &child : node.children)
+        children.push_back(getWidgetFromJson(child, doc, page, assets));
+    if (node.type == u"row"_s)
+        return pdf::row(std::move(children), getMainAlignment(node.xAlignment));
+    if (node.type == u"column"_s)
+        return pdf::column(std::move(children));
+    return pdf::text(node.title.value_or(QString()));
+}
+} // namespace TemplateHelper
+
+namespace template_v1 {
+
+namespace {
+
+using design_studio::InvoicePaging;
+using design_studio::RenderPage;
+namespace v2 = design_studio::invoice_v2;
+
+template<typename Document>
+using Shared = std::shared_ptr<const DocumentSnapshot<Document>>;
+
+// Every root node of the template for one page, in list order.
+template<typename Document>
+std::vector<pdf::ElementPtr> rootNodes(const DocumentSnapshot<Document> &snapshot,
+                                       const RenderPage &page)
+{
+    std::vector<pdf::ElementPtr> elements;
+    for (const TemplateWidgetModel &node : snapshot.templateModel.widgetLines)
+        elements.push_back(TemplateHelper::getWidgetFromJson(node, std::cref(snapshot.document),
+                                                             page, snapshot.assets));
+    return elements;
+}
+
+// The renderer's arguments shared by every page of a paged document.
+RenderPage basePage(const TemplateModel &templateModel, const InvoicePaging &paging)
+{
+    RenderPage page;
+    page.type = templateModel.type.value_or(QString());
+    page.pageFormat = templateModel.pageFormat.value_or(QString());
+    page.pageCount = paging.pageCount;
+    page.itemLinePerPage = paging.itemLinePerPage;
+    page.itemPageCount = paging.itemPageCount;
+    page.hsnLinePerPage = paging.hsnLinePerPage;
+    page.hasHsnPages = paging.hasHsnPages;
+    return page;
+}
+
+// The single roll page of a voucher, purchase or ticket: the nodes from the top, centred.
+template<typename Document>
+void addRollPage(pdf::Document &document, Shared<Document> shared, RenderPage page,
+                 const pdf::PageFormat &format)
+{
+    page.pageIndex = 0;
+    page.itemPageCount = 0;
+    document.addPage(format, [shared, page](int, int) {
+        return v2::centred(rootNodes(*shared, page));
+    });
+}
+
+// The pages of a voucher, purchase or ticket: the nodes, then "continued..." on all but the
+// last, spread over the page.
+template<typename Document>
+void addContinuedPages(pdf::Document &document, Shared<Document> shared, const RenderPage &base,
+                       const pdf::PageFormat &format)
+{
+    for (int i = 0; i < base.pageCount; ++i)
+        document.addPage(format, [shared, base, format](int pageIndex, int pageCount) {
+            RenderPage page = base;
+            page.pageIndex = pageIndex;
+            page.pageCount = pageCount;
+            std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
+            if (pageIndex + 1 != pageCount)
+                children.push_back(v2::continuedMark());
+            return v2::pageBox(std::move(children), format);
+        });
+}
+
+// Reads the session on the UI thread, warns about a payment QR code that has no UPI id to pay
+// to, and writes on a worker.
+template<typename Document>
+QCoro::Task<InvoiceDesign> designed(TemplateModel templateModel, Document record,
+                                    std::optional<QString> printType = std::nullopt)
+{
+    DocumentSnapshot<Document> snapshot;
+    snapshot.assets = assetsFor(templateModel);
+    if (hasPaymentLinkQr(templateModel.widgetLines) &&
+        snapshot.assets.values.upiId.value_or(QString()).isEmpty())
+        snackbarV2(AlertType::warning, u"Please add upi id in settings"_s);
+    snapshot.templateModel = std::move(templateModel);
+    snapshot.document = std::move(record);
+    snapshot.printType = std::move(printType);
+    co_return co_await writeDesign(std::move(snapshot));
+}
+
+} // namespace
+
+RenderAssets assetsFor(const TemplateModel &templateModel)
+{
+    Q_UNUSED(templateModel);
+    return RenderAssets::fromSession({}, {});
+}
+
+bool hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes)
+{
+    return std::any_of(nodes.cbegin(), nodes.cend(), [](const TemplateWidgetModel &node) {
+        return (node.type == u"qrcode"_s && node.value == u"$paymentLink"_s) ||
+               hasPaymentLinkQr(node.children);
+    });
+}
+
+InvoiceDesign buildDesign(const InvoiceSnapshot &snapshot)
+{
+    // A tax table takes the styles of the table drawn before it in this document only.
+    const TableStylesDocument styles;
+    auto shared = std::make_shared<const InvoiceSnapshot>(snapshot);
+    const TemplateModel &t = shared->templateModel;
+    const InvoicePaging paging = design_studio::invoicePaging(t, shared->document);
+    RenderPage base = basePage(t, paging);
+    base.printType = shared->printType;
+    const double margin = t.margin.value_or(0);
+
+    pdf::Document document;
+    if (paging.roll) {
+        const double across = t.horizontalPadding.value_or(0);
+        const double down = t.verticalPadding.value_or(0);
+        base.itemPageCount = 0;
+        document.addPage(design_studio::getPageFormat(base.pageFormat)
+                             .withMargins(design_studio::rollMargins(margin)),
+                         [shared, base, padding = QMarginsF(across, down, across, down)](int, int) {
+                             return pdf::padded(pdf::column(rootNodes(*shared, base)), padding);
+                         });
+        return v2::writeDocument(document, t);
+    }
+    const pdf::PageFormat format = design_studio::getPageFormat(base.pageFormat)
+                                       .withMargins(QMarginsF(margin, margin, margin, margin));
+    for (int i = 0; i < paging.pageCount; ++i)
+        document.addPage(format, [shared, base](int pageIndex, int pageCount) {
+            RenderPage page = base;
+            page.pageIndex = pageIndex;
+            page.pageCount = pageCount;
+            std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
+            children.push_back(v2::pageFooter(pageIndex, pageCount));
+            return pdf::sizedBox(
+                pdf::infinity, pdf::infinity,
+                pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
+        });
+    return v2::writeDocument(document, t);
+}
+
+InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
+{
+    const TableStylesDocument styles;
+    auto shared = std::make_shared<const JobSheetSnapshot>(snapshot);
+    const TemplateModel &t = shared->templateModel;
+    RenderPage page;
+    page.type = t.type.value_or(QString());
+    page.pageFormat = t.pageFormat.value_or(QString());
+    page.pageIndex = 0;
+    page.pageCount = 1;
+    page.itemLinePerPage = 0;
+    page.itemPageCount = 0;
+    page.hsnLinePerPage = 0;
+    page.hasHsnPages = false;
+    const pdf::PageFormat format = design_studio::pagedFormat(t);
+
+    // One page whatever the complaints; a roll page is as long as what it holds.
+    pdf::Document document;
+    document.addPage(format, [shared, page, format](int, int) {
+        return pdf::sizedBox(pdf::infinity,
+                             format.isRoll() ? std::nullopt : std::optional<double>(pdf::infinity),
+                             pdf::column(rootNodes(*shared, page)));
+    });
+    return v2::writeDocument(document, t);
+}
+
+InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
+{
+    const TableStylesDocument styles;
+    auto shared = std::make_shared<const VoucherSnapshot>(snapshot);
+    const TemplateModel &t = shared->templateModel;
+    const InvoicePaging paging = design_studio::voucherPaging(t, shared->document);
+    const RenderPage base = basePage(t, paging);
+
+    pdf::Document document;
+    if (paging.roll)
+        addRollPage<VoucherModel>(document, shared, base, design_studio::rollFormat(t));
+    else
+        addContinuedPages<VoucherModel>(document, shared, base, design_studio::pagedFormat(t));
+    return v2::writeDocument(document, t);
+}
+
+InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
+{
+    const TableStylesDocument styles;
+    auto shared = std::make_shared<const PurchaseSnapshot>(snapshot);
+    const TemplateModel &t = shared->templateModel;
+    const InvoicePaging paging = design_studio::purchasePaging(t, shared->document);
+    const RenderPage base = basePage(t, paging);
+
+    pdf::Document document;
+    if (paging.roll)
+        addRollPage<PurchaseModel>(document, shared, base, design_studio::rollFormat(t));
+    else
+        addContinuedPages<PurchaseModel>(document, shared, base, design_studio::pagedFormat(t));
+    return v2::writeDocument(document, t);
+}
+
+InvoiceDesign buildDesign(const KotSnapshot &snapshot)
+{
+    const TableStylesDocument styles;
+    auto shared = std::make_shared<const KotSnapshot>(snapshot);
+    const TemplateModel &t = shared->templateModel;
+    const InvoicePaging paging = design_studio::kotPaging(t, shared->document);
+    RenderPage base = basePage(t, paging);
+    // A ticket never has a summary; its item table holds the page's items.
+    base.hasHsnPages = false;
+
+    pdf::Document document;
+    const pdf::PageFormat format = design_studio::kotPageFormat(t);
+    if (paging.roll)
+        addRollPage<KotModel>(document, shared, base, format);
+    else
+        addContinuedPages<KotModel>(document, shared, base, format);
+    return v2::writeDocument(document, t);
+}
+
+template<typename Document>
+QFuture<InvoiceDesign> writeDesign(DocumentSnapshot<Document> snapshot)
+{
+    return QtConcurrent::run([snapshot = std::move(snapshot)]() { return buildDesign(snapshot); });
+}
+
+template QFuture<InvoiceDesign> writeDesign(InvoiceSnapshot);
+template QFuture<InvoiceDesign> writeDesign(JobSheetSnapshot);
+template QFuture<InvoiceDesign> writeDesign(VoucherSnapshot);
+template QFuture<InvoiceDesign> writeDesign(PurchaseSnapshot);
+template QFuture<InvoiceDesign> writeDesign(KotSnapshot);
+
+QCoro::Task<InvoiceDesign> getInvoiceDesign(TemplateModel templateModel, SaleModel sale,
+                                            std::optional<QString> printType)
+{
+    return designed(std::move(templateModel), std::move(sale), std::move(printType));
+}
+
+QCoro::Task<InvoiceDesign> getJobSheetTemplate(TemplateModel templateModel, JobSheetModel jobSheet)
+{
+    return designed(std::move(templateModel), std::move(jobSheet));
+}
+
+QCoro::Task<InvoiceDesign> getVoucherTemplate(TemplateModel templateModel, VoucherModel voucher)
+{
+    return designed(std::move(templateModel), std::move(voucher));
+}
+
+QCoro::Task<InvoiceDesign> getPurchaseTemplate(TemplateModel templateModel, PurchaseModel purchase)
+{
+    return designed(std::move(templateModel), std::move(purchase));
+}
+
+QCoro::Task<InvoiceDesign> getKotTemplate(TemplateModel templateModel, KotModel kot)
+{
+    return designed(std::move(templateModel), std::move(kot));
+}
+
+} // namespace template_v1
