@@ -363,13 +363,21 @@ const ValueRule<J> jobSheetRules[] = {
 };
 
 template<typename Document, std::size_t N>
+QString fill(const TemplateValueContext &context, const QString &text, const Document &document,
+             const ValueRule<Args<Document>> (&rules)[N])
+{
+    if (!text.contains(u'$'))
+        return text;
+    return applyRules<Args<Document>>(text, rules, Args<Document>{context, document});
+}
+
+template<typename Document, std::size_t N>
 QString fill(const QString &text, const Document &document,
              const ValueRule<Args<Document>> (&rules)[N])
 {
     if (!text.contains(u'$'))
         return text;
-    const TemplateValueContext context = TemplateValueContext::fromSession();
-    return applyRules<Args<Document>>(text, rules, Args<Document>{context, document});
+    return fill(TemplateValueContext::fromSession(), text, document, rules);
 }
 
 } // namespace legacy_documents
@@ -397,6 +405,26 @@ QString TemplateHelper::getValue(const QString &text, const QString &type,
         return getVoucherValue(text, legacy_documents::documentAs<VoucherModel>(document, type));
     if (type == u"KOT" || type == u"KotPos")
         return getKOTValue(text, legacy_documents::documentAs<KotModel>(document, type));
+    return {};
+}
+
+QString TemplateHelper::getValue(const TemplateValueContext &context, const QString &text,
+                                 const QString &type, const TemplateDocument &document,
+                                 const std::optional<QString> &printType)
+{
+    using namespace legacy_documents;
+    if (type == u"Invoice" || type == u"InvoicePos")
+        return getInvoiceValue(context, text, documentAs<SaleModel>(document, type), printType);
+    if (type == u"JobSheet")
+        return fill(context, text, documentAs<JobSheetModel>(document, type), jobSheetRules);
+    if (type == u"Barcode")
+        return fill(context, text, documentAs<BarcodeItemModel>(document, type), barcodeRules);
+    if (type == u"PurchaseVoucher")
+        return fill(context, text, documentAs<PurchaseModel>(document, type), purchaseRules);
+    if (type == u"Voucher")
+        return fill(context, text, documentAs<VoucherModel>(document, type), voucherRules);
+    if (type == u"KOT" || type == u"KotPos")
+        return fill(context, text, documentAs<KotModel>(document, type), kotRules);
     return {};
 }
 

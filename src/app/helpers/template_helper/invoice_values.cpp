@@ -227,7 +227,15 @@ QString TemplateHelper::getInvoiceValue(const QString &text, const SaleModel &sa
 {
     if (!text.contains(u'$'))
         return text;
-    const TemplateValueContext context = TemplateValueContext::fromSession();
+    return getInvoiceValue(TemplateValueContext::fromSession(), text, sale, printType);
+}
+
+QString TemplateHelper::getInvoiceValue(const TemplateValueContext &context, const QString &text,
+                                        const SaleModel &sale,
+                                        const std::optional<QString> &printType)
+{
+    if (!text.contains(u'$'))
+        return text;
     const QString print = printType.value_or(QString());
     return applyRules<legacy_invoice::A>(text, legacy_invoice::invoiceRules,
                                          legacy_invoice::InvoiceArgs{context, sale, print});

@@ -9,6 +9,7 @@
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/template_values/invoice_title.h"
 #include "app/helpers/template_values/template_document.h"
+#include "app/helpers/template_values/template_value_context.h"
 #include "app/utils/pdf/pdf_layout.h"
 
 #include <QColor>
@@ -52,7 +53,15 @@ namespace TemplateHelper {
 QString getValue(const QString &text, const QString &type, const TemplateDocument &document,
                  const std::optional<QString> &printType = std::nullopt);
 
+// The same from a snapshot of the session, for pages built off the UI thread.
+QString getValue(const TemplateValueContext &context, const QString &text, const QString &type,
+                 const TemplateDocument &document,
+                 const std::optional<QString> &printType = std::nullopt);
+
 QString getInvoiceValue(const QString &text, const SaleModel &sale,
+                        const std::optional<QString> &printType = std::nullopt);
+QString getInvoiceValue(const TemplateValueContext &context, const QString &text,
+                        const SaleModel &sale,
                         const std::optional<QString> &printType = std::nullopt);
 double getTotalSavedValueForInvoice(const SaleModel &sale);
 

@@ -66,17 +66,36 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
     co_return usable;
 }
 
+namespace {
+
+pdf::ElementPtr fileImage(const QString &path, const RenderAssets &assets,
+                          std::optional<double> width, std::optional<double> height)
+{
+    const auto bytes = assets.files.constFind(path);
+    if (bytes == assets.files.constEnd())
+        throw TemplateError(u"\"image\" node: \"%1\" cannot be read"_s.arg(path));
+    return pdf::image(*bytes, width, height, pdf::ImageFit::contain);
+}
+
+} // namespace
+
+pdf::ElementPtr getLogoImage(const RenderAssets &assets, std::optional<double> width,
+                             std::optional<double> height)
+{
+    const QString path = assets.logoPath.value_or(QString());
+    if (path.isEmpty())
+        return pdf::sizedBox(width, height);
+    return fileImage(path, assets, width, height);
+}
+
 pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
                                   const QList<ExternalImage> &cachedImages,
                                   const RenderAssets &assets)
 {
     const QString source = node.valueType.value_or(QString());
-    QString path;
-    if (source.isEmpty() || source == u"Logo" || source == u"General") {
-        path = assets.logoPath.value_or(QString());
-        if (path.isEmpty())
-            return pdf::sizedBox(node.width, node.height);
-    } else if (source == u"External Url") {
+    if (source.isEmpty() || source == u"Logo" || source == u"General")
+        return getLogoImage(assets, node.width, node.height);
+    if (source == u"External Url") {
         const QString url = node.value.value_or(QString());
         if (url.isEmpty())
             return pdf::sizedBox(0, 0);
@@ -85,14 +104,9 @@ pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
                          [&](const ExternalImage &image) { return image.url == url; });
         if (found == cachedImages.cend() || !found->devicePath)
             return pdf::sizedBox(0, 0);
-        path = *found->devicePath;
-    } else {
-        return pdf::sizedBox(0, 0);
+        return fileImage(*found->devicePath, assets, node.width, node.height);
     }
-    const auto bytes = assets.files.constFind(path);
-    if (bytes == assets.files.constEnd())
-        throw TemplateError(u"\"image\" node: \"%1\" cannot be read"_s.arg(path));
-    return pdf::image(*bytes, node.width, node.height, pdf::ImageFit::contain);
+    return pdf::sizedBox(0, 0);
 }
 
 } // namespace design_studio

@@ -30,6 +30,11 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
 // cached picture of an "External Url", scaled into the node's `width` and `height`. No logo keeps
 // the node's size empty; a picture that was not cached, or any other source, is an empty box of
 // no size. Throws TemplateError when the file was there but could not be read.
+// The business logo of the snapshot fitted into `width` × `height`, an empty box of that size
+// when the device has no logo. Throws TemplateError when the file could not be read.
+pdf::ElementPtr getLogoImage(const RenderAssets &assets, std::optional<double> width,
+                             std::optional<double> height);
+
 pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
                                   const QList<ExternalImage> &cachedImages,
                                   const RenderAssets &assets);

@@ -1,6 +1,7 @@
 #include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
 
 #include "app/helpers/design_studio/helper/image_helper.h"
+#include "app/helpers/design_studio/template_helper/pdf/node_pieces.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/tax_texts.h"
@@ -50,23 +51,6 @@ QColor colorOr(const std::optional<QString> &text, const TemplateWidgetModelV2 &
     return text ? templateColorOf(*text, typeOf(node), key) : absent;
 }
 
-pdf::ElementPtr empty()
-{
-    return pdf::sizedBox(0, 0);
-}
-
-pdf::CrossAxisAlignment crossAlignment(const std::optional<QString> &text)
-{
-    const QString t = text.value_or(QString());
-    if (t == u"Start")
-        return pdf::CrossAxisAlignment::start;
-    if (t == u"End")
-        return pdf::CrossAxisAlignment::end;
-    if (t == u"Stretch")
-        return pdf::CrossAxisAlignment::stretch;
-    return pdf::CrossAxisAlignment::center;
-}
-
 pdf::Alignment boxAlignment(const QString &text, const TemplateWidgetModelV2 &node)
 {
     static const QHash<QString, pdf::Alignment> named{
@@ -76,25 +60,6 @@ pdf::Alignment boxAlignment(const QString &text, const TemplateWidgetModelV2 &no
     if (text == u"Custom")
         return {node.stackXAlignment.value_or(0), node.stackYAlignment.value_or(0)};
     return named.value(text, pdf::Alignment::center());
-}
-
-pdf::TextAlign textAlign(const std::optional<QString> &text)
-{
-    const QString t = text.value_or(QString());
-    if (t == u"Left")
-        return pdf::TextAlign::left;
-    if (t == u"Center")
-        return pdf::TextAlign::center;
-    if (t == u"Right")
-        return pdf::TextAlign::right;
-    if (t == u"Justify")
-        return pdf::TextAlign::justify;
-    return pdf::TextAlign::none;
-}
-
-Qt::LayoutDirection direction(const std::optional<QString> &text)
-{
-    return !text || *text == u"LTR" ? Qt::LeftToRight : Qt::RightToLeft;
 }
 
 // A text of a text, price-code or breakup style node: its font, size, weight, style, spacing,
@@ -114,7 +79,7 @@ pdf::ElementPtr styledText(const QString &content, const TemplateWidgetModelV2 &
     s.color = style.textColor ? templateColorOf(*style.textColor, nodeType, u"textColor"_s)
                               : QColor(Qt::black);
     auto text = pdf::text(content, s, textAlign(alignKey));
-    text->direction = direction(style.textDirection);
+    text->direction = textDirection(style.textDirection);
     return text;
 }
 
@@ -139,52 +104,13 @@ pdf::ElementPtr firstChild(const TemplateWidgetModelV2 &node, const TemplateDocu
                            const RenderPage &page, const RenderAssets &assets)
 {
     if (!node.children || node.children->isEmpty())
-        return empty();
+        return emptyElement();
     return TemplatePdfHelper::getWidgetFromJson(node.children->first(), document, page, assets);
 }
 
 bool firstChildIs(const TemplateWidgetModelV2 &node, QStringView type)
 {
     return node.children && !node.children->isEmpty() && node.children->first().type == type;
-}
-
-// The working records: the document in the place of its type's record, fallbacks elsewhere.
-const SaleModel &fallbackSale()
-{
-    static const SaleModel sale = [] {
-        SaleModel s;
-        s.isSaleReturn = false;
-        s.status = u"final"_s;
-        s.isQuotation = false;
-        s.paymentStatus = u"paid"_s;
-        s.isPaid = true;
-        s.taxableValue = 6800;
-        s.finalTotal = 6800;
-        s.saleType = u"Sales"_s;
-        s.saleDate = DateTimeValue::parse(u"2023-07-10T00:02:00.000").value_or(DateTimeValue());
-        return s;
-    }();
-    return sale;
-}
-
-const PurchaseModel &fallbackPurchase()
-{
-    static const PurchaseModel purchase = [] {
-        PurchaseModel p;
-        p.purchaseDate = DateTimeValue::parse(u"2023-07-10T00:02:00.000");
-        p.isPurchaseReturn = false;
-        p.status = u"final"_s;
-        p.paymentStatus = u"paid"_s;
-        p.isPaid = true;
-        p.taxableValue = 6800.0;
-        p.taxValue = 0.0;
-        p.discount = 0.0;
-        p.finalTotal = 6800.0;
-        p.dueAmount = 0.0;
-        p.roundOffAmount = 0.0;
-        return p;
-    }();
-    return purchase;
 }
 
 template<typename R>
@@ -202,12 +128,12 @@ const R &recordFor(const TemplateDocument &document, const QString &type, QStrin
 
 const SaleModel &saleRecord(const TemplateDocument &document, const QString &type)
 {
-    return recordFor(document, type, u"Invoice", fallbackSale());
+    return recordFor(document, type, u"Invoice", sampleSale());
 }
 
 const PurchaseModel &purchaseRecord(const TemplateDocument &document, const QString &type)
 {
-    return recordFor(document, type, u"PurchaseVoucher", fallbackPurchase());
+    return recordFor(document, type, u"PurchaseVoucher", samplePurchase());
 }
 
 bool hasGstType(const std::optional<QString> &gstType)
@@ -255,7 +181,7 @@ pdf::ElementPtr container(const TemplateWidgetModelV2 &node, const TemplateDocum
                        (node.isLastPage.value_or(false) && page.itemPageCount == page.pageNo()) ||
                        (node.isTaxPage.value_or(false) && page.itemPageCount < page.pageNo());
     if (!shown)
-        return empty();
+        return emptyElement();
     auto box = std::make_shared<pdf::Box>();
     if (node.alignment)
         box->alignment = boxAlignment(*node.alignment, node);
@@ -269,12 +195,9 @@ pdf::ElementPtr container(const TemplateWidgetModelV2 &node, const TemplateDocum
     box->decoration.radius = node.borderRadius.value_or(0);
     const QColor borderColor = colorOr(node.borderColor, node, u"borderColor"_s, Qt::black);
     // Without a width the top and right sides are a hairline and the left and bottom none.
-    auto side = [&](const std::optional<bool> &flag,
-                    double unsetWidth) -> std::optional<pdf::BorderSide> {
-        const double width = node.boarderWidth.value_or(unsetWidth);
-        if (!flag.value_or(false) || width <= 0)
-            return std::nullopt;
-        return pdf::BorderSide{width, borderColor};
+    auto side = [&](const std::optional<bool> &flag, double unsetWidth) {
+        return borderSide(flag.value_or(false), node.boarderWidth.value_or(unsetWidth),
+                          borderColor);
     };
     box->decoration.left = side(node.leftBorder, 0);
     box->decoration.top = side(node.topBorder, 1);
@@ -289,18 +212,7 @@ pdf::ElementPtr horizontalLine(const TemplateWidgetModelV2 &node, const RenderPa
     // A dash is at least a point long, and a line without a colour is black.
     const double dash = std::max(1.0, required(node.width, node, u"width"_s));
     const QColor color = colorOr(node.color, node, u"color"_s, Qt::black);
-    const double span = page.pageFormat == u"Roll80"   ? 250
-                        : page.pageFormat == u"Roll57" ? 180
-                                                       : 400;
-    const int count = int(std::floor(span / (2 * dash)));
-    std::vector<pdf::ElementPtr> dashes;
-    dashes.reserve(size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) {
-        auto box = pdf::sizedBox(dash, node.height.value_or(1));
-        box->decoration.fill = color;
-        dashes.push_back(box);
-    }
-    return pdf::row(std::move(dashes), pdf::MainAxisAlignment::spaceBetween);
+    return dashedLine(page.pageFormat, dash, node.height.value_or(1), color);
 }
 
 pdf::ElementPtr table(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
@@ -348,7 +260,7 @@ pdf::ElementPtr table(const TemplateWidgetModelV2 &node, const TemplateDocument 
             page.pageCount, page.pageFormat, filler, last);
     }
     // Receipt and label templates have no page table.
-    return empty();
+    return emptyElement();
 }
 
 pdf::ElementPtr taxTableNode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
@@ -366,7 +278,7 @@ pdf::ElementPtr taxTableNode(const TemplateWidgetModelV2 &node, const TemplateDo
         return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
                                                 purchase.gstType == u"LGST"_s, page.pageCount,
                                                 page.itemPageCount, page.hsnLinePerPage);
-    return empty();
+    return emptyElement();
 }
 
 // The flex factor of a flexible node: none for a tax table of a document without a GST type.
@@ -391,19 +303,12 @@ pdf::ElementPtr qrCode(const TemplateWidgetModelV2 &node, const TemplateDocument
         content = node.title && !node.title->isEmpty() ? *node.title : u"No data"_s;
     else
         content = resolved(node, document, page, assets, false);
-    auto code = pdf::barcode(pdf::BarcodeKind::qrCode, content, node.width.value_or(50),
-                             node.height.value_or(50));
-    code->errorCorrection = pdf::QrErrorCorrection::low;
-    code->color = Qt::black;
-    return code;
+    return design_studio::qrCode(content, node.width.value_or(50), node.height.value_or(50));
 }
 
 pdf::ElementPtr icon(const TemplateWidgetModelV2 &node, const RenderAssets &assets)
 {
-    const auto found = assets.icons.constFind(node.value.value_or(QString()));
-    if (found == assets.icons.constEnd())
-        return pdf::sizedBox(node.width.value_or(0), node.height.value_or(0));
-    return pdf::image(*found, node.width, node.height, pdf::ImageFit::contain);
+    return iconImage(assets.icons, node.value.value_or(QString()), node.width, node.height);
 }
 
 pdf::ElementPtr priceCode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
@@ -483,12 +388,18 @@ void readFile(const QString &path, QHash<QString, QByteArray> &files)
 RenderAssets RenderAssets::fromSession(const QList<TemplateWidgetModelV2> &nodes,
                                        const QList<ExternalImage> &cachedImages)
 {
-    RenderAssets assets;
-    assets.values = TemplateValueContext::fromSession();
-    const PdfAssetStore *store = PdfAssetStore::instance();
     QSet<QString> names;
     bool unnamed = false;
     collectFontNames(nodes, names, unnamed);
+    return fromSession(names, unnamed, cachedImages);
+}
+
+RenderAssets RenderAssets::fromSession(QSet<QString> names, bool unnamed,
+                                       const QList<ExternalImage> &cachedImages)
+{
+    RenderAssets assets;
+    assets.values = TemplateValueContext::fromSession();
+    const PdfAssetStore *store = PdfAssetStore::instance();
     if (unnamed)
         writeLog(u"[WARNING] A template text names no font; the default font prints"_s);
     // The tables set their right-to-left headings in this font.
@@ -561,10 +472,10 @@ pdf::ElementPtr TemplatePdfHelper::getWidgetFromJson(const TemplateWidgetModelV2
         return taxTableNode(node, document, page);
     if (type == u"gstPercentageBreakup") {
         if (page.type != u"Invoice")
-            return empty();
+            return emptyElement();
         const SaleModel &sale = saleRecord(document, page.type);
         if (!hasGstType(sale.gstType) || !sale.taxData)
-            return empty();
+            return emptyElement();
         return getGstSummary(node, sale.taxData, assets);
     }
     if (type == u"qrcode")
@@ -614,7 +525,7 @@ pdf::ElementPtr TemplatePdfHelper::getWidgetFromJson(const TemplateWidgetModelV2
         return positioned;
     }
     // Receipt nodes ("taxSummary", "posColumn", "rowV2") and unknown types draw nothing.
-    return empty();
+    return emptyElement();
 }
 
 pdf::ElementPtr TemplatePdfHelper::getFlexChild(const TemplateWidgetModelV2 &node,
@@ -628,12 +539,12 @@ pdf::ElementPtr TemplatePdfHelper::getFlexChild(const TemplateWidgetModelV2 &nod
         return shown();
     if (node.isLastPage.value_or(false) && page.itemPageCount == page.pageNo()) {
         if (firstChildIs(node, u"taxTable") && page.hasHsnPages)
-            return empty();
+            return emptyElement();
         return shown();
     }
     if (node.isTaxPage.value_or(false) && page.itemPageCount < page.pageNo())
         return shown();
-    return empty();
+    return emptyElement();
 }
 
 pdf::ElementPtr TemplatePdfHelper::getGstSummary(const TemplateWidgetModelV2 &node,

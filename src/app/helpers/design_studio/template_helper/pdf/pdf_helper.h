@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -39,6 +40,10 @@ struct RenderAssets
     // From the signed-in session for a tree of nodes and the pictures cached for it. A font the
     // tree names that is not loaded is logged once here; the text prints in the default font.
     static RenderAssets fromSession(const QList<TemplateWidgetModelV2> &nodes,
+                                    const QList<ExternalImage> &cachedImages);
+    // The same for the template font names a tree uses; `unnamed`: a text of the tree names no
+    // font.
+    static RenderAssets fromSession(QSet<QString> fontNames, bool unnamed,
                                     const QList<ExternalImage> &cachedImages);
     // The family of a loaded template font, or the writer's default font (empty).
     QString fontFamily(const std::optional<QString> &name) const;
