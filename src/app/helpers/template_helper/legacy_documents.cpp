@@ -4,6 +4,7 @@
 #include "app/helpers/design_studio/template_helper/invoice/document_design.h"
 #include "app/helpers/design_studio/template_helper/pdf/document_paging.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/template_helper/pdf_node_renderer.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/utils/pdf/pdf_document.h"
 
@@ -13,25 +14,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-// STAND-IN until the version-1 node renderer is merged.
-#include "app/helpers/template_helper/main_alignment.h"
-#include "app/utils/pdf/pdf_text.h"
-namespace TemplateHelper {
-static pdf::ElementPtr getWidgetFromJson(const TemplateWidgetModel &node, const TemplateDocument &doc,
-                                         const design_studio::RenderPage &page,
-                                         const design_studio::RenderAssets &assets)
-{
-    std::vector<pdf::ElementPtr> children;
-    for (const TemplateWidgetModel &child : node.children)
-        children.push_back(getWidgetFromJson(child, doc, page, assets));
-    if (node.type == u"row"_s)
-        return pdf::row(std::move(children), getMainAlignment(node.xAlignment));
-    if (node.type == u"column"_s)
-        return pdf::column(std::move(children));
-    return pdf::text(node.title.value_or(QString()));
-}
-} // namespace TemplateHelper
 
 namespace template_v1 {
 
@@ -77,9 +59,8 @@ void addRollPage(pdf::Document &document, Shared<Document> shared, RenderPage pa
 {
     page.pageIndex = 0;
     page.itemPageCount = 0;
-    document.addPage(format, [shared, page](int, int) {
-        return v2::centred(rootNodes(*shared, page));
-    });
+    document.addPage(format,
+                     [shared, page](int, int) { return v2::centred(rootNodes(*shared, page)); });
 }
 
 // The pages of a voucher, purchase or ticket: the nodes, then "continued..." on all but the
@@ -121,8 +102,7 @@ QCoro::Task<InvoiceDesign> designed(TemplateModel templateModel, Document record
 
 RenderAssets assetsFor(const TemplateModel &templateModel)
 {
-    Q_UNUSED(templateModel);
-    return RenderAssets::fromSession({}, {});
+    return TemplateHelper::legacyRenderAssets(templateModel.widgetLines);
 }
 
 bool hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes)

@@ -37,7 +37,8 @@ inline QString savedAndChecked(const QByteArray &bytes, const QString &path)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QStringLiteral("not written");
     file.close();
-    const outside_readers::Run check = tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    const outside_readers::Run check =
+        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     return check.ok ? QString() : check.error;
 }
 
@@ -45,9 +46,8 @@ inline QString savedAndChecked(const QByteArray &bytes, const QString &path)
 inline QList<QSizeF> pageSizes(const QString &path)
 {
     const QString info = QString::fromUtf8(
-        tool(QStringLiteral("pdfinfo"),
-             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("999"),
-              path})
+        tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("999"), path})
             .out);
     QList<QSizeF> sizes;
     static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
@@ -60,10 +60,11 @@ inline QList<QSizeF> pageSizes(const QString &path)
 
 inline QStringList pagesText(const QString &path)
 {
-    QStringList pages = QString::fromUtf8(tool(QStringLiteral("pdftotext"),
-                                               {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                                              .out)
-                            .split(u'\f');
+    QStringList pages =
+        QString::fromUtf8(tool(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                              .out)
+            .split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
@@ -79,7 +80,8 @@ struct Word
 inline QList<QList<Word>> pageWords(const QString &path)
 {
     const QString html = QString::fromUtf8(
-        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}).out);
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")})
+            .out);
     QList<QList<Word>> pages;
     static const QRegularExpression item(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -91,10 +93,9 @@ inline QList<QList<Word>> pageWords(const QString &path)
         }
         if (pages.isEmpty())
             continue;
-        pages.last().append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(),
-                                                           m.captured(2).toDouble()),
-                                                   QPointF(m.captured(3).toDouble(),
-                                                           m.captured(4).toDouble()))});
+        pages.last().append(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return pages;
 }

@@ -152,6 +152,26 @@ InvoiceDesign designOf(Kind kind, const TemplateModel &t, int count, int summary
     return {};
 }
 
+// The lines a page's table lists: the lines that hold a number and nothing else, or the name of
+// a ticket's dish or a voucher's payee ("Dish 11", "Payee 6").
+QList<int> serials(const QString &page)
+{
+    QList<int> found;
+    static const QRegularExpression alone(u"^\\s*(?:Dish |Payee )?(\\d+)\\s*$"_s,
+                                          QRegularExpression::MultilineOption);
+    for (auto it = alone.globalMatch(page); it.hasNext();)
+        found << it.next().captured(1).toInt();
+    return found;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> numbers;
+    for (int n = first; n <= last; ++n)
+        numbers << n;
+    return numbers;
+}
+
 class TestLegacyDocuments : public QObject
 {
     Q_OBJECT
@@ -207,8 +227,8 @@ private Q_SLOTS:
         auto footers = [](int pages) {
             QStringList ends;
             for (int i = 1; i <= pages; ++i)
-                ends << u"Page %1 of %2|%3"_s.arg(i).arg(pages).arg(
-                            i < pages ? u"Continued..."_s : QString());
+                ends << u"Page %1 of %2|%3"_s.arg(i).arg(pages).arg(i < pages ? u"Continued..."_s
+                                                                              : QString());
             return ends;
         };
 
@@ -224,14 +244,13 @@ private Q_SLOTS:
             << Kind::invoice << A4 << 25 << 0 << false << std::optional<qint64>(0) << none << a4
             << footers(3);
         QTest::newRow("invoice on Custom prints on A4")
-            << Kind::invoice << std::optional(u"Custom"_s) << 3 << 0 << false << none << none
-            << a4 << footers(1);
+            << Kind::invoice << std::optional(u"Custom"_s) << 3 << 0 << false << none << none << a4
+            << footers(1);
         QTest::newRow("invoice without a format prints on A4")
             << Kind::invoice << std::optional<QString>() << 3 << 0 << false << none << none << a4
             << footers(1);
-        QTest::newRow("invoice on A5") << Kind::invoice << std::optional(u"A5"_s) << 3 << 0
-                                       << false << none << none << QSizeF(419.53, 595.28)
-                                       << footers(1);
+        QTest::newRow("invoice on A5") << Kind::invoice << std::optional(u"A5"_s) << 3 << 0 << false
+                                       << none << none << QSizeF(419.53, 595.28) << footers(1);
         QTest::newRow("invoice of 25 lines on Roll80")
             << Kind::invoice << std::optional(u"Roll80"_s) << 25 << 7 << true << none << five
             << roll80 << QStringList{QString()};
@@ -239,11 +258,11 @@ private Q_SLOTS:
         QTest::newRow("voucher of 12 lines at 5")
             << Kind::voucher << A4 << 12 << 0 << false << five << none << a4
             << QStringList{more, more, QString()};
-        QTest::newRow("voucher without lines")
-            << Kind::voucher << A4 << 0 << 0 << false << none << none << a4 << QStringList{QString()};
-        QTest::newRow("voucher on Roll57") << Kind::voucher << std::optional(u"Roll57"_s) << 12
-                                           << 0 << false << five << none << roll57
-                                           << QStringList{QString()};
+        QTest::newRow("voucher without lines") << Kind::voucher << A4 << 0 << 0 << false << none
+                                               << none << a4 << QStringList{QString()};
+        QTest::newRow("voucher on Roll57")
+            << Kind::voucher << std::optional(u"Roll57"_s) << 12 << 0 << false << five << none
+            << roll57 << QStringList{QString()};
 
         // Saved without `hsnLinePerPage` the record holds 0: 12 rows make 2 pages of 10, not 3
         // of 5.
@@ -256,17 +275,17 @@ private Q_SLOTS:
         QTest::newRow("purchase, summary not asked for")
             << Kind::purchase << A4 << 25 << 7 << false << none << five << a4
             << QStringList{more, more, QString()};
-        QTest::newRow("purchase without lines")
-            << Kind::purchase << A4 << 0 << 0 << false << none << none << a4 << QStringList{QString()};
-        QTest::newRow("purchase on Roll80") << Kind::purchase << std::optional(u"Roll80"_s) << 25
-                                            << 7 << true << none << five << roll80
-                                            << QStringList{QString()};
+        QTest::newRow("purchase without lines") << Kind::purchase << A4 << 0 << 0 << false << none
+                                                << none << a4 << QStringList{QString()};
+        QTest::newRow("purchase on Roll80")
+            << Kind::purchase << std::optional(u"Roll80"_s) << 25 << 7 << true << none << five
+            << roll80 << QStringList{QString()};
 
         QTest::newRow("ticket of 23 items on A4")
             << Kind::kot << A4 << 23 << 0 << false << none << none << roll80
             << QStringList{more, more, QString()};
-        QTest::newRow("ticket without items on A4")
-            << Kind::kot << A4 << 0 << 0 << false << none << none << roll80 << QStringList{QString()};
+        QTest::newRow("ticket without items on A4") << Kind::kot << A4 << 0 << 0 << false << none
+                                                    << none << roll80 << QStringList{QString()};
         QTest::newRow("ticket at 0 items a page")
             << Kind::kot << A4 << 23 << 0 << false << std::optional<qint64>(0) << none << roll80
             << QStringList{more, more, QString()};
@@ -274,11 +293,11 @@ private Q_SLOTS:
             << Kind::kot << std::optional(u"Roll57"_s) << 23 << 0 << false
             << std::optional<qint64>(10) << none << roll57 << QStringList{QString()};
 
-        QTest::newRow("job sheet of 12 complaints")
-            << Kind::jobSheet << A4 << 12 << 0 << false << five << none << a4 << QStringList{QString()};
-        QTest::newRow("job sheet on Roll57") << Kind::jobSheet << std::optional(u"Roll57"_s) << 12
-                                             << 0 << false << five << none << roll57
-                                             << QStringList{QString()};
+        QTest::newRow("job sheet of 12 complaints") << Kind::jobSheet << A4 << 12 << 0 << false
+                                                    << five << none << a4 << QStringList{QString()};
+        QTest::newRow("job sheet on Roll57")
+            << Kind::jobSheet << std::optional(u"Roll57"_s) << 12 << 0 << false << five << none
+            << roll57 << QStringList{QString()};
     }
 
     void pages()
@@ -328,6 +347,104 @@ private Q_SLOTS:
         }
     }
 
+    // What the renderer is told on each page: which lines a page's table lists, on which pages
+    // the flexibles placed on every page, the last item page and the summary pages show, and
+    // the invoice's print type.
+    void pageContents_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("summaryRows");
+        QTest::addColumn<std::optional<qint64>>("itemLinePerPage");
+        QTest::addColumn<QList<QList<int>>>("listed"); // per item page, the serials of the table
+        QTest::addColumn<QStringList>("shown");        // per page, the flexibles shown
+
+        const QString all = u"EVERY"_s;
+        const QString last = u"EVERY LASTITEM"_s;
+        const QString summary = u"EVERY SUMMARY"_s;
+        QTest::newRow("invoice of 25 lines, 7 summary rows at 5")
+            << Kind::invoice << 25 << 7 << std::optional<qint64>()
+            << QList<QList<int>>{range(1, 10), range(11, 20), range(21, 25)}
+            << QStringList{all, all, last, summary, summary};
+        // A purchase numbers each page's lines from 1.
+        QTest::newRow("purchase of 25 lines, 7 summary rows at 5")
+            << Kind::purchase << 25 << 7 << std::optional<qint64>()
+            << QList<QList<int>>{range(1, 10), range(1, 10), range(1, 5)}
+            << QStringList{all, all, last, summary, summary};
+        QTest::newRow("purchase of 12 lines at 5, short summary")
+            << Kind::purchase << 12 << 3 << std::optional<qint64>(5)
+            << QList<QList<int>>{range(1, 5), range(1, 5), range(1, 2)}
+            << QStringList{all, all, last};
+        // Only invoices and purchases place their flexibles by page; elsewhere they always show.
+        // Tickets and vouchers list the names of their lines ("Dish 11", "Payee 6").
+        const QString always = u"EVERY LASTITEM SUMMARY"_s;
+        QTest::newRow("ticket of 23 items on A4")
+            << Kind::kot << 23 << 0 << std::optional<qint64>()
+            << QList<QList<int>>{range(1, 10), range(11, 20), range(21, 23)}
+            << QStringList{always, always, always};
+        QTest::newRow("voucher of 12 lines at 5")
+            << Kind::voucher << 12 << 0 << std::optional<qint64>(5)
+            << QList<QList<int>>{range(1, 5), range(6, 10), range(11, 12)}
+            << QStringList{always, always, always};
+    }
+
+    void pageContents()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, count);
+        QFETCH(int, summaryRows);
+        QFETCH(std::optional<qint64>, itemLinePerPage);
+        QFETCH(QList<QList<int>>, listed);
+        QFETCH(QStringList, shown);
+        const QString column = kind == Kind::kot       ? u"$itemName"_s
+                               : kind == Kind::voucher ? u"$payee"_s
+                                                       : u"$sNo"_s;
+        const QByteArray nodes = uR"([
+            {"id":"f1","type":"flexible","fixed":true,"children":[
+                {"id":"e","type":"text","title":"EVERY"}]},
+            {"id":"f2","type":"flexible","isLastPage":true,"children":[
+                {"id":"l","type":"text","title":"LASTITEM"}]},
+            {"id":"f3","type":"flexible","isTaxPage":true,"children":[
+                {"id":"s","type":"text","title":"SUMMARY"}]},
+            {"id":"p","type":"text","title":" copy","value":"$printType"},
+            {"id":"t","type":"table","children":[
+                {"id":"c0","type":"tbHead","title":"Line","value":"%1","width":1}],
+             "tableStyles":[{"id":"hs","type":"headerStyle"},{"id":"is","type":"itemStyle"},
+                            {"id":"fs","type":"footerStyle"}]}])"_s.arg(column)
+                                     .toUtf8();
+        TemplateModel t = templateOf(kind, u"A4"_s, nodes.constData());
+        t.isHsnSummary = true;
+        t.hsnLinePerPage = 5;
+        t.itemLinePerPage = itemLinePerPage;
+        InvoiceDesign result;
+        if (kind == Kind::invoice) {
+            InvoiceSnapshot snapshot;
+            snapshot.assets = assetsFor(t);
+            snapshot.templateModel = t;
+            snapshot.document = saleOf(count, summaryRows);
+            snapshot.printType = u"Transport"_s;
+            result = writeDesign(std::move(snapshot)).result();
+        } else {
+            result = designOf(kind, t, count, summaryRows);
+        }
+        const QString path = checked(result, u"contents.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        const QStringList texts = pagesText(path);
+        QCOMPARE(texts.size(), shown.size());
+        static const QRegularExpression marks(u"\\b(EVERY|LASTITEM|SUMMARY)\\b"_s);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QString &text = texts[i];
+            QStringList found;
+            for (auto it = marks.globalMatch(text); it.hasNext();)
+                found << it.next().captured(1);
+            QCOMPARE(found.join(u' '), shown[i]);
+            if (i < listed.size())
+                QCOMPARE(serials(text), listed[i]);
+            // Only the invoice is given the copy kind.
+            QCOMPARE(text.contains(u"Transport copy"_s), kind == Kind::invoice);
+        }
+    }
+
     // Where the content sits on a one-page roll or ticket: rolls keep 25 points more on the
     // right, except a job sheet and a ticket cut into 80 mm pages, which have `margin` all round.
     void margins_data()
@@ -349,15 +466,14 @@ private Q_SLOTS:
         QTest::newRow("ticket paged on the 80 mm roll")
             << Kind::kot << std::optional(u"A4"_s) << std::optional(5.0) << 226.77
             << QMarginsF(5, 5, 5, 5);
-        QTest::newRow("voucher on Roll57") << Kind::voucher << std::optional(u"Roll57"_s)
-                                           << std::optional(10.0) << 161.57
-                                           << QMarginsF(10, 10, 35, 10);
-        QTest::newRow("purchase on Roll80")
-            << Kind::purchase << roll80 << std::optional(10.0) << 226.77
+        QTest::newRow("voucher on Roll57")
+            << Kind::voucher << std::optional(u"Roll57"_s) << std::optional(10.0) << 161.57
             << QMarginsF(10, 10, 35, 10);
-        QTest::newRow("job sheet on Roll57") << Kind::jobSheet << std::optional(u"Roll57"_s)
-                                             << std::optional(10.0) << 161.57
-                                             << QMarginsF(10, 10, 10, 10);
+        QTest::newRow("purchase on Roll80") << Kind::purchase << roll80 << std::optional(10.0)
+                                            << 226.77 << QMarginsF(10, 10, 35, 10);
+        QTest::newRow("job sheet on Roll57")
+            << Kind::jobSheet << std::optional(u"Roll57"_s) << std::optional(10.0) << 161.57
+            << QMarginsF(10, 10, 10, 10);
     }
 
     void margins()
@@ -382,9 +498,7 @@ private Q_SLOTS:
         QVERIFY(boxes.contains(u"LEFT"_s) && boxes.contains(u"RIGHT"_s));
         const QRectF left = boxes[u"LEFT"_s];
         const QRectF right = boxes[u"RIGHT"_s];
-        auto near = [](double found, double expected) {
-            return qAbs(found - expected) < 1.5;
-        };
+        auto near = [](double found, double expected) { return qAbs(found - expected) < 1.5; };
         QVERIFY2(near(left.left(), margins.left()), qPrintable(QString::number(left.left())));
         QVERIFY2(near(left.top(), margins.top()), qPrintable(QString::number(left.top())));
         QVERIFY2(near(right.right(), width - margins.right()),
