@@ -13,19 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char *nodes = R"([
+constexpr const char *nodes = R"json([
  {"id":"h","type":"row","xAlignment":"SpaceBetween","children":[
   {"id":"c","type":"column","xAlignment":"Start","children":[
    {"id":"b","type":"text","title":"","value":"$businessName","Size":14,"fullWidth":true},
-   {"id":"n","type":"text","title":" (tax invoice)",
-                     "value"
-    : "$invoiceNumber"
-    , "Size" : 10
-},
-   {"id":"d","type":"text","title":"","value":"$invoiceDate","Size":9}]
-},
-  {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]
-},
+   {"id":"n","type":"text","title":" - tax invoice","value":"$invoiceNumber","Size":10},
+   {"id":"d","type":"text","title":"","value":"$invoiceDate","Size":9}]},
+  {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]},
  {"id":"l","type":"horizontalLine","width":3,"height":1,"color":"0xFF607D8B"},
  {"id":"t","type":"table","children":[
    {"id":"c0","type":"tbHead","title":"No","value":"$sNo","width":0.6},
@@ -46,7 +40,7 @@ constexpr const char *nodes = R"([
   {"id":"xt","type":"taxTable","tableStyles":[
    {"id":"xh","type":"headerStyle","title":"Header Style","Size":7},
    {"id":"xi","type":"itemStyle","title":"Item Style","Size":7}]}]}
-])";
+])json";
 
 template_v1::InvoiceSnapshot snapshot()
 {

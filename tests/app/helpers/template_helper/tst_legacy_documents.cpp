@@ -353,6 +353,7 @@ private Q_SLOTS:
     void pageContents_data()
     {
         QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("format");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("summaryRows");
         QTest::addColumn<std::optional<qint64>>("itemLinePerPage");
@@ -363,34 +364,47 @@ private Q_SLOTS:
         const QString last = u"EVERY LASTITEM"_s;
         const QString summary = u"EVERY SUMMARY"_s;
         QTest::newRow("invoice of 25 lines, 7 summary rows at 5")
-            << Kind::invoice << 25 << 7 << std::optional<qint64>()
+            << Kind::invoice << u"A4"_s << 25 << 7 << std::optional<qint64>()
             << QList<QList<int>>{range(1, 10), range(11, 20), range(21, 25)}
             << QStringList{all, all, last, summary, summary};
         // A purchase numbers each page's lines from 1.
         QTest::newRow("purchase of 25 lines, 7 summary rows at 5")
-            << Kind::purchase << 25 << 7 << std::optional<qint64>()
+            << Kind::purchase << u"A4"_s << 25 << 7 << std::optional<qint64>()
             << QList<QList<int>>{range(1, 10), range(1, 10), range(1, 5)}
             << QStringList{all, all, last, summary, summary};
         QTest::newRow("purchase of 12 lines at 5, short summary")
-            << Kind::purchase << 12 << 3 << std::optional<qint64>(5)
+            << Kind::purchase << u"A4"_s << 12 << 3 << std::optional<qint64>(5)
             << QList<QList<int>>{range(1, 5), range(1, 5), range(1, 2)}
             << QStringList{all, all, last};
         // Only invoices and purchases place their flexibles by page; elsewhere they always show.
         // Tickets and vouchers list the names of their lines ("Dish 11", "Payee 6").
         const QString always = u"EVERY LASTITEM SUMMARY"_s;
         QTest::newRow("ticket of 23 items on A4")
-            << Kind::kot << 23 << 0 << std::optional<qint64>()
+            << Kind::kot << u"A4"_s << 23 << 0 << std::optional<qint64>()
             << QList<QList<int>>{range(1, 10), range(11, 20), range(21, 23)}
             << QStringList{always, always, always};
         QTest::newRow("voucher of 12 lines at 5")
-            << Kind::voucher << 12 << 0 << std::optional<qint64>(5)
+            << Kind::voucher << u"A4"_s << 12 << 0 << std::optional<qint64>(5)
             << QList<QList<int>>{range(1, 5), range(6, 10), range(11, 12)}
             << QStringList{always, always, always};
+
+        // A roll is one page, drawn as page 0 of no item pages: the table holds every line, and
+        // a flexible for the summary pages shows while one for the last item page does not.
+        QTest::newRow("invoice of 25 lines on Roll80")
+            << Kind::invoice << u"Roll80"_s << 25 << 7 << std::optional<qint64>()
+            << QList<QList<int>>{range(1, 25)} << QStringList{u"EVERY SUMMARY"_s};
+        QTest::newRow("ticket of 23 items on Roll80")
+            << Kind::kot << u"Roll80"_s << 23 << 0 << std::optional<qint64>()
+            << QList<QList<int>>{range(1, 23)} << QStringList{always};
+        QTest::newRow("voucher of 12 lines on Roll57")
+            << Kind::voucher << u"Roll57"_s << 12 << 0 << std::optional<qint64>(5)
+            << QList<QList<int>>{range(1, 12)} << QStringList{always};
     }
 
     void pageContents()
     {
         QFETCH(Kind, kind);
+        QFETCH(QString, format);
         QFETCH(int, count);
         QFETCH(int, summaryRows);
         QFETCH(std::optional<qint64>, itemLinePerPage);
@@ -412,7 +426,7 @@ private Q_SLOTS:
              "tableStyles":[{"id":"hs","type":"headerStyle"},{"id":"is","type":"itemStyle"},
                             {"id":"fs","type":"footerStyle"}]}])"_s.arg(column)
                                      .toUtf8();
-        TemplateModel t = templateOf(kind, u"A4"_s, nodes.constData());
+        TemplateModel t = templateOf(kind, format, nodes.constData());
         t.isHsnSummary = true;
         t.hsnLinePerPage = 5;
         t.itemLinePerPage = itemLinePerPage;
