@@ -76,6 +76,20 @@ const KotModel &kotOf(const TemplateDocument &document, const RenderPage &page)
     return recordFor(document, page.type, u"KOT", sample);
 }
 
+// A document of another kind than the template type prints fails every node, whether or not
+// the node reads it.
+void checkDocument(const TemplateDocument &document, const RenderPage &page)
+{
+    if (page.type == u"Invoice")
+        saleOf(document, page);
+    else if (page.type == u"PurchaseVoucher")
+        purchaseOf(document, page);
+    else if (page.type == u"Voucher")
+        voucherOf(document, page);
+    else if (page.type == u"KOT")
+        kotOf(document, page);
+}
+
 bool isLastItemPage(const RenderPage &page)
 {
     return page.itemPageCount == page.pageIndex + 1;
@@ -386,6 +400,7 @@ pdf::ElementPtr TemplateHelper::getWidgetFromJson(const TemplateWidgetModel &nod
                                                   const RenderAssets &assets)
 {
     using namespace legacy_node_pdf;
+    checkDocument(document, page);
     const QString type = typeOf(node);
     if (type == u"title")
         return title(node);

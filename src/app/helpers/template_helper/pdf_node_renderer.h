@@ -27,7 +27,8 @@ using design_studio::RenderPage;
 // Throws WrongDocumentError when the document is not of the kind the template type prints
 // ("Invoice" a sale, "PurchaseVoucher" a purchase, "Voucher" a voucher, "KOT" a ticket), and
 // TemplateError for a table without its style nodes. An unknown font or icon is no error: the
-// text prints in the default font, the icon as an empty box.
+// text prints in the default font, the icon as an empty box. A "$paymentLink" QR code is only
+// drawn here, off the UI thread; the builder warns about a missing UPI id before the write.
 pdf::ElementPtr getWidgetFromJson(const TemplateWidgetModel &node, const TemplateDocument &document,
                                   const RenderPage &page, const RenderAssets &assets);
 
