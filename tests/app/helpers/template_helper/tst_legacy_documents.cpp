@@ -521,6 +521,34 @@ private Q_SLOTS:
                  qPrintable(QString::number(sizes[0].height() - right.bottom())));
     }
 
+    // A template that cannot be drawn (a dashed line without its dash length) gives why, and
+    // no bytes, whatever the document.
+    void undrawableTemplate_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("invoice") << Kind::invoice << u"A4"_s;
+        QTest::newRow("invoice on a roll") << Kind::invoice << u"Roll80"_s;
+        QTest::newRow("voucher") << Kind::voucher << u"A4"_s;
+        QTest::newRow("purchase") << Kind::purchase << u"A4"_s;
+        QTest::newRow("ticket") << Kind::kot << u"A4"_s;
+        QTest::newRow("ticket on a roll") << Kind::kot << u"Roll57"_s;
+        QTest::newRow("job sheet") << Kind::jobSheet << u"A4"_s;
+    }
+
+    void undrawableTemplate()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, format);
+        const TemplateModel t = templateOf(kind, format, R"([
+            {"id":"h","type":"text","title":"Heading"},
+            {"id":"l","type":"horizontalLine","height":1,"color":"0xFF000000"}])");
+        const InvoiceDesign result = designOf(kind, t, 3);
+        QVERIFY(!result.ok());
+        QVERIFY(result.bytes.isEmpty());
+        QVERIFY2(result.error.contains(u"\"horizontalLine\""_s), qPrintable(result.error));
+    }
+
     // A QR code of the payment link without a UPI id to pay to warns before the document is
     // written, wherever the code sits in the tree; the document still prints.
     void paymentLinkWithoutUpiIdWarns_data()
