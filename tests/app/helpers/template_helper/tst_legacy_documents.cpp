@@ -1,3 +1,4 @@
+#include "app/data/json/codec.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/template_helper/legacy_documents.h"
@@ -12,6 +13,8 @@
 #include <QMarginsF>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <boost/json.hpp>
 
 #include <algorithm>
 
@@ -547,6 +550,69 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QVERIFY(result.bytes.isEmpty());
         QVERIFY2(result.error.contains(u"\"horizontalLine\""_s), qPrintable(result.error));
+    }
+
+    // The demo server's version-1 samples, as the server lists them, through the print entry:
+    // the HSN invoice, the job sheet on the 57 mm roll and Kochi's three tickets with the
+    // 23-item ticket.
+    void demoSamples_data()
+    {
+        QTest::addColumn<int>("index"); // in the fixture's template list
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("ends"); // per page, as in pages()
+        const QString more = u"continued..."_s;
+        QTest::newRow("invoice, 25 lines and 7 summary rows at 5")
+            << 0 << Kind::invoice << 595.28
+            << QStringList{u"Page 1 of 5"_s, u"Page 2 of 5"_s, u"Page 3 of 5"_s, u"Page 4 of 5"_s,
+                           u"Page 5 of 5"_s};
+        QTest::newRow("job sheet on Roll57")
+            << 1 << Kind::jobSheet << 161.57 << QStringList{QString()};
+        QTest::newRow("ticket on Roll80") << 2 << Kind::kot << 226.77 << QStringList{QString()};
+        QTest::newRow("ticket on A4, the default")
+            << 3 << Kind::kot << 226.77 << QStringList{more, more, QString()};
+        QTest::newRow("ticket on Roll57") << 4 << Kind::kot << 161.57 << QStringList{QString()};
+    }
+
+    void demoSamples()
+    {
+        QFETCH(int, index);
+        QFETCH(Kind, kind);
+        QFETCH(double, width);
+        QFETCH(QStringList, ends);
+        const QString node = QStandardPaths::findExecutable(u"node"_s);
+        if (node.isEmpty())
+            QSKIP("node is needed to read the demo server's fixtures");
+        const QString fixture =
+            outside_readers::sourceDir() + u"/tools/demo-server/fixtures/document-v1-samples.js"_s;
+        const outside_readers::Run dump = outside_readers::run(
+            node, {u"-e"_s, u"process.stdout.write(JSON.stringify(require(process.argv[1])))"_s,
+                   fixture});
+        QVERIFY2(dump.ok, qPrintable(dump.error));
+        const boost::json::object samples = codec::parseObject(dump.out.toStdString());
+        const TemplateModel t =
+            templateModelFromServer(samples.at("templates").as_array().at(index).as_object());
+        QVERIFY(!t.isVersion2());
+        TemplateHelper::PrintDocument printed = saleOf(25, 7);
+        if (kind == Kind::jobSheet)
+            printed = jobSheetOf(3);
+        if (kind == Kind::kot)
+            printed = KotModel::fromJson(samples.at("kots").as_array().at(0).as_object());
+        const QString path =
+            checked(QCoro::waitFor(TemplateHelper::getTemplate(t, printed)), u"demo.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        const QList<QSizeF> sizes = pageSizes(path);
+        QCOMPARE(sizes.size(), ends.size());
+        for (const QSizeF &size : sizes)
+            QVERIFY2(qAbs(size.width() - width) < 0.01, qPrintable(QString::number(size.width())));
+        const QStringList texts = pagesText(path);
+        QCOMPARE(texts.size(), ends.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (ends[i].isEmpty())
+                QVERIFY2(!texts[i].contains(u"ontinued..."_s), qPrintable(texts[i]));
+            else
+                QVERIFY2(texts[i].contains(ends[i]), qPrintable(texts[i]));
+        }
     }
 
     // A QR code of the payment link without a UPI id to pay to warns before the document is
