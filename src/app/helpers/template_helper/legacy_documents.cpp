@@ -52,33 +52,11 @@ RenderPage basePage(const TemplateModel &templateModel, const InvoicePaging &pag
     return page;
 }
 
-// The single roll page of a voucher, purchase or ticket: the nodes from the top, centred.
+// Draws one page's root nodes of a snapshot's template for its document.
 template<typename Document>
-void addRollPage(pdf::Document &document, Shared<Document> shared, RenderPage page,
-                 const pdf::PageFormat &format)
+v2::PageNodes nodesOf(Shared<Document> shared)
 {
-    page.pageIndex = 0;
-    page.itemPageCount = 0;
-    document.addPage(format,
-                     [shared, page](int, int) { return v2::centred(rootNodes(*shared, page)); });
-}
-
-// The pages of a voucher, purchase or ticket: the nodes, then "continued..." on all but the
-// last, spread over the page.
-template<typename Document>
-void addContinuedPages(pdf::Document &document, Shared<Document> shared, const RenderPage &base,
-                       const pdf::PageFormat &format)
-{
-    for (int i = 0; i < base.pageCount; ++i)
-        document.addPage(format, [shared, base, format](int pageIndex, int pageCount) {
-            RenderPage page = base;
-            page.pageIndex = pageIndex;
-            page.pageCount = pageCount;
-            std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
-            if (pageIndex + 1 != pageCount)
-                children.push_back(v2::continuedMark());
-            return v2::pageBox(std::move(children), format);
-        });
+    return [shared](const RenderPage &page) { return rootNodes(*shared, page); };
 }
 
 // Reads the session on the UI thread, warns about a payment QR code that has no UPI id to pay
@@ -188,9 +166,9 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
 
     pdf::Document document;
     if (paging.roll)
-        addRollPage<VoucherModel>(document, shared, base, design_studio::rollFormat(t));
+        v2::addRollPage(document, design_studio::rollFormat(t), base, nodesOf(shared));
     else
-        addContinuedPages<VoucherModel>(document, shared, base, design_studio::pagedFormat(t));
+        v2::addContinuedPages(document, design_studio::pagedFormat(t), base, nodesOf(shared));
     return v2::writeDocument(document, t);
 }
 
@@ -204,9 +182,9 @@ InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
 
     pdf::Document document;
     if (paging.roll)
-        addRollPage<PurchaseModel>(document, shared, base, design_studio::rollFormat(t));
+        v2::addRollPage(document, design_studio::rollFormat(t), base, nodesOf(shared));
     else
-        addContinuedPages<PurchaseModel>(document, shared, base, design_studio::pagedFormat(t));
+        v2::addContinuedPages(document, design_studio::pagedFormat(t), base, nodesOf(shared));
     return v2::writeDocument(document, t);
 }
 
@@ -223,9 +201,9 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot)
     pdf::Document document;
     const pdf::PageFormat format = design_studio::kotPageFormat(t);
     if (paging.roll)
-        addRollPage<KotModel>(document, shared, base, format);
+        v2::addRollPage(document, format, base, nodesOf(shared));
     else
-        addContinuedPages<KotModel>(document, shared, base, format);
+        v2::addContinuedPages(document, format, base, nodesOf(shared));
     return v2::writeDocument(document, t);
 }
 

@@ -54,34 +54,13 @@ void takePaging(RenderPage &page, const InvoicePaging &paging)
     page.hasHsnPages = paging.hasHsnPages;
 }
 
-// The single page of a voucher, purchase or ticket on a roll.
+// Draws one page's root nodes of a snapshot's template for its document.
 template<typename Document>
-void addRollPage(pdf::Document &document, Shared<Document> shared, RenderPage page,
-                 const pdf::PageFormat &format)
+PageNodes nodesOf(Shared<Document> shared)
 {
-    page.pageIndex = 0;
-    page.itemPageCount = 0;
-    document.addPage(format, [shared, page](int, int) {
-        return centred(rootNodes(shared->templateModel, shared->document, page, shared->assets));
-    });
-}
-
-// One page per page number whose nodes are followed by "continued..." on all but the last.
-template<typename Document>
-void addContinuedPages(pdf::Document &document, Shared<Document> shared, const RenderPage &base,
-                       const pdf::PageFormat &format)
-{
-    for (int i = 0; i < base.pageCount; ++i)
-        document.addPage(format, [shared, base, format](int pageIndex, int pageCount) {
-            RenderPage page = base;
-            page.pageIndex = pageIndex;
-            page.pageCount = pageCount;
-            std::vector<pdf::ElementPtr> children =
-                rootNodes(shared->templateModel, shared->document, page, shared->assets);
-            if (pageIndex + 1 != pageCount)
-                children.push_back(continuedMark());
-            return pageBox(std::move(children), format);
-        });
+    return [shared](const RenderPage &page) {
+        return rootNodes(shared->templateModel, shared->document, page, shared->assets);
+    };
 }
 
 qint64 labelCountOf(const BarcodeItemModel &item)
@@ -165,6 +144,30 @@ pdf::ElementPtr continuedMark()
     return pdf::row({pdf::text(u"continued..."_s)}, pdf::MainAxisAlignment::end);
 }
 
+void addRollPage(pdf::Document &document, const pdf::PageFormat &format, RenderPage page,
+                 PageNodes nodes)
+{
+    page.pageIndex = 0;
+    page.itemPageCount = 0;
+    document.addPage(format,
+                     [nodes = std::move(nodes), page](int, int) { return centred(nodes(page)); });
+}
+
+void addContinuedPages(pdf::Document &document, const pdf::PageFormat &format,
+                       const RenderPage &base, const PageNodes &nodes)
+{
+    for (int i = 0; i < base.pageCount; ++i)
+        document.addPage(format, [nodes, base, format](int pageIndex, int pageCount) {
+            RenderPage page = base;
+            page.pageIndex = pageIndex;
+            page.pageCount = pageCount;
+            std::vector<pdf::ElementPtr> children = nodes(page);
+            if (pageIndex + 1 != pageCount)
+                children.push_back(continuedMark());
+            return pageBox(std::move(children), format);
+        });
+}
+
 InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel)
 {
     document.title = templateModel.title.value_or(QString());
@@ -216,7 +219,7 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
 
     pdf::Document document;
     if (paging.roll) {
-        addRollPage<VoucherModel>(document, shared, base, rollFormat(shared->templateModel));
+        addRollPage(document, rollFormat(shared->templateModel), base, nodesOf(shared));
         return writeDocument(document, shared->templateModel);
     }
     const pdf::PageFormat format = pagedFormat(shared->templateModel);
@@ -244,10 +247,9 @@ InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
 
     pdf::Document document;
     if (paging.roll)
-        addRollPage<PurchaseModel>(document, shared, base, rollFormat(shared->templateModel));
+        addRollPage(document, rollFormat(shared->templateModel), base, nodesOf(shared));
     else
-        addContinuedPages<PurchaseModel>(document, shared, base,
-                                         pagedFormat(shared->templateModel));
+        addContinuedPages(document, pagedFormat(shared->templateModel), base, nodesOf(shared));
     return writeDocument(document, shared->templateModel);
 }
 
@@ -264,9 +266,9 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot)
     pdf::Document document;
     const pdf::PageFormat format = kotPageFormat(shared->templateModel);
     if (paging.roll)
-        addRollPage<KotModel>(document, shared, base, format);
+        addRollPage(document, format, base, nodesOf(shared));
     else
-        addContinuedPages<KotModel>(document, shared, base, format);
+        addContinuedPages(document, format, base, nodesOf(shared));
     return writeDocument(document, shared->templateModel);
 }
 

@@ -14,6 +14,8 @@
 #include <QFuture>
 #include <QList>
 
+#include <functional>
+
 // The version-2 documents other than the invoice, on the invoice's pattern: the template's
 // pictures are fetched and a snapshot is taken on the UI thread, the pages are laid out and
 // written on a worker, and the result is the PDF bytes or why they could not be drawn.
@@ -68,7 +70,8 @@ InvoiceDesign buildDesign(const JobSheetLabelSnapshot &snapshot);
 template<typename Document>
 QFuture<InvoiceDesign> writeDesign(DocumentSnapshot<Document> snapshot);
 
-// The page bodies' pieces, shared with the version-1 builders.
+// The page bodies shared with the version-1 builders, which draw their nodes with the
+// version-1 renderer.
 // A column from the top, centred across and on the page.
 pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children);
 // A paged page's content box: the whole content area, or its width on a roll, whose height is
@@ -76,6 +79,15 @@ pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children);
 pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format);
 // "continued..." at the right end of its line, on a page that more pages follow.
 pdf::ElementPtr continuedMark();
+// Draws the template's root nodes for one page, in list order.
+using PageNodes = std::function<std::vector<pdf::ElementPtr>(const RenderPage &page)>;
+// The single roll page of a voucher, purchase or ticket: page 0 of no item pages, its nodes
+// from the top, centred.
+void addRollPage(pdf::Document &document, const pdf::PageFormat &format, RenderPage page,
+                 PageNodes nodes);
+// One page per page of `base.pageCount`: the nodes, then "continued..." on all but the last.
+void addContinuedPages(pdf::Document &document, const pdf::PageFormat &format,
+                       const RenderPage &base, const PageNodes &nodes);
 // The document's bytes, or why it could not be drawn; a document without pages is an error
 // rather than an empty file.
 InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel);
