@@ -100,33 +100,9 @@ InvoiceDesign buildDesign(const InvoiceSnapshot &snapshot)
     const InvoicePaging paging = design_studio::invoicePaging(t, shared->document);
     RenderPage base = basePage(t, paging);
     base.printType = shared->printType;
-    const double margin = t.margin.value_or(0);
 
     pdf::Document document;
-    if (paging.roll) {
-        const double across = t.horizontalPadding.value_or(0);
-        const double down = t.verticalPadding.value_or(0);
-        base.itemPageCount = 0;
-        document.addPage(design_studio::getPageFormat(base.pageFormat)
-                             .withMargins(design_studio::rollMargins(margin)),
-                         [shared, base, padding = QMarginsF(across, down, across, down)](int, int) {
-                             return pdf::padded(pdf::column(rootNodes(*shared, base)), padding);
-                         });
-        return v2::writeDocument(document, t);
-    }
-    const pdf::PageFormat format = design_studio::getPageFormat(base.pageFormat)
-                                       .withMargins(QMarginsF(margin, margin, margin, margin));
-    for (int i = 0; i < paging.pageCount; ++i)
-        document.addPage(format, [shared, base](int pageIndex, int pageCount) {
-            RenderPage page = base;
-            page.pageIndex = pageIndex;
-            page.pageCount = pageCount;
-            std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
-            children.push_back(v2::pageFooter(pageIndex, pageCount));
-            return pdf::sizedBox(
-                pdf::infinity, pdf::infinity,
-                pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
-        });
+    v2::addInvoicePages(document, t, paging, base, nodesOf(shared));
     return v2::writeDocument(document, t);
 }
 

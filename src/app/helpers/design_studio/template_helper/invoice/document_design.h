@@ -14,8 +14,6 @@
 #include <QFuture>
 #include <QList>
 
-#include <functional>
-
 // The version-2 documents other than the invoice, on the invoice's pattern: the template's
 // pictures are fetched and a snapshot is taken on the UI thread, the pages are laid out and
 // written on a worker, and the result is the PDF bytes or why they could not be drawn.
@@ -79,8 +77,6 @@ pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children);
 pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format);
 // "continued..." at the right end of its line, on a page that more pages follow.
 pdf::ElementPtr continuedMark();
-// Draws the template's root nodes for one page, in list order.
-using PageNodes = std::function<std::vector<pdf::ElementPtr>(const RenderPage &page)>;
 // The single roll page of a voucher, purchase or ticket: page 0 of no item pages, its nodes
 // from the top, centred.
 void addRollPage(pdf::Document &document, const pdf::PageFormat &format, RenderPage page,
