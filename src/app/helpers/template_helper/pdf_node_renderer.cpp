@@ -2,6 +2,7 @@
 
 #include "app/helpers/design_studio/helper/image_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/node_pieces.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/template_helper/gst_summary.h"
 #include "app/helpers/template_helper/main_alignment.h"
 #include "app/helpers/template_helper/template_helper.h"
@@ -33,11 +34,6 @@ QColor colorOr(const std::optional<QString> &text, const TemplateWidgetModel &no
 bool hasText(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
-}
-
-bool isRollPaper(const QString &pageFormat)
-{
-    return pageFormat == u"Roll80" || pageFormat == u"Roll57";
 }
 
 // The template type's own record is the document; every other kind is its sample.
@@ -261,7 +257,7 @@ pdf::ElementPtr rollTable(const TemplateWidgetModel &node, const TemplateDocumen
 pdf::ElementPtr table(const TemplateWidgetModel &node, const TemplateDocument &document,
                       const RenderPage &page)
 {
-    if (isRollPaper(page.pageFormat))
+    if (isRollFormat(page.pageFormat))
         return rollTable(node, document, page);
     if (isAfterItemPages(page)) {
         // A purchase's HSN pages list the purchase's summary, not the sample sale's empty one.

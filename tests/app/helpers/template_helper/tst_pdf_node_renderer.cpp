@@ -179,15 +179,6 @@ class TestPdfNodeRenderer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        PdfAssetStore::instance()->reset();
-        PdfAssetStore::instance()->getInvoiceFonts();
-        PdfAssetStore::instance()->getInvoiceIcons();
-    }
-
-    void cleanupTestCase() { PdfAssetStore::instance()->reset(); }
-
     void horizontalLineDashes_data()
     {
         QTest::addColumn<QString>("format");
@@ -322,6 +313,21 @@ private Q_SLOTS:
                      qPrintable(u"page index %1"_s.arg(index)));
     }
 
+    // A box that is not drawn still builds its child: a table in it sets the styles the HSN
+    // pages take over.
+    void hiddenContainerStillRecordsTableStyles()
+    {
+        TemplateSession session;
+        TableStylesDocument styles;
+        Node table = tableNode({u"$itemName"_s});
+        table.tableStyles[0].id = u"hidden header"_s;
+        Node box = node(R"({"id":"c","type":"container","isLastPage":true})");
+        box.children = {table};
+        const SaleModel s = sale({saleLine(u"Tea"_s, 1, 10)});
+        QVERIFY(isNothing(render(box, std::cref(s), invoicePage(0, 2))));
+        QCOMPARE(sharedTableStyles().taxTableHeadStyle.id, u"hidden header"_s);
+    }
+
     void textNodes_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -408,6 +414,8 @@ private Q_SLOTS:
     void unknownFontAndIcon()
     {
         TemplateSession session;
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
         const QList<Node> tree = {
             node(R"({"id":"a","type":"text","title":"a","fillColor":"No Such Font"})"),
             node(R"({"id":"r","type":"row","children":[
@@ -417,10 +425,11 @@ private Q_SLOTS:
                      {"id":"e","type":"icon","value":"Whatsapp","width":12,"height":10}]})")};
         const qsizetype fontsBefore = countLogged(u"[WARNING] Template font \"No Such Font\""_s);
         const qsizetype iconsBefore = countLogged(u"[WARNING] Template icon \"Pager\""_s);
+        const qsizetype loadedBefore = countLogged(u"[WARNING] Template icon \"Whatsapp\""_s);
         const RenderAssets assets = TemplateHelper::legacyRenderAssets(tree);
         QCOMPARE(countLogged(u"[WARNING] Template font \"No Such Font\""_s), fontsBefore + 1);
         QCOMPARE(countLogged(u"[WARNING] Template icon \"Pager\""_s), iconsBefore + 1);
-        QCOMPARE(countLogged(u"[WARNING] Template icon \"Whatsapp\""_s), 0);
+        QCOMPARE(countLogged(u"[WARNING] Template icon \"Whatsapp\""_s), loadedBefore);
 
         const SaleModel s;
         const auto text = asText(render(tree.at(0), std::cref(s), invoicePage(), assets));
