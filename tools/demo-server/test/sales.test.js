@@ -86,10 +86,12 @@ test('tables, groups, tickets and bookings', LIMIT, async t => {
     assert.ok(orders.some(o => new Set(o.table.map(x => x.parentGroup.name)).size === 2));
     assert.ok(orders.some(o => o.kotNos.length === 2));
 
-    const kots = await getData(server, token, 'order/kot?pageNo=0');
-    assert.deepEqual(kots.docs.map(k => [k.kotNo, k.order.orderNo]),
+    // The generated ticket of fixtures/document-v1-samples.js, printed without an order, is left out.
+    const kots = (await getData(server, token, 'order/kot?pageNo=0')).docs
+        .filter(k => !/^6650a450/.test(String(k._id)));
+    assert.deepEqual(kots.map(k => [k.kotNo, k.order.orderNo]),
                      [['KOT-0001', 'ORD-A001'], ['KOT-0002', 'ORD-A002']]);
-    assert.deepEqual(kots.docs[0].order.table.map(t => t.name), ['T1', 'T2']);
+    assert.deepEqual(kots[0].order.table.map(t => t.name), ['T1', 'T2']);
 
     const bookings = await getData(server, token, 'booking/get/all?pageNo=0');
     assert.deepEqual(bookings.docs.map(b => [b.bookingId, b.customer.name, b.itemLines.length]),

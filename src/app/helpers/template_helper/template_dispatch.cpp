@@ -1,6 +1,7 @@
 #include "app/helpers/template_helper/template_dispatch.h"
 
 #include "app/helpers/design_studio/template_helper/invoice/document_design.h"
+#include "app/helpers/template_helper/legacy_documents.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,14 +107,26 @@ QCoro::Task<InvoiceDesign> getTemplate(TemplateModel templateModel, PrintDocumen
         co_return co_await v2::getKotTemplate(std::move(templateModel),
                                               std::get<KotModel>(std::move(document)));
     case TemplateBuilder::InvoiceV1:
+        co_return co_await template_v1::getInvoiceDesign(std::move(templateModel),
+                                                         std::get<SaleModel>(std::move(document)),
+                                                         std::move(printType));
     case TemplateBuilder::JobSheetV1:
-    case TemplateBuilder::LabelV1:
+        co_return co_await template_v1::getJobSheetTemplate(
+            std::move(templateModel), std::get<JobSheetModel>(std::move(document)));
     case TemplateBuilder::PurchaseV1:
+        co_return co_await template_v1::getPurchaseTemplate(
+            std::move(templateModel), std::get<PurchaseModel>(std::move(document)));
     case TemplateBuilder::VoucherV1:
-    case TemplateBuilder::KotV1: break;
+        co_return co_await template_v1::getVoucherTemplate(
+            std::move(templateModel), std::get<VoucherModel>(std::move(document)));
+    case TemplateBuilder::KotV1:
+        co_return co_await template_v1::getKotTemplate(std::move(templateModel),
+                                                       std::get<KotModel>(std::move(document)));
+    case TemplateBuilder::LabelV1: break;
     }
-    // The version-1 page builders are not in this program yet: say so rather than print blank.
-    co_return failed(u"Version-1 templates cannot be printed as PDF yet"_s);
+    // Version-1 label sheets are printed by the label engine, which is not in this program yet:
+    // say so rather than print blank.
+    co_return failed(u"Version-1 label templates cannot be printed as PDF yet"_s);
 }
 
 } // namespace TemplateHelper

@@ -237,6 +237,71 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"transporter"_s), qPrintable(text));
     }
 
+    // Each route prints through the builder of its version, which draws the tree of that
+    // version; only the "Invoice" routes show the caller's print type.
+    void eachRoutePrintsItsTree_data()
+    {
+        QTest::addColumn<std::optional<QString>>("type");
+        QTest::addColumn<std::optional<qint64>>("version");
+        QTest::addColumn<DocumentKind>("document");
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<bool>("showsPrintType");
+        const std::optional<qint64> none;
+        const std::optional<qint64> one = 1;
+        const std::optional<qint64> two = 2;
+        const auto type = [](QStringView t) { return std::optional<QString>(t.toString()); };
+        using D = DocumentKind;
+        const QString v1 = u"TREE ONE"_s;
+        const QString v2 = u"TREE TWO"_s;
+        QTest::newRow("invoice without version")
+            << type(u"Invoice") << none << D::Sale << v1 << true;
+        QTest::newRow("invoice 1") << type(u"Invoice") << one << D::Sale << v1 << true;
+        QTest::newRow("invoice 2") << type(u"Invoice") << two << D::Sale << v2 << true;
+        QTest::newRow("invoice 3")
+            << type(u"Invoice") << std::optional<qint64>(3) << D::Sale << v2 << true;
+        QTest::newRow("job sheet 1") << type(u"JobSheet") << one << D::JobSheet << v1 << false;
+        QTest::newRow("job sheet 2") << type(u"JobSheet") << two << D::JobSheet << v2 << false;
+        QTest::newRow("kot 1") << type(u"KOT") << one << D::Kot << v1 << false;
+        QTest::newRow("kot 2") << type(u"KOT") << two << D::Kot << v2 << false;
+        QTest::newRow("voucher 1") << type(u"Voucher") << none << D::Voucher << v1 << false;
+        QTest::newRow("voucher 2") << type(u"Voucher") << two << D::Voucher << v2 << false;
+        QTest::newRow("purchase 1")
+            << type(u"PurchaseVoucher") << one << D::Purchase << v1 << false;
+        QTest::newRow("purchase 2")
+            << type(u"PurchaseVoucher") << two << D::Purchase << v2 << false;
+        QTest::newRow("job sheet label with a sale")
+            << type(u"JobSheetLabel") << two << D::Sale << v1 << false;
+        QTest::newRow("no type with a sale")
+            << std::optional<QString>() << none << D::Sale << v1 << false;
+    }
+    void eachRoutePrintsItsTree()
+    {
+        QFETCH(std::optional<QString>, type);
+        QFETCH(std::optional<qint64>, version);
+        QFETCH(DocumentKind, document);
+        QFETCH(QString, tree);
+        QFETCH(bool, showsPrintType);
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("poppler-utils are needed");
+        QStandardPaths::setTestModeEnabled(true);
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        TemplateModel t = templateOf(type, version);
+        t.pageFormat = u"A4"_s;
+        t.widgetLines = templateWidgetModelsFromJson(
+            R"([{"id":"a","type":"text","title":" TREE ONE","value":"$printType"}])");
+        t.widgetLinesV2 = templateWidgetModelsV2FromJson(
+            R"([{"id":"b","type":"text","title":"TREE TWO","value":"$printType"}])");
+        const TemplateHelper::InvoiceDesign printed =
+            QCoro::waitFor(TemplateHelper::getTemplate(t, documentOf(document), u"transporter"_s));
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        const QString text = pdfText(printed.bytes);
+        QVERIFY2(text.contains(tree), qPrintable(text));
+        QVERIFY2(!text.contains(tree == u"TREE ONE"_s ? u"TREE TWO"_s : u"TREE ONE"_s),
+                 qPrintable(text));
+        QCOMPARE(text.contains(u"transporter"_s), showsPrintType);
+    }
+
     // The defaults as the store sets them at loading, looked up by kind.
     void defaultTemplate_data()
     {

@@ -54,72 +54,13 @@ void takePaging(RenderPage &page, const InvoicePaging &paging)
     page.hasHsnPages = paging.hasHsnPages;
 }
 
-// A column from the top, centred across and on the page.
-pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children)
-{
-    auto box = pdf::sizedBox(pdf::infinity, std::nullopt, pdf::column(std::move(children)));
-    box->alignment = pdf::Alignment{0, 1};
-    return box;
-}
-
-// A paged page's content box: the whole content area, or its width on a roll, whose height is
-// that of what it holds.
-pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format)
-{
-    return pdf::sizedBox(pdf::infinity,
-                         format.isRoll() ? std::nullopt : std::optional<double>(pdf::infinity),
-                         pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
-}
-
-// The right end of a purchase or ticket page that more pages follow.
-pdf::ElementPtr continuedMark()
-{
-    return pdf::row({pdf::text(u"continued..."_s)}, pdf::MainAxisAlignment::end);
-}
-
-// The single page of a voucher, purchase or ticket on a roll.
+// Draws one page's root nodes of a snapshot's template for its document.
 template<typename Document>
-void addRollPage(pdf::Document &document, Shared<Document> shared, RenderPage page,
-                 const pdf::PageFormat &format)
+PageNodes nodesOf(Shared<Document> shared)
 {
-    page.pageIndex = 0;
-    page.itemPageCount = 0;
-    document.addPage(format, [shared, page](int, int) {
-        return centred(rootNodes(shared->templateModel, shared->document, page, shared->assets));
-    });
-}
-
-// One page per page number whose nodes are followed by "continued..." on all but the last.
-template<typename Document>
-void addContinuedPages(pdf::Document &document, Shared<Document> shared, const RenderPage &base,
-                       const pdf::PageFormat &format)
-{
-    for (int i = 0; i < base.pageCount; ++i)
-        document.addPage(format, [shared, base, format](int pageIndex, int pageCount) {
-            RenderPage page = base;
-            page.pageIndex = pageIndex;
-            page.pageCount = pageCount;
-            std::vector<pdf::ElementPtr> children =
-                rootNodes(shared->templateModel, shared->document, page, shared->assets);
-            if (pageIndex + 1 != pageCount)
-                children.push_back(continuedMark());
-            return pageBox(std::move(children), format);
-        });
-}
-
-InvoiceDesign written(pdf::Document &document, const TemplateModel &templateModel)
-{
-    document.title = templateModel.title.value_or(QString());
-    try {
-        QByteArray bytes = document.write();
-        if (bytes.isEmpty())
-            return {{}, u"There is nothing to print"_s};
-        return {std::move(bytes), {}};
-    } catch (const TemplateError &error) {
-        return {{}, error.message()};
-    } catch (const std::exception &error) {
-        return {{}, QString::fromUtf8(error.what())};
-    }
+    return [shared](const RenderPage &page) {
+        return rootNodes(shared->templateModel, shared->document, page, shared->assets);
+    };
 }
 
 qint64 labelCountOf(const BarcodeItemModel &item)
@@ -161,7 +102,7 @@ InvoiceDesign labelDesign(const DocumentSnapshot<QList<Item>> &snapshot)
             }
             return labelGrid(std::move(drawn), *sheet);
         });
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 // Fetches the template's pictures when asked, takes the snapshot and writes on a worker.
@@ -183,6 +124,64 @@ QCoro::Task<InvoiceDesign> designed(TemplateModel templateModel, Document record
 }
 
 } // namespace
+
+pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children)
+{
+    auto box = pdf::sizedBox(pdf::infinity, std::nullopt, pdf::column(std::move(children)));
+    box->alignment = pdf::Alignment{0, 1};
+    return box;
+}
+
+pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format)
+{
+    return pdf::sizedBox(pdf::infinity,
+                         format.isRoll() ? std::nullopt : std::optional<double>(pdf::infinity),
+                         pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
+}
+
+pdf::ElementPtr continuedMark()
+{
+    return pdf::row({pdf::text(u"continued..."_s)}, pdf::MainAxisAlignment::end);
+}
+
+void addRollPage(pdf::Document &document, const pdf::PageFormat &format, RenderPage page,
+                 PageNodes nodes)
+{
+    page.pageIndex = 0;
+    page.itemPageCount = 0;
+    document.addPage(format,
+                     [nodes = std::move(nodes), page](int, int) { return centred(nodes(page)); });
+}
+
+void addContinuedPages(pdf::Document &document, const pdf::PageFormat &format,
+                       const RenderPage &base, const PageNodes &nodes)
+{
+    for (int i = 0; i < base.pageCount; ++i)
+        document.addPage(format, [nodes, base, format](int pageIndex, int pageCount) {
+            RenderPage page = base;
+            page.pageIndex = pageIndex;
+            page.pageCount = pageCount;
+            std::vector<pdf::ElementPtr> children = nodes(page);
+            if (pageIndex + 1 != pageCount)
+                children.push_back(continuedMark());
+            return pageBox(std::move(children), format);
+        });
+}
+
+InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel)
+{
+    document.title = templateModel.title.value_or(QString());
+    try {
+        QByteArray bytes = document.write();
+        if (bytes.isEmpty())
+            return {{}, u"There is nothing to print"_s};
+        return {std::move(bytes), {}};
+    } catch (const TemplateError &error) {
+        return {{}, error.message()};
+    } catch (const std::exception &error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
+}
 
 InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
 {
@@ -208,7 +207,7 @@ InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
                                  pdf::column(rootNodes(shared->templateModel, shared->document,
                                                        page, shared->assets)));
         });
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
@@ -220,8 +219,8 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
 
     pdf::Document document;
     if (paging.roll) {
-        addRollPage<VoucherModel>(document, shared, base, rollFormat(shared->templateModel));
-        return written(document, shared->templateModel);
+        addRollPage(document, rollFormat(shared->templateModel), base, nodesOf(shared));
+        return writeDocument(document, shared->templateModel);
     }
     const pdf::PageFormat format = pagedFormat(shared->templateModel);
     for (int i = 0; i < paging.pageCount; ++i)
@@ -236,7 +235,7 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
                 pdf::infinity, pdf::infinity,
                 pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
         });
-    return written(document, shared->templateModel);
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
@@ -248,11 +247,10 @@ InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
 
     pdf::Document document;
     if (paging.roll)
-        addRollPage<PurchaseModel>(document, shared, base, rollFormat(shared->templateModel));
+        addRollPage(document, rollFormat(shared->templateModel), base, nodesOf(shared));
     else
-        addContinuedPages<PurchaseModel>(document, shared, base,
-                                         pagedFormat(shared->templateModel));
-    return written(document, shared->templateModel);
+        addContinuedPages(document, pagedFormat(shared->templateModel), base, nodesOf(shared));
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const KotSnapshot &snapshot)
@@ -268,10 +266,10 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot)
     pdf::Document document;
     const pdf::PageFormat format = kotPageFormat(shared->templateModel);
     if (paging.roll)
-        addRollPage<KotModel>(document, shared, base, format);
+        addRollPage(document, format, base, nodesOf(shared));
     else
-        addContinuedPages<KotModel>(document, shared, base, format);
-    return written(document, shared->templateModel);
+        addContinuedPages(document, format, base, nodesOf(shared));
+    return writeDocument(document, shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const BarcodeLabelSnapshot &snapshot)

@@ -8,6 +8,7 @@
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/utils/pdf/pdf_document.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
@@ -66,5 +67,25 @@ InvoiceDesign buildDesign(const JobSheetLabelSnapshot &snapshot);
 // The same on a worker thread (defined for the six snapshots above).
 template<typename Document>
 QFuture<InvoiceDesign> writeDesign(DocumentSnapshot<Document> snapshot);
+
+// The page bodies shared with the version-1 builders, which draw their nodes with the
+// version-1 renderer.
+// A column from the top, centred across and on the page.
+pdf::ElementPtr centred(std::vector<pdf::ElementPtr> children);
+// A paged page's content box: the whole content area, or its width on a roll, whose height is
+// that of what it holds; its free height spread around the children.
+pdf::ElementPtr pageBox(std::vector<pdf::ElementPtr> children, const pdf::PageFormat &format);
+// "continued..." at the right end of its line, on a page that more pages follow.
+pdf::ElementPtr continuedMark();
+// The single roll page of a voucher, purchase or ticket: page 0 of no item pages, its nodes
+// from the top, centred.
+void addRollPage(pdf::Document &document, const pdf::PageFormat &format, RenderPage page,
+                 PageNodes nodes);
+// One page per page of `base.pageCount`: the nodes, then "continued..." on all but the last.
+void addContinuedPages(pdf::Document &document, const pdf::PageFormat &format,
+                       const RenderPage &base, const PageNodes &nodes);
+// The document's bytes, or why it could not be drawn; a document without pages is an error
+// rather than an empty file.
+InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel);
 
 } // namespace design_studio::invoice_v2

@@ -47,6 +47,37 @@ bool hasPaymentLinkQr(const QList<TemplateWidgetModelV2> &nodes)
     });
 }
 
+void addInvoicePages(pdf::Document &document, const TemplateModel &templateModel,
+                     const InvoicePaging &paging, RenderPage base, PageNodes nodes)
+{
+    const double margin = templateModel.margin.value_or(0);
+    const pdf::PageFormat format = getPageFormat(base.pageFormat);
+    if (paging.roll) {
+        const double across = templateModel.horizontalPadding.value_or(0);
+        const double down = templateModel.verticalPadding.value_or(0);
+        base.pageIndex = 0;
+        base.itemPageCount = 0;
+        document.addPage(format.withMargins(rollMargins(margin)),
+                         [nodes = std::move(nodes), base,
+                          padding = QMarginsF(across, down, across, down)](int, int) {
+                             return pdf::padded(pdf::column(nodes(base)), padding);
+                         });
+        return;
+    }
+    for (int i = 0; i < paging.pageCount; ++i)
+        document.addPage(format.withMargins(QMarginsF(margin, margin, margin, margin)),
+                         [nodes, base](int pageIndex, int pageCount) {
+                             RenderPage page = base;
+                             page.pageIndex = pageIndex;
+                             page.pageCount = pageCount;
+                             std::vector<pdf::ElementPtr> children = nodes(page);
+                             children.push_back(pageFooter(pageIndex, pageCount));
+                             return pdf::sizedBox(pdf::infinity, pdf::infinity,
+                                                  pdf::column(std::move(children),
+                                                              pdf::MainAxisAlignment::spaceAround));
+                         });
+}
+
 InvoiceDesign buildInvoiceDesign(const InvoiceSnapshot &snapshot)
 {
     // Shared by every page builder, which the document calls while it writes.
@@ -64,33 +95,11 @@ InvoiceDesign buildInvoiceDesign(const InvoiceSnapshot &snapshot)
     base.hasHsnPages = paging.hasHsnPages;
     base.printType = shared->printType;
     base.cahcedImages = shared->cachedImages;
-    const double margin = t.margin.value_or(0);
 
     pdf::Document document;
     document.title = t.title.value_or(QString());
-    if (paging.roll) {
-        const QMarginsF padding(t.horizontalPadding.value_or(0), t.verticalPadding.value_or(0),
-                                t.horizontalPadding.value_or(0), t.verticalPadding.value_or(0));
-        base.itemPageCount = 0;
-        document.addPage(getPageFormat(pageFormat).withMargins(rollMargins(margin)),
-                         [shared, base, padding](int, int) -> pdf::ElementPtr {
-                             return pdf::padded(pdf::column(rootNodes(*shared, base)), padding);
-                         });
-    } else {
-        const pdf::PageFormat format =
-            getPageFormat(pageFormat).withMargins(QMarginsF(margin, margin, margin, margin));
-        for (int i = 0; i < paging.pageCount; ++i)
-            document.addPage(format, [shared, base](int pageIndex, int pageCount) {
-                RenderPage page = base;
-                page.pageIndex = pageIndex;
-                page.pageCount = pageCount;
-                std::vector<pdf::ElementPtr> children = rootNodes(*shared, page);
-                children.push_back(pageFooter(pageIndex, pageCount));
-                return pdf::sizedBox(
-                    pdf::infinity, pdf::infinity,
-                    pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround));
-            });
-    }
+    addInvoicePages(document, t, paging, base,
+                    [shared](const RenderPage &page) { return rootNodes(*shared, page); });
     try {
         return {document.write(), {}};
     } catch (const TemplateError &error) {

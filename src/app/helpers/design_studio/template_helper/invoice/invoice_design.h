@@ -2,14 +2,18 @@
 
 #include "app/data/models/sale_model.h"
 #include "app/data/models/template_model.h"
+#include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/utils/pdf/pdf_document.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QFuture>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The version-2 invoice: a sale printed through its template as a PDF, paged with a footer and
 // HSN summary pages, or one roll page. The version-1 engine has its own builder of this name.
@@ -48,6 +52,14 @@ InvoiceDesign buildInvoiceDesign(const InvoiceSnapshot &snapshot);
 // The footer of a paged page: "Page 2 of 5" at the left, "Continued..." at the right on every
 // page but the last.
 pdf::ElementPtr pageFooter(int pageIndex, int pageCount);
+
+// Draws the template's root nodes for one page, in list order.
+using PageNodes = std::function<std::vector<pdf::ElementPtr>(const RenderPage &page)>;
+// An invoice's pages, shared with the version-1 invoice: on a roll one page padded by the
+// template's paddings, drawn as page 0 of no item pages; otherwise the paging's pages, each
+// followed by the footer.
+void addInvoicePages(pdf::Document &document, const TemplateModel &templateModel,
+                     const InvoicePaging &paging, RenderPage base, PageNodes nodes);
 
 // Whether the tree holds a QR code of the payment link, which needs the business's UPI id.
 bool hasPaymentLinkQr(const QList<TemplateWidgetModelV2> &nodes);

@@ -1,0 +1,103 @@
+#pragma once
+
+// A written PDF read back by tools no one here wrote: qpdf checks the file, pdfinfo gives the
+// page sizes, pdftotext the text of each page (laid out) and its words with their boxes.
+
+#include "support/outside_readers.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+namespace pdf_read_back {
+
+inline outside_readers::Run tool(const QString &name, const QStringList &arguments)
+{
+    return outside_readers::run(QStandardPaths::findExecutable(name), arguments);
+}
+
+inline bool toolsMissing()
+{
+    for (const char *needed : {"pdfinfo", "pdftotext", "qpdf"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
+            return true;
+    return false;
+}
+
+// Writes the bytes to `path` and checks them with qpdf; the error, or empty when sound.
+inline QString savedAndChecked(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QStringLiteral("not written");
+    file.close();
+    const outside_readers::Run check =
+        tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    return check.ok ? QString() : check.error;
+}
+
+// Page sizes in points.
+inline QList<QSizeF> pageSizes(const QString &path)
+{
+    const QString info = QString::fromUtf8(
+        tool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("999"), path})
+            .out);
+    QList<QSizeF> sizes;
+    static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+inline QStringList pagesText(const QString &path)
+{
+    QStringList pages =
+        QString::fromUtf8(tool(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-layout"), path, QStringLiteral("-")})
+                              .out)
+            .split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+
+// The words of each page with their boxes, in points from the page's top left.
+inline QList<QList<Word>> pageWords(const QString &path)
+{
+    const QString html = QString::fromUtf8(
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")})
+            .out);
+    QList<QList<Word>> pages;
+    static const QRegularExpression item(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.append(QList<Word>());
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        pages.last().append(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return pages;
+}
+
+} // namespace pdf_read_back
