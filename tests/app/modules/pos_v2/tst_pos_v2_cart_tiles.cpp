@@ -145,7 +145,8 @@ private Q_SLOTS:
         for (const bool layout2 : {true, false}) {
             const char *layout = layout2 ? "layout 2" : "layout 3";
             QTest::addRow("%s without sub-SKU", layout) << layout2 << QString() << u"SKU: N/A"_s;
-            QTest::addRow("%s with sub-SKU", layout) << layout2 << u"TEA-500"_s << u"SKU: TEA-500"_s;
+            QTest::addRow("%s with sub-SKU", layout)
+                << layout2 << u"TEA-500"_s << u"SKU: TEA-500"_s;
         }
     }
     void skuLine()
@@ -176,7 +177,8 @@ private Q_SLOTS:
         const QString fit = u"Fit : Slim"_s;
         QTest::newRow("three") << QStringList{colour, size, fit} << QStringList{colour, size, fit};
         QTest::newRow("two") << QStringList{colour, size, {}} << QStringList{colour, size};
-        QTest::newRow("gap in the middle") << QStringList{colour, {}, fit} << QStringList{colour, fit};
+        QTest::newRow("gap in the middle")
+            << QStringList{colour, {}, fit} << QStringList{colour, fit};
         QTest::newRow("none") << QStringList{{}, {}, {}} << QStringList{};
     }
     void variationLabels()

@@ -33,10 +33,10 @@ CartItemTile::CartItemTile(Options options, TextField &quantity, QWidget *parent
         ui::addItems(texts, {text});
     }
     const int vertical = largeScreen() ? 12 : 8;
-    ui::setLayout(this,
-                  ui::row({ui::Item(texts).grow(1), ui::aligned(priceLabel(), Qt::AlignVCenter),
-                           stepper()}),
-                  QMargins(12, vertical, 12, vertical));
+    ui::setLayout(
+        this,
+        ui::row({ui::Item(texts).grow(1), ui::aligned(priceLabel(), Qt::AlignVCenter), stepper()}),
+        QMargins(12, vertical, 12, vertical));
 }
 
 QString CartItemTile::skuText() const

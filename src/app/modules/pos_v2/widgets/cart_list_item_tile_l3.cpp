@@ -32,8 +32,9 @@ CartListItemTileL3::CartListItemTileL3(Options options, TextField &quantity, QWi
         picture->setParent(this);
     }
     picture->setFixedSize(pictureSide, pictureSide);
-    ui::setLayout(this,
-                  ui::row({ui::aligned(picture, Qt::AlignVCenter),
-                           ui::Item(ui::column({nameLabel(), priceLabel()}, 2)).grow(1), stepper()}),
-                  QMargins(12, 8, 12, 8));
+    ui::setLayout(
+        this,
+        ui::row({ui::aligned(picture, Qt::AlignVCenter),
+                 ui::Item(ui::column({nameLabel(), priceLabel()}, 2)).grow(1), stepper()}),
+        QMargins(12, 8, 12, 8));
 }

@@ -17,8 +17,8 @@ CartTileBase::CartTileBase(CartTileOptions options, TextField &quantity, int nam
     : QFrame(parent)
     , m_options(std::move(options))
 {
-    m_name = new CustomText(m_options.name,
-                            CustomText::style(14, 600, Qt::AlignLeft, nameLines), this);
+    m_name =
+        new CustomText(m_options.name, CustomText::style(14, 600, Qt::AlignLeft, nameLines), this);
     m_name->setObjectName(u"name"_s);
     m_price = new CustomText(m_options.price, CustomText::style(priceSize, 600), this);
     m_price->setObjectName(u"price"_s);
@@ -50,10 +50,10 @@ CartTileBase::CartTileBase(CartTileOptions options, TextField &quantity, int nam
     connect(&quantity, &FieldBase::valueChanged, this,
             [this, &quantity] { m_quantity->setText(quantity()); });
 
-    m_stepper = ui::row({ui::aligned(m_minus, Qt::AlignVCenter),
-                         ui::aligned(m_quantity, Qt::AlignVCenter),
-                         ui::aligned(m_plus, Qt::AlignVCenter)},
-                        ui::space::tight);
+    m_stepper =
+        ui::row({ui::aligned(m_minus, Qt::AlignVCenter), ui::aligned(m_quantity, Qt::AlignVCenter),
+                 ui::aligned(m_plus, Qt::AlignVCenter)},
+                ui::space::tight);
 }
 
 QString CartTileBase::nameText() const
