@@ -2,12 +2,11 @@
 // breakup, a payment QR code and a picture, rendered node by node and written to PDF bytes on a
 // worker thread from a snapshot (three A4 pages), as printing an invoice does.
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "pdf_design_bench.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
@@ -94,14 +93,7 @@ invoice_v2::InvoiceSnapshot snapshot()
 void InvoiceToPdfOnWorker(benchmark::State &state)
 {
     const invoice_v2::InvoiceSnapshot s = snapshot();
-    size_t bytes = 0;
-    for (auto _ : state) {
-        QFuture<invoice_v2::InvoiceDesign> written = invoice_v2::writeInvoiceDesign(s);
-        written.waitForFinished();
-        bytes = size_t(written.result().bytes.size());
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["bytes"] = double(bytes);
+    pdf_design_bench::timeWrites(state, [&s] { return invoice_v2::writeInvoiceDesign(s); });
 }
 
 } // namespace
@@ -110,20 +102,6 @@ BENCHMARK(InvoiceToPdfOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // The document must really be three pages, or the figure means nothing.
-    const invoice_v2::InvoiceDesign check = invoice_v2::buildInvoiceDesign(snapshot());
-    const qsizetype pages =
-        QString::fromLatin1(check.bytes).count(QRegularExpression(u"/Type\\s*/Page[^s]"_s));
-    if (!check.ok() || pages != 3) {
-        fprintf(stderr, "expected 3 pages, got %lld: %s\n", qlonglong(pages),
-                qPrintable(check.error));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pdf_design_bench::runChecked(argc, argv, 3,
+                                        [] { return invoice_v2::buildInvoiceDesign(snapshot()); });
 }

@@ -3,9 +3,7 @@
 // bytes on a worker thread from a snapshot (two item pages and one summary page on A4), as
 // printing an invoice does.
 #include "app/helpers/template_helper/legacy_documents.h"
-
-#include <QGuiApplication>
-#include <QRegularExpression>
+#include "pdf_design_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,14 +73,7 @@ template_v1::InvoiceSnapshot snapshot()
 void LegacyInvoiceToPdfOnWorker(benchmark::State &state)
 {
     const template_v1::InvoiceSnapshot s = snapshot();
-    size_t bytes = 0;
-    for (auto _ : state) {
-        QFuture<template_v1::InvoiceDesign> written = template_v1::writeDesign(s);
-        written.waitForFinished();
-        bytes = size_t(written.result().bytes.size());
-        benchmark::DoNotOptimize(bytes);
-    }
-    state.counters["bytes"] = double(bytes);
+    pdf_design_bench::timeWrites(state, [&s] { return template_v1::writeDesign(s); });
 }
 
 } // namespace
@@ -91,20 +82,6 @@ BENCHMARK(LegacyInvoiceToPdfOnWorker)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // The document must really be three pages, or the figure means nothing.
-    const template_v1::InvoiceDesign check = template_v1::buildDesign(snapshot());
-    const qsizetype pages =
-        QString::fromLatin1(check.bytes).count(QRegularExpression(u"/Type\\s*/Page[^s]"_s));
-    if (!check.ok() || pages != 3) {
-        fprintf(stderr, "expected 3 pages, got %lld: %s\n", qlonglong(pages),
-                qPrintable(check.error));
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pdf_design_bench::runChecked(argc, argv, 3,
+                                        [] { return template_v1::buildDesign(snapshot()); });
 }

@@ -3,28 +3,13 @@
 // iteration meets the same cart.
 
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
-
-#include <QApplication>
+#include "pos_bench.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-ProductModel product(int n)
-{
-    ProductModel p;
-    p.id = QStringLiteral("P%1").arg(n);
-    p.name = QStringLiteral("Product %1").arg(n);
-    p.isVariable = false;
-    p.isStockManaged = false;
-    ProductVariationModel v;
-    v.id = QStringLiteral("V%1").arg(n);
-    v.salePriceInc = 10 + n % 90 + 0.25;
-    v.mrpInc = 120;
-    v.purchasePriceExc = 5;
-    p.variationLines = QList{v};
-    return p;
-}
+using pos_bench::product;
 
 void ScannedIntoCart(benchmark::State &state)
 {
@@ -55,11 +40,5 @@ BENCHMARK(ScannedIntoCart)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pos_bench::runWithWidgets(argc, argv);
 }

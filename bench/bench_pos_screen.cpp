@@ -5,27 +5,17 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/widgets/tile_grid.h"
-
-#include <QApplication>
+#include "pos_bench.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// With a barcode, as the grid shows it.
 ProductModel product(int n)
 {
-    ProductModel p;
-    p.id = QStringLiteral("P%1").arg(n);
-    p.name = QStringLiteral("Product %1").arg(n);
+    ProductModel p = pos_bench::product(n);
     p.sku = QStringLiteral("89%1").arg(n, 8, 10, QLatin1Char('0'));
-    p.isVariable = false;
-    p.isStockManaged = false;
-    ProductVariationModel v;
-    v.id = QStringLiteral("V%1").arg(n);
-    v.salePriceInc = 10 + n % 90 + 0.25;
-    v.mrpInc = 120;
-    v.purchasePriceExc = 5;
-    p.variationLines = QList{v};
     return p;
 }
 
@@ -68,11 +58,5 @@ BENCHMARK(ScannedIntoScreen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pos_bench::runWithWidgets(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "app/session/printer_store.h"
 #include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
+#include "receipt_template.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -25,67 +26,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TemplateWidgetModel node(const QString &type, const std::function<void(TemplateWidgetModel &)> &set)
-{
-    TemplateWidgetModel n;
-    n.id = type;
-    n.type = type;
-    set(n);
-    return n;
-}
-
-TemplateWidgetModel column(const QString &title, const QString &value, qint64 flex,
-                           const QString &align)
-{
-    return node(u"tbHead"_s, [&](TemplateWidgetModel &c) {
-        c.title = title;
-        c.value = value;
-        c.flex = flex;
-        c.color = align;
-    });
-}
-
 TemplateModel receiptTemplate()
 {
-    TemplateModel t;
+    TemplateModel t = bench_receipt::receiptTemplate();
     t.id = u"receipt"_s;
     t.isDefault = true;
-    t.type = u"InvoicePos"_s;
-    t.pageFormat = u"Roll80"_s;
-    t.widgetLines = {
-        node(u"text"_s,
-             [](TemplateWidgetModel &n) {
-                 n.value = u"$businessName"_s;
-                 n.title = QString();
-                 n.fullWidth = true;
-                 n.color = u"Center"_s;
-                 n.textHeight = u"Size2"_s;
-             }),
-        node(u"rowV2"_s,
-             [](TemplateWidgetModel &n) {
-                 n.valuesList = {u"$invoiceNumber"_s, u"$invoiceNeram"_s};
-                 n.title2 = u" | "_s;
-             }),
-        node(u"table"_s,
-             [](TemplateWidgetModel &t) {
-                 t.children = {column(u"Item"_s, u"$itemName"_s, 5, u"Left"_s),
-                               column(u"Qty"_s, u"$quantity"_s, 2, u"Right"_s),
-                               column(u"Price"_s, u"$unitPrice"_s, 2, u"Right"_s),
-                               column(u"Amount"_s, u"$totalAmount"_s, 3, u"Right"_s)};
-                 TemplateWidgetModel header;
-                 header.type = u"headerStyle"_s;
-                 header.fullWidth = true;
-                 TemplateWidgetModel item;
-                 item.type = u"itemStyle"_s;
-                 t.tableStyles = {header, item};
-             }),
-        node(u"horizontalLine"_s, [](TemplateWidgetModel &n) { n.title = u"="_s; }),
-        node(u"row"_s,
-             [](TemplateWidgetModel &n) {
-                 n.children = {column(u"Total ₹"_s, QString(), 6, u"Left"_s),
-                               column(QString(), u"$totalAmount"_s, 6, u"Right"_s)};
-             }),
-    };
     return t;
 }
 

@@ -3,6 +3,7 @@
 // totals row, the tax table and summary, the payment QR code and the cut. Every text is filled
 // from the sale as at the counter; the aim is a few milliseconds a receipt.
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
+#include "receipt_template.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,64 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TemplateWidgetModel node(const QString &type, const std::function<void(TemplateWidgetModel &)> &set)
-{
-    TemplateWidgetModel n;
-    n.id = type;
-    n.type = type;
-    set(n);
-    return n;
-}
+using bench_receipt::node;
 
-TemplateWidgetModel column(const QString &title, const QString &value, qint64 flex,
-                           const QString &align)
-{
-    return node(u"tbHead"_s, [&](TemplateWidgetModel &c) {
-        c.title = title;
-        c.value = value;
-        c.flex = flex;
-        c.color = align;
-    });
-}
-
+// The receipt with the tax table and summary and the payment QR code under the totals.
 TemplateModel receiptTemplate()
 {
-    TemplateModel t;
-    t.type = u"InvoicePos"_s;
-    t.pageFormat = u"Roll80"_s;
-    t.widgetLines = {
-        node(u"text"_s,
-             [](TemplateWidgetModel &n) {
-                 n.value = u"$businessName"_s;
-                 n.title = QString();
-                 n.fullWidth = true;
-                 n.color = u"Center"_s;
-                 n.textHeight = u"Size2"_s;
-             }),
-        node(u"rowV2"_s,
-             [](TemplateWidgetModel &n) {
-                 n.valuesList = {u"$invoiceNumber"_s, u"$invoiceNeram"_s};
-                 n.title2 = u" | "_s;
-             }),
-        node(u"table"_s,
-             [](TemplateWidgetModel &t) {
-                 t.children = {column(u"Item"_s, u"$itemName"_s, 5, u"Left"_s),
-                               column(u"Qty"_s, u"$quantity"_s, 2, u"Right"_s),
-                               column(u"Price"_s, u"$unitPrice"_s, 2, u"Right"_s),
-                               column(u"Amount"_s, u"$totalAmount"_s, 3, u"Right"_s)};
-                 TemplateWidgetModel header;
-                 header.type = u"headerStyle"_s;
-                 header.fullWidth = true;
-                 TemplateWidgetModel item;
-                 item.type = u"itemStyle"_s;
-                 t.tableStyles = {header, item};
-             }),
-        node(u"horizontalLine"_s, [](TemplateWidgetModel &n) { n.title = u"="_s; }),
-        node(u"row"_s,
-             [](TemplateWidgetModel &n) {
-                 n.children = {column(u"Total ₹"_s, QString(), 6, u"Left"_s),
-                               column(QString(), u"$totalAmount"_s, 6, u"Right"_s)};
-             }),
+    TemplateModel t = bench_receipt::receiptTemplate();
+    t.widgetLines += QList<TemplateWidgetModel>{
         node(u"taxTable"_s, [](TemplateWidgetModel &) {}),
         node(u"taxSummary"_s, [](TemplateWidgetModel &) {}),
         node(u"qrcode"_s,

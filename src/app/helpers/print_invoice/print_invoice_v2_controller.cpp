@@ -72,6 +72,19 @@ QString displayName(const PrinterModel &printer)
     return printer.address.value_or(u"printer"_s);
 }
 
+// A failing printer is told at once and the job goes on to the next; the report keeps both
+// lists so the caller sees which printers took it.
+void noteResult(PrintInvoiceControllerV2::JobReport &report, const PrinterModel &printer,
+                const PrintResult &result, const QString &failureMessage)
+{
+    if (result) {
+        report.printed << displayName(printer);
+        return;
+    }
+    report.failed << displayName(printer) + u": "_s + result.error;
+    snackbarV2(AlertType::error, failureMessage.arg(displayName(printer), result.error));
+}
+
 // The paper of a system print job. A roll is as long as the document's own pages, which the
 // print service keeps; A4 height only bounds the sheet it is asked for.
 QPageSize paperFor(const QString &pageFormat)
@@ -229,13 +242,7 @@ QCoro::Task<PrintInvoiceControllerV2::JobReport> PrintInvoiceControllerV2::conne
         const PrintResult result = co_await connectPrinter(printer);
         if (!self)
             co_return report;
-        if (result) {
-            report.printed << displayName(printer);
-        } else {
-            report.failed << displayName(printer) + u": "_s + result.error;
-            snackbarV2(AlertType::error,
-                       u"Could not connect to %1: %2"_s.arg(displayName(printer), result.error));
-        }
+        noteResult(report, printer, result, u"Could not connect to %1: %2"_s);
     }
     co_return report;
 }
@@ -304,14 +311,9 @@ PrintInvoiceControllerV2::sendBytesToPrint(QByteArray bytes, QByteArray pdf, QSt
         } else {
             continue;
         }
-        if (result) {
-            report.printed << displayName(printer);
-        } else {
-            report.failed << displayName(printer) + u": "_s + result.error;
+        if (!result)
             qWarning().noquote() << u"Print Error:"_s << displayName(printer) << result.error;
-            snackbarV2(AlertType::error,
-                       u"Could not print on %1: %2"_s.arg(displayName(printer), result.error));
-        }
+        noteResult(report, printer, result, u"Could not print on %1: %2"_s);
     }
     Q_EMIT jobFinished(report);
     co_return report;
@@ -561,13 +563,7 @@ PrintInvoiceControllerV2::printForPosDesignStudio(QByteArray bytes)
         const PrintResult result = co_await sendRaw(printer, *type, bytes);
         if (!self)
             co_return report;
-        if (result) {
-            report.printed << displayName(printer);
-        } else {
-            report.failed << displayName(printer) + u": "_s + result.error;
-            snackbarV2(AlertType::error,
-                       u"Could not print on %1: %2"_s.arg(displayName(printer), result.error));
-        }
+        noteResult(report, printer, result, u"Could not print on %1: %2"_s);
     }
     Q_EMIT jobFinished(report);
     co_return report;

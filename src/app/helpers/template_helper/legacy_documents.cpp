@@ -59,6 +59,20 @@ v2::PageNodes nodesOf(Shared<Document> shared)
     return [shared](const RenderPage &page) { return rootNodes(*shared, page); };
 }
 
+// A roll page grows with what it holds; any other format carries its tables on over as many
+// pages as they need.
+template<typename Document>
+InvoiceDesign rollOrContinued(const Shared<Document> &shared, bool roll,
+                              const pdf::PageFormat &format, const RenderPage &base)
+{
+    pdf::Document document;
+    if (roll)
+        v2::addRollPage(document, format, base, nodesOf(shared));
+    else
+        v2::addContinuedPages(document, format, base, nodesOf(shared));
+    return v2::writeDocument(document, shared->templateModel);
+}
+
 // Reads the session on the UI thread, warns about a payment QR code that has no UPI id to pay
 // to, and writes on a worker.
 template<typename Document>
@@ -138,14 +152,9 @@ InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
     auto shared = std::make_shared<const VoucherSnapshot>(snapshot);
     const TemplateModel &t = shared->templateModel;
     const InvoicePaging paging = design_studio::voucherPaging(t, shared->document);
-    const RenderPage base = basePage(t, paging);
-
-    pdf::Document document;
-    if (paging.roll)
-        v2::addRollPage(document, design_studio::rollFormat(t), base, nodesOf(shared));
-    else
-        v2::addContinuedPages(document, design_studio::pagedFormat(t), base, nodesOf(shared));
-    return v2::writeDocument(document, t);
+    const pdf::PageFormat format =
+        paging.roll ? design_studio::rollFormat(t) : design_studio::pagedFormat(t);
+    return rollOrContinued(shared, paging.roll, format, basePage(t, paging));
 }
 
 InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
@@ -154,14 +163,9 @@ InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
     auto shared = std::make_shared<const PurchaseSnapshot>(snapshot);
     const TemplateModel &t = shared->templateModel;
     const InvoicePaging paging = design_studio::purchasePaging(t, shared->document);
-    const RenderPage base = basePage(t, paging);
-
-    pdf::Document document;
-    if (paging.roll)
-        v2::addRollPage(document, design_studio::rollFormat(t), base, nodesOf(shared));
-    else
-        v2::addContinuedPages(document, design_studio::pagedFormat(t), base, nodesOf(shared));
-    return v2::writeDocument(document, t);
+    const pdf::PageFormat format =
+        paging.roll ? design_studio::rollFormat(t) : design_studio::pagedFormat(t);
+    return rollOrContinued(shared, paging.roll, format, basePage(t, paging));
 }
 
 InvoiceDesign buildDesign(const KotSnapshot &snapshot)
@@ -174,13 +178,7 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot)
     // A ticket never has a summary; its item table holds the page's items.
     base.hasHsnPages = false;
 
-    pdf::Document document;
-    const pdf::PageFormat format = design_studio::kotPageFormat(t);
-    if (paging.roll)
-        v2::addRollPage(document, format, base, nodesOf(shared));
-    else
-        v2::addContinuedPages(document, format, base, nodesOf(shared));
-    return v2::writeDocument(document, t);
+    return rollOrContinued(shared, paging.roll, design_studio::kotPageFormat(t), base);
 }
 
 template<typename Document>

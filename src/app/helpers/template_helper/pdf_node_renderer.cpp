@@ -36,20 +36,6 @@ bool hasText(const std::optional<QString> &text)
     return text && !text->isEmpty();
 }
 
-// The template type's own record is the document; every other kind is its sample.
-template<typename R>
-const R &recordFor(const TemplateDocument &document, const QString &type, QStringView ownType,
-                   const R &sample)
-{
-    if (type != ownType)
-        return sample;
-    const auto *held = std::get_if<std::reference_wrapper<const R>>(&document);
-    if (!held)
-        throw WrongDocumentError(
-            u"A \"%1\" template prints another kind of document"_s.arg(type).toStdString());
-    return held->get();
-}
-
 const SaleModel &saleOf(const TemplateDocument &document, const RenderPage &page)
 {
     return recordFor(document, page.type, u"Invoice", sampleSale());

@@ -7,6 +7,9 @@
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/barcode_item_model.h"
 
+#include <QString>
+#include <QStringView>
+
 #include <functional>
 #include <stdexcept>
 #include <variant>
@@ -25,3 +28,19 @@ class WrongDocumentError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The template type's own record is the document; every other type fills from `fallback`, its
+// sample. A document of another kind than the type's own is refused rather than misread.
+template<typename R>
+const R &recordFor(const TemplateDocument &document, const QString &type, QStringView ownType,
+                   const R &fallback)
+{
+    if (type != ownType)
+        return fallback;
+    const auto *held = std::get_if<std::reference_wrapper<const R>>(&document);
+    if (!held)
+        throw WrongDocumentError(QStringLiteral("A \"%1\" template prints another kind of document")
+                                     .arg(type)
+                                     .toStdString());
+    return held->get();
+}

@@ -1,3 +1,4 @@
+#include "../template_helper/template_test_support.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/document_design.h"
@@ -24,6 +25,9 @@ namespace document_design_test {
 
 using namespace design_studio;
 using namespace design_studio::invoice_v2;
+using template_test::kotOf;
+using template_test::purchaseOf;
+using template_test::voucherOf;
 
 enum class Kind { jobSheet, voucher, purchase, kot };
 
@@ -57,57 +61,6 @@ TemplateModel templateOf(const QString &type, std::optional<QString> format,
     t.margin = 10;
     t.widgetLinesV2 = templateWidgetModelsV2FromJson(json);
     return t;
-}
-
-VoucherModel voucherOf(int lines)
-{
-    AccountModel cash;
-    cash.id = u"cash"_s;
-    cash.name = u"Cash"_s;
-    VoucherModel v;
-    v.type = u"payment"_s;
-    v.transactionLines = QList<TransactionModel>();
-    for (int i = 1; i <= lines; ++i) {
-        AccountModel payee;
-        payee.id = u"p%1"_s.arg(i);
-        payee.name = u"Payee %1"_s.arg(i);
-        TransactionModel line;
-        line.type = u"payment"_s;
-        line.from = cash;
-        line.to = payee;
-        line.amount = 10;
-        v.transactionLines->append(line);
-    }
-    return v;
-}
-
-PurchaseModel purchaseOf(int lines, int summaryRows)
-{
-    PurchaseModel p;
-    p.gstType = u"LGST"_s;
-    p.itemLines = QList<purchase_model::ItemLine>(lines);
-    for (purchase_model::ItemLine &line : *p.itemLines) {
-        line.qty = 1;
-        line.unitPrice = line.unitPriceIncTax = line.unitPriceExcTax = 10;
-    }
-    sale_model::TaxData tax;
-    tax.taxTreatment = u"LGST"_s;
-    for (int i = 0; i < summaryRows; ++i)
-        tax.taxIdSummary.append({QString::number(8500 + i), 18.0, 100.0, 18.0});
-    p.taxData = tax;
-    return p;
-}
-
-KotModel kotOf(int items)
-{
-    KotModel k;
-    for (int i = 1; i <= items; ++i) {
-        kot_model::OrderItem item;
-        item.name = u"Dish %1"_s.arg(i);
-        item.quantity = 1;
-        k.orderItems.append(item);
-    }
-    return k;
 }
 
 // `complaints` comma-separated complaints; none leaves the text absent.

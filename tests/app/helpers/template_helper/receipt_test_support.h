@@ -3,7 +3,9 @@
 // Receipt templates built node by node, and what a printer makes of their bytes (the printer
 // model of tests/support, written from the command reference apart from the encoder).
 
+#include "app/data/models/printer_model.h"
 #include "app/data/models/template_model.h"
+#include "app/session/session_state.h"
 #include "support/escpos_printer.h"
 
 #include <QByteArray>
@@ -13,6 +15,28 @@
 #include <functional>
 
 namespace receipt_test {
+
+// Bills print on the receipt printers only: no PDF job to wait for or clean up.
+inline void printOnPosPrintersOnly(SessionState &session)
+{
+    SettingsModel settings = session.settings();
+    SettingsModel::Printer switches;
+    switches.isPosPrinterActive = true;
+    switches.isPdfPrinterActive = false;
+    settings.printer = switches;
+    session.settings = settings;
+}
+
+// A network receipt printer on this machine; the test's listener takes its port.
+inline PrinterModel loopbackPrinter(const QString &name)
+{
+    PrinterModel printer;
+    printer.name = name;
+    printer.type = QStringLiteral("PrinterType.network");
+    printer.method = 0;
+    printer.address = QStringLiteral("127.0.0.1");
+    return printer;
+}
 
 inline QByteArray hex(const char *spaced)
 {

@@ -6,8 +6,12 @@
 // machine's zone.
 
 #include "app/core/container.h"
+#include "app/data/models/account_model.h"
 #include "app/data/models/kot_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/transaction_model.h"
+#include "app/data/models/voucher_model.h"
 #include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 
@@ -138,6 +142,64 @@ inline kot_model::OrderItem orderItem(const QString &name, double quantity,
     item.variationName = std::move(variation);
     item.itemNote = std::move(note);
     return item;
+}
+
+// Documents of a given length, for paging: each line is told apart by its number.
+
+// An LGST summary of `rows` tax ids, 18% on 100 each.
+inline sale_model::TaxData taxSummary(int rows)
+{
+    sale_model::TaxData tax;
+    tax.taxTreatment = QStringLiteral("LGST");
+    for (int i = 0; i < rows; ++i)
+        tax.taxIdSummary.append({QString::number(8500 + i), 18.0, 100.0, 18.0});
+    return tax;
+}
+
+// A payment from cash of 10 to each of "Payee 1" … "Payee <lines>".
+inline VoucherModel voucherOf(int lines)
+{
+    AccountModel cash;
+    cash.id = QStringLiteral("cash");
+    cash.name = QStringLiteral("Cash");
+    VoucherModel v;
+    v.type = QStringLiteral("payment");
+    v.transactionLines = QList<TransactionModel>();
+    for (int i = 1; i <= lines; ++i) {
+        AccountModel payee;
+        payee.id = QStringLiteral("p%1").arg(i);
+        payee.name = QStringLiteral("Payee %1").arg(i);
+        TransactionModel line;
+        line.type = QStringLiteral("payment");
+        line.from = cash;
+        line.to = payee;
+        line.amount = 10;
+        v.transactionLines->append(line);
+    }
+    return v;
+}
+
+// An LGST purchase of `lines` lines of one at 10, with a tax summary of `summaryRows` rows.
+inline PurchaseModel purchaseOf(int lines, int summaryRows)
+{
+    PurchaseModel p;
+    p.gstType = QStringLiteral("LGST");
+    p.itemLines = QList<purchase_model::ItemLine>(lines);
+    for (purchase_model::ItemLine &line : *p.itemLines) {
+        line.qty = 1;
+        line.unitPrice = line.unitPriceIncTax = line.unitPriceExcTax = 10;
+    }
+    p.taxData = taxSummary(summaryRows);
+    return p;
+}
+
+// A ticket of one each of "Dish 1" … "Dish <items>".
+inline KotModel kotOf(int items)
+{
+    KotModel k;
+    for (int i = 1; i <= items; ++i)
+        k.orderItems.append(orderItem(QStringLiteral("Dish %1").arg(i), 1));
+    return k;
 }
 
 } // namespace template_test

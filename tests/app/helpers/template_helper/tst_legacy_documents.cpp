@@ -24,6 +24,9 @@ namespace legacy_documents_test {
 
 using namespace template_v1;
 using namespace pdf_read_back;
+using template_test::kotOf;
+using template_test::purchaseOf;
+using template_test::voucherOf;
 
 enum class Kind { invoice, jobSheet, voucher, purchase, kot };
 
@@ -57,15 +60,6 @@ TemplateModel templateOf(Kind kind, std::optional<QString> format, const char *j
     return t;
 }
 
-sale_model::TaxData summaryOf(int rows)
-{
-    sale_model::TaxData tax;
-    tax.taxTreatment = u"LGST"_s;
-    for (int i = 0; i < rows; ++i)
-        tax.taxIdSummary.append({QString::number(8500 + i), 18.0, 100.0, 18.0});
-    return tax;
-}
-
 SaleModel saleOf(int lines, int summaryRows)
 {
     QList<sale_model::ItemLine> items;
@@ -73,51 +67,8 @@ SaleModel saleOf(int lines, int summaryRows)
         items.append(template_test::saleLine(u"Item %1"_s.arg(i), 1, 10));
     SaleModel s = template_test::sale(std::move(items));
     s.gstType = u"LGST"_s;
-    s.taxData = summaryOf(summaryRows);
+    s.taxData = template_test::taxSummary(summaryRows);
     return s;
-}
-
-VoucherModel voucherOf(int lines)
-{
-    AccountModel cash;
-    cash.id = u"cash"_s;
-    cash.name = u"Cash"_s;
-    VoucherModel v;
-    v.type = u"payment"_s;
-    v.transactionLines = QList<TransactionModel>();
-    for (int i = 1; i <= lines; ++i) {
-        AccountModel payee;
-        payee.id = u"p%1"_s.arg(i);
-        payee.name = u"Payee %1"_s.arg(i);
-        TransactionModel line;
-        line.type = u"payment"_s;
-        line.from = cash;
-        line.to = payee;
-        line.amount = 10;
-        v.transactionLines->append(line);
-    }
-    return v;
-}
-
-PurchaseModel purchaseOf(int lines, int summaryRows)
-{
-    PurchaseModel p;
-    p.gstType = u"LGST"_s;
-    p.itemLines = QList<purchase_model::ItemLine>(lines);
-    for (purchase_model::ItemLine &line : *p.itemLines) {
-        line.qty = 1;
-        line.unitPrice = line.unitPriceIncTax = line.unitPriceExcTax = 10;
-    }
-    p.taxData = summaryOf(summaryRows);
-    return p;
-}
-
-KotModel kotOf(int items)
-{
-    KotModel k;
-    for (int i = 1; i <= items; ++i)
-        k.orderItems.append(template_test::orderItem(u"Dish %1"_s.arg(i), 1));
-    return k;
 }
 
 JobSheetModel jobSheetOf(int complaints)

@@ -1,3 +1,4 @@
+#include "../design_studio/pdf_table_probe.h"
 #include "app/helpers/template_helper/gst_summary.h"
 #include "app/helpers/template_helper/main_alignment.h"
 #include "app/helpers/template_helper/template_helper.h"
@@ -5,12 +6,10 @@
 #include "app/utils/pdf/pdf_document.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
-#include "support/outside_readers.h"
 #include "support/test_main.h"
 #include "template_test_support.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -20,6 +19,10 @@ namespace legacy_tables_test {
 
 using namespace template_test;
 using Node = TemplateWidgetModel;
+using pdf_table_probe::collect;
+using pdf_table_probe::pagesText;
+using pdf_table_probe::rowTexts;
+using pdf_table_probe::texts;
 
 Node column(const QString &title, const QString &value, double width = 1)
 {
@@ -151,47 +154,6 @@ TransactionModel voucherLine(const QString &type, const AccountModel &from, cons
     return t;
 }
 
-// The texts of an element tree, in drawing order.
-void collect(const pdf::ElementPtr &element, QStringList &out)
-{
-    if (!element)
-        return;
-    if (auto text = std::dynamic_pointer_cast<pdf::Text>(element))
-        out.append(text->text);
-    else if (auto flex = std::dynamic_pointer_cast<pdf::Flex>(element))
-        for (const auto &child : flex->children)
-            collect(child, out);
-    else if (auto box = std::dynamic_pointer_cast<pdf::Box>(element))
-        collect(box->child, out);
-    else if (auto flexible = std::dynamic_pointer_cast<pdf::Flexible>(element))
-        collect(flexible->child, out);
-    else if (auto table = std::dynamic_pointer_cast<pdf::Table>(element))
-        for (const auto &row : table->rows)
-            for (const auto &cell : row.cells)
-                collect(cell.child, out);
-}
-
-QStringList texts(const pdf::ElementPtr &element)
-{
-    QStringList out;
-    collect(element, out);
-    return out;
-}
-
-// The texts of one table row, cell by cell (a cell's lines joined by "|").
-QStringList rowTexts(const pdf::ElementPtr &element, std::size_t row)
-{
-    auto table = std::dynamic_pointer_cast<pdf::Table>(element);
-    QStringList cells;
-    for (const auto &cell : table->rows.at(row).cells) {
-        QStringList lines;
-        collect(cell.child, lines);
-        lines.removeAll(QString());
-        cells.append(lines.join(u'|'));
-    }
-    return cells;
-}
-
 // Serial numbers of the item rows a page prints ("11  Item 11 ...").
 QList<int> serials(const QString &page)
 {
@@ -214,38 +176,6 @@ QList<int> range(int from, int to)
 class TestLegacyPdfTables : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-
-    // One table a page, through pdftotext -layout; the file checked with qpdf. Pages come back
-    // one text each.
-    QStringList pagesText(const std::vector<pdf::ElementPtr> &tables,
-                          pdf::PageFormat format = pdf::PageFormat::a4())
-    {
-        pdf::Document document;
-        for (const pdf::ElementPtr &table : tables)
-            document.addPage(format, [table](int, int) { return table; });
-        const QByteArray bytes = document.write();
-        const QString path = m_dir.filePath(u"table.pdf"_s);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {u"not written"_s};
-        file.close();
-        const QString qpdf = QStandardPaths::findExecutable(u"qpdf"_s);
-        if (!qpdf.isEmpty()) {
-            const outside_readers::Run check = outside_readers::run(qpdf, {u"--check"_s, path});
-            if (!check.ok)
-                return {u"qpdf: "_s + check.error};
-        }
-        QStringList pages =
-            QString::fromUtf8(outside_readers::run(QStandardPaths::findExecutable(u"pdftotext"_s),
-                                                   {u"-layout"_s, path, u"-"_s})
-                                  .out)
-                .split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
 
 private Q_SLOTS:
     void init()

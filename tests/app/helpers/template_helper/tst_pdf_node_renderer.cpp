@@ -1,3 +1,4 @@
+#include "../design_studio/pdf_table_probe.h"
 #include "app/helpers/template_helper/pdf_node_renderer.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/log_reader.h"
@@ -21,6 +22,8 @@ namespace legacy_node_renderer_test {
 
 using namespace template_test;
 using Node = TemplateWidgetModel;
+using pdf_table_probe::collect;
+using pdf_table_probe::texts;
 using TemplateHelper::RenderAssets;
 using TemplateHelper::RenderPage;
 
@@ -60,33 +63,6 @@ bool isNothing(const pdf::ElementPtr &e)
            box->decoration.isEmpty();
 }
 
-void collect(const pdf::ElementPtr &element, QStringList &out)
-{
-    if (!element)
-        return;
-    if (auto text = std::dynamic_pointer_cast<pdf::Text>(element))
-        out.append(text->text);
-    else if (auto flex = std::dynamic_pointer_cast<pdf::Flex>(element))
-        for (const auto &child : flex->children)
-            collect(child, out);
-    else if (auto box = std::dynamic_pointer_cast<pdf::Box>(element))
-        collect(box->child, out);
-    else if (auto flexible = std::dynamic_pointer_cast<pdf::Flexible>(element))
-        collect(flexible->child, out);
-    else if (auto table = std::dynamic_pointer_cast<pdf::Table>(element))
-        for (const auto &row : table->rows)
-            for (const auto &cell : row.cells)
-                collect(cell.child, out);
-}
-
-// Every text of an element tree, in drawing order.
-QStringList texts(const pdf::ElementPtr &element)
-{
-    QStringList out;
-    collect(element, out);
-    return out;
-}
-
 std::shared_ptr<pdf::Text> asText(const pdf::ElementPtr &e)
 {
     return std::dynamic_pointer_cast<pdf::Text>(e);
@@ -114,14 +90,6 @@ Node tableNode(const QStringList &values, const QString &type = u"table"_s)
         t.tableStyles.append(s);
     }
     return t;
-}
-
-KotModel ticketOf(int items)
-{
-    KotModel kot;
-    for (int i = 1; i <= items; ++i)
-        kot.orderItems.append(orderItem(u"Dish %1"_s.arg(i), 1));
-    return kot;
 }
 
 VoucherModel voucherOf(int lines)
@@ -573,7 +541,7 @@ private Q_SLOTS:
 
     void wrongDocument()
     {
-        const KotModel kot = ticketOf(1);
+        const KotModel kot = kotOf(1);
         QVERIFY_THROWS_EXCEPTION(
             WrongDocumentError,
             render(node(R"({"id":"t","type":"text","title":"a"})"), std::cref(kot)));
@@ -711,7 +679,7 @@ private Q_SLOTS:
         QFETCH(QStringList, absent);
         TemplateSession session;
         TableStylesDocument styles;
-        const KotModel kot = ticketOf(23);
+        const KotModel kot = kotOf(23);
         const VoucherModel voucher = voucherOf(12);
         const PurchaseModel purchase = purchaseOf(12);
         const TemplateDocument document = type == u"KOT" ? TemplateDocument(std::cref(kot))

@@ -878,18 +878,9 @@ private Q_SLOTS:
         PrinterConnectionManager manager(options);
         PrintInvoiceControllerV2 printer;
         printer.onInit(&manager);
-        SettingsModel settings = m_fixture->session().settings();
-        SettingsModel::Printer switches;
-        switches.isPosPrinterActive = true;
-        switches.isPdfPrinterActive = false;
-        settings.printer = switches;
-        m_fixture->session().settings = settings;
-        PrinterModel kot;
-        kot.name = u"Kitchen"_s;
-        kot.type = u"PrinterType.network"_s;
-        kot.method = 0;
+        printOnPosPrintersOnly(m_fixture->session());
+        PrinterModel kot = loopbackPrinter(u"Kitchen"_s);
         kot.isForKot = true;
-        kot.address = u"127.0.0.1"_s;
         PrinterStore::instance()->printers.assign({kot});
         TemplateModel ticket = v1Template(
             u"KotPos"_s, {v1Node(u"text"_s,

@@ -2,6 +2,7 @@
 #include "app/helpers/pos_list_tiles.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/product_dropdown_search.h"
+#include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
@@ -366,18 +367,9 @@ private Q_SLOTS:
         auto *printer =
             Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
         printer->onInit(&manager);
-        SettingsModel settings = m_fixture->session().settings();
-        SettingsModel::Printer switches;
-        switches.isPosPrinterActive = true;
-        switches.isPdfPrinterActive = false;
-        settings.printer = switches;
-        m_fixture->session().settings = settings;
-        PrinterModel counter;
-        counter.name = u"Counter"_s;
-        counter.type = u"PrinterType.network"_s;
-        counter.method = 0;
+        receipt_test::printOnPosPrintersOnly(m_fixture->session());
+        PrinterModel counter = receipt_test::loopbackPrinter(u"Counter"_s);
         counter.isForInvoice = true;
-        counter.address = u"127.0.0.1"_s;
         PrinterStore::instance()->printers.assign({counter});
 
         QVERIFY(open({1366, 768}));

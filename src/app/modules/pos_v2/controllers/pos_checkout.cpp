@@ -57,6 +57,20 @@ std::optional<double> entryNumber(const QString &entry)
     return pos_amounts::read(entry);
 }
 
+// One cart line's entry as a number. The first entry that does not read is kept in `error`
+// with the line and its product, so the cashier knows where to look; later ones would only hide
+// it.
+double lineNumber(const QString &entry, const sale_model::ItemLine &cartLine, qsizetype i,
+                  const QString &name, QString *error)
+{
+    const std::optional<double> value = entryNumber(entry);
+    if (!value && error->isEmpty()) {
+        const QString product = cartLine.product ? textOf(cartLine.product->name) : QString();
+        *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
+    }
+    return value.value_or(0);
+}
+
 // The date of a bill or an order: the date input read to the minute, or now when it is empty.
 std::optional<QDateTime> billDate(const QString &entry)
 {
@@ -155,13 +169,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
     for (qsizetype i = 0; i < cart.size(); ++i) {
         const sale_model::ItemLine &cartLine = cart[i];
         const auto number = [&](const QString &key, const QString &name) {
-            const std::optional<double> value = entryNumber(dependency(key, i));
-            if (!value && error->isEmpty()) {
-                const QString product =
-                    cartLine.product ? textOf(cartLine.product->name) : QString();
-                *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
-            }
-            return value.value_or(0);
+            return lineNumber(dependency(key, i), cartLine, i, name, error);
         };
         const double q = number(u"quantity"_s, u"quantity"_s);
         const double p = number(u"unitPrice"_s, u"price"_s);
@@ -322,13 +330,7 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
     for (qsizetype i = 0; i < cart.size(); ++i) {
         const sale_model::ItemLine &cartLine = cart[i];
         const auto number = [&](const QString &key, const QString &name) {
-            const std::optional<double> value = entryNumber(dependency(key, i));
-            if (!value && error->isEmpty()) {
-                const QString product =
-                    cartLine.product ? textOf(cartLine.product->name) : QString();
-                *error = u"Line %1 (%2): the %3 is not a number"_s.arg(i + 1).arg(product, name);
-            }
-            return value.value_or(0);
+            return lineNumber(dependency(key, i), cartLine, i, name, error);
         };
         const double q = number(u"quantity"_s, u"quantity"_s);
         const double p = number(u"unitPrice"_s, u"price"_s);

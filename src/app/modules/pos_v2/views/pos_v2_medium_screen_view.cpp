@@ -366,22 +366,7 @@ QWidget *PosV2MediumScreenView::cartPanel()
             options.showCost = owner->showPurchaseCost();
             options.variationLabels = pos_view::variationLabels(line);
             options.largeScreen = largeTiles;
-            options.onTap = [this, guard, index] {
-                if (guard)
-                    pos_view::openPriceEditor(this, *guard, index, false);
-            };
-            options.onIncrement = [guard, index] {
-                if (guard)
-                    guard->increment(index);
-            };
-            options.onDecrement = [guard, index] {
-                if (guard)
-                    guard->decrement(index);
-            };
-            options.onQuantityChanged = [guard, index] {
-                if (guard)
-                    guard->subTotalAmountHandler(index);
-            };
+            pos_view::setLineActions(options, pos_view::lineActions(this, owner, index, false));
             auto *tile = new V2cartListItemTile(options, *quantity);
             const QString symbol = m_symbol;
             connect(price, &FieldBase::valueChanged, tile,

@@ -107,27 +107,11 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
             TextField *price = owner ? owner->dependencyField(u"unitPrice", index) : nullptr;
             if (!quantity || !price)
                 return nullptr;
-            QPointer<PosV2Controller> guard = owner;
             CartListItemTile::Options options;
             options.title = line.product ? line.product->name.value_or(QString()) : QString();
             options.subtitle = m_symbol + price->value();
             options.index = int(index);
-            options.onTap = [this, guard, index] {
-                if (guard)
-                    pos_view::openPriceEditor(this, *guard, index, true);
-            };
-            options.onIncrement = [guard, index] {
-                if (guard)
-                    guard->increment(index);
-            };
-            options.onDecrement = [guard, index] {
-                if (guard)
-                    guard->decrement(index);
-            };
-            options.onQuantityChanged = [guard, index] {
-                if (guard)
-                    guard->subTotalAmountHandler(index);
-            };
+            pos_view::setLineActions(options, pos_view::lineActions(this, owner, index, true));
             return new CartListItemTile(options, *quantity);
         },
         TileGrid::Rebuild::onCountChange);

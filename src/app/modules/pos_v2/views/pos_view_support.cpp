@@ -6,6 +6,8 @@
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/session/session_state.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 namespace pos_view {
@@ -39,6 +41,30 @@ double purchaseCost(const sale_model::ItemLine &line)
         return 0;
     const ProductVariationModel &last = line.product->variationLines->last();
     return last.purchasePriceExc.value_or(0) + last.purchasePriceTax.value_or(0);
+}
+
+LineActions lineActions(QWidget *context, PosV2Controller *controller, qsizetype line,
+                        bool priceAsSheet)
+{
+    QPointer<PosV2Controller> guard = controller;
+    LineActions actions;
+    actions.onTap = [context, guard, line, priceAsSheet] {
+        if (guard)
+            openPriceEditor(context, *guard, line, priceAsSheet);
+    };
+    actions.onIncrement = [guard, line] {
+        if (guard)
+            guard->increment(line);
+    };
+    actions.onDecrement = [guard, line] {
+        if (guard)
+            guard->decrement(line);
+    };
+    actions.onQuantityChanged = [guard, line] {
+        if (guard)
+            guard->subTotalAmountHandler(line);
+    };
+    return actions;
 }
 
 void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet)

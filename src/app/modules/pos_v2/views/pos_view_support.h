@@ -8,6 +8,8 @@
 
 #include <QCoroTask>
 
+#include <functional>
+
 class PosV2Controller;
 class QWidget;
 
@@ -30,6 +32,26 @@ double purchaseCost(const sale_model::ItemLine &line);
 
 // The price editor of a cart line: a dialog on large windows, a bottom sheet on small ones.
 void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet);
+// What touching a cart line's tile does: edit its price, step or retype its quantity. Each does
+// nothing once the controller is gone, since a tile can outlive the bill it was made for.
+struct LineActions
+{
+    std::function<void()> onTap;
+    std::function<void()> onIncrement;
+    std::function<void()> onDecrement;
+    std::function<void()> onQuantityChanged;
+};
+LineActions lineActions(QWidget *context, PosV2Controller *controller, qsizetype line,
+                        bool priceAsSheet);
+// Gives a tile's options (each layout has its own tile) the line's actions.
+template<typename Options>
+void setLineActions(Options &options, LineActions actions)
+{
+    options.onTap = std::move(actions.onTap);
+    options.onIncrement = std::move(actions.onIncrement);
+    options.onDecrement = std::move(actions.onDecrement);
+    options.onQuantityChanged = std::move(actions.onQuantityChanged);
+}
 // The bill discount dialog.
 void openDiscountDialog(QWidget *context, PosV2Controller &controller);
 // "Save Order" / "Update Order": refused with "Already Invoiced" while a sale is edited.

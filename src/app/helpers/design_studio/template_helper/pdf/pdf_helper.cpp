@@ -113,19 +113,6 @@ bool firstChildIs(const TemplateWidgetModelV2 &node, QStringView type)
     return node.children && !node.children->isEmpty() && node.children->first().type == type;
 }
 
-template<typename R>
-const R &recordFor(const TemplateDocument &document, const QString &type, QStringView ownType,
-                   const R &fallback)
-{
-    if (type != ownType)
-        return fallback;
-    const auto *held = std::get_if<std::reference_wrapper<const R>>(&document);
-    if (!held)
-        throw WrongDocumentError(
-            u"A \"%1\" template prints another kind of document"_s.arg(type).toStdString());
-    return held->get();
-}
-
 const SaleModel &saleRecord(const TemplateDocument &document, const QString &type)
 {
     return recordFor(document, type, u"Invoice", sampleSale());
