@@ -134,11 +134,14 @@ private Q_SLOTS:
         QVERIFY(m_fixture->start());
         m_server = &m_fixture->server();
         m_server->onJson(u"GET"_s, u"dayRegister/get"_s, 200, "{\"data\":{\"_id\":\"dr1\"}}");
-        // Sign-in loads the payment accounts in the background; unanswered, its failure toast
-        // would land in whichever test step its reply happens to reach.
+        // Sign-in loads the payment accounts, categories and voucher series in the background;
+        // unanswered, a failure toast would land in whichever test step its reply reaches.
         m_server->onJson(
             u"GET"_s, u"accounts/search/v2"_s, 200,
             R"({"success":true,"data":{"docs":[],"totalDocs":0,"totalPages":1,"page":0,"limit":10}})");
+        m_server->onJson(u"GET"_s, u"category"_s, 200, R"({"success":true,"data":[]})");
+        m_server->onJson(u"GET"_s, u"settings/voucherSeries/get/all"_s, 200,
+                         R"({"success":true,"data":[]})");
         m_store = &m_fixture->store();
         m_session = Container::find<UserstateController>();
         auto prefs =
@@ -478,7 +481,12 @@ private Q_SLOTS:
         QCOMPARE(storedSessions(), expected);
         QVERIFY(!m_store->entries().contains(AuthStorage::isLoginKey));
         QVERIFY(!m_store->entries().contains(AuthStorage::authKeyKey));
-        QVERIFY(m_toasts.isEmpty());
+        // A toast here is most often a background load the fixture left unanswered: name them.
+        QStringList asked;
+        for (const FakeServer::Request &request : m_server->requests())
+            asked << request.method + u' ' + request.path;
+        QVERIFY2(m_toasts.isEmpty(),
+                 qPrintable(m_toasts.texts().join(u" | "_s) + u" after "_s + asked.join(u", "_s)));
 
         // Not at once: the pause comes first.
         QCOMPARE(m_navigator->routes(), QStringList{u"/layout"_s});
