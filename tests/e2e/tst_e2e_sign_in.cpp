@@ -25,6 +25,8 @@
 #include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/pos_services.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/settings_services.h"
 #include "app/helpers/startup_helper.h"
@@ -42,6 +44,10 @@
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
+#include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
+#include "app/modules/pos_v2/views/posv2_search_product_view.h"
+#include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/table_management/views/table_management_view.h"
@@ -55,8 +61,10 @@
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
+#include "app/session/printer_store.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
 #include "app/widgets/buttons/appbar_button.h"
@@ -64,18 +72,23 @@
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
+#include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
+#include "app/widgets/tile_grid.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
+#include "platform/printing/capture_listener.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
@@ -246,6 +259,7 @@ private Q_SLOTS:
     void liveUpdatesSurviveARefusedReconnection();
     void escapeLeavesAPushedPage();
     void voucherReceiptAndSaleOutput();
+    void posCashDrawerKey();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -283,6 +297,9 @@ private:
     bool m_signedIn = false;
     QString m_savedKey;
     std::unique_ptr<ToastRecorder> m_toasts;
+    // The counter's network printer; the program reaches it on the raw port it is configured
+    // with, so it listens from the start, before any print controller opens its connections.
+    CaptureListener m_printer;
 };
 
 MemorySecureStore *TestE2eSignIn::store() const
@@ -344,6 +361,8 @@ void TestE2eSignIn::initTestCase()
     AppConfig config;
     config.baseUrl = m_server.baseUrl();
     config.apiKey = m_server.apiKey();
+    if (m_printer.listen())
+        config.printerPort = m_printer.port();
     AppConfig::setCurrent(config);
 
     startProgram(std::make_unique<MemorySecureStore>());
@@ -1269,6 +1288,81 @@ QString TestE2eSignIn::signInAfterSwitch(const std::function<void()> &switchNow)
         return QString();
     const auto checks = requestsTo(m_server.requests(), u"POST"_s, u"app/verifyLogin"_s);
     return checks.size() == 1 && checks.first().status == 200 ? checks.first().query : QString();
+}
+
+// The visible widget of that type and name in any window (the payment panel and the search page
+// can open over the main window).
+template<typename W>
+static W *visibleAnywhere(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            if (W *found = visibleNamed<W>(top, name))
+                return found;
+    return nullptr;
+}
+
+// At the counter of the wide POS screen, PageUp in the SKU field opens the cash drawer through
+// the counter's network printer, and the cashier is told only once the pulse went out.
+void TestE2eSignIn::posCashDrawerKey()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    QVERIFY2(m_printer.server.isListening(), "no loopback port for the printer");
+    const auto restore = qScopeGuard([] { PrinterStore::instance()->printers.clear(); });
+    SettingsModel settings = session()->settings();
+    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
+    switches.isPosPrinterActive = true;
+    switches.isPdfPrinterActive = false;
+    settings.printer = switches;
+    session()->settings = settings;
+    PrinterModel counter;
+    counter.name = u"Counter"_s;
+    counter.type = u"PrinterType.network"_s;
+    counter.method = 0;
+    counter.isForInvoice = true;
+    counter.address = u"127.0.0.1"_s;
+    PrinterStore::instance()->printers.assign({counter});
+
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    // An earlier step closed the till: the POS leaves at once and asks for the opening balance.
+    if (!DayRegisterStore::instance()->dayRegister().id) {
+        QVERIFY(PageStack::push(u"/pos-v2"_s));
+        DayRegisterBalanceView *opening = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((opening = visibleAnywhere<DayRegisterBalanceView>({})),
+                                 stepWaitMs);
+        QCOMPARE(navigator()->currentRoute(), u"/layout"_s);
+        typeOverField(opening->balanceField()->lineEdit(), u"500"_s);
+        heldClick(opening->saveButton());
+        QTRY_VERIFY2_WITH_TIMEOUT(DayRegisterStore::instance()->dayRegister().id,
+                                  qPrintable(trail()), stepWaitMs);
+    }
+    QVERIFY(PageStack::push(u"/pos-v2"_s));
+    // The layout may be built again (the visit reads the business's layout choice, the window
+    // settles at its width), so the screen is looked up afresh after every wait rather than kept.
+    const auto wide = [this] { return visibleNamed<PosV2MediumScreenView>(currentPage(), {}); };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return wide() && wide()->isLargeVariant() &&
+                            !visibleNamed<QWidget>(wide(), u"busyOverlay"_s);
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+
+    // The shortcuts answer only in the active window, as on a desktop.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    // The drawer: the pulse reaches the printer before the cashier is told it opened.
+    heldClick(wide()->skuField()->lineEdit());
+    QTest::keyClick(wide()->skuField()->lineEdit(), Qt::Key_PageUp);
+    QTRY_VERIFY_WITH_TIMEOUT(m_printer.received.join().contains(QByteArray::fromHex("1b70303330")),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"CashDrawer Open"_s), stepWaitMs);
+
+    QVERIFY(navigator()->pop());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
 // A playground is a test business under the real one. Switching the financial year inside it

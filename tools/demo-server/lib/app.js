@@ -11,6 +11,7 @@ const { bearerToken, findSession, sessionContext } = require('./session');
 const { fail, HttpError } = require('./reply');
 const { createControl } = require('./control');
 const { serveFile, serveSample } = require('./files');
+const { serveProductPicture, attachProductPictures } = require('./product-pictures');
 
 const API_ROOT = '/api/v1/';
 const MAX_BODY_BYTES = 20 * 1024 * 1024;
@@ -149,7 +150,8 @@ function createDemoServer(options, { log = () => {} } = {}) {
         }
         if (req.method === 'GET' && url.pathname.startsWith('/files/')) {
             req.resume();
-            if (!serveFile(store, url.pathname.slice('/files/'.length), res)) {
+            const name = url.pathname.slice('/files/'.length);
+            if (!serveFile(store, name, res) && !serveProductPicture(store, name, res)) {
                 send(res, 404, { success: false, data: null, response: 'Not found' });
             }
             return;
@@ -196,6 +198,7 @@ function createDemoServer(options, { log = () => {} } = {}) {
                 server.once('error', reject);
                 server.listen(port, HOST, () => {
                     server.off('error', reject);
+                    attachProductPictures(store, `http://${HOST}:${server.address().port}`);
                     resolve(server.address().port);
                 });
             });
