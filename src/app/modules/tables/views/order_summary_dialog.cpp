@@ -106,13 +106,13 @@ OrderSummaryCard::OrderSummaryCard(const OrderModel &order, QWidget *parent)
     total.color = ThemeHelper::roles().success;
     SaveButton::Options print;
     print.title = u"Print"_s;
-    print.icon = u"invoice"_s;
+    print.icon = u":/assets/icons/invoice.svg"_s;
     print.onTap = [order] { TablesController::printOrder(order); };
     print.isExpanded = true;
     m_print = new SaveButton(print);
     SaveButton::Options view;
     view.title = u"View"_s;
-    view.icon = u"chevron_right"_s;
+    view.icon = u":/assets/icons/chevron_right.svg"_s;
     view.onTap = [this, order] {
         CustomDialogue::closeWith(this, {});
         TablesController::viewOrder(order);
