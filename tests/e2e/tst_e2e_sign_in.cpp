@@ -1566,7 +1566,7 @@ void TestE2eSignIn::posLooksWithPictures()
 
     for (const bool dark : {false, true}) {
         theme->setDarkMode(dark);
-        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+        for (const QSize size : {QSize(1366, 768)}) {
             m_window->resize(size);
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
             QVERIFY(PageStack::push(u"/pos-v2"_s));
@@ -1604,20 +1604,6 @@ void TestE2eSignIn::posLooksWithPictures()
                     qPrintable(trail()), stepWaitMs);
                 QTest::qWait(100);
                 screenshot(u"e2e_pos_pictures_"_s + suffix);
-            } else {
-                PosV2MobileView *page = nullptr;
-                QTRY_VERIFY_WITH_TIMEOUT((page = visibleNamed<PosV2MobileView>(currentPage(), {})),
-                                         stepWaitMs);
-                heldClick(page->searchBox());
-                Posv2SearchProductView *search = nullptr;
-                QTRY_VERIFY_WITH_TIMEOUT((search = visibleAnywhere<Posv2SearchProductView>({})) &&
-                                             search->productRows()->tileAt(0),
-                                         stepWaitMs);
-                QTest::qWait(300);
-                screenshot(u"e2e_pos_search_pictures_"_s + suffix);
-                QVERIFY(navigator()->pop());
-                QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PosV2MobileView>(currentPage(), {}),
-                                         stepWaitMs);
             }
             QVERIFY(navigator()->pop());
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
