@@ -1,11 +1,13 @@
 #include "app/modules/pos_v2/pos_v2_screens.h"
 
+#include "app/helpers/quick_add_dialogs.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/order_mode.h"
 #include "app/modules/pos_v2/views/payment_viewV2/payment_view_v2.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
@@ -16,6 +18,17 @@
 
 namespace {
 
+// The chooser stays open while the cashier decides, so the visit may have ended by the time a
+// variation comes back; then it is dropped rather than added to a bill that no longer exists.
+QCoro::Task<> chooseVariation(QPointer<PosV2Controller> controller, ProductModel product,
+                              QList<ProductVariationModel> offered)
+{
+    const std::optional<ProductVariationModel> chosen =
+        co_await selectVariationHandlerView(product, std::move(offered));
+    if (chosen && controller)
+        controller->addProductHandler(product, *chosen);
+}
+
 // Every visit's controller is made when "/pos-v2" is shown, so it starts with that route's
 // arguments. A new bill without an open register leaves the screen (once the push that made the
 // controller is over) and opens the register instead.
@@ -25,6 +38,11 @@ void startVisit(PosV2Controller *controller)
                      [controller](bool isDirect, const std::function<void()> &callBack) {
                          showCustomerDialog(*controller, isDirect, callBack);
                      });
+    QObject::connect(
+        controller, &PosV2Controller::selectVariationRequested, controller,
+        [controller](const ProductModel &product, const QList<ProductVariationModel> &offered) {
+            pos_view::run(controller, chooseVariation(controller, product, offered));
+        });
     QObject::connect(controller, &PosV2Controller::paymentPanelRequested, controller,
                      [controller] { showPaymentViewV2(*controller); });
     QObject::connect(controller, &PosV2Controller::saveOrderDialogRequested, controller,

@@ -2,6 +2,7 @@
 #include "app/helpers/pos_list_tiles.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/product_dropdown_search.h"
+#include "app/helpers/select_variation_view.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/pending_screens.h"
@@ -471,6 +472,53 @@ private Q_SLOTS:
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(controller()->cartLines.size(), 1);
         QCOMPARE(controller()->cartLines.at(0).product->id, u"B"_s);
+    }
+
+    // A product stocked at two places asks which line to sell, offers only this place's line and
+    // adds the one taken; the pick is not lost silently.
+    void productWithSeveralLinesAsks()
+    {
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        ProductModel tea = product(u"T"_s, 120);
+        ProductVariationModel here = tea.variationLines->first();
+        here.location = u"L1"_s;
+        ProductVariationModel there = here;
+        there.id = u"V-T2"_s;
+        there.location = u"L2"_s;
+        tea.variationLines = QList{here, there};
+        controller()->productList.assign({tea});
+        QTRY_VERIFY(screen->productGrid()->tileAt(0));
+        QTest::mouseClick(screen->productGrid()->tileAt(0), Qt::LeftButton);
+        SelectVariationView *chooser = nullptr;
+        QTRY_VERIFY((chooser = CustomDialogue::topmost()
+                                   ? CustomDialogue::topmost()->findChild<SelectVariationView *>()
+                                   : nullptr));
+        QCOMPARE(chooser->table()->model()->rowCount(), 1);
+        QAbstractItemView *rows = chooser->table()->view();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualRect(rows->model()->index(0, 0)).center());
+        QTRY_COMPARE(controller()->cartLines.size(), 1);
+        QCOMPARE(controller()->cartLines.at(0).variationId->id, here.id);
+    }
+
+    // Tapping a category redraws the column under the tapped cell; the tap still selects it.
+    void categoryTap()
+    {
+        auto *inventory = new InventryController;
+        Container::put(inventory, {.tag = {}, .permanent = true});
+        CategoryModel drinks;
+        drinks.id = u"C1"_s;
+        drinks.name = u"Drinks"_s;
+        CategoryModel snacks;
+        snacks.id = u"C2"_s;
+        snacks.name = u"Snacks"_s;
+        inventory->categories.assign({drinks, snacks});
+        QVERIFY(open({1366, 768}));
+        auto *screen = shown<PosV2MediumScreenView>();
+        QTRY_VERIFY(screen->categoryList()->tileAt(1));
+        QTest::mouseClick(screen->categoryList()->tileAt(1), Qt::LeftButton);
+        QTRY_COMPARE(controller()->selectedCategoryIndex(), 1);
     }
 
     // Amounts in the plain decimal form on the large screens and with two decimals on the

@@ -236,9 +236,11 @@ QWidget *PosV2MediumScreenView::categoriesColumn()
                                                                : ThemeHelper::roles().text);
         QPointer<PosV2Controller> owner = m_controller;
         const int at = int(index);
+        // The tap redraws this column, which can end this button and so this handler while the
+        // handler starts: nothing of it is read once the load has begun.
         options.onTap = [owner, at] {
-            if (owner)
-                pos_view::run(owner.data(), owner->categoryApiHandler(at));
+            if (PosV2Controller *controller = owner.data())
+                pos_view::run(controller, controller->categoryApiHandler(at));
         };
         return new IconButtonV2(options);
     });
