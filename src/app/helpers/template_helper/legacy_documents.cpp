@@ -65,12 +65,20 @@ template<typename Document>
 InvoiceDesign rollOrContinued(const Shared<Document> &shared, bool roll,
                               const pdf::PageFormat &format, const RenderPage &base)
 {
-    pdf::Document document;
-    if (roll)
-        v2::addRollPage(document, format, base, nodesOf(shared));
-    else
-        v2::addContinuedPages(document, format, base, nodesOf(shared));
-    return v2::writeDocument(document, shared->templateModel);
+    return v2::writeRollOrContinued(roll, format, base, nodesOf(shared), shared->templateModel);
+}
+
+// A voucher's or purchase's pages: on a roll, or paged as `paging` counts them.
+template<typename Document, typename Paging>
+InvoiceDesign pagedDesign(const DocumentSnapshot<Document> &snapshot, Paging paging)
+{
+    const TableStylesDocument styles;
+    auto shared = std::make_shared<const DocumentSnapshot<Document>>(snapshot);
+    const TemplateModel &t = shared->templateModel;
+    const InvoicePaging counted = paging(t, shared->document);
+    const pdf::PageFormat format =
+        counted.roll ? design_studio::rollFormat(t) : design_studio::pagedFormat(t);
+    return rollOrContinued(shared, counted.roll, format, basePage(t, counted));
 }
 
 // Reads the session on the UI thread, warns about a payment QR code that has no UPI id to pay
@@ -148,24 +156,12 @@ InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
 
 InvoiceDesign buildDesign(const VoucherSnapshot &snapshot)
 {
-    const TableStylesDocument styles;
-    auto shared = std::make_shared<const VoucherSnapshot>(snapshot);
-    const TemplateModel &t = shared->templateModel;
-    const InvoicePaging paging = design_studio::voucherPaging(t, shared->document);
-    const pdf::PageFormat format =
-        paging.roll ? design_studio::rollFormat(t) : design_studio::pagedFormat(t);
-    return rollOrContinued(shared, paging.roll, format, basePage(t, paging));
+    return pagedDesign(snapshot, design_studio::voucherPaging);
 }
 
 InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
 {
-    const TableStylesDocument styles;
-    auto shared = std::make_shared<const PurchaseSnapshot>(snapshot);
-    const TemplateModel &t = shared->templateModel;
-    const InvoicePaging paging = design_studio::purchasePaging(t, shared->document);
-    const pdf::PageFormat format =
-        paging.roll ? design_studio::rollFormat(t) : design_studio::pagedFormat(t);
-    return rollOrContinued(shared, paging.roll, format, basePage(t, paging));
+    return pagedDesign(snapshot, design_studio::purchasePaging);
 }
 
 InvoiceDesign buildDesign(const KotSnapshot &snapshot)

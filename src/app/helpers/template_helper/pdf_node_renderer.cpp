@@ -184,25 +184,10 @@ pdf::ElementPtr container(const TemplateWidgetModel &node, const TemplateDocumen
                        (node.isTaxPage.value_or(false) && isAfterItemPages(page));
     if (!shown)
         return emptyElement();
-    auto box = std::make_shared<pdf::Box>();
-    box->margin = QMarginsF(node.leftMargin.value_or(0), node.topMargin.value_or(0),
-                            node.rightMargin.value_or(0), node.bottomMargin.value_or(0));
-    box->padding = QMarginsF(node.leftPadding.value_or(0), node.topPadding.value_or(0),
-                             node.rightPadding.value_or(0), node.bottomPadding.value_or(0));
-    box->height = node.fullHeight.value_or(false) ? std::optional(pdf::infinity) : node.height;
-    box->width = node.fullWidth.value_or(false) ? std::optional(pdf::infinity) : node.width;
-    box->decoration.fill = colorOr(node.fillColor, node, u"fillColor"_s, QColor());
-    box->decoration.radius = node.borderRadius.value_or(0);
+    const QColor fill = colorOr(node.fillColor, node, u"fillColor"_s, QColor());
     const QColor color = colorOr(node.color, node, u"color"_s, Qt::black);
-    // Without a width the designer drew the top and right sides a point wide and the others not
-    // at all.
-    auto side = [&](const std::optional<bool> &flag, double unsetWidth) {
-        return borderSide(flag.value_or(true), node.boarderWidth.value_or(unsetWidth), color);
-    };
-    box->decoration.left = side(node.leftBorder, 0);
-    box->decoration.top = side(node.topBorder, 1);
-    box->decoration.right = side(node.rightBorder, 1);
-    box->decoration.bottom = side(node.bottomBorder, 0);
+    // The designer drew a side whose flag is unset.
+    auto box = containerBox(node, fill, color, true);
     box->child = std::move(child);
     return box;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-// Reading a version-2 table back: the texts of its element tree, cell by cell, its laid-out row
-// heights, and the text pdftotext finds once it is written to a PDF (checked by qpdf first).
+// Reading what a node renderer drew back: the texts of its element tree, a table's cell by cell
+// and its laid-out row heights, the shapes both renderers draw alike, and the text pdftotext
+// finds once it is written to a PDF (checked by qpdf first).
 
 #include "app/utils/pdf/pdf_document.h"
 #include "app/utils/pdf/pdf_table.h"
 #include "app/utils/pdf/pdf_text.h"
-#include "support/outside_readers.h"
 
-#include <QFile>
+#include "../template_helper/pdf_read_back.h"
+
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -70,6 +72,26 @@ inline std::vector<double> rowHeights(const pdf::ElementPtr &element, double wid
     return table->rowHeights();
 }
 
+// Draws nothing and takes no room.
+inline bool isNothing(const pdf::ElementPtr &e)
+{
+    const auto *box = dynamic_cast<const pdf::Box *>(e.get());
+    return box && !box->child && box->width == 0.0 && box->height == 0.0 &&
+           box->decoration.isEmpty();
+}
+
+// A dashed line: `dashes` boxes filled in `color`, spread from end to end.
+inline void compareDashes(const pdf::ElementPtr &element, int dashes, QColor color)
+{
+    const auto line = std::dynamic_pointer_cast<pdf::Flex>(element);
+    QVERIFY(line);
+    QCOMPARE(line->mainAxisAlignment, pdf::MainAxisAlignment::spaceBetween);
+    QCOMPARE(int(line->children.size()), dashes);
+    const auto *dash = dynamic_cast<const pdf::Box *>(line->children.front().get());
+    QVERIFY(dash);
+    QCOMPARE(dash->decoration.fill, color);
+}
+
 // Each element on a page of its own, written out, checked by qpdf and read back page by page
 // with pdftotext -layout. A failure comes back as the only "page", naming the fault.
 inline QStringList pagesText(const std::vector<pdf::ElementPtr> &elements,
@@ -81,26 +103,15 @@ inline QStringList pagesText(const std::vector<pdf::ElementPtr> &elements,
         document.addPage(format, [element](int, int) { return element; });
     const QByteArray bytes = document.write();
     const QString path = dir.filePath(QStringLiteral("table.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!pdf_read_back::saved(bytes, path))
         return {QStringLiteral("not written")};
-    file.close();
-    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-    if (!qpdf.isEmpty()) {
+    if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
         const outside_readers::Run check =
-            outside_readers::run(qpdf, {QStringLiteral("--check"), path});
+            pdf_read_back::tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
         if (!check.ok)
             return {QStringLiteral("qpdf: ") + check.error};
     }
-    QStringList pages =
-        QString::fromUtf8(
-            outside_readers::run(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                                 {QStringLiteral("-layout"), path, QStringLiteral("-")})
-                .out)
-            .split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
+    return pdf_read_back::pagesText(path);
 }
 
 } // namespace pdf_table_probe

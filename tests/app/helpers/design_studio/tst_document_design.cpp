@@ -1,3 +1,4 @@
+#include "../template_helper/document_pages.h"
 #include "../template_helper/template_test_support.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/transaction_model.h"
@@ -10,7 +11,6 @@
 #include <QBuffer>
 #include <QCoro/QCoroTask>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,22 +25,12 @@ namespace document_design_test {
 
 using namespace design_studio;
 using namespace design_studio::invoice_v2;
+using namespace document_pages;
+using namespace pdf_read_back;
+using template_test::jobSheetOf;
 using template_test::kotOf;
 using template_test::purchaseOf;
 using template_test::voucherOf;
-
-enum class Kind { jobSheet, voucher, purchase, kot };
-
-QString typeOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::jobSheet: return u"JobSheet"_s;
-    case Kind::voucher: return u"Voucher"_s;
-    case Kind::purchase: return u"PurchaseVoucher"_s;
-    case Kind::kot: return u"KOT"_s;
-    }
-    return {};
-}
 
 // A heading and a table of serial numbers: which lines a page lists is read back from them.
 constexpr const char *serialTable = R"([
@@ -63,20 +53,6 @@ TemplateModel templateOf(const QString &type, std::optional<QString> format,
     return t;
 }
 
-// `complaints` comma-separated complaints; none leaves the text absent.
-JobSheetModel jobSheetOf(int complaints)
-{
-    JobSheetModel j;
-    j.jobSheetNo = u"JS-7"_s;
-    if (complaints > 0) {
-        QStringList pieces;
-        for (int i = 1; i <= complaints; ++i)
-            pieces << u"fault %1"_s.arg(i);
-        j.problemReportedByTheCustomer = pieces.join(u", "_s);
-    }
-    return j;
-}
-
 template<typename Document>
 InvoiceDesign written(TemplateModel t, Document document)
 {
@@ -93,6 +69,7 @@ InvoiceDesign written(TemplateModel t, Document document)
 InvoiceDesign designOf(Kind kind, const TemplateModel &t, int count, int summaryRows = 0)
 {
     switch (kind) {
+    case Kind::invoice: break; // the version-2 invoice takes its own snapshot
     case Kind::jobSheet: return written(t, jobSheetOf(count));
     case Kind::voucher: return written(t, voucherOf(count));
     case Kind::purchase: return written(t, purchaseOf(count, summaryRows));
@@ -138,13 +115,6 @@ QList<BarcodeItemModel> productLabels(int items)
     return labels;
 }
 
-// A word pdftotext -bbox found, with its box in points.
-struct Word
-{
-    QString text;
-    QRectF box;
-};
-
 // Row by row from the top, left to right within a row (pdftotext may read a grid by columns).
 bool readingOrder(const Word &a, const Word &b)
 {
@@ -159,101 +129,16 @@ class TestDocumentDesign : public QObject
 
     QTemporaryDir m_dir;
 
-    QString saved(const QByteArray &bytes, const QString &name)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return path;
-    }
-
-    static outside_readers::Run tool(const QString &name, const QStringList &arguments)
-    {
-        return outside_readers::run(QStandardPaths::findExecutable(name), arguments);
-    }
-
-    // Page sizes as pdfinfo reads them, in points.
-    static QList<QSizeF> pageSizes(const QString &path)
-    {
-        const QString info =
-            QString::fromUtf8(tool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"999"_s, path}).out);
-        QList<QSizeF> sizes;
-        static const QRegularExpression size(u"Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"_s);
-        for (auto it = size.globalMatch(info); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-        }
-        return sizes;
-    }
-
-    static QStringList pagesText(const QString &path)
-    {
-        QStringList pages =
-            QString::fromUtf8(tool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
-
-    // The words of each page with their boxes.
-    static QList<QList<Word>> pageWords(const QString &path)
-    {
-        const QString html =
-            QString::fromUtf8(tool(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
-        QList<QList<Word>> pages;
-        static const QRegularExpression item(
-            uR"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
-        for (auto it = item.globalMatch(html); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (m.captured(0).startsWith(u"<page"_s)) {
-                pages.append(QList<Word>());
-                continue;
-            }
-            if (pages.isEmpty())
-                continue;
-            const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-            const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-            pages.last().append({m.captured(5), QRectF(topLeft, bottomRight)});
-        }
-        return pages;
-    }
-
-    // The serial numbers a page's table lists: the lines that hold a number and nothing else.
-    static QList<int> serials(const QString &page)
-    {
-        QList<int> found;
-        static const QRegularExpression alone(u"^\\s*(\\d+)\\s*$"_s,
-                                              QRegularExpression::MultilineOption);
-        for (auto it = alone.globalMatch(page); it.hasNext();)
-            found << it.next().captured(1).toInt();
-        return found;
-    }
-
-    static QList<int> range(int first, int last)
-    {
-        QList<int> numbers;
-        for (int n = first; n <= last; ++n)
-            numbers << n;
-        return numbers;
-    }
-
-    // Writes the file, checks it with qpdf and returns its path.
     QString checked(const InvoiceDesign &result, const QString &name)
     {
-        if (!result.ok())
-            return {};
-        const QString path = saved(result.bytes, name);
-        const outside_readers::Run check = tool(u"qpdf"_s, {u"--check"_s, path});
-        return check.ok ? path : QString();
+        return document_pages::checked(result, m_dir, name);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *needed : {"pdfinfo", "pdftotext", "qpdf"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
-                QSKIP("poppler-utils and qpdf are needed");
+        if (toolsMissing())
+            QSKIP("poppler-utils and qpdf are needed");
         // The picture cache goes to the test's own documents folder.
         QStandardPaths::setTestModeEnabled(true);
         PdfAssetStore::instance()->reset();
@@ -355,31 +240,16 @@ private Q_SLOTS:
 
         const QList<QSizeF> sizes = pageSizes(path);
         QCOMPARE(sizes.size(), ends.size());
-        for (const QSizeF &s : sizes) {
-            QVERIFY2(qAbs(s.width() - size.width()) < 0.01, qPrintable(QString::number(s.width())));
-            if (size.height() > 0)
-                QVERIFY2(qAbs(s.height() - size.height()) < 0.01,
-                         qPrintable(QString::number(s.height())));
-        }
+        compareSizes(sizes, size);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList texts = pagesText(path);
-        QCOMPARE(texts.size(), ends.size());
-        static const QRegularExpression footer(u"(Page \\d+ of \\d+)( +Continued\\.\\.\\.)?"_s);
+        QCOMPARE(texts.size(), listed.size());
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            const QString &text = texts[i];
-            QVERIFY2(text.contains(u"Heading"_s), qPrintable(text));
-            QCOMPARE(serials(text), listed[i]);
-            if (ends[i].startsWith(u"Page"_s)) {
-                const QStringList both = ends[i].split(u'|');
-                const QRegularExpressionMatch m = footer.match(text);
-                QVERIFY2(m.hasMatch(), qPrintable(text));
-                QCOMPARE(m.captured(1), both[0]);
-                QCOMPARE(m.captured(2).trimmed(), both[1]);
-                QVERIFY(!text.contains(u"continued..."_s));
-                continue;
-            }
-            QVERIFY2(!footer.match(text).hasMatch(), qPrintable(text));
-            QCOMPARE(text.contains(u"continued..."_s), !ends[i].isEmpty());
+            QVERIFY2(texts[i].contains(u"Heading"_s), qPrintable(texts[i]));
+            QCOMPARE(serials(texts[i]), listed[i]);
         }
+        compareEnds(texts, ends);
     }
 
     // "continued..." sits at the right edge of the content, under the page's nodes.
@@ -424,19 +294,13 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(double, width);
         QFETCH(double, right);
-        const TemplateModel t = templateOf(typeOf(kind), format, R"([
-            {"id":"a","type":"row","xAlignment":"Start","children":[
-                {"id":"l","type":"text","title":"LEFT"}]},
-            {"id":"b","type":"row","xAlignment":"End","children":[
-                {"id":"r","type":"text","title":"RIGHT"}]}])");
+        const TemplateModel t = templateOf(typeOf(kind), format, leftAndRight);
         const InvoiceDesign result = designOf(kind, t, 1);
         const QString path = checked(result, u"margins.pdf"_s);
         QVERIFY2(!path.isEmpty(), qPrintable(result.error));
         const QList<QList<Word>> pages = pageWords(path);
         QCOMPARE(pages.size(), 1);
-        QHash<QString, QRectF> boxes;
-        for (const Word &w : pages[0])
-            boxes.insert(w.text, w.box);
+        const QHash<QString, QRectF> boxes = boxesOf(pages[0]);
         QVERIFY(boxes.contains(u"LEFT"_s) && boxes.contains(u"RIGHT"_s));
         QVERIFY2(qAbs(boxes[u"LEFT"_s].left() - 10) < 1.5,
                  qPrintable(QString::number(boxes[u"LEFT"_s].left())));
@@ -511,12 +375,9 @@ private Q_SLOTS:
 
         const QList<QSizeF> sizes = pageSizes(path);
         QCOMPARE(sizes.size(), labels.size());
-        for (const QSizeF &s : sizes) {
-            QVERIFY2(qAbs(s.width() - size.width()) < 0.01, qPrintable(QString::number(s.width())));
-            if (size.height() > 0)
-                QVERIFY2(qAbs(s.height() - size.height()) < 0.01,
-                         qPrintable(QString::number(s.height())));
-        }
+        compareSizes(sizes, size);
+        if (QTest::currentTestFailed())
+            return;
         const QList<QList<Word>> pages = pageWords(path);
         QCOMPARE(pages.size(), labels.size());
         for (qsizetype p = 0; p < pages.size(); ++p) {

@@ -3,11 +3,10 @@
 #include "app/helpers/template_values/document_table_values.h"
 #include "app/utils/pdf/pdf_document.h"
 #include "app/utils/pdf/pdf_table.h"
-#include "support/outside_readers.h"
+#include "pdf_table_probe.h"
 #include "support/test_main.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +15,9 @@ namespace document_tables_test {
 
 using design_studio::PdfTableHelper;
 using Node = TemplateWidgetModelV2;
+using pdf_table_probe::asTable;
+using pdf_table_probe::pagesText;
+using pdf_table_probe::rowTexts;
 
 Node column(const QString &title, const QString &value, double width = 1)
 {
@@ -127,38 +129,6 @@ Node jobSheetTable(QList<Node> styles = {})
     return t;
 }
 
-// The texts of an element tree, in drawing order.
-void collect(const pdf::ElementPtr &element, QStringList &out)
-{
-    if (!element)
-        return;
-    if (auto text = std::dynamic_pointer_cast<pdf::Text>(element))
-        out.append(text->text);
-    else if (auto flex = std::dynamic_pointer_cast<pdf::Flex>(element))
-        for (const auto &child : flex->children)
-            collect(child, out);
-    else if (auto box = std::dynamic_pointer_cast<pdf::Box>(element))
-        collect(box->child, out);
-}
-
-std::shared_ptr<pdf::Table> asTable(const pdf::ElementPtr &element)
-{
-    return std::dynamic_pointer_cast<pdf::Table>(element);
-}
-
-// One row's cells, a cell's non-empty lines joined by "|".
-QStringList rowTexts(const pdf::ElementPtr &element, std::size_t row)
-{
-    QStringList cells;
-    for (const auto &cell : asTable(element)->rows.at(row).cells) {
-        QStringList lines;
-        collect(cell.child, lines);
-        lines.removeAll(QString());
-        cells.append(lines.join(u'|'));
-    }
-    return cells;
-}
-
 // The heights of a row's empty boxes, cell by cell.
 QList<double> boxHeights(const pdf::ElementPtr &element, std::size_t row)
 {
@@ -173,37 +143,6 @@ QList<double> boxHeights(const pdf::ElementPtr &element, std::size_t row)
 class TestDocumentTables : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-
-    // The tables printed one a page, read back through pdftotext -layout after a qpdf check.
-    QStringList pagesText(const std::vector<pdf::ElementPtr> &tables,
-                          pdf::PageFormat format = pdf::PageFormat::a4())
-    {
-        pdf::Document document;
-        for (const pdf::ElementPtr &table : tables)
-            document.addPage(format, [table](int, int) { return table; });
-        const QByteArray bytes = document.write();
-        const QString path = m_dir.filePath(u"table.pdf"_s);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {u"not written"_s};
-        file.close();
-        const QString qpdf = QStandardPaths::findExecutable(u"qpdf"_s);
-        if (!qpdf.isEmpty()) {
-            const outside_readers::Run check = outside_readers::run(qpdf, {u"--check"_s, path});
-            if (!check.ok)
-                return {u"qpdf: "_s + check.error};
-        }
-        QStringList pages =
-            QString::fromUtf8(outside_readers::run(QStandardPaths::findExecutable(u"pdftotext"_s),
-                                                   {u"-layout"_s, path, u"-"_s})
-                                  .out)
-                .split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
 
     // The printed rows of a page that start with a serial number, blanks squeezed.
     static QStringList printedRows(const QString &page)

@@ -1,3 +1,4 @@
+#include "../template_helper/document_pages.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/design_studio/helper/image_helper.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
@@ -11,7 +12,6 @@
 #include <QBuffer>
 #include <QCoro/QCoroTask>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,6 +23,7 @@ namespace invoice_design_test {
 
 using namespace design_studio;
 using namespace design_studio::invoice_v2;
+using namespace pdf_read_back;
 
 // A header text, a line, a QR code of nothing and a box for the summary pages only.
 constexpr const char *nodes = R"([
@@ -72,47 +73,17 @@ class TestInvoiceDesign : public QObject
 
     QTemporaryDir m_dir;
 
-    QString saved(const QByteArray &bytes, const QString &name = u"invoice.pdf"_s)
+    // The file written and checked by qpdf, or empty with the reason logged.
+    QString saved(const InvoiceDesign &result, const QString &name = u"invoice.pdf"_s)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return path;
-    }
-
-    static outside_readers::Run tool(const QString &name, const QStringList &arguments)
-    {
-        return outside_readers::run(QStandardPaths::findExecutable(name), arguments);
-    }
-
-    // Page sizes as pdfinfo reads them, "595.28 x 841.89" each.
-    static QStringList pageSizes(const QString &path)
-    {
-        const QString info =
-            QString::fromUtf8(tool(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"99"_s, path}).out);
-        QStringList sizes;
-        static const QRegularExpression size(u"Page +\\d+ size: +([\\d.]+ x [\\d.]+)"_s);
-        for (auto it = size.globalMatch(info); it.hasNext();)
-            sizes << it.next().captured(1);
-        return sizes;
-    }
-
-    static QStringList pagesText(const QString &path)
-    {
-        QStringList pages =
-            QString::fromUtf8(tool(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
+        return document_pages::checked(result, m_dir, name);
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *needed : {"pdfinfo", "pdftotext", "qpdf"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
-                QSKIP("poppler-utils and qpdf are needed");
+        if (toolsMissing())
+            QSKIP("poppler-utils and qpdf are needed");
         // The picture cache goes to the test's own documents folder.
         QStandardPaths::setTestModeEnabled(true);
         PdfAssetStore::instance()->reset();
@@ -173,18 +144,14 @@ private Q_SLOTS:
         t.isHsnSummary = true;
         const InvoiceDesign result = design(t, saleOf(lines, summaryRows));
         QVERIFY2(result.ok(), qPrintable(result.error));
-        const QString path = saved(result.bytes);
-        const outside_readers::Run check = tool(u"qpdf"_s, {u"--check"_s, path});
-        QVERIFY2(check.ok, qPrintable(check.error));
+        const QString path = saved(result);
+        QVERIFY(!path.isEmpty());
 
-        const QStringList sizes = pageSizes(path);
+        const QList<QSizeF> sizes = pageSizes(path);
         QCOMPARE(sizes.size(), footers.size());
-        for (const QString &s : sizes) {
-            const QStringList sides = s.split(u" x "_s);
-            QVERIFY2(qAbs(sides[0].toDouble() - size.width()) < 0.01, qPrintable(s));
-            if (size.height() > 0)
-                QVERIFY2(qAbs(sides[1].toDouble() - size.height()) < 0.01, qPrintable(s));
-        }
+        document_pages::compareSizes(sizes, size);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList texts = pagesText(path);
         QCOMPARE(texts.size(), footers.size());
         for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -213,26 +180,16 @@ private Q_SLOTS:
     {
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
-        const TemplateModel t = templateOf(u"Roll57"_s, R"([
-            {"id":"a","type":"row","xAlignment":"Start","children":[
-                {"id":"l","type":"text","title":"LEFT"}]},
-            {"id":"b","type":"row","xAlignment":"End","children":[
-                {"id":"r","type":"text","title":"RIGHT"}]}])");
+        const TemplateModel t = templateOf(u"Roll57"_s, document_pages::leftAndRight);
         const InvoiceDesign result = design(t, saleOf(1));
         QVERIFY2(result.ok(), qPrintable(result.error));
-        const QString path = saved(result.bytes, u"roll.pdf"_s);
-        const QString html =
-            QString::fromUtf8(tool(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
-        static const QRegularExpression word(
-            uR"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">(\w+)</word>)re"_s);
-        QHash<QString, QPair<double, double>> spans;
-        for (auto it = word.globalMatch(html); it.hasNext();) {
-            const auto m = it.next();
-            spans.insert(m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()});
-        }
-        QVERIFY2(spans.contains(u"LEFT"_s) && spans.contains(u"RIGHT"_s), qPrintable(html));
-        QVERIFY(qAbs(spans[u"LEFT"_s].first - 10) < 1.5);
-        QVERIFY(qAbs(spans[u"RIGHT"_s].second - (161.57 - 35)) < 1.5);
+        const QString path = saved(result, u"roll.pdf"_s);
+        const QList<QList<Word>> pages = pageWords(path);
+        QCOMPARE(pages.size(), 1);
+        const QHash<QString, QRectF> boxes = boxesOf(pages[0]);
+        QVERIFY(boxes.contains(u"LEFT"_s) && boxes.contains(u"RIGHT"_s));
+        QVERIFY(qAbs(boxes[u"LEFT"_s].left() - 10) < 1.5);
+        QVERIFY(qAbs(boxes[u"RIGHT"_s].right() - (161.57 - 35)) < 1.5);
     }
 
     void qrCodeReadsBack()
@@ -242,7 +199,7 @@ private Q_SLOTS:
                 QSKIP("pdftoppm and zbarimg are needed");
         const InvoiceDesign result = design(templateOf(u"A4"_s), saleOf(1));
         QVERIFY2(result.ok(), qPrintable(result.error));
-        const QString path = saved(result.bytes, u"qr.pdf"_s);
+        const QString path = saved(result, u"qr.pdf"_s);
         const QString image = m_dir.filePath(u"qr"_s);
         QVERIFY(
             tool(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, u"-singlefile"_s, path, image}).ok);
@@ -262,7 +219,7 @@ private Q_SLOTS:
             {"id":"b","type":"text","title":"lost","textFont":"No Such Font"}])");
         const InvoiceDesign result = design(t, saleOf(1));
         QVERIFY2(result.ok(), qPrintable(result.error));
-        const QString path = saved(result.bytes, u"fonts.pdf"_s);
+        const QString path = saved(result, u"fonts.pdf"_s);
         const QString fonts = QString::fromUtf8(tool(u"pdffonts"_s, {path}).out);
         const QStringList rows = fonts.split(u'\n').filter(u"DejaVuSansMono"_s);
         QVERIFY2(!rows.isEmpty(), qPrintable(fonts));
@@ -298,7 +255,7 @@ private Q_SLOTS:
             sale.taxData->taxIdSummary[i].taxId = u"H%1X"_s.arg(i + 1, 2, 10, QChar(u'0'));
         const InvoiceDesign result = design(t, sale);
         QVERIFY2(result.ok(), qPrintable(result.error));
-        const QStringList pages = pagesText(saved(result.bytes, u"tables.pdf"_s));
+        const QStringList pages = pagesText(saved(result, u"tables.pdf"_s));
         QCOMPARE(pages.size(), 6);
         for (int page = 0; page < 3; ++page) {
             QVERIFY2(pages[page].contains(u"Round off"_s) && pages[page].contains(u"0.40"_s),
@@ -352,7 +309,7 @@ private Q_SLOTS:
             server.clearRequests();
             const InvoiceDesign result = QCoro::waitFor(getInvoiceDesign(t, saleOf(1)));
             QVERIFY2(result.ok(), qPrintable(result.error));
-            const QString path = saved(result.bytes, u"pictures.pdf"_s);
+            const QString path = saved(result, u"pictures.pdf"_s);
             const QStringList images =
                 QString::fromUtf8(tool(u"pdfimages"_s, {u"-list"_s, path}).out)
                     .split(u'\n', Qt::SkipEmptyParts)

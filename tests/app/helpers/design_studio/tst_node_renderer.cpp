@@ -4,6 +4,7 @@
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_image.h"
 #include "app/utils/pdf/pdf_text.h"
+#include "pdf_table_probe.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace node_renderer_test {
 
 using namespace design_studio;
+using pdf_table_probe::compareDashes;
+using pdf_table_probe::isNothing;
 
 TemplateWidgetModelV2 node(const char *json)
 {
@@ -33,14 +36,6 @@ pdf::ElementPtr render(const TemplateWidgetModelV2 &n, const SaleModel &sale,
                        const RenderPage &page = invoicePage(), const RenderAssets &assets = {})
 {
     return TemplatePdfHelper::getWidgetFromJson(n, std::cref(sale), page, assets);
-}
-
-// An element that draws nothing and takes no room.
-bool isNothing(const pdf::ElementPtr &e)
-{
-    const auto *box = dynamic_cast<const pdf::Box *>(e.get());
-    return box && !box->child && box->width == 0.0 && box->height == 0.0 &&
-           box->decoration.isEmpty();
 }
 
 QString textOf(const pdf::ElementPtr &e)
@@ -94,14 +89,7 @@ private Q_SLOTS:
         QFETCH(int, dashes);
         QFETCH(QColor, color);
         const SaleModel sale;
-        const auto line = std::dynamic_pointer_cast<pdf::Flex>(
-            render(node(json), sale, invoicePage(0, 1, format)));
-        QVERIFY(line);
-        QCOMPARE(line->mainAxisAlignment, pdf::MainAxisAlignment::spaceBetween);
-        QCOMPARE(int(line->children.size()), dashes);
-        const auto *dash = dynamic_cast<const pdf::Box *>(line->children.front().get());
-        QVERIFY(dash);
-        QCOMPARE(dash->decoration.fill, color);
+        compareDashes(render(node(json), sale, invoicePage(0, 1, format)), dashes, color);
     }
 
     void containerBorders_data()

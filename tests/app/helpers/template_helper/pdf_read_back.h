@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QRegularExpression>
@@ -30,13 +31,17 @@ inline bool toolsMissing()
     return false;
 }
 
+inline bool saved(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Writes the bytes to `path` and checks them with qpdf; the error, or empty when sound.
 inline QString savedAndChecked(const QByteArray &bytes, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!saved(bytes, path))
         return QStringLiteral("not written");
-    file.close();
     const outside_readers::Run check =
         tool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
     return check.ok ? QString() : check.error;
@@ -98,6 +103,15 @@ inline QList<QList<Word>> pageWords(const QString &path)
                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return pages;
+}
+
+// A page's words by their text; of a word found twice, the last one's box.
+inline QHash<QString, QRectF> boxesOf(const QList<Word> &words)
+{
+    QHash<QString, QRectF> boxes;
+    for (const Word &w : words)
+        boxes.insert(w.text, w.box);
+    return boxes;
 }
 
 } // namespace pdf_read_back

@@ -7,6 +7,7 @@
 
 #include "app/core/container.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/job_sheet_model.h"
 #include "app/data/models/kot_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
@@ -191,6 +192,20 @@ inline PurchaseModel purchaseOf(int lines, int summaryRows)
     }
     p.taxData = taxSummary(summaryRows);
     return p;
+}
+
+// A job sheet of `complaints` comma-separated complaints; none leaves the text absent.
+inline JobSheetModel jobSheetOf(int complaints)
+{
+    JobSheetModel j;
+    j.jobSheetNo = QStringLiteral("JS-7");
+    if (complaints > 0) {
+        QStringList pieces;
+        for (int i = 1; i <= complaints; ++i)
+            pieces << QStringLiteral("fault %1").arg(i);
+        j.problemReportedByTheCustomer = pieces.join(QStringLiteral(", "));
+    }
+    return j;
 }
 
 // A ticket of one each of "Dish 1" … "Dish <items>".

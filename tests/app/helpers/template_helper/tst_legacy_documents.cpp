@@ -4,7 +4,7 @@
 #include "app/helpers/template_helper/legacy_documents.h"
 #include "app/helpers/template_helper/template_dispatch.h"
 #include "app/session/pdf_asset_store.h"
-#include "pdf_read_back.h"
+#include "document_pages.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 #include "template_test_support.h"
@@ -23,33 +23,14 @@ using namespace Qt::StringLiterals;
 namespace legacy_documents_test {
 
 using namespace template_v1;
+using namespace document_pages;
 using namespace pdf_read_back;
+using template_test::jobSheetOf;
 using template_test::kotOf;
 using template_test::purchaseOf;
 using template_test::voucherOf;
 
-enum class Kind { invoice, jobSheet, voucher, purchase, kot };
-
-QString typeOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::invoice: return u"Invoice"_s;
-    case Kind::jobSheet: return u"JobSheet"_s;
-    case Kind::voucher: return u"Voucher"_s;
-    case Kind::purchase: return u"PurchaseVoucher"_s;
-    case Kind::kot: return u"KOT"_s;
-    }
-    return {};
-}
-
 constexpr const char *headingOnly = R"([{"id":"h","type":"text","title":"Heading"}])";
-
-// A word at each end of the content's width, one line apart.
-constexpr const char *leftAndRight = R"([
-    {"id":"a","type":"row","xAlignment":"Start","children":[
-        {"id":"l","type":"text","title":"LEFT"}]},
-    {"id":"b","type":"row","xAlignment":"End","children":[
-        {"id":"r","type":"text","title":"RIGHT"}]}])";
 
 TemplateModel templateOf(Kind kind, std::optional<QString> format, const char *json = headingOnly)
 {
@@ -69,17 +50,6 @@ SaleModel saleOf(int lines, int summaryRows)
     s.gstType = u"LGST"_s;
     s.taxData = template_test::taxSummary(summaryRows);
     return s;
-}
-
-JobSheetModel jobSheetOf(int complaints)
-{
-    JobSheetModel j;
-    j.jobSheetNo = u"JS-7"_s;
-    QStringList pieces;
-    for (int i = 1; i <= complaints; ++i)
-        pieces << u"fault %1"_s.arg(i);
-    j.problemReportedByTheCustomer = pieces.join(u", "_s);
-    return j;
 }
 
 template<typename Document>
@@ -106,45 +76,15 @@ InvoiceDesign designOf(Kind kind, const TemplateModel &t, int count, int summary
     return {};
 }
 
-// The lines a page's table lists: the lines that hold a number and nothing else, or the name of
-// a ticket's dish or a voucher's payee ("Dish 11", "Payee 6").
-QList<int> serials(const QString &page)
-{
-    QList<int> found;
-    static const QRegularExpression alone(u"^\\s*(?:Dish |Payee )?(\\d+)\\s*$"_s,
-                                          QRegularExpression::MultilineOption);
-    for (auto it = alone.globalMatch(page); it.hasNext();)
-        found << it.next().captured(1).toInt();
-    return found;
-}
-
-QList<int> range(int first, int last)
-{
-    QList<int> numbers;
-    for (int n = first; n <= last; ++n)
-        numbers << n;
-    return numbers;
-}
-
 class TestLegacyDocuments : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
 
-    // The file written and checked by qpdf, or empty with the reason logged.
     QString checked(const InvoiceDesign &result, const QString &name)
     {
-        if (!result.ok()) {
-            qWarning() << "not written:" << result.error;
-            return {};
-        }
-        const QString path = m_dir.filePath(name);
-        if (const QString error = savedAndChecked(result.bytes, path); !error.isEmpty()) {
-            qWarning() << error;
-            return {};
-        }
-        return path;
+        return document_pages::checked(result, m_dir, name);
     }
 
 private Q_SLOTS:
@@ -275,30 +215,13 @@ private Q_SLOTS:
 
         const QList<QSizeF> sizes = pageSizes(path);
         QCOMPARE(sizes.size(), ends.size());
-        for (const QSizeF &s : sizes) {
-            QVERIFY2(qAbs(s.width() - size.width()) < 0.01, qPrintable(QString::number(s.width())));
-            if (size.height() > 0)
-                QVERIFY2(qAbs(s.height() - size.height()) < 0.01,
-                         qPrintable(QString::number(s.height())));
-        }
+        compareSizes(sizes, size);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList texts = pagesText(path);
-        QCOMPARE(texts.size(), ends.size());
-        static const QRegularExpression footer(u"(Page \\d+ of \\d+)( +Continued\\.\\.\\.)?"_s);
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const QString &text = texts[i];
+        for (const QString &text : texts)
             QVERIFY2(text.contains(u"Heading"_s), qPrintable(text));
-            if (ends[i].startsWith(u"Page"_s)) {
-                const QStringList both = ends[i].split(u'|');
-                const QRegularExpressionMatch m = footer.match(text);
-                QVERIFY2(m.hasMatch(), qPrintable(text));
-                QCOMPARE(m.captured(1), both[0]);
-                QCOMPARE(m.captured(2).trimmed(), both[1]);
-                QVERIFY(!text.contains(u"continued..."_s));
-                continue;
-            }
-            QVERIFY2(!footer.match(text).hasMatch(), qPrintable(text));
-            QCOMPARE(text.contains(u"continued..."_s), !ends[i].isEmpty());
-        }
+        compareEnds(texts, ends);
     }
 
     // What the renderer is told on each page: which lines a page's table lists, on which pages
@@ -460,9 +383,7 @@ private Q_SLOTS:
         QVERIFY2(qAbs(sizes[0].width() - width) < 0.01, qPrintable(QString::number(width)));
         const QList<QList<Word>> pages = pageWords(path);
         QCOMPARE(pages.size(), 1);
-        QHash<QString, QRectF> boxes;
-        for (const Word &w : pages[0])
-            boxes.insert(w.text, w.box);
+        const QHash<QString, QRectF> boxes = boxesOf(pages[0]);
         QVERIFY(boxes.contains(u"LEFT"_s) && boxes.contains(u"RIGHT"_s));
         const QRectF left = boxes[u"LEFT"_s];
         const QRectF right = boxes[u"RIGHT"_s];

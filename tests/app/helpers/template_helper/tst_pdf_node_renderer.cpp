@@ -23,6 +23,8 @@ namespace legacy_node_renderer_test {
 using namespace template_test;
 using Node = TemplateWidgetModel;
 using pdf_table_probe::collect;
+using pdf_table_probe::compareDashes;
+using pdf_table_probe::isNothing;
 using pdf_table_probe::texts;
 using TemplateHelper::RenderAssets;
 using TemplateHelper::RenderPage;
@@ -53,14 +55,6 @@ pdf::ElementPtr render(const Node &n, const TemplateDocument &document,
                        const RenderPage &page = invoicePage(), const RenderAssets &assets = {})
 {
     return TemplateHelper::getWidgetFromJson(n, document, page, assets);
-}
-
-// Draws nothing and takes no room.
-bool isNothing(const pdf::ElementPtr &e)
-{
-    const auto *box = dynamic_cast<const pdf::Box *>(e.get());
-    return box && !box->child && box->width == 0.0 && box->height == 0.0 &&
-           box->decoration.isEmpty();
 }
 
 std::shared_ptr<pdf::Text> asText(const pdf::ElementPtr &e)
@@ -173,14 +167,7 @@ private Q_SLOTS:
         QFETCH(int, dashes);
         QFETCH(QColor, color);
         const SaleModel s;
-        const auto line = std::dynamic_pointer_cast<pdf::Flex>(
-            render(node(json), std::cref(s), invoicePage(0, 1, format)));
-        QVERIFY(line);
-        QCOMPARE(line->mainAxisAlignment, pdf::MainAxisAlignment::spaceBetween);
-        QCOMPARE(int(line->children.size()), dashes);
-        const auto *dash = dynamic_cast<const pdf::Box *>(line->children.front().get());
-        QVERIFY(dash);
-        QCOMPARE(dash->decoration.fill, color);
+        compareDashes(render(node(json), std::cref(s), invoicePage(0, 1, format)), dashes, color);
     }
 
     void horizontalLineWithoutWidthIsAnError()

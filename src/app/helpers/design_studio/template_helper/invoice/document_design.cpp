@@ -183,6 +183,17 @@ InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templa
     }
 }
 
+InvoiceDesign writeRollOrContinued(bool roll, const pdf::PageFormat &format, const RenderPage &base,
+                                   const PageNodes &nodes, const TemplateModel &templateModel)
+{
+    pdf::Document document;
+    if (roll)
+        addRollPage(document, format, base, nodes);
+    else
+        addContinuedPages(document, format, base, nodes);
+    return writeDocument(document, templateModel);
+}
+
 InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
 {
     auto shared = std::make_shared<const JobSheetSnapshot>(snapshot);
@@ -245,12 +256,9 @@ InvoiceDesign buildDesign(const PurchaseSnapshot &snapshot)
     RenderPage base = basePage(*shared);
     takePaging(base, paging);
 
-    pdf::Document document;
-    if (paging.roll)
-        addRollPage(document, rollFormat(shared->templateModel), base, nodesOf(shared));
-    else
-        addContinuedPages(document, pagedFormat(shared->templateModel), base, nodesOf(shared));
-    return writeDocument(document, shared->templateModel);
+    const TemplateModel &t = shared->templateModel;
+    return writeRollOrContinued(paging.roll, paging.roll ? rollFormat(t) : pagedFormat(t), base,
+                                nodesOf(shared), t);
 }
 
 InvoiceDesign buildDesign(const KotSnapshot &snapshot)
@@ -263,13 +271,8 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot)
     // The ticket's pictures are never fetched, so its image nodes find none.
     base.cahcedImages.clear();
 
-    pdf::Document document;
-    const pdf::PageFormat format = kotPageFormat(shared->templateModel);
-    if (paging.roll)
-        addRollPage(document, format, base, nodesOf(shared));
-    else
-        addContinuedPages(document, format, base, nodesOf(shared));
-    return writeDocument(document, shared->templateModel);
+    return writeRollOrContinued(paging.roll, kotPageFormat(shared->templateModel), base,
+                                nodesOf(shared), shared->templateModel);
 }
 
 InvoiceDesign buildDesign(const BarcodeLabelSnapshot &snapshot)

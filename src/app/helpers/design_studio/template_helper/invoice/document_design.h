@@ -84,6 +84,10 @@ void addRollPage(pdf::Document &document, const pdf::PageFormat &format, RenderP
 // One page per page of `base.pageCount`: the nodes, then "continued..." on all but the last.
 void addContinuedPages(pdf::Document &document, const pdf::PageFormat &format,
                        const RenderPage &base, const PageNodes &nodes);
+// The single roll page on a roll, else the pages with "continued..." on all but the last,
+// written out.
+InvoiceDesign writeRollOrContinued(bool roll, const pdf::PageFormat &format, const RenderPage &base,
+                                   const PageNodes &nodes, const TemplateModel &templateModel);
 // The document's bytes, or why it could not be drawn; a document without pages is an error
 // rather than an empty file.
 InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel);

@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
+#include <QMarginsF>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The pieces both node renderers (version 1 and version 2) draw alike, whatever keys their nodes
@@ -38,6 +40,34 @@ pdf::ElementPtr dashedLine(const QString &pageFormat, double dash, double thickn
 // A side of a box border: none when its flag is off or its width is not positive (a zero-width
 // pen would still draw a hairline).
 std::optional<pdf::BorderSide> borderSide(bool drawn, double width, QColor color);
+
+// A container's box from the keys both versions name alike: margins, paddings, a width and
+// height that "full" stretches, `fill`, the corner radius and the four sides in `borderColor`.
+// A side's flag left unset draws it when `sidesByDefault` says so; without `boarderWidth` the top
+// and right sides are a point wide and the others not drawn.
+template<typename Node>
+std::shared_ptr<pdf::Box> containerBox(const Node &node, QColor fill, QColor borderColor,
+                                       bool sidesByDefault)
+{
+    auto box = std::make_shared<pdf::Box>();
+    box->margin = QMarginsF(node.leftMargin.value_or(0), node.topMargin.value_or(0),
+                            node.rightMargin.value_or(0), node.bottomMargin.value_or(0));
+    box->padding = QMarginsF(node.leftPadding.value_or(0), node.topPadding.value_or(0),
+                             node.rightPadding.value_or(0), node.bottomPadding.value_or(0));
+    box->height = node.fullHeight.value_or(false) ? std::optional(pdf::infinity) : node.height;
+    box->width = node.fullWidth.value_or(false) ? std::optional(pdf::infinity) : node.width;
+    box->decoration.fill = fill;
+    box->decoration.radius = node.borderRadius.value_or(0);
+    auto side = [&](const std::optional<bool> &flag, double unsetWidth) {
+        return borderSide(flag.value_or(sidesByDefault), node.boarderWidth.value_or(unsetWidth),
+                          borderColor);
+    };
+    box->decoration.left = side(node.leftBorder, 0);
+    box->decoration.top = side(node.topBorder, 1);
+    box->decoration.right = side(node.rightBorder, 1);
+    box->decoration.bottom = side(node.bottomBorder, 0);
+    return box;
+}
 
 // A black QR code at error level L.
 pdf::ElementPtr qrCode(const QString &data, double width, double height);

@@ -169,27 +169,13 @@ pdf::ElementPtr container(const TemplateWidgetModelV2 &node, const TemplateDocum
                        (node.isTaxPage.value_or(false) && page.itemPageCount < page.pageNo());
     if (!shown)
         return emptyElement();
-    auto box = std::make_shared<pdf::Box>();
+    std::optional<pdf::Alignment> alignment;
     if (node.alignment)
-        box->alignment = boxAlignment(*node.alignment, node);
-    box->margin = QMarginsF(node.leftMargin.value_or(0), node.topMargin.value_or(0),
-                            node.rightMargin.value_or(0), node.bottomMargin.value_or(0));
-    box->padding = QMarginsF(node.leftPadding.value_or(0), node.topPadding.value_or(0),
-                             node.rightPadding.value_or(0), node.bottomPadding.value_or(0));
-    box->height = node.fullHeight.value_or(false) ? std::optional(pdf::infinity) : node.height;
-    box->width = node.fullWidth.value_or(false) ? std::optional(pdf::infinity) : node.width;
-    box->decoration.fill = colorOr(node.fillColor, node, u"fillColor"_s, QColor());
-    box->decoration.radius = node.borderRadius.value_or(0);
+        alignment = boxAlignment(*node.alignment, node);
+    const QColor fill = colorOr(node.fillColor, node, u"fillColor"_s, QColor());
     const QColor borderColor = colorOr(node.borderColor, node, u"borderColor"_s, Qt::black);
-    // Without a width the top and right sides are a hairline and the left and bottom none.
-    auto side = [&](const std::optional<bool> &flag, double unsetWidth) {
-        return borderSide(flag.value_or(false), node.boarderWidth.value_or(unsetWidth),
-                          borderColor);
-    };
-    box->decoration.left = side(node.leftBorder, 0);
-    box->decoration.top = side(node.topBorder, 1);
-    box->decoration.right = side(node.rightBorder, 1);
-    box->decoration.bottom = side(node.bottomBorder, 0);
+    auto box = containerBox(node, fill, borderColor, false);
+    box->alignment = alignment;
     box->child = firstChild(node, document, page, assets);
     return box;
 }
