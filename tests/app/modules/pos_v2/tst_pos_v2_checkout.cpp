@@ -8,6 +8,7 @@
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
 #include "platform/printing/capture_listener.h"
+#include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -219,11 +220,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(m_fixture->start());
-        m_fixture->seed();
-        LocationModel here;
-        here.id = u"L1"_s;
-        m_fixture->session().selectedLocation = here;
+        QVERIFY(pos_v2_test::startSelling(*m_fixture));
         m_printed.clear();
         m_kots.clear();
         m_dialogues.clear();

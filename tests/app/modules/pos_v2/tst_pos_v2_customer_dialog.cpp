@@ -5,6 +5,7 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
+#include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -50,11 +51,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(m_fixture->start());
-        m_fixture->seed();
-        LocationModel here;
-        here.id = u"L1"_s;
-        m_fixture->session().selectedLocation = here;
+        QVERIFY(pos_v2_test::startSelling(*m_fixture));
         m_window = std::make_unique<QWidget>();
         m_window->resize(1366, 768);
         m_window->show();

@@ -15,6 +15,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/user_dropdown_search.h"
+#include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -88,11 +89,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(m_fixture->start());
-        m_fixture->seed();
-        LocationModel here;
-        here.id = u"L1"_s;
-        m_fixture->session().selectedLocation = here;
+        QVERIFY(pos_v2_test::startSelling(*m_fixture));
         m_tables = Container::put(new TablesController(false, nullptr));
         m_tables->tablesByGroup.assign(
             {{u"g1"_s, {table(u"t1"_s, u"T1"_s, u"g1"_s), table(u"t2"_s, u"T2"_s, u"g1"_s)}},

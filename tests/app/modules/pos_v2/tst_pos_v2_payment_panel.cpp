@@ -15,6 +15,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/date_time_pickers.h"
 #include "app/widgets/look_test_support.h"
+#include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -52,6 +53,28 @@ std::unique_ptr<PosV2Controller> panelBillOf(double total, int decimals = 2)
     c->defaultCustomer.set(customer);
     return c;
 }
+
+// A bill of 1000 with `received` typed so far, and its keypad section shown.
+struct PanelKeypad
+{
+    PanelKeypad(const QString &received, bool small)
+        : bill(billReceiving(received))
+        , section(*bill, small)
+    {
+        section.resize(400, 500);
+        section.show();
+    }
+
+    static std::unique_ptr<PosV2Controller> billReceiving(const QString &received)
+    {
+        auto c = panelBillOf(1000);
+        c->amountReceivedController.setValue(received);
+        return c;
+    }
+
+    std::unique_ptr<PosV2Controller> bill;
+    AmountInputSection section;
+};
 
 void panelPaid(PosV2Controller &c, double amount)
 {
@@ -128,11 +151,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(m_fixture->start());
-        m_fixture->seed();
-        LocationModel here;
-        here.id = u"L1"_s;
-        m_fixture->session().selectedLocation = here;
+        QVERIFY(pos_v2_test::startSelling(*m_fixture));
         showWindow();
     }
     void cleanup()
@@ -158,11 +177,9 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QList<int>, keys);
         QFETCH(QString, after);
-        auto c = panelBillOf(1000);
-        c->amountReceivedController.setValue(before);
-        AmountInputSection section(*c, false);
-        section.resize(400, 500);
-        section.show();
+        PanelKeypad keypad(before, false);
+        PosV2Controller *c = keypad.bill.get();
+        AmountInputSection &section = keypad.section;
         QSignalSpy refreshed(&c->viewRefresh, &RxBase::changed);
         for (int key : keys)
             QTest::mouseClick(section.digitKey(key), Qt::LeftButton);
@@ -188,11 +205,9 @@ private Q_SLOTS:
         QFETCH(bool, hold);
         QFETCH(QString, after);
         QFETCH(bool, recomputed);
-        auto c = panelBillOf(1000);
-        c->amountReceivedController.setValue(before);
-        AmountInputSection section(*c, true);
-        section.resize(400, 500);
-        section.show();
+        PanelKeypad keypad(before, true);
+        PosV2Controller *c = keypad.bill.get();
+        AmountInputSection &section = keypad.section;
         QSignalSpy refreshed(&c->viewRefresh, &RxBase::changed);
         if (hold) {
             QTest::mousePress(section.backSpaceKey(), Qt::LeftButton);
@@ -273,11 +288,9 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, after);
-        auto c = panelBillOf(1000);
-        c->amountReceivedController.setValue(before);
-        AmountInputSection section(*c, false);
-        section.resize(400, 500);
-        section.show();
+        PanelKeypad keypad(before, false);
+        PosV2Controller *c = keypad.bill.get();
+        AmountInputSection &section = keypad.section;
         QLineEdit *edit = section.amountInput();
         edit->setFocus();
         edit->end(false);

@@ -32,6 +32,7 @@
 #include "app/widgets/tile_grid.h"
 #include "platform/printing/capture_listener.h"
 #include "platform/printing/printer_connection_manager.h"
+#include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -127,11 +128,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(m_fixture->start());
-        m_fixture->seed();
-        LocationModel here;
-        here.id = u"L1"_s;
-        m_fixture->session().selectedLocation = here;
+        QVERIFY(pos_v2_test::startSelling(*m_fixture));
         DayRegisterModel day;
         day.id = u"R1"_s;
         DayRegisterStore::instance()->dayRegister = day;
