@@ -24,23 +24,13 @@ constexpr const char *nodes = R"([
   {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]},
  {"id":"l","type":"horizontalLine","width":2,"height":1,"color":"0xFF607D8B"},
  {"id":"t","type":"table","boarderWidth":0.5,"borderColor":"0xFF000000","showTax":true,
-  "children":[
-   {"id":"c0","type":"tbHead","title":"No","value":"$sNo","width":0.6},
-   {"id":"c1","type":"tbHead","title":"Item","value":"$itemName","width":3},
-   {"id":"c2","type":"tbHead","title":"Qty","value":"$quantity","width":1},
-   {"id":"c3","type":"tbHead","title":"Rate","value":"$unitPrice","width":1.3},
-   {"id":"c4","type":"tbHead","title":"SGST","value":"$sGst","width":1.4},
-   {"id":"c5","type":"tbHead","title":"CGST","value":"$cGst","width":1.4},
-   {"id":"c6","type":"tbHead","title":"Amount","value":"$totalAmount","width":1.6}],
+  "children":%1,
   "tableStyles":[{"id":"s1","type":"headerStyle","title":"Header Style","fontSize":8,
                   "tableHeaderIsBold":true,"tableHeaderBgColor":"0xFFE3F2FD"},
                  {"id":"s2","type":"itemStyle","title":"Item Style","fontSize":8,
                   "tableItemColorMode":"Even Row","tableItemBgColor":"0xFFF5F5F5"},
                  {"id":"s3","type":"footerStyle","title":"Footer Style","fontSize":8}],
-  "tableFooter":[{"id":"f0","type":"text","title":""},{"id":"f1","type":"text","title":"Total"},
-                 {"id":"f2","type":"text","title":"$quantity"},{"id":"f3","type":"text","title":""},
-                 {"id":"f4","type":"text","title":""},{"id":"f5","type":"text","title":""},
-                 {"id":"f6","type":"text","title":"$totalAmount"}]},
+  "tableFooter":%2},
  {"id":"r","type":"row","yAlignment":"Start","children":[
   {"id":"x","type":"flexible","flex":3,"isLastPage":true,"children":[
    {"id":"xt","type":"taxTable","tableStyles":[
@@ -59,24 +49,9 @@ invoice_v2::InvoiceSnapshot snapshot()
     s.templateModel.version = 2;
     s.templateModel.pageFormat = u"A4"_s;
     s.templateModel.margin = 20;
-    s.templateModel.widgetLinesV2 = templateWidgetModelsV2FromJson(nodes);
-    s.sale.invoiceNo = u"INV-25"_s;
-    s.sale.gstType = u"LGST"_s;
-    QList<sale_model::ItemLine> lines;
-    sale_model::TaxData tax;
-    tax.taxTreatment = u"LGST"_s;
-    for (int i = 0; i < 25; ++i) {
-        sale_model::ItemLine line;
-        line.quantity = 1 + i % 3;
-        line.unitPrice = line.unitPriceBeforeDiscount = line.unitPriceExcTax = 100 + 10 * i;
-        line.itemTax = line.unitPrice * 0.18;
-        line.unitPriceIncTax = line.unitPrice + line.itemTax;
-        lines.append(line);
-        if (i < 4)
-            tax.taxIdSummary.append({QString::number(8517 + i), 18.0, 1000.0, 180.0});
-    }
-    s.sale.itemLines = lines;
-    s.sale.taxData = tax;
+    s.templateModel.widgetLinesV2 =
+        templateWidgetModelsV2FromJson(pdf_design_bench::withInvoiceTable(nodes));
+    s.sale = pdf_design_bench::invoiceSale(u"INV-25"_s, 25, 4);
     s.sale.roundOffAmount = 0.4;
     s.assets.values.upiId = u"shop@upi"_s;
     QImage picture(96, 96, QImage::Format_RGB32);

@@ -19,21 +19,11 @@ constexpr const char *nodes = R"json([
    {"id":"d","type":"text","title":"","value":"$invoiceDate","Size":9}]},
   {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]},
  {"id":"l","type":"horizontalLine","width":3,"height":1,"color":"0xFF607D8B"},
- {"id":"t","type":"table","children":[
-   {"id":"c0","type":"tbHead","title":"No","value":"$sNo","width":0.6},
-   {"id":"c1","type":"tbHead","title":"Item","value":"$itemName","width":3},
-   {"id":"c2","type":"tbHead","title":"Qty","value":"$quantity","width":1},
-   {"id":"c3","type":"tbHead","title":"Rate","value":"$unitPrice","width":1.3},
-   {"id":"c4","type":"tbHead","title":"SGST","value":"$sGst","width":1.4},
-   {"id":"c5","type":"tbHead","title":"CGST","value":"$cGst","width":1.4},
-   {"id":"c6","type":"tbHead","title":"Amount","value":"$totalAmount","width":1.6}],
+ {"id":"t","type":"table","children":%1,
   "tableStyles":[{"id":"s1","type":"headerStyle","title":"Header Style","Size":8,"fullWidth":true},
                  {"id":"s2","type":"itemStyle","title":"Item Style","Size":8},
                  {"id":"s3","type":"footerStyle","title":"Footer Style","Size":8}],
-  "tableFooter":[{"id":"f0","type":"text","title":""},{"id":"f1","type":"text","title":"Total"},
-                 {"id":"f2","type":"text","title":"$quantity"},{"id":"f3","type":"text","title":""},
-                 {"id":"f4","type":"text","title":""},{"id":"f5","type":"text","title":""},
-                 {"id":"f6","type":"text","title":"$totalAmount"}]},
+  "tableFooter":%2},
  {"id":"x","type":"flexible","isTaxPage":true,"children":[
   {"id":"xt","type":"taxTable","tableStyles":[
    {"id":"xh","type":"headerStyle","title":"Header Style","Size":7},
@@ -48,24 +38,9 @@ template_v1::InvoiceSnapshot snapshot()
     s.templateModel.margin = 20;
     s.templateModel.itemLinePerPage = 10;
     s.templateModel.isHsnSummary = true;
-    s.templateModel.widgetLines = templateWidgetModelsFromJson(nodes);
-    s.document.invoiceNo = u"INV-20"_s;
-    s.document.gstType = u"LGST"_s;
-    QList<sale_model::ItemLine> lines;
-    sale_model::TaxData tax;
-    tax.taxTreatment = u"LGST"_s;
-    for (int i = 0; i < 20; ++i) {
-        sale_model::ItemLine line;
-        line.quantity = 1 + i % 3;
-        line.unitPrice = line.unitPriceBeforeDiscount = line.unitPriceExcTax = 100 + 10 * i;
-        line.itemTax = line.unitPrice * 0.18;
-        line.unitPriceIncTax = line.unitPrice + line.itemTax;
-        lines.append(line);
-        if (i < 8)
-            tax.taxIdSummary.append({QString::number(8517 + i), 18.0, 1000.0, 180.0});
-    }
-    s.document.itemLines = lines;
-    s.document.taxData = tax;
+    s.templateModel.widgetLines =
+        templateWidgetModelsFromJson(pdf_design_bench::withInvoiceTable(nodes));
+    s.document = pdf_design_bench::invoiceSale(u"INV-20"_s, 20, 8);
     s.assets.values.upiId = u"shop@upi"_s;
     return s;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-// What the document benches share: timing one snapshot written to PDF bytes on a worker, as
-// printing does, and a main that refuses to time a document of the wrong length.
+// What the document benches share: the invoice they print, timing one snapshot written to PDF
+// bytes on a worker, as printing does, and a main that refuses to time a document of the wrong
+// length.
+
+#include "app/data/models/sale_model.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -11,8 +14,58 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace pdf_design_bench {
+
+// The item table's columns and footer row, as both template versions write them: serial, item,
+// quantity, rate, SGST, CGST and amount, with the quantity and amount totalled.
+constexpr const char *invoiceColumns = R"([
+   {"id":"c0","type":"tbHead","title":"No","value":"$sNo","width":0.6},
+   {"id":"c1","type":"tbHead","title":"Item","value":"$itemName","width":3},
+   {"id":"c2","type":"tbHead","title":"Qty","value":"$quantity","width":1},
+   {"id":"c3","type":"tbHead","title":"Rate","value":"$unitPrice","width":1.3},
+   {"id":"c4","type":"tbHead","title":"SGST","value":"$sGst","width":1.4},
+   {"id":"c5","type":"tbHead","title":"CGST","value":"$cGst","width":1.4},
+   {"id":"c6","type":"tbHead","title":"Amount","value":"$totalAmount","width":1.6}])";
+constexpr const char *invoiceFooter = R"([
+   {"id":"f0","type":"text","title":""},{"id":"f1","type":"text","title":"Total"},
+   {"id":"f2","type":"text","title":"$quantity"},{"id":"f3","type":"text","title":""},
+   {"id":"f4","type":"text","title":""},{"id":"f5","type":"text","title":""},
+   {"id":"f6","type":"text","title":"$totalAmount"}])";
+
+// The template's nodes with "%1" and "%2" standing for the item table's columns and footer row.
+inline std::string withInvoiceTable(const char *nodes)
+{
+    return QString::fromUtf8(nodes)
+        .arg(QString::fromUtf8(invoiceColumns), QString::fromUtf8(invoiceFooter))
+        .toStdString();
+}
+
+// An LGST sale of `lines` lines (1 to 3 of each at 100 upwards in steps of 10, 18% tax) with an
+// HSN summary of `summaryRows` ids.
+inline SaleModel invoiceSale(const QString &invoiceNo, int lines, int summaryRows)
+{
+    SaleModel sale;
+    sale.invoiceNo = invoiceNo;
+    sale.gstType = QStringLiteral("LGST");
+    QList<sale_model::ItemLine> items;
+    for (int i = 0; i < lines; ++i) {
+        sale_model::ItemLine line;
+        line.quantity = 1 + i % 3;
+        line.unitPrice = line.unitPriceBeforeDiscount = line.unitPriceExcTax = 100 + 10 * i;
+        line.itemTax = line.unitPrice * 0.18;
+        line.unitPriceIncTax = line.unitPrice + line.itemTax;
+        items.append(line);
+    }
+    sale_model::TaxData tax;
+    tax.taxTreatment = QStringLiteral("LGST");
+    for (int i = 0; i < summaryRows; ++i)
+        tax.taxIdSummary.append({QString::number(8517 + i), 18.0, 1000.0, 180.0});
+    sale.itemLines = items;
+    sale.taxData = tax;
+    return sale;
+}
 
 // `write` starts one write on a worker and gives its future; the bytes of the last one are kept
 // as a counter, so a document that silently shrinks shows.
