@@ -92,6 +92,29 @@ inline void compareDashes(const pdf::ElementPtr &element, int dashes, QColor col
     QCOMPARE(dash->decoration.fill, color);
 }
 
+// A box's border widths: left, top, right, bottom; 0 where a side is not drawn.
+inline QList<double> sideWidths(const pdf::Decoration &d)
+{
+    return {d.left ? d.left->width : 0, d.top ? d.top->width : 0, d.right ? d.right->width : 0,
+            d.bottom ? d.bottom->width : 0};
+}
+
+// A container's border flags and width as both renderers read them, and the side widths drawn.
+inline void containerBorderRows()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QList<double>>("sides"); // as sideWidths() gives them
+    QTest::newRow("no width: top and right hairlines, left and bottom none")
+        << QByteArray(R"({"id":"c","type":"container","fixed":true})") << QList<double>{0, 1, 1, 0};
+    QTest::newRow("a width on all four")
+        << QByteArray(R"({"id":"c","type":"container","fixed":true,"boarderWidth":2})")
+        << QList<double>{2, 2, 2, 2};
+    QTest::newRow("sides switched off")
+        << QByteArray(R"({"id":"c","type":"container","fixed":true,"boarderWidth":2,
+                          "topBorder":false,"leftBorder":false})")
+        << QList<double>{0, 0, 2, 2};
+}
+
 // Each element on a page of its own, written out, checked by qpdf and read back page by page
 // with pdftotext -layout. A failure comes back as the only "page", naming the fault.
 inline QStringList pagesText(const std::vector<pdf::ElementPtr> &elements,

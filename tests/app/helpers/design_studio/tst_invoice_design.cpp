@@ -84,11 +84,7 @@ private Q_SLOTS:
     {
         if (toolsMissing())
             QSKIP("poppler-utils and qpdf are needed");
-        // The picture cache goes to the test's own documents folder.
-        QStandardPaths::setTestModeEnabled(true);
-        PdfAssetStore::instance()->reset();
-        PdfAssetStore::instance()->getInvoiceFonts();
-        PdfAssetStore::instance()->getInvoiceIcons();
+        document_pages::loadPdfAssets();
     }
 
     void cleanupTestCase() { PdfAssetStore::instance()->reset(); }

@@ -14,7 +14,9 @@ namespace node_renderer_test {
 
 using namespace design_studio;
 using pdf_table_probe::compareDashes;
+using pdf_table_probe::containerBorderRows;
 using pdf_table_probe::isNothing;
+using pdf_table_probe::sideWidths;
 
 TemplateWidgetModelV2 node(const char *json)
 {
@@ -92,21 +94,7 @@ private Q_SLOTS:
         compareDashes(render(node(json), sale, invoicePage(0, 1, format)), dashes, color);
     }
 
-    void containerBorders_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QList<double>>("sides"); // left, top, right, bottom; 0: not drawn
-        QTest::newRow("four flags, no width: top and right hairlines")
-            << QByteArray(R"({"id":"c","type":"container","fixed":true})")
-            << QList<double>{0, 1, 1, 0};
-        QTest::newRow("a width on all four")
-            << QByteArray(R"({"id":"c","type":"container","fixed":true,"boarderWidth":2})")
-            << QList<double>{2, 2, 2, 2};
-        QTest::newRow("flags off draw nothing")
-            << QByteArray(R"({"id":"c","type":"container","fixed":true,"boarderWidth":2,
-                              "topBorder":false,"leftBorder":false})")
-            << QList<double>{0, 0, 2, 2};
-    }
+    void containerBorders_data() { containerBorderRows(); }
 
     void containerBorders()
     {
@@ -116,9 +104,7 @@ private Q_SLOTS:
         const auto box = std::dynamic_pointer_cast<pdf::Box>(render(node(json), sale));
         QVERIFY(box);
         const pdf::Decoration &d = box->decoration;
-        const QList<double> got{d.left ? d.left->width : 0, d.top ? d.top->width : 0,
-                                d.right ? d.right->width : 0, d.bottom ? d.bottom->width : 0};
-        QCOMPARE(got, sides);
+        QCOMPARE(sideWidths(d), sides);
         QCOMPARE(d.top ? d.top->color : QColor(Qt::black), QColor(Qt::black));
     }
 

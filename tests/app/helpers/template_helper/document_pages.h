@@ -5,11 +5,13 @@
 // each page, and the lines a page's table lists.
 
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/session/pdf_asset_store.h"
 #include "pdf_read_back.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <QSizeF>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +31,16 @@ inline QString typeOf(Kind kind)
     case Kind::kot: return QStringLiteral("KOT");
     }
     return {};
+}
+
+// The invoice fonts and icons loaded afresh, with the picture cache in the test's own documents
+// folder.
+inline void loadPdfAssets()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    PdfAssetStore::instance()->reset();
+    PdfAssetStore::instance()->getInvoiceFonts();
+    PdfAssetStore::instance()->getInvoiceIcons();
 }
 
 // A word at each end of the content's width, one line apart: where the content starts and ends

@@ -24,7 +24,9 @@ using namespace template_test;
 using Node = TemplateWidgetModel;
 using pdf_table_probe::collect;
 using pdf_table_probe::compareDashes;
+using pdf_table_probe::containerBorderRows;
 using pdf_table_probe::isNothing;
+using pdf_table_probe::sideWidths;
 using pdf_table_probe::texts;
 using TemplateHelper::RenderAssets;
 using TemplateHelper::RenderPage;
@@ -177,21 +179,7 @@ private Q_SLOTS:
             TemplateError, render(node(R"({"id":"l","type":"horizontalLine"})"), std::cref(s)));
     }
 
-    void containerBorders_data()
-    {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QList<double>>("sides"); // left, top, right, bottom; 0: not drawn
-        QTest::newRow("no width: top and right 1, left and bottom none")
-            << QByteArray(R"({"id":"c","type":"container","fixed":true})")
-            << QList<double>{0, 1, 1, 0};
-        QTest::newRow("a width on all four")
-            << QByteArray(R"({"id":"c","type":"container","fixed":true,"boarderWidth":2})")
-            << QList<double>{2, 2, 2, 2};
-        QTest::newRow("sides switched off")
-            << QByteArray(R"({"id":"c","type":"container","fixed":true,"boarderWidth":2,
-                              "topBorder":false,"leftBorder":false})")
-            << QList<double>{0, 0, 2, 2};
-    }
+    void containerBorders_data() { containerBorderRows(); }
 
     void containerBorders()
     {
@@ -200,11 +188,7 @@ private Q_SLOTS:
         const SaleModel s;
         const auto box = std::dynamic_pointer_cast<pdf::Box>(render(node(json), std::cref(s)));
         QVERIFY(box);
-        const std::optional<pdf::BorderSide> drawn[] = {box->decoration.left, box->decoration.top,
-                                                        box->decoration.right,
-                                                        box->decoration.bottom};
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(drawn[i] ? drawn[i]->width : 0.0, sides.at(i));
+        QCOMPARE(sideWidths(box->decoration), sides);
         QCOMPARE(box->decoration.radius, 0.0);
     }
 
