@@ -52,10 +52,8 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(1366, 768);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = pos_v2_test::activeWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {

@@ -130,10 +130,8 @@ class TstPosV2PaymentPanel : public QObject
 
     void showWindow(QSize size = {1366, 768})
     {
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(size);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = pos_v2_test::activeWindow(size);
+        QVERIFY(m_window);
     }
 
     // The location's cash and bank accounts, as the accounts controller loads them.

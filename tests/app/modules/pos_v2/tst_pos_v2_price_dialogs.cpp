@@ -9,6 +9,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/user_dropdown_search.h"
+#include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -90,10 +91,8 @@ class TstPosV2PriceDialogs : public QObject
 
     void showWindow(QSize size = {1366, 768})
     {
-        m_window = std::make_unique<QWidget>();
-        m_window->resize(size);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = pos_v2_test::activeWindow(size);
+        QVERIFY(m_window);
     }
 
 private Q_SLOTS:
