@@ -72,6 +72,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
@@ -289,6 +290,8 @@ private:
     bool signInThroughPages(QString &why, const QString &phoneNumber, bool signUp = false);
     // Saves the window into the test output folder, when there is one.
     void screenshot(const QString &name);
+    // Shoots the narrow POS pages in the current theme; `suffix` ends the file names.
+    void shootNarrowPos(const QString &suffix);
     QStringList messages() const;
 
     DemoServerProcess m_server;
@@ -1357,6 +1360,19 @@ static bool takeOfferedVariation()
     return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationView>({}); }, stepWaitMs);
 }
 
+// The row of the product with that name on the narrow POS's search page, if it is built.
+static QWidget *searchRowNamed(Posv2SearchProductView *search, const QString &title)
+{
+    for (qsizetype i = 0;; ++i) {
+        QWidget *row = search->productRows()->tileAt(i);
+        if (!row)
+            return nullptr;
+        for (CustomText *text : row->findChildren<CustomText *>(u"rowTitle"_s))
+            if (text->text() == title)
+                return row;
+    }
+}
+
 // The sales POSTed since `from` requests.
 static QList<QJsonObject> postedSales(const QList<DemoServerProcess::Request> &all, qsizetype from)
 {
@@ -1502,16 +1518,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     heldClick(search->searchEdit());
     QTest::keyClicks(search->searchEdit(), u"tea"_s);
     QAbstractButton *add = nullptr;
-    const auto rowNamed = [&](const QString &title) -> QWidget * {
-        for (qsizetype i = 0;; ++i) {
-            QWidget *row = search->productRows()->tileAt(i);
-            if (!row)
-                return nullptr;
-            for (CustomText *text : row->findChildren<CustomText *>(u"rowTitle"_s))
-                if (text->text() == title)
-                    return row;
-        }
-    };
+    const auto rowNamed = [&](const QString &title) { return searchRowNamed(search, title); };
     QTRY_VERIFY_WITH_TIMEOUT((add = visibleNamed<QAbstractButton>(rowNamed(tea), u"rowAdd"_s)),
                              stepWaitMs);
     heldClick(add);
@@ -1566,7 +1573,7 @@ void TestE2eSignIn::posLooksWithPictures()
 
     for (const bool dark : {false, true}) {
         theme->setDarkMode(dark);
-        for (const QSize size : {QSize(1366, 768)}) {
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
             m_window->resize(size);
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
             QVERIFY(PageStack::push(u"/pos-v2"_s));
@@ -1604,11 +1611,75 @@ void TestE2eSignIn::posLooksWithPictures()
                     qPrintable(trail()), stepWaitMs);
                 QTest::qWait(100);
                 screenshot(u"e2e_pos_pictures_"_s + suffix);
+                QVERIFY(navigator()->pop());
+            } else {
+                shootNarrowPos(suffix);
+                if (QTest::currentTestFailed())
+                    return;
             }
-            QVERIFY(navigator()->pop());
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         }
     }
+}
+
+// The narrow POS: the search page with "Beverages" chosen and a tea added, then the bill with
+// that line; the cashier leaves through the question about the unsaved bill. The narrow pages
+// list products without pictures, so the shots show each theme's look of the rows and the bill.
+void TestE2eSignIn::shootNarrowPos(const QString &suffix)
+{
+    const QString tea = u"Malabar Tea Dust 500 g"_s;
+    const auto narrow = [this] { return visibleNamed<PosV2MobileView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(narrow() && !visibleNamed<QWidget>(narrow(), u"busyOverlay"_s),
+                              qPrintable(trail()), stepWaitMs);
+    heldClick(narrow()->searchBox());
+    Posv2SearchProductView *search = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((search = visibleAnywhere<Posv2SearchProductView>({})),
+                              qPrintable(trail()), stepWaitMs);
+
+    QComboBox *categories = search->categoryList()->comboBox();
+    const int beverages = categories->findText(u"Beverages"_s);
+    QVERIFY(beverages >= 0);
+    heldClick(categories);
+    QAbstractItemView *offered = categories->view();
+    QTRY_VERIFY_WITH_TIMEOUT(offered->isVisible(), stepWaitMs);
+    // The open list takes no click for a double-click's time after it opens (so the release of
+    // the press that opened it chooses nothing); a cashier's next click comes later than that.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex entry = offered->model()->index(beverages, 0);
+    offered->scrollTo(entry);
+    heldClick(offered->viewport(), offered->visualRect(entry).center());
+    QTRY_COMPARE_WITH_TIMEOUT(categories->currentText(), u"Beverages"_s, stepWaitMs);
+    QAbstractButton *add = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (add = visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowAdd"_s)),
+        qPrintable(trail()), stepWaitMs);
+    heldClick(add);
+    QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowPlus"_s), stepWaitMs);
+    QTest::qWait(100);
+    screenshot(u"e2e_pos_search_"_s + suffix);
+
+    heldClick(search->summaryBar());
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<Posv2SearchProductView>({}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(narrow() && narrow()->cartList()->tileAt(0), stepWaitMs);
+    QTest::qWait(100);
+    screenshot(u"e2e_pos_pictures_"_s + suffix);
+
+    QVERIFY(navigator()->requestBack());
+    QAbstractButton *yes = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            CustomDialogue *question = CustomDialogue::topmost();
+            const QList<QAbstractButton *> buttons =
+                question ? question->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+            for (QAbstractButton *button : buttons)
+                if (button->isVisible() && button->text() == u"Yes"_s)
+                    yes = button;
+            return yes != nullptr;
+        }(),
+        stepWaitMs);
+    heldClick(yes);
 }
 
 // A playground is a test business under the real one. Switching the financial year inside it
