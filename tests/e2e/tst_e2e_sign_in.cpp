@@ -33,6 +33,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/tax_services.h"
+#include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/helpers/voucher_receipt.h"
 #include "app/main_window.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
@@ -1373,6 +1374,16 @@ static QWidget *searchRowNamed(Posv2SearchProductView *search, const QString &ti
     }
 }
 
+// The printed lines of the receipt that reached the printer after its first `from` bytes, once
+// it is whole (the roll is cut after it); none before that, or when the bytes are no receipt.
+static QStringList receiptLines(const CaptureListener &printer, qsizetype from)
+{
+    const receipt_test::Printed printed(printer.received.join().mid(from));
+    if (!printed.ok || printed.of(EscPosPrinter::Kind::Cut).isEmpty())
+        return {};
+    return printed.lines();
+}
+
 // The sales POSTed since `from` requests.
 static QList<QJsonObject> postedSales(const QList<DemoServerProcess::Request> &all, qsizetype from)
 {
@@ -1504,8 +1515,14 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QJsonObject item = sales[0][u"itemLines"_s].toArray().at(0).toObject();
     QCOMPARE(sales[0][u"itemLines"_s].toArray().size(), 1);
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
-    // The receipt follows the save; it is raw bytes for the roll, whatever the template.
-    QTRY_VERIFY_WITH_TIMEOUT(m_printer.received.join().size() > printedBefore, stepWaitMs);
+    // The receipt follows the save: the roll's bytes, read as the printer reads them.
+    QStringList receipt;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(receipt = receiptLines(m_printer, printedBefore)).isEmpty(),
+        qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
+        stepWaitMs);
+    QCOMPARE(receipt.first().trimmed(), demoBusinessName);
+    QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
     QTRY_VERIFY_WITH_TIMEOUT(!wide()->cartList()->tileAt(0), stepWaitMs);
 
     // The narrow page: the same sale chosen on the search page.
@@ -1534,6 +1551,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTRY_VERIFY_WITH_TIMEOUT(narrow()->cartList()->tileAt(0), stepWaitMs);
 
     const qsizetype beforeNarrow = m_server.requests().size();
+    const qsizetype printedBeforeNarrow = m_printer.received.join().size();
     heldClick(narrow()->saveButton());
     QTRY_VERIFY_WITH_TIMEOUT((picker = visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)),
                              stepWaitMs);
@@ -1546,6 +1564,12 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
     QTRY_COMPARE_WITH_TIMEOUT(messages().count(u"Sale has been saved successfully"_s), 2,
                               stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(receipt = receiptLines(m_printer, printedBeforeNarrow)).isEmpty(),
+        qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBeforeNarrow))),
+        stepWaitMs);
+    QCOMPARE(receipt.first().trimmed(), demoBusinessName);
+    QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
 
     m_window->resize(1366, 768);
     QVERIFY(navigator()->pop());
