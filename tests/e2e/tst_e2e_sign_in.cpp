@@ -33,6 +33,7 @@
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
 #include "app/helpers/tax_services.h"
+#include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/helpers/voucher_receipt.h"
 #include "app/main_window.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
@@ -72,6 +73,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_view.h"
@@ -289,6 +291,8 @@ private:
     bool signInThroughPages(QString &why, const QString &phoneNumber, bool signUp = false);
     // Saves the window into the test output folder, when there is one.
     void screenshot(const QString &name);
+    // Shoots the narrow POS pages in the current theme; `suffix` ends the file names.
+    void shootNarrowPos(const QString &suffix);
     QStringList messages() const;
 
     DemoServerProcess m_server;
@@ -1357,6 +1361,29 @@ static bool takeOfferedVariation()
     return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationView>({}); }, stepWaitMs);
 }
 
+// The row of the product with that name on the narrow POS's search page, if it is built.
+static QWidget *searchRowNamed(Posv2SearchProductView *search, const QString &title)
+{
+    for (qsizetype i = 0;; ++i) {
+        QWidget *row = search->productRows()->tileAt(i);
+        if (!row)
+            return nullptr;
+        for (CustomText *text : row->findChildren<CustomText *>(u"rowTitle"_s))
+            if (text->text() == title)
+                return row;
+    }
+}
+
+// The printed lines of the receipt that reached the printer after its first `from` bytes, once
+// it is whole (the roll is cut after it); none before that, or when the bytes are no receipt.
+static QStringList receiptLines(const CaptureListener &printer, qsizetype from)
+{
+    const receipt_test::Printed printed(printer.received.join().mid(from));
+    if (!printed.ok || printed.of(EscPosPrinter::Kind::Cut).isEmpty())
+        return {};
+    return printed.lines();
+}
+
 // The sales POSTed since `from` requests.
 static QList<QJsonObject> postedSales(const QList<DemoServerProcess::Request> &all, qsizetype from)
 {
@@ -1488,8 +1515,14 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QJsonObject item = sales[0][u"itemLines"_s].toArray().at(0).toObject();
     QCOMPARE(sales[0][u"itemLines"_s].toArray().size(), 1);
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
-    // The receipt follows the save; it is raw bytes for the roll, whatever the template.
-    QTRY_VERIFY_WITH_TIMEOUT(m_printer.received.join().size() > printedBefore, stepWaitMs);
+    // The receipt follows the save: the roll's bytes, read as the printer reads them.
+    QStringList receipt;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(receipt = receiptLines(m_printer, printedBefore)).isEmpty(),
+        qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
+        stepWaitMs);
+    QCOMPARE(receipt.first().trimmed(), demoBusinessName);
+    QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
     QTRY_VERIFY_WITH_TIMEOUT(!wide()->cartList()->tileAt(0), stepWaitMs);
 
     // The narrow page: the same sale chosen on the search page.
@@ -1502,16 +1535,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     heldClick(search->searchEdit());
     QTest::keyClicks(search->searchEdit(), u"tea"_s);
     QAbstractButton *add = nullptr;
-    const auto rowNamed = [&](const QString &title) -> QWidget * {
-        for (qsizetype i = 0;; ++i) {
-            QWidget *row = search->productRows()->tileAt(i);
-            if (!row)
-                return nullptr;
-            for (CustomText *text : row->findChildren<CustomText *>(u"rowTitle"_s))
-                if (text->text() == title)
-                    return row;
-        }
-    };
+    const auto rowNamed = [&](const QString &title) { return searchRowNamed(search, title); };
     QTRY_VERIFY_WITH_TIMEOUT((add = visibleNamed<QAbstractButton>(rowNamed(tea), u"rowAdd"_s)),
                              stepWaitMs);
     heldClick(add);
@@ -1527,6 +1551,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTRY_VERIFY_WITH_TIMEOUT(narrow()->cartList()->tileAt(0), stepWaitMs);
 
     const qsizetype beforeNarrow = m_server.requests().size();
+    const qsizetype printedBeforeNarrow = m_printer.received.join().size();
     heldClick(narrow()->saveButton());
     QTRY_VERIFY_WITH_TIMEOUT((picker = visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)),
                              stepWaitMs);
@@ -1539,6 +1564,12 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QCOMPARE(item[u"quantity"_s].toDouble(), 2.0);
     QTRY_COMPARE_WITH_TIMEOUT(messages().count(u"Sale has been saved successfully"_s), 2,
                               stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(receipt = receiptLines(m_printer, printedBeforeNarrow)).isEmpty(),
+        qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBeforeNarrow))),
+        stepWaitMs);
+    QCOMPARE(receipt.first().trimmed(), demoBusinessName);
+    QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
 
     m_window->resize(1366, 768);
     QVERIFY(navigator()->pop());
@@ -1566,7 +1597,7 @@ void TestE2eSignIn::posLooksWithPictures()
 
     for (const bool dark : {false, true}) {
         theme->setDarkMode(dark);
-        for (const QSize size : {QSize(1366, 768)}) {
+        for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
             m_window->resize(size);
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
             QVERIFY(PageStack::push(u"/pos-v2"_s));
@@ -1604,11 +1635,75 @@ void TestE2eSignIn::posLooksWithPictures()
                     qPrintable(trail()), stepWaitMs);
                 QTest::qWait(100);
                 screenshot(u"e2e_pos_pictures_"_s + suffix);
+                QVERIFY(navigator()->pop());
+            } else {
+                shootNarrowPos(suffix);
+                if (QTest::currentTestFailed())
+                    return;
             }
-            QVERIFY(navigator()->pop());
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         }
     }
+}
+
+// The narrow POS: the search page with "Beverages" chosen and a tea added, then the bill with
+// that line; the cashier leaves through the question about the unsaved bill. The narrow pages
+// list products without pictures, so the shots show each theme's look of the rows and the bill.
+void TestE2eSignIn::shootNarrowPos(const QString &suffix)
+{
+    const QString tea = u"Malabar Tea Dust 500 g"_s;
+    const auto narrow = [this] { return visibleNamed<PosV2MobileView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(narrow() && !visibleNamed<QWidget>(narrow(), u"busyOverlay"_s),
+                              qPrintable(trail()), stepWaitMs);
+    heldClick(narrow()->searchBox());
+    Posv2SearchProductView *search = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((search = visibleAnywhere<Posv2SearchProductView>({})),
+                              qPrintable(trail()), stepWaitMs);
+
+    QComboBox *categories = search->categoryList()->comboBox();
+    const int beverages = categories->findText(u"Beverages"_s);
+    QVERIFY(beverages >= 0);
+    heldClick(categories);
+    QAbstractItemView *offered = categories->view();
+    QTRY_VERIFY_WITH_TIMEOUT(offered->isVisible(), stepWaitMs);
+    // The open list takes no click for a double-click's time after it opens (so the release of
+    // the press that opened it chooses nothing); a cashier's next click comes later than that.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex entry = offered->model()->index(beverages, 0);
+    offered->scrollTo(entry);
+    heldClick(offered->viewport(), offered->visualRect(entry).center());
+    QTRY_COMPARE_WITH_TIMEOUT(categories->currentText(), u"Beverages"_s, stepWaitMs);
+    QAbstractButton *add = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (add = visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowAdd"_s)),
+        qPrintable(trail()), stepWaitMs);
+    heldClick(add);
+    QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowPlus"_s), stepWaitMs);
+    QTest::qWait(100);
+    screenshot(u"e2e_pos_search_"_s + suffix);
+
+    heldClick(search->summaryBar());
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<Posv2SearchProductView>({}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(narrow() && narrow()->cartList()->tileAt(0), stepWaitMs);
+    QTest::qWait(100);
+    screenshot(u"e2e_pos_pictures_"_s + suffix);
+
+    QVERIFY(navigator()->requestBack());
+    QAbstractButton *yes = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            CustomDialogue *question = CustomDialogue::topmost();
+            const QList<QAbstractButton *> buttons =
+                question ? question->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+            for (QAbstractButton *button : buttons)
+                if (button->isVisible() && button->text() == u"Yes"_s)
+                    yes = button;
+            return yes != nullptr;
+        }(),
+        stepWaitMs);
+    heldClick(yes);
 }
 
 // A playground is a test business under the real one. Switching the financial year inside it

@@ -32,16 +32,21 @@ void PageStack::provide(const QString &name, Builder builder)
 // Provided pages join the navigator the first time they are opened on it; a route of the table
 // is registered already and is left alone. Any other name would open the navigator's blank
 // placeholder, which hides a misspelt name until someone taps through to it.
+// The navigator is given a page that asks for the builder when it opens: a screen provides its
+// page again on every visit, over that visit's state, and the first builder's state may be gone.
 bool PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
 {
     if (navigator->hasRoute(name) || AppPages::find(name))
         return true;
-    const auto page = providedPages().constFind(name);
-    if (page == providedPages().constEnd()) {
+    if (!providedPages().contains(name)) {
         qCritical().noquote() << u"No route or page"_s << name << u"to open"_s;
         return false;
     }
-    navigator->registerRoute(name, *page);
+    navigator->registerRoute(name, [name](const QVariantList &arguments) -> QWidget * {
+        // A copy: the builder may provide a page itself while it runs.
+        const Builder builder = providedPages().value(name);
+        return builder ? builder(arguments) : nullptr;
+    });
     return true;
 }
 

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void nestedNavigator_data();
     void nestedNavigator();
     void pageStackFinishesTheTopPage();
+    void aPageProvidedAgainOpensItsNewBuilder();
 };
 
 // A pick-and-return page hands its typed value to whoever pushed it when it finishes with it;
@@ -179,6 +180,23 @@ void TestPushForResult::pageStackFinishesTheTopPage()
     QVERIFY(!PageStack::finish(PickedInvoice{}));
     QTRY_VERIFY(awaited.done);
     QCOMPARE(awaited.result, std::optional(PickedInvoice{u"INV-1"_s, 5}));
+}
+
+// A screen provides its page again on each visit, over that visit's state; a stack that opened the
+// page before opens the newer one, not a page of a visit that has ended.
+void TestPushForResult::aPageProvidedAgainOpensItsNewBuilder()
+{
+    AppNavigator navigator;
+    navigator.push(u"/list"_s);
+    for (const QString &visit : {u"first visit"_s, u"second visit"_s}) {
+        PageStack::provide(u"searchPage"_s,
+                           [visit](const QVariantList &) { return new QLabel(visit); });
+        QVERIFY(PageStack::push(u"searchPage"_s));
+        auto *page = qobject_cast<QLabel *>(navigator.currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->text(), visit);
+        QVERIFY(PageStack::back());
+    }
 }
 
 ORVANE_TEST_MAIN(TestPushForResult)

@@ -22,6 +22,7 @@
 #include "app/session/printer_store.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -68,6 +69,25 @@ QAbstractButton *buttonWithText(QWidget *root, const QString &text)
         if (b->text() == text && b->isVisible())
             return b;
     return nullptr;
+}
+
+// How far apart the darkest and the lightest grey are in the middle of `widget` as `window`
+// shows it: an icon that cannot be told from what it is drawn on gives a small range.
+int greyRangeInMiddle(const QImage &window, QWidget *root, QWidget *widget)
+{
+    const QRect area(widget->mapTo(root, QPoint(0, 0)), widget->size());
+    const int side = qMax(2, qMin(area.width(), area.height()) / 2);
+    QRect middle(0, 0, side, side);
+    middle.moveCenter(area.center());
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const int grey = qGray(window.pixel(x, y));
+            darkest = qMin(darkest, grey);
+            lightest = qMax(lightest, grey);
+        }
+    return lightest - darkest;
 }
 
 } // namespace
@@ -597,6 +617,51 @@ private Q_SLOTS:
             QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
             QTest::qWait(100);
             look_test::saveScreenshot(m_navigator.get(), u"pos_search_page_"_s + suffix);
+        }
+    }
+
+    // Every round icon button of the screen and of the small page's search page, and the search
+    // box's icon, stands out from what it is drawn on, in both modes.
+    void iconsStandOut_data() { look_test::addLookRows(); }
+    void iconsStandOut()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        SessionFixture::useTheme(1, dark);
+        QVERIFY(open(size));
+        QTest::qWait(50);
+        const auto check = [this](QWidget *page, const QList<QWidget *> &icons) {
+            const QImage shot = m_navigator->grab().toImage();
+            for (QWidget *icon : icons)
+                if (icon->isVisible())
+                    QVERIFY2(greyRangeInMiddle(shot, m_navigator.get(), icon) > 80,
+                             qPrintable(QLatin1String(icon->metaObject()->className()) + u' ' +
+                                        icon->objectName() + u' ' + icon->accessibleName() +
+                                        u" on "_s + page->objectName()));
+        };
+        QWidget *screen = m_navigator->currentWidget();
+        const QList<RoundedIconButton *> buttons = screen->findChildren<RoundedIconButton *>();
+        QVERIFY(!buttons.isEmpty());
+        check(screen, {buttons.cbegin(), buttons.cend()});
+        if (QTest::currentTestFailed())
+            return;
+        if (auto *page = shown<PosV2MobileView>()) {
+            QTest::mouseClick(page->searchBox(), Qt::LeftButton);
+            QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
+            auto *search = qobject_cast<Posv2SearchProductView *>(m_navigator->currentWidget());
+            QVERIFY(search);
+            QTest::qWait(50);
+            QList<QWidget *> icons;
+            for (RoundedIconButton *button : search->findChildren<RoundedIconButton *>())
+                icons.append(button);
+            // The search box's own icon, in front of its text.
+            QLabel *lens = nullptr;
+            for (QLabel *label : search->searchEdit()->parentWidget()->findChildren<QLabel *>())
+                if (!label->pixmap().isNull())
+                    lens = label;
+            QVERIFY(lens);
+            icons.append(lens);
+            check(search, icons);
         }
     }
 

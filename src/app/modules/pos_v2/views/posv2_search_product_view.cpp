@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 
+#include "app/helpers/layout_support.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/page_stack.h"
@@ -52,10 +53,13 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     setObjectName(u"posv2SearchProductView"_s);
     setTitleBarVisible(false);
 
+    // The round buttons' neutral fill is light in both modes, so the icons drawn on it keep the
+    // light mode's colours; the dark mode's would be light on light.
+    const ThemeRoles onFill = ThemeHelper::roles(false);
     RoundedIconButton::Options backOptions;
     backOptions.bgColor = ThemeHelper::roles().subtle;
     backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
-    backOptions.iconColor = ThemeHelper::roles().text;
+    backOptions.iconColor = onFill.text;
     backOptions.onTap = [this] { goBack(); };
     auto *back = new RoundedIconButton(backOptions);
     back->setObjectName(u"searchBack"_s);
@@ -65,7 +69,8 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     searchOptions.maxLine = 1;
     searchOptions.showBorder = false;
     searchOptions.textAlign = Qt::AlignLeft;
-    searchOptions.prefixIcon = QIcon(u":/assets/icons/search.svg"_s);
+    searchOptions.prefixIcon =
+        QIcon(layout_support::icon(u"search"_s, ThemeHelper::roles().muted, 16));
     // Every change searches at once: the page has no pause of its own.
     searchOptions.onChanged = [this](const QString &text) {
         if (!m_controller)
@@ -79,7 +84,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     RoundedIconButton::Options clearOptions;
     clearOptions.bgColor = ThemeHelper::roles().subtle;
     clearOptions.icon = u":/assets/icons/close.svg"_s;
-    clearOptions.iconColor = ThemeHelper::roles().muted;
+    clearOptions.iconColor = onFill.muted;
     clearOptions.onTap = [this] {
         if (!m_controller)
             return;
