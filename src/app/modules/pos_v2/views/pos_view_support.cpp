@@ -5,8 +5,10 @@
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/session/session_state.h"
+#include "app/widgets/grid/grid_state_panel.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +43,38 @@ double purchaseCost(const sale_model::ItemLine &line)
         return 0;
     const ProductVariationModel &last = line.product->variationLines->last();
     return last.purchasePriceExc.value_or(0) + last.purchasePriceTax.value_or(0);
+}
+
+GridStatePanel *productStatePanel()
+{
+    auto *states = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
+    states->setEmptyLook(u":/assets/svg/no_products_available.svg"_s, u"No Products Found"_s);
+    return states;
+}
+
+void showProductState(const PosV2Controller &controller, QStackedWidget *stack, QWidget *list,
+                      GridStatePanel *states)
+{
+    if (controller.isCategoryLoading()) {
+        states->showKind(GridStatePanel::Kind::loading);
+        stack->setCurrentWidget(states);
+    } else if (controller.productList.isEmpty()) {
+        states->showKind(GridStatePanel::Kind::empty);
+        stack->setCurrentWidget(states);
+    } else {
+        stack->setCurrentWidget(list);
+    }
+}
+
+std::optional<LineInputs> lineInputs(const PosV2Controller *controller, qsizetype line)
+{
+    if (!controller)
+        return std::nullopt;
+    TextField *quantity = controller->dependencyField(u"quantity", line);
+    TextField *price = controller->dependencyField(u"unitPrice", line);
+    if (!quantity || !price)
+        return std::nullopt;
+    return LineInputs{quantity, price};
 }
 
 LineActions lineActions(QWidget *context, PosV2Controller *controller, qsizetype line,

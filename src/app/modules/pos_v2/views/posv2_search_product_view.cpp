@@ -165,8 +165,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
             Qt::QueuedConnection);
     });
 
-    m_states = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
-    m_states->setEmptyLook(u":/assets/svg/no_products_available.svg"_s, u"No Products Found"_s);
+    m_states = pos_view::productStatePanel();
     m_loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
     m_stack = new QStackedWidget;
     m_stack->addWidget(m_rows);
@@ -251,14 +250,8 @@ void Posv2SearchProductView::showState()
     if (m_controller->isLoading()) {
         m_loading->showKind(GridStatePanel::Kind::loading);
         m_stack->setCurrentWidget(m_loading);
-    } else if (m_controller->isCategoryLoading()) {
-        m_states->showKind(GridStatePanel::Kind::loading);
-        m_stack->setCurrentWidget(m_states);
-    } else if (m_controller->productList.isEmpty()) {
-        m_states->showKind(GridStatePanel::Kind::empty);
-        m_stack->setCurrentWidget(m_states);
     } else {
-        m_stack->setCurrentWidget(m_rows);
+        pos_view::showProductState(*m_controller, m_stack, m_rows, m_states);
     }
 }
 
