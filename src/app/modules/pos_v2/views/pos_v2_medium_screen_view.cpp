@@ -171,17 +171,8 @@ QWidget *PosV2MediumScreenView::topBar()
             m_sku->setText(m_controller->skuController());
     });
 
-    RoundedIconButton::Options scanOptions;
-    scanOptions.bgColor = ThemeHelper::roles().subtle;
-    scanOptions.icon = u":/assets/icons/qr.svg"_s;
-    scanOptions.iconColor = ThemeHelper::roles().primary;
-    scanOptions.onTap = [this] {
-        if (m_controller)
-            pos_view::run(m_controller, m_controller->scanBarcodeSku(this));
-    };
-    auto *scan = new RoundedIconButton(scanOptions);
+    RoundedIconButton *scan = pos_view::scanButton(this, c);
     scan->setFixedSize(35, 35);
-    scan->setAccessibleName(u"Scan"_s);
 
     m_close = posBarButton(u"Close"_s, u":/assets/icons/close.svg"_s, ThemeHelper::roles().warning,
                            [this] { closeDayRegister(); });

@@ -5,6 +5,8 @@
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/grid/grid_state_panel.h"
 
 #include <QPointer>
@@ -64,6 +66,21 @@ void showProductState(const PosV2Controller &controller, QStackedWidget *stack, 
     } else {
         stack->setCurrentWidget(list);
     }
+}
+
+RoundedIconButton *scanButton(QWidget *context, PosV2Controller &controller)
+{
+    RoundedIconButton::Options options;
+    options.bgColor = ThemeHelper::roles().subtle;
+    options.icon = u":/assets/icons/qr.svg"_s;
+    options.iconColor = ThemeHelper::roles().primary;
+    options.onTap = [context, owner = QPointer<PosV2Controller>(&controller)] {
+        if (owner)
+            run(owner.data(), owner->scanBarcodeSku(context));
+    };
+    auto *scan = new RoundedIconButton(options);
+    scan->setAccessibleName(u"Scan"_s);
+    return scan;
 }
 
 std::optional<LineInputs> lineInputs(const PosV2Controller *controller, qsizetype line)

@@ -14,6 +14,7 @@
 class GridStatePanel;
 class PosV2Controller;
 class QStackedWidget;
+class RoundedIconButton;
 class QWidget;
 class TextField;
 
@@ -50,6 +51,9 @@ GridStatePanel *productStatePanel();
 // when no product is found, the list otherwise.
 void showProductState(const PosV2Controller &controller, QStackedWidget *stack, QWidget *list,
                       GridStatePanel *states);
+
+// The scan button of the POS bars: the camera scanner, whose code is looked up as a typed SKU.
+RoundedIconButton *scanButton(QWidget *context, PosV2Controller &controller);
 
 // The price editor of a cart line: a dialog on large windows, a bottom sheet on small ones.
 void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet);

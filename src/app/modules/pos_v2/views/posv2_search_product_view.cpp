@@ -92,16 +92,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     auto *clear = new RoundedIconButton(clearOptions);
     clear->setObjectName(u"searchClear"_s);
     clear->setAccessibleName(u"Clear"_s);
-    RoundedIconButton::Options scanOptions;
-    scanOptions.bgColor = ThemeHelper::roles().subtle;
-    scanOptions.icon = u":/assets/icons/qr.svg"_s;
-    scanOptions.iconColor = ThemeHelper::roles().primary;
-    scanOptions.onTap = [this] {
-        if (m_controller)
-            pos_view::run(m_controller.data(), m_controller->scanBarcodeSku(this));
-    };
-    auto *scan = new RoundedIconButton(scanOptions);
-    scan->setAccessibleName(u"Scan"_s);
+    RoundedIconButton *scan = pos_view::scanButton(this, controller);
 
     m_category =
         new CustomDropDownListMobile(u"Category"_s, {}, [this](const QString &id, QWidget *) {
