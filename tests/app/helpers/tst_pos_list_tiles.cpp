@@ -5,7 +5,6 @@
 #include "support/test_main.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -137,12 +136,8 @@ private Q_SLOTS:
         usePosSettings(false, true);
         QImage square(20, 20, QImage::Format_RGB32);
         square.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        square.save(&buffer, "PNG");
         ProductModel item = product(u"Tea"_s, false, {}, {});
-        item.images = {u"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64())};
+        item.images = {look_test::pictureAddress(square)};
         look_test::ShownWindow<QVBoxLayout> shown;
         auto *tile = shown.add(new ProductListItemTile(item));
         shown.show({158, 158});

@@ -1,7 +1,7 @@
 #include "app/widgets/network_image.h"
+#include "look_test_support.h"
 #include "support/test_main.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QTest>
 
@@ -18,11 +18,7 @@ QString widePictureUrl()
     painter.fillRect(0, 0, 10, 20, Qt::red);
     painter.fillRect(30, 0, 10, 20, Qt::blue);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return u"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64());
+    return look_test::pictureAddress(image);
 }
 
 // What the widget painted at a point: "none" where it left the canvas clear.
