@@ -76,6 +76,9 @@ ProductListItemTile::ProductListItemTile(ProductModel product, QWidget *parent)
     const bool showPicture = isPOSProductImageEnabled() && !m_product.images.isEmpty();
     if (showPicture) {
         m_picture = new NetworkImage(m_product.images.first(), tileBrokenImageIcon, this);
+        // The area is as wide as the card and a few lines high: cropped to it, a square picture
+        // would show only a band across its middle.
+        m_picture->setFit(NetworkImage::Fit::contain);
         m_pictureArea = m_picture;
     } else {
         auto *icon = new SvgPicture(tileProductIcon, QSize(28, 28), this);
@@ -124,16 +127,55 @@ void ProductListItemTile::resizeEvent(QResizeEvent *event)
     m_pictureArea->setFixedHeight(tilePictureHeight(this));
 }
 
+namespace cart_line {
+
+StepButtons stepButtons(QWidget *parent, std::function<void()> onDecrement,
+                        std::function<void()> onIncrement)
+{
+    RoundedIconButton::Options minus;
+    minus.icon = u":/assets/icons/minus.svg"_s;
+    minus.iconColor = ThemeHelper::roles().onPrimary;
+    minus.bgColor = ThemeHelper::roles().warning;
+    minus.onTap = [onDecrement = std::move(onDecrement)] {
+        if (onDecrement)
+            onDecrement();
+    };
+    RoundedIconButton::Options plus = minus;
+    plus.icon = u":/assets/icons/plus.svg"_s;
+    plus.bgColor = ThemeHelper::roles().primary;
+    plus.onTap = [onIncrement = std::move(onIncrement)] {
+        if (onIncrement)
+            onIncrement();
+    };
+    StepButtons buttons{new RoundedIconButton(minus, parent), new RoundedIconButton(plus, parent)};
+    buttons.minus->setAccessibleName(u"Decrease"_s);
+    buttons.plus->setAccessibleName(u"Increase"_s);
+    return buttons;
+}
+
+QLineEdit *quantityField(const QString &quantity, int width, QWidget *parent)
+{
+    auto *field = new QLineEdit(quantity, parent);
+    setThemeRole(field, u"formField"_s);
+    field->setFixedWidth(width);
+    field->setAlignment(Qt::AlignCenter);
+    field->setAccessibleName(u"Quantity"_s);
+    return field;
+}
+
+} // namespace cart_line
+
 CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidget *parent)
     : CartListItemTile(std::move(options), quantity(), parent)
 {
-    bindQuantity(quantity, &RxBase::changed);
+    cart_line::bindQuantity(m_quantity, quantity, &RxBase::changed, m_options.onQuantityChanged);
 }
 
 CartListItemTile::CartListItemTile(Options options, TextField &quantity, QWidget *parent)
     : CartListItemTile(std::move(options), quantity(), parent)
 {
-    bindQuantity(quantity, &FieldBase::valueChanged);
+    cart_line::bindQuantity(m_quantity, quantity, &FieldBase::valueChanged,
+                            m_options.onQuantityChanged);
 }
 
 CartListItemTile::CartListItemTile(Options options, const QString &quantity, QWidget *parent)
@@ -144,29 +186,11 @@ CartListItemTile::CartListItemTile(Options options, const QString &quantity, QWi
         new CustomText(m_options.title, CustomText::style(13, 500, Qt::AlignLeft, 3), this);
     auto *subtitle = new CustomText(m_options.subtitle, CustomText::style(12, 400), this);
 
-    RoundedIconButton::Options minus;
-    minus.icon = u":/assets/icons/minus.svg"_s;
-    minus.iconColor = ThemeHelper::roles().onPrimary;
-    minus.bgColor = ThemeHelper::roles().warning;
-    minus.onTap = [this] {
-        if (m_options.onDecrement)
-            m_options.onDecrement();
-    };
-    m_minus = new RoundedIconButton(minus, this);
-    RoundedIconButton::Options plus = minus;
-    plus.icon = u":/assets/icons/plus.svg"_s;
-    plus.bgColor = ThemeHelper::roles().primary;
-    plus.onTap = [this] {
-        if (m_options.onIncrement)
-            m_options.onIncrement();
-    };
-    m_plus = new RoundedIconButton(plus, this);
-
-    m_quantity = new QLineEdit(quantity, this);
-    setThemeRole(m_quantity, u"formField"_s);
-    m_quantity->setFixedWidth(50);
-    m_quantity->setAlignment(Qt::AlignCenter);
-    m_quantity->setAccessibleName(u"Quantity"_s);
+    const cart_line::StepButtons buttons =
+        cart_line::stepButtons(this, m_options.onDecrement, m_options.onIncrement);
+    m_minus = buttons.minus;
+    m_plus = buttons.plus;
+    m_quantity = cart_line::quantityField(quantity, 50, this);
     ui::setLayout(
         this,
         ui::row({ui::Item(ui::widget(ui::column({title, subtitle}, 2))).grow(1),

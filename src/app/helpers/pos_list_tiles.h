@@ -20,6 +20,40 @@ class SvgPicture;
 // The user's POS setting "show product pictures" (off when the settings do not say).
 bool isPOSProductImageEnabled();
 
+// The parts every cart line tile builds its quantity from.
+namespace cart_line {
+
+struct StepButtons
+{
+    QAbstractButton *minus;
+    QAbstractButton *plus;
+};
+// An orange minus and a plus in the primary colour, each calling its action when tapped.
+StepButtons stepButtons(QWidget *parent, std::function<void()> onDecrement,
+                        std::function<void()> onIncrement);
+
+// A field the quantity is typed into, centred, this many pixels wide.
+QLineEdit *quantityField(const QString &quantity, int width, QWidget *parent);
+// Ties the field to the line's own text: every edit goes to that text first, so onChanged reads
+// the new number; a change made elsewhere (plus, minus) shows without calling onChanged again.
+template<typename Holder, typename Signal>
+void bindQuantity(QLineEdit *field, Holder &quantity, Signal changed,
+                  std::function<void()> onChanged)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field,
+                     [&quantity, onChanged = std::move(onChanged)](const QString &text) {
+                         quantity = text;
+                         if (onChanged)
+                             onChanged();
+                     });
+    QObject::connect(&quantity, changed, field, [field, &quantity] {
+        if (field->text() != quantity())
+            field->setText(quantity());
+    });
+}
+
+} // namespace cart_line
+
 // The product card of the POS product grid: picture (or the product icon), name, the first
 // batch's price and the stock. It only shows; the grid that holds it handles taps.
 class ProductListItemTile : public QFrame
@@ -87,21 +121,6 @@ protected:
 
 private:
     CartListItemTile(Options options, const QString &quantity, QWidget *parent);
-    // Edits go to the caller's text first, so onQuantityChanged reads the new number; a change
-    // the caller makes (plus, minus) comes back without calling it again.
-    template<typename Holder, typename Signal>
-    void bindQuantity(Holder &quantity, Signal changed)
-    {
-        connect(m_quantity, &QLineEdit::textEdited, this, [this, &quantity](const QString &text) {
-            quantity = text;
-            if (m_options.onQuantityChanged)
-                m_options.onQuantityChanged();
-        });
-        connect(&quantity, changed, this, [this, &quantity] {
-            if (m_quantity->text() != quantity())
-                m_quantity->setText(quantity());
-        });
-    }
 
     Options m_options;
     QLineEdit *m_quantity;

@@ -53,6 +53,12 @@ NetworkImage::~NetworkImage()
     }
 }
 
+void NetworkImage::setFit(Fit fit)
+{
+    m_fit = fit;
+    update();
+}
+
 void NetworkImage::finish(QNetworkReply *reply)
 {
     if (!reply)
@@ -77,21 +83,36 @@ void NetworkImage::paintEvent(QPaintEvent *)
     const QRectF area = rect();
     switch (m_state) {
     case State::loading: {
+        // A whole picture is most often square: its placeholder takes that place.
+        QRectF place = area;
+        if (m_fit == Fit::contain) {
+            const qreal side = std::min(area.width(), area.height());
+            place = QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+        }
         QPainterPath shape;
-        shape.addRoundedRect(area, 6, 6);
+        shape.addRoundedRect(place, 6, 6);
         painter.fillPath(shape, roles.subtle);
         return;
     }
     case State::loaded: {
-        // Cropped to fill: the picture's middle at the widget's proportions.
-        const QSizeF scaled =
-            QSizeF(m_image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-        const QRectF source((scaled.width() - area.width()) / 2 * m_image.width() / scaled.width(),
-                            (scaled.height() - area.height()) / 2 * m_image.height() /
-                                scaled.height(),
-                            area.width() * m_image.width() / scaled.width(),
-                            area.height() * m_image.height() / scaled.height());
-        painter.drawImage(area, m_image, source);
+        if (area.isEmpty())
+            return;
+        const QSizeF picture = m_image.size();
+        if (m_fit == Fit::contain) {
+            const QSizeF shown = picture.scaled(area.size(), Qt::KeepAspectRatio);
+            painter.drawImage(
+                QRectF(area.center() - QPointF(shown.width() / 2, shown.height() / 2), shown),
+                m_image);
+            return;
+        }
+        // The picture's middle at the widget's proportions.
+        const QSizeF scaled = picture.scaled(area.size(), Qt::KeepAspectRatioByExpanding);
+        const qreal toPicture = picture.width() / scaled.width();
+        const QSizeF source = area.size() * toPicture;
+        painter.drawImage(area, m_image,
+                          QRectF(QPointF((picture.width() - source.width()) / 2,
+                                         (picture.height() - source.height()) / 2),
+                                 source));
         return;
     }
     case State::failed: {

@@ -8,20 +8,25 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// A picture from a web address, cropped to fill the widget: a shimmer-less grey placeholder while
-// it loads, the given fallback icon when it cannot be loaded. Loads go through one network client
-// with a disk cache, so a product grid scrolled back and forth fetches each picture once.
+// A picture from a web address, always at its own proportions: a shimmer-less grey placeholder
+// while it loads, the given fallback icon when it cannot be loaded. Loads go through one network
+// client with a disk cache, so a product grid scrolled back and forth fetches each picture once.
 class NetworkImage : public QWidget
 {
     Q_OBJECT
 public:
     enum class State { loading, loaded, failed };
+    // cover: cropped to fill the widget, as a thumbnail box wants; contain: whole and centred,
+    // for an area much wider or taller than the pictures it shows.
+    enum class Fit { cover, contain };
 
     NetworkImage(const QString &url, QString fallbackIcon, QWidget *parent = nullptr);
     ~NetworkImage() override;
 
     State state() const { return m_state; }
     const QString &url() const { return m_url; }
+    Fit fit() const { return m_fit; }
+    void setFit(Fit fit);
 
     // The client every web picture is loaded with, made on first use.
     static QNetworkAccessManager *network();
@@ -38,6 +43,7 @@ private:
     QString m_url;
     QString m_fallbackIcon;
     State m_state = State::loading;
+    Fit m_fit = Fit::cover;
     QImage m_image;
     QPointer<QNetworkReply> m_reply;
 };

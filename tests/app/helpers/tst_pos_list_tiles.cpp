@@ -129,6 +129,38 @@ private Q_SLOTS:
         QTRY_COMPARE(tile.picture()->state(), NetworkImage::State::failed);
     }
 
+    // The picture area runs the card's width but is only a few lines high: a square picture
+    // shows whole and square there, neither cropped to a band across its middle nor widened.
+    void pictureKeepsItsShape()
+    {
+        usePosSettings(false, true);
+        QImage square(20, 20, QImage::Format_RGB32);
+        square.fill(Qt::red);
+        ProductModel item = product(u"Tea"_s, false, {}, {});
+        item.images = {look_test::pictureAddress(square)};
+        look_test::ShownWindow<QVBoxLayout> shown;
+        auto *tile = shown.add(new ProductListItemTile(item));
+        shown.show({158, 158});
+        NetworkImage *picture = tile->picture();
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->state(), NetworkImage::State::loaded);
+        QVERIFY(picture->width() > 2 * picture->height());
+
+        QImage canvas(picture->size(), QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        picture->render(&canvas, {}, {}, QWidget::DrawChildren);
+        const auto painted = [&canvas](QPoint from, QPoint step) {
+            int count = 0;
+            for (QPoint at = from; canvas.rect().contains(at); at += step)
+                count += canvas.pixelColor(at).alpha() > 128 ? 1 : 0;
+            return count;
+        };
+        const int across = painted({0, canvas.height() / 2}, {1, 0});
+        const int down = painted({canvas.width() / 2, 0}, {0, 1});
+        QCOMPARE(down, canvas.height());
+        QVERIFY2(qAbs(across - down) <= 1, qPrintable(u"%1 wide, %2 high"_s.arg(across).arg(down)));
+    }
+
     void cartRowsActAsTheUserDoes()
     {
         look_test::ShownWindow<QVBoxLayout> shown;

@@ -7,6 +7,7 @@
 #include "app/theme/built_in_themes.h"
 #include "app/theme/theme_config_controller.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -17,6 +18,16 @@ namespace look_test {
 inline QColor argb(QRgb value)
 {
     return QColor::fromRgba(value);
+}
+
+// A "data:" address holding the picture as a PNG: a web picture loads it without a server.
+inline QString pictureAddress(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 // A shown window holding widgets in one box (a column or a row), so that layouts settle and

@@ -3,6 +3,7 @@
 #include "app/modules/pos_v2/widgets/cart_item_tile_l3.h"
 #include "app/modules/pos_v2/widgets/cart_list_item_tile_l2.h"
 #include "app/modules/pos_v2/widgets/cart_list_item_tile_l3.h"
+#include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/network_image.h"
@@ -135,6 +136,35 @@ private Q_SLOTS:
         QCOMPARE(tile->quantityText(), u"2"_s);
         quantity = u"3"_s;
         QCOMPARE(tile->quantityText(), u"3"_s);
+    }
+
+    // The layout-1 tile's quantity is typed: each keystroke reaches the line's input before
+    // onQuantityChanged runs, once; a change made by plus or minus shows without another call.
+    void typedQuantityReachesTheLineFirst()
+    {
+        TextField quantity{u"Quantity"_s};
+        quantity = u"1"_s;
+        QStringList seen;
+        V2cartListItemTile::Options options;
+        options.name = u"Malabar Tea Dust 500 g"_s;
+        options.price = u"\u20B9100.00"_s;
+        options.onQuantityChanged = [&] { seen.append(quantity()); };
+        V2cartListItemTile tile(options, quantity);
+        tile.resize(420, tile.sizeHint().height());
+        tile.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        QLineEdit *field = tile.quantityEdit();
+        QVERIFY(field);
+        QCOMPARE(field->text(), u"1"_s);
+
+        field->selectAll();
+        QTest::keyClicks(field, u"25"_s);
+        QCOMPARE(seen, (QStringList{u"2"_s, u"25"_s}));
+        QCOMPARE(tile.quantityText(), u"25"_s);
+
+        quantity = u"26"_s;
+        QCOMPARE(field->text(), u"26"_s);
+        QCOMPARE(seen.size(), 2);
     }
 
     void skuLine_data()

@@ -71,6 +71,43 @@ double lineNumber(const QString &entry, const sale_model::ItemLine &cartLine, qs
     return value.value_or(0);
 }
 
+// A cart line as both request bodies send it, so far as they agree: the product and variation,
+// the entries as typed, the note and the purchase price. Empty once an entry does not read; the
+// numbers the sale works its tax out from come with it.
+struct TypedLine
+{
+    sale_model::ItemLine line;
+    double quantity = 0;
+    double price = 0;
+    double discount = 0;
+};
+
+std::optional<TypedLine> typedLine(const PosV2Controller &controller, qsizetype i, QString *error)
+{
+    const sale_model::ItemLine &cartLine = controller.cartLines.get()[i];
+    const auto number = [&](const QString &key, const QString &name) {
+        return lineNumber(controller.dependency(key, i), cartLine, i, name, error);
+    };
+    TypedLine typed;
+    typed.quantity = number(u"quantity"_s, u"quantity"_s);
+    typed.price = number(u"unitPrice"_s, u"price"_s);
+    typed.discount = number(u"lineDiscountAmount"_s, u"discount"_s);
+    const double mrp = number(u"unitMrp"_s, u"MRP"_s);
+    if (!error->isEmpty())
+        return std::nullopt;
+    sale_model::ItemLine &line = typed.line;
+    line.product = cartLine.product;
+    line.variationId = cartLine.variationId;
+    line.quantity = typed.quantity;
+    line.unitPriceBeforeDiscount = typed.price;
+    line.unitMrp = mrp;
+    line.lineDiscountType = controller.dependency(u"lineDiscountType", i);
+    line.lineDiscountAmount = typed.discount;
+    line.sellLineNote = controller.dependency(u"sellLineNote", i);
+    line.unitPurchasePrice = cartLine.unitPurchasePrice;
+    return typed;
+}
+
 // The date of a bill or an order: the date input read to the minute, or now when it is empty.
 std::optional<QDateTime> billDate(const QString &entry)
 {
@@ -168,16 +205,11 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
     const QList<sale_model::ItemLine> &cart = cartLines.get();
     for (qsizetype i = 0; i < cart.size(); ++i) {
         const sale_model::ItemLine &cartLine = cart[i];
-        const auto number = [&](const QString &key, const QString &name) {
-            return lineNumber(dependency(key, i), cartLine, i, name, error);
-        };
-        const double q = number(u"quantity"_s, u"quantity"_s);
-        const double p = number(u"unitPrice"_s, u"price"_s);
-        const double d = number(u"lineDiscountAmount"_s, u"discount"_s);
-        const double mrp = number(u"unitMrp"_s, u"MRP"_s);
-        if (!error->isEmpty())
+        std::optional<TypedLine> typed = typedLine(*this, i, error);
+        if (!typed)
             return std::nullopt;
-        const double net = p - d;
+        const double q = typed->quantity;
+        const double net = typed->price - typed->discount;
 
         double unitTax = 0;
         double taxable = net * q;
@@ -215,20 +247,11 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
             }
         }
 
-        sale_model::ItemLine line;
-        line.product = cartLine.product;
-        line.variationId = cartLine.variationId;
-        line.quantity = q;
-        line.unitPriceBeforeDiscount = p;
+        sale_model::ItemLine &line = typed->line;
         line.unitPrice = unitWithTax;
-        line.unitMrp = mrp;
-        line.lineDiscountType = dependency(u"lineDiscountType", i);
-        line.lineDiscountAmount = d;
         line.unitPriceIncTax = unitWithTax;
         line.unitPriceExcTax = unitWithTax - unitTax;
         line.itemTax = lineTax;
-        line.sellLineNote = dependency(u"sellLineNote", i);
-        line.unitPurchasePrice = cartLine.unitPurchasePrice;
         if (!isDraft)
             line.staff = cartLine.staff;
         lines.append(std::move(line));
@@ -328,33 +351,19 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
     QList<sale_model::ItemLine> lines;
     const QList<sale_model::ItemLine> &cart = cartLines.get();
     for (qsizetype i = 0; i < cart.size(); ++i) {
-        const sale_model::ItemLine &cartLine = cart[i];
-        const auto number = [&](const QString &key, const QString &name) {
-            return lineNumber(dependency(key, i), cartLine, i, name, error);
-        };
-        const double q = number(u"quantity"_s, u"quantity"_s);
-        const double p = number(u"unitPrice"_s, u"price"_s);
-        const double d = number(u"lineDiscountAmount"_s, u"discount"_s);
-        const double mrp = number(u"unitMrp"_s, u"MRP"_s);
-        const double tax = number(u"itemTax"_s, u"tax"_s);
-        if (!error->isEmpty())
+        std::optional<TypedLine> typed = typedLine(*this, i, error);
+        const double tax = lineNumber(dependency(u"itemTax", i), cart[i], i, u"tax"_s, error);
+        if (!typed || !error->isEmpty())
             return std::nullopt;
-        sale_model::ItemLine line;
-        line.product = cartLine.product;
-        line.variationId = cartLine.variationId;
-        line.quantity = q;
-        line.unitPriceBeforeDiscount = p;
+        const double q = typed->quantity;
+        const double p = typed->price;
+        sale_model::ItemLine &line = typed->line;
         line.unitPrice = p;
-        line.unitPurchasePrice = cartLine.unitPurchasePrice;
-        line.unitMrp = mrp;
-        line.lineDiscountType = dependency(u"lineDiscountType", i);
-        line.lineDiscountAmount = d;
         line.unitPriceIncTax = p;
         // A line of no quantity carries no tax per unit, rather than a division by zero that
         // would reach the server as no number at all.
         line.unitPriceExcTax = q == 0 ? p : p - tax / q;
         line.itemTax = tax;
-        line.sellLineNote = dependency(u"sellLineNote", i);
         lines.append(std::move(line));
     }
     const std::optional<QDateTime> date = billDate(saleDateController.value());

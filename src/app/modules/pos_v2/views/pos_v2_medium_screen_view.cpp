@@ -172,17 +172,8 @@ QWidget *PosV2MediumScreenView::topBar()
             m_sku->setText(m_controller->skuController());
     });
 
-    RoundedIconButton::Options scanOptions;
-    scanOptions.bgColor = ThemeHelper::roles().subtle;
-    scanOptions.icon = u":/assets/icons/qr.svg"_s;
-    scanOptions.iconColor = ThemeHelper::roles().primary;
-    scanOptions.onTap = [this] {
-        if (m_controller)
-            pos_view::run(m_controller, m_controller->scanBarcodeSku(this));
-    };
-    auto *scan = new RoundedIconButton(scanOptions);
+    RoundedIconButton *scan = pos_view::scanButton(this, c);
     scan->setFixedSize(35, 35);
-    scan->setAccessibleName(u"Scan"_s);
 
     m_close = posBarButton(u"Close"_s, u":/assets/icons/close.svg"_s, ThemeHelper::roles().warning,
                            [this] { closeDayRegister(); });
@@ -275,8 +266,7 @@ QWidget *PosV2MediumScreenView::productColumn()
         if (auto *product = qobject_cast<ProductListItemTile *>(tile))
             chooseProduct(product->product(), false);
     });
-    m_states = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
-    m_states->setEmptyLook(u":/assets/svg/no_products_available.svg"_s, u"No Products Found"_s);
+    m_states = pos_view::productStatePanel();
     m_productStack = new QStackedWidget;
     m_productStack->addWidget(m_products);
     m_productStack->addWidget(m_states);
@@ -288,17 +278,8 @@ QWidget *PosV2MediumScreenView::productColumn()
 
 void PosV2MediumScreenView::showProductState()
 {
-    if (!m_controller)
-        return;
-    if (m_controller->isCategoryLoading()) {
-        m_states->showKind(GridStatePanel::Kind::loading);
-        m_productStack->setCurrentWidget(m_states);
-    } else if (m_controller->productList.isEmpty()) {
-        m_states->showKind(GridStatePanel::Kind::empty);
-        m_productStack->setCurrentWidget(m_states);
-    } else {
-        m_productStack->setCurrentWidget(m_products);
-    }
+    if (m_controller)
+        pos_view::showProductState(*m_controller, m_productStack, m_products, m_states);
 }
 
 QWidget *PosV2MediumScreenView::cartPanel()
@@ -357,10 +338,10 @@ QWidget *PosV2MediumScreenView::cartPanel()
         c.cartLines,
         [this, largeTiles](const sale_model::ItemLine &line, qsizetype index) -> QWidget * {
             PosV2Controller *owner = m_controller;
-            TextField *quantity = owner ? owner->dependencyField(u"quantity", index) : nullptr;
-            TextField *price = owner ? owner->dependencyField(u"unitPrice", index) : nullptr;
-            if (!quantity || !price)
+            const std::optional<pos_view::LineInputs> inputs = pos_view::lineInputs(owner, index);
+            if (!inputs)
                 return nullptr;
+            TextField *price = inputs->price;
             QPointer<PosV2Controller> guard = owner;
             V2cartListItemTile::Options options;
             options.name = line.product ? line.product->name.value_or(QString()) : QString();
@@ -370,7 +351,7 @@ QWidget *PosV2MediumScreenView::cartPanel()
             options.variationLabels = pos_view::variationLabels(line);
             options.largeScreen = largeTiles;
             pos_view::setLineActions(options, pos_view::lineActions(this, owner, index, false));
-            auto *tile = new V2cartListItemTile(options, *quantity);
+            auto *tile = new V2cartListItemTile(options, *inputs->quantity);
             const QString symbol = m_symbol;
             connect(price, &FieldBase::valueChanged, tile,
                     [tile, price, symbol] { tile->setPrice(symbol + price->value()); });

@@ -103,16 +103,15 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
         controller.cartLines,
         [this](const sale_model::ItemLine &line, qsizetype index) -> QWidget * {
             PosV2Controller *owner = m_controller;
-            TextField *quantity = owner ? owner->dependencyField(u"quantity", index) : nullptr;
-            TextField *price = owner ? owner->dependencyField(u"unitPrice", index) : nullptr;
-            if (!quantity || !price)
+            const std::optional<pos_view::LineInputs> inputs = pos_view::lineInputs(owner, index);
+            if (!inputs)
                 return nullptr;
             CartListItemTile::Options options;
             options.title = line.product ? line.product->name.value_or(QString()) : QString();
-            options.subtitle = m_symbol + price->value();
+            options.subtitle = m_symbol + inputs->price->value();
             options.index = int(index);
             pos_view::setLineActions(options, pos_view::lineActions(this, owner, index, true));
-            return new CartListItemTile(options, *quantity);
+            return new CartListItemTile(options, *inputs->quantity);
         },
         TileGrid::Rebuild::onCountChange);
 

@@ -5,8 +5,12 @@
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/grid/grid_state_panel.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +45,53 @@ double purchaseCost(const sale_model::ItemLine &line)
         return 0;
     const ProductVariationModel &last = line.product->variationLines->last();
     return last.purchasePriceExc.value_or(0) + last.purchasePriceTax.value_or(0);
+}
+
+GridStatePanel *productStatePanel()
+{
+    auto *states = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
+    states->setEmptyLook(u":/assets/svg/no_products_available.svg"_s, u"No Products Found"_s);
+    return states;
+}
+
+void showProductState(const PosV2Controller &controller, QStackedWidget *stack, QWidget *list,
+                      GridStatePanel *states)
+{
+    if (controller.isCategoryLoading()) {
+        states->showKind(GridStatePanel::Kind::loading);
+        stack->setCurrentWidget(states);
+    } else if (controller.productList.isEmpty()) {
+        states->showKind(GridStatePanel::Kind::empty);
+        stack->setCurrentWidget(states);
+    } else {
+        stack->setCurrentWidget(list);
+    }
+}
+
+RoundedIconButton *scanButton(QWidget *context, PosV2Controller &controller)
+{
+    RoundedIconButton::Options options;
+    options.bgColor = ThemeHelper::roles().subtle;
+    options.icon = u":/assets/icons/qr.svg"_s;
+    options.iconColor = ThemeHelper::roles().primary;
+    options.onTap = [context, owner = QPointer<PosV2Controller>(&controller)] {
+        if (owner)
+            run(owner.data(), owner->scanBarcodeSku(context));
+    };
+    auto *scan = new RoundedIconButton(options);
+    scan->setAccessibleName(u"Scan"_s);
+    return scan;
+}
+
+std::optional<LineInputs> lineInputs(const PosV2Controller *controller, qsizetype line)
+{
+    if (!controller)
+        return std::nullopt;
+    TextField *quantity = controller->dependencyField(u"quantity", line);
+    TextField *price = controller->dependencyField(u"unitPrice", line);
+    if (!quantity || !price)
+        return std::nullopt;
+    return LineInputs{quantity, price};
 }
 
 LineActions lineActions(QWidget *context, PosV2Controller *controller, qsizetype line,

@@ -9,9 +9,14 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
+class GridStatePanel;
 class PosV2Controller;
+class QStackedWidget;
+class RoundedIconButton;
 class QWidget;
+class TextField;
 
 // What the POS layouts show of a bill, worked out once for all of them.
 namespace pos_view {
@@ -29,6 +34,26 @@ QString currencySymbol();
 QStringList variationLabels(const sale_model::ItemLine &line);
 // The purchase cost of a line's product (its last variation line's cost and tax; missing counts 0).
 double purchaseCost(const sale_model::ItemLine &line);
+
+// The inputs a cart line's tile shows and edits; none once the controller is gone or the line
+// has no inputs (yet).
+struct LineInputs
+{
+    TextField *quantity;
+    TextField *price;
+};
+std::optional<LineInputs> lineInputs(const PosV2Controller *controller, qsizetype line);
+
+// The states of a product list: skeleton rows while a category loads, "No Products Found" with
+// its picture when nothing is found.
+GridStatePanel *productStatePanel();
+// Brings up in the stack what the product list is at: the state panel while a category loads or
+// when no product is found, the list otherwise.
+void showProductState(const PosV2Controller &controller, QStackedWidget *stack, QWidget *list,
+                      GridStatePanel *states);
+
+// The scan button of the POS bars: the camera scanner, whose code is looked up as a typed SKU.
+RoundedIconButton *scanButton(QWidget *context, PosV2Controller &controller);
 
 // The price editor of a cart line: a dialog on large windows, a bottom sheet on small ones.
 void openPriceEditor(QWidget *context, PosV2Controller &controller, qsizetype line, bool asSheet);

@@ -97,16 +97,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     auto *clear = new RoundedIconButton(clearOptions);
     clear->setObjectName(u"searchClear"_s);
     clear->setAccessibleName(u"Clear"_s);
-    RoundedIconButton::Options scanOptions;
-    scanOptions.bgColor = ThemeHelper::roles().subtle;
-    scanOptions.icon = u":/assets/icons/qr.svg"_s;
-    scanOptions.iconColor = ThemeHelper::roles().primary;
-    scanOptions.onTap = [this] {
-        if (m_controller)
-            pos_view::run(m_controller.data(), m_controller->scanBarcodeSku(this));
-    };
-    auto *scan = new RoundedIconButton(scanOptions);
-    scan->setAccessibleName(u"Scan"_s);
+    RoundedIconButton *scan = pos_view::scanButton(this, controller);
 
     m_category =
         new CustomDropDownListMobile(u"Category"_s, {}, [this](const QString &id, QWidget *) {
@@ -170,8 +161,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
             Qt::QueuedConnection);
     });
 
-    m_states = new GridStatePanel(GridStatePanel::LoadingLook::skeleton);
-    m_states->setEmptyLook(u":/assets/svg/no_products_available.svg"_s, u"No Products Found"_s);
+    m_states = pos_view::productStatePanel();
     m_loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
     m_stack = new QStackedWidget;
     m_stack->addWidget(m_rows);
@@ -256,14 +246,8 @@ void Posv2SearchProductView::showState()
     if (m_controller->isLoading()) {
         m_loading->showKind(GridStatePanel::Kind::loading);
         m_stack->setCurrentWidget(m_loading);
-    } else if (m_controller->isCategoryLoading()) {
-        m_states->showKind(GridStatePanel::Kind::loading);
-        m_stack->setCurrentWidget(m_states);
-    } else if (m_controller->productList.isEmpty()) {
-        m_states->showKind(GridStatePanel::Kind::empty);
-        m_stack->setCurrentWidget(m_states);
     } else {
-        m_stack->setCurrentWidget(m_rows);
+        pos_view::showProductState(*m_controller, m_stack, m_rows, m_states);
     }
 }
 

@@ -1,19 +1,21 @@
 #include "app/modules/pos_v2/widgets/cart_tile_base.h"
 
 #include "app/core/form_field.h"
+#include "app/helpers/pos_list_tiles.h"
 #include "app/theme/theme_helper.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
 
 CartTileBase::CartTileBase(CartTileOptions options, TextField &quantity, int nameLines,
-                           int priceSize, QWidget *parent)
+                           int priceSize, QWidget *parent, Quantity entry)
     : QFrame(parent)
     , m_options(std::move(options))
 {
@@ -23,35 +25,30 @@ CartTileBase::CartTileBase(CartTileOptions options, TextField &quantity, int nam
     m_price = new CustomText(m_options.price, CustomText::style(priceSize, 600), this);
     m_price->setObjectName(u"price"_s);
 
-    RoundedIconButton::Options minus;
-    minus.icon = u":/assets/icons/minus.svg"_s;
-    minus.iconColor = ThemeHelper::roles().onPrimary;
-    minus.bgColor = ThemeHelper::roles().warning;
-    minus.onTap = [this] {
-        if (m_options.onDecrement)
-            m_options.onDecrement();
-    };
-    m_minus = new RoundedIconButton(minus, this);
-    m_minus->setAccessibleName(u"Decrease"_s);
-    RoundedIconButton::Options plus = minus;
-    plus.icon = u":/assets/icons/plus.svg"_s;
-    plus.bgColor = ThemeHelper::roles().primary;
-    plus.onTap = [this] {
-        if (m_options.onIncrement)
-            m_options.onIncrement();
-    };
-    m_plus = new RoundedIconButton(plus, this);
-    m_plus->setAccessibleName(u"Increase"_s);
+    const cart_line::StepButtons buttons =
+        cart_line::stepButtons(this, m_options.onDecrement, m_options.onIncrement);
+    m_minus = buttons.minus;
+    m_plus = buttons.plus;
 
-    m_quantity = new CustomText(quantity(), CustomText::style(14, 600, Qt::AlignCenter, 1), this);
-    m_quantity->setObjectName(u"quantity"_s);
-    m_quantity->setAccessibleName(u"Quantity"_s);
-    m_quantity->setFixedWidth(44);
-    connect(&quantity, &FieldBase::valueChanged, this,
-            [this, &quantity] { m_quantity->setText(quantity()); });
+    QWidget *shown = nullptr;
+    if (entry == Quantity::typed) {
+        m_quantityEdit = cart_line::quantityField(quantity(), 56, this);
+        cart_line::bindQuantity(m_quantityEdit, quantity, &FieldBase::valueChanged,
+                                m_options.onQuantityChanged);
+        shown = m_quantityEdit;
+    } else {
+        m_quantity =
+            new CustomText(quantity(), CustomText::style(14, 600, Qt::AlignCenter, 1), this);
+        m_quantity->setObjectName(u"quantity"_s);
+        m_quantity->setAccessibleName(u"Quantity"_s);
+        m_quantity->setFixedWidth(44);
+        connect(&quantity, &FieldBase::valueChanged, this,
+                [this, &quantity] { m_quantity->setText(quantity()); });
+        shown = m_quantity;
+    }
 
     m_stepper =
-        ui::row({ui::aligned(m_minus, Qt::AlignVCenter), ui::aligned(m_quantity, Qt::AlignVCenter),
+        ui::row({ui::aligned(m_minus, Qt::AlignVCenter), ui::aligned(shown, Qt::AlignVCenter),
                  ui::aligned(m_plus, Qt::AlignVCenter)},
                 ui::space::tight);
 }
@@ -73,7 +70,7 @@ int CartTileBase::priceSize() const
 
 QString CartTileBase::quantityText() const
 {
-    return m_quantity->text();
+    return m_quantityEdit ? m_quantityEdit->text() : m_quantity->text();
 }
 
 void CartTileBase::mouseReleaseEvent(QMouseEvent *event)

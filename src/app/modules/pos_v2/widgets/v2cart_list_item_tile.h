@@ -1,28 +1,15 @@
 #pragma once
 
-#include <QFrame>
+#include "app/modules/pos_v2/widgets/cart_tile_base.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-class CustomText;
-class QAbstractButton;
-class QLineEdit;
-class TextField;
-
-struct V2cartListItemTileOptions
+struct V2cartListItemTileOptions : CartTileOptions
 {
-    QString name;
-    QString price;
     QString cost;
     bool showCost = false;
     QStringList variationLabels; // the non-empty ones, in attribute order
-    bool largeScreen = false;    // a leading icon and larger price
-    std::function<void()> onTap;
-    std::function<void()> onIncrement;
-    std::function<void()> onDecrement;
-    std::function<void()> onQuantityChanged;
 };
 
 // A cart line of the large and medium POS screens: name, variation labels, price and (on
@@ -30,8 +17,8 @@ struct V2cartListItemTileOptions
 // line's own input: every keystroke goes into it before onQuantityChanged runs, and a change made
 // elsewhere (plus, minus) shows without calling it again. The tile keeps nothing else: the
 // screen sets the price and the cost line when they change, so a tile being typed into is never
-// rebuilt under the cursor.
-class V2cartListItemTile : public QFrame
+// rebuilt under the cursor. On the large screen it has a leading product icon.
+class V2cartListItemTile : public CartTileBase
 {
     Q_OBJECT
 public:
@@ -42,26 +29,16 @@ public:
     void setPrice(const QString &price);
     void setShowCost(bool show);
 
-    QString priceText() const;
     bool showsCost() const;
     QStringList labelTexts() const;
-    QLineEdit *quantityEdit() const { return m_quantity; }
-    QAbstractButton *minusButton() const { return m_minus; }
-    QAbstractButton *plusButton() const { return m_plus; }
 
     // The height a tile of this many variation labels takes.
     static int heightFor(qsizetype labels, bool largeScreen);
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Options m_options;
-    CustomText *m_price;
     CustomText *m_cost;
     QList<CustomText *> m_labels;
-    QLineEdit *m_quantity;
-    QAbstractButton *m_minus;
-    QAbstractButton *m_plus;
 };

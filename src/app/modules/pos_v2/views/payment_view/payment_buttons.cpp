@@ -3,7 +3,10 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
+#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/picker/picker_text.h"
+#include "app/widgets/user_dropdown_search.h"
 
 #include <QBoxLayout>
 #include <QCoroTask>
@@ -114,4 +117,26 @@ IconButtonV2 *payment_buttons::draftButton(PosV2Controller &controller, bool ico
             QCoro::connect(owner->draftHandler(), owner.data(), [] {});
     });
     return button;
+}
+
+void payment_buttons::bindCustomerPicker(CustomerDropDownSearch &picker,
+                                         PosV2Controller &controller)
+{
+    followTextField(picker, controller.customerNameController);
+    picker.onSelected(
+        [owner = QPointer<PosV2Controller>(&controller)](const AccountModel &account) {
+            if (owner)
+                owner->handleCustomerSelecion(account);
+        });
+}
+
+void payment_buttons::bindStaffPicker(UserDropDownSearch &picker, PosV2Controller &controller)
+{
+    followTextField(picker, controller.staffNameController);
+    picker.onSelected([owner = QPointer<PosV2Controller>(&controller)](const UserModel &user) {
+        if (!owner)
+            return;
+        owner->staffNameController.setValue(user.name.value_or(QString()));
+        owner->selectedStaff.set(user);
+    });
 }

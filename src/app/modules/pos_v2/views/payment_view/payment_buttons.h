@@ -1,10 +1,12 @@
 #pragma once
 
+class CustomerDropDownSearch;
 class IconButtonV2;
 class PosV2Controller;
 class QWidget;
+class UserDropDownSearch;
 
-// The buttons the payment panel's tabs share, and how they close the panel.
+// The buttons and pickers the payment panel's tabs share, and how they close the panel.
 namespace payment_buttons {
 
 // Closes the payment panel `from` is shown in (the dialog, or the whole-window page of a small
@@ -25,5 +27,11 @@ IconButtonV2 *quickSaleButton(PosV2Controller &controller, bool bank, bool iconO
 
 // "Draft": keeps the bill as a draft sale.
 IconButtonV2 *draftButton(PosV2Controller &controller, bool iconOnly, QWidget *parent);
+
+// Ties a tab's customer picker to the bill: it shows the bill's customer name, follows edits
+// made elsewhere, and a choice becomes the bill's customer.
+void bindCustomerPicker(CustomerDropDownSearch &picker, PosV2Controller &controller);
+// The same for the bill's staff (the sale person).
+void bindStaffPicker(UserDropDownSearch &picker, PosV2Controller &controller);
 
 } // namespace payment_buttons

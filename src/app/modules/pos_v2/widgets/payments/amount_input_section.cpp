@@ -148,16 +148,8 @@ void AmountInputSection::buildNumber(int digit)
 
 void AmountInputSection::buildFullAmount()
 {
-    if (!m_controller)
-        return;
-    const double balance = m_controller->grandTotal() - m_controller->totalPaid();
-    if (balance < 0) {
-        snackbarV2(AlertType::error, u"Payments are full"_s);
-        m_controller->amountReceivedController.setValue(u"0"_s);
-        return;
-    }
-    m_controller->amountReceivedController.setValue(pos_amounts::fixed(balance, 2));
-    m_controller->balanceAmountHandler();
+    if (m_controller)
+        fillReceivedWithBalance(*m_controller, 2);
 }
 
 void AmountInputSection::buildBackSpace()
@@ -174,4 +166,16 @@ void AmountInputSection::clearAmount()
 {
     if (m_controller)
         m_controller->amountReceivedController.setValue(u"0"_s);
+}
+
+void fillReceivedWithBalance(PosV2Controller &controller, int decimals)
+{
+    const double balance = controller.grandTotal() - controller.totalPaid();
+    if (balance < 0) {
+        snackbarV2(AlertType::error, u"Payments are full"_s);
+        controller.amountReceivedController.setValue(u"0"_s);
+        return;
+    }
+    controller.amountReceivedController.setValue(pos_amounts::fixed(balance, decimals));
+    controller.balanceAmountHandler();
 }

@@ -44,3 +44,7 @@ private:
 // recomputes the balance.
 CustomInputFormField *makeAmountReceivedField(PosV2Controller &controller, bool readOnly,
                                               int verticalPadding, QWidget *parent = nullptr);
+
+// The "*" key: what is left to pay becomes the received amount, with `decimals` decimals, and the
+// balance is recomputed; with the payments already over the total, "Payments are full" and "0".
+void fillReceivedWithBalance(PosV2Controller &controller, int decimals);

@@ -98,23 +98,13 @@ ExtraPaymentView::ExtraPaymentView(PosV2Controller &controller, bool isSmall, QW
 
     m_customer = new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s});
     m_customer->setObjectName(u"extraCustomer"_s);
-    followTextField(*m_customer, controller.customerNameController);
-    m_customer->onSelected([owner](const AccountModel &account) {
-        if (owner)
-            owner->handleCustomerSelecion(account);
-    });
+    payment_buttons::bindCustomerPicker(*m_customer, controller);
 
     // A small screen offers every user as staff, whatever the sale-person setting.
     if (isSmall || salePersonEnabled()) {
         m_staff = new UserDropDownSearch(staffOffered(isSmall));
         m_staff->setObjectName(u"extraStaff"_s);
-        followTextField(*m_staff, controller.staffNameController);
-        m_staff->onSelected([owner](const UserModel &user) {
-            if (!owner)
-                return;
-            owner->staffNameController.setValue(user.name.value_or(QString()));
-            owner->selectedStaff.set(user);
-        });
+        payment_buttons::bindStaffPicker(*m_staff, controller);
     }
 
     CustomInputFormField::Options date;

@@ -1,7 +1,5 @@
 #include "app/modules/pos_v2/views/payment_view/multi_pay/multi_pay_view.h"
 
-#include "app/core/toast_center.h"
-#include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
@@ -55,15 +53,6 @@ QLineEdit *MultiPayView::amountInput() const
 // Unlike the keypad's key, this one writes the balance in the business's own decimals.
 void MultiPayView::fillBalance()
 {
-    if (!m_controller)
-        return;
-    const double balance = m_controller->grandTotal() - m_controller->totalPaid();
-    if (balance < 0) {
-        snackbarV2(AlertType::error, u"Payments are full"_s);
-        m_controller->amountReceivedController.setValue(u"0"_s);
-        return;
-    }
-    m_controller->amountReceivedController.setValue(
-        pos_amounts::fixed(balance, m_controller->decimalPoints));
-    m_controller->balanceAmountHandler();
+    if (m_controller)
+        fillReceivedWithBalance(*m_controller, m_controller->decimalPoints);
 }

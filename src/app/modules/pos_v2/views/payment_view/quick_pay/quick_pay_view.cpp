@@ -58,11 +58,7 @@ QuickPayView::QuickPayView(PosV2Controller &controller, bool isSmall, QWidget *p
     m_customer =
         new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s}, customerOptions);
     m_customer->setObjectName(u"paymentCustomer"_s);
-    followTextField(*m_customer, controller.customerNameController);
-    m_customer->onSelected([owner](const AccountModel &account) {
-        if (owner)
-            owner->handleCustomerSelecion(account);
-    });
+    payment_buttons::bindCustomerPicker(*m_customer, controller);
 
     const ThemeRoles roles = ThemeHelper::roles();
     IconButtonV2::Options add;
@@ -88,13 +84,7 @@ QuickPayView::QuickPayView(PosV2Controller &controller, bool isSmall, QWidget *p
             staffOptions.hintText = u"Select Sale Person"_s;
         m_staff = new UserDropDownSearch(activeStaff(), staffOptions);
         m_staff->setObjectName(u"salePerson"_s);
-        followTextField(*m_staff, controller.staffNameController);
-        m_staff->onSelected([owner](const UserModel &user) {
-            if (!owner)
-                return;
-            owner->staffNameController.setValue(user.name.value_or(QString()));
-            owner->selectedStaff.set(user);
-        });
+        payment_buttons::bindStaffPicker(*m_staff, controller);
     }
 
     m_amount = new AmountInputSection(controller, isSmall);

@@ -1,0 +1,107 @@
+#include "app/widgets/network_image.h"
+#include "look_test_support.h"
+#include "support/test_main.h"
+
+#include <QPainter>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A 2:1 picture: a red quarter on the left, a blue quarter on the right, green between.
+QString widePictureUrl()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 10, 20, Qt::red);
+    painter.fillRect(30, 0, 10, 20, Qt::blue);
+    painter.end();
+    return look_test::pictureAddress(image);
+}
+
+// What the widget painted at a point: "none" where it left the canvas clear.
+QString colourAt(const QImage &canvas, QPoint at)
+{
+    const QColor colour = canvas.pixelColor(at);
+    if (colour.alpha() < 16)
+        return u"none"_s;
+    if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+        return u"red"_s;
+    if (colour.green() > 200 && colour.red() < 60 && colour.blue() < 60)
+        return u"green"_s;
+    if (colour.blue() > 200 && colour.red() < 60 && colour.green() < 60)
+        return u"blue"_s;
+    return colour.name();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(NetworkImage::Fit)
+
+class TstNetworkImage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A picture keeps its proportions in any box: cropped to its middle, or whole and centred
+    // with the rest left clear. Drawn stretched, its red edge would show at the left of a square
+    // box and its green middle at the top.
+    void keepsItsProportions_data()
+    {
+        QTest::addColumn<NetworkImage::Fit>("fit");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QStringList>("colours");
+        using Fit = NetworkImage::Fit;
+        const QList<QPoint> square{{2, 20}, {37, 20}, {20, 2}, {20, 37}};
+        QTest::newRow("cover, square box: the middle only")
+            << Fit::cover << QSize(40, 40) << square
+            << QStringList{u"green"_s, u"green"_s, u"green"_s, u"green"_s};
+        QTest::newRow("contain, square box: whole, clear above and below")
+            << Fit::contain << QSize(40, 40) << square
+            << QStringList{u"red"_s, u"blue"_s, u"none"_s, u"none"_s};
+        const QList<QPoint> own{{2, 20}, {77, 20}, {40, 2}, {40, 37}};
+        for (const Fit fit : {Fit::cover, Fit::contain})
+            QTest::addRow("%s, box of its own shape", fit == Fit::cover ? "cover" : "contain")
+                << fit << QSize(80, 40) << own
+                << QStringList{u"red"_s, u"blue"_s, u"green"_s, u"green"_s};
+        const QList<QPoint> wide{{2, 10}, {77, 10}, {22, 10}, {57, 10}};
+        QTest::newRow("cover, wider box: a band across the middle")
+            << Fit::cover << QSize(80, 20) << wide
+            << QStringList{u"red"_s, u"blue"_s, u"green"_s, u"green"_s};
+        QTest::newRow("contain, wider box: whole, clear at the sides")
+            << Fit::contain << QSize(80, 20) << wide
+            << QStringList{u"none"_s, u"none"_s, u"red"_s, u"blue"_s};
+        const QList<QPoint> tall{{1, 20}, {18, 20}, {10, 3}, {10, 36}};
+        QTest::newRow("cover, tall box: the middle only")
+            << Fit::cover << QSize(20, 40) << tall
+            << QStringList{u"green"_s, u"green"_s, u"green"_s, u"green"_s};
+        QTest::newRow("contain, tall box: whole, clear above and below")
+            << Fit::contain << QSize(20, 40) << tall
+            << QStringList{u"red"_s, u"blue"_s, u"none"_s, u"none"_s};
+    }
+    void keepsItsProportions()
+    {
+        QFETCH(NetworkImage::Fit, fit);
+        QFETCH(QSize, box);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QStringList, colours);
+        NetworkImage image(widePictureUrl(), u":/assets/icons/broken_image.svg"_s);
+        image.setFit(fit);
+        image.resize(box);
+        QTRY_COMPARE(image.state(), NetworkImage::State::loaded);
+
+        QImage canvas(box, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        image.render(&canvas, {}, {}, QWidget::DrawChildren);
+        QStringList seen;
+        for (const QPoint &point : std::as_const(points))
+            seen.append(colourAt(canvas, point));
+        QCOMPARE(seen, colours);
+    }
+};
+
+ORVANE_TEST_MAIN(TstNetworkImage)
+#include "tst_network_image.moc"
