@@ -109,6 +109,12 @@ void PdfOnWorker100kBy10(benchmark::State &state)
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
+    // Kept for comparing the text of two builds' reports (pdftotext) when asked for.
+    if (const QString keep = qEnvironmentVariable("ORVANE_BENCH_PDF"); !keep.isEmpty()) {
+        QFile out(keep);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(last);
+    }
     const double pages = double(last.count("/Type /Page") - last.count("/Type /Pages"));
     state.counters["pages"] = pages;
     state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
