@@ -95,6 +95,8 @@ void PdfOnWorker100kBy10(benchmark::State &state)
     GridPdfOptions options;
     options.title = u"All Sales"_s;
     options.fontFamily = g_family;
+    // A fixed time in the footer: two builds' reports then compare word for word.
+    options.printedAt = QDateTime(QDate(2024, 4, 1), QTime(9, 30));
     size_t bytes = 0;
     QByteArray last;
     double cpuMs = 0;
