@@ -97,6 +97,12 @@ std::unique_ptr<QTextLayout> paragraphLayout(const QString &text, const QFont &f
     return layout;
 }
 
+// Room a line must leave in its width to be taken as fitting without Qt's line breaking. With
+// design metrics Qt breaks only where the advances pass the width (measured in 64ths of a
+// point), not where a last glyph's ink overhangs it; the point is a margin against rounding
+// and any font whose overhang might count after all. A report's cells have several to spare.
+constexpr double fitMargin = 1.0;
+
 // The text as one plain line, shaped once; null when it is not one (see its definition).
 std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const TextStyle &style,
                                                      bool softWrap);
@@ -134,12 +140,11 @@ QSizeF Text::performLayout(const Constraints &constraints)
     const bool fromTheLeft =
         direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
     if (fromTheLeft) {
-        // A line that fits with room to spare breaks nowhere: its shaped glyphs are all the
-        // layout there is. A line near the edge takes the whole path below, which knows exactly
-        // where a glyph overhanging its advance makes Qt break.
-        const double spare = style.size > 0 ? style.size : 12;
+        // A line that fits breaks nowhere: its shaped glyphs are all the layout there is. A
+        // line within a point of the edge takes the whole path below, which knows exactly
+        // where Qt breaks.
         if (std::shared_ptr<const detail::ShapedLine> shaped = shapedLine(text, style, softWrap);
-            shaped && (!softWrap || shaped->naturalWidth + spare <= constraints.maxWidth)) {
+            shaped && (!softWrap || shaped->naturalWidth + fitMargin <= constraints.maxWidth)) {
             m_layout.reset();
             m_shaped = std::move(shaped);
             m_lineHeightSum = m_shaped->height;
