@@ -441,6 +441,37 @@ private Q_SLOTS:
         QCOMPARE(make(second, secondWraps)->layout(offered), expected);
     }
 
+    // While a document is written, equal texts share what they draw; a copy set otherwise (its
+    // alignment, its room) draws at its own place. The two-word text wraps in both rows.
+    void equalTextsSetOtherwiseDrawAtTheirOwnPlaces()
+    {
+        REQUIRE_TOOL(u"pdftotext"_s);
+        const QString words = u"LEFTWORD RIGHTWORD"_s;
+        const double wide = text(words, style(m_rubik, 10))->layout(Constraints{}).width();
+        Document doc;
+        doc.addPage(PageFormat::a6(), [&](int, int) {
+            const auto held = [&](TextAlign align, double width) {
+                return sizedBox(width, std::nullopt, text(words, style(m_rubik, 10), align));
+            };
+            return column({held(TextAlign::left, wide * 0.7), held(TextAlign::right, wide * 0.7),
+                           held(TextAlign::left, wide * 0.9)},
+                          MainAxisAlignment::start, CrossAxisAlignment::start);
+        });
+        const QString path = keep(doc.write(), u"text-equal-set-otherwise"_s);
+        const QString boxes =
+            QString::fromUtf8(runTool(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
+        const QRegularExpression word(u"xMax=\"([0-9.]+)\"[^>]*>LEFTWORD<"_s);
+        QList<double> rightEnds;
+        for (auto it = word.globalMatch(boxes); it.hasNext();)
+            rightEnds.append(it.next().captured(1).toDouble());
+        QCOMPARE(rightEnds.size(), 3);
+        const double margin = 10 * mm;
+        // Left: at the margin; right: at the end of its box; in a wider box: at the margin.
+        QVERIFY2(rightEnds[1] - rightEnds[0] > 5, qPrintable(boxes));
+        QVERIFY(std::abs(rightEnds[1] - (margin + wide * 0.7)) < 1.5);
+        QCOMPARE(rightEnds[2], rightEnds[0]);
+    }
+
     // A text set from the left that fits on one line is kept as it was shaped, without Qt's line
     // breaking; it must still break exactly where Qt would, at widths just around its own, also
     // where a last glyph's ink reaches past its advance (an italic f at a line's end).
@@ -450,8 +481,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("words");
         QTest::addColumn<TextStyle>("textStyle");
 
-        const QString dejaVu = Fonts::add(
-            readFile(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf"_s));
+        const QString dejaVu =
+            Fonts::add(readFile(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf"_s));
         TextStyle italic = style(dejaVu, 8);
         italic.italic = true;
         QTest::newRow("an invoice number, no spaces") << u"INV-016070"_s << style(m_rubik, 8);
