@@ -27,8 +27,7 @@ namespace detail {
 // are its letters one for one in a script the font's own map reads back.
 struct ShapedLine
 {
-    QList<QGlyphRun> runs;
-    int drawnRuns = 0;
+    QList<QGlyphRun> runs; // the ones that have glyphs
     double naturalWidth = 0;
     double height = 0;
     bool usable = false;
@@ -237,12 +236,11 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
     layout->endLayout();
     if (oneLine) {
         const QTextLine first = layout->lineAt(0);
-        shaped->runs = first.glyphRuns();
         qsizetype glyphs = 0;
-        for (const QGlyphRun &run : std::as_const(shaped->runs)) {
+        for (const QGlyphRun &run : first.glyphRuns()) {
             glyphs += run.glyphIndexes().size();
             if (!run.glyphIndexes().isEmpty())
-                ++shaped->drawnRuns;
+                shaped->runs.append(run);
         }
         shaped->usable =
             first.textStart() == 0 && first.textLength() == text.size() && glyphs == text.size();
@@ -407,11 +405,10 @@ void Text::paint(QPainter &painter, QPointF topLeft) const
         painter.save();
         painter.setPen(style.color);
         for (const QGlyphRun &run : m_shaped->runs)
-            if (!run.glyphIndexes().isEmpty())
-                painter.drawGlyphRun(topLeft, run);
+            painter.drawGlyphRun(topLeft, run);
         if (detail::TextRecorder *recorder = detail::TextRecorder::current();
-            recorder && m_shaped->drawnRuns > 0)
-            recorder->add({QString(), m_shaped->drawnRuns, false});
+            recorder && !m_shaped->runs.isEmpty())
+            recorder->add({QString(), int(m_shaped->runs.size()), false});
         painter.restore();
         return;
     }
