@@ -23,10 +23,30 @@ namespace pdf {
 
 namespace detail {
 
+// Everything of a text and its style that its shape depends on (not its colour).
+struct ShapeKey
+{
+    QString text;
+    QString family;
+    double size = 0;
+    double letterSpacing = 0;
+    bool bold = false;
+    bool italic = false;
+    bool softWrap = true;
+    bool operator==(const ShapeKey &other) const = default;
+};
+
+size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.family, key.size, key.letterSpacing, key.bold, key.italic,
+                      key.softWrap);
+}
+
 // A paragraph that is one line when nothing narrower than the line is imposed, and whose glyphs
 // are its letters one for one in a script the font's own map reads back.
 struct ShapedLine
 {
+    ShapeKey key;
     QList<QGlyphRun> runs; // the ones that have glyphs
     double naturalWidth = 0;
     double height = 0;
@@ -146,25 +166,6 @@ bool isOneGlyphPerLetterScript(QStringView text)
 
 namespace detail {
 
-// Everything of a text and its style that its shape depends on (not its colour).
-struct ShapeKey
-{
-    QString text;
-    QString family;
-    double size = 0;
-    double letterSpacing = 0;
-    bool bold = false;
-    bool italic = false;
-    bool softWrap = true;
-    bool operator==(const ShapeKey &other) const = default;
-};
-
-size_t qHash(const ShapeKey &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.text, key.family, key.size, key.letterSpacing, key.bold, key.italic,
-                      key.softWrap);
-}
-
 // A paragraph that took Qt's line breaking: its shape, and how and in what room it was set.
 struct ParagraphKey
 {
@@ -222,6 +223,7 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
             return (*found)->usable ? *found : nullptr;
     }
     auto shaped = std::make_shared<detail::ShapedLine>();
+    shaped->key = key;
     // Laid out as layoutLines() lays out an unbounded paragraph, its glyphs kept for the runs.
     const std::unique_ptr<QTextLayout> layout =
         paragraphLayout(text, fontOf(style), Qt::LeftToRight, softWrap, TextAlign::left);
@@ -348,7 +350,14 @@ QSizeF Text::performLayout(const Constraints &constraints)
         // A line that fits breaks nowhere: its shaped glyphs are all the layout there is. A
         // line within a point of the edge takes the whole path below, which knows exactly
         // where Qt breaks.
-        if (std::shared_ptr<const detail::ShapedLine> shaped = shapedLine(text, style, softWrap);
+        // Laid out again (measured unbounded first, then in its room): its own line is known.
+        const bool same =
+            m_shaped && m_shaped->key == detail::ShapeKey{text,       style.family,
+                                                          style.size, style.letterSpacing,
+                                                          style.bold, style.italic,
+                                                          softWrap};
+        if (std::shared_ptr<const detail::ShapedLine> shaped =
+                same ? m_shaped : shapedLine(text, style, softWrap);
             shaped && (!softWrap || shaped->naturalWidth + fitMargin <= constraints.maxWidth)) {
             m_shaped = std::move(shaped);
             const double width = std::clamp(std::ceil(m_shaped->naturalWidth * 1000) / 1000,
