@@ -10,12 +10,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using namespace grid_export;
 
 namespace {
 
 QString g_family;
+
+// User and system time of the whole process: the PDF is written on a worker thread while the
+// calling thread waits, so the calling thread's own CPU time says nothing of it.
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](timeval t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 const ExportTable &bigTable()
 {
@@ -83,18 +95,32 @@ void PdfOnWorker100kBy10(benchmark::State &state)
     GridPdfOptions options;
     options.title = u"All Sales"_s;
     options.fontFamily = g_family;
+    // A fixed time in the footer: two builds' reports then compare word for word.
+    options.printedAt = QDateTime(QDate(2024, 4, 1), QTime(9, 30));
     size_t bytes = 0;
     QByteArray last;
+    double cpuMs = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuMs();
         // The copy is what a caller hands the worker; it is part of the cost.
         QFuture<QByteArray> written = writeGridPdfInBackground(bigTable(), options);
         written.waitForFinished();
         last = written.result();
+        cpuMs += processCpuMs() - cpuBefore;
         bytes = size_t(last.size());
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = double(bytes);
-    state.counters["pages"] = double(last.count("/Type /Page") - last.count("/Type /Pages"));
+    // Kept for comparing the text of two builds' reports (pdftotext) when asked for.
+    if (const QString keep = qEnvironmentVariable("ORVANE_BENCH_PDF"); !keep.isEmpty()) {
+        QFile out(keep);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(last);
+    }
+    const double pages = double(last.count("/Type /Page") - last.count("/Type /Pages"));
+    state.counters["pages"] = pages;
+    state.counters["process_cpu_ms"] = cpuMs / double(state.iterations());
+    state.counters["cpu_ms_a_page"] = pages > 0 ? cpuMs / double(state.iterations()) / pages : 0;
 }
 
 } // namespace

@@ -23,15 +23,48 @@ namespace pdf {
 
 namespace detail {
 
+// Everything of a text and its style that its shape depends on (not its colour).
+struct ShapeKey
+{
+    QString text;
+    QString family;
+    double size = 0;
+    double letterSpacing = 0;
+    bool bold = false;
+    bool italic = false;
+    bool softWrap = true;
+    bool operator==(const ShapeKey &other) const = default;
+};
+
+size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.family, key.size, key.letterSpacing, key.bold, key.italic,
+                      key.softWrap);
+}
+
 // A paragraph that is one line when nothing narrower than the line is imposed, and whose glyphs
 // are its letters one for one in a script the font's own map reads back.
 struct ShapedLine
 {
-    QList<QGlyphRun> runs;
-    int drawnRuns = 0;
+    ShapeKey key;
+    QList<QGlyphRun> runs; // the ones that have glyphs
     double naturalWidth = 0;
     double height = 0;
     bool usable = false;
+};
+
+// One piece a paragraph that took Qt's line breaking draws (a whole line, or a word), with what
+// it reads as; only runs that have glyphs.
+struct DrawnPiece
+{
+    QList<QGlyphRun> runs;
+    DrawnWord word;
+};
+
+struct LaidOutParagraph
+{
+    QSizeF size;
+    std::vector<DrawnPiece> pieces;
 };
 
 } // namespace detail
@@ -97,72 +130,17 @@ std::unique_ptr<QTextLayout> paragraphLayout(const QString &text, const QFont &f
     return layout;
 }
 
+// Room a line must leave in its width to be taken as fitting without Qt's line breaking. With
+// design metrics Qt breaks only where the advances pass the width (measured in 64ths of a
+// point), not where a last glyph's ink overhangs it; the point is a margin against rounding
+// and any font whose overhang might count after all. A report's cells have several to spare.
+constexpr double fitMargin = 1.0;
+
 // The text as one plain line, shaped once; null when it is not one (see its definition).
 std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const TextStyle &style,
                                                      bool softWrap);
 
 } // namespace
-
-double Text::layoutLines(double width)
-{
-    m_layout = paragraphLayout(text, style.font(), direction, softWrap, align);
-    double y = 0;
-    double widest = 0;
-    m_layout->beginLayout();
-    for (;;) {
-        QTextLine line = m_layout->createLine();
-        if (!line.isValid())
-            break;
-        // Unbounded: one line per paragraph, as wide as it needs.
-        line.setLineWidth(std::isfinite(width) ? width : 1e7);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    m_layout->endLayout();
-    if (m_layout->lineCount() == 0) {
-        // An empty paragraph still takes one line, as a blank line in a document does.
-        QFontMetricsF metrics(style.font());
-        y = metrics.height();
-    }
-    m_lineHeightSum = y;
-    return widest;
-}
-
-QSizeF Text::performLayout(const Constraints &constraints)
-{
-    const bool fromTheLeft =
-        direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
-    if (fromTheLeft) {
-        // A line that fits with room to spare breaks nowhere: its shaped glyphs are all the
-        // layout there is. A line near the edge takes the whole path below, which knows exactly
-        // where a glyph overhanging its advance makes Qt break.
-        const double spare = style.size > 0 ? style.size : 12;
-        if (std::shared_ptr<const detail::ShapedLine> shaped = shapedLine(text, style, softWrap);
-            shaped && (!softWrap || shaped->naturalWidth + spare <= constraints.maxWidth)) {
-            m_layout.reset();
-            m_shaped = std::move(shaped);
-            m_lineHeightSum = m_shaped->height;
-            const double width = std::clamp(std::ceil(m_shaped->naturalWidth * 1000) / 1000,
-                                            constraints.minWidth, constraints.maxWidth);
-            return {width, m_lineHeightSum};
-        }
-    }
-    m_shaped.reset();
-    const double widest = layoutLines(constraints.maxWidth);
-    // The paragraph is as wide as its widest line; alignment then acts within that width (or
-    // within a wider one the parent insists on), so lines are broken again at the final width.
-    const double width =
-        std::clamp(std::ceil(widest * 1000) / 1000, constraints.minWidth, constraints.maxWidth);
-    // Left-to-right text set from the left breaks and sits the same at any width that holds
-    // its widest line: laying it out again would only shape it again (a report's cells are
-    // nearly all such text).
-    if (fromTheLeft)
-        return {width, m_lineHeightSum};
-    if (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth)
-        layoutLines(width);
-    return {width, m_lineHeightSum};
-}
 
 namespace {
 
@@ -188,33 +166,47 @@ bool isOneGlyphPerLetterScript(QStringView text)
 
 namespace detail {
 
-// Everything of a text and its style that its shape depends on (not its colour).
-struct ShapeKey
+// A paragraph that took Qt's line breaking: its shape, and how and in what room it was set.
+struct ParagraphKey
 {
-    QString text;
-    QString family;
-    double size = 0;
-    double letterSpacing = 0;
-    bool bold = false;
-    bool italic = false;
-    bool softWrap = true;
-    bool operator==(const ShapeKey &other) const = default;
+    ShapeKey shape;
+    TextAlign align = TextAlign::none;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    double minWidth = 0;
+    double maxWidth = 0;
+    bool operator==(const ParagraphKey &other) const = default;
 };
 
-size_t qHash(const ShapeKey &key, size_t seed = 0)
+size_t qHash(const ParagraphKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.family, key.size, key.letterSpacing, key.bold, key.italic,
-                      key.softWrap);
+    return qHashMulti(seed, key.shape, int(key.align), int(key.direction), key.minWidth,
+                      key.maxWidth);
 }
 
 struct ShapeCache::Lines
 {
     QHash<ShapeKey, std::shared_ptr<const ShapedLine>> byText;
+    QHash<ParagraphKey, std::shared_ptr<const LaidOutParagraph>> paragraphs;
+    // One font per style (keyed with an empty text): a font made anew looks its face up again.
+    QHash<ShapeKey, QFont> fonts;
 };
 
 } // namespace detail
 
 namespace {
+
+QFont fontOf(const TextStyle &style)
+{
+    detail::ShapeCache *cache = detail::ShapeCache::current();
+    if (!cache)
+        return style.font();
+    const detail::ShapeKey key{{},         style.family, style.size, style.letterSpacing,
+                               style.bold, style.italic, false};
+    auto found = cache->lines().fonts.constFind(key);
+    if (found == cache->lines().fonts.constEnd())
+        found = cache->lines().fonts.insert(key, style.font());
+    return *found;
+}
 
 std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const TextStyle &style,
                                                      bool softWrap)
@@ -231,9 +223,10 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
             return (*found)->usable ? *found : nullptr;
     }
     auto shaped = std::make_shared<detail::ShapedLine>();
+    shaped->key = key;
     // Laid out as layoutLines() lays out an unbounded paragraph, its glyphs kept for the runs.
     const std::unique_ptr<QTextLayout> layout =
-        paragraphLayout(text, style.font(), Qt::LeftToRight, softWrap, TextAlign::left);
+        paragraphLayout(text, fontOf(style), Qt::LeftToRight, softWrap, TextAlign::left);
     layout->setCacheEnabled(true);
     layout->beginLayout();
     QTextLine line = layout->createLine();
@@ -245,12 +238,11 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
     layout->endLayout();
     if (oneLine) {
         const QTextLine first = layout->lineAt(0);
-        shaped->runs = first.glyphRuns();
         qsizetype glyphs = 0;
-        for (const QGlyphRun &run : std::as_const(shaped->runs)) {
+        for (const QGlyphRun &run : first.glyphRuns()) {
             glyphs += run.glyphIndexes().size();
             if (!run.glyphIndexes().isEmpty())
-                ++shaped->drawnRuns;
+                shaped->runs.append(run);
         }
         shaped->usable =
             first.textStart() == 0 && first.textLength() == text.size() && glyphs == text.size();
@@ -264,54 +256,34 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
     return shaped->usable ? shaped : nullptr;
 }
 
-} // namespace
-
-// A line whose glyphs are its letters one for one is drawn as Qt shaped it. Any other line is
+// What a paragraph that took Qt's line breaking draws, worked out once when it is laid out. A
+// line whose glyphs are its letters one for one is drawn as Qt shaped it. Any other line is
 // drawn word by word (the glyphs and their places are the same, taken from the shaped line), so
 // each word's text objects in the file are known and the finisher can mark what they read as;
 // spaces have no ink and are not drawn, readers see the gap.
-void Text::paint(QPainter &painter, QPointF topLeft) const
+std::vector<detail::DrawnPiece> drawnPieces(const QTextLayout &layout)
 {
-    if (m_shaped) {
-        painter.save();
-        painter.setPen(style.color);
-        for (const QGlyphRun &run : m_shaped->runs)
+    std::vector<detail::DrawnPiece> pieces;
+    const auto add = [&pieces](const QList<QGlyphRun> &runs, QString word, bool marked) {
+        detail::DrawnPiece piece;
+        for (const QGlyphRun &run : runs)
             if (!run.glyphIndexes().isEmpty())
-                painter.drawGlyphRun(topLeft, run);
-        if (detail::TextRecorder *recorder = detail::TextRecorder::current();
-            recorder && m_shaped->drawnRuns > 0)
-            recorder->add({QString(), m_shaped->drawnRuns, false});
-        painter.restore();
-        return;
-    }
-    if (!m_layout || text.isEmpty())
-        return;
-    painter.save();
-    painter.setPen(style.color);
-    const QPointF origin = topLeft + m_layout->position();
-    const QString laidOut = m_layout->text();
-    detail::TextRecorder *recorder = detail::TextRecorder::current();
-    const auto drawRuns = [&](const QList<QGlyphRun> &runs) {
-        int drawn = 0;
-        for (const QGlyphRun &run : runs) {
-            if (run.glyphIndexes().isEmpty())
-                continue;
-            painter.drawGlyphRun(origin, run);
-            ++drawn;
-        }
-        return drawn;
+                piece.runs.append(run);
+        if (piece.runs.isEmpty())
+            return;
+        piece.word = {std::move(word), int(piece.runs.size()), marked};
+        pieces.push_back(std::move(piece));
     };
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
-        const QTextLine line = m_layout->lineAt(i);
+    const QString laidOut = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
         const QStringView lineText = QStringView(laidOut).mid(line.textStart(), line.textLength());
         const QList<QGlyphRun> lineRuns = line.glyphRuns();
         qsizetype glyphs = 0;
         for (const QGlyphRun &run : lineRuns)
             glyphs += run.glyphIndexes().size();
         if (glyphs == lineText.size() && isOneGlyphPerLetterScript(lineText)) {
-            const int runs = drawRuns(lineRuns);
-            if (recorder && runs > 0)
-                recorder->add({QString(), runs, false});
+            add(lineRuns, QString(), false);
             continue;
         }
         const int end = line.textStart() + line.textLength();
@@ -324,22 +296,141 @@ void Text::paint(QPainter &painter, QPointF topLeft) const
             if (wordEnd == at)
                 break;
             const QList<QGlyphRun> wordRuns = line.glyphRuns(at, wordEnd - at);
-            const int runs = drawRuns(wordRuns);
-            if (recorder && runs > 0) {
-                const QString word = laidOut.mid(at, wordEnd - at);
-                // A word of such a script whose glyphs are its letters one for one reads back
-                // from the font's own map like such a line: it needs no mark, and a page with
-                // none is not rewritten (a wrapped Latin cell of a long report would otherwise
-                // have every page unpacked and packed again).
-                qsizetype wordGlyphs = 0;
-                for (const QGlyphRun &run : wordRuns)
-                    wordGlyphs += run.glyphIndexes().size();
-                const bool plain = wordGlyphs == word.size() && isOneGlyphPerLetterScript(word);
-                recorder->add(
-                    {plain ? QString() : word, runs, !plain && !hasRightToLeftLetter(word)});
-            }
+            const QString word = laidOut.mid(at, wordEnd - at);
+            // A word of such a script whose glyphs are its letters one for one reads back from
+            // the font's own map like such a line: it needs no mark, and a page with none is not
+            // rewritten (a wrapped Latin cell of a long report would otherwise have every page
+            // unpacked and packed again).
+            qsizetype wordGlyphs = 0;
+            for (const QGlyphRun &run : wordRuns)
+                wordGlyphs += run.glyphIndexes().size();
+            const bool plain = wordGlyphs == word.size() && isOneGlyphPerLetterScript(word);
+            add(wordRuns, plain ? QString() : word, !plain && !hasRightToLeftLetter(word));
             at = wordEnd;
         }
+    }
+    return pieces;
+}
+
+struct BrokenLines
+{
+    double height = 0;
+    double widest = 0;
+};
+
+// Qt's line breaking of the paragraph at the width (unbounded: one line per paragraph).
+BrokenLines breakLines(QTextLayout &layout, double width, const QFont &font)
+{
+    BrokenLines out;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::isfinite(width) ? width : 1e7);
+        line.setPosition(QPointF(0, out.height));
+        out.height += line.height();
+        out.widest = std::max(out.widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // An empty paragraph still takes one line, as a blank line in a document does.
+    if (layout.lineCount() == 0)
+        out.height = QFontMetricsF(font).height();
+    return out;
+}
+
+} // namespace
+
+QSizeF Text::performLayout(const Constraints &constraints)
+{
+    const bool fromTheLeft =
+        direction == Qt::LeftToRight && (align == TextAlign::left || align == TextAlign::none);
+    m_paragraph.reset();
+    if (fromTheLeft) {
+        // A line that fits breaks nowhere: its shaped glyphs are all the layout there is. A
+        // line within a point of the edge takes the whole path below, which knows exactly
+        // where Qt breaks.
+        // Laid out again (measured unbounded first, then in its room): its own line is known.
+        const bool same =
+            m_shaped && m_shaped->key == detail::ShapeKey{text,       style.family,
+                                                          style.size, style.letterSpacing,
+                                                          style.bold, style.italic,
+                                                          softWrap};
+        if (std::shared_ptr<const detail::ShapedLine> shaped =
+                same ? m_shaped : shapedLine(text, style, softWrap);
+            shaped && (!softWrap || shaped->naturalWidth + fitMargin <= constraints.maxWidth)) {
+            m_shaped = std::move(shaped);
+            const double width = std::clamp(std::ceil(m_shaped->naturalWidth * 1000) / 1000,
+                                            constraints.minWidth, constraints.maxWidth);
+            return {width, m_shaped->height};
+        }
+    }
+    m_shaped.reset();
+
+    // Equal texts in the same font and room break and draw the same: a report repeats its
+    // wrapped names on every page.
+    detail::ShapeCache *cache = detail::ShapeCache::current();
+    const detail::ParagraphKey key{
+        {text, style.family, style.size, style.letterSpacing, style.bold, style.italic, softWrap},
+        align,
+        direction,
+        constraints.minWidth,
+        constraints.maxWidth};
+    if (cache) {
+        if (auto found = cache->lines().paragraphs.constFind(key);
+            found != cache->lines().paragraphs.constEnd()) {
+            m_paragraph = *found;
+            return m_paragraph->size;
+        }
+    }
+
+    auto paragraph = std::make_shared<detail::LaidOutParagraph>();
+    const QFont font = fontOf(style);
+    const std::unique_ptr<QTextLayout> layout =
+        paragraphLayout(text, font, direction, softWrap, align);
+    const BrokenLines lines = breakLines(*layout, constraints.maxWidth, font);
+    // The paragraph is as wide as its widest line; alignment then acts within that width (or
+    // within a wider one the parent insists on), so lines are broken again at the final width.
+    const double width = std::clamp(std::ceil(lines.widest * 1000) / 1000, constraints.minWidth,
+                                    constraints.maxWidth);
+    double height = lines.height;
+    // Left-to-right text set from the left breaks and sits the same at any width that holds
+    // its widest line: laying it out again would only shape it again (a report's cells are
+    // nearly all such text).
+    if (!fromTheLeft && (!std::isfinite(constraints.maxWidth) || width != constraints.maxWidth))
+        height = breakLines(*layout, width, font).height;
+    paragraph->size = {width, height};
+    if (!text.isEmpty())
+        paragraph->pieces = drawnPieces(*layout);
+    if (cache)
+        cache->lines().paragraphs.insert(key, paragraph);
+    m_paragraph = std::move(paragraph);
+    return m_paragraph->size;
+}
+
+void Text::paint(QPainter &painter, QPointF topLeft) const
+{
+    if (m_shaped) {
+        painter.save();
+        painter.setPen(style.color);
+        for (const QGlyphRun &run : m_shaped->runs)
+            painter.drawGlyphRun(topLeft, run);
+        if (detail::TextRecorder *recorder = detail::TextRecorder::current();
+            recorder && !m_shaped->runs.isEmpty())
+            recorder->add({QString(), int(m_shaped->runs.size()), false});
+        painter.restore();
+        return;
+    }
+    if (!m_paragraph || m_paragraph->pieces.empty())
+        return;
+    painter.save();
+    painter.setPen(style.color);
+    detail::TextRecorder *recorder = detail::TextRecorder::current();
+    for (const detail::DrawnPiece &piece : m_paragraph->pieces) {
+        for (const QGlyphRun &run : piece.runs)
+            painter.drawGlyphRun(topLeft, run);
+        if (recorder)
+            recorder->add(piece.word);
     }
     painter.restore();
 }

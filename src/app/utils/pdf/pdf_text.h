@@ -14,6 +14,7 @@ namespace pdf {
 
 namespace detail {
 struct ShapedLine;
+struct LaidOutParagraph;
 } // namespace detail
 
 // TrueType fonts handed over as bytes (template fonts, the shipped typeface). Each distinct
@@ -62,13 +63,11 @@ protected:
     QSizeF performLayout(const Constraints &constraints) override;
 
 private:
-    double layoutLines(double width);
-    std::unique_ptr<QTextLayout> m_layout;
-    double m_lineHeightSum = 0;
     // A paragraph of one plain line set from the left is kept as it was shaped, from layout to
-    // painting, instead of in a layout of its own (shared with every equal text in the same
-    // font while a ShapeCache lives).
+    // painting; any other as the glyph runs its lines break into. Either is shared with every
+    // equal text in the same font (and room) while a ShapeCache lives.
     std::shared_ptr<const detail::ShapedLine> m_shaped;
+    std::shared_ptr<const detail::LaidOutParagraph> m_paragraph;
 };
 
 std::shared_ptr<Text> text(QString content, TextStyle style = {},

@@ -441,6 +441,77 @@ private Q_SLOTS:
         QCOMPARE(make(second, secondWraps)->layout(offered), expected);
     }
 
+    // While a document is written, equal texts share what they draw; a copy set otherwise (its
+    // alignment, its room) draws at its own place. The two-word text wraps in both rows.
+    void equalTextsSetOtherwiseDrawAtTheirOwnPlaces()
+    {
+        REQUIRE_TOOL(u"pdftotext"_s);
+        const QString words = u"LEFTWORD RIGHTWORD"_s;
+        const double wide = text(words, style(m_rubik, 10))->layout(Constraints{}).width();
+        Document doc;
+        doc.addPage(PageFormat::a6(), [&](int, int) {
+            const auto held = [&](TextAlign align, double width) {
+                return sizedBox(width, std::nullopt, text(words, style(m_rubik, 10), align));
+            };
+            return column({held(TextAlign::left, wide * 0.7), held(TextAlign::right, wide * 0.7),
+                           held(TextAlign::left, wide * 0.9)},
+                          MainAxisAlignment::start, CrossAxisAlignment::start);
+        });
+        const QString path = keep(doc.write(), u"text-equal-set-otherwise"_s);
+        const QString boxes =
+            QString::fromUtf8(runTool(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s}).out);
+        const QRegularExpression word(u"xMax=\"([0-9.]+)\"[^>]*>LEFTWORD<"_s);
+        QList<double> rightEnds;
+        for (auto it = word.globalMatch(boxes); it.hasNext();)
+            rightEnds.append(it.next().captured(1).toDouble());
+        QCOMPARE(rightEnds.size(), 3);
+        const double margin = 10 * mm;
+        // Left: at the margin; right: at the end of its box; in a wider box: at the margin.
+        QVERIFY2(rightEnds[1] - rightEnds[0] > 5, qPrintable(boxes));
+        QVERIFY(std::abs(rightEnds[1] - (margin + wide * 0.7)) < 1.5);
+        QCOMPARE(rightEnds[2], rightEnds[0]);
+    }
+
+    // A text set from the left that fits on one line is kept as it was shaped, without Qt's line
+    // breaking; it must still break exactly where Qt would, at widths just around its own, also
+    // where a last glyph's ink reaches past its advance (an italic f at a line's end).
+    // Justified text always takes Qt's line breaking and breaks where left-aligned text does.
+    void textFromTheLeftBreaksWhereQtBreaks_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<TextStyle>("textStyle");
+
+        const QString dejaVu =
+            Fonts::add(readFile(u"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Italic.ttf"_s));
+        TextStyle italic = style(dejaVu, 8);
+        italic.italic = true;
+        QTest::newRow("an invoice number, no spaces") << u"INV-016070"_s << style(m_rubik, 8);
+        QTest::newRow("words") << u"Main Branch"_s << style(m_rubik, 8);
+        QTest::newRow("bold words") << u"Paid in full 1,250.50"_s << style(m_rubik, 8, true);
+        QTest::newRow("italic, overhanging last glyph") << u"Brief"_s << italic;
+        QTest::newRow("italic words ending in f") << u"Proof of belief"_s << italic;
+    }
+
+    void textFromTheLeftBreaksWhereQtBreaks()
+    {
+        QFETCH(QString, words);
+        QFETCH(TextStyle, textStyle);
+        const double natural = text(words, textStyle)->layout(Constraints{}).width();
+        const double oneLine = text(words, textStyle)->layout(Constraints{}).height();
+        for (const double beyond : {-1.0, -0.02, 0.0, 0.01, 0.03, 0.1, 0.3, 0.6, 1.0, 2.0, 5.0}) {
+            const Constraints offered{natural + beyond, natural + beyond, 0, infinity};
+            detail::ShapeCache shapes;
+            const QSizeF left = text(words, textStyle, TextAlign::left)->layout(offered);
+            const QSizeF justified = text(words, textStyle, TextAlign::justify)->layout(offered);
+            QVERIFY2(left.height() == justified.height(),
+                     qPrintable(u"%1 pt beyond: %2 against Qt's %3"_s.arg(beyond)
+                                    .arg(left.height())
+                                    .arg(justified.height())));
+            if (beyond >= 1)
+                QCOMPARE(left.height(), oneLine);
+        }
+    }
+
     void pageFormatsGiveExactMediaBoxes_data()
     {
         QTest::addColumn<QString>("format");
