@@ -86,8 +86,10 @@ test('client-printer adds receipt designs only where there are none and takes ba
         const fresh = path.join(dir, 'fresh.json');
         run('add', fresh);
         const added = read(fresh);
-        assert.deepEqual(JSON.parse(added.invoicePOSTemplateList).map(t => t.title),
-                         ['Receipt 80mm', 'Classic Receipt 58mm']);
+        const receipts = JSON.parse(added.invoicePOSTemplateList);
+        assert.deepEqual(receipts.map(t => t.title), ['Receipt 80mm', 'Classic Receipt 58mm']);
+        // Kept as the client keeps them: each design's tree a list, not the server's JSON text.
+        assert.ok(receipts.every(t => Array.isArray(t.widgetLinesV2 ?? t.widgetLines)));
         assert.equal(JSON.parse(added.printers)[0].name, 'Fake printer');
         run('remove', fresh);
         const removed = read(fresh);
