@@ -161,6 +161,7 @@ private Q_SLOTS:
     void choiceShowsTheNameAndMovesOn_data();
     void choiceShowsTheNameAndMovesOn();
     void multiSelectToggles();
+    void clickIntoAChoiceTypesOverIt();
     void pickInADialog_data();
     void pickInADialog();
     void accountGroupDropdown();
@@ -598,6 +599,25 @@ void TestSearchPicker::choiceShowsTheNameAndMovesOn()
         const FakeServer::Request &sent = m_server->requests().first();
         QCOMPARE(sent.rawQuery, u"search=o&parentCategory=cat1&location=L1"_s);
     }
+}
+
+// A cashier clicks into the customer field that shows the walk-in customer and types a name:
+// the click selects the shown choice, so the name replaces it instead of landing inside it.
+void TestSearchPicker::clickIntoAChoiceTypesOverIt()
+{
+    PickerWindow w;
+    auto *picker = w.show(new PlainAccountPicker());
+    QVERIFY(picker);
+    picker->setRecords(namedAccounts(3));
+    QTest::keyClicks(picker->lineEdit(), u"Account 2"_s);
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+    QCOMPARE(picker->text(), u"Account 2"_s);
+    w.next->setFocus();
+    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton, {}, picker->lineEdit()->rect().center());
+    QTRY_COMPARE(picker->lineEdit()->selectedText(), u"Account 2"_s);
+    QTest::keyClicks(picker->lineEdit(), u"3"_s);
+    QCOMPARE(picker->text(), u"3"_s);
+    QCOMPARE(titles(picker), QStringList{u"Account 3"_s});
 }
 
 // Choosing toggles the record in the selection and empties the field for the next name.

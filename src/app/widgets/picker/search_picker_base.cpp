@@ -642,6 +642,12 @@ bool SearchPickerBase::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         m_hidden = false;
         computeOptions();
+        // A click into a field showing its choice selects that text, as the Tab key does, so
+        // what is typed next searches afresh instead of landing inside the chosen name. The
+        // line edit places its cursor after this event, hence the queued call.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason &&
+            !m_edit->text().isEmpty())
+            QTimer::singleShot(0, m_edit, &QLineEdit::selectAll);
         break;
     case QEvent::FocusOut: updateOverlay(); break;
     case QEvent::KeyPress: {
