@@ -20,6 +20,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/printer_store.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
@@ -37,11 +38,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +64,28 @@ ProductModel product(const QString &id, double price, double cost = 0)
     line.purchasePriceExc = cost;
     p.variationLines = QList{line};
     return p;
+}
+
+// How well the icon in the middle of a round button stands out from the button's fill: the
+// highest contrast ratio (relative luminances, as for text on screen) of a middle pixel to it.
+double iconContrast(QWidget *button, const QColor &fill)
+{
+    const QImage image = button->grab().toImage();
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double base = luminance(fill);
+    double best = 1;
+    for (int y = image.height() * 3 / 10; y < image.height() * 7 / 10; ++y) {
+        for (int x = image.width() * 3 / 10; x < image.width() * 7 / 10; ++x) {
+            const double l = luminance(image.pixelColor(x, y));
+            best = std::max(best, (std::max(l, base) + 0.05) / (std::min(l, base) + 0.05));
+        }
+    }
+    return best;
 }
 
 QAbstractButton *buttonWithText(QWidget *root, const QString &text)
@@ -523,18 +550,21 @@ private Q_SLOTS:
 
     // Amounts in the plain decimal form on the large screens and with two decimals on the
     // small page; the large variant has the "Discount:" row, the medium one the chip only.
+    // A saved bill empties the cart, and the total with it.
     void totals_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("total");
-        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s;
-        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s;
-        QTest::newRow("small") << 700 << u"\u20B9120.00"_s;
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
+        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
+        QTest::newRow("small") << 700 << u"\u20B9120.00"_s << u"\u20B90.00"_s;
     }
     void totals()
     {
         QFETCH(int, width);
         QFETCH(QString, total);
+        QFETCH(QString, emptied);
         QVERIFY(open({width, 900}));
         addLines(1, 120);
         QWidget *layout = m_navigator->currentWidget();
@@ -545,6 +575,11 @@ private Q_SLOTS:
                 shown = text;
         QVERIFY(shown);
         QCOMPARE(shown->text(), total);
+        const QPointer<CustomText> totalText(shown);
+        controller()->resetHandler();
+        QCoreApplication::processEvents();
+        QVERIFY(totalText);
+        QCOMPARE(totalText->text(), emptied);
         bool discountRow = false;
         for (const CustomText *text : layout->findChildren<CustomText *>())
             discountRow = discountRow || (text->isVisible() && text->text() == u"Discount:"_s);
@@ -595,11 +630,20 @@ private Q_SLOTS:
         const QString suffix =
             u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         look_test::saveScreenshot(m_navigator.get(), u"pos_screen_"_s + suffix);
+        // The back arrows sit on a light fill in both modes and must stay readable on it.
+        const auto backReadable = [this](const QString &name) {
+            auto *back = m_navigator->currentWidget()->findChild<QWidget *>(name);
+            return back && back->isVisible() &&
+                   iconContrast(back, ThemeHelper::roles().subtle) >= 3;
+        };
+        if (shown<PosV2MediumScreenView>())
+            QVERIFY(backReadable(u"posBack"_s));
         if (auto *page = shown<PosV2MobileView>()) {
             QTest::mouseClick(page->searchBox(), Qt::LeftButton);
             QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
             QTest::qWait(100);
             look_test::saveScreenshot(m_navigator.get(), u"pos_search_page_"_s + suffix);
+            QVERIFY(backReadable(u"searchBack"_s));
         }
     }
 

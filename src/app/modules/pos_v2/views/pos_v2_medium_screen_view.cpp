@@ -118,7 +118,8 @@ QWidget *PosV2MediumScreenView::topBar()
     RoundedIconButton::Options backOptions;
     backOptions.bgColor = ThemeHelper::roles().subtle;
     backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
-    backOptions.iconColor = ThemeHelper::roles().text;
+    // The fill is light in both modes, so the arrow keeps the light mode's ink.
+    backOptions.iconColor = ThemeHelper::roles(false).text;
     backOptions.onTap = [this] { PosV2View::requestLeave(this); };
     auto *back = new RoundedIconButton(backOptions);
     back->setObjectName(u"posBack"_s);

@@ -55,7 +55,8 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     RoundedIconButton::Options backOptions;
     backOptions.bgColor = ThemeHelper::roles().subtle;
     backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
-    backOptions.iconColor = ThemeHelper::roles().text;
+    // The fill is light in both modes, so the arrow keeps the light mode's ink.
+    backOptions.iconColor = ThemeHelper::roles(false).text;
     backOptions.onTap = [this] { goBack(); };
     auto *back = new RoundedIconButton(backOptions);
     back->setObjectName(u"searchBack"_s);
