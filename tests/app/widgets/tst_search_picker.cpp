@@ -161,6 +161,7 @@ private Q_SLOTS:
     void choiceShowsTheNameAndMovesOn_data();
     void choiceShowsTheNameAndMovesOn();
     void multiSelectToggles();
+    void clickIntoAChoiceTypesOverIt_data();
     void clickIntoAChoiceTypesOverIt();
     void pickInADialog_data();
     void pickInADialog();
@@ -602,9 +603,24 @@ void TestSearchPicker::choiceShowsTheNameAndMovesOn()
 }
 
 // A cashier clicks into the customer field that shows the walk-in customer and types a name:
-// the click selects the shown choice, so the name replaces it instead of landing inside it.
+// the click selects the shown choice, so the name replaces it instead of landing inside it,
+// whether the field had the focus already (a payment panel focuses it by itself) or not. Once
+// the text is edited, a click only places the cursor.
+void TestSearchPicker::clickIntoAChoiceTypesOverIt_data()
+{
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<bool>("editedBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("focus comes with the click") << false << false << u"3"_s;
+    QTest::newRow("focused already") << true << false << u"3"_s;
+    QTest::newRow("edited: the cursor goes where clicked") << true << true << u"Account 23"_s;
+}
+
 void TestSearchPicker::clickIntoAChoiceTypesOverIt()
 {
+    QFETCH(bool, focusedBefore);
+    QFETCH(bool, editedBefore);
+    QFETCH(QString, typed);
     PickerWindow w;
     auto *picker = w.show(new PlainAccountPicker());
     QVERIFY(picker);
@@ -612,12 +628,18 @@ void TestSearchPicker::clickIntoAChoiceTypesOverIt()
     QTest::keyClicks(picker->lineEdit(), u"Account 2"_s);
     QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
     QCOMPARE(picker->text(), u"Account 2"_s);
-    w.next->setFocus();
-    QTest::mouseClick(picker->lineEdit(), Qt::LeftButton, {}, picker->lineEdit()->rect().center());
-    QTRY_COMPARE(picker->lineEdit()->selectedText(), u"Account 2"_s);
-    QTest::keyClicks(picker->lineEdit(), u"3"_s);
-    QCOMPARE(picker->text(), u"3"_s);
-    QCOMPARE(titles(picker), QStringList{u"Account 3"_s});
+    if (editedBefore) {
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(picker->lineEdit(), u"2"_s);
+    }
+    if (!focusedBefore)
+        w.next->setFocus();
+    QLineEdit *edit = picker->lineEdit();
+    // At the end of the text, where a plain click puts the cursor.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, u"3"_s);
+    QCOMPARE(picker->text(), typed);
 }
 
 // Choosing toggles the record in the selection and empties the field for the next name.
