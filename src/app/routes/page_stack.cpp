@@ -41,7 +41,12 @@ bool PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
         qCritical().noquote() << u"No route or page"_s << name << u"to open"_s;
         return false;
     }
-    navigator->registerRoute(name, *page);
+    // The builder is looked up at each opening: a page provided again (a new visit's, over its
+    // own controller) replaces the earlier one, whose captures may be gone by then.
+    navigator->registerRoute(name, [name](const QVariantList &arguments) -> QWidget * {
+        const auto current = providedPages().constFind(name);
+        return current == providedPages().constEnd() ? nullptr : (*current)(arguments);
+    });
     return true;
 }
 

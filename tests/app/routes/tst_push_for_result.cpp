@@ -52,6 +52,7 @@ private Q_SLOTS:
     void nestedNavigator_data();
     void nestedNavigator();
     void pageStackFinishesTheTopPage();
+    void pageProvidedAgainIsTheOneOpened();
 };
 
 // A pick-and-return page hands its typed value to whoever pushed it when it finishes with it;
@@ -179,6 +180,23 @@ void TestPushForResult::pageStackFinishesTheTopPage()
     QVERIFY(!PageStack::finish(PickedInvoice{}));
     QTRY_VERIFY(awaited.done);
     QCOMPARE(awaited.result, std::optional(PickedInvoice{u"INV-1"_s, 5}));
+}
+
+// A screen provides its sub-page on every visit, bound to that visit's controller: the page
+// opened is the latest one provided, not the first visit's, whose controller has gone.
+void TestPushForResult::pageProvidedAgainIsTheOneOpened()
+{
+    AppNavigator navigator; // a top-level stack stands in for the window's
+    navigator.push(u"/list"_s);
+    for (const QString &visit : {u"first"_s, u"second"_s}) {
+        PageStack::provide(u"searchPage"_s,
+                           [visit](const QVariantList &) { return new QLabel(visit); });
+        QVERIFY(PageStack::push(u"searchPage"_s));
+        auto *page = qobject_cast<QLabel *>(navigator.currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->text(), visit);
+        QVERIFY(navigator.pop());
+    }
 }
 
 ORVANE_TEST_MAIN(TestPushForResult)
