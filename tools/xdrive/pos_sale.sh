@@ -122,12 +122,29 @@ if [ "$size" = wide ]; then
   shot customer-picked
   click 786 681 # "Cash Sale"
 else
-  click 650 26 # the menu button of the narrow top bar
-  shot menu
-  click "${NARROW_POS_X:-350}" "${NARROW_POS_Y:-400}"
+  click 631 26 # POS (the cart) in the narrow top bar
   await 'GET /api/v1/product/search'
   shot pos 2
-  fail "the narrow sale is not scripted yet"
+  click 325 81 # the search box opens the search page
+  shot search-page
+  typed tea
+  shot search 2
+  click 647 172 # "Add" on "Malabar Tea Dust 500 g"
+  shot variation 2
+  click 300 124 # its stock line
+  shot added
+  click 660 172 # +
+  shot plus
+  click 674 868 # the summary's arrow, back to the cart
+  shot cart
+  click 558 868 # "Save"
+  shot panel 2
+  click 325 155 # the customer field (the panel focused it already), over the walk-in customer
+  typed Rahul
+  shot customer 2
+  click 200 204 # "Rahul Nair"
+  shot customer-picked
+  click 436 865 # cash sale
 fi
 await "POST /api/v1/sale 20"
 shot saved 2
@@ -144,7 +161,7 @@ grep -q -a '490\.00' "$jobs"/* || fail "the printed job has no total of 490.00"
 
 # Esc leaves the POS; a click first gives the window the keyboard again, as the closed dialog
 # took it along on a server without a window manager.
-click 570 650
+click 350 500
 xdotool key Escape
 shot left 2
 echo "Sale saved and printed; screenshots and the run's log in $out"
