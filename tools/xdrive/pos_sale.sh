@@ -60,7 +60,9 @@ run=$!
 cleanup() {
   kill -- -"$run" 2>/dev/null || true
   wait "$run" 2>/dev/null || true
-  rm -rf "$home"
+  # The session's keyring may still be writing its file as it stops.
+  sleep 1
+  rm -rf "$home" 2>/dev/null || true
 }
 trap cleanup EXIT
 
