@@ -8,7 +8,7 @@
 # Tooling only, not run by CI. Needs xdotool and imagemagick (`import`), and a built tree
 # (scripts/run builds it first otherwise).
 #
-#   Xvfb :57 -screen 0 1366x900x24 &
+#   Xvfb :57 -screen 0 1366x900x24 -noreset &   (-noreset: runs back to back find it up)
 #   DISPLAY=:57 tools/xdrive/pos_sale.sh [wide|narrow] [light|dark] [OUT_DIR]
 #
 # wide is the window at 1366x768, narrow at 700x900 (the screen must hold the window); the
