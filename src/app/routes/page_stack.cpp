@@ -42,6 +42,8 @@ bool PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
         qCritical().noquote() << u"No route or page"_s << name << u"to open"_s;
         return false;
     }
+    // The builder is looked up at each opening: a page provided again (a new visit's, over its
+    // own controller) replaces the earlier one, whose captures may be gone by then.
     navigator->registerRoute(name, [name](const QVariantList &arguments) -> QWidget * {
         // A copy: the builder may provide a page itself while it runs.
         const Builder builder = providedPages().value(name);

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void choiceShowsTheNameAndMovesOn_data();
     void choiceShowsTheNameAndMovesOn();
     void multiSelectToggles();
+    void clickIntoAChoiceTypesOverIt_data();
+    void clickIntoAChoiceTypesOverIt();
     void pickInADialog_data();
     void pickInADialog();
     void accountGroupDropdown();
@@ -598,6 +600,46 @@ void TestSearchPicker::choiceShowsTheNameAndMovesOn()
         const FakeServer::Request &sent = m_server->requests().first();
         QCOMPARE(sent.rawQuery, u"search=o&parentCategory=cat1&location=L1"_s);
     }
+}
+
+// A cashier clicks into the customer field that shows the walk-in customer and types a name:
+// the click selects the shown choice, so the name replaces it instead of landing inside it,
+// whether the field had the focus already (a payment panel focuses it by itself) or not. Once
+// the text is edited, a click only places the cursor.
+void TestSearchPicker::clickIntoAChoiceTypesOverIt_data()
+{
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<bool>("editedBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("focus comes with the click") << false << false << u"3"_s;
+    QTest::newRow("focused already") << true << false << u"3"_s;
+    QTest::newRow("edited: the cursor goes where clicked") << true << true << u"Account 23"_s;
+}
+
+void TestSearchPicker::clickIntoAChoiceTypesOverIt()
+{
+    QFETCH(bool, focusedBefore);
+    QFETCH(bool, editedBefore);
+    QFETCH(QString, typed);
+    PickerWindow w;
+    auto *picker = w.show(new PlainAccountPicker());
+    QVERIFY(picker);
+    picker->setRecords(namedAccounts(3));
+    QTest::keyClicks(picker->lineEdit(), u"Account 2"_s);
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+    QCOMPARE(picker->text(), u"Account 2"_s);
+    if (editedBefore) {
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(picker->lineEdit(), u"2"_s);
+    }
+    if (!focusedBefore)
+        w.next->setFocus();
+    QLineEdit *edit = picker->lineEdit();
+    // At the end of the text, where a plain click puts the cursor.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClicks(edit, u"3"_s);
+    QCOMPARE(picker->text(), typed);
 }
 
 // Choosing toggles the record in the selection and empties the field for the next name.

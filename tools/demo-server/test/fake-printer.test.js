@@ -3,7 +3,7 @@
 // The fake receipt printer that scripts/run starts beside the demo server.
 
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
@@ -71,4 +71,39 @@ test('refuses a port out of range', async () => {
     const child = spawn(process.execPath, [program, '--port', '70000']);
     const code = await new Promise(resolve => child.on('exit', resolve));
     assert.equal(code, 2);
+});
+
+// The run command's set-up of the client: a fresh client gets the printer and the demo's receipt
+// designs, and removal leaves the preferences as they were; a user's own designs are kept.
+test('client-printer adds receipt designs only where there are none and takes back its own', () => {
+    const clientPrinter = path.join(__dirname, '..', '..', 'fake-printer', 'client-printer');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'client-printer-'));
+    try {
+        const run = (action, file) =>
+            assert.equal(spawnSync(process.execPath, [clientPrinter, action, file]).status, 0);
+        const read = file => JSON.parse(fs.readFileSync(file, 'utf8'));
+
+        const fresh = path.join(dir, 'fresh.json');
+        run('add', fresh);
+        const added = read(fresh);
+        const receipts = JSON.parse(added.invoicePOSTemplateList);
+        assert.deepEqual(receipts.map(t => t.title), ['Receipt 80mm', 'Classic Receipt 58mm']);
+        // Kept as the client keeps them: each design's tree a list, not the server's JSON text.
+        assert.ok(receipts.every(t => Array.isArray(t.widgetLinesV2 ?? t.widgetLines)));
+        assert.equal(JSON.parse(added.printers)[0].name, 'Fake printer');
+        run('remove', fresh);
+        const removed = read(fresh);
+        assert.equal(removed.invoicePOSTemplateList, undefined);
+        assert.deepEqual(JSON.parse(removed.printers), []);
+
+        const own = path.join(dir, 'own.json');
+        const mine = JSON.stringify([{ _id: 'mine', title: 'My receipt', type: 'InvoicePos' }]);
+        fs.writeFileSync(own, JSON.stringify({ invoicePOSTemplateList: mine }));
+        run('add', own);
+        assert.equal(read(own).invoicePOSTemplateList, mine);
+        run('remove', own);
+        assert.equal(read(own).invoicePOSTemplateList, mine);
+    } finally {
+        fs.rmSync(dir, { recursive: true, force: true });
+    }
 });

@@ -643,6 +643,14 @@ bool SearchPickerBase::eventFilter(QObject *watched, QEvent *event)
         m_hidden = false;
         computeOptions();
         break;
+    case QEvent::MouseButtonRelease:
+        // A click into a field that shows its choice as it was set (not edited since) selects
+        // that text, as the Tab key does, so what is typed next searches afresh instead of
+        // landing inside the chosen name; a field focused by itself gets the same. A drag that
+        // selected a part keeps it.
+        if (!m_edit->isModified() && !m_edit->text().isEmpty() && !m_edit->hasSelectedText())
+            m_edit->selectAll();
+        break;
     case QEvent::FocusOut: updateOverlay(); break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -39,6 +39,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -540,18 +541,21 @@ private Q_SLOTS:
 
     // Amounts in the plain decimal form on the large screens and with two decimals on the
     // small page; the large variant has the "Discount:" row, the medium one the chip only.
+    // A saved bill empties the cart, and the total with it.
     void totals_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("total");
-        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s;
-        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s;
-        QTest::newRow("small") << 700 << u"\u20B9120.00"_s;
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
+        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
+        QTest::newRow("small") << 700 << u"\u20B9120.00"_s << u"\u20B90.00"_s;
     }
     void totals()
     {
         QFETCH(int, width);
         QFETCH(QString, total);
+        QFETCH(QString, emptied);
         QVERIFY(open({width, 900}));
         addLines(1, 120);
         QWidget *layout = m_navigator->currentWidget();
@@ -562,6 +566,11 @@ private Q_SLOTS:
                 shown = text;
         QVERIFY(shown);
         QCOMPARE(shown->text(), total);
+        const QPointer<CustomText> totalText(shown);
+        controller()->resetHandler();
+        QCoreApplication::processEvents();
+        QVERIFY(totalText);
+        QCOMPARE(totalText->text(), emptied);
         bool discountRow = false;
         for (const CustomText *text : layout->findChildren<CustomText *>())
             discountRow = discountRow || (text->isVisible() && text->text() == u"Discount:"_s);

@@ -1250,7 +1250,6 @@ void PosV2Controller::resetHandler()
     projectNameController.setValue({});
     staffNoteController.setValue({});
     applyTaxFirst();
-    viewRefresh.refresh();
     paymentLines.clear();
     for (auto &[key, list] : m_dependencies)
         list.clear();
@@ -1264,4 +1263,7 @@ void PosV2Controller::resetHandler()
     const std::optional<DayRegisterModel> dayRegister = currentSale.dayRegister;
     currentSale = freshSale();
     currentSale.dayRegister = dayRegister;
+    // The totals are read from the line fields emptied above: the views refresh only now.
+    cartRefresh.refresh();
+    viewRefresh.refresh();
 }
