@@ -161,7 +161,7 @@ class TestDocumentDesign : public QObject
 
     QString saved(const QByteArray &bytes, const QString &name)
     {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};

@@ -139,7 +139,7 @@ class TestLegacyDocuments : public QObject
             qWarning() << "not written:" << result.error;
             return {};
         }
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         if (const QString error = savedAndChecked(result.bytes, path); !error.isEmpty()) {
             qWarning() << error;
             return {};
