@@ -46,7 +46,7 @@ PrinterSwitches printerSwitches()
 QString businessName()
 {
     if (SessionState *session = SessionState::instance()) {
-        const QString name = session->business.get().name.value_or(QString());
+        QString name = session->business.get().name.value_or(QString());
         if (!name.isEmpty())
             return name;
     }
