@@ -190,8 +190,8 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
                     address.address2.value_or(QString()), address.landmark.value_or(QString())}
             .join(u' ');
     const QString contact = header.contactNo ? QString::number(*header.contactNo) : QString();
-    // The voucher has passed unprintableReason(); the fallbacks below only keep a voucher that
-    // has not from reading an absent value.
+    // Callers check unprintableReason() first; the fallbacks below only keep a voucher that
+    // skipped that check from reading an absent value.
     const QList<TransactionModel> lines =
         voucher.transactionLines.value_or(QList<TransactionModel>{});
     // The type's letter case is the writer's ("Payment" from some screens): a payment names the
