@@ -92,6 +92,7 @@
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "platform/printing/capture_listener.h"
+#include "support/found.h"
 #include "support/notification_service_double.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
@@ -883,7 +884,7 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     if (!m_signedIn)
         QSKIP("not signed in");
     m_window->resize(1366, 768);
-    const auto clickAction = [this](QWidget *page, const QString &title) {
+    const auto clickAction = [](QWidget *page, const QString &title) {
         for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
             if (b->shownTitle() == title && b->isVisible()) {
                 heldClick(b);
@@ -1224,7 +1225,7 @@ void TestE2eSignIn::voucherReceiptAndSaleOutput()
         [&jobs](const QByteArray &, const QString &job, QWidget *) { jobs << job; });
     QVERIFY(pushVoucherReceipt(*voucher));
     VoucherReceipt *receipt = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((receipt = qobject_cast<VoucherReceipt *>(currentPage())) &&
+    QTRY_VERIFY_WITH_TIMEOUT(found(receipt, qobject_cast<VoucherReceipt *>(currentPage())) &&
                                  receipt->preview(),
                              stepWaitMs);
     QCOMPARE(receipt->state(), ScreenBase::State::content);
@@ -1440,7 +1441,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     if (!DayRegisterStore::instance()->dayRegister().id) {
         QVERIFY(PageStack::push(u"/pos-v2"_s));
         DayRegisterBalanceView *opening = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((opening = visibleAnywhere<DayRegisterBalanceView>({})),
+        QTRY_VERIFY_WITH_TIMEOUT(found(opening, visibleAnywhere<DayRegisterBalanceView>({})),
                                  stepWaitMs);
         QCOMPARE(navigator()->currentRoute(), u"/layout"_s);
         typeOverField(opening->balanceField()->lineEdit(), u"500"_s);
@@ -1475,12 +1476,13 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
     V2cartListItemTile *line = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (line = qobject_cast<V2cartListItemTile *>(wide()->cartList()->tileAt(0))),
+        found(line, qobject_cast<V2cartListItemTile *>(wide()->cartList()->tileAt(0))),
         qPrintable(messages().join(u"; "_s)), stepWaitMs);
     heldClick(line->plusButton());
     QTRY_COMPARE_WITH_TIMEOUT(
-        (line = qobject_cast<V2cartListItemTile *>(wide()->cartList()->tileAt(0)),
-         line ? line->quantityEdit()->text() : QString()),
+        (found(line, qobject_cast<V2cartListItemTile *>(wide()->cartList()->tileAt(0)))
+             ? line->quantityEdit()->text()
+             : QString()),
         u"2.0"_s, stepWaitMs);
 
     // The cost line shows on the first PageDown and hides on the second. The chooser was a window
@@ -1491,7 +1493,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     for (const bool shown : {true, false}) {
         QTest::keyClick(wide()->skuField()->lineEdit(), Qt::Key_PageDown);
         QTRY_VERIFY2_WITH_TIMEOUT(
-            (line = qobject_cast<V2cartListItemTile *>(wide()->cartList()->tileAt(0))) &&
+            found(line, qobject_cast<V2cartListItemTile *>(wide()->cartList()->tileAt(0))) &&
                 line->showsCost() == shown,
             qPrintable(u"cost shown %1"_s.arg(shown)), stepWaitMs);
     }
@@ -1501,7 +1503,7 @@ void TestE2eSignIn::posSaleAtBothSizes()
     const qsizetype printedBefore = m_printer.received.join().size();
     heldClick(wide()->saveBillButton());
     SearchPickerBase *picker = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((picker = visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)),
+    QTRY_VERIFY_WITH_TIMEOUT(found(picker, visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)),
                              stepWaitMs);
     QVERIFY2(pickByClick(picker, u"Rahul"_s, customer), qPrintable(trail()));
     screenshot(u"e2e_pos_panel_1366x768.png"_s);
@@ -1531,18 +1533,19 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTRY_VERIFY_WITH_TIMEOUT(narrow(), stepWaitMs);
     heldClick(narrow()->searchBox());
     Posv2SearchProductView *search = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((search = visibleAnywhere<Posv2SearchProductView>({})), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(search, visibleAnywhere<Posv2SearchProductView>({})),
+                             stepWaitMs);
     heldClick(search->searchEdit());
     QTest::keyClicks(search->searchEdit(), u"tea"_s);
     QAbstractButton *add = nullptr;
     const auto rowNamed = [&](const QString &title) { return searchRowNamed(search, title); };
-    QTRY_VERIFY_WITH_TIMEOUT((add = visibleNamed<QAbstractButton>(rowNamed(tea), u"rowAdd"_s)),
+    QTRY_VERIFY_WITH_TIMEOUT(found(add, visibleNamed<QAbstractButton>(rowNamed(tea), u"rowAdd"_s)),
                              stepWaitMs);
     heldClick(add);
     QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
     QAbstractButton *plus = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((plus = visibleNamed<QAbstractButton>(rowNamed(tea), u"rowPlus"_s)),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(plus, visibleNamed<QAbstractButton>(rowNamed(tea), u"rowPlus"_s)), stepWaitMs);
     heldClick(plus);
     QTRY_VERIFY_WITH_TIMEOUT(search->summaryQuantity()->text().startsWith(u"2.00"_s), stepWaitMs);
     screenshot(u"e2e_pos_search_700x900.png"_s);
@@ -1553,10 +1556,10 @@ void TestE2eSignIn::posSaleAtBothSizes()
     const qsizetype beforeNarrow = m_server.requests().size();
     const qsizetype printedBeforeNarrow = m_printer.received.join().size();
     heldClick(narrow()->saveButton());
-    QTRY_VERIFY_WITH_TIMEOUT((picker = visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)),
+    QTRY_VERIFY_WITH_TIMEOUT(found(picker, visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)),
                              stepWaitMs);
     QVERIFY2(pickByClick(picker, u"Rahul"_s, customer), qPrintable(trail()));
-    QTRY_VERIFY_WITH_TIMEOUT((cash = visibleAnywhere<QWidget>(u"cashSale"_s)), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)), stepWaitMs);
     heldClick(cash);
     QTRY_COMPARE_WITH_TIMEOUT(postedSales(m_server.requests(), beforeNarrow).size(), 1, stepWaitMs);
     sales = postedSales(m_server.requests(), beforeNarrow);
@@ -1621,17 +1624,18 @@ void TestE2eSignIn::posLooksWithPictures()
                 heldClick(beverages);
                 // Every card in view shows its product's picture, none the broken-picture icon.
                 // The screen is looked up on every try: it is built again as the window settles.
-                QList<NetworkImage *> pictures;
-                PosV2MediumScreenView *screen = nullptr;
                 QTRY_VERIFY2_WITH_TIMEOUT(
-                    (screen = visibleNamed<PosV2MediumScreenView>(currentPage(), {}),
-                     pictures = screen ? screen->productGrid()->findChildren<NetworkImage *>()
-                                       : QList<NetworkImage *>(),
-                     !pictures.isEmpty() && std::all_of(pictures.cbegin(), pictures.cend(),
-                                                        [](const NetworkImage *p) {
-                                                            return p->state() ==
-                                                                   NetworkImage::State::loaded;
-                                                        })),
+                    [&] {
+                        auto *screen = visibleNamed<PosV2MediumScreenView>(currentPage(), {});
+                        const QList<NetworkImage *> pictures =
+                            screen ? screen->productGrid()->findChildren<NetworkImage *>()
+                                   : QList<NetworkImage *>();
+                        return !pictures.isEmpty() &&
+                               std::all_of(pictures.cbegin(), pictures.cend(),
+                                           [](const NetworkImage *p) {
+                                               return p->state() == NetworkImage::State::loaded;
+                                           });
+                    }(),
                     qPrintable(trail()), stepWaitMs);
                 QTest::qWait(100);
                 screenshot(u"e2e_pos_pictures_"_s + suffix);
@@ -1891,7 +1895,7 @@ void TestE2eSignIn::newBusinessIsRegistered()
     typeInto(personal, &controller->nameController, u"Meera Das"_s);
     heldClick(visibleNamed<QAbstractButton>(currentPage(), u"nextButton"_s));
     FormView *business = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((business = formOf(u"businessForm"_s)), qPrintable(trail()),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(business, formOf(u"businessForm"_s)), qPrintable(trail()),
                               stepWaitMs);
     typeInto(business, &controller->businessNameController, u"Das Stores"_s);
 

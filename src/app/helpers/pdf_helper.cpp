@@ -156,7 +156,7 @@ CustomDialogue *showPdfPrintDialog(QList<TemplateModel> templates, PdfPrintDialo
         IconButtonV2::Options look;
         look.title = title;
         look.bgColor = fill;
-        look.titleColor = std::move(text);
+        look.titleColor = text;
         // The quiet button keeps the theme's outline, which a light panel needs to show it.
         look.showBorder = fill != roles.danger;
         look.titleWeight = 500;

@@ -190,7 +190,10 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
                     address.address2.value_or(QString()), address.landmark.value_or(QString())}
             .join(u' ');
     const QString contact = header.contactNo ? QString::number(*header.contactNo) : QString();
-    const QList<TransactionModel> &lines = *voucher.transactionLines;
+    // Callers check unprintableReason() first; the fallbacks below only keep a voucher that
+    // skipped that check from reading an absent value.
+    const QList<TransactionModel> lines =
+        voucher.transactionLines.value_or(QList<TransactionModel>{});
     // The type's letter case is the writer's ("Payment" from some screens): a payment names the
     // accounts paid whatever the case, as the voucher templates do.
     const bool isPayment =
@@ -206,7 +209,9 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
         separator(),
         pdf::row(
             {pdf::flexible(pdf::text(
-                 u"Date:  "_s + voucher.date->dateTime().toString(u"dd-MM-yyyy"_s), sized(10))),
+                 u"Date:  "_s +
+                     voucher.date.value_or(DateTimeValue{}).dateTime().toString(u"dd-MM-yyyy"_s),
+                 sized(10))),
              pdf::sizedBox(5, std::nullopt),
              pdf::flexible(pdf::text(u"Voucher No:  "_s + voucher.voucherNo.value_or(QString()),
                                      sized(10), TextAlign::right))},
@@ -218,14 +223,15 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
     for (qsizetype i = 0; i < lines.size(); ++i) {
         content.push_back(threeColumns(QString::number(i + 1), TextAlign::center,
                                        accountOf(lines.at(i), isPayment),
-                                       formatting::twoDecimals(*lines.at(i).amount)));
+                                       formatting::twoDecimals(lines.at(i).amount.value_or(0))));
     }
     content.push_back(separator());
     content.push_back(againstRight(
-        pdf::text(u"Method: "_s + lines.first().name.value_or(QString()), sized(11, true))));
-    content.push_back(againstRight(pdf::text(u"Total: "_s + header.currencyShortName + u' ' +
-                                                 formatting::twoDecimals(*voucher.finalTotal),
-                                             sized(11, true))));
+        pdf::text(u"Method: "_s + lines.value(0).name.value_or(QString()), sized(11, true))));
+    content.push_back(
+        againstRight(pdf::text(u"Total: "_s + header.currencyShortName + u' ' +
+                                   formatting::twoDecimals(voucher.finalTotal.value_or(0)),
+                               sized(11, true))));
     content.push_back(separator());
 
     pdf::Document document;

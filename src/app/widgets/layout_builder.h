@@ -1,14 +1,13 @@
 #pragma once
 
+// Complete, so that what column() and row() return passes as the QLayout that setLayout() and
+// Item take.
+#include <QBoxLayout>
 #include <QMargins>
 #include <QString>
 
 #include <initializer_list>
 
-class QBoxLayout;
-class QHBoxLayout;
-class QLayout;
-class QVBoxLayout;
 class QWidget;
 
 // Rows and columns of a screen written as what they hold, with the theme's spacing, instead of

@@ -572,6 +572,9 @@ private Q_SLOTS:
         {
             QList<WhatsAppBotMessage> messages;
             int sends = 0;
+            // A member of a local class, not a coroutine's parameter: the check takes every
+            // reference parameter in a function holding a coroutine lambda for the coroutine's.
+            // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
             void appendMessages(const QList<WhatsAppBotMessage> &m) override { messages << m; }
             void sendMessageFromQue() override { ++sends; }
         } queue;

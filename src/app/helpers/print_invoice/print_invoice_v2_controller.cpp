@@ -46,7 +46,7 @@ PrinterSwitches printerSwitches()
 QString businessName()
 {
     if (SessionState *session = SessionState::instance()) {
-        const QString name = session->business.get().name.value_or(QString());
+        QString name = session->business.get().name.value_or(QString());
         if (!name.isEmpty())
             return name;
     }
@@ -154,7 +154,7 @@ void PrintInvoiceControllerV2::onClose() {}
 
 // A Bluetooth printer asleep after 11 idle minutes takes a fresh connection; only its own is
 // dropped, so printers connected before it in the pass stay connected.
-QCoro::Task<PrintResult> PrintInvoiceControllerV2::connectPrinter(const PrinterModel &printer)
+QCoro::Task<PrintResult> PrintInvoiceControllerV2::connectPrinter(PrinterModel printer)
 {
     QPointer self(this);
     const std::optional<PrinterType> type = printerTypeFromName(printer.type);
@@ -205,8 +205,8 @@ SerialQueue &PrintInvoiceControllerV2::jobs()
 // The printer's own connection is made (or kept, when the type's connection already reaches it)
 // right before its bytes go. A connection the printer dropped since it was last used fails the
 // send: it gets one fresh connection and one more try.
-QCoro::Task<PrintResult> PrintInvoiceControllerV2::sendRaw(const PrinterModel &printer,
-                                                           PrinterType type, QByteArray bytes)
+QCoro::Task<PrintResult> PrintInvoiceControllerV2::sendRaw(PrinterModel printer, PrinterType type,
+                                                           QByteArray bytes)
 {
     QPointer self(this);
     const QString address =

@@ -120,8 +120,7 @@ Q_SIGNALS:
     void jobFinished(const PrintInvoiceControllerV2::JobReport &report);
 
 private:
-    QCoro::Task<PrintResult> connectPrinter(const PrinterModel &printer);
-    QCoro::Task<PrintResult> sendRaw(const PrinterModel &printer, PrinterType type,
-                                     QByteArray bytes);
+    QCoro::Task<PrintResult> connectPrinter(PrinterModel printer);
+    QCoro::Task<PrintResult> sendRaw(PrinterModel printer, PrinterType type, QByteArray bytes);
     static SerialQueue &jobs();
 };

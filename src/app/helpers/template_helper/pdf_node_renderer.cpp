@@ -304,20 +304,19 @@ pdf::ElementPtr flexible(const TemplateWidgetModel &node, const TemplateDocument
 pdf::ElementPtr qrCodeNode(const TemplateWidgetModel &node, const TemplateDocument &document,
                            const RenderPage &page, const RenderAssets &assets)
 {
-    QString data;
-    if (!hasText(node.value))
-        data = hasText(node.title) ? *node.title : u"No data"_s;
-    else
-        data = resolved(*node.value, document, page, assets, std::nullopt);
+    const QString value = node.value.value_or(QString());
+    const QString title = node.title.value_or(QString());
+    const QString data = !value.isEmpty() ? resolved(value, document, page, assets, std::nullopt)
+                                          : (title.isEmpty() ? u"No data"_s : title);
     return qrCode(data, node.width.value_or(50), node.height.value_or(50));
 }
 
 pdf::ElementPtr barcodeNode(const TemplateWidgetModel &node, const TemplateDocument &document,
                             const RenderPage &page, const RenderAssets &assets)
 {
-    const QString data = hasText(node.value)
-                             ? resolved(*node.value, document, page, assets, std::nullopt)
-                             : node.title.value_or(QString());
+    const QString value = node.value.value_or(QString());
+    const QString data = !value.isEmpty() ? resolved(value, document, page, assets, std::nullopt)
+                                          : node.title.value_or(QString());
     auto code = pdf::barcode(TemplatePdfHelper::getBarcodeType(node.color.value_or(QString())),
                              data, node.width.value_or(80), node.height.value_or(20),
                              node.topBorder.value_or(true));
@@ -339,9 +338,10 @@ pdf::ElementPtr horizontalLine(const TemplateWidgetModel &node, const RenderPage
 pdf::ElementPtr priceCode(const TemplateWidgetModel &node, const TemplateDocument &document,
                           const RenderPage &page, const RenderAssets &assets)
 {
-    if (!hasText(node.value))
+    const QString text = node.value.value_or(QString());
+    if (text.isEmpty())
         return styledText(node.title.value_or(QString()), node, assets);
-    const QString value = resolved(*node.value, document, page, assets, std::nullopt);
+    const QString value = resolved(text, document, page, assets, std::nullopt);
     // The code stands for the whole rupees only.
     return styledText(
         TemplateHelper::getPurchaseCode(value.section(u'.', 0, 0), assets.priceCodeWord), node,
@@ -352,9 +352,10 @@ pdf::ElementPtr textNode(const TemplateWidgetModel &node, const TemplateDocument
                          const RenderPage &page, const RenderAssets &assets)
 {
     const QString fixed = node.title.value_or(QString());
-    if (!hasText(node.value))
+    const QString value = node.value.value_or(QString());
+    if (value.isEmpty())
         return styledText(fixed, node, assets);
-    return styledText(resolved(*node.value, document, page, assets, page.printType) + fixed, node,
+    return styledText(resolved(value, document, page, assets, page.printType) + fixed, node,
                       assets);
 }
 

@@ -122,8 +122,9 @@ pdf::TableRow footerRow(const TemplateWidgetModel &node, const TemplateWidgetMod
 std::shared_ptr<pdf::Table> newTable(const TemplateWidgetModel &node)
 {
     auto table = std::make_shared<pdf::Table>();
+    // findStyles() has already refused a column without a width.
     for (const TemplateWidgetModel &column : node.children)
-        table->columnWidths.push_back(pdf::ColumnWidth::relative(*column.width));
+        table->columnWidths.push_back(pdf::ColumnWidth::relative(column.width.value_or(1)));
     table->headerRows = 1;
     return table;
 }

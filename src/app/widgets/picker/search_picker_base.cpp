@@ -114,9 +114,9 @@ public:
             return {100, look.tileHeight};
         const int title = QFontMetrics(pickerFont(look.textSize, QFont::Medium)).lineSpacing();
         const int subtitle = QFontMetrics(pickerFont(12)).lineSpacing();
-        const int avatar = m_picker->optionCount() > 0 && m_picker->optionTile(0).leading
-                               ? qCeil(m_picker->optionTile(0).leading->diameter)
-                               : 0;
+        const std::optional<Avathar> leading =
+            m_picker->optionCount() > 0 ? m_picker->optionTile(0).leading : std::nullopt;
+        const int avatar = leading ? qCeil(leading->diameter) : 0;
         return {100,
                 2 * pickerTilePadding + std::max(look.titleLines * title + subtitle + 2, avatar)};
     }

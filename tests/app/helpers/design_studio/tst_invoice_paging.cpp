@@ -19,6 +19,14 @@ struct Case
     QString pageFormat = u"A4"_s;
 };
 
+} // namespace invoice_paging_test
+
+// Declared before the table below names it: a later declaration specialises a template already
+// used.
+Q_DECLARE_METATYPE(invoice_paging_test::Case)
+
+namespace invoice_paging_test {
+
 design_studio::InvoicePaging paging(const Case &c)
 {
     TemplateModel t;
@@ -151,8 +159,6 @@ private Q_SLOTS:
 };
 
 } // namespace invoice_paging_test
-
-Q_DECLARE_METATYPE(invoice_paging_test::Case)
 
 using invoice_paging_test::TestInvoicePaging;
 

@@ -6,6 +6,11 @@
 using namespace Qt::StringLiterals;
 using design_studio::GstBreakupLine;
 
+// Declared before the tables below name them: a later declaration specialises a template already
+// used.
+Q_DECLARE_METATYPE(sale_model::TaxData)
+Q_DECLARE_METATYPE(QList<GstBreakupLine>)
+
 namespace tax_texts_test {
 
 sale_model::TaxIdSummary row(std::optional<QString> code, std::optional<double> rate,
@@ -164,9 +169,6 @@ private Q_SLOTS:
 };
 
 } // namespace tax_texts_test
-
-Q_DECLARE_METATYPE(sale_model::TaxData)
-Q_DECLARE_METATYPE(QList<GstBreakupLine>)
 
 using tax_texts_test::TestTaxTexts;
 

@@ -191,6 +191,7 @@ private Q_SLOTS:
         TemplateSession session;
         const SaleModel sale = saleOf(25);
         std::vector<pdf::ElementPtr> tables;
+        tables.reserve(3);
         for (int page = 0; page < 3; ++page)
             tables.push_back(TemplateHelper::getProductTableV2(saleTable(), sale, page, 10, 3,
                                                                u"A4"_s, 23 * (10 - 25), page == 2));
@@ -668,6 +669,7 @@ private Q_SLOTS:
         Node node = tableNode({column(u"No"_s, u"$sNo"_s), column(u"Item"_s, u"$itemName"_s, 4),
                                column(u"Amount"_s, u"$totalAmount"_s, 2)});
         std::vector<pdf::ElementPtr> tables;
+        tables.reserve(3);
         for (int page = 0; page < 3; ++page)
             tables.push_back(PurchaseTemplateHelper::getProductTablePurchase(
                 node, purchase, page, 10, 3, u"A4"_s, 0, page == 2));

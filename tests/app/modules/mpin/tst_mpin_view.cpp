@@ -9,6 +9,7 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(logout);
         logout->trigger();
         LogoutQuestionDialog *question = nullptr;
-        QTRY_VERIFY((question = gate.findChild<LogoutQuestionDialog *>()));
+        QTRY_VERIFY(found(question, gate.findChild<LogoutQuestionDialog *>()));
         QVERIFY(shows(question, u"Do you want to save this account?"_s));
         QVERIFY(shows(question,
                       u"By saving your session.\n You will be able to login faster next time"_s));

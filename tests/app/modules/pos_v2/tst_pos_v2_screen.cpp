@@ -34,6 +34,7 @@
 #include "platform/printing/capture_listener.h"
 #include "platform/printing/printer_connection_manager.h"
 #include "pos_v2_test_support.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
@@ -509,9 +510,10 @@ private Q_SLOTS:
         QTRY_VERIFY(screen->productGrid()->tileAt(0));
         QTest::mouseClick(screen->productGrid()->tileAt(0), Qt::LeftButton);
         SelectVariationView *chooser = nullptr;
-        QTRY_VERIFY((chooser = CustomDialogue::topmost()
-                                   ? CustomDialogue::topmost()->findChild<SelectVariationView *>()
-                                   : nullptr));
+        QTRY_VERIFY(
+            found(chooser, CustomDialogue::topmost()
+                               ? CustomDialogue::topmost()->findChild<SelectVariationView *>()
+                               : nullptr));
         QCOMPARE(chooser->table()->model()->rowCount(), 1);
         QAbstractItemView *rows = chooser->table()->view();
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
@@ -586,7 +588,7 @@ private Q_SLOTS:
         // The permission of the visit changes with the mode: the screen is built anew.
         controller()->isOrderMode.set(true);
         PosV2MediumScreenView *screen = nullptr;
-        QTRY_VERIFY((screen = shown<PosV2MediumScreenView>()) &&
+        QTRY_VERIFY(found(screen, shown<PosV2MediumScreenView>()) &&
                     screen->orderButton()->isVisible());
         QCOMPARE(screen->itemsTitle()->text(), u"Order Items"_s);
         QVERIFY(screen->tablePicker()->isVisible());
@@ -596,7 +598,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(!CustomDialogue::topmost());
         controller()->isOrderMode.set(false);
-        QTRY_VERIFY((screen = shown<PosV2MediumScreenView>()) &&
+        QTRY_VERIFY(found(screen, shown<PosV2MediumScreenView>()) &&
                     !screen->orderButton()->isVisible());
         QVERIFY(!screen->tablePicker()->isVisible());
         QCOMPARE(screen->itemsTitle()->text(), u"Invoice Items"_s);
@@ -686,13 +688,13 @@ private Q_SLOTS:
         QVERIFY(controller()->isOrderMode());
         QCOMPARE(controller()->paymentTabIndex(), 3);
         // The mode changes the permission of the visit: the page is built anew.
-        QTRY_VERIFY((page = shown<PosV2MobileView>()) && page->orderModeSwitch()->value());
+        QTRY_VERIFY(found(page, shown<PosV2MobileView>()) && page->orderModeSwitch()->value());
         QTest::mouseClick(page->orderModeSwitch(), Qt::LeftButton);
         QVERIFY(!controller()->isOrderMode());
         QCOMPARE(controller()->paymentTabIndex(), 0);
 
         controller()->productList.assign({product(u"A"_s, 50)});
-        QTRY_VERIFY((page = shown<PosV2MobileView>()) && !page->orderModeSwitch()->value());
+        QTRY_VERIFY(found(page, shown<PosV2MobileView>()) && !page->orderModeSwitch()->value());
         QTest::mouseClick(page->searchBox(), Qt::LeftButton);
         QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2SearchProductView"_s);
         auto *search = qobject_cast<Posv2SearchProductView *>(m_navigator->currentWidget());

@@ -519,8 +519,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         m_server->onJson(u"GET"_s, u"app/devices"_s, 200, R"({"success":true,"data":[]})");
-        m_server->onJson(years ? u"GET"_s : u"GET"_s,
-                         years ? u"financialYear/all"_s : u"business/app/all"_s, status, body);
+        m_server->onJson(u"GET"_s, years ? u"financialYear/all"_s : u"business/app/all"_s, status,
+                         body);
         auto *c = newController();
         QTRY_VERIFY(!c->isLoading());
         m_toasts.clear();

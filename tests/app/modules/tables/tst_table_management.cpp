@@ -21,6 +21,7 @@
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "tables_test_support.h"
 
@@ -225,7 +226,7 @@ private Q_SLOTS:
             c->addTableGroup();
         }
         QPointer<CustomDialogue> dialog;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
         QVERIFY(!dialog->isDismissible());
         auto *form = dialog->findChild<FormView *>();
         auto *name = qobject_cast<QLineEdit *>(form->inputOf(&c->groupName));

@@ -18,6 +18,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "support/found.h"
 #include "support/test_main.h"
 #include "tables_test_support.h"
 
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(view);
         clickStrip(view->board()->tile(u"T1"_s));
         CustomDialogue *dialog = nullptr;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
         const QList<OrderSummaryCard *> cards = dialog->findChildren<OrderSummaryCard *>();
         QCOMPARE(cards.size(), 3);
         QTRY_COMPARE(dialog->box().width(), m_navigator->width() - 2 * inset);
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(view);
         clickStrip(view->board()->tile(u"T1"_s));
         QPointer<CustomDialogue> dialog;
-        QTRY_VERIFY((dialog = CustomDialogue::topmost()));
+        QTRY_VERIFY(found(dialog, CustomDialogue::topmost()));
         OrderSummaryCard *card = dialog->findChildren<OrderSummaryCard *>().first();
         QTest::mouseClick(card->printButton(), Qt::LeftButton);
         QCOMPARE(m_printed.size(), 1);

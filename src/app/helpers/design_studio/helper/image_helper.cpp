@@ -102,9 +102,12 @@ pdf::ElementPtr getPdfImageWidget(const TemplateWidgetModelV2 &node,
         const auto found =
             std::find_if(cachedImages.cbegin(), cachedImages.cend(),
                          [&](const ExternalImage &image) { return image.url == url; });
-        if (found == cachedImages.cend() || !found->devicePath)
+        if (found == cachedImages.cend())
             return pdf::sizedBox(0, 0);
-        return fileImage(*found->devicePath, assets, node.width, node.height);
+        const std::optional<QString> &devicePath = found->devicePath;
+        if (!devicePath)
+            return pdf::sizedBox(0, 0);
+        return fileImage(*devicePath, assets, node.width, node.height);
     }
     return pdf::sizedBox(0, 0);
 }

@@ -486,7 +486,8 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         sales->sales.update([&](QList<SaleModel> &list) { list.prepend(*saved); });
     if (isPrintRequired && afterSave.printInvoice)
         afterSave.printInvoice(*saved);
-    if (afterSave.sendWhatsApp && saved->customer && saved->customer->phone)
+    if (const auto &customer = saved->customer;
+        afterSave.sendWhatsApp && customer && customer->phone)
         afterSave.sendWhatsApp(*saved);
     resetHandler();
     // The draft is finished with this sale; the next bill of the visit comes from no draft.

@@ -11,7 +11,7 @@ class GridStatePanel;
 class IconButtonV2;
 class PosV2Controller;
 class ProductDropDownSearch;
-class ProductModel;
+struct ProductModel;
 class QStackedWidget;
 class TileGrid;
 

@@ -79,8 +79,8 @@ void TableView::rebuild()
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const QList<TableModel> &tables = groups[g].tables;
         QString title;
-        if (!tables.isEmpty() && tables.first().parentGroup)
-            title = tables.first().parentGroup->name.value_or(QString());
+        if (const std::optional<TableGroupModel> parent = tables.value(0).parentGroup)
+            title = parent->name.value_or(QString());
         auto *flow = new TileFlow;
         QList<QWidget *> tiles;
         for (const TableModel &table : tables) {

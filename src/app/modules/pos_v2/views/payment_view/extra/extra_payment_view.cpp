@@ -9,6 +9,7 @@
 #include "app/modules/pos_v2/widgets/number_entry.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/date_time_pickers.h"
