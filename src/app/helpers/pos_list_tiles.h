@@ -36,11 +36,13 @@ StepButtons stepButtons(QWidget *parent, std::function<void()> onDecrement,
 QLineEdit *quantityField(const QString &quantity, int width, QWidget *parent);
 // Ties the field to the line's own text: every edit goes to that text first, so onChanged reads
 // the new number; a change made elsewhere (plus, minus) shows without calling onChanged again.
+// The line's text is the receiver: a line removed before its tile is rebuilt takes the binding
+// with it, so a key still typed into that tile neither writes to it nor reports a change.
 template<typename Holder, typename Signal>
 void bindQuantity(QLineEdit *field, Holder &quantity, Signal changed,
                   std::function<void()> onChanged)
 {
-    QObject::connect(field, &QLineEdit::textEdited, field,
+    QObject::connect(field, &QLineEdit::textEdited, &quantity,
                      [&quantity, onChanged = std::move(onChanged)](const QString &text) {
                          quantity = text;
                          if (onChanged)

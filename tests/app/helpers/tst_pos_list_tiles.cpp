@@ -214,6 +214,42 @@ private Q_SLOTS:
         QCOMPARE(second(), u"2"_s);
     }
 
+    // A line removed while its tile waits for the queued rebuild: a key typed into that tile
+    // must neither write to the line's freed text nor report a change for it.
+    void keystrokeAfterTheLineIsRemoved_data()
+    {
+        QTest::addColumn<bool>("formInput");
+        QTest::newRow("form input") << true;
+        QTest::newRow("plain text") << false;
+    }
+    void keystrokeAfterTheLineIsRemoved()
+    {
+        QFETCH(bool, formInput);
+        int changes = 0;
+        CartListItemTile::Options options;
+        options.title = u"Kerala Matta Rice 5 kg"_s;
+        options.onQuantityChanged = [&changes] { ++changes; };
+        std::unique_ptr<QObject> line;
+        std::unique_ptr<CartListItemTile> tile;
+        if (formInput) {
+            auto quantity = std::make_unique<TextField>(u"Quantity"_s);
+            *quantity = u"1"_s;
+            tile = std::make_unique<CartListItemTile>(options, *quantity);
+            line = std::move(quantity);
+        } else {
+            auto quantity = std::make_unique<Rx<QString>>(u"1"_s);
+            tile = std::make_unique<CartListItemTile>(options, *quantity);
+            line = std::move(quantity);
+        }
+        tile->resize(420, tile->sizeHint().height());
+        tile->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tile.get()));
+
+        line.reset();
+        QTest::keyClick(tile->quantityEdit(), Qt::Key_5);
+        QCOMPARE(changes, 0);
+    }
+
     void looks_data() { look_test::addLookRows(); }
     void looks()
     {

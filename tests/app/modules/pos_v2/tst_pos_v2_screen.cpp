@@ -30,6 +30,7 @@
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/svg_picture.h"
 #include "app/widgets/tile_grid.h"
 #include "platform/printing/capture_listener.h"
 #include "platform/printing/printer_connection_manager.h"
@@ -208,6 +209,30 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<PosLayout1View *>(view->layoutView()));
         if (auto *screen = view->layoutView()->findChild<PosV2MediumScreenView *>())
             QCOMPARE(screen->productGrid()->columns(), columns);
+    }
+
+    // The cart lines take the large look (leading icon, taller row) only while the window is in
+    // the large class, from the first build on and again whenever a resize crosses a limit
+    // without changing the variant.
+    void cartTilesFollowTheWindowWidth()
+    {
+        PosV2View *view = open({1366, 768});
+        QVERIFY(view);
+        addLines(1);
+        const auto tileIsLarge = [this](bool large) {
+            auto *screen = shown<PosV2MediumScreenView>();
+            if (!screen || !screen->isLargeVariant())
+                return false;
+            auto *tile = qobject_cast<V2cartListItemTile *>(screen->cartList()->tileAt(0));
+            return tile && bool(tile->findChild<SvgPicture *>(u"productIcon"_s)) == large &&
+                   screen->cartList()->cellRect(0).height() ==
+                       V2cartListItemTile::heightFor(0, large);
+        };
+        QTRY_VERIFY(tileIsLarge(true));
+        m_navigator->resize(1950, 768);
+        QTRY_VERIFY(tileIsLarge(false));
+        m_navigator->resize(1400, 768);
+        QTRY_VERIFY(tileIsLarge(true));
     }
 
     // Back leaves an empty bill at once; a bill with a line is asked about, and "No" keeps it.

@@ -326,17 +326,16 @@ QWidget *PosV2MediumScreenView::cartPanel()
 
     m_cart = new TileGrid;
     m_cart->setObjectName(u"posCart"_s);
-    const bool largeTiles = ResponsiveWidget::isLargeScreen(this);
-    m_cart->setRowHeight([this, largeTiles](qsizetype row) {
+    m_cart->setRowHeight([this](qsizetype row) {
         const qsizetype labels =
             m_controller && row < m_controller->cartLines.size()
                 ? pos_view::variationLabels(m_controller->cartLines.at(row)).size()
                 : 0;
-        return V2cartListItemTile::heightFor(labels, largeTiles);
+        return V2cartListItemTile::heightFor(labels, m_largeTiles);
     });
     m_cart->follow<sale_model::ItemLine>(
         c.cartLines,
-        [this, largeTiles](const sale_model::ItemLine &line, qsizetype index) -> QWidget * {
+        [this](const sale_model::ItemLine &line, qsizetype index) -> QWidget * {
             PosV2Controller *owner = m_controller;
             const std::optional<pos_view::LineInputs> inputs = pos_view::lineInputs(owner, index);
             if (!inputs)
@@ -349,7 +348,7 @@ QWidget *PosV2MediumScreenView::cartPanel()
             options.cost = m_symbol + formatting::plainNumber(pos_view::purchaseCost(line));
             options.showCost = owner->showPurchaseCost();
             options.variationLabels = pos_view::variationLabels(line);
-            options.largeScreen = largeTiles;
+            options.largeScreen = m_largeTiles;
             pos_view::setLineActions(options, pos_view::lineActions(this, owner, index, false));
             auto *tile = new V2cartListItemTile(options, *inputs->quantity);
             const QString symbol = m_symbol;
@@ -382,6 +381,19 @@ QWidget *PosV2MediumScreenView::cartPanel()
                                          ui::Item(m_table).grow(1)}),
                                 divider2, ui::Item(m_cart).grow(1), totalsBlock()},
                                ui::space::normal));
+}
+
+void PosV2MediumScreenView::resizeEvent(QResizeEvent *event)
+{
+    ScreenBase::resizeEvent(event);
+    // The screen is built before it has a window, so the window's class is only known from the
+    // first resize on; the variant stays the same across the 1950 limit, the cart's look not.
+    const bool large = ResponsiveWidget::isLargeScreen(this);
+    if (large == m_largeTiles)
+        return;
+    m_largeTiles = large;
+    if (m_cart)
+        m_cart->setCount(m_cart->count());
 }
 
 QWidget *PosV2MediumScreenView::totalsBlock()

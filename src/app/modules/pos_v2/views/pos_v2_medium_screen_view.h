@@ -49,6 +49,9 @@ public:
     // brought to its end once it holds more than five lines.
     void chooseProduct(const ProductModel &product, bool clearSearch);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QWidget *topBar();
     QWidget *categoriesColumn();
@@ -62,6 +65,7 @@ private:
     QPointer<PosV2Controller> m_controller;
     int m_columns;
     QString m_symbol;
+    bool m_largeTiles = false; // the cart lines' look, from the window's width class
     ProductDropDownSearch *m_search = nullptr;
     CustomInputFormField *m_sku = nullptr;
     IconButtonV2 *m_close = nullptr;

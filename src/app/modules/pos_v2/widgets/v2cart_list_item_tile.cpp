@@ -46,6 +46,7 @@ V2cartListItemTile::V2cartListItemTile(Options options, TextField &quantity, QWi
     const int vertical = largeScreen() ? 12 : 8;
     if (largeScreen()) {
         auto *icon = new SvgPicture(u":/assets/icons/products.svg"_s, QSize(28, 28), this);
+        icon->setObjectName(u"productIcon"_s);
         ui::setLayout(this, ui::row({ui::aligned(icon, Qt::AlignTop), ui::Item(texts).grow(1)}),
                       QMargins(10, vertical, 10, vertical));
     } else {
