@@ -1385,6 +1385,16 @@ static QStringList receiptLines(const CaptureListener &printer, qsizetype from)
     return printed.lines();
 }
 
+// The printed lines of that receipt as their columns, left to right.
+static QList<QStringList> receiptRows(const CaptureListener &printer, qsizetype from)
+{
+    const receipt_test::Printed printed(printer.received.join().mid(from));
+    QList<QStringList> rows;
+    for (const EscPosPrinter::Output &line : printed.textLines())
+        rows.append(receipt_test::Printed::cells(line));
+    return rows;
+}
+
 // The sales POSTed since `from` requests.
 static QList<QJsonObject> postedSales(const QList<DemoServerProcess::Request> &all, qsizetype from)
 {
@@ -1525,6 +1535,10 @@ void TestE2eSignIn::posSaleAtBothSizes()
         stepWaitMs);
     QCOMPARE(receipt.first().trimmed(), demoBusinessName);
     QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
+    // The tea's own line: its name, the two taken and their amount.
+    QVERIFY2(
+        receiptRows(m_printer, printedBefore).contains(QStringList{tea, u"2.0"_s, u"490.00"_s}),
+        qPrintable(receipt.join(u'|')));
     QTRY_VERIFY_WITH_TIMEOUT(!wide()->cartList()->tileAt(0), stepWaitMs);
 
     // The narrow page: the same sale chosen on the search page.
@@ -1573,6 +1587,10 @@ void TestE2eSignIn::posSaleAtBothSizes()
         stepWaitMs);
     QCOMPARE(receipt.first().trimmed(), demoBusinessName);
     QVERIFY2(receipt.join(u'|').contains(u"490.00"_s), qPrintable(receipt.join(u'|')));
+    // The tea's own line: its name, the two taken and their amount.
+    QVERIFY2(receiptRows(m_printer, printedBeforeNarrow)
+                 .contains(QStringList{tea, u"2.0"_s, u"490.00"_s}),
+             qPrintable(receipt.join(u'|')));
 
     m_window->resize(1366, 768);
     QVERIFY(navigator()->pop());

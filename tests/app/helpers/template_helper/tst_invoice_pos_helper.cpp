@@ -1,3 +1,4 @@
+#include "app/data/json/codec.h"
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "receipt_test_support.h"
 #include "support/test_main.h"
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <boost/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -441,6 +444,71 @@ private Q_SLOTS:
         // The header is bold, the items are not.
         QVERIFY(printed.textLines().first().runs.first().mode.bold);
         QVERIFY(!quantity.mode.bold);
+    }
+
+    // The receipt designs the demo server serves (kept in the test data as well), of both
+    // versions: every sale line prints on a line of its own with its name, quantity and amount,
+    // the bill's total after them, and no placeholder is left as text.
+    void demoReceiptDesigns_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("dots");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("version 2, 80 mm") << u"Receipt 80mm"_s << 576
+                                          << QList<QStringList>{{u"Item"_s, u"Qty"_s, u"Amount"_s},
+                                                                {u"Tea"_s, u"2.0"_s, u"20.00"_s},
+                                                                {u"Samosa"_s, u"1.0"_s, u"15.00"_s},
+                                                                {u"Total 6800.00"_s}};
+        // Narrow paper: the name on a line of its own, the figures under it.
+        QTest::newRow("version 1, 58 mm") << u"Classic Receipt 58mm"_s << 384
+                                          << QList<QStringList>{{u"Item"_s, u"Qty"_s, u"Amount"_s},
+                                                                {u"Tea"_s},
+                                                                {u"2.00"_s, u"20.00"_s},
+                                                                {u"Samosa"_s},
+                                                                {u"1.00"_s, u"15.00"_s},
+                                                                {u"Total"_s, u"6,800.00"_s}};
+    }
+
+    void demoReceiptDesigns()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, dots);
+        QFETCH(QList<QStringList>, rows);
+        TemplateSession session;
+        session.setUpiId(u"shop@upi"_s);
+        QFile file(qEnvironmentVariable("ORVANE_SOURCE_DIR") +
+                   u"/tests/data/records/templates.json"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const boost::json::value designs = codec::parse(file.readAll().toStdString());
+        std::optional<TemplateModel> design;
+        for (const boost::json::value &row : designs.as_array())
+            if (row.as_object().at("title").as_string() == title.toStdString())
+                design = templateModelFromServer(row.as_object());
+        QVERIFY(design);
+        QCOMPARE(design->type, u"InvoicePos"_s);
+
+        const Printed printed(print(*design, twoLines()), dots);
+        QVERIFY2(printed.ok, qPrintable(printed.error));
+        const QList<EscPosPrinter::Output> lines = printed.textLines();
+        QList<QStringList> shown;
+        for (const EscPosPrinter::Output &line : lines)
+            shown.append(Printed::cells(line));
+        // The rows in order, whatever the design prints around them.
+        QStringList receipt;
+        for (const QStringList &cells : shown)
+            receipt.append(cells.join(u'|'));
+        qsizetype from = 0;
+        for (const QStringList &row : rows) {
+            from = shown.indexOf(row, from);
+            QVERIFY2(from >= 0, qPrintable(row.join(u'|') + u" in\n"_s + receipt.join(u'\n')));
+            // A version-1 node left without its border keys reads them as on, which a receipt
+            // prints as reversed, turned and underlined text.
+            for (const EscPosPrinter::Run &run : lines.at(from).runs)
+                QVERIFY2(!run.mode.reverse && !run.mode.turn90 && !run.mode.underline,
+                         qPrintable(row.join(u'|')));
+        }
+        for (const QString &line : printed.lines())
+            QVERIFY2(!line.contains(u'$'), qPrintable(line));
     }
 
     void variableProductOnTheNameLine()
