@@ -7,11 +7,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QWebSocket;
+
+namespace websocket {
+class Socket;
+}
 
 enum class EngineIoTransport { WebSocket, Polling };
 
@@ -70,10 +74,11 @@ private:
     bool handleOpenPacket(const EngineIoPacket &packet);
     void write(const EngineIoPacket &packet);
 
-    QWebSocket *newWebSocket();
+    // Null when the websocket module is missing.
+    std::unique_ptr<websocket::Socket> openWebSocketTo(const QUrl &url);
     void openWebSocket();
     void onWebSocketText(const QString &text);
-    void onWebSocketGone(QWebSocket *socket, const QString &reason);
+    void onWebSocketGone(const websocket::Socket *socket, const QString &reason);
 
     QNetworkReply *request(const QByteArray &body, bool post);
     void poll();
@@ -94,8 +99,8 @@ private:
     EngineIoTransport m_active = EngineIoTransport::WebSocket;
     EngineIoHandshake m_handshake;
 
-    QWebSocket *m_webSocket = nullptr;
-    QWebSocket *m_probe = nullptr;
+    std::unique_ptr<websocket::Socket> m_webSocket;
+    std::unique_ptr<websocket::Socket> m_probe;
     QNetworkAccessManager *m_network = nullptr;
     QNetworkReply *m_pollReply = nullptr;
     QNetworkReply *m_postReply = nullptr;
