@@ -276,7 +276,7 @@ bool EngineIoSession::handlePacket(const EngineIoPacket &packet)
 // pointer, so a probe that becomes the active socket needs no rewiring.
 std::unique_ptr<websocket::Socket> EngineIoSession::openWebSocketTo(const QUrl &url)
 {
-    const websocket::Library *library = websocket::library();
+    const websocket::Library *library = m_options.websockets();
     if (!library)
         return nullptr;
     std::unique_ptr<websocket::Socket> owned(library->create(this));

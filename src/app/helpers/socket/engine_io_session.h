@@ -15,7 +15,9 @@ class QNetworkReply;
 
 namespace websocket {
 class Socket;
-}
+struct Library;
+const Library *library();
+} // namespace websocket
 
 enum class EngineIoTransport { WebSocket, Polling };
 
@@ -33,6 +35,9 @@ public:
         QList<std::pair<QString, QString>> query;
         // In order of preference; a transport that cannot be opened gives way to the next.
         QList<EngineIoTransport> transports;
+        // Where websockets come from: the module's, or null as when the module is missing
+        // (tests).
+        const websocket::Library *(*websockets)() = &websocket::library;
     };
 
     explicit EngineIoSession(Options options, QObject *parent = nullptr);
