@@ -32,7 +32,8 @@ QCoro::Task<keyring::Reply> run(KeychainSecureStore::LibrarySource library,
         co_await keyringHold()->future();
     const keyring::Library *functions = library();
     if (!functions)
-        co_return keyring::Reply{keyring::Reply::failed, {},
+        co_return keyring::Reply{keyring::Reply::failed,
+                                 {},
                                  u"the keyring cannot be used: a part of the program is missing"_s};
     auto promise = std::make_shared<QPromise<keyring::Reply>>();
     QFuture<keyring::Reply> reply = promise->future();

@@ -44,8 +44,8 @@ public:
                              if (shared->binaryReceived)
                                  shared->binaryReceived(data);
                          });
-        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), socket,
-                         [shared](QAbstractSocket::SocketError error) {
+        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                         socket, [shared](QAbstractSocket::SocketError error) {
                              if (shared->failed)
                                  shared->failed(error);
                          });
