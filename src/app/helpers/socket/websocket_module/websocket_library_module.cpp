@@ -16,12 +16,13 @@ public:
 
     ~QtSocket() override
     {
+        // Our handlers go first, so that the abort reports nothing; the socket is deleted later,
+        // as this may run inside one of its own signals. A hook running now stays alive: each
+        // handler holds the hooks it calls.
+        for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+            QObject::disconnect(connection);
         if (!m_socket)
             return;
-        // Our handlers (whose context is the socket itself) go first, so that the abort reports
-        // nothing; deleted later, as this may run inside one of the socket's own signals. A hook
-        // running now stays alive: each handler holds the hooks it calls.
-        m_socket->disconnect(m_socket);
         m_socket->abort();
         m_socket->deleteLater();
     }
@@ -30,26 +31,27 @@ public:
     {
         const auto shared = std::make_shared<const websocket::Hooks>(std::move(hooks));
         QWebSocket *socket = m_socket;
-        QObject::connect(socket, &QWebSocket::connected, socket, [shared] {
+        m_connections << QObject::connect(socket, &QWebSocket::connected, socket, [shared] {
             if (shared->connected)
                 shared->connected();
         });
-        QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
-                         [shared](const QString &text) {
-                             if (shared->textReceived)
-                                 shared->textReceived(text);
-                         });
-        QObject::connect(socket, &QWebSocket::binaryMessageReceived, socket,
-                         [shared](const QByteArray &data) {
-                             if (shared->binaryReceived)
-                                 shared->binaryReceived(data);
-                         });
-        QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         socket, [shared](QAbstractSocket::SocketError error) {
-                             if (shared->failed)
-                                 shared->failed(error);
-                         });
-        QObject::connect(socket, &QWebSocket::disconnected, socket, [shared] {
+        m_connections << QObject::connect(socket, &QWebSocket::textMessageReceived, socket,
+                                          [shared](const QString &text) {
+                                              if (shared->textReceived)
+                                                  shared->textReceived(text);
+                                          });
+        m_connections << QObject::connect(socket, &QWebSocket::binaryMessageReceived, socket,
+                                          [shared](const QByteArray &data) {
+                                              if (shared->binaryReceived)
+                                                  shared->binaryReceived(data);
+                                          });
+        m_connections << QObject::connect(
+            socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), socket,
+            [shared](QAbstractSocket::SocketError error) {
+                if (shared->failed)
+                    shared->failed(error);
+            });
+        m_connections << QObject::connect(socket, &QWebSocket::disconnected, socket, [shared] {
             if (shared->disconnected)
                 shared->disconnected();
         });
@@ -71,6 +73,7 @@ public:
 private:
     // Guarded: the parent may delete the connection first.
     QPointer<QWebSocket> m_socket;
+    QList<QMetaObject::Connection> m_connections;
 };
 
 websocket::Socket *create(QObject *parent)
