@@ -1,6 +1,5 @@
 #include "app/helpers/socket/engine_io_session.h"
 
-#include "app/helpers/socket/websocket_library.h"
 #include "app/utils/log.h"
 
 #include <QDateTime>
@@ -9,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QWebSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -48,10 +48,14 @@ void discard(QNetworkReply *&reply, QObject *receiver)
     reply = nullptr;
 }
 
-// Dropping a socket aborts it and silences its hooks.
-void discard(std::unique_ptr<websocket::Socket> &socket, QObject *)
+void discard(QWebSocket *&socket, QObject *receiver)
 {
-    socket.reset();
+    if (!socket)
+        return;
+    socket->disconnect(receiver);
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
 }
 
 } // namespace
@@ -171,12 +175,13 @@ void EngineIoSession::close()
     if (m_active == EngineIoTransport::WebSocket) {
         // Whatever the owner queued before closing (its own goodbye) goes out first.
         for (const EngineIoPacket &packet : std::as_const(m_outbox))
-            m_webSocket->sendText(QString::fromUtf8(packet.encode()));
+            m_webSocket->sendTextMessage(QString::fromUtf8(packet.encode()));
         m_outbox.clear();
-        m_webSocket->sendText(
+        m_webSocket->sendTextMessage(
             QString::fromUtf8(EngineIoPacket::text(EngineIoPacket::Close).encode()));
-        // Deleted once the closing handshake ends (onWebSocketGone): deleting it earlier could
-        // drop the packets still in its buffer.
+        // Deleted once the closing handshake ends: deleting it earlier could drop the packets
+        // still in its buffer.
+        connect(m_webSocket, &QWebSocket::disconnected, this, &QObject::deleteLater);
         m_webSocket->close();
     } else {
         // The pending poll is left to finish: aborting it would make the server see a broken
@@ -202,7 +207,7 @@ void EngineIoSession::write(const EngineIoPacket &packet)
     if (m_phase == Phase::Closing || m_phase == Phase::Closed)
         return;
     if (m_phase == Phase::Open && m_active == EngineIoTransport::WebSocket && m_outbox.isEmpty()) {
-        m_webSocket->sendText(QString::fromUtf8(packet.encode()));
+        m_webSocket->sendTextMessage(QString::fromUtf8(packet.encode()));
         return;
     }
     m_outbox.append(packet);
@@ -274,57 +279,40 @@ bool EngineIoSession::handlePacket(const EngineIoPacket &packet)
 
 // The active socket and the upgrade probe share one set of handlers, which tell them apart by
 // pointer, so a probe that becomes the active socket needs no rewiring.
-std::unique_ptr<websocket::Socket> EngineIoSession::openWebSocketTo(const QUrl &url)
+QWebSocket *EngineIoSession::newWebSocket()
 {
-    const websocket::Library *library = m_options.websockets();
-    if (!library)
-        return nullptr;
-    std::unique_ptr<websocket::Socket> owned(library->create(this));
-    const websocket::Socket *socket = owned.get();
-    websocket::Hooks hooks;
-    hooks.connected = [this, socket] {
-        if (socket == m_probe.get())
-            m_probe->sendText(
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    connect(socket, &QWebSocket::connected, this, [this, socket] {
+        if (socket == m_probe)
+            socket->sendTextMessage(
                 QString::fromUtf8(EngineIoPacket::text(EngineIoPacket::Ping, "probe").encode()));
-    };
-    hooks.textReceived = [this, socket](const QString &text) {
-        if (socket == m_probe.get())
+    });
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) {
+        if (socket == m_probe)
             onProbeText(text);
-        else if (socket == m_webSocket.get())
+        else if (socket == m_webSocket)
             onWebSocketText(text);
-    };
-    hooks.binaryReceived = [this, socket](const QByteArray &data) {
-        if (socket == m_webSocket.get() && m_phase == Phase::Open)
-            handlePacket(EngineIoPacket{EngineIoPacket::Message, data, true});
-    };
-    hooks.failed = [this, socket](QAbstractSocket::SocketError error) {
-        onWebSocketGone(socket, error == QAbstractSocket::RemoteHostClosedError
-                                    ? u"transport close"_s
-                                    : transportError(error));
-    };
-    hooks.disconnected = [this, socket] {
-        // The end of the closing handshake that close() started.
-        if (m_phase == Phase::Closing && socket == m_webSocket.get()) {
-            deleteLater();
-            return;
-        }
-        onWebSocketGone(socket, u"transport close"_s);
-    };
-    owned->open(url, std::move(hooks));
-    return owned;
+    });
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+            [this, socket](const QByteArray &data) {
+                if (socket == m_webSocket && m_phase == Phase::Open)
+                    handlePacket(EngineIoPacket{EngineIoPacket::Message, data, true});
+            });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket](QAbstractSocket::SocketError error) {
+                onWebSocketGone(socket, error == QAbstractSocket::RemoteHostClosedError
+                                            ? u"transport close"_s
+                                            : transportError(error));
+            });
+    connect(socket, &QWebSocket::disconnected, this,
+            [this, socket] { onWebSocketGone(socket, u"transport close"_s); });
+    return socket;
 }
 
 void EngineIoSession::openWebSocket()
 {
-    m_webSocket = openWebSocketTo(urlFor(EngineIoTransport::WebSocket));
-    if (m_webSocket)
-        return;
-    // Reported on the next turn, as a socket's own failure would be: the owner may still be
-    // inside open().
-    QTimer::singleShot(0, this, [this] {
-        if (m_phase == Phase::Opening && m_active == EngineIoTransport::WebSocket && !m_webSocket)
-            transportFailed(u"transport error: no websocket module"_s);
-    });
+    m_webSocket = newWebSocket();
+    m_webSocket->open(urlFor(EngineIoTransport::WebSocket));
 }
 
 void EngineIoSession::onWebSocketText(const QString &text)
@@ -340,11 +328,11 @@ void EngineIoSession::onWebSocketText(const QString &text)
     handlePacket(*packet);
 }
 
-void EngineIoSession::onWebSocketGone(const websocket::Socket *socket, const QString &reason)
+void EngineIoSession::onWebSocketGone(QWebSocket *socket, const QString &reason)
 {
-    if (socket == m_probe.get()) {
+    if (socket == m_probe) {
         abandonProbe(reason);
-    } else if (socket == m_webSocket.get()) {
+    } else if (socket == m_webSocket) {
         if (m_phase == Phase::Opening || m_phase == Phase::Open)
             transportFailed(reason);
     }
@@ -482,10 +470,9 @@ void EngineIoSession::onPostFinished()
 
 void EngineIoSession::startProbe()
 {
-    m_probe = openWebSocketTo(urlFor(EngineIoTransport::WebSocket));
-    // Without the websocket module the session stays on polling.
-    if (m_probe)
-        m_upgrade = Upgrade::Probing;
+    m_upgrade = Upgrade::Probing;
+    m_probe = newWebSocket();
+    m_probe->open(urlFor(EngineIoTransport::WebSocket));
 }
 
 void EngineIoSession::onProbeText(const QString &text)
@@ -506,9 +493,9 @@ void EngineIoSession::maybeFinishUpgrade()
 {
     if (m_upgrade != Upgrade::Pausing || m_pollReply || m_postReply || m_phase != Phase::Open)
         return;
-    m_webSocket = std::move(m_probe);
+    m_webSocket = std::exchange(m_probe, nullptr);
     m_upgrade = Upgrade::None;
-    m_webSocket->sendText(
+    m_webSocket->sendTextMessage(
         QString::fromUtf8(EngineIoPacket::text(EngineIoPacket::Upgrade).encode()));
     m_active = EngineIoTransport::WebSocket;
     const QList<EngineIoPacket> queued = std::exchange(m_outbox, {});

@@ -7,17 +7,11 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <memory>
 #include <utility>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-
-namespace websocket {
-class Socket;
-struct Library;
-const Library *library();
-} // namespace websocket
+class QWebSocket;
 
 enum class EngineIoTransport { WebSocket, Polling };
 
@@ -35,9 +29,6 @@ public:
         QList<std::pair<QString, QString>> query;
         // In order of preference; a transport that cannot be opened gives way to the next.
         QList<EngineIoTransport> transports;
-        // Where websockets come from: the module's, or null as when the module is missing
-        // (tests).
-        const websocket::Library *(*websockets)() = &websocket::library;
     };
 
     explicit EngineIoSession(Options options, QObject *parent = nullptr);
@@ -79,11 +70,10 @@ private:
     bool handleOpenPacket(const EngineIoPacket &packet);
     void write(const EngineIoPacket &packet);
 
-    // Null when the websocket module is missing.
-    std::unique_ptr<websocket::Socket> openWebSocketTo(const QUrl &url);
+    QWebSocket *newWebSocket();
     void openWebSocket();
     void onWebSocketText(const QString &text);
-    void onWebSocketGone(const websocket::Socket *socket, const QString &reason);
+    void onWebSocketGone(QWebSocket *socket, const QString &reason);
 
     QNetworkReply *request(const QByteArray &body, bool post);
     void poll();
@@ -104,8 +94,8 @@ private:
     EngineIoTransport m_active = EngineIoTransport::WebSocket;
     EngineIoHandshake m_handshake;
 
-    std::unique_ptr<websocket::Socket> m_webSocket;
-    std::unique_ptr<websocket::Socket> m_probe;
+    QWebSocket *m_webSocket = nullptr;
+    QWebSocket *m_probe = nullptr;
     QNetworkAccessManager *m_network = nullptr;
     QNetworkReply *m_pollReply = nullptr;
     QNetworkReply *m_postReply = nullptr;

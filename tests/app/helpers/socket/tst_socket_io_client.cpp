@@ -1,7 +1,6 @@
 #include "socket_test_server.h"
 #include "support/test_main.h"
 
-#include "app/helpers/socket/engine_io_session.h"
 #include "app/helpers/socket/socket_io_client.h"
 #include "app/utils/log.h"
 
@@ -493,52 +492,6 @@ private Q_SLOTS:
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
         QCOMPARE(server->count(u"connection"_s), waitForReconnect ? 1 : 0);
         QVERIFY(!client.emitEvent(u"late"_s));
-    }
-
-    // Without the websocket module a session opens on long-polling and stays there, whatever
-    // order the transports are in; one that may use nothing but websockets ends, saying why.
-    void missingWebSocketModule_data()
-    {
-        QTest::addColumn<QList<Transport>>("transports");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("websocket first")
-            << QList<Transport>{Transport::WebSocket, Transport::Polling} << true;
-        QTest::newRow("polling, upgrade offered")
-            << QList<Transport>{Transport::Polling, Transport::WebSocket} << true;
-        QTest::newRow("websocket only") << QList<Transport>{Transport::WebSocket} << false;
-    }
-
-    void missingWebSocketModule()
-    {
-        QFETCH(QList<Transport>, transports);
-        QFETCH(bool, opens);
-        SERVER(server, {});
-        QUrl endpoint = server->origin();
-        endpoint.setPath(u"/socket.io/"_s);
-        QObject owner;
-        auto *session = new EngineIoSession(
-            {endpoint, tokenQuery, transports, []() -> const websocket::Library * { return {}; }},
-            &owner);
-        QStringList log;
-        connect(session, &EngineIoSession::opened, &owner, [&log] { log << u"opened"_s; });
-        connect(session, &EngineIoSession::closed, &owner,
-                [&log](const QString &reason) { log << u"closed "_s + reason; });
-        session->open();
-
-        if (!opens) {
-            QTRY_COMPARE(log, QStringList{u"closed transport error: no websocket module"_s});
-            return;
-        }
-        QTRY_COMPARE(log, QStringList{u"opened"_s});
-        // A Socket.IO connect and an event, both ways on the transport it opened on.
-        session->sendMessage("0");
-        QCOMPARE(server->take(u"connection"_s), u"polling \""_s + token + u'"');
-        session->sendMessage(R"(2["joinRoom","shop-1"])");
-        QCOMPARE(server->take(u"event"_s), uR"(["joinRoom","shop-1"])"_s);
-        QCOMPARE(session->transport(), Transport::Polling);
-        QCOMPARE(server->count(u"upgrade"_s), 0);
-        QCOMPARE(log, QStringList{u"opened"_s});
-        session->close();
     }
 
 private:
