@@ -1,9 +1,9 @@
 #include "platform/keychain_secure_store.h"
 
+#include "platform/keyring_library.h"
+
 #include <QCoroFuture>
-#include <QCoroSignal>
 #include <QPromise>
-#include <qt6keychain/keychain.h>
 
 #include <memory>
 #include <optional>
@@ -15,28 +15,6 @@ namespace {
 // The availability probe writes and deletes this entry.
 const QString probeKey = u"orvane.availability-probe"_s;
 
-struct JobDeleteLater
-{
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-template<typename JobT>
-using JobPtr = std::unique_ptr<JobT, JobDeleteLater>;
-
-template<typename JobT>
-JobPtr<JobT> makeJob(const QString &service, const QString &key)
-{
-    JobPtr<JobT> job(new JobT(service));
-    // The job is ours to delete: a job that deleted itself on finishing could be gone before the
-    // queued resumption of the awaiting coroutine, which would then never run.
-    job->setAutoDelete(false);
-    // qtkeychain can keep values in a plain settings file when no keyring is found; logins are
-    // never to be written in clear, so that stays off whatever the library's default.
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    return job;
-}
-
 // Set while start-up holds the keyring (KeychainSecureStore::hold).
 std::optional<QPromise<void>> &keyringHold()
 {
@@ -44,14 +22,27 @@ std::optional<QPromise<void>> &keyringHold()
     return hold;
 }
 
-// Starts the job and waits for its end. Job::start() only queues the work, so the finished
-// signal cannot be missed between starting and awaiting.
-QCoro::Task<void> run(QKeychain::Job *job)
+// Runs one job and waits for its end. The library is asked for only here, after the hold: that
+// is what loads the keyring module and the libraries under it.
+QCoro::Task<keyring::Reply> run(KeychainSecureStore::LibrarySource library,
+                                keyring::Operation operation, QString service, QString key,
+                                QString value = {})
 {
     if (keyringHold())
         co_await keyringHold()->future();
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
+    const keyring::Library *functions = library();
+    if (!functions)
+        co_return keyring::Reply{keyring::Reply::failed,
+                                 {},
+                                 u"the keyring cannot be used: a part of the program is missing"_s};
+    auto promise = std::make_shared<QPromise<keyring::Reply>>();
+    QFuture<keyring::Reply> reply = promise->future();
+    promise->start();
+    functions->start(operation, service, key, value, [promise](const keyring::Reply &done) {
+        promise->addResult(done);
+        promise->finish();
+    });
+    co_return co_await reply;
 }
 
 } // namespace
@@ -80,26 +71,31 @@ KeychainSecureStore::KeychainSecureStore(QObject *parent)
 {}
 
 KeychainSecureStore::KeychainSecureStore(QString service, QObject *parent)
+    : KeychainSecureStore(std::move(service), &keyring::library, parent)
+{}
+
+KeychainSecureStore::KeychainSecureStore(QString service, LibrarySource library, QObject *parent)
     : SecureStore(parent)
     , m_service(std::move(service))
+    , m_library(library)
 {}
 
 // A missing entry is NotFound; every other failure (no keyring service, a locked keyring whose
-// unlock was refused, a broken connection) is Unavailable with the library's description.
+// unlock was refused, a broken connection, no keyring module) is Unavailable with its
+// description.
 QCoro::Task<SecureStore::ReadResult> KeychainSecureStore::read(QString key)
 {
-    auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
-    co_await run(job.get());
+    const keyring::Reply reply = co_await run(m_library, keyring::Operation::read, m_service, key);
     ReadResult result;
-    switch (job->error()) {
-    case QKeychain::NoError:
+    switch (reply.outcome) {
+    case keyring::Reply::ok:
         result.status = Status::Ok;
-        result.value = job->textData();
+        result.value = reply.text;
         break;
-    case QKeychain::EntryNotFound: result.status = Status::NotFound; break;
-    default:
+    case keyring::Reply::notFound: result.status = Status::NotFound; break;
+    case keyring::Reply::failed:
         result.status = Status::Unavailable;
-        result.error = job->errorString();
+        result.error = reply.error;
         break;
     }
     co_return result;
@@ -107,17 +103,16 @@ QCoro::Task<SecureStore::ReadResult> KeychainSecureStore::read(QString key)
 
 QCoro::Task<bool> KeychainSecureStore::write(QString key, QString value)
 {
-    auto job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
-    job->setTextData(value);
-    co_await run(job.get());
-    co_return job->error() == QKeychain::NoError;
+    const keyring::Reply reply =
+        co_await run(m_library, keyring::Operation::write, m_service, key, value);
+    co_return reply.outcome == keyring::Reply::ok;
 }
 
 QCoro::Task<bool> KeychainSecureStore::remove(QString key)
 {
-    auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
-    co_await run(job.get());
-    co_return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+    const keyring::Reply reply =
+        co_await run(m_library, keyring::Operation::remove, m_service, key);
+    co_return reply.outcome != keyring::Reply::failed;
 }
 
 // Available means that logins can be kept, so the probe writes: a keyring that answers reads

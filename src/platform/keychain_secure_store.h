@@ -2,9 +2,14 @@
 
 #include "platform/secure_store.h"
 
+namespace keyring {
+struct Library;
+}
+
 // The secure store on the desktop's keyring through qtkeychain: the Secret Service (GNOME
 // Keyring, KeePassXC...) or KWallet, whichever the desktop offers. Entries are filed under the
-// service name, one entry per key.
+// service name, one entry per key. qtkeychain is a module opened at the first job
+// (platform/keyring_library.h); without it every job fails as an unreachable keyring does.
 class KeychainSecureStore : public SecureStore
 {
     Q_OBJECT
@@ -14,6 +19,11 @@ public:
     explicit KeychainSecureStore(QObject *parent = nullptr);
     // Tests use a service name of their own so that they never touch the user's real entries.
     explicit KeychainSecureStore(QString service, QObject *parent = nullptr);
+
+    // Where the store finds the keyring's functions, asked at each job: the module's by default;
+    // tests give one that answers null, as a missing module does.
+    using LibrarySource = const keyring::Library *(*)();
+    KeychainSecureStore(QString service, LibrarySource library, QObject *parent = nullptr);
 
     QString service() const { return m_service; }
 
@@ -30,4 +40,5 @@ public:
 
 private:
     QString m_service;
+    LibrarySource m_library;
 };

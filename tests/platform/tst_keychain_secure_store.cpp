@@ -80,7 +80,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        if (QByteArray(QTest::currentTestFunction()) == "unreachableStoreIsReported")
+        if (QByteArray(QTest::currentTestFunction()) == "unreachableStoreIsReported" ||
+            QByteArray(QTest::currentTestFunction()) == "missingModuleFailsEveryJob")
             return;
         if (!haveBus())
             QSKIP("DBUS_SESSION_BUS_ADDRESS is not set: no session bus with a keyring to test "
@@ -207,6 +208,27 @@ private Q_SLOTS:
         delete store;
         const SecureStore::ReadResult read = QCoro::waitFor(pending);
         QCOMPARE(read.status, SecureStore::Status::NotFound);
+    }
+
+    // Without the keyring module every job fails as an unreachable keyring does, with a reason
+    // for the log: nothing reads as "not stored", nothing as written or removed. Held jobs wait
+    // for the release as the others do.
+    void missingModuleFailsEveryJob()
+    {
+        KeychainSecureStore store(m_service, []() -> const keyring::Library * { return {}; });
+        KeychainSecureStore::hold();
+        auto held = store.read(u"authData"_s);
+        QCoreApplication::processEvents();
+        const bool ranWhileHeld = held.isReady();
+        KeychainSecureStore::release();
+        QVERIFY(!ranWhileHeld);
+        const SecureStore::ReadResult read = QCoro::waitFor(held);
+        QCOMPARE(read.status, SecureStore::Status::Unavailable);
+        QVERIFY(read.value.isEmpty());
+        QVERIFY(!read.error.isEmpty());
+        QVERIFY(!QCoro::waitFor(store.write(u"authData"_s, u"[]"_s)));
+        QVERIFY(!QCoro::waitFor(store.remove(u"authData"_s)));
+        QVERIFY(!QCoro::waitFor(store.isAvailable()));
     }
 
     void unreachableStoreIsReported_data()
