@@ -28,8 +28,8 @@ QCoro::Task<keyring::Reply> run(KeychainSecureStore::LibrarySource library,
                                 keyring::Operation operation, QString service, QString key,
                                 QString value = {})
 {
-    if (keyringHold())
-        co_await keyringHold()->future();
+    if (const auto &hold = keyringHold())
+        co_await hold->future();
     const keyring::Library *functions = library();
     if (!functions)
         co_return keyring::Reply{keyring::Reply::failed,
@@ -52,18 +52,19 @@ QCoro::Task<keyring::Reply> run(KeychainSecureStore::LibrarySource library,
 
 void KeychainSecureStore::hold()
 {
-    if (keyringHold())
+    auto &held = keyringHold();
+    if (held)
         return;
-    keyringHold().emplace();
-    keyringHold()->start();
+    held.emplace().start();
 }
 
 void KeychainSecureStore::release()
 {
-    if (!keyringHold())
+    auto &held = keyringHold();
+    if (!held)
         return;
-    keyringHold()->finish();
-    keyringHold().reset();
+    held->finish();
+    held.reset();
 }
 
 KeychainSecureStore::KeychainSecureStore(QObject *parent)

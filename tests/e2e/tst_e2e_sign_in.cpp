@@ -1530,7 +1530,10 @@ void TestE2eSignIn::posSaleAtBothSizes()
     // The receipt follows the save: the roll's bytes, read as the printer reads them.
     QStringList receipt;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        !(receipt = receiptLines(m_printer, printedBefore)).isEmpty(),
+        [&] {
+            receipt = receiptLines(m_printer, printedBefore);
+            return !receipt.isEmpty();
+        }(),
         qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBefore))),
         stepWaitMs);
     QCOMPARE(receipt.first().trimmed(), demoBusinessName);
@@ -1582,7 +1585,10 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTRY_COMPARE_WITH_TIMEOUT(messages().count(u"Sale has been saved successfully"_s), 2,
                               stepWaitMs);
     QTRY_VERIFY2_WITH_TIMEOUT(
-        !(receipt = receiptLines(m_printer, printedBeforeNarrow)).isEmpty(),
+        [&] {
+            receipt = receiptLines(m_printer, printedBeforeNarrow);
+            return !receipt.isEmpty();
+        }(),
         qPrintable(receipt_test::spacedHex(m_printer.received.join().mid(printedBeforeNarrow))),
         stepWaitMs);
     QCOMPARE(receipt.first().trimmed(), demoBusinessName);
@@ -1679,7 +1685,7 @@ void TestE2eSignIn::shootNarrowPos(const QString &suffix)
                               qPrintable(trail()), stepWaitMs);
     heldClick(narrow()->searchBox());
     Posv2SearchProductView *search = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT((search = visibleAnywhere<Posv2SearchProductView>({})),
+    QTRY_VERIFY2_WITH_TIMEOUT(found(search, visibleAnywhere<Posv2SearchProductView>({})),
                               qPrintable(trail()), stepWaitMs);
 
     QComboBox *categories = search->categoryList()->comboBox();
@@ -1697,7 +1703,7 @@ void TestE2eSignIn::shootNarrowPos(const QString &suffix)
     QTRY_COMPARE_WITH_TIMEOUT(categories->currentText(), u"Beverages"_s, stepWaitMs);
     QAbstractButton *add = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        (add = visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowAdd"_s)),
+        found(add, visibleNamed<QAbstractButton>(searchRowNamed(search, tea), u"rowAdd"_s)),
         qPrintable(trail()), stepWaitMs);
     heldClick(add);
     QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));

@@ -59,7 +59,7 @@ inline QString checked(const design_studio::invoice_v2::InvoiceDesign &result,
         qWarning() << "not written:" << result.error;
         return {};
     }
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     if (const QString error = pdf_read_back::savedAndChecked(result.bytes, path);
         !error.isEmpty()) {
         qWarning() << error;
