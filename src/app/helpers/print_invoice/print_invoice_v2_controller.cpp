@@ -235,6 +235,8 @@ QCoro::Task<PrintInvoiceControllerV2::JobReport> PrintInvoiceControllerV2::conne
     QPointer self(this);
     auto turn = co_await jobs().acquire();
     JobReport report;
+    if (!self)
+        co_return report;
     const QList<PrinterModel> printers = PrinterStore::instance()->printers.get();
     for (const PrinterModel &printer : printers) {
         if (!printerTypeFromName(printer.type))
@@ -556,6 +558,8 @@ PrintInvoiceControllerV2::printForPosDesignStudio(QByteArray bytes)
     if (!printerSwitches().pos || bytes.isEmpty())
         co_return report;
     auto turn = co_await jobs().acquire();
+    if (!self)
+        co_return report;
     for (const PrinterModel &printer : PrinterStore::instance()->printers.get()) {
         const std::optional<PrinterType> type = printerTypeFromName(printer.type);
         if (!printer.isForInvoice || !type)
