@@ -9,8 +9,21 @@ namespace modules {
 
 // Opens the module `name` from the build's module folder, or else from beside the program, and
 // resolves its one entry function. Null when neither place has it; that is logged, naming
-// `whatStops` (what cannot work without it). Callers keep the result in a function-local
-// static, so a module is looked for, and reported missing, once.
+// `whatStops` (what cannot work without it).
 QFunctionPointer openEntry(const QString &name, const char *entryPoint, const QString &whatStops);
+
+// The table of functions a module's entry hands out, or null without the module. The first call
+// opens it; later ones answer from then on, so a module is looked for, and reported missing, once.
+// Each table type has one module and one caller that names it.
+template<typename Table>
+const Table *openTable(const QString &name, const char *entryPoint, const QString &whatStops)
+{
+    using Entry = const Table *(*)();
+    static const Table *const opened = [&] {
+        const auto entry = reinterpret_cast<Entry>(openEntry(name, entryPoint, whatStops));
+        return entry ? entry() : nullptr;
+    }();
+    return opened;
+}
 
 } // namespace modules

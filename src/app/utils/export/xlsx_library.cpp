@@ -8,13 +8,7 @@ namespace grid_export::xlsx {
 
 const Library *library()
 {
-    using Entry = const Library *(*)();
-    static const Library *const opened = [] {
-        const auto entry = reinterpret_cast<Entry>(
-            modules::openEntry(u"orvane_xlsx"_s, entryPoint, u"No spreadsheet export"_s));
-        return entry ? entry() : nullptr;
-    }();
-    return opened;
+    return modules::openTable<Library>(u"orvane_xlsx"_s, entryPoint, u"No spreadsheet export"_s);
 }
 
 } // namespace grid_export::xlsx

@@ -8,13 +8,7 @@ namespace pdf::zint {
 
 const Library *library()
 {
-    using Entry = const Library *(*)();
-    static const Library *const opened = [] {
-        const auto entry = reinterpret_cast<Entry>(
-            modules::openEntry(u"orvane_zint"_s, entryPoint, u"No barcodes"_s));
-        return entry ? entry() : nullptr;
-    }();
-    return opened;
+    return modules::openTable<Library>(u"orvane_zint"_s, entryPoint, u"No barcodes"_s);
 }
 
 } // namespace pdf::zint

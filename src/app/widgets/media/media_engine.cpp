@@ -8,13 +8,8 @@ namespace media::engine {
 
 const Engines *engines()
 {
-    using Entry = const Engines *(*)();
-    static const Engines *const opened = [] {
-        const auto entry = reinterpret_cast<Entry>(
-            modules::openEntry(u"orvane_media"_s, entryPoint, u"No sound, recording or camera"_s));
-        return entry ? entry() : nullptr;
-    }();
-    return opened;
+    return modules::openTable<Engines>(u"orvane_media"_s, entryPoint,
+                                       u"No sound, recording or camera"_s);
 }
 
 } // namespace media::engine

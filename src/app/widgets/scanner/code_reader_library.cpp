@@ -8,13 +8,7 @@ namespace scanner::reader {
 
 const Library *library()
 {
-    using Entry = const Library *(*)();
-    static const Library *const opened = [] {
-        const auto entry = reinterpret_cast<Entry>(
-            modules::openEntry(u"orvane_zxing"_s, entryPoint, u"No barcode scanning"_s));
-        return entry ? entry() : nullptr;
-    }();
-    return opened;
+    return modules::openTable<Library>(u"orvane_zxing"_s, entryPoint, u"No barcode scanning"_s);
 }
 
 } // namespace scanner::reader
