@@ -3,8 +3,11 @@
 #include "platform/printing/printer_connection.h"
 
 #include <chrono>
+#include <memory>
 
-class QBluetoothSocket;
+namespace bluetooth {
+class Channel;
+}
 
 // A Bluetooth printer's serial port profile channel (RFCOMM), reached by the device address
 // ("66:22:B3:C1:07:9A"); the name is only for messages. The channel stays open between sends
@@ -38,5 +41,5 @@ private:
     QString m_name;
     QString m_address;
     std::chrono::milliseconds m_timeout;
-    QBluetoothSocket *m_socket = nullptr;
+    std::unique_ptr<bluetooth::Channel> m_channel;
 };

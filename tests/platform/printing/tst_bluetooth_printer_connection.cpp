@@ -1,9 +1,9 @@
+#include "platform/printing/bluetooth_library.h"
 #include "platform/printing/bluetooth_printer_connection.h"
 #include "support/test_main.h"
 
 #include "wait_for_result.h"
 
-#include <QBluetoothLocalDevice>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +31,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(QString, error);
-        if (error.contains(u"adapter"_s) && !QBluetoothLocalDevice::allDevices().isEmpty())
+        // Qt Bluetooth is a module built beside the program: were it not found, an address would
+        // fail with the one "part of the program is missing" message instead of its own.
+        const bluetooth::Library *library = bluetooth::library();
+        QVERIFY(library);
+        if (error.contains(u"adapter"_s) && library->hasAdapter())
             QSKIP("this machine has a Bluetooth adapter");
         BluetoothPrinterConnection connection(u"RPP02N"_s, address);
         QCOMPARE(waitForResult(connection.open()).error, error);
