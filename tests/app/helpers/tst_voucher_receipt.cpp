@@ -10,7 +10,6 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
-#include <QPdfView>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
