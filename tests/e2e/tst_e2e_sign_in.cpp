@@ -112,7 +112,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPdfDocument>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScroller>
@@ -1229,8 +1228,7 @@ void TestE2eSignIn::voucherReceiptAndSaleOutput()
                                  receipt->preview(),
                              stepWaitMs);
     QCOMPARE(receipt->state(), ScreenBase::State::content);
-    QTRY_COMPARE_WITH_TIMEOUT(receipt->preview()->document()->status(), QPdfDocument::Status::Ready,
-                              stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(receipt->preview()->loaded(), stepWaitMs);
     QTest::qWait(200);
     screenshot(u"e2e_voucher_receipt_1366x768.png"_s);
     heldClick(receipt->printButton());

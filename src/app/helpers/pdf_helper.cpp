@@ -11,6 +11,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
+#include "platform/printing/pdf_print_library.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -23,7 +24,6 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QTimer>
@@ -32,6 +32,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoroFuture>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -289,16 +291,17 @@ namespace {
 // touches no widget (the file-name prefix is worked out before).
 std::optional<QStringList> writePageImages(QByteArray pdf, QString folder, QString prefix)
 {
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() <= 0)
+    // Without the part of the program that reads PDFs, no page can be drawn: the same failure
+    // as for a document that is not a PDF.
+    const pdfprint::Library *library = pdfprint::library();
+    const std::unique_ptr<pdfprint::Document> document(library ? library->openDocument(pdf)
+                                                               : nullptr);
+    if (!document || document->pageCount() <= 0)
         return std::nullopt;
     QStringList paths;
     try {
-        for (int page = 0; page < document.pageCount(); ++page) {
-            const QSizeF points = document.pagePointSize(page);
+        for (int page = 0; page < document->pageCount(); ++page) {
+            const QSizeF points = document->pagePointSize(page);
             const QSize size(qRound(points.width() * 2), qRound(points.height() * 2));
             if (size.isEmpty())
                 return std::nullopt;
@@ -307,7 +310,7 @@ std::optional<QStringList> writePageImages(QByteArray pdf, QString folder, QStri
             image.fill(Qt::white);
             {
                 QPainter painter(&image);
-                painter.drawImage(0, 0, document.render(page, size));
+                painter.drawImage(0, 0, document->render(page, size));
             }
             QByteArray jpeg;
             QBuffer out(&jpeg);

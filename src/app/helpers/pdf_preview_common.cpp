@@ -10,20 +10,16 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/navigation_back.h"
 #include "app/widgets/svg_picture.h"
+#include "platform/printing/pdf_print_library.h"
 #include "platform/printing/system_printer_service.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,18 +39,16 @@ PdfPreviewCommon::PrintHandler &installedPrintHandler()
 // Asks for a system printer, then hands it the document.
 void printOnSystemPrinter(const QByteArray &pdf, const QString &jobName, QWidget *context)
 {
-    auto *printer = new QPrinter(QPrinter::HighResolution);
-    auto *dialog = new QPrintDialog(printer, context);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(jobName);
-    QObject::connect(dialog, &QObject::destroyed, dialog, [printer] { delete printer; });
-    QObject::connect(dialog, &QDialog::accepted, dialog, [printer, pdf, jobName] {
-        const PrintResult result =
-            SystemPrinterService().printPdf(pdf, printer->printerName(), jobName);
+    const pdfprint::Library *library = pdfprint::library();
+    if (!library) {
+        snackbarV2(AlertType::error, pdfprint::missingMessage());
+        return;
+    }
+    library->askForPrinter(context, jobName, [pdf, jobName](const QString &printerName) {
+        const PrintResult result = SystemPrinterService().printPdf(pdf, printerName, jobName);
         if (!result)
             snackbarV2(AlertType::error, result.error);
     });
-    dialog->open();
 }
 
 // The framed back arrow of the frame's bar.
@@ -179,30 +173,26 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdfData, QString title, bool showA
     auto *body = new QWidget(this);
     auto *stack = new QVBoxLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
-    m_buffer = new QBuffer(&m_pdfData, this);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_document = new QPdfDocument(this);
-    m_view = new QPdfView(body);
-    m_view->setObjectName(u"pdfView"_s);
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setDocument(m_document);
-    QPalette viewColours = m_view->palette();
-    viewColours.setColor(QPalette::Highlight, pdfFrameColour);
-    m_view->setPalette(viewColours);
-    stack->addWidget(m_view);
     m_progress = new CircularProgress(48, 6, body);
     m_progress->setObjectName(u"pdfProgress"_s);
+    if (const pdfprint::Library *library = pdfprint::library()) {
+        m_pages = library->makePageView(body, pdfFrameColour, [this](bool) {
+            m_progress->hide();
+            m_view->show();
+        });
+        m_view = m_pages->widget();
+    } else {
+        // The buttons still download, share and open the document outside.
+        m_view = new QWidget(body);
+        m_progress->hide();
+    }
+    m_view->setObjectName(u"pdfView"_s);
+    stack->addWidget(m_view);
     stack->addWidget(m_progress);
     stack->setAlignment(m_progress, Qt::AlignCenter);
-    m_view->hide();
+    if (m_pages)
+        m_view->hide();
     column->addWidget(body, 1);
-    connect(m_document, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
-        const bool settled =
-            status == QPdfDocument::Status::Ready || status == QPdfDocument::Status::Error;
-        m_progress->setVisible(!settled);
-        m_view->setVisible(settled);
-    });
 
     auto *actions = new PdfBar(this);
     m_actionBar = actions;
@@ -229,14 +219,27 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdfData, QString title, bool showA
     buttons->addStretch(1);
     column->addWidget(actions);
 
-    m_document->load(m_buffer);
+    if (m_pages)
+        m_pages->load(m_pdfData);
 }
 
-PdfPreviewCommon::~PdfPreviewCommon()
+// The page view goes with its parent and tells nothing of its teardown.
+PdfPreviewCommon::~PdfPreviewCommon() = default;
+
+bool PdfPreviewCommon::loaded() const
 {
-    // The view drops its pages before the document and its device go.
-    m_view->setDocument(nullptr);
-    m_document->close();
+    return m_pages && m_pages->loaded();
+}
+
+int PdfPreviewCommon::pageCount() const
+{
+    return m_pages ? m_pages->pageCount() : 0;
+}
+
+void PdfPreviewCommon::fitPagesInView()
+{
+    if (m_pages)
+        m_pages->setZoom(pdfprint::Zoom::fitInView);
 }
 
 void PdfPreviewCommon::setPrintHandler(PrintHandler handler)

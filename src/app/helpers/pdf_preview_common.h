@@ -10,9 +10,10 @@
 class CircularProgress;
 class CustomText;
 class QAbstractButton;
-class QBuffer;
-class QPdfDocument;
-class QPdfView;
+
+namespace pdfprint {
+class PageView;
+}
 
 // The one frame every PDF of the program is shown in: the pages, and under them print (when the
 // frame is a page of its own), download, share and open outside. It reports nothing back.
@@ -51,9 +52,15 @@ public:
     QAbstractButton *openButton() const { return m_open; }
     // The strip of download, share and open; a page with actions of its own hides it.
     QWidget *actionBar() const { return m_actionBar; }
-    QPdfView *view() const { return m_view; }
-    QPdfDocument *document() const { return m_document; }
+    // The page area: the pages once the document is read, an empty area when they cannot be
+    // shown at all (the progress stands in its place while the document is read).
+    QWidget *view() const { return m_view; }
     CircularProgress *progress() const { return m_progress; }
+    // Whether the document was read and its pages are shown.
+    bool loaded() const;
+    int pageCount() const;
+    // Each whole page fits the view, instead of the page width filling it.
+    void fitPagesInView();
 
     // The actions of the buttons; each returns the path written, or nothing when it failed.
     std::optional<QString> download();
@@ -74,9 +81,9 @@ private:
     QAbstractButton *m_download;
     QAbstractButton *m_share;
     QAbstractButton *m_open;
-    QBuffer *m_buffer;
-    QPdfDocument *m_document;
-    QPdfView *m_view;
+    // Null without the part of the program that shows PDFs.
+    pdfprint::PageView *m_pages = nullptr;
+    QWidget *m_view;
     CircularProgress *m_progress;
 };
 

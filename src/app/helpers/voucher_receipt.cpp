@@ -13,7 +13,6 @@
 #include "app/widgets/layout_builder.h"
 
 #include <QPainter>
-#include <QPdfView>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -284,7 +283,7 @@ QCoro::Task<> VoucherReceipt::build()
     m_preview->actionBar()->hide();
     // A roll is narrow and short: the whole receipt fits, rather than one line filling a wide
     // window.
-    m_preview->view()->setZoomMode(QPdfView::ZoomMode::FitInView);
+    m_preview->fitPagesInView();
     m_previewHost->layout()->addWidget(m_preview);
     showContent();
     Q_EMIT pdfReady(true);

@@ -19,8 +19,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -265,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(PageStack::current(), u"PdfPreviewCommon"_s);
         auto *frame = qobject_cast<PdfPreviewCommon *>(navigator.currentWidget());
         QVERIFY(frame);
-        QTRY_COMPARE(frame->document()->status(), QPdfDocument::Status::Ready);
-        QCOMPARE(frame->document()->pageCount(), 2);
+        QTRY_VERIFY(frame->loaded());
+        QCOMPARE(frame->pageCount(), 2);
         QTRY_VERIFY(frame->view()->isVisible());
         QVERIFY(!frame->progress()->isVisible());
         QTest::mouseClick(frame->backButton(), Qt::LeftButton);

@@ -217,6 +217,10 @@ private Q_SLOTS:
             }));
             QCOMPARE(page->state(), ScreenBase::State::content);
             QVERIFY(!page->preview()->actionBar()->isVisible());
+            // A narrow roll is shown whole, not one line across a wide window.
+            auto *pages = qobject_cast<QPdfView *>(page->preview()->view());
+            QVERIFY(pages);
+            QCOMPARE(pages->zoomMode(), QPdfView::ZoomMode::FitInView);
             QPointer<VoucherReceipt> alive(page);
             QTest::mouseClick(page->findChild<IconButtonV2 *>(button), Qt::LeftButton);
             if (button == u"receiptPrintToPrinters"_s) {

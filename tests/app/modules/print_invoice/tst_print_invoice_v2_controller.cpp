@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -845,7 +844,7 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(page->title(), u"INV-7"_s);
         QVERIFY(page->pdfData().startsWith("%PDF"));
-        QTRY_COMPARE(page->document()->status(), QPdfDocument::Status::Ready);
+        QTRY_VERIFY(page->loaded());
 
         called = false;
         PrintTemplateStore::instance()->invoiceTemplateList.clear();
