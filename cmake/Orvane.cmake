@@ -99,6 +99,21 @@ function(orvane_add_library name)
   endif()
 endfunction()
 
+# orvane_add_module(name SOURCES ... LIBS ...)
+# A library the program opens on first use (modules::openTable) rather than links: built into
+# the build's module folder, where the program and every test runner look first, and exporting
+# nothing but the entry function it marks visible, so that what it links stays out of start-up.
+function(orvane_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  orvane_target_defaults(${name})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${ORVANE_MODULE_DIR}
+    CXX_VISIBILITY_PRESET hidden)
+endfunction()
+
 # Compiles a target's sources in batches of `batch` (8-16): the headers a batch shares are read
 # once. Units of one batch share one scope, so two files of a target must not define file-local
 # helpers (anonymous namespace, static) of the same name: give them distinct names. A file that
