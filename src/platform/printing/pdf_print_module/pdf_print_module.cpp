@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -20,6 +19,30 @@ namespace {
 using namespace pdfprint;
 
 constexpr int maxRasterDpi = 300;
+
+// The bytes, the device reading them and the document, gone in the reverse order.
+class QtDocument final : public Document
+{
+public:
+    explicit QtDocument(const QByteArray &pdf)
+        : m_pdf(pdf)
+        , m_buffer(&m_pdf)
+    {
+        m_buffer.open(QIODevice::ReadOnly);
+        // An in-memory device is read before load() returns.
+        m_document.load(&m_buffer);
+    }
+
+    bool ready() const { return m_document.status() == QPdfDocument::Status::Ready; }
+    int pageCount() const override { return m_document.pageCount(); }
+    QSizeF pagePointSize(int page) const override { return m_document.pagePointSize(page); }
+    QImage render(int page, QSize size) override { return m_document.render(page, size); }
+
+private:
+    QByteArray m_pdf;
+    QBuffer m_buffer;
+    QPdfDocument m_document;
+};
 
 QStringList printerNames()
 {
@@ -37,12 +60,8 @@ std::optional<QString> printPdf(const QByteArray &pdf, const QString &printerNam
     if (info.state() == QPrinter::Error)
         return u"The printer \"%1\" is stopped"_s.arg(printerName);
 
-    // QtPdf reads a file synchronously; from a device it would load on later event-loop turns.
-    QTemporaryFile file;
-    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
-        return u"Cannot keep the document for printing: %1"_s.arg(file.errorString());
-    QPdfDocument document;
-    if (document.load(file.fileName()) != QPdfDocument::Error::None)
+    QtDocument document(pdf);
+    if (!document.ready())
         return u"The document to print is not a readable PDF"_s;
     if (document.pageCount() < 1)
         return u"The document to print has no pages"_s;
@@ -93,30 +112,6 @@ void askForPrinter(QWidget *parent, const QString &title,
                      [printer, chosen = std::move(chosen)] { chosen(printer->printerName()); });
     dialog->open();
 }
-
-// The bytes, the device reading them and the document, gone in the reverse order.
-class QtDocument final : public Document
-{
-public:
-    explicit QtDocument(const QByteArray &pdf)
-        : m_pdf(pdf)
-        , m_buffer(&m_pdf)
-    {
-        m_buffer.open(QIODevice::ReadOnly);
-        // An in-memory device is read before load() returns.
-        m_document.load(&m_buffer);
-    }
-
-    bool ready() const { return m_document.status() == QPdfDocument::Status::Ready; }
-    int pageCount() const override { return m_document.pageCount(); }
-    QSizeF pagePointSize(int page) const override { return m_document.pagePointSize(page); }
-    QImage render(int page, QSize size) override { return m_document.render(page, size); }
-
-private:
-    QByteArray m_pdf;
-    QBuffer m_buffer;
-    QPdfDocument m_document;
-};
 
 Document *openDocument(const QByteArray &pdf)
 {
