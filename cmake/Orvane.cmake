@@ -131,6 +131,48 @@ function(orvane_unity target batch)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
+# Unity batches that never mix folders: each first-level folder under `root` (a feature module)
+# is batched on its own, `batch` sources at a time, so file-local helpers of two features can
+# never meet in one unit; a name clash stays within the files of one feature. Sources outside
+# `root` batch together.
+function(orvane_unity_by_folder target batch root)
+  orvane_unity(${target} ${batch})
+  if(ORVANE_FUZZ OR NOT batch)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(folders)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+      continue()
+    endif()
+    get_filename_component(source ${source} ABSOLUTE)
+    file(RELATIVE_PATH relative ${root} ${source})
+    if(relative MATCHES "^\\.\\./" OR NOT relative MATCHES "/")
+      set(folder _)
+    else()
+      string(REGEX REPLACE "/.*$" "" folder "${relative}")
+    endif()
+    list(APPEND folders ${folder})
+    list(APPEND by_${folder} ${source})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    set(index 0)
+    set(count 0)
+    foreach(source IN LISTS by_${folder})
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+        PROPERTIES UNITY_GROUP "${folder}_${index}")
+      math(EXPR count "${count} + 1")
+      if(count EQUAL batch)
+        math(EXPR index "${index} + 1")
+        set(count 0)
+      endif()
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # --- Tests -------------------------------------------------------------------------------------
 # A test file ends in ORVANE_TEST_MAIN(Class), ORVANE_TEST_GUILESS_MAIN(Class) or
 # ORVANE_TEST_CUSTOM_MAIN(Class, function) (tests/support/test_main.h) instead of QTEST_MAIN. The

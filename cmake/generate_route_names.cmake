@@ -2,7 +2,9 @@
 #
 # Writes the route table's names as constants, so that a screen is provided and a page pushed by
 # a name the compiler knows: "/day-register" becomes routes::dayRegister, and the table's own
-# spellings stay ("/inventry" is routes::inventry). The table in app_pages.cpp stays the one
+# spellings stay ("/inventry" is routes::inventry). Each constant carries its route's argument
+# type, route_args::<Name> ("/add-day-register" takes route_args::AddDayRegister), declared here
+# and defined in app/routes/route_arguments.h for the routes that take arguments. The table in app_pages.cpp stays the one
 # place a route is added; every row there starts with its name, `{u"/name", ...`. The file is
 # rewritten only when its text changes, so an edit elsewhere in the table rebuilds nothing.
 
@@ -34,6 +36,8 @@ set(reserved alignas alignof and asm auto bool break case catch char class const
   typedef typename union unsigned using virtual void volatile while xor all)
 
 set(constants)
+set(declarations)
+set(literals)
 set(identifiers)
 set(names)
 foreach(row IN LISTS rows)
@@ -65,19 +69,35 @@ foreach(row IN LISTS rows)
     message(FATAL_ERROR "${TABLE}: two routes give the name routes::${identifier}")
   endif()
   list(APPEND identifiers "${identifier}")
-  string(APPEND constants "inline constexpr QStringView ${identifier} = u\"${name}\";\n")
+  string(SUBSTRING "${identifier}" 0 1 first)
+  string(SUBSTRING "${identifier}" 1 -1 tail)
+  string(TOUPPER "${first}" first)
+  set(arguments "${first}${tail}")
+  string(APPEND declarations "struct ${arguments};\n")
+  string(APPEND constants
+    "inline constexpr Route<route_args::${arguments}> ${identifier}{u\"${name}\"};\n")
+  list(APPEND literals "u\"${name}\"")
 endforeach()
 
 list(LENGTH identifiers count)
-list(JOIN identifiers ",\n    " listed)
+list(JOIN literals ",\n    " listed)
 set(text "#pragma once
 
 // Generated from the route table (src/app/routes/app_pages.cpp) by
 // cmake/generate_route_names.cmake: add a route to the table, not here.
 
+#include \"app/routes/route.h\"
+
 #include <QStringView>
 
 #include <array>
+
+// Each route's argument type, defined (for the routes that take arguments) in
+// app/routes/route_arguments.h.
+namespace route_args {
+
+${declarations}
+} // namespace route_args
 
 namespace routes {
 

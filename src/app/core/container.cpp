@@ -104,6 +104,7 @@ void Container::reset()
     self.releaseDeferred();
     self.removeWhere([](const Entry &) { return true; }, true);
     self.m_activeScope = 0;
+    self.m_sessionScope = 0;
 }
 
 Container::Scope Container::openScope()
@@ -149,4 +150,19 @@ qsizetype Container::scopeSize(Scope scope)
     const auto &entries = instanceOf().m_entries;
     return std::count_if(entries.cbegin(), entries.cend(),
                          [scope](const Entry &entry) { return entry.scope == scope; });
+}
+
+Container::Scope Container::sessionScope()
+{
+    Container &self = instanceOf();
+    if (self.m_sessionScope == 0)
+        self.m_sessionScope = openScope();
+    return self.m_sessionScope;
+}
+
+void Container::endSession()
+{
+    Container &self = instanceOf();
+    const Scope ending = std::exchange(self.m_sessionScope, 0);
+    closeScope(ending);
 }

@@ -25,9 +25,12 @@
 struct ContainerOptions
 {
     QString tag;
-    // Survives deleteTemporary(): the session singletons and the long-lived list
-    // controllers that several screens share.
+    // Survives deleteTemporary() and every scope: the process-wide singletons (the session
+    // controller itself, the theme, the network watch).
     bool permanent = false;
+    // Belongs to the signed-in session rather than to the active page: the long-lived lists and
+    // controllers that several screens of one login share. endSession() ends them all.
+    bool session = false;
 };
 
 class Container
@@ -115,6 +118,12 @@ public:
     // How many registrations the scope holds.
     static qsizetype scopeSize(Scope scope);
 
+    // The signed-in session's scope, opened by the first registration with `session` set.
+    // endSession() closes it as closeScope() does (a logout or a switch of business or year), so
+    // nothing of one login reaches the next: the next registration opens a fresh scope.
+    static Scope sessionScope();
+    static void endSession();
+
     // Makes a scope active for its lifetime and restores the previous one.
     class ScopeGuard
     {
@@ -156,7 +165,10 @@ private:
     {
         entry.permanent = options.permanent;
         entry.order = ++m_counter;
-        entry.scope = options.permanent ? 0 : m_activeScope;
+        if (options.permanent)
+            entry.scope = 0;
+        else
+            entry.scope = options.session ? sessionScope() : m_activeScope;
     }
     bool removeKey(const Key &key, bool force);
     // Removes the matching entries newest first, deleting each object as its entry goes.
@@ -174,6 +186,7 @@ private:
     quint64 m_counter = 0;
     Scope m_activeScope = 0;
     Scope m_scopeCounter = 0;
+    Scope m_sessionScope = 0;
     // The holders of objects waiting for their deferred delete; reset() deletes them at once.
     QList<QPointer<QObject>> m_deferred;
 };

@@ -1,7 +1,9 @@
 #include "app/helpers/account_button.h"
 
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/helpers/account_logout_dialog.h"
+#include "app/helpers/feature_acts.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/layout_support.h"
 #include "app/helpers/settings_getters.h"
@@ -266,12 +268,13 @@ QMenu *AccountButton::buildMenu(QWidget *parent) const
                 s->toggleDarkMode();
         });
     add(u"switch"_s, u"Switch Business"_s, 5, 6, [] {
-        layout_support::callControllerHandler(u"SubscriptionController"_s, "switchToBusinessDialog",
-                                              true);
+        if (auto *switching = provided::find<BusinessSwitching>())
+            switching->switchToBusinessDialog();
     });
     if (!isPlaygroundModeActive() && isPlaygroundEnabled()) {
         add(u"playground"_s, u"Switch To Playground"_s, 7, 8, [] {
-            layout_support::callControllerHandler(u"PlaygroundController"_s, "initHandler", true);
+            if (auto *playground = provided::find<PlaygroundEntry>())
+                playground->initHandler(nullptr);
         });
     }
     const QString year = session ? session->financialYear().name.value_or(u"N/A"_s) : u"N/A"_s;

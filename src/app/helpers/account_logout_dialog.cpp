@@ -112,6 +112,8 @@ void AccountLogoutView::answer(bool keepAccountKey)
     // One logout per question: a second press while the first runs would log out twice.
     for (QAbstractButton *button : {m_cancel, m_no, m_yes})
         button->setEnabled(false);
+    if (onAnswer)
+        onAnswer(keepAccountKey);
     if (AppNavigator *navigator = PageStack::navigator()) {
         connect(navigator, &AppNavigator::currentRouteChanged, this, [this](const QString &route) {
             if (route == routes::auth)
@@ -122,9 +124,11 @@ void AccountLogoutView::answer(bool keepAccountKey)
         session->logoutV2(keepAccountKey);
 }
 
-CustomDialogue *AccountLogoutView::ask(QWidget *context, bool compact)
+CustomDialogue *AccountLogoutView::ask(QWidget *context, bool compact,
+                                       std::function<void(bool keepAccountKey)> onAnswer)
 {
     auto *view = new AccountLogoutView(compact);
+    view->onAnswer = std::move(onAnswer);
     CustomDialogue::Frame frame;
     frame.radius = 10;
     frame.dismissible = false;

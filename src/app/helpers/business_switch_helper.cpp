@@ -5,7 +5,6 @@
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/financial_year_helper.h"
 #include "app/helpers/socket_service.h"
-#include "app/routes/controller_registry.h"
 #include "app/session/session_events.h"
 #include "app/session/userstate_controller.h"
 #include "app/utils/log.h"

@@ -69,8 +69,7 @@ QWidget *getCustomFieldWidgetForm(const CustomFieldWidgetModel &field, QList<Dat
         QList<DropDownItem> items;
         QString hint;
         if (field.template_ == u"Lead Sources"_s) {
-            if (auto *source =
-                    picker_sources::find<LeadSourceListSource>(u"CrmLandingController"_s)) {
+            if (auto *source = provided::find<LeadSourceListSource>()) {
                 for (const LeadSourceModel &lead : source->leadSourceList())
                     items.append({lead.id.value_or(QString()), lead.title.value_or(QString())});
             }

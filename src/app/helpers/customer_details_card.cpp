@@ -2,6 +2,7 @@
 
 #include "app/core/toast_center.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
@@ -250,7 +251,7 @@ void CustomerDetailsCard::showMoreMenu()
         QAction *ledger = m_menu->addAction(u"Ledger"_s);
         ledger->setData(1);
         connect(ledger, &QAction::triggered, this,
-                [this] { PageStack::push(routes::ledger, {QVariant::fromValue(m_customer)}); });
+                [this] { PageStack::push(routes::ledger, {m_customer}); });
     }
     m_menu->popup(m_more->mapToGlobal(QPoint(0, m_more->height())));
 }

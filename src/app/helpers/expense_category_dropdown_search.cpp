@@ -12,7 +12,7 @@ namespace {
 
 ProductSearchSource *productSearch()
 {
-    return picker_sources::find<ProductSearchSource>(u"InventryController"_s);
+    return provided::find<ProductSearchSource>();
 }
 
 QList<ProductModel> sharedResults()

@@ -3,10 +3,11 @@
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
+#include "app/core/provided.h"
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/json/codec.h"
+#include "app/helpers/feature_acts.h"
 #include "app/helpers/socket_service.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_events.h"
@@ -36,10 +37,8 @@ void FinancialYearHelper::endSessionForSwitch(
     UserstateController &session, const std::function<void(UserstateController &)> &choose)
 {
     SocketService::instance()->closeSocket();
-    // The business page's controller holds the old business's and year's lists and devices.
-    ControllerRegistry::remove(u"SubscriptionController"_s, true);
-    // Before the reset: the feature controllers and the long-lived lists would otherwise show
-    // the old business's or year's records.
+    // Before the reset: the session's controllers (the business page's switch lists among them)
+    // would otherwise show the old business's or year's records.
     session.handleModulesActivation(true);
     session.handleRemoveAllControllers();
     session.resetSession();
@@ -49,12 +48,12 @@ void FinancialYearHelper::endSessionForSwitch(
     QTimer::singleShot(returnToAuthDelayMs, qApp, [] { PageStack::replaceAll(routes::auth); });
 }
 
-// The dialog belongs to the business page's screen library; it is reached by name.
+// The dialog belongs to the business page's screen library, which provides it.
 void FinancialYearHelper::switchFY()
 {
-    QObject *subscription = ControllerRegistry::put(u"SubscriptionController"_s);
-    if (!subscription ||
-        !QMetaObject::invokeMethod(subscription, "switchFinancialYearDialog", Qt::DirectConnection))
+    if (auto *switching = provided::find<BusinessSwitching>())
+        switching->switchFinancialYearDialog();
+    else
         writeLog(u"[WARNING] The financial-year switch is not available"_s);
 }
 

@@ -2,8 +2,6 @@
 
 #include "app/core/container.h"
 #include "app/helpers/settings_helper.h"
-#include "app/routes/controller_registry.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
@@ -13,36 +11,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace layout_support {
-
-// The features behind these handlers live in libraries the layout does not link; their
-// controllers are found by name, and a real controller exposes the handler as an invocable
-// method, so the menus need no header of theirs.
-bool callControllerHandler(const QString &controller, const char *handler, bool registerFirst)
-{
-    if (registerFirst && !ControllerRegistry::isRegistered(controller))
-        ControllerRegistry::lazyPut(controller);
-    QObject *object = ControllerRegistry::find(controller);
-    if (!object)
-        return false;
-    if (auto *standIn = qobject_cast<PlaceholderController *>(object)) {
-        standIn->call(QString::fromLatin1(handler));
-        return true;
-    }
-    const QMetaObject *meta = object->metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() == handler && method.parameterCount() == 0)
-            return method.invoke(object, Qt::DirectConnection);
-    }
-    return false;
-}
 
 QPixmap icon(const QString &name, const QColor &colour, int size, const QWidget *context)
 {

@@ -9,16 +9,10 @@
 
 class QWidget;
 
-// What the top bars and menus of every feature share: the way they call handlers of controllers
-// whose features live in other libraries, and the menu icons. The page stack is PageStack
-// (app/routes/page_stack.h).
+// What the top bars and menus of every feature share: the menu icons, the business logo and the
+// theme's refresh. Features of other areas are opened through the interfaces of feature_acts.h,
+// pages through PageStack (app/routes/page_stack.h).
 namespace layout_support {
-
-// Runs `handler` of the controller registered as `controller`, registering the controller
-// first when `registerFirst` is set. A stand-in records the call; a real controller runs its
-// invocable method of that name (no arguments). False when nothing ran.
-bool callControllerHandler(const QString &controller, const char *handler,
-                           bool registerFirst = false);
 
 // One of the outline icons under ":/assets/icons/" ("settings"), drawn in `colour` at `size`
 // logical pixels for the device pixel ratio of `context`.

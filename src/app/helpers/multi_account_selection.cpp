@@ -142,7 +142,7 @@ void showMultiCategoryFilter(RxList<MultiSelectItem> *selection, multi_selection
                              QWidget *context)
 {
     QList<multi_selection::Element> elements;
-    if (auto *source = picker_sources::find<CategoryListSource>(u"InventryController"_s)) {
+    if (auto *source = provided::find<CategoryListSource>()) {
         for (const CategoryModel &category : source->categoryList().get())
             elements.append({category.name.value_or(QString()), category.id});
     }

@@ -329,12 +329,24 @@ std::optional<QString> PdfPreviewCommon::openOutside()
     return path;
 }
 
+namespace {
+
+struct PdfPreviewArguments
+{
+    QByteArray pdfData;
+    QString title;
+    bool showAppBar = true;
+};
+
+constexpr Route<PdfPreviewArguments> pdfPreviewPage{u"PdfPreviewCommon"};
+
+} // namespace
+
 bool pushPdfPreview(const QByteArray &pdfData, const QString &title, bool showAppBar)
 {
-    static const QString page = u"PdfPreviewCommon"_s;
-    PageStack::provide(page, [](const QVariantList &arguments) -> QWidget * {
-        return new PdfPreviewCommon(arguments.value(0).toByteArray(), arguments.value(1).toString(),
-                                    arguments.value(2, true).toBool());
+    PageStack::provide(pdfPreviewPage, [](const PdfPreviewArguments *given) -> QWidget * {
+        const PdfPreviewArguments shown = given ? *given : PdfPreviewArguments{};
+        return new PdfPreviewCommon(shown.pdfData, shown.title, shown.showAppBar);
     });
-    return PageStack::push(page, {pdfData, title, showAppBar});
+    return PageStack::push(pdfPreviewPage, {pdfData, title, showAppBar});
 }

@@ -1,17 +1,21 @@
 #pragma once
 
-// What the shared pickers read of long-lived controllers of later features. A picker finds the
-// controller by its name (ControllerRegistry) and reads it through one of these interfaces,
-// which the controller (or, until its feature lands, its stand-in) implements, so the shared
-// layers never name a feature. No controller, or one without the interface, offers nothing.
+// What the shared pickers and other areas read of the lists that a session's long-lived
+// controllers hold. The feature that owns the list (or, until it lands, its stand-in) provides it
+// by interface (provided::provideBy<CategoryListSource, InventryController>()), and a reader asks
+// provided::find<CategoryListSource>(), so no layer names another's feature. Nothing provided, or
+// no controller registered, offers nothing.
 
+#include "app/core/provided.h"
 #include "app/core/rx.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/lead_source_model.h"
+#include "app/data/models/order_model.h"
 #include "app/data/models/price_group_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/table_model.h"
+#include "app/data/models/user_model.h"
 #include "app/data/models/voucher_series_model.h"
 
 #include <QList>
@@ -94,18 +98,24 @@ public:
     virtual const RxList<AccountModel> &paymentAccountList() const = 0;
 };
 
-namespace picker_sources {
-
-// The registered controller of `name` as `Source`, or null.
-template<typename Source>
-Source *find(const QString &name);
-
-} // namespace picker_sources
-
-#include "app/routes/controller_registry.h"
-
-template<typename Source>
-Source *picker_sources::find(const QString &name)
+// The business's users, for the staff pickers and the names of the users a record names.
+class UserListSource
 {
-    return dynamic_cast<Source *>(ControllerRegistry::find(name));
-}
+public:
+    virtual ~UserListSource() = default;
+    virtual const RxList<UserModel> &userList() const = 0;
+    // The users a staff picker offers: not blocked (a user without the flag counts as blocked)
+    // and either an administrator or assigned to the session's selected location, in list order.
+    QList<UserModel> activeUsers() const;
+    // The name of the user with the id; nothing when the list has no such user.
+    std::optional<QString> userName(const QString &id) const;
+};
+
+// The orders of the business, newest first, which the live order events keep current and the
+// tables board reads.
+class OrderListSource
+{
+public:
+    virtual ~OrderListSource() = default;
+    virtual RxList<OrderModel> &orderList() = 0;
+};

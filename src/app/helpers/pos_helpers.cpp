@@ -138,10 +138,10 @@ QCoro::Task<QString> scanBarcodeHelper(QWidget *context)
 {
     QPointer<QWidget> page = context;
     auto read = std::make_shared<QStringList>();
-    PageStack::provide(QLatin1String(pos_helpers::scanPageName), [read](const QVariantList &) {
+    PageStack::provide(pos_helpers::scanPageName, [read] {
         return new ScanQrCodeView([read](const QStringList &codes) { *read = codes; });
     });
-    co_await PageStack::pushForResult<bool>(QString::fromLatin1(pos_helpers::scanPageName));
+    co_await PageStack::pushForResult<bool>(pos_helpers::scanPageName);
     if (!page)
         co_return read->size() == 1 ? read->first() : QString();
     co_return co_await pos_helpers::chooseScannedCode(page, *read);

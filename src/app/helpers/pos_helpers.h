@@ -102,7 +102,7 @@ QCoro::Task<QString> chooseScannedCode(QWidget *context, QStringList codes);
 // scanner's order. Tests reach its parts by these object names.
 inline constexpr char scanChoiceSheetName[] = "scanChoiceSheet";
 // The scanner page's name on the page stack.
-inline constexpr char scanPageName[] = "ScanQrCodeView";
+inline constexpr QStringView scanPageName = u"ScanQrCodeView";
 inline constexpr char scanChoiceCloseName[] = "scanChoiceClose";
 inline constexpr char scanChoiceTileName[] = "scanChoiceTile";
 

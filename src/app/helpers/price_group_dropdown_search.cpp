@@ -13,8 +13,7 @@ namespace {
 
 QList<PriceGroupModel> activePriceGroups()
 {
-    const PriceGroupListSource *source =
-        picker_sources::find<PriceGroupListSource>(u"PriceGroupsController"_s);
+    const PriceGroupListSource *source = provided::find<PriceGroupListSource>();
     if (!source)
         return {};
     QList<PriceGroupModel> active;

@@ -4,7 +4,6 @@
 #include "app/helpers/add_account_form.h"
 #include "app/helpers/select_variation_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -21,8 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString formControllerName = u"AddNewAccountController"_s;
 
 bool holds(const QString &permission)
 {
@@ -44,16 +41,21 @@ CustomDialogue *addAccountDialog(const QString &type,
     if (!route)
         return nullptr;
 
+    // The form's controller, as the accounts feature provided it with the route.
+    const QList<ControllerKind> kinds = AppPages::controllersOf(routes::addNewAccount);
+    if (kinds.isEmpty())
+        return nullptr;
+    const ControllerKind form = kinds.first();
     // A fresh form: one left from an earlier dialog would still hold that dialog's entries.
-    ControllerRegistry::remove(formControllerName, true);
-    QPointer<QObject> controller = ControllerRegistry::put(formControllerName);
-    if (auto *form = dynamic_cast<AddAccountForm *>(controller.data())) {
+    form.remove(true);
+    QPointer<QObject> controller = form.put({});
+    if (auto *filling = dynamic_cast<AddAccountForm *>(controller.data())) {
         AccountModel account;
         account.type = type;
         const SessionState *session = SessionState::instance();
         account.locations = {session ? session->selectedLocation().id.value_or(QString())
                                      : QString()};
-        form->setDataHandler(account);
+        filling->setDataHandler(account);
     }
 
     CustomDialogue::Frame frame;
@@ -62,7 +64,7 @@ CustomDialogue *addAccountDialog(const QString &type,
     frame.radius = small ? 10 : 0;
     frame.dismissible = false;
     CustomDialogue *dialog = CustomDialogue::open(context, route->page(), frame);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, controller, callback] {
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, controller, callback, form] {
         const QVariant value = dialog->closeValue();
         std::optional<AccountModel> saved;
         if (value.canConvert<AccountModel>())
@@ -70,9 +72,9 @@ CustomDialogue *addAccountDialog(const QString &type,
         if (callback)
             callback(std::move(saved));
         // Only the controller of this dialog: a dialog opened meanwhile has its own.
-        QTimer::singleShot(quick_add::controllerGraceMs, [controller] {
-            if (controller && ControllerRegistry::find(formControllerName) == controller)
-                ControllerRegistry::remove(formControllerName, true);
+        QTimer::singleShot(quick_add::controllerGraceMs, [controller, form] {
+            if (controller && form.find() == controller)
+                form.remove(true);
         });
     });
     return dialog;
@@ -87,11 +89,10 @@ void provideVariationPage()
     if (provided)
         return;
     provided = true;
-    PageStack::provide(quick_add::variationPage.toString(), [](const QVariantList &arguments) {
-        const ProductModel product = arguments.value(0).value<ProductModel>();
-        const auto candidates = arguments.value(1).value<QList<ProductVariationModel>>();
+    PageStack::provide(quick_add::variationPage, [](const quick_add::VariationChoice *choice) {
+        const quick_add::VariationChoice given = choice ? *choice : quick_add::VariationChoice{};
         return new SelectVariationMobileView(
-            product, candidates,
+            given.product, given.candidates,
             [](const ProductVariationModel &line) { PageStack::finish(line); });
     });
 }
@@ -104,10 +105,8 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
 {
     if (isMobileScreen(context)) {
         provideVariationPage();
-        QVariantList arguments;
-        arguments << QVariant::fromValue(product) << QVariant::fromValue(candidates);
-        co_return co_await PageStack::pushForResult<ProductVariationModel>(quick_add::variationPage,
-                                                                           std::move(arguments));
+        co_return co_await PageStack::pushForResult<ProductVariationModel>(
+            quick_add::variationPage, {std::move(product), std::move(candidates)});
     }
 
     auto chosen = std::make_shared<std::optional<ProductVariationModel>>();

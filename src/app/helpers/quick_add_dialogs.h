@@ -3,6 +3,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/routes/route.h"
 
 #include <QList>
 #include <QString>
@@ -32,8 +33,14 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
                            QWidget *context = nullptr);
 
 namespace quick_add {
+// What the small-window chooser is opened with.
+struct VariationChoice
+{
+    ProductModel product;
+    QList<ProductVariationModel> candidates;
+};
 // The page the small-window chooser is pushed as.
-inline constexpr QStringView variationPage = u"SelectVariationMobileView";
+inline constexpr Route<VariationChoice> variationPage{u"SelectVariationMobileView"};
 // How long the form's controller outlives its dialog.
 inline constexpr int controllerGraceMs = 500;
 } // namespace quick_add

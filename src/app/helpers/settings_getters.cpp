@@ -1,8 +1,9 @@
 #include "app/helpers/settings_getters.h"
 
 #include "app/core/container.h"
+#include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
-#include "app/helpers/settings_services.h"
+#include "app/helpers/guarded_action.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -259,6 +260,8 @@ QCoro::Task<bool> saveSettingsHelper(QString section)
         body[key] = current.taxSettings.toJson();
 
     QPointer<SessionState> guard(s);
+    if (!co_await guarded::allowed({.permission = u"Modify Settings"_s}) || !guard)
+        co_return false;
     const api::Result<BusinessSettings> saved =
         co_await SettingsServices::updateBusinessSettings(encode(body));
     if (!saved || !guard)

@@ -2,8 +2,6 @@
 
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
-#include "app/routes/controller_registry.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/session/userstate_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/log.h"
@@ -12,6 +10,7 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -51,26 +50,36 @@ UserstateController *startupSession()
     return Container::find<UserstateController>();
 }
 
-// The loader of a step: a handler of a long-lived controller, or the session's own.
-struct StepLoader
+// The steps in display order; the session loads "Day Register" itself, every other step's
+// loader is provided by the feature that owns its list.
+const QList<QString> &stepOrder()
 {
-    QString step;
-    QString controller; // empty: the session controller
-    QString handler;
-};
+    static const QList<QString> names{u"Categories"_s,
+                                      u"Users Master"_s,
+                                      u"Variations"_s,
+                                      u"Brands"_s,
+                                      u"Day Register"_s,
+                                      u"Repair Status Master"_s,
+                                      u"Repair Checklist Master"_s};
+    return names;
+}
 
-const QList<StepLoader> &stepLoaders()
+const QString sessionStep = u"Day Register"_s;
+
+QHash<QString, StartupHelper::Loader> &providedLoaders()
 {
-    static const QList<StepLoader> loaders{
-        {u"Categories"_s, u"InventryController"_s, u"getCategorys"_s},
-        {u"Users Master"_s, u"UsersController"_s, u"getUsers"_s},
-        {u"Variations"_s, u"VariationsController"_s, u"getData"_s},
-        {u"Brands"_s, u"BrandsController"_s, u"getBarndsHandler"_s},
-        {u"Day Register"_s, QString(), u"getDayRegister"_s},
-        {u"Repair Status Master"_s, u"RepairStatusController"_s, u"getData"_s},
-        {u"Repair Checklist Master"_s, u"RepairCheckListController"_s, u"getData"_s},
-    };
+    static QHash<QString, StartupHelper::Loader> loaders;
     return loaders;
+}
+
+// The step's name as the checklist spells it, or empty for none.
+QString stepNamed(const QString &name)
+{
+    for (const QString &step : stepOrder()) {
+        if (step.compare(name, Qt::CaseInsensitive) == 0)
+            return step;
+    }
+    return {};
 }
 
 // The marks beside the steps, drawn rather than composed so that each is one small widget.
@@ -188,32 +197,26 @@ void StartupHelper::setStepsWithoutLoaderComplete(bool enabled)
     stepsWithoutLoaderComplete() = enabled;
 }
 
+void StartupHelper::provideLoader(const QString &stepName, Loader loader)
+{
+    const QString step = stepNamed(stepName);
+    Q_ASSERT_X(!step.isEmpty() && step != sessionStep, "StartupHelper::provideLoader",
+               "not a step a feature loads");
+    if (loader)
+        providedLoaders().insert(step, std::move(loader));
+    else
+        providedLoaders().remove(step);
+}
+
 bool StartupHelper::hasLoader(const QString &stepName)
 {
-    for (const StepLoader &loader : stepLoaders()) {
-        if (loader.step.compare(stepName, Qt::CaseInsensitive) != 0)
-            continue;
-        if (loader.controller.isEmpty())
-            return true;
-        QObject *controller = ControllerRegistry::find(loader.controller);
-        if (!controller || qobject_cast<PlaceholderController *>(controller))
-            return false;
-        const QByteArray signature =
-            QMetaObject::normalizedSignature((loader.handler + u"()"_s).toLatin1().constData());
-        return controller->metaObject()->indexOfMethod(signature.constData()) >= 0;
-    }
-    return false;
+    const QString step = stepNamed(stepName);
+    return step == sessionStep || providedLoaders().contains(step);
 }
 
 const QList<QString> &StartupHelper::stepNames()
 {
-    static const QList<QString> names = [] {
-        QList<QString> out;
-        for (const StepLoader &loader : stepLoaders())
-            out.append(loader.step);
-        return out;
-    }();
-    return names;
+    return stepOrder();
 }
 
 std::chrono::milliseconds StartupHelper::roundInterval()
@@ -351,34 +354,23 @@ void StartupHelper::retryHandler()
 
 bool StartupHelper::runLoader(const QString &stepName)
 {
-    for (const StepLoader &loader : stepLoaders()) {
-        if (loader.step.compare(stepName, Qt::CaseInsensitive) != 0)
-            continue;
-        if (loader.controller.isEmpty()) {
-            UserstateController *controller = startupSession();
-            if (!controller)
-                return false;
-            controller->getDayRegister();
-            return true;
-        }
-        QObject *controller = ControllerRegistry::find(loader.controller);
-        if (!controller) {
-            writeLog(u"[ERROR] Start-up step \""_s + loader.step + u"\": "_s + loader.controller +
-                     u" is not registered"_s);
+    const QString step = stepNamed(stepName);
+    if (step.isEmpty())
+        return false;
+    if (step == sessionStep) {
+        UserstateController *controller = startupSession();
+        if (!controller)
             return false;
-        }
-        if (auto *standIn = qobject_cast<PlaceholderController *>(controller)) {
-            standIn->call(loader.handler);
-            return true;
-        }
-        if (!QMetaObject::invokeMethod(controller, loader.handler.toLatin1().constData())) {
-            writeLog(u"[ERROR] Start-up step \""_s + loader.step + u"\": "_s + loader.controller +
-                     u"."_s + loader.handler + u" cannot be invoked"_s);
-            return false;
-        }
+        controller->getDayRegister();
         return true;
     }
-    return false;
+    // A copy: the loader may provide loaders itself while it runs.
+    const Loader loader = providedLoaders().value(step);
+    if (!loader || !loader()) {
+        writeLog(u"[ERROR] Start-up step \""_s + step + u"\" has no loader to run"_s);
+        return false;
+    }
+    return true;
 }
 
 QWidget *StartupHelper::getStatusWidget(const QString &status, QWidget *parent)

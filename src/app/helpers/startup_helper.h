@@ -8,6 +8,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -56,14 +57,20 @@ struct StartupControllerModel
 // after `maxRounds`. The checklist lives in the session controller's `startupModel`; every
 // operation is a no-op while no session controller is registered.
 //
-// A step's loader is a handler of a long-lived controller, found by name in the controller
-// registry. A feature that brings such a controller makes the handler invocable (Q_INVOKABLE or
-// a slot) and reports through setStatusHandler() when it starts and ends.
+// A step's loader is provided by the feature that owns the step's list (provideLoader), which
+// reports through setStatusHandler() when the load starts and ends; "Day Register" is the
+// session's own.
 class StartupHelper
 {
 public:
     // The step names, in display order.
     static const QList<QString> &stepNames();
+
+    // Starts a step's load; false when there was nothing to run (its controller is gone).
+    using Loader = std::function<bool()>;
+    // Installs the loader of the step named `stepName` (letter case ignored); an empty loader
+    // withdraws it. Not for "Day Register".
+    static void provideLoader(const QString &stepName, Loader loader);
     static constexpr int maxRounds = 8;
 
     // Builds the checklist for a business user and starts the poll; nothing for a portal
@@ -84,14 +91,13 @@ public:
     static std::chrono::milliseconds roundInterval();
     static void setRoundInterval(std::chrono::milliseconds interval);
 
-    // Starts the loader of one step on its registered controller; false when none is found.
+    // Starts the loader of one step; false when none is provided or it ran nothing.
     static bool runLoader(const QString &stepName);
 
-    // The program counts a step whose controller exists only as a stand-in (its feature is not
-    // part of this build, so there is nothing of it to load) as completed, instead of keeping
-    // the user behind "Syncing Data" for a list that can never arrive. Off unless set, so tests
-    // can drive the stand-ins as the real controllers.
+    // The program counts a step without a loader (its feature is not part of this build, so
+    // there is nothing of it to load) as completed, instead of keeping the user behind "Syncing
+    // Data" for a list that can never arrive. Off unless set, so tests can leave steps pending.
     static void setStepsWithoutLoaderComplete(bool enabled);
-    // Whether the step's controller, as registered now, has its loader.
+    // Whether a loader is provided for the step.
     static bool hasLoader(const QString &stepName);
 };

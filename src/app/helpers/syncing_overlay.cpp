@@ -1,12 +1,13 @@
 #include "app/helpers/syncing_overlay.h"
 
 #include "app/core/container.h"
-#include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/session/userstate_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/app_assets.h"
+#include "app/widgets/responsive_widget.h"
 
 #include <QEvent>
 #include <QGraphicsBlurEffect>
@@ -302,10 +303,11 @@ void SyncingOverlay::refreshMark()
 
 void SyncingOverlay::askLogout()
 {
-    LogoutQuestionDialog::askAndLogout(window(), [self = QPointer(this)](bool keepAccount) {
-        if (self)
-            Q_EMIT self->logoutRequested(keepAccount);
-    });
+    AccountLogoutView::ask(window(), ResponsiveWidget::isSmallScreen(window()),
+                           [self = QPointer(this)](bool keepAccount) {
+                               if (self)
+                                   Q_EMIT self->logoutRequested(keepAccount);
+                           });
 }
 
 bool SyncingOverlay::eventFilter(QObject *watched, QEvent *event)

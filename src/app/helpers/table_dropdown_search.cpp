@@ -8,7 +8,7 @@ namespace {
 
 QList<TableModel> registeredTables()
 {
-    const TableListSource *source = picker_sources::find<TableListSource>(u"TablesController"_s);
+    const TableListSource *source = provided::find<TableListSource>();
     return source ? source->allTableList() : QList<TableModel>{};
 }
 

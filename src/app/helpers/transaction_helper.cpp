@@ -1,25 +1,32 @@
 #include "app/helpers/transaction_helper.h"
 
-#include "app/data/models/voucher_model.h"
 #include "app/routes/page_stack.h"
-
-#include <QVariant>
+#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+template<typename A>
+TransactionRoute routeWith(const Route<A> &route, A arguments)
+{
+    return {route.toString(), [route, arguments = std::move(arguments)] {
+                return PageStack::push(route, arguments);
+            }};
+}
+
 TransactionRoute voucherDetails(const QString &id)
 {
     VoucherModel voucher;
     voucher.id = id;
-    return {u"/voucher-details"_s, {QVariant::fromValue(voucher)}};
+    return routeWith(routes::voucherDetails, route_args::VoucherDetails{voucher});
 }
 
 void open(const std::optional<TransactionRoute> &route)
 {
-    if (route)
-        PageStack::push(route->name, route->arguments);
+    if (route && route->open)
+        route->open();
 }
 
 } // namespace
@@ -32,17 +39,15 @@ std::optional<TransactionRoute> transactionRoute(const std::optional<QString> &t
     const QString &t = *type;
     const QString &i = *id;
     if (t == u"purchase" || t == u"Purchase" || t == u"purchaseReturn" || t == u"Purchase Return")
-        return TransactionRoute{u"/purchase-detail"_s, {i}};
+        return routeWith(routes::purchaseDetail, route_args::PurchaseDetail{i});
     if (t == u"sale" || t == u"Sale" || t == u"saleReturn" || t == u"Sale Return")
-        return TransactionRoute{u"/sale-detail"_s, {i}};
+        return routeWith(routes::saleDetail, route_args::SaleDetail{i});
     if (t == u"expensePurchase" || t == u"expensePurchaseReturn")
-        return TransactionRoute{u"/expense-purchase-detail"_s, {i}};
+        return routeWith(routes::expensePurchaseDetail, route_args::ExpensePurchaseDetail{i});
     if (t == u"voucher")
         return voucherDetails(i);
-    if (t == u"stockJournal" || t == u"SJ In" || t == u"SJ Out") {
-        // The screen checks that its first argument is its own route name.
-        return TransactionRoute{u"/add-stock-journal"_s, {u"/add-stock-journal"_s, true, i}};
-    }
+    if (t == u"stockJournal" || t == u"SJ In" || t == u"SJ Out")
+        return routeWith(routes::addStockJournal, route_args::AddStockJournal{i});
     return std::nullopt;
 }
 

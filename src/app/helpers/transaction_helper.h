@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 // Opening the detail screen of a transaction or voucher the user taps in a ledger, a report or
@@ -10,7 +10,8 @@
 struct TransactionRoute
 {
     QString name;
-    QVariantList arguments;
+    // Pushes the route with its arguments; false when nothing opened.
+    std::function<bool()> open;
 };
 
 // The screen for a transaction type and record id; none when nothing opens.

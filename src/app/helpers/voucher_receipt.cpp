@@ -130,7 +130,7 @@ VoucherReceipt::VoucherReceipt(VoucherModel voucher, QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_voucher(std::move(voucher))
 {
-    setObjectName(QLatin1String(pageName));
+    setObjectName(page.toString());
     setTitleBarVisible(false);
 
     auto *body = new QWidget(this);
@@ -324,9 +324,8 @@ QCoro::Task<> VoucherReceipt::printToPrintersHandler()
 
 bool pushVoucherReceipt(const VoucherModel &voucher)
 {
-    static const QString page = QLatin1String(VoucherReceipt::pageName);
-    PageStack::provide(page, [](const QVariantList &arguments) -> QWidget * {
-        return new VoucherReceipt(arguments.value(0).value<VoucherModel>());
+    PageStack::provide(VoucherReceipt::page, [](const VoucherModel *given) -> QWidget * {
+        return new VoucherReceipt(given ? *given : VoucherModel{});
     });
-    return PageStack::push(page, {QVariant::fromValue(voucher)});
+    return PageStack::push(VoucherReceipt::page, voucher);
 }

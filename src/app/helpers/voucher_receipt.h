@@ -2,6 +2,7 @@
 
 #include "app/data/models/location_model.h"
 #include "app/data/models/voucher_model.h"
+#include "app/routes/route.h"
 #include "app/utils/pdf/pdf_document.h"
 #include "app/widgets/screen_base.h"
 
@@ -36,7 +37,7 @@ class VoucherReceipt : public ScreenBase
     Q_OBJECT
 public:
     // Its name on the page stack (the page has no route).
-    static constexpr char pageName[] = "VoucherReceipt";
+    static constexpr Route<VoucherModel> page{u"VoucherReceipt"};
 
     explicit VoucherReceipt(VoucherModel voucher, QWidget *parent = nullptr);
 

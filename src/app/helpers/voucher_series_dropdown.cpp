@@ -9,7 +9,7 @@ namespace {
 
 VoucherSeriesListSource *voucherSeriesSource()
 {
-    return picker_sources::find<VoucherSeriesListSource>(u"VoucherSeriesController"_s);
+    return provided::find<VoucherSeriesListSource>();
 }
 
 CustomDropDownList::Options withPadding(CustomDropDownList::Options options)

@@ -8,8 +8,7 @@ void showVoucherSeriesSelectDropdown(RxList<MultiSelectItem> *selection,
                                      multi_selection::Callback callback, QWidget *context)
 {
     QList<multi_selection::Element> elements;
-    if (auto *source =
-            picker_sources::find<VoucherSeriesListSource>(u"VoucherSeriesController"_s)) {
+    if (auto *source = provided::find<VoucherSeriesListSource>()) {
         for (const VoucherSeriesModel &series : source->voucherSeriesList().get())
             elements.append({series.name.value_or(QString()), series.id});
     }

@@ -76,15 +76,21 @@ void AppNavigator::mousePressEvent(QMouseEvent *event)
     QStackedWidget::mousePressEvent(event);
 }
 
-QWidget *AppNavigator::open(const QString &name, const QVariantList &arguments)
+const std::any &AppNavigator::currentArguments() const
+{
+    static const std::any none;
+    return m_arguments.isEmpty() ? none : m_arguments.last();
+}
+
+QWidget *AppNavigator::open(const QString &name, std::any arguments)
 {
     const Container::Scope scope = Container::openScope();
     Container::setActiveScope(scope);
     m_scopes.append(scope);
-    m_arguments.append(arguments);
+    m_arguments.append(std::move(arguments));
     m_results.append(nullptr);
     const auto factory = m_factories.constFind(name);
-    QWidget *page = factory != m_factories.constEnd() ? (*factory)(arguments) : nullptr;
+    QWidget *page = factory != m_factories.constEnd() ? (*factory)(m_arguments.last()) : nullptr;
     if (!page)
         page = placeholderPage(name);
     addWidget(page);
@@ -105,25 +111,25 @@ void AppNavigator::closeTop(std::any result)
     page_result::finishLater(m_results.takeLast(), std::move(result));
 }
 
-QWidget *AppNavigator::push(const QString &name, const QVariantList &arguments)
+QWidget *AppNavigator::push(const QString &name, std::any arguments)
 {
     if (!m_routes.isEmpty() && m_routes.last() == name)
         return nullptr;
-    return openOnTop(name, arguments);
+    return openOnTop(name, std::move(arguments));
 }
 
-QWidget *AppNavigator::openOnTop(const QString &name, const QVariantList &arguments)
+QWidget *AppNavigator::openOnTop(const QString &name, std::any arguments)
 {
-    QWidget *page = open(name, arguments);
+    QWidget *page = open(name, std::move(arguments));
     Q_EMIT currentRouteChanged(name);
     return page;
 }
 
 // The navigator may go before the page is closed; the result object outlives it, and the
 // destructor finishes it. Nothing of the navigator is touched after the wait.
-QCoro::Task<std::any> AppNavigator::pushAwaiting(QString name, QVariantList arguments)
+QCoro::Task<std::any> AppNavigator::pushAwaiting(QString name, std::any arguments)
 {
-    QWidget *page = push(name, arguments);
+    QWidget *page = push(name, std::move(arguments));
     std::shared_ptr<NavigatorResult> waiting;
     if (page) {
         waiting = std::make_shared<NavigatorResult>();
@@ -154,18 +160,18 @@ bool AppNavigator::popWith(std::any result)
     return true;
 }
 
-QWidget *AppNavigator::replace(const QString &name, const QVariantList &arguments)
+QWidget *AppNavigator::replace(const QString &name, std::any arguments)
 {
     if (!m_routes.isEmpty())
         closeTop();
-    return openOnTop(name, arguments);
+    return openOnTop(name, std::move(arguments));
 }
 
-QWidget *AppNavigator::replaceAllUntil(const QString &name, const QVariantList &arguments,
+QWidget *AppNavigator::replaceAllUntil(const QString &name, std::any arguments,
                                        const QString &until)
 {
     const qsizetype keep = until.isEmpty() ? 0 : m_routes.lastIndexOf(until) + 1;
     while (m_routes.size() > keep)
         closeTop();
-    return openOnTop(name, arguments);
+    return openOnTop(name, std::move(arguments));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/routes/controller_kind.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -10,23 +11,24 @@
 class AppNavigator;
 class QWidget;
 
-// The binding of a route: registers the route's controllers lazily, in order. Registering
-// constructs nothing; a controller comes into being the first time its screen finds it, and a
-// type that is registered already (a long-lived controller of the session) is left as it is.
+// The binding of a route: registers lazily, in order, the controllers its screen was provided
+// with. Registering constructs nothing; a controller comes into being the first time its screen
+// finds it, and a type that is registered already (a controller the session keeps for the whole
+// login) is left as it is. A route still on its placeholder registers nothing.
 class Binding
 {
 public:
-    Binding(QString name, QStringList controllers);
+    Binding(QString name, QString route);
 
     QString name() const { return m_name; }
-    // The controllers' names, in registration order.
-    QStringList controllers() const { return m_controllers; }
+    // The controllers, in registration order.
+    QList<ControllerKind> controllers() const;
 
     void dependencies() const;
 
 private:
     QString m_name;
-    QStringList m_controllers;
+    QString m_route;
 };
 
 // One named screen of the top-level navigator.
@@ -48,13 +50,19 @@ public:
     static const QList<PageEntry> &routes();
     static const PageEntry *find(QStringView name);
 
-    // The screen of a route, from a screen library: name it by its constant of
+    // The screen of a route, from a screen library, with the controllers its binding registers
+    // (ControllerKind::of<DayRegisterController>()): name it by its constant of
     // app/routes/route_names.h (routes::dayRegister). Until one is provided the route shows a
-    // placeholder page with its name; providing again replaces the builder (tests use that). A
-    // name missing from the table is refused with an error in the log: false.
-    static bool provideScreen(QStringView name, std::function<QWidget *()> builder);
+    // placeholder page with its name; providing again replaces both (tests use that). A name
+    // missing from the table is refused with an error in the log: false.
+    static bool provideScreen(QStringView name, std::function<QWidget *()> builder,
+                              QList<ControllerKind> controllers = {});
     // Whether a screen library provided the route's screen.
     static bool hasScreen(QStringView name);
+    // The controllers the route's binding registers; none while it shows its placeholder.
+    static QList<ControllerKind> controllersOf(QStringView name);
+    // Unregisters the route's controllers, so that the next visit starts from fresh ones.
+    static void removeControllersOf(QStringView name);
 
     // Registers every route on the navigator: opening one runs its binding, then builds its
     // screen, inside the page's own container scope (so leaving the page deletes what the

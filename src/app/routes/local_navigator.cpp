@@ -25,8 +25,8 @@ LocalNavigator::LocalNavigator(QWidget *parent, NavigationController *controller
     // The initial route expanded root first: "/" shows the dashboard without reloading it, and
     // "/dashboard" above it reloads it. Neither fades in.
     Container::ScopeGuard scope(m_scope);
-    showRoute(generateRoute({u"/"_s, {}}), false);
-    showRoute(generateRoute({u"/dashboard"_s, {}}), false);
+    showRoute(generateRoute({u"/"_s}), false);
+    showRoute(generateRoute({u"/dashboard"_s}), false);
 }
 
 // Whoever still waits on a page gets no result rather than waiting for ever.
@@ -45,14 +45,14 @@ LocalNavigator *LocalNavigator::of(const QWidget *page)
     return nullptr;
 }
 
-QWidget *LocalNavigator::push(const QString &name, const QVariantList &arguments)
+QWidget *LocalNavigator::push(const QString &name)
 {
     Container::ScopeGuard scope(m_scope);
-    return showRoute(generateRoute({name, arguments}), true);
+    return showRoute(generateRoute({name}), true);
 }
 
 // Closed pages are deleted later: the call may come from a handler of one of them.
-QWidget *LocalNavigator::replaceAll(const QString &name, const QVariantList &arguments)
+QWidget *LocalNavigator::replaceAll(const QString &name)
 {
     while (count() > 0) {
         QWidget *page = widget(count() - 1);
@@ -63,7 +63,7 @@ QWidget *LocalNavigator::replaceAll(const QString &name, const QVariantList &arg
     for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results))
         page_result::finishLater(waiting, {});
     m_results.clear();
-    return push(name, arguments);
+    return push(name);
 }
 
 QWidget *LocalNavigator::showRoute(const NestedPageRoute &route, bool animate)
@@ -79,9 +79,9 @@ QWidget *LocalNavigator::showRoute(const NestedPageRoute &route, bool animate)
     return page;
 }
 
-QCoro::Task<std::any> LocalNavigator::pushAwaiting(QString name, QVariantList arguments)
+QCoro::Task<std::any> LocalNavigator::pushAwaiting(QString name)
 {
-    QWidget *page = push(name, arguments);
+    QWidget *page = push(name);
     auto waiting = std::make_shared<NavigatorResult>();
     m_results[indexOf(page)] = waiting;
     return page_result::wait(std::move(waiting));
@@ -137,9 +137,4 @@ QStringList LocalNavigator::routes() const
 QString LocalNavigator::currentRoute() const
 {
     return m_settings.isEmpty() ? QString() : m_settings.last().name;
-}
-
-QVariantList LocalNavigator::currentArguments() const
-{
-    return m_settings.isEmpty() ? QVariantList() : m_settings.last().arguments;
 }

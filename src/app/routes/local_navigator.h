@@ -33,16 +33,16 @@ public:
     // The navigator that shows `page` (or the widget inside a page), or null.
     static LocalNavigator *of(const QWidget *page);
 
-    QWidget *push(const QString &name, const QVariantList &arguments = {});
+    QWidget *push(const QString &name);
     // Closes every page, then pushes `name`.
-    QWidget *replaceAll(const QString &name, const QVariantList &arguments = {});
+    QWidget *replaceAll(const QString &name);
     // Pushes like push and waits until the page leaves: the R it was closed with by
     // popWithResult, or nothing when it was closed any other way (pop, the whole stack replaced,
     // the navigator going away) or with a value of another type.
     template<typename R>
-    QCoro::Task<std::optional<R>> pushForResult(QString name, QVariantList arguments = {})
+    QCoro::Task<std::optional<R>> pushForResult(QString name)
     {
-        return page_result::typed<R>(pushAwaiting(std::move(name), std::move(arguments)));
+        return page_result::typed<R>(pushAwaiting(std::move(name)));
     }
     // Closes the page on top; the last page stays and the call returns false.
     bool pop();
@@ -56,7 +56,6 @@ public:
     // Bottom first.
     QStringList routes() const;
     QString currentRoute() const;
-    QVariantList currentArguments() const;
 
     // The fade of the page pushed last, while it runs.
     QPropertyAnimation *fade() const { return m_fade; }
@@ -67,7 +66,7 @@ Q_SIGNALS:
 private:
     QWidget *showRoute(const NestedPageRoute &route, bool animate);
     void startFade(QWidget *page);
-    QCoro::Task<std::any> pushAwaiting(QString name, QVariantList arguments);
+    QCoro::Task<std::any> pushAwaiting(QString name);
     bool popWith(std::any result);
 
     quint64 m_scope;

@@ -15,8 +15,6 @@ class NavigationController : public QObject
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"NavigationController";
     explicit NavigationController(QObject *parent = nullptr);
 
     // Creates the controller and registers it as permanent (start-up); an existing registration

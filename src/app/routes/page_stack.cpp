@@ -24,9 +24,16 @@ AppNavigator *PageStack::navigator()
     return MainWindow::topNavigator();
 }
 
-void PageStack::provide(const QString &name, Builder builder)
+void PageStack::provide(QStringView name, std::function<QWidget *()> builder)
 {
-    providedPages().emplace(name, std::move(builder));
+    provideErased(name.toString(), [builder = std::move(builder)](const std::any &) {
+        return builder ? builder() : nullptr;
+    });
+}
+
+void PageStack::provideErased(const QString &name, Builder builder)
+{
+    providedPages().insert(name, std::move(builder));
 }
 
 // Provided pages join the navigator the first time they are opened on it; a route of the table
@@ -42,9 +49,7 @@ bool PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
         qCritical().noquote() << u"No route or page"_s << name << u"to open"_s;
         return false;
     }
-    // The builder is looked up at each opening: a page provided again (a new visit's, over its
-    // own controller) replaces the earlier one, whose captures may be gone by then.
-    navigator->registerRoute(name, [name](const QVariantList &arguments) -> QWidget * {
+    navigator->registerRoute(name, [name](const std::any &arguments) -> QWidget * {
         // A copy: the builder may provide a page itself while it runs.
         const Builder builder = providedPages().value(name);
         return builder ? builder(arguments) : nullptr;
@@ -52,16 +57,24 @@ bool PageStack::ensureRegistered(AppNavigator *navigator, const QString &name)
     return true;
 }
 
-bool PageStack::push(QStringView name, const QVariantList &arguments)
+bool PageStack::pushErased(QStringView name, std::any arguments)
 {
     AppNavigator *stack = navigator();
     const QString route = name.toString();
     if (!stack || !ensureRegistered(stack, route))
         return false;
-    return stack->push(route, arguments) != nullptr;
+    return stack->push(route, std::move(arguments)) != nullptr;
 }
 
-QCoro::Task<std::any> PageStack::pushAwaiting(QString name, QVariantList arguments)
+const std::any *PageStack::currentArguments(QStringView name)
+{
+    AppNavigator *stack = navigator();
+    if (!stack || stack->currentRoute() != name)
+        return nullptr;
+    return &stack->currentArguments();
+}
+
+QCoro::Task<std::any> PageStack::pushAwaiting(QString name, std::any arguments)
 {
     AppNavigator *stack = navigator();
     if (!stack || !ensureRegistered(stack, name))
@@ -75,19 +88,13 @@ bool PageStack::finishWith(std::any result)
     return stack && stack->popWith(std::move(result));
 }
 
-QVariantList PageStack::currentArguments()
-{
-    AppNavigator *stack = navigator();
-    return stack ? stack->currentArguments() : QVariantList();
-}
-
-bool PageStack::replaceAll(QStringView name, const QVariantList &arguments)
+bool PageStack::replaceAllErased(QStringView name, std::any arguments)
 {
     AppNavigator *stack = navigator();
     const QString route = name.toString();
     if (!stack || !ensureRegistered(stack, route))
         return false;
-    stack->replaceAllUntil(route, arguments);
+    stack->replaceAllUntil(route, std::move(arguments));
     return true;
 }
 

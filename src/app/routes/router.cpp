@@ -1,7 +1,6 @@
 #include "app/routes/router.h"
 
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 
 #include <QStringView>
 
@@ -10,52 +9,50 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum class Prepare {
-    nothing,
-    lazy,      // registers the type lazily (ignored when it is registered)
+    nothing,   // the screen finds its own controllers
+    lazy,      // registers the screen's controllers lazily (ignored when one is registered)
     longLived, // registered at sign-in; only found
 };
 
 struct MenuRow
 {
     QStringView name;
-    QStringView controller;
     Prepare prepare;
-    // The controller's list reload, started without waiting; empty for none.
-    QStringView reload;
 };
 
+// The list reload of each controller is its kind's hook (ControllerKind::reload), started
+// without waiting. A route still on its placeholder has no controllers, so nothing is reloaded.
 constinit const MenuRow menu[] = {
-    {u"/dashboard", u"DashboardController", Prepare::longLived, u"getDashboardData"},
-    {u"/home", {}, Prepare::nothing, {}},
-    {u"/inventry", u"InventryController", Prepare::longLived, u"getProducts"},
-    // The real reload passes an empty extra query.
-    {u"/sales", u"SalesController", Prepare::longLived, u"getSales"},
-    {u"/purchases", u"PurchasesController", Prepare::lazy, u"getList"},
-    {u"/payments", u"PaymentsController", Prepare::lazy, u"getVouchers"},
-    {u"/receipts", u"ReceiptsController", Prepare::lazy, u"getVouchers"},
-    {u"/journal", u"JournalController", Prepare::lazy, u"getVouchers"},
-    {u"/tables", {}, Prepare::nothing, {}},
-    {u"/dsr", {}, Prepare::nothing, {}},
-    {u"/expense", {}, Prepare::nothing, {}},
-    {u"/stock-report", {}, Prepare::nothing, {}},
-    {u"/accounts", u"AccountsController", Prepare::longLived, u"getAccounts"},
-    {u"/print-labels", {}, Prepare::nothing, {}},
-    {u"/settings", u"SettingsController", Prepare::lazy, {}},
-    {u"/sale-returns", u"SaleReturnsController", Prepare::lazy, {}},
-    {u"/draft-sales", u"DraftSalesController", Prepare::lazy, {}},
-    {u"/purchase-returns", u"PurchaseReturnsController", Prepare::lazy, u"getList"},
-    {u"/product-sales-report", u"ProductSalesReportController", Prepare::lazy, {}},
-    {u"/dsep-report", u"DsepReportController", Prepare::lazy, {}},
-    {u"/product-purchase-report", u"ProductPurchaseReportController", Prepare::lazy, {}},
-    {u"/users", {}, Prepare::nothing, {}},
-    {u"/expense-report", {}, Prepare::nothing, {}},
-    {u"/reports-landing-page", u"ReportsLandingPageController", Prepare::lazy, {}},
-    {u"/customers-suppliers", u"CustomersSuppliersController", Prepare::lazy, u"getAccounts"},
-    {u"/more", u"MoreController", Prepare::lazy, {}},
-    {u"/payment-accounts", u"PaymentAccountsController", Prepare::lazy, u"getAccounts"},
-    {u"/expenses", u"ExpensesController", Prepare::lazy, {}},
-    {u"/quotations", u"QuotationsController", Prepare::lazy, {}},
-    {u"/price-groups", u"PriceGroupsController", Prepare::lazy, {}},
+    {u"/dashboard", Prepare::longLived},
+    {u"/home", Prepare::nothing},
+    {u"/inventry", Prepare::longLived},
+    {u"/sales", Prepare::longLived},
+    {u"/purchases", Prepare::lazy},
+    {u"/payments", Prepare::lazy},
+    {u"/receipts", Prepare::lazy},
+    {u"/journal", Prepare::lazy},
+    {u"/tables", Prepare::nothing},
+    {u"/dsr", Prepare::nothing},
+    {u"/expense", Prepare::nothing},
+    {u"/stock-report", Prepare::nothing},
+    {u"/accounts", Prepare::longLived},
+    {u"/print-labels", Prepare::nothing},
+    {u"/settings", Prepare::lazy},
+    {u"/sale-returns", Prepare::lazy},
+    {u"/draft-sales", Prepare::lazy},
+    {u"/purchase-returns", Prepare::lazy},
+    {u"/product-sales-report", Prepare::lazy},
+    {u"/dsep-report", Prepare::lazy},
+    {u"/product-purchase-report", Prepare::lazy},
+    {u"/users", Prepare::nothing},
+    {u"/expense-report", Prepare::nothing},
+    {u"/reports-landing-page", Prepare::lazy},
+    {u"/customers-suppliers", Prepare::lazy},
+    {u"/more", Prepare::lazy},
+    {u"/payment-accounts", Prepare::lazy},
+    {u"/expenses", Prepare::lazy},
+    {u"/quotations", Prepare::lazy},
+    {u"/price-groups", Prepare::lazy},
 };
 
 const MenuRow *menuRow(const QString &name)
@@ -82,13 +79,18 @@ NestedPageRoute generateRoute(const RouteSettings &settings)
     if (!row)
         return navigateToPageRoute(settings, screenOf(u"/dashboard"));
 
-    const QString controller = row->controller.toString();
-    if (row->prepare == Prepare::lazy)
-        ControllerRegistry::lazyPut(controller);
-    // A long-lived controller is missing only before sign-in has registered it; the screen
-    // then shows without a reload.
-    if (!row->reload.isEmpty())
-        ControllerRegistry::reload(controller, row->reload.toString());
+    for (const ControllerKind &kind : AppPages::controllersOf(row->name)) {
+        if (row->prepare == Prepare::nothing)
+            break;
+        if (row->prepare == Prepare::lazy)
+            kind.lazyPut();
+        // A long-lived controller is missing only before sign-in has registered it; the screen
+        // then shows without a reload.
+        if (!kind.reload)
+            continue;
+        if (QObject *controller = kind.find())
+            kind.reload(controller);
+    }
     return navigateToPageRoute(settings, screenOf(row->name));
 }
 

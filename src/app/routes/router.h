@@ -2,15 +2,13 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 class QWidget;
 
-// What a nested page was asked for: the route name and its arguments.
+// What a nested page was asked for: the menu route's name (menu routes take no arguments).
 struct RouteSettings
 {
     QString name;
-    QVariantList arguments;
 };
 
 // A page of the nested navigator: the settings it was generated for and its screen, which the
@@ -22,8 +20,9 @@ struct NestedPageRoute
 };
 
 // The nested navigator's route switch. The 30 menu names (exact text, first match) show their
-// screens, the same ones the route table has for those names, after registering or reloading
-// the controller the screen needs; any other name shows the dashboard and touches nothing.
+// screens, the same ones the route table has for those names, after registering the controllers
+// the screen was provided with (or finding those the session keeps) and starting their list
+// reloads; any other name shows the dashboard and touches nothing.
 // Lazy registrations land in the container's active scope; the controllers are not tied to the
 // nested page.
 NestedPageRoute generateRoute(const RouteSettings &settings);

@@ -8,7 +8,11 @@
 #include "app/utils/permission_checks.h"
 
 #include <QMetaMethod>
+
+#include <QCoroSignal>
+
 #include <QPointer>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -115,18 +119,44 @@ QCoro::Task<bool> SessionState::toggleDarkMode()
     co_return saved;
 }
 
-// Runs `action` at once unless the user's MPIN is enabled; then only after the MPIN prompt
-// succeeds. Until the MPIN feature's view follows mpinPromptRequested, guarded actions do not
-// run at all for users with an MPIN: a destructive action must never slip past the lock.
-void SessionState::passcodeAuth(std::function<void()> action, bool isClosable)
+namespace {
+
+// Carries the pad's answer to the waiting coroutine; it outlives the session if it must.
+class MpinAnswer : public QObject
 {
-    if (!isMpinEnabled()) {
-        action();
-        return;
-    }
+    Q_OBJECT
+public:
+    bool given = false;
+    bool passed = false;
+
+Q_SIGNALS:
+    void answered();
+};
+
+} // namespace
+
+// Until the MPIN feature's view follows mpinPromptRequested, a user with an MPIN is refused: a
+// protected action must never slip past the lock.
+QCoro::Task<bool> SessionState::passcodeAuth(bool isClosable)
+{
+    if (!isMpinEnabled())
+        co_return true;
     if (!isSignalConnected(QMetaMethod::fromSignal(&SessionState::mpinPromptRequested))) {
         writeLog(u"[ERROR] MPIN prompt not available; the guarded action was not run"_s);
-        return;
+        co_return false;
     }
-    Q_EMIT mpinPromptRequested(std::move(action), isClosable);
+    auto answer = std::make_shared<MpinAnswer>();
+    const std::function<void(bool)> reply = [answer](bool passed) {
+        if (std::exchange(answer->given, true))
+            return;
+        answer->passed = passed;
+        Q_EMIT answer->answered();
+    };
+    Q_EMIT mpinPromptRequested(reply, isClosable);
+    // A pad may answer before the wait begins.
+    if (!answer->given)
+        co_await qCoro(answer.get(), &MpinAnswer::answered);
+    co_return answer->passed;
 }
+
+#include "session_state.moc"

@@ -69,7 +69,10 @@ public:
     bool handlePermissionCheck(const QList<QString> &permissions) const;
 
     QCoro::Task<bool> toggleDarkMode();
-    void passcodeAuth(std::function<void()> action, bool isClosable = true);
+    // The MPIN guard of a protected action: true at once while the user's MPIN lock is off;
+    // otherwise asks for the MPIN pad and completes when it closes, true only for the right
+    // MPIN. `isClosable`: whether the pad may be closed without one.
+    QCoro::Task<bool> passcodeAuth(bool isClosable = true);
 
     // Wrong MPINs in a row in this signed-in session, over the sign-in gate and every guard
     // dialog alike. A right MPIN, every sign-in and the end of the session start it anew, so one
@@ -78,10 +81,6 @@ public:
     int countWrongMpin() { return ++m_wrongMpinAttempts; }
     void resetWrongMpinAttempts() { m_wrongMpinAttempts = 0; }
 
-    // Ends the local WhatsApp bot's browser; true once it is gone (or there is none). The bot
-    // feature sets it when it registers; unset, there is no bot to end.
-    static inline QCoro::Task<bool> (*endLocalBot)() = nullptr;
-
     // Session end: see UserstateController.
     virtual void resetSession() = 0;
     virtual QCoro::Task<bool> logoutV2(bool keepAccountKey) = 0;
@@ -89,9 +88,9 @@ public:
 Q_SIGNALS:
     // Something changed that has no observable value of its own (the theme mode toggle).
     void updated();
-    // passcodeAuth asks for the MPIN pad: the MPIN feature's view shows it and runs onSuccess
-    // once the right MPIN was entered, nothing on cancel.
-    void mpinPromptRequested(std::function<void()> onSuccess, bool isClosable);
+    // passcodeAuth asks for the MPIN pad: the MPIN feature's view shows it and calls `answer`
+    // exactly once, with true once the right MPIN was entered, false when the pad closed without.
+    void mpinPromptRequested(std::function<void(bool passed)> answer, bool isClosable);
 
 protected:
     explicit SessionState(QObject *parent = nullptr);

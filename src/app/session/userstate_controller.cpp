@@ -3,24 +3,26 @@
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
+#include "app/core/provided.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/data/api/session_location.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/auth_storage.h"
-#include "app/helpers/pos_services.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/startup_helper.h"
-#include "app/routes/controller_registry.h"
+#include "app/helpers/whatsapp_bot.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
 #include "app/session/printer_store.h"
+#include "app/session/session_controllers.h"
 #include "app/session/session_events.h"
 #include "app/session/side_menu_state.h"
 #include "app/theme/theme_config_controller.h"
@@ -190,10 +192,12 @@ QCoro::Task<bool> UserstateController::closeAppHandler()
     if (!isLocalWhatsappBotEnabled())
         co_return true;
     snackbarV2(AlertType::loading, u"Please wait"_s);
-    if (!endLocalBot)
+    // The bot is made at sign-in only; before that there is no browser to end.
+    WhatsappBot *bot = provided::find<WhatsappBot>();
+    if (!bot)
         co_return true;
     QPointer self(this);
-    const bool ended = co_await endLocalBot();
+    const bool ended = co_await bot->killChromiumProcess();
     if (!self)
         co_return false;
     if (!ended)
@@ -247,8 +251,8 @@ void returnToAuth(int delayMs)
 
 } // namespace
 
-// Long-lived registrations go through the controller registry by name: a feature that is not
-// built yet is served by its stand-in, and takes its place by name once it lands.
+// The long-lived controllers are the features' to provide (SessionControllers); the session
+// makes those that apply to the user, in the session's own container scope.
 void UserstateController::initialServices(const QString &loginToken)
 {
     try {
@@ -256,7 +260,7 @@ void UserstateController::initialServices(const QString &loginToken)
         if (type == portalUser) {
             qInfo().noquote() << u"********* Initial Services Inited HRM"_s;
             SocketService::instance()->initializeSocket(loginToken);
-            ControllerRegistry::put(u"AccountsController"_s, true);
+            SessionControllers::start(SessionControllers::Phase::services, type);
             loadSettings();
             getLogoBytes();
             EventHub::publish(SignedInEvent{type});
@@ -266,19 +270,8 @@ void UserstateController::initialServices(const QString &loginToken)
             return;
         qInfo().noquote() << u"********* Initial Services Inited ERP"_s;
         SocketService::instance()->initializeSocket(loginToken);
-        for (const QString &name :
-             {u"InventryController"_s, u"ContactsController"_s, u"AccountsController"_s,
-              u"PrintInvoiceControllerV2"_s, u"SalesController"_s, u"DashboardController"_s,
-              u"UsersController"_s, u"VariationsController"_s})
-            ControllerRegistry::put(name, true);
+        SessionControllers::start(SessionControllers::Phase::services, type);
         loadSettings();
-        for (const QString &name :
-             {u"BrandsController"_s, u"VoucherSeriesController"_s, u"CartController"_s})
-            ControllerRegistry::put(name, true);
-        if (isPriceGroupEnabled())
-            ControllerRegistry::put(u"PriceGroupsController"_s, true);
-        if (isAccountGroupEnabled())
-            ControllerRegistry::put(u"AccountGroupsController"_s, true);
         PdfAssetStore::instance()->getInvoiceIcons();
         PdfAssetStore::instance()->getInvoiceFonts();
         getDayRegister();
@@ -291,54 +284,23 @@ void UserstateController::initialServices(const QString &loginToken)
     }
 }
 
-// Removal runs for every user type: a portal employee's socket must not outlive the login
-// either, and removing what was never registered does nothing.
+// Ending runs for every user type: a portal employee's socket must not outlive the login either.
 void UserstateController::handleModulesActivation(bool remove)
 {
     if (!remove) {
-        if (userType() != businessUser)
-            return;
-        for (const QString &name :
-             {u"HrmDepartmentsController"_s, u"HrmTeamsController"_s, u"RepairsController"_s,
-              u"HrmLandingController"_s, u"HrmDepartmentsController"_s, u"HrmTeamsController"_s})
-            ControllerRegistry::put(name, true);
-        if (isLocalWhatsappBotEnabled())
-            ControllerRegistry::put(u"WhatsappBotController"_s, true);
+        SessionControllers::start(SessionControllers::Phase::modules, userType());
         return;
     }
-
     SocketService::instance()->closeSocket();
-    const auto removeGroupOf = [](const QString &marker, const QList<QString> &names) {
-        if (!ControllerRegistry::isRegistered(marker))
-            return;
-        for (const QString &name : names)
-            ControllerRegistry::remove(name, true);
-    };
-    removeGroupOf(
-        u"ProjectLandingController"_s,
-        {u"ProjectLandingController"_s, u"ProjectGroupsController"_s, u"ProjectsViewController"_s});
-    removeGroupOf(u"RepairsController"_s,
-                  {u"RepairsController"_s, u"RepairStatusController"_s,
-                   u"RepairCheckListController"_s, u"RepairComplaintsController"_s,
-                   u"RepairConditionsController"_s});
-    removeGroupOf(
-        u"HrmDepartmentsController"_s,
-        {u"HrmDepartmentsController"_s, u"HrmTeamsController"_s, u"HrmLandingController"_s});
-    ControllerRegistry::remove(u"SubscriptionController"_s, true);
-    ControllerRegistry::remove(u"WhatsappBotController"_s, true);
+    SessionControllers::end();
     financialYear = FinancialYearModel{};
 }
 
-// For every user type, so that the accounts controller of a portal login does not serve the
-// next login's screens. The print controller stays registered for the life of the process.
+// Every session-scoped controller and store goes, whatever the user type, so that nothing of
+// this login serves the next one's screens. The print controller is the process's and stays.
 void UserstateController::handleRemoveAllControllers()
 {
-    for (const QString &name :
-         {u"InventryController"_s, u"ContactsController"_s, u"AccountGroupsController"_s,
-          u"AccountsController"_s, u"SalesController"_s, u"DashboardController"_s,
-          u"UsersController"_s, u"VariationsController"_s, u"BrandsController"_s,
-          u"VoucherSeriesController"_s, u"CartController"_s, u"PriceGroupsController"_s})
-        ControllerRegistry::remove(name, true);
+    SessionControllers::end();
 }
 
 // Reports to the start-up checklist; "completed" also when no register is open.

@@ -22,9 +22,9 @@
 class AuthStorage;
 
 // The session controller: SessionState (what screens read of the session) plus what one login
-// starts and ends: the saved logins, the start-up checklist, the optional modules'
-// controllers, the local settings. One instance lives from start-up to process end. What only
-// some screens read has a permanent store of its own, which the session fills at sign-in and
+// starts and ends: the saved logins, the start-up checklist, the session-scoped controllers
+// (SessionControllers), the local settings. One instance lives from start-up to process end. What
+// only some screens read has a permanent store of its own, which the session fills at sign-in and
 // empties at its end: SideMenuState, PrintTemplateStore, PrinterStore, PdfAssetStore,
 // DayRegisterStore (session_fwd.h names them all). Screens and helpers include
 // session_state.h; this header is for the session's own machinery.
@@ -35,9 +35,6 @@ class UserstateController : public SessionState
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"UserstateController";
-
     // `secureStore` defaults to the desktop keyring.
     explicit UserstateController(std::unique_ptr<SecureStore> secureStore = {},
                                  QObject *parent = nullptr);
@@ -62,10 +59,10 @@ public:
     // What one signed-in login starts and ends. initialServices runs after the sign-in check
     // stored the reply; its loaders are started, not awaited.
     void initialServices(const QString &loginToken);
-    // False (sign-in): registers the optional modules' controllers. True (session end): closes
-    // the socket, removes them and clears the financial year.
+    // False (sign-in): makes the optional modules' controllers. True (session end): closes the
+    // socket, ends every session-scoped controller and clears the financial year.
     void handleModulesActivation(bool remove);
-    // Removes the long-lived list controllers of initialServices (not the print controller).
+    // Ends every session-scoped controller and store (not the print controller, the process's).
     void handleRemoveAllControllers();
     // Loads the open day register into DayRegisterStore (the start-up checklist's "Day
     // Register" step).

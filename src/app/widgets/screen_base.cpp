@@ -1,5 +1,6 @@
 #include "app/widgets/screen_base.h"
 
+#include "app/core/type_name.h"
 #include "app/theme/theme_data.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
@@ -372,9 +373,9 @@ ScreenBase::setMissingControllerHandler(MissingControllerHandler handler)
 }
 
 // A screen that runs on without its controller would only crash later, further from the cause.
-void ScreenBase::reportMissingController(QStringView kind)
+void ScreenBase::reportMissingController(const std::type_info &type)
 {
-    const QString message = u"controller "_s + kind + u" not registered by this route"_s;
+    const QString message = u"controller "_s + typeName(type) + u" not registered by this route"_s;
     if (const MissingControllerHandler &handler = missingControllerHandler()) {
         handler(message);
         return;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <typeinfo>
 
 class AppBarButton;
 class AppBarButtonMobile;
@@ -128,14 +129,14 @@ public:
     QWidget *defaultFocus() const { return m_defaultFocus; }
 
     // The page's controller as its route registered it. A controller the route did not
-    // register is a programmer's mistake: it is logged as "controller <kindName> not registered
+    // register is a programmer's mistake: it is logged as "controller <class> not registered
     // by this route" and stops the program (or calls the installed handler, in tests).
     template<typename C>
     C *controller(const QString &tag = {}) const
     {
         if (C *found = Container::find<C>(tag))
             return found;
-        reportMissingController(C::kindName);
+        reportMissingController(typeid(C));
         return nullptr;
     }
     using MissingControllerHandler = std::function<void(const QString &message)>;
@@ -163,7 +164,7 @@ private:
         AppBarButtonMobile *smallButton = nullptr;
     };
 
-    static void reportMissingController(QStringView kind);
+    static void reportMissingController(const std::type_info &type);
     void setState(State state);
     void updateActions();
 

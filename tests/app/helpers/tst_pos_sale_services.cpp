@@ -1,6 +1,6 @@
+#include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/table_services.h"
 #include "app/data/models/location_model.h"
-#include "app/helpers/pos_services.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 

@@ -40,8 +40,6 @@ class PrintInvoiceControllerV2 : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"PrintInvoiceControllerV2";
-
     // The outcome of one job over the printers of its role.
     struct JobReport
     {

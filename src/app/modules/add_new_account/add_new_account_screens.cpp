@@ -3,11 +3,10 @@
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerAddNewAccountScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<AddNewAccountController>());
-    AppPages::provideScreen(routes::addNewAccount, [] { return add_new_account::guardedForm(); });
+    AppPages::provideScreen(routes::addNewAccount, [] { return add_new_account::guardedForm(); },
+                            {ControllerKind::of<AddNewAccountController>()});
 }

@@ -3,7 +3,6 @@
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
@@ -20,10 +19,11 @@ bool addTableGrant(const QStringList &permissions)
 
 void registerAddTableScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<AddTableController>());
     // An empty list of rights: administrators only.
-    AppPages::provideScreen(routes::addTable, [] {
-        return new PermissionCheckerView(
-            {}, [] { return new AddTableView; }, true, &addTableGrant);
-    });
+    AppPages::provideScreen(routes::addTable,
+                            [] {
+                                return new PermissionCheckerView(
+                                    {}, [] { return new AddTableView; }, true, &addTableGrant);
+                            },
+                            {ControllerKind::of<AddTableController>()});
 }

@@ -6,20 +6,16 @@
 #include "app/modules/auth/views/verify_otp_view.h"
 #include "app/modules/subscription/views/device_unauthorised_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 
 void registerAuthScreens()
 {
-    AppPages::provideScreen(routes::auth, [] { return new UsersSessionView; });
-    ControllerRegistry::provide(ControllerKind::of<AuthController>());
-    PageStack::provide(AuthController::loginViewPage,
-                       [](const QVariantList &) { return new LoginView; });
-    PageStack::provide(AuthController::verifyOtpViewPage,
-                       [](const QVariantList &) { return new VerifyOtpView; });
-    // Argument 0: the refused device record (UserDeviceModel).
-    PageStack::provide(AuthController::devicePage, [](const QVariantList &arguments) {
-        return new DeviceUnauthorisedView(arguments.value(0).value<UserDeviceModel>());
+    AppPages::provideScreen(routes::auth, [] { return new UsersSessionView; },
+                            {ControllerKind::of<AuthController>()});
+    PageStack::provide(AuthController::loginViewPage, [] { return new LoginView; });
+    PageStack::provide(AuthController::verifyOtpViewPage, [] { return new VerifyOtpView; });
+    PageStack::provide(AuthController::devicePage, [](const UserDeviceModel *device) {
+        return new DeviceUnauthorisedView(device ? *device : UserDeviceModel{});
     });
 }

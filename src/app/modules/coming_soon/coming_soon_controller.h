@@ -7,6 +7,5 @@ class ComingSoonController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"ComingSoonController";
     using QObject::QObject;
 };

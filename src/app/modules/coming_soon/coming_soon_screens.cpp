@@ -3,11 +3,10 @@
 #include "app/modules/coming_soon/coming_soon_controller.h"
 #include "app/modules/coming_soon/coming_soon_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerComingSoonScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<ComingSoonController>());
-    AppPages::provideScreen(routes::comingSoon, [] { return new ComingSoonView; });
+    AppPages::provideScreen(routes::comingSoon, [] { return new ComingSoonView; },
+                            {ControllerKind::of<ComingSoonController>()});
 }

@@ -6,18 +6,19 @@
 #include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/permission_checker_view.h"
 
 void registerDayRegisterScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<DayRegisterController>());
-    ControllerRegistry::provide(ControllerKind::of<AddDayRegisterController>());
-    AppPages::provideScreen(routes::dayRegister, [] {
-        return new PermissionCheckerView(
-            day_register::viewPermissions, [] { return new DayRegisterView; }, true,
-            [](const QStringList &) { return DayRegisterController::canViewRegisters(); });
-    });
-    AppPages::provideScreen(routes::addDayRegister, [] { return new AddDayRegisterView; });
+    AppPages::provideScreen(
+        routes::dayRegister,
+        [] {
+            return new PermissionCheckerView(
+                day_register::viewPermissions, [] { return new DayRegisterView; }, true,
+                [](const QStringList &) { return DayRegisterController::canViewRegisters(); });
+        },
+        {ControllerKind::of<DayRegisterController>()});
+    AppPages::provideScreen(routes::addDayRegister, [] { return new AddDayRegisterView; },
+                            {ControllerKind::of<AddDayRegisterController>()});
 }

@@ -7,6 +7,5 @@ class HomeController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"HomeController";
     using QObject::QObject;
 };

@@ -3,11 +3,10 @@
 #include "app/modules/home/home_controller.h"
 #include "app/modules/home/home_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerHomeScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<HomeController>());
-    AppPages::provideScreen(routes::home, [] { return new HomeView; });
+    AppPages::provideScreen(routes::home, [] { return new HomeView; },
+                            {ControllerKind::of<HomeController>()});
 }

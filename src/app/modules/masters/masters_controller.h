@@ -7,6 +7,5 @@ class MastersController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"MastersController";
     using QObject::QObject;
 };

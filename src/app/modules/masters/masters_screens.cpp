@@ -3,11 +3,10 @@
 #include "app/modules/masters/masters_controller.h"
 #include "app/modules/masters/masters_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerMastersScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<MastersController>());
-    AppPages::provideScreen(routes::masters, [] { return new MastersView; });
+    AppPages::provideScreen(routes::masters, [] { return new MastersView; },
+                            {ControllerKind::of<MastersController>()});
 }

@@ -3,11 +3,10 @@
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerMoreScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<MoreController>());
-    AppPages::provideScreen(routes::more, [] { return new MoreView; });
+    AppPages::provideScreen(routes::more, [] { return new MoreView; },
+                            {ControllerKind::of<MoreController>()});
 }

@@ -6,7 +6,6 @@
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -14,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -61,11 +61,12 @@ QWidget *activeWindow()
 }
 
 // The passcode guard: the pad in a dialog that a click beside it does not close, as large as
-// the window on small screens, else 450 × 675.
-void showMpinPrompt(std::function<void()> onSuccess, bool isClosable)
+// the window on small screens, else 450 × 675. The answer is given once: true from the pad's
+// success, false when the dialog closes any other way.
+void showMpinPrompt(const std::function<void(bool)> &answer, bool isClosable)
 {
     auto *controller = Container::put(new MpinController);
-    controller->initData([onSuccess](const QString &) { onSuccess(); }, isClosable, false, {});
+    controller->initData([answer](const QString &) { answer(true); }, isClosable, false, {});
     QWidget *parent = activeWindow();
     auto *dialog = new MpinDialog(parent);
     dialog->closable = isClosable;
@@ -78,12 +79,15 @@ void showMpinPrompt(std::function<void()> onSuccess, bool isClosable)
         dialog->resize(parent->size());
     else
         dialog->setFixedSize(450, 675);
-    // Cancel closes the prompt; the guarded action does not run.
     QPointer<QDialog> guard(dialog);
     controller->onCancel = [guard] {
         if (guard)
             guard->done(QDialog::Rejected);
     };
+    // The pad closes its dialog just before it reports the right MPIN, so a close is taken for
+    // a refusal only once that report had its turn (a second answer is ignored).
+    QObject::connect(dialog, &QDialog::finished, qApp,
+                     [answer] { QTimer::singleShot(0, qApp, [answer] { answer(false); }); });
     dialog->open();
 }
 
@@ -92,10 +96,9 @@ void showMpinPrompt(std::function<void()> onSuccess, bool isClosable)
 void registerMpinScreens()
 {
     MpinLook::initAssets();
-    AppPages::provideScreen(routes::mpin, [] { return new MpinView; });
-    ControllerRegistry::provide(ControllerKind::of<MpinController>());
-    PageStack::provide(MpinViewWrapper::pageName,
-                       [](const QVariantList &) { return new MpinViewWrapper; });
+    AppPages::provideScreen(routes::mpin, [] { return new MpinView; },
+                            {ControllerKind::of<MpinController>()});
+    PageStack::provide(MpinViewWrapper::pageName, [] { return new MpinViewWrapper; });
     // One pad per guarded action however often the screens are registered (tests do it again).
     if (auto *session = SessionState::instance()) {
         QObject::disconnect(session, &SessionState::mpinPromptRequested, nullptr, nullptr);

@@ -1,7 +1,7 @@
 #include "app/modules/pending/accounts_controller.h"
 
 #include "app/data/api/paged.h"
-#include "app/helpers/settings_services.h"
+#include "app/data/api/services/settings_services.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>

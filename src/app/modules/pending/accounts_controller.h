@@ -1,10 +1,10 @@
 #pragma once
 
 // Stand-ins for the accounts controller and the voucher-series controller until the accounts
-// feature lands; that feature replaces this file with its own controllers of the same names.
-// Only what the location switch, the voucher-series field and the POS payments use is here: the
-// accounts stand-in announces that it was asked to reload and loads the payment accounts; the
-// voucher series are loaded.
+// feature lands; that feature replaces this file with its own controllers, providing the same
+// interfaces. Only what the location switch, the voucher-series field and the POS payments use is
+// here: the accounts stand-in announces that it was asked to reload and loads the payment accounts;
+// the voucher series are loaded.
 
 #include "app/core/rx.h"
 #include "app/data/models/multi_select_item.h"
@@ -19,8 +19,6 @@ class AccountsController
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"AccountsController";
     // Starts the payment accounts' load.
     explicit AccountsController(QObject *parent = nullptr);
 
@@ -52,8 +50,6 @@ class VoucherSeriesController
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"VoucherSeriesController";
     explicit VoucherSeriesController(QObject *parent = nullptr);
 
     RxList<VoucherSeriesModel> voucherSeries;

@@ -1,9 +1,9 @@
 #pragma once
 
 // Stand-in for the CRM board's controller until the CRM feature lands; that feature replaces
-// this file with its own controller of the same name. Only what the live updates and the custom
-// fields use is here: the observable list of the active pipeline's stages, each with its leads,
-// in board order, and the CRM settings whose lead sources the "Lead Sources" fields offer.
+// this file with its own controller, providing the same interfaces. Only what the live updates and
+// the custom fields use is here: the observable list of the active pipeline's stages, each with its
+// leads, in board order, and the CRM settings whose lead sources the "Lead Sources" fields offer.
 
 #include "app/core/rx.h"
 #include "app/data/models/business_settings.h"
@@ -18,8 +18,6 @@ class CrmLandingController
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"CrmLandingController";
     using QObject::QObject;
 
     RxList<StageModel> stages;

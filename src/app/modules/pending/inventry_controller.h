@@ -1,9 +1,9 @@
 #pragma once
 
 // Stand-in for the inventory controller until the inventory feature lands; that feature replaces
-// this file with its own controller of the same name. It holds what the shared pickers read: the
-// categories, loaded by the start-up step "Categories", and the product search results that
-// every product box using it shares.
+// this file with its own controller, providing the same interfaces. It holds what the shared
+// pickers read: the categories, loaded by the start-up step "Categories", and the product search
+// results that every product box using it shares.
 
 #include "app/core/rx.h"
 #include "app/data/models/category_model.h"
@@ -30,8 +30,6 @@ class InventryController
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"InventryController";
     static constexpr int searchPause = 250; // ms after the last keystroke
 
     explicit InventryController(QObject *parent = nullptr);

@@ -2,8 +2,12 @@
 
 #include "app/core/container.h"
 #include "app/core/event_hub.h"
+#include "app/core/provided.h"
 #include "app/data/json/codec.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/settings_getters.h"
 #include "app/helpers/socket_events.h"
+#include "app/helpers/whatsapp_bot.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
@@ -12,15 +16,17 @@
 #include "app/modules/pending/price_groups_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_page.h"
+#include "app/session/session_controllers.h"
 #include "app/session/session_events.h"
 #include "app/session/session_state.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using Phase = SessionControllers::Phase;
 
 // The accounts' location filter, their balances, the payment accounts and the voucher numbering
 // follow the current location (reloads started, not awaited).
@@ -39,41 +45,48 @@ void followLocation(const LocationSwitchedEvent &event)
         voucherSeries->getData();
 }
 
-// The bot is registered at sign-in only; before that there is no browser to end.
-QCoro::Task<bool> endLocalBot()
+// The orders list belongs to no screen yet: the live order events and the tables board share
+// the one the session made, or one made here for the rest of the login.
+OrderListSource *orderList()
 {
-    WhatsappBotController *bot = Container::find<WhatsappBotController>();
-    if (!bot)
-        co_return true;
-    co_return co_await bot->killChromiumProcess();
+    if (auto *orders = Container::find<OrdersController>())
+        return orders;
+    return Container::put(new OrdersController, {.tag = {}, .permanent = false, .session = true});
 }
 
 } // namespace
 
 void registerPendingScreens()
 {
-    ControllerRegistry::provide(ControllerKind::standInOf<AccountsController>(
-        [](QObject *controller) { static_cast<AccountsController *>(controller)->getAccounts(); }));
-    ControllerRegistry::provide(ControllerKind::standInOf<CrmLandingController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<InventryController>(
-        [](QObject *controller) { static_cast<InventryController *>(controller)->getProducts(); }));
-    ControllerRegistry::provide(ControllerKind::standInOf<PriceGroupsController>(
-        [](QObject *controller) { static_cast<PriceGroupsController *>(controller)->getData(); }));
-    ControllerRegistry::provide(ControllerKind::standInOf<OrdersController>());
-    ControllerRegistry::provide(ControllerKind::standInOf<UsersController>());
-    ControllerRegistry::provide(
-        ControllerKind::standInOf<VoucherSeriesController>([](QObject *controller) {
-            static_cast<VoucherSeriesController *>(controller)->getData();
-        }));
-    ControllerRegistry::provide(ControllerKind::standInOf<WhatsappBotController>());
+    // What a login keeps until it ends, in the order the session makes them.
+    SessionControllers::provide({.kind = ControllerKind::standInOf<InventryController>()});
+    SessionControllers::provide(
+        {.kind = ControllerKind::standInOf<AccountsController>(), .portalUsers = true});
+    SessionControllers::provide({.kind = ControllerKind::standInOf<UsersController>()});
+    SessionControllers::provide({.kind = ControllerKind::standInOf<VoucherSeriesController>()});
+    SessionControllers::provide(
+        {.kind = ControllerKind::standInOf<PriceGroupsController>(), .when = &isPriceGroupEnabled});
+    SessionControllers::provide({.kind = ControllerKind::standInOf<WhatsappBotController>(),
+                                 .phase = Phase::modules,
+                                 .when = &isLocalWhatsappBotEnabled});
+
+    provided::provideBy<ProductSearchSource, InventryController>();
+    provided::provideBy<CategoryListSource, InventryController>();
+    provided::provideBy<ProductLookupSource, InventryController>();
+    provided::provideBy<PaymentAccountListSource, AccountsController>();
+    provided::provideBy<UserListSource, UsersController>();
+    provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
+    provided::provideBy<PriceGroupListSource, PriceGroupsController>();
+    provided::provideBy<LeadSourceListSource, CrmLandingController>();
+    provided::provideBy<WhatsappBot, WhatsappBotController>();
+    provided::provide<OrderListSource>(&orderList);
 
     // Pages without a route that the side menu and the More page open by their view's name; a
     // name nobody provides is refused, so these show their name until the catalogue and the
     // accounts features provide the real pages under the same names.
     for (const QString &page :
          {u"CategoryView"_s, u"BrandsView"_s, u"CustomersSuppliersMobileView"_s}) {
-        PageStack::provide(page,
-                           [page](const QVariantList &) { return new PlaceholderPage(page); });
+        PageStack::provide(page, [page] { return new PlaceholderPage(page); });
     }
 
     // Owns this module's subscriptions; a new registration drops the earlier ones.
@@ -84,6 +97,4 @@ void registerPendingScreens()
         CollectionChangeEventHandler::onCRMStageItemEvent(event.type, event.item);
     });
     EventHub::subscribe<LocationSwitchedEvent>(subscriptions, &followLocation);
-
-    SessionState::endLocalBot = &endLocalBot;
 }

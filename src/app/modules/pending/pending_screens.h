@@ -1,8 +1,9 @@
 #pragma once
 
-// The "not built yet" module: stand-ins for the controllers that the session, the live updates
-// and the nested menu already reach by name, until their features land. Registered before every
-// screen library, so a feature that provides a controller of the same name replaces the stand-in;
-// the live-update and location-switch subscriptions go with the stand-in's file when it does.
-// Calling it again replaces the earlier subscriptions (tests do).
+// The "not built yet" module: stand-ins for the controllers whose lists other areas already read
+// (the categories, the users, the payment accounts, the orders, the WhatsApp bot), until their
+// features land. Each is provided by type: the session makes it at sign-in
+// (SessionControllers) and readers reach it through the interface it implements
+// (provided::find), never by including it, so a feature that lands replaces the stand-in by
+// providing its own controller. Calling it again replaces the earlier subscriptions (tests do).
 void registerPendingScreens();

@@ -1,8 +1,8 @@
 #pragma once
 
 // Stand-in for the price-group master's controller until the catalogue feature lands; that
-// feature replaces this file with its own controller of the same name. It holds the business's
-// price groups, loaded once when the session registers it, for the price-group picker.
+// feature replaces this file with its own controller, providing the same interfaces. It holds the
+// business's price groups, loaded once when the session registers it, for the price-group picker.
 
 #include "app/core/rx.h"
 #include "app/data/models/price_group_model.h"
@@ -16,8 +16,6 @@ class PriceGroupsController
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"PriceGroupsController";
     explicit PriceGroupsController(QObject *parent = nullptr);
 
     RxList<PriceGroupModel> priceGroups;

@@ -1,32 +1,21 @@
 #pragma once
 
 // Stand-in for the local WhatsApp bot's controller until the bot feature lands; that feature
-// replaces this file with its own controller of the same name. Only what the session
-// controller and the top bar use is here.
+// replaces this file with its own controller. It has no browser, no dialog and sends nothing.
 
-#include "app/core/rx.h"
+#include "app/helpers/whatsapp_bot.h"
 
 #include <QObject>
-#include <QString>
 
-#include <QCoroTask>
-
-class WhatsappBotController : public QObject
+class WhatsappBotController
+    : public QObject
+    , public WhatsappBot
 {
     Q_OBJECT
 public:
-    // Its name in the screens' descriptions and the controller registry.
-    static constexpr QStringView kindName = u"WhatsappBotController";
     using QObject::QObject;
 
-    // Ends the bot's browser process; true once it is gone. The stand-in has no browser.
-    virtual QCoro::Task<bool> killChromiumProcess() { co_return true; }
-    // Opens the bot's status dialog; the stand-in has none to open.
-    virtual void getWhatsappBotStatusDialog() {}
-
-    // What the top bar shows: whether the bot's WhatsApp session is up, how many sends have
-    // failed (and not succeeded since), and the messages waiting to be sent.
-    Rx<bool> isConnected{false};
-    Rx<int> failedMessageCount{0};
-    RxList<QString> messageQueue;
+    QCoro::Task<bool> killChromiumProcess() override { co_return true; }
+    void getWhatsappBotStatusDialog() override {}
+    bool sendMessage(const QString &, const QString &) override { return false; }
 };

@@ -1,11 +1,11 @@
 #include "app/modules/playground/playground_screens.h"
 
-#include "app/main_window.h"
+#include "app/core/provided.h"
 #include "app/modules/playground/controllers/playground_controller.h"
 #include "app/modules/playground/views/playground_view.h"
-#include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 
 #include <QApplication>
@@ -22,19 +22,24 @@ void connectViews(PlaygroundController *controller)
                          auto *dialog = new PlaygroundDialog(*controller, host);
                          dialog->open();
                      });
-    // The route's first argument is its name, as every pushed route's; the map follows.
     QObject::connect(controller, &PlaygroundController::registrationRequested, controller,
-                     [](const QVariantMap &arguments) {
-                         if (AppNavigator *navigator = MainWindow::topNavigator())
-                             navigator->push(u"/business-registration"_s,
-                                             QVariantList{u"/business-registration"_s, arguments});
+                     [](const QString &playgroundName) {
+                         PageStack::push(routes::businessRegistration, {playgroundName});
                      });
 }
+
+constexpr ControllerKind playgroundKind =
+    ControllerKind::withViews<PlaygroundController, &connectViews>();
 
 } // namespace
 
 void registerPlaygroundScreens()
 {
-    ControllerRegistry::provide(ControllerKind::withViews<PlaygroundController, &connectViews>());
-    AppPages::provideScreen(routes::playground, [] { return new PlaygroundView; });
+    AppPages::provideScreen(routes::playground, [] { return new PlaygroundView; },
+                            {playgroundKind});
+    // The account menu's "Switch To Playground": the dialog's state lives as long as the page
+    // that opened it.
+    provided::provide<PlaygroundEntry>([]() -> PlaygroundEntry * {
+        return static_cast<PlaygroundController *>(playgroundKind.put({}));
+    });
 }

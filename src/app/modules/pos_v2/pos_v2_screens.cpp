@@ -9,7 +9,6 @@
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
@@ -56,26 +55,26 @@ void startVisit(PosV2Controller *controller)
         QTimer::singleShot(0, [] {
             while (CustomDialogue *top = CustomDialogue::topmost())
                 top->reject();
-            if (PageStack::current() == u"/pos-v2")
+            if (PageStack::current() == routes::posV2)
                 PageStack::back();
         });
     });
     QObject::connect(controller, &PosV2Controller::dayRegisterMissing, controller, [] {
         QTimer::singleShot(0, [] {
-            if (PageStack::current() == u"/pos-v2")
+            if (PageStack::current() == routes::posV2)
                 PageStack::back();
             showOpenDayRegisterDialog();
         });
     });
-    controller->onInit(PageStack::currentArguments());
+    controller->onInit(PageStack::arguments(routes::posV2));
 }
 
 } // namespace
 
 void registerPosV2Screens()
 {
-    ControllerRegistry::provide(ControllerKind::withViews<PosV2Controller, startVisit>());
-    AppPages::provideScreen(routes::posV2, [] { return new PosV2View; });
+    AppPages::provideScreen(routes::posV2, [] { return new PosV2View; },
+                            {ControllerKind::withViews<PosV2Controller, startVisit>()});
     PaymentViewV2::setOrderModeView(
         [](PosV2Controller &controller) { return new OrderMode(controller); });
 }

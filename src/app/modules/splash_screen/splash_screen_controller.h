@@ -9,7 +9,6 @@ class SplashScreenController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"SplashScreenController";
     using QObject::QObject;
 
     static constexpr int forwardDelayMs = 2000;

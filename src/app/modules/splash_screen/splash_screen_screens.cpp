@@ -3,11 +3,10 @@
 #include "app/modules/splash_screen/splash_screen_controller.h"
 #include "app/modules/splash_screen/splash_screen_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerSplashScreenScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<SplashScreenController>());
-    AppPages::provideScreen(routes::splashScreen, [] { return new SplashScreenView; });
+    AppPages::provideScreen(routes::splashScreen, [] { return new SplashScreenView; },
+                            {ControllerKind::of<SplashScreenController>()});
 }

@@ -2,7 +2,6 @@
 
 #include "app/core/container.h"
 #include "app/modules/splash_screen/splash_screen_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/theme/theme_data.h"
 #include "app/widgets/app_assets.h"
 
@@ -50,10 +49,10 @@ void SplashScreenView::showEvent(QShowEvent *event)
         return;
     m_started = true;
     m_bounce->start();
-    if (!Container::isRegistered<SplashScreenController>())
-        ControllerRegistry::lazyPut(u"SplashScreenController"_s);
-    if (auto *controller = Container::find<SplashScreenController>())
-        controller->onReady();
+    auto *controller = Container::find<SplashScreenController>();
+    if (!controller)
+        controller = Container::put(new SplashScreenController);
+    controller->onReady();
 }
 
 void SplashScreenView::paintEvent(QPaintEvent *event)

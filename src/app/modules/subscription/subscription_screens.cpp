@@ -1,11 +1,12 @@
 #include "app/modules/subscription/subscription_screens.h"
 
+#include "app/core/provided.h"
+#include "app/helpers/feature_acts.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
 #include "app/modules/subscription/views/subscription_view.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/modules/subscription/widgets/switch_dialogs.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/confirmation_helper.h"
@@ -33,10 +34,23 @@ void connectViews(SubscriptionController *controller)
                      });
 }
 
+constexpr ControllerKind subscriptionKind =
+    ControllerKind::withViews<SubscriptionController, &connectViews>();
+
 } // namespace
+
+// The switch dialogs hold the business's and the year's lists: the session's end takes them
+// with it, so the next login never offers the previous one's.
+SubscriptionController *subscriptionController(bool session)
+{
+    return static_cast<SubscriptionController *>(
+        subscriptionKind.put({.tag = {}, .permanent = false, .session = session}));
+}
 
 void registerSubscriptionScreens()
 {
-    ControllerRegistry::provide(ControllerKind::withViews<SubscriptionController, &connectViews>());
-    AppPages::provideScreen(routes::subscription, [] { return new SubscriptionView; });
+    AppPages::provideScreen(routes::subscription, [] { return new SubscriptionView; },
+                            {subscriptionKind});
+    provided::provide<BusinessSwitching>(
+        []() -> BusinessSwitching * { return subscriptionController(); });
 }

@@ -3,7 +3,6 @@
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/table_management/views/table_management_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
@@ -20,10 +19,12 @@ bool tableManagementGrant(const QStringList &permissions)
 
 void registerTableManagementScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<TableManagementController>());
     // An empty list of rights: administrators only.
-    AppPages::provideScreen(routes::tableManagement, [] {
-        return new PermissionCheckerView(
-            {}, [] { return new TableManagementView; }, true, &tableManagementGrant);
-    });
+    AppPages::provideScreen(routes::tableManagement,
+                            [] {
+                                return new PermissionCheckerView(
+                                    {}, [] { return new TableManagementView; }, true,
+                                    &tableManagementGrant);
+                            },
+                            {ControllerKind::of<TableManagementController>()});
 }

@@ -5,7 +5,6 @@
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/modules/tables/views/tables_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
@@ -24,11 +23,13 @@ using namespace Qt::StringLiterals;
 
 void registerTablesScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<TablesController>());
-    AppPages::provideScreen(routes::tables, [] {
-        return new PermissionCheckerView(
-            {u"View Tables"_s}, [] { return new TablesView; }, true, &tablesGrant);
-    });
+    AppPages::provideScreen(routes::tables,
+                            [] {
+                                return new PermissionCheckerView(
+                                    {u"View Tables"_s}, [] { return new TablesView; }, true,
+                                    &tablesGrant);
+                            },
+                            {ControllerKind::of<TablesController>()});
 
     // Owns this module's subscription; a new registration drops the earlier one.
     static QObject *subscriptions = nullptr;

@@ -8,7 +8,6 @@ class TestingController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"TestingController";
     using QObject::QObject;
 
     // The WhatsApp number the test message goes to: ORVANE_TEST_RECIPIENT_PHONE of the

@@ -3,11 +3,10 @@
 #include "app/modules/testing/testing_controller.h"
 #include "app/modules/testing/testing_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
 
 void registerTestingScreens()
 {
-    ControllerRegistry::provide(ControllerKind::of<TestingController>());
-    AppPages::provideScreen(routes::testing, [] { return new TestingView; });
+    AppPages::provideScreen(routes::testing, [] { return new TestingView; },
+                            {ControllerKind::of<TestingController>()});
 }

@@ -1,4 +1,4 @@
-#include "app/helpers/pos_services.h"
+#include "app/data/api/services/pos_services.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 

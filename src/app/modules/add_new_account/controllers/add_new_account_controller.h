@@ -20,8 +20,6 @@ class AddNewAccountController
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"AddNewAccountController";
-
     explicit AddNewAccountController(QObject *parent = nullptr);
 
     Rx<bool> isLoading{false};

@@ -5,6 +5,7 @@
 #include "app/data/api/services/table_services.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
 
@@ -13,11 +14,11 @@
 using namespace Qt::StringLiterals;
 
 AddTableController::AddTableController(QObject *parent)
-    : AddTableController(PageStack::currentArguments(), true, parent)
+    : AddTableController(PageStack::arguments(routes::addTable), true, parent)
 {}
 
-AddTableController::AddTableController(const QVariantList &arguments, bool loadGroups,
-                                       QObject *parent)
+AddTableController::AddTableController(const std::optional<route_args::AddTable> &arguments,
+                                       bool loadGroups, QObject *parent)
     : QObject(parent)
 {
     chairs.setRequired(true);
@@ -32,21 +33,16 @@ AddTableController::AddTableController(const QVariantList &arguments, bool loadG
     });
 }
 
-void AddTableController::onInit(const QVariantList &arguments)
+void AddTableController::onInit(const std::optional<route_args::AddTable> &arguments)
 {
-    if (arguments.isEmpty())
+    if (!arguments)
         return;
-    isEdit = arguments.value(0).typeId() == QMetaType::Bool && arguments.value(0).toBool();
-    if (isEdit() && arguments.value(1).canConvert<TableModel>()) {
-        const TableModel record = arguments.value(1).value<TableModel>();
-        table = record;
-        form.load(record);
-        parentGroup.load(record.parentGroup ? record.parentGroup->id.value_or(QString())
-                                            : QString());
-        chairs.load(record.chairs ? QString::number(*record.chairs) : QString());
-    }
-    if (arguments.value(2).canConvert<std::function<void()>>())
-        onSaved = arguments.value(2).value<std::function<void()>>();
+    isEdit = true;
+    const TableModel &record = arguments->table;
+    table = record;
+    form.load(record);
+    parentGroup.load(record.parentGroup ? record.parentGroup->id.value_or(QString()) : QString());
+    chairs.load(record.chairs ? QString::number(*record.chairs) : QString());
 }
 
 QString AddTableController::title() const
@@ -105,15 +101,11 @@ QCoro::Task<bool> AddTableController::save()
                                   : co_await TableServices::createTable(*record);
     if (!sent || !*sent)
         co_return false;
-    // What runs after the form is gone is taken before it goes.
-    const std::function<void()> after = self ? onSaved : std::function<void()>();
-    PageStack::back();
+    PageStack::finish(true);
     snackbarV2(AlertType::success, u"Success"_s);
     if (Container::isRegistered<TablesController>())
         QCoro::connect(Container::find<TablesController>()->getTables(),
                        Container::find<TablesController>(), [] {});
-    if (after)
-        after();
     co_return true;
 }
 

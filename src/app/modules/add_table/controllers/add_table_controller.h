@@ -4,33 +4,31 @@
 #include "app/core/rx.h"
 #include "app/data/json/record_form.h"
 #include "app/data/models/table_model.h"
+#include "app/routes/route_arguments.h"
 
 #include <QObject>
 #include <QStringView>
-#include <QVariantList>
 
 #include <QCoroTask>
 
-#include <functional>
+#include <optional>
 
 // "/add-table": one table's name, group and number of chairs, added or edited. Opened with no
-// arguments (a new table) or with [edit, the table, the action to run after a save]. Holds no
-// widgets: the form is built from its fields.
+// arguments (a new table) or with the table to edit; a save finishes the page with true, for
+// whoever pushed it for a result. Holds no widgets: the form is built from its fields.
 class AddTableController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"AddTableController";
-
     // Reads the route's arguments from the page stack and loads the groups.
     explicit AddTableController(QObject *parent = nullptr);
-    AddTableController(const QVariantList &arguments, bool loadGroups, QObject *parent);
+    AddTableController(const std::optional<route_args::AddTable> &arguments, bool loadGroups,
+                       QObject *parent);
 
     Rx<bool> isEdit{false};
     Rx<bool> isLoading{false};
     RxList<TableGroupModel> tableGroups;
     Rx<TableModel> table;
-    std::function<void()> onSaved;
 
     TextField name{QStringLiteral("Name"), rule::hint(QStringLiteral("Table Name"))};
     // The chosen group's id; empty is none.
@@ -42,7 +40,7 @@ public:
                      rule::hint(QStringLiteral("Total No Of Chairs In The Table"))};
     RecordForm<TableModel> form{{name, &TableModel::name}, parentGroup, chairs};
 
-    void onInit(const QVariantList &arguments);
+    void onInit(const std::optional<route_args::AddTable> &arguments);
     // "Edit Table", or "Add New Table".
     QString title() const;
     QCoro::Task<> getTableGroups();
@@ -51,8 +49,8 @@ public:
     // typed, "Rectangle", the chairs and a group holding only the chosen id. Nothing when the
     // chairs are missing or no whole number (the user is told which).
     std::optional<TableModel> tableToSave() const;
-    // Sends it; on success goes back, says "Success", reloads the tables board when it is open
-    // and runs onSaved. True when the server took it.
+    // Sends it; on success finishes the page with true, says "Success" and reloads the tables
+    // board when it is open. True when the server took it.
     QCoro::Task<bool> save();
     QCoro::Task<> saveHandler();
 };

@@ -15,6 +15,7 @@
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
 #include "app/modules/subscription/models/user_device_model.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/userstate_controller.h"
 #include "app/utils/log.h"
 #include "app/widgets/responsive_widget.h"
@@ -110,9 +111,9 @@ void commit(UserstateController *session, VerifiedSignIn in, const QString &type
 
 // Replacing the stack closes "/auth"; this controller is deleted only after the current event, so
 // the handler that navigates finishes first.
-void replaceStack(const QString &page, const QVariantList &arguments = {}, bool mpinGate = false)
+void replaceStack(QStringView page, bool mpinGate = false)
 {
-    PageStack::replaceAll(page, arguments);
+    PageStack::replaceAll(page);
     if (!mpinGate)
         return;
     const auto closeGate = [] {
@@ -288,7 +289,7 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
                 const UserDeviceModel device = UserDeviceModel::fromJson(data->get_object());
                 if (device.isBlacklisted == true || device.isWhitelisted == false) {
                     busy.keep();
-                    replaceStack(devicePage, QVariantList{QVariant::fromValue(device)});
+                    PageStack::replaceAll(devicePage, device);
                     co_return CheckResult::devicePage;
                 }
             }
@@ -316,16 +317,16 @@ QCoro::Task<AuthController::CheckResult> AuthController::checkLogin(bool loginCh
         if (!user.isProfileCompleted.value_or(false) &&
             (!user.business || user.business->isEmpty())) {
             busy.keep();
-            replaceStack(u"/business-registration"_s);
+            replaceStack(routes::businessRegistration);
             co_return CheckResult::signedIn;
         }
         StartupHelper::handleLoading(type);
         userState->initialServices(userState->token());
         if (type == Services::hrmUserType) {
-            replaceStack(u"/hrm-myportal-landing"_s);
+            replaceStack(routes::hrmMyportalLanding);
         } else {
             const bool mpin = userState->userSettings().security.isMPINEnabled.value_or(false);
-            replaceStack(u"/layout"_s, {}, mpin);
+            replaceStack(routes::layout, mpin);
         }
         busy.keep();
         co_return CheckResult::signedIn;

@@ -5,6 +5,7 @@
 #include "app/data/models/business_model.h"
 #include "app/data/models/session_model.h"
 #include "app/data/models/user_model.h"
+#include "app/routes/route.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +16,8 @@
 #include <boost/json/object.hpp>
 
 #include <memory>
+
+struct UserDeviceModel;
 
 class DeviceInfo;
 class QWidget;
@@ -33,7 +36,6 @@ class AuthController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"AuthController";
     // Where a sign-in check left the user.
     enum class CheckResult {
         stayed,     // on the saved-sessions page (no key, no reply, refusal, failure)
@@ -45,7 +47,8 @@ public:
 
     static inline const QString loginViewPage = QStringLiteral("LoginView");
     static inline const QString verifyOtpViewPage = QStringLiteral("VerifyOtpView");
-    static inline const QString devicePage = QStringLiteral("DeviceUnauthorisedView");
+    // The refused device's page, opened with its record.
+    static constexpr Route<UserDeviceModel> devicePage{u"DeviceUnauthorisedView"};
     static constexpr int otpLength = 6;
     static constexpr int otpCountdownStart = 30;
 

@@ -11,6 +11,7 @@
 #include "app/data/models/user_model.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/utils/constants.h"
 #include "app/utils/log.h"
@@ -47,11 +48,11 @@ std::optional<qint64> phoneNumber(QString typed)
 } // namespace
 
 BusinessRegistrationController::BusinessRegistrationController(QObject *parent)
-    : BusinessRegistrationController(PageStack::currentArguments(), parent)
+    : BusinessRegistrationController(PageStack::arguments(routes::businessRegistration), parent)
 {}
 
-BusinessRegistrationController::BusinessRegistrationController(const QVariantList &arguments,
-                                                               QObject *parent)
+BusinessRegistrationController::BusinessRegistrationController(
+    const std::optional<route_args::BusinessRegistration> &arguments, QObject *parent)
     : QObject(parent)
 {
     // Spaces alone count as empty here, as the registration always did.
@@ -86,25 +87,19 @@ QString BusinessRegistrationController::taxTitle(const CurrencyModel &currency, 
     return u"VAT No"_s;
 }
 
-void BusinessRegistrationController::onInit(const QVariantList &arguments)
+void BusinessRegistrationController::onInit(
+    const std::optional<route_args::BusinessRegistration> &arguments)
 {
     QCoro::connect(getData(), this, [] {});
 
-    // The playground dialog passes a map; any element of the list may carry it.
-    for (const QVariant &argument : arguments) {
-        if (argument.typeId() != QMetaType::QVariantMap)
-            continue;
-        const QVariantMap map = argument.toMap();
-        const QVariant mode = map.value(u"playgroundMode"_s);
-        const QString name = map.value(u"playgroundName"_s).toString();
-        if (mode.typeId() == QMetaType::Bool && mode.toBool() && !name.isEmpty()) {
-            const SessionState *session = SessionState::instance();
-            Playground p;
-            p.isForPlayground = true;
-            p.parentBusiness = session ? session->business().id : std::nullopt;
-            p.name = name;
-            playground = p;
-        }
+    // The playground dialog names the playground to make under the current business.
+    if (arguments && !arguments->playgroundName.isEmpty()) {
+        const SessionState *session = SessionState::instance();
+        Playground p;
+        p.isForPlayground = true;
+        p.parentBusiness = session ? session->business().id : std::nullopt;
+        p.name = arguments->playgroundName;
+        playground = p;
     }
 
     if (const SessionState *session = SessionState::instance()) {

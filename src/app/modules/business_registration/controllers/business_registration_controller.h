@@ -9,12 +9,12 @@
 #include "app/data/models/currency_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/user_model.h"
+#include "app/routes/route_arguments.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -26,10 +26,10 @@ class BusinessRegistrationController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"BusinessRegistrationController";
     // Reads the route's arguments from the page stack.
     explicit BusinessRegistrationController(QObject *parent = nullptr);
-    BusinessRegistrationController(const QVariantList &arguments, QObject *parent);
+    BusinessRegistrationController(const std::optional<route_args::BusinessRegistration> &arguments,
+                                   QObject *parent);
 
     Rx<bool> isLoading{false};
     Rx<Playground> playground;
@@ -76,7 +76,7 @@ public:
     // "GST No" (large) or "GSTIN" (small) for the Indian rupee, "VAT No" otherwise.
     static QString taxTitle(const CurrencyModel &currency, bool smallScreen);
 
-    void onInit(const QVariantList &arguments);
+    void onInit(const std::optional<route_args::BusinessRegistration> &arguments);
     QCoro::Task<void> getData();
     // Puts the name of the country with this region code into the country field, when the
     // built-in list has one.

@@ -1,8 +1,8 @@
 #include "app/modules/business_registration/views/business_registration_view.h"
 
+#include "app/core/container.h"
 #include "app/helpers/account_button.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/constants.h"
@@ -274,13 +274,9 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget *parent)
     setObjectName(u"businessRegistrationView"_s);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *controller = qobject_cast<BusinessRegistrationController *>(
-        ControllerRegistry::find(u"BusinessRegistrationController"_s));
+    auto *controller = Container::find<BusinessRegistrationController>();
     if (!controller)
-        controller = qobject_cast<BusinessRegistrationController *>(
-            ControllerRegistry::put(u"BusinessRegistrationController"_s));
-    if (!controller)
-        return;
+        controller = Container::put(new BusinessRegistrationController);
     QPointer<BusinessRegistrationController> guard(controller);
     layout->addWidget(new ResponsiveWidget(
         [guard]() -> QWidget * {

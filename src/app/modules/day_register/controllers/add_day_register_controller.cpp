@@ -1,9 +1,8 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 
 #include "app/core/busy_guard.h"
-#include "app/data/api/failure_toast.h"
-#include "app/helpers/pos_services.h"
-#include "app/helpers/route_arguments_helper.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/helpers/guarded_action.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/snackbar.h"
@@ -11,30 +10,22 @@
 #include <QPointer>
 
 AddDayRegisterController::AddDayRegisterController(QObject *parent)
-    : AddDayRegisterController(PageStack::currentArguments(), parent)
+    : AddDayRegisterController(PageStack::arguments(routes::addDayRegister), parent)
 {}
 
-AddDayRegisterController::AddDayRegisterController(const QVariantList &arguments, QObject *parent)
+AddDayRegisterController::AddDayRegisterController(
+    const std::optional<route_args::AddDayRegister> &arguments, QObject *parent)
     : QObject(parent)
 {
     onInit(arguments);
 }
 
-QVariantList AddDayRegisterController::routeArguments(const DayRegisterModel &record)
+void AddDayRegisterController::onInit(const std::optional<route_args::AddDayRegister> &arguments)
 {
-    return {routes::addDayRegister.toString(), true, QVariant::fromValue(record)};
-}
-
-void AddDayRegisterController::onInit(const QVariantList &arguments)
-{
-    if (!verifyArgumentsHandler(routes::addDayRegister.toString(), arguments) ||
-        arguments.size() < 3)
+    if (!arguments)
         return;
-    const QVariant &edit = arguments.at(1);
-    isEdit = edit.typeId() == QMetaType::Bool && edit.toBool();
-    if (!isEdit() || !arguments.at(2).canConvert<DayRegisterModel>())
-        return;
-    DayRegisterModel record = arguments.at(2).value<DayRegisterModel>();
+    isEdit = true;
+    DayRegisterModel record = arguments->dayRegister;
     dayRegister = record;
     // A balance shows only beside its date: an unclosed register opens with both closing
     // fields empty.
@@ -60,12 +51,12 @@ QCoro::Task<bool> AddDayRegisterController::save()
     record = form.store(std::move(record));
     QPointer self(this);
     BusyGuard busy(isLoading);
-    const bool sent = bool(api::failureToast(co_await PosServices::updateDayRegister(record)));
-    if (!self || !sent)
-        co_return sent;
-    PageStack::back();
-    snackbarV2(AlertType::success, day_register::updated.toString());
-    co_return true;
+    const auto update = [record] { return PosServices::updateDayRegister(record); };
+    const bool sent =
+        (co_await guardedAction({}, update, day_register::updated.toString())).has_value();
+    if (self && sent)
+        PageStack::back();
+    co_return sent;
 }
 
 QCoro::Task<> AddDayRegisterController::saveHandler()

@@ -5,10 +5,10 @@
 #include "app/data/json/record_form.h"
 #include "app/data/models/day_register_model.h"
 #include "app/modules/day_register/day_register_constants.h"
+#include "app/routes/route_arguments.h"
 
 #include <QObject>
 #include <QStringView>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -18,14 +18,10 @@ class AddDayRegisterController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"AddDayRegisterController";
-
     // Reads the route's arguments from the page stack.
     explicit AddDayRegisterController(QObject *parent = nullptr);
-    AddDayRegisterController(const QVariantList &arguments, QObject *parent);
-
-    // The arguments that open the form on `record`: the route's name, true, the register.
-    static QVariantList routeArguments(const DayRegisterModel &record);
+    AddDayRegisterController(const std::optional<route_args::AddDayRegister> &arguments,
+                             QObject *parent);
 
     Rx<bool> isEdit{false};
     Rx<bool> isLoading{false};
@@ -49,7 +45,7 @@ public:
                                       {closingDate, &DayRegisterModel::endDate},
                                       {closingBalance, &DayRegisterModel::closingBalance}};
 
-    void onInit(const QVariantList &arguments);
+    void onInit(const std::optional<route_args::AddDayRegister> &arguments);
     // "Edit Day Register", or "Add New Register" when no register was passed.
     QString title() const;
 

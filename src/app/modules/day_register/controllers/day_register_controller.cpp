@@ -4,7 +4,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/data/api/failure_toast.h"
-#include "app/helpers/pos_services.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/modules/day_register/day_register_constants.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -177,7 +177,7 @@ QCoro::Task<> DayRegisterController::resetHandler()
 
 void DayRegisterController::editHandler(const DayRegisterModel &record)
 {
-    PageStack::push(routes::addDayRegister, AddDayRegisterController::routeArguments(record));
+    PageStack::push(routes::addDayRegister, {record});
 }
 
 QCoro::Task<> DayRegisterController::openRegister()

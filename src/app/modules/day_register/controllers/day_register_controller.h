@@ -18,8 +18,6 @@ class DayRegisterController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"DayRegisterController";
-
     explicit DayRegisterController(QObject *parent = nullptr);
 
     Rx<bool> isLoading{false};

@@ -12,7 +12,6 @@ class LayoutController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"LayoutController";
     explicit LayoutController(QObject *parent = nullptr);
 
     // Starts the pulse; the constructor runs it, as the container's init step would.

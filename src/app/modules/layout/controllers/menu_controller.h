@@ -8,6 +8,5 @@ class MenuController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"MenuController";
     using QObject::QObject;
 };

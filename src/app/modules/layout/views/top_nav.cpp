@@ -1,15 +1,14 @@
 #include "app/modules/layout/views/top_nav.h"
 
-#include "app/routes/placeholder_controller.h"
-
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/helpers/account_button.h"
+#include "app/helpers/feature_acts.h"
 #include "app/helpers/layout_support.h"
 #include "app/modules/layout/widgets/whatsapp_status_button.h"
-#include "app/routes/controller_registry.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/theme/screen_size.h"
@@ -164,21 +163,16 @@ void openSettings()
 // says so instead of doing nothing.
 void showHrmQr()
 {
-    const QString name = u"HrmLandingController"_s;
-    if (!ControllerRegistry::isRegistered(name))
-        ControllerRegistry::lazyPut(name);
-    QObject *controller = ControllerRegistry::find(name);
-    if (!controller || qobject_cast<PlaceholderController *>(controller) ||
-        !layout_support::callControllerHandler(name, "getQrCodeHandler")) {
+    if (auto *qr = provided::find<AttendanceQr>())
+        qr->getQrCodeHandler();
+    else
         snackbarV2(AlertType::info, u"The attendance QR is not available yet"_s);
-    }
 }
 
-// The POS screens start from a fresh controller: a registered one is removed first.
-void openFreshPos(const QString &controller, const QString &route)
+// The POS screens start from fresh controllers: registered ones are removed first.
+void openFreshPos(QStringView route)
 {
-    if (ControllerRegistry::isRegistered(controller))
-        ControllerRegistry::remove(controller);
+    AppPages::removeControllersOf(route);
     PageStack::push(route);
 }
 
@@ -228,9 +222,9 @@ AppBarLargeScreen::AppBarLargeScreen(bool withMenuButton, ScaffoldKey *scaffoldK
     items.append(new AppBarButton(
         u"Projects"_s, u"projects"_s, [] { PageStack::push(routes::projectLanding); }, {}, this));
     items.append(new AppBarButton(
-        u"Sale"_s, u"shop"_s, [] { openFreshPos(u"PosController"_s, u"/pos"_s); }, {}, this));
+        u"Sale"_s, u"shop"_s, [] { openFreshPos(routes::pos); }, {}, this));
     items.append(new AppBarButton(
-        u"POS"_s, u"shop"_s, [] { openFreshPos(u"PosV2Controller"_s, u"/pos-v2"_s); }, {}, this));
+        u"POS"_s, u"shop"_s, [] { openFreshPos(routes::posV2); }, {}, this));
     if (localWhatsappBotEnabled())
         items.append(new WhatsappStatusButton(true, this));
     auto *settings = new AppbarIconButton(u"settings"_s, openSettings, this);

@@ -1,7 +1,7 @@
 #include "app/modules/layout/widgets/whatsapp_status_button.h"
 
-#include "app/core/container.h"
-#include "app/modules/pending/whatsapp_bot_controller.h"
+#include "app/core/provided.h"
+#include "app/helpers/whatsapp_bot.h"
 #include "app/theme/theme_helper.h"
 
 using namespace Qt::StringLiterals;
@@ -10,7 +10,7 @@ WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
     : AppbarIconButton(
           u"whatsapp_icon"_s,
           [] {
-              if (auto *bot = Container::find<WhatsappBotController>())
+              if (auto *bot = provided::find<WhatsappBot>())
                   bot->getWhatsappBotStatusDialog();
           },
           parent)
@@ -18,7 +18,7 @@ WhatsappStatusButton::WhatsappStatusButton(bool largeBar, QWidget *parent)
 {
     setObjectName(u"whatsappStatus"_s);
     setAccessibleName(u"WhatsApp"_s);
-    if (auto *bot = Container::find<WhatsappBotController>())
+    if (auto *bot = provided::find<WhatsappBot>())
         rx::observe(this, {&bot->isConnected, &bot->failedMessageCount, &bot->messageQueue},
                     &WhatsappStatusButton::refresh);
     refresh();
@@ -36,7 +36,7 @@ QColor WhatsappStatusButton::borderColorFor(bool largeBar, bool connected, int f
 
 void WhatsappStatusButton::refresh()
 {
-    const auto *bot = Container::find<WhatsappBotController>();
+    const auto *bot = provided::find<WhatsappBot>();
     const bool connected = bot && bot->isConnected();
     setBorderColor(borderColorFor(m_large, connected, bot ? bot->failedMessageCount() : 0));
     setCount(m_large && bot ? int(bot->messageQueue.size()) : 0);

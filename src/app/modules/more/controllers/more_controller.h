@@ -11,7 +11,6 @@ class MoreController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"MoreController";
     explicit MoreController(QObject *parent = nullptr);
 
     QList<MoreListModel> sections;

@@ -2,7 +2,6 @@
 
 #include "app/core/container.h"
 #include "app/modules/more/controllers/more_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -22,10 +21,9 @@ namespace {
 
 MoreController *controller()
 {
-    if (!Container::isRegistered<MoreController>())
-        ControllerRegistry::lazyPut(u"MoreController"_s);
+    // The route's binding registered it; shown from the menu (or in a bare test) the page makes
+    // its own.
     MoreController *found = Container::find<MoreController>();
-    // Without the screen library's registration (a bare test) the page still has its list.
     return found ? found : Container::put(new MoreController);
 }
 

@@ -23,7 +23,6 @@ class MpinController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"MpinController";
     static constexpr int pinLength = 4;
     static constexpr int maxWrongAttempts = 5;
 

@@ -1,7 +1,7 @@
 #include "app/modules/mpin/helpers/session_actions.h"
 
-#include "app/core/container.h"
-#include "app/routes/controller_registry.h"
+#include "app/core/provided.h"
+#include "app/helpers/feature_acts.h"
 #include "app/session/session_state.h"
 #include "app/utils/log.h"
 
@@ -17,8 +17,8 @@ void SessionActions::logout(bool keepSession)
 
 void SessionActions::switchBusiness()
 {
-    QObject *subscription = ControllerRegistry::put(u"SubscriptionController"_s);
-    if (!subscription ||
-        !QMetaObject::invokeMethod(subscription, "switchToBusinessDialog", Qt::DirectConnection))
+    if (auto *switching = provided::find<BusinessSwitching>())
+        switching->switchToBusinessDialog();
+    else
         writeLog(u"[WARNING] The business switch is not available"_s);
 }

@@ -1,13 +1,14 @@
 #include "app/modules/mpin/widgets/account_menu_button.h"
 
 #include "app/core/container.h"
-#include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/modules/mpin/helpers/session_actions.h"
 #include "app/modules/mpin/mpin_constants.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/svg_picture.h"
 
 #include <QHBoxLayout>
@@ -40,7 +41,9 @@ void AccountMenuButton::refreshEntries()
             QCoro::connect(session->toggleDarkMode(), session, [](bool) {});
     });
     m_menu->addAction(u"Switch Business"_s, this, [] { SessionActions::switchBusiness(); });
-    m_menu->addAction(u"Logout"_s, this, [this] { LogoutQuestionDialog::askAndLogout(window()); });
+    m_menu->addAction(u"Logout"_s, this, [this] {
+        AccountLogoutView::ask(window(), ResponsiveWidget::isSmallScreen(window()));
+    });
 }
 
 void AccountMenuButton::openMenu()

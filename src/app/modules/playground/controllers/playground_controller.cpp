@@ -1,9 +1,9 @@
 #include "app/modules/playground/controllers/playground_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/data/api/services/settings_services.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/business_switch_helper.h"
-#include "app/helpers/settings_services.h"
 #include "app/widgets/snackbar.h"
 
 #include <QCoreApplication>
@@ -72,12 +72,7 @@ QCoro::Task<void> PlaygroundController::switchHandler(std::function<void()> clos
     }
 }
 
-QVariantMap PlaygroundController::registrationArguments() const
-{
-    return {{u"playgroundName"_s, nameController()}, {u"playgroundMode"_s, true}};
-}
-
 void PlaygroundController::openRegistration()
 {
-    Q_EMIT registrationRequested(registrationArguments());
+    Q_EMIT registrationRequested(nameController());
 }

@@ -2,10 +2,10 @@
 
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
+#include "app/helpers/feature_acts.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include <QCoroTask>
 
@@ -17,11 +17,12 @@ class QWidget;
 // the session switches to it; an unknown name leads to registering a new playground under the
 // current business. The controller holds no widgets: it asks for its dialog and for the
 // registration with signals, which the module connects to its views (playground_screens.cpp).
-class PlaygroundController : public QObject
+class PlaygroundController
+    : public QObject
+    , public PlaygroundEntry
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"PlaygroundController";
     explicit PlaygroundController(QObject *parent = nullptr);
 
     TextField nameController{QString()};
@@ -30,19 +31,18 @@ public:
     Rx<bool> isSignUpRequired{false};
 
     // Resets the dialog's state and opens it.
-    Q_INVOKABLE void initHandler(QWidget *context = nullptr);
+    void initHandler(QWidget *context = nullptr) override;
     void showDialog(QWidget *context);
     // Looks the entered name up and switches; `closeDialog` closes the dialog when the lookup
     // only warns (the current business).
     QCoro::Task<void> switchHandler(std::function<void()> closeDialog = {});
     // The "create a new one?" link: the registration in playground mode with the typed name.
-    QVariantMap registrationArguments() const;
     void openRegistration();
 
 Q_SIGNALS:
     void lookupFinished();
     // The playground dialog is to be shown over `context`'s window (the active one when null).
     void dialogRequested(QWidget *context);
-    // The dialog has closed; the registration is to be opened with these route arguments.
-    void registrationRequested(const QVariantMap &arguments);
+    // The dialog has closed; the registration is to be opened for a playground of this name.
+    void registrationRequested(const QString &playgroundName);
 };

@@ -2,18 +2,17 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/order_services.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/helpers/kot_printing.h"
 #include "app/helpers/pos_helpers.h"
-#include "app/helpers/pos_services.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
-#include "app/modules/pending/draft_sales_controller.h"
-#include "app/modules/pending/sales_controller.h"
+#include "app/helpers/sale_events.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
 
 #include <QCoreApplication>
@@ -168,12 +167,8 @@ PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
     AfterSave hooks;
     hooks.printInvoice = [](const SaleModel &sale) {
         // The long-lived print controller, made here when the session has not made it yet.
-        const QString name = PrintInvoiceControllerV2::kindName.toString();
-        QObject *found = ControllerRegistry::find(name);
-        if (!found)
-            found = ControllerRegistry::put(name, true);
-        if (auto *printer = qobject_cast<PrintInvoiceControllerV2 *>(found))
-            QCoro::connect(printer->printInvoice(sale), printer, [](bool) {});
+        PrintInvoiceControllerV2 *printer = printInvoiceController();
+        QCoro::connect(printer->printInvoice(sale), printer, [](bool) {});
     };
     hooks.printKot = [](const OrderModel &order) { KotPrinting::print(order); };
     hooks.showPrintDialogue = [](const SaleModel &draft) { PosHelpers::showPrintDialogue(draft); };
@@ -460,18 +455,8 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return false;
     }
 
-    SalesController *sales = Container::find<SalesController>();
+    EventHub::publish(SaleSavedEvent{*saved, editing});
     if (editing) {
-        if (sales) {
-            sales->sales.update([&](QList<SaleModel> &list) {
-                for (SaleModel &entry : list) {
-                    if (entry.id && entry.id == saved->id) {
-                        entry = *saved;
-                        break;
-                    }
-                }
-            });
-        }
         resetHandler();
         // The print runs on its own; the screen already left, so its end moves nothing.
         if (isPrintRequired && afterSave.printInvoice)
@@ -482,8 +467,6 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return true;
     }
 
-    if (sales)
-        sales->sales.update([&](QList<SaleModel> &list) { list.prepend(*saved); });
     if (isPrintRequired && afterSave.printInvoice)
         afterSave.printInvoice(*saved);
     if (const auto &customer = saved->customer;
@@ -541,14 +524,8 @@ QCoro::Task<> PosV2Controller::draftHandler()
     busy.release();
 
     resetHandler();
-    if (auto *drafts = Container::find<DraftSalesController>()) {
-        drafts->sales.update([&](QList<SaleModel> &list) {
-            list.removeIf([&](const SaleModel &entry) {
-                return !replaced.isEmpty() && entry.id == replaced && draftId != replaced;
-            });
-            list.prepend(*saved);
-        });
-    }
+    // A draft whose deletion failed is still on the server, and so still in the list.
+    EventHub::publish(DraftSavedEvent{*saved, draftId == replaced ? QString() : replaced});
     tell(u"Sale has been drafted successfully"_s);
     // The screen's end ends this controller: what comes after it uses nothing of it.
     const auto showPrintDialogue = afterSave.showPrintDialogue;

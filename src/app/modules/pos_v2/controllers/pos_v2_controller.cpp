@@ -4,12 +4,15 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/helpers/guarded_action.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
-#include "app/routes/controller_registry.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
 #include "app/utils/formatting.h"
@@ -60,7 +63,6 @@ AccountModel accountWithId(const QString &id)
     return account;
 }
 
-const QString inventoryName = QStringLiteral("InventryController");
 const QString customerTypes = QStringLiteral("sundry-debtors,sundry-creditors");
 
 bool hasId(const AccountModel &account)
@@ -547,7 +549,7 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
         error(QStringLiteral("Product Not Found"));
         co_return false;
     }
-    ProductLookupSource *inventory = picker_sources::find<ProductLookupSource>(inventoryName);
+    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
     if (!inventory) {
         error(QStringLiteral("Product Not Found"));
         co_return false;
@@ -946,11 +948,9 @@ QCoro::Task<> PosV2Controller::saveStep1Handler()
 
 QCoro::Task<> PosV2Controller::saveStep2Handler()
 {
-    const SessionState *session = SessionState::instance();
-    if (!session || !session->handlePermissionCheck({QStringLiteral("Add Sale")})) {
-        error(QStringLiteral("You Are Not Authorized For This"));
+    QPointer self(this);
+    if (!co_await guarded::allowed({.permission = QStringLiteral("Add Sale")}) || !self)
         co_return;
-    }
     if (!hasId(selectedCustomer())) {
         const bool hasDefault = hasId(defaultCustomer());
         const QString phone = customerPhoneController.value().trimmed();
@@ -969,7 +969,6 @@ QCoro::Task<> PosV2Controller::saveStep2Handler()
                 error(QStringLiteral("Please enter a valid phone number"));
                 co_return;
             }
-            QPointer self(this);
             bool yes = false;
             if (confirmNewCustomer) {
                 yes = co_await confirmNewCustomer();
@@ -1003,10 +1002,11 @@ QCoro::Task<> PosV2Controller::saveStep2Handler()
 
 // ---- Visit
 
-void PosV2Controller::onInit(const QVariantList &arguments)
+void PosV2Controller::onInit(const std::optional<route_args::PosV2> &arguments)
 {
-    if (!ControllerRegistry::isRegistered(QStringLiteral("TablesController")))
-        ControllerRegistry::put(QStringLiteral("TablesController"));
+    // The order mode's table choice reads the tables board's controller.
+    if (!Container::isRegistered<TablesController>())
+        Container::put(new TablesController);
     QCoro::connect(getDefaultCustomerData(), this, [] {});
     cashAccountId.set(defaultPOSCashAccountId());
     bankAccountId.set(defaultPOSBankAccountId());
@@ -1028,7 +1028,7 @@ void PosV2Controller::onReady()
 QList<CategoryModel> PosV2Controller::categories() const
 {
     QList<CategoryModel> shown;
-    const CategoryListSource *source = picker_sources::find<CategoryListSource>(inventoryName);
+    const CategoryListSource *source = provided::find<CategoryListSource>();
     if (!source)
         return shown;
     for (const CategoryModel &category : source->categoryList().get()) {
@@ -1046,7 +1046,7 @@ QCoro::Task<> PosV2Controller::categoryApiHandler(int index)
     selectedCategoryIndex.refresh();
     viewRefresh.refresh();
     const QList<CategoryModel> shown = categories();
-    ProductLookupSource *inventory = picker_sources::find<ProductLookupSource>(inventoryName);
+    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
     if (index >= 0 && index < shown.size() && inventory) {
         QPointer self(this);
         QList<ProductModel> found =
@@ -1077,10 +1077,10 @@ QCoro::Task<> PosV2Controller::getDefaultCustomerData()
     defaultCustomer.set(found->records.first());
 }
 
-void PosV2Controller::fillSale(const QVariantList &arguments)
+void PosV2Controller::fillSale(const route_args::PosV2 &arguments)
 {
-    if (arguments.size() > 2 && arguments.at(2).canConvert<SaleModel>())
-        currentSale = arguments.value(2).value<SaleModel>();
+    if (arguments.sale)
+        currentSale = *arguments.sale;
     const SaleModel &sale = currentSale;
     const bool isDraft = sale.status == u"draft";
     if (isDraft && !isEditMode())
@@ -1130,19 +1130,16 @@ void PosV2Controller::fillSale(const QVariantList &arguments)
         voucherSeriesId.set(*sale.voucherSeries);
 }
 
-void PosV2Controller::fillOrder(const QVariantList &arguments)
+void PosV2Controller::fillOrder(const route_args::PosV2 &arguments)
 {
-    const auto isTrue = [](const QVariant &value) {
-        return value.typeId() == QMetaType::Bool && value.toBool();
-    };
-    if (!isTrue(arguments.value(3)))
+    if (!arguments.isOrderMode)
         return;
     isOrderMode.set(true);
     if (ResponsiveWidget::isSmallScreen(nullptr))
         paymentTabIndex.set(3);
-    isEditOrder.set(isTrue(arguments.value(4)));
-    const bool hasOrder = arguments.size() > 5 && arguments.at(5).canConvert<OrderModel>();
-    currentOrder = hasOrder ? arguments.at(5).value<OrderModel>() : emptyOrder();
+    isEditOrder.set(arguments.isEditOrder);
+    const bool hasOrder = arguments.order.has_value();
+    currentOrder = hasOrder ? *arguments.order : emptyOrder();
     const OrderModel &order = currentOrder;
 
     if (isEditOrder()) {
@@ -1202,14 +1199,13 @@ void PosV2Controller::applyTaxFirst()
         gstType.set(QStringLiteral("LGST"));
 }
 
-void PosV2Controller::fillFromArguments(const QVariantList &arguments)
+void PosV2Controller::fillFromArguments(const std::optional<route_args::PosV2> &arguments)
 {
-    if (!arguments.isEmpty() && arguments.first().toString() == u"/pos-v2") {
-        isEditMode.set(arguments.value(1).toBool());
-        if (arguments.size() > 2)
-            fillSale(arguments);
-        if (arguments.size() > 3)
-            fillOrder(arguments);
+    if (arguments) {
+        isEditMode.set(arguments->isEditMode);
+        if (arguments->sale)
+            fillSale(*arguments);
+        fillOrder(*arguments);
     }
     if (isEditMode())
         return;

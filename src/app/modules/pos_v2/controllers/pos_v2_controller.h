@@ -12,13 +12,13 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/tax_helper.h"
+#include "app/routes/route_arguments.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -35,8 +35,6 @@ class PosV2Controller : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"PosV2Controller";
-
     // The keyboard focus places of the screen; the views own the widgets and move the focus
     // when asked with focusRequested.
     enum class Focus {
@@ -226,16 +224,18 @@ public:
     bool isItemSalePriceAlterationAllowed() const;
     bool isDiscountAlterationAllowed() const;
     bool isDateAlterationAllowed() const;
+    // The right a changed sale date needs ("Sales Backward Entry").
+    static constexpr QStringView dateAlterationRight = u"Sales Backward Entry";
 
     // ---- Visit
-    // The start-up of a visit with the route's arguments ["/pos-v2", isEditMode, sale,
-    // isOrderMode, isEditOrder, order]: loads the default customer and the first category's
-    // products, reads the user's POS defaults, fills the bill and checks the day register.
-    void onInit(const QVariantList &arguments);
+    // The start-up of a visit with the route's arguments (none: a new bill): loads the default
+    // customer and the first category's products, reads the user's POS defaults, fills the bill
+    // and checks the day register.
+    void onInit(const std::optional<route_args::PosV2> &arguments);
     // The screen's first frame is up: the product search takes the keyboard.
     void onReady();
     // Fills the bill from the route's arguments (onInit's steps after the defaults).
-    void fillFromArguments(const QVariantList &arguments);
+    void fillFromArguments(const std::optional<route_args::PosV2> &arguments);
     // The inventory's categories that the POS shows.
     QList<CategoryModel> categories() const;
     // Loads the products of the category at `index` into `productList`.
@@ -315,8 +315,8 @@ private:
     double taxContained(const std::optional<ProductModel> &product, double price) const;
     double taxOnTop(const std::optional<ProductModel> &product, double price) const;
     void refreshCart();
-    void fillSale(const QVariantList &arguments);
-    void fillOrder(const QVariantList &arguments);
+    void fillSale(const route_args::PosV2 &arguments);
+    void fillOrder(const route_args::PosV2 &arguments);
     void applyTaxFirst();
     void applyDefaultCustomer();
     QCoro::Task<std::optional<AccountModel>> createCustomer();

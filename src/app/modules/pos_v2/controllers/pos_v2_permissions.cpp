@@ -24,5 +24,5 @@ bool PosV2Controller::isDiscountAlterationAllowed() const
 
 bool PosV2Controller::isDateAlterationAllowed() const
 {
-    return posPermitted(QStringLiteral("Sales Backward Entry"));
+    return posPermitted(dateAlterationRight.toString());
 }

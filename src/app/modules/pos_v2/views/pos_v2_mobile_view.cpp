@@ -24,17 +24,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char searchPageName[] = "Posv2SearchProductView";
+constexpr QStringView searchPageName = u"Posv2SearchProductView";
 
 } // namespace
 
 void PosV2MobileView::openSearchPage(PosV2Controller &controller)
 {
     QPointer<PosV2Controller> owner(&controller);
-    PageStack::provide(QLatin1String(searchPageName), [owner](const QVariantList &) -> QWidget * {
+    PageStack::provide(searchPageName, [owner]() -> QWidget * {
         return owner ? new Posv2SearchProductView(*owner) : nullptr;
     });
-    PageStack::push(QString::fromLatin1(searchPageName));
+    PageStack::push(searchPageName);
 }
 
 PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)

@@ -1,7 +1,7 @@
 #include "app/modules/pos_v2/views/staff_view.h"
 
 #include "app/core/container.h"
-#include "app/modules/pending/users_controller.h"
+#include "app/helpers/picker_sources.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
@@ -17,7 +17,7 @@ UserDropDownSearch *makeStaffPicker(PosV2Controller &controller, const QString &
     auto *picker = new UserDropDownSearch({}, {.hintText = hint}, parent);
     // Read at each keystroke: the users master may load, or change, while the panel is open.
     picker->setSource([] {
-        const auto *users = Container::find<UsersController>();
+        const auto *users = provided::find<UserListSource>();
         return users ? users->activeUsers() : QList<UserModel>{};
     });
     picker->setText(controller.staffNameController.value());

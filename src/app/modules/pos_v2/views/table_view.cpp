@@ -5,7 +5,6 @@
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/modules/tables/views/tables_view.h"
 #include "app/modules/tables/widgets/table_tile.h"
-#include "app/routes/controller_registry.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/layout_builder.h"
 
@@ -18,10 +17,8 @@ TableView::TableView(PosV2Controller &controller, QWidget *parent)
     , m_controller(&controller)
 {
     m_tables = Container::find<TablesController>();
-    if (!m_tables) {
-        ControllerRegistry::put(u"TablesController"_s);
-        m_tables = Container::find<TablesController>();
-    }
+    if (!m_tables)
+        m_tables = Container::put(new TablesController);
     controller.generateExpantionKeys(m_tables ? int(m_tables->tablesByGroup.size()) : 0);
 
     m_groups = ui::column({}, ui::space::normal);

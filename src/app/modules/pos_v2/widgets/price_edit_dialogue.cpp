@@ -1,9 +1,8 @@
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 
 #include "app/core/container.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/pending/user_helper.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
@@ -120,13 +119,12 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller &controller, qsizetype inde
 
     QWidget *staffRow = nullptr;
     if (!isSheet && isPOSLineWiseStaffEnabled()) {
-        QList<UserModel> users;
-        if (const auto *found = Container::find<UsersController>())
-            users = found->activeUsers();
-        m_staff = new UserDropDownSearch(users);
+        const UserListSource *found = provided::find<UserListSource>();
+        m_staff = new UserDropDownSearch(found ? found->activeUsers() : QList<UserModel>{});
         m_staff->setObjectName(u"assignedStaff"_s);
         const std::optional<QString> staffId = controller.cartLines.at(index).staff;
-        m_staff->setText(staffId ? getUserNameFromId(*staffId).value_or(QString()) : QString());
+        m_staff->setText(found && staffId ? found->userName(*staffId).value_or(QString())
+                                          : QString());
         QPointer<PosV2Controller> owner(&controller);
         m_staff->onSelected([owner, index](const UserModel &user) {
             if (!owner || index >= owner->cartLines.size())

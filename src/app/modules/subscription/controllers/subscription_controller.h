@@ -3,6 +3,7 @@
 #include "app/core/rx.h"
 #include "app/data/models/business_model.h"
 #include "app/data/models/financial_year_model.h"
+#include "app/helpers/feature_acts.h"
 #include "app/modules/subscription/models/user_device_model.h"
 
 #include <QObject>
@@ -20,11 +21,12 @@
 // The controller holds no widgets: it asks for the dialogs and the confirmation question with
 // signals, which the module connects to its views (subscription_screens.cpp) and tests answer
 // directly.
-class SubscriptionController : public QObject
+class SubscriptionController
+    : public QObject
+    , public BusinessSwitching
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"SubscriptionController";
     explicit SubscriptionController(QObject *parent = nullptr);
     ~SubscriptionController() override;
 
@@ -50,9 +52,9 @@ public:
     QCoro::Task<bool> getFyData();
     // Load the list, then show the dialog (after a failed load with the list as it was; with no
     // list at all it opens none: there is nothing to choose from).
-    // Callers outside this module reach them by name through the controller registry.
-    Q_INVOKABLE void switchToBusinessDialog();
-    Q_INVOKABLE void switchFinancialYearDialog();
+    // Callers outside this module reach them through BusinessSwitching (provided::find).
+    void switchToBusinessDialog() override;
+    void switchFinancialYearDialog() override;
     // The same, for callers that wait until the dialog is shown.
     QCoro::Task<void> loadAndShowBusinessDialog();
     QCoro::Task<void> loadAndShowFinancialYearDialog();

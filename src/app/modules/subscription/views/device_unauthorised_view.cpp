@@ -2,8 +2,8 @@
 
 #include "app/core/container.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
+#include "app/modules/subscription/subscription_screens.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
-#include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
@@ -211,9 +211,6 @@ void DeviceUnauthorisedView::refreshMenu()
             QCoro::connect(s->toggleDarkMode(), s, [](bool) {});
     });
     QAction *switchBusiness = m_menu->addAction(u"Switch Business"_s);
-    connect(switchBusiness, &QAction::triggered, this, [] {
-        if (auto *controller = qobject_cast<SubscriptionController *>(
-                ControllerRegistry::put(u"SubscriptionController"_s)))
-            controller->switchToBusinessDialog();
-    });
+    connect(switchBusiness, &QAction::triggered, this,
+            [] { subscriptionController(false)->switchToBusinessDialog(); });
 }

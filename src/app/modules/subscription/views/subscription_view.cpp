@@ -3,11 +3,11 @@
 #include "app/helpers/account_button.h"
 #include "app/main_window.h"
 #include "app/modules/subscription/controllers/subscription_controller.h"
+#include "app/modules/subscription/subscription_screens.h"
 #include "app/modules/subscription/views/business_info.h"
 #include "app/modules/subscription/views/login_information.h"
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/controller_registry.h"
 #include "app/theme/theme_data.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/custom_app_bar.h"
@@ -71,8 +71,7 @@ SubscriptionView::SubscriptionView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"subscriptionView"_s);
-    auto *controller = qobject_cast<SubscriptionController *>(
-        ControllerRegistry::put(u"SubscriptionController"_s));
+    SubscriptionController *controller = subscriptionController();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!controller)

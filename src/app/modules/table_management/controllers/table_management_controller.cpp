@@ -1,7 +1,9 @@
 #include "app/modules/table_management/controllers/table_management_controller.h"
 
 #include "app/data/api/services/table_services.h"
+#include "app/helpers/guarded_action.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
@@ -155,24 +157,28 @@ QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel grou
     if (isNew)
         group.id = QString();
     QPointer self(this);
-    api::Result<bool> saved = isNew ? co_await TableServices::createTableGroup(group)
-                                    : co_await TableServices::updateTableGroup(group);
-    if (!saved || !*saved)
+    const auto send = [group, isNew] {
+        return isNew ? TableServices::createTableGroup(group)
+                     : TableServices::updateTableGroup(group);
+    };
+    // The table services show their own failures.
+    const std::optional<bool> saved = co_await guardedAction(
+        {}, send, isNew ? u"Successfully added"_s : u"Successfully updated"_s,
+        api::FailureToast::off());
+    if (!saved)
         co_return false;
     if (self)
         groupName.load(QString());
-    snackbarV2(AlertType::success, isNew ? u"Successfully added"_s : u"Successfully updated"_s);
     co_return true;
 }
 
 void TableManagementController::openTableForm(const std::optional<TableModel> &table)
 {
-    QPointer self(this);
-    const std::function<void()> onSaved = [self] {
-        if (self)
-            self->refresh();
-    };
-    PageStack::push(routes::addTable,
-                    {table.has_value(), table ? QVariant::fromValue(*table) : QVariant(),
-                     QVariant::fromValue(onSaved)});
+    QCoro::Task<std::optional<bool>> saved =
+        table ? PageStack::pushForResult<bool>(routes::addTable, {*table})
+              : PageStack::pushForResult<bool>(routes::addTable);
+    QCoro::connect(std::move(saved), this, [this](const std::optional<bool> &done) {
+        if (done.value_or(false))
+            refresh();
+    });
 }

@@ -19,8 +19,6 @@ class TableManagementController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"TableManagementController";
-
     // Starts both loads; `autoLoad` false starts nothing (tests).
     explicit TableManagementController(QObject *parent = nullptr);
     TableManagementController(bool autoLoad, QObject *parent);

@@ -1,9 +1,8 @@
 #include "app/modules/tables/controllers/order_event_handler.h"
 
 #include "app/core/container.h"
-#include "app/modules/pending/orders_controller.h"
+#include "app/helpers/picker_sources.h"
 #include "app/modules/tables/controllers/tables_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/widgets/snackbar.h"
 
 using namespace Qt::StringLiterals;
@@ -25,18 +24,16 @@ QString orderToast(OrderChangeEvent::Type type)
 
 void OrderEventHandler::onOrderEvent(OrderChangeEvent::Type type, const OrderModel &order)
 {
-    if (!Container::isRegistered<OrdersController>())
-        Container::lazyPut<OrdersController>([] { return new OrdersController; });
-    auto *orders = Container::find<OrdersController>();
-
     snackbarV2(AlertType::success, orderToast(type), 3, true);
 
     const bool removeOnly = type == OrderChangeEvent::Type::complete;
-    orders->orders.update([&](QList<OrderModel> &list) {
-        list.removeIf([&](const OrderModel &o) { return order.id && o.id == order.id; });
-        if (!removeOnly)
-            list.prepend(order);
-    });
+    if (OrderListSource *orders = provided::find<OrderListSource>()) {
+        orders->orderList().update([&](QList<OrderModel> &list) {
+            list.removeIf([&](const OrderModel &o) { return order.id && o.id == order.id; });
+            if (!removeOnly)
+                list.prepend(order);
+        });
+    }
 
     // A board that has not been built yet attaches the order list when it is.
     if (Container::isPrepared<TablesController>())

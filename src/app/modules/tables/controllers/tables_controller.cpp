@@ -6,8 +6,8 @@
 #include "app/data/api/paged.h"
 #include "app/data/api/services/table_services.h"
 #include "app/helpers/kot_printing.h"
-#include "app/modules/pending/orders_controller.h"
-#include "app/routes/controller_registry.h"
+#include "app/helpers/picker_sources.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -45,11 +45,11 @@ TableModel *boardTable(QList<TableGroup> &groups, const TableModel &entry)
     return table == group->tables.end() ? nullptr : &*table;
 }
 
-OrdersController *orderList()
+// The orders feature's list (a stand-in until it lands); null only before any module provided it.
+RxList<OrderModel> *orderList()
 {
-    if (!Container::isRegistered<OrdersController>())
-        Container::lazyPut<OrdersController>([] { return new OrdersController; });
-    return Container::find<OrdersController>();
+    OrderListSource *source = provided::find<OrderListSource>();
+    return source ? &source->orderList() : nullptr;
 }
 
 } // namespace
@@ -119,7 +119,8 @@ QCoro::Task<> TablesController::getOrders()
         if (answer->records.isEmpty() || page + 1 >= answer->totalPages)
             break;
     }
-    orderList()->orders.assign(orders);
+    if (RxList<OrderModel> *list = orderList())
+        list->assign(orders);
     setTableOrders(orders);
 }
 
@@ -177,43 +178,41 @@ void TablesController::setTableOrder(const OrderModel &order, bool removeOnly)
 
 QList<OrderModel> TablesController::knownOrders()
 {
-    return Container::isPrepared<OrdersController>() ? Container::find<OrdersController>()->orders()
-                                                     : QList<OrderModel>{};
+    const RxList<OrderModel> *list = orderList();
+    return list ? list->get() : QList<OrderModel>{};
 }
 
-QVariantList TablesController::newOrderArguments(const std::optional<TableModel> &table)
+route_args::PosV2 TablesController::newOrderArguments(const std::optional<TableModel> &table)
 {
-    QVariant order;
+    route_args::PosV2 arguments;
+    arguments.isOrderMode = true;
     if (table) {
         OrderModel fresh;
         TableModel only = *table;
         only.orders.clear();
         fresh.table = QList<TableModel>{only};
-        order = QVariant::fromValue(fresh);
+        arguments.order = std::move(fresh);
     }
-    return {routes::posV2.toString(), false, QVariant(), true, false, order};
+    return arguments;
 }
 
-QVariantList TablesController::existingOrderArguments(const OrderModel &order)
+route_args::PosV2 TablesController::existingOrderArguments(const OrderModel &order)
 {
-    std::optional<SaleModel> invoice;
+    route_args::PosV2 arguments;
     if (order.invoiceId) {
         if (const SaleModel *sale = order.invoiceId->record(); sale && sale->id)
-            invoice = *sale;
+            arguments.sale = *sale;
     }
-    return {routes::posV2.toString(),
-            invoice.has_value(),
-            invoice ? QVariant::fromValue(*invoice) : QVariant(),
-            true,
-            true,
-            QVariant::fromValue(order)};
+    arguments.isEditMode = arguments.sale.has_value();
+    arguments.isOrderMode = true;
+    arguments.isEditOrder = true;
+    arguments.order = order;
+    return arguments;
 }
 
-void TablesController::openPosV2(const QVariantList &arguments)
+void TablesController::openPosV2(const route_args::PosV2 &arguments)
 {
-    const QString posController = u"PosV2Controller"_s;
-    if (ControllerRegistry::isRegistered(posController))
-        ControllerRegistry::remove(posController);
+    AppPages::removeControllersOf(routes::posV2);
     QTimer::singleShot(200, [arguments] { PageStack::push(routes::posV2, arguments); });
 }
 

@@ -4,13 +4,13 @@
 #include "app/data/models/order_model.h"
 #include "app/data/models/table_model.h"
 #include "app/helpers/picker_sources.h"
+#include "app/routes/route_arguments.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -36,8 +36,6 @@ class TablesController
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"TablesController";
-
     // Starts the table load and the order load; `autoLoad` false starts nothing (tests).
     explicit TablesController(QObject *parent = nullptr);
     TablesController(bool autoLoad, QObject *parent);
@@ -78,10 +76,10 @@ public:
 
     // The POS screen's arguments: a new dine-in order at `table` (none: an order without
     // tables), or an existing order, opened with its invoice when it has one.
-    static QVariantList newOrderArguments(const std::optional<TableModel> &table);
-    static QVariantList existingOrderArguments(const OrderModel &order);
+    static route_args::PosV2 newOrderArguments(const std::optional<TableModel> &table);
+    static route_args::PosV2 existingOrderArguments(const OrderModel &order);
     // Drops a POS controller left from an earlier visit and opens "/pos-v2" 200 ms later.
-    static void openPosV2(const QVariantList &arguments);
+    static void openPosV2(const route_args::PosV2 &arguments);
     // An order card's "View": "No Permission" unless the user may open the order.
     static void viewOrder(const OrderModel &order);
     // An order card's "Print": the order's KOT on the kitchen printers.

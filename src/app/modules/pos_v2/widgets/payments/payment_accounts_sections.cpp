@@ -1,7 +1,7 @@
 #include "app/modules/pos_v2/widgets/payments/payment_accounts_sections.h"
 
 #include "app/core/container.h"
-#include "app/modules/pending/accounts_controller.h"
+#include "app/helpers/picker_sources.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
@@ -22,8 +22,8 @@ namespace {
 
 const RxList<AccountModel> *paymentAccountsOnOffer()
 {
-    const auto *accounts = Container::find<AccountsController>();
-    return accounts ? &accounts->paymentAccounts : nullptr;
+    const auto *accounts = provided::find<PaymentAccountListSource>();
+    return accounts ? &accounts->paymentAccountList() : nullptr;
 }
 
 void takePayment(const QPointer<PosV2Controller> &owner, const QString &accountId,

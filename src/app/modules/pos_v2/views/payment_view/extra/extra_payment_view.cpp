@@ -2,8 +2,9 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/helpers/guarded_action.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
@@ -32,10 +33,10 @@ namespace {
 
 QList<UserModel> staffOffered(bool everyUser)
 {
-    const auto *users = Container::find<UsersController>();
+    const auto *users = provided::find<UserListSource>();
     if (!users)
         return {};
-    return everyUser ? users->users() : users->activeUsers();
+    return everyUser ? users->userList().get() : users->activeUsers();
 }
 
 bool salePersonEnabled()
@@ -257,10 +258,10 @@ QCoro::Task<> ExtraPaymentView::changeDate()
     QPointer<ExtraPaymentView> self(this);
     if (!m_controller)
         co_return;
-    if (!m_controller->isDateAlterationAllowed()) {
-        snackbarV2(AlertType::error, u"You Are Not Authorized For This"_s);
+    if (!co_await guarded::allowed(
+            {.permission = PosV2Controller::dateAlterationRight.toString()}) ||
+        !self)
         co_return;
-    }
     const std::optional<QString> chosen = co_await selectDateAndTime(self.data());
     if (!self || !self->m_controller || !chosen)
         co_return;

@@ -1,8 +1,8 @@
 #include "app/modules/pos_v2/views/payment_view/quick_pay/quick_pay_view.h"
 
 #include "app/core/container.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/quick_add_dialogs.h"
-#include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/payment_buttons.h"
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
@@ -37,7 +37,7 @@ bool quickPaySalePerson()
 
 QList<UserModel> activeStaff()
 {
-    const auto *users = Container::find<UsersController>();
+    const auto *users = provided::find<UserListSource>();
     return users ? users->activeUsers() : QList<UserModel>{};
 }
 

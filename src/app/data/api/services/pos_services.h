@@ -15,11 +15,10 @@
 
 #include <optional>
 
-// The till's calls: sales, drafts, returns and the day register. Each sends at most one request
-// and hands back what came of it; a failed request is the caller's to show (api::failureToast),
-// except where a method says it shows its own toasts. It sits beside the session rather than in
-// the data layer because deleting sales asks the session for the user's rights, and because the
-// session itself reads the open register at sign-in.
+// The till's calls: sales, drafts, returns and the day register. Each sends one request and hands
+// back what came of it; it shows nothing: a failure is the caller's to show (api::failureToast),
+// and a protected call (deleting sales asks "Delete Sales") runs through the caller's
+// guardedAction, which asks the right, the MPIN and the question first.
 class PosServices
 {
 public:
@@ -28,7 +27,7 @@ public:
     // typed search can never add a parameter of its own.
     static QCoro::Task<api::Result<api::Page<SaleModel>>> getSales(QString location,
                                                                    api::Query query);
-    // A page of draft sales at the session's selected location (empty when none is selected).
+    // A page of draft sales at the session's selected location (api::selectedLocationId).
     static QCoro::Task<api::Result<api::Page<SaleModel>>> getSalesDraft(api::Query query);
     static QCoro::Task<api::Result<SaleModel>> getSaleData(api::Query query);
 
@@ -37,8 +36,7 @@ public:
     static QCoro::Task<api::Result<SaleModel>> editSale(const SaleModel &sale);
     static QCoro::Task<api::Result<SaleModel>> draftSale(const SaleModel &sale);
 
-    // False, with "You Are Not Authorized For This" shown and nothing sent, for a user without
-    // "Delete Sales"; true once the server answered.
+    // True once the server answered.
     static QCoro::Task<api::Result<bool>> deleteSale(QString id);
     static QCoro::Task<api::Result<bool>> bulkDeleteSale(QStringList ids);
     // No right is asked: the draft list asks its own.
@@ -48,8 +46,7 @@ public:
     // shows nothing here.
     static QCoro::Task<api::Result<bool>> postSaleReturn(const SaleModel &saleReturn);
     static QCoro::Task<api::Result<bool>> editSaleReturn(const SaleModel &saleReturn);
-    // Shows its own toasts: a failed request's text followed by "Failed"; an answer's "Success"
-    // when it says "success": true, "Failed" otherwise. The callers ask "Delete Sales Return".
+    // True only when the server says "success": true (a refusal comes with status 200).
     static QCoro::Task<api::Result<bool>> deleteSaleReturn(QString id);
 
     // The register open at the selected location; none when the reply carries no register.

@@ -15,10 +15,10 @@
 #include <boost/json/object.hpp>
 
 // The settings area's server calls: custom fields, business and user settings, voucher series
-// and the playground data. Bodies are JSON text. The calls that depend on the session (the
-// permission to change settings, the selected location) read the session controller. Failures
-// are shown here and come back as the result's error; a write gives the reply object once the
-// server granted it ("success": true).
+// and the playground data. Bodies are JSON text; the selected location is the session's
+// (api::selectedLocationId), and the right to change settings is the caller's to ask
+// (guarded::allowed). Failures are shown here and come back as the result's error; a write gives
+// the reply object once the server granted it ("success": true).
 class SettingsServices
 {
 public:
@@ -29,7 +29,6 @@ public:
                                                                            QByteArray body);
     static QCoro::Task<api::Result<boost::json::object>> deleteCustomField(QString id);
 
-    // Refused without a request when the user may not modify settings.
     // The saved record as the server sends it back; a reply that refuses or holds no record is
     // an error that is not shown.
     static QCoro::Task<api::Result<BusinessSettings>> updateBusinessSettings(QByteArray body);

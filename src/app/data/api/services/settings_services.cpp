@@ -1,12 +1,11 @@
-#include "app/helpers/settings_services.h"
+#include "app/data/api/services/settings_services.h"
 
-#include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
+#include "app/data/api/session_location.h"
 #include "app/data/api/url_encode.h"
-#include "app/session/session_state.h"
 
 using namespace Qt::StringLiterals;
 using api::failureToast;
@@ -101,13 +100,6 @@ QCoro::Task<ApiReq::Result> SettingsServices::deleteCustomField(QString id)
 
 QCoro::Task<api::Result<BusinessSettings>> SettingsServices::updateBusinessSettings(QByteArray body)
 {
-    const auto *session = SessionState::instance();
-    if (!session || !session->handlePermissionCheck({u"Modify Settings"_s})) {
-        const api::Error refused{api::ErrorKind::forbidden, 0, u"PATCH"_s, std::nullopt,
-                                 u"the user may not modify settings"_s};
-        failureToast(refused, FailureToast::text(u"You Are Not Authorized For This"_s));
-        co_return refused;
-    }
     const ApiReq::Result reply = failureToast(
         co_await ApiReq::patch(u"settings/business-settings/update"_s, std::move(body)));
     if (!reply) {
@@ -130,10 +122,8 @@ QCoro::Task<api::Result<UserSettingsModel>> SettingsServices::updateUserSettings
 
 QCoro::Task<api::Result<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries()
 {
-    const auto *session = SessionState::instance();
     api::Query query;
-    query.append(
-        {u"location"_s, session ? session->selectedLocation().id.value_or(QString()) : QString()});
+    query.append({u"location"_s, api::selectedLocationId()});
     co_return failureToast(
         co_await api::list<VoucherSeriesModel>(voucherSeriesPath + u"get/all"_s, query));
 }

@@ -1,9 +1,7 @@
-#include "app/helpers/pos_services.h"
+#include "app/data/api/services/pos_services.h"
 
-#include "app/core/toast_center.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/service_reply.h"
-#include "app/session/session_state.h"
+#include "app/data/api/session_location.h"
 
 #include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>
@@ -11,17 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString deleteSalesRight = u"Delete Sales"_s;
-
-bool mayDeleteSales()
-{
-    const SessionState *session = SessionState::instance();
-    if (session && session->handlePermissionCheck({deleteSalesRight}))
-        return true;
-    snackbarV2(AlertType::error, u"You Are Not Authorized For This"_s);
-    return false;
-}
 
 QByteArray saleBody(const SaleModel &sale)
 {
@@ -111,10 +98,8 @@ QCoro::Task<api::Result<api::Page<SaleModel>>> PosServices::getSales(QString loc
 
 QCoro::Task<api::Result<api::Page<SaleModel>>> PosServices::getSalesDraft(api::Query query)
 {
-    const SessionState *session = SessionState::instance();
-    const QString location =
-        session ? session->selectedLocation().id.value_or(QString()) : QString();
-    return api::page<SaleModel>(u"draft/sale"_s, withLocation(std::move(query), location));
+    return api::page<SaleModel>(u"draft/sale"_s,
+                                withLocation(std::move(query), api::selectedLocationId()));
 }
 
 QCoro::Task<api::Result<SaleModel>> PosServices::getSaleData(api::Query query)
@@ -139,22 +124,17 @@ QCoro::Task<api::Result<SaleModel>> PosServices::draftSale(const SaleModel &sale
 
 QCoro::Task<api::Result<bool>> PosServices::deleteSale(QString id)
 {
-    if (!mayDeleteSales())
-        co_return false;
-    co_return co_await api::call<bool>(u"DELETE"_s, u"sale"_s, idBody(id), &answered);
+    return api::call<bool>(u"DELETE"_s, u"sale"_s, idBody(id), &answered);
 }
 
 QCoro::Task<api::Result<bool>> PosServices::bulkDeleteSale(QStringList ids)
 {
-    if (!mayDeleteSales())
-        co_return false;
     boost::json::array list;
     for (const QString &id : std::as_const(ids)) {
         const QByteArray utf8 = id.toUtf8();
         list.emplace_back(boost::json::string(utf8.constData(), std::size_t(utf8.size())));
     }
-    co_return co_await api::call<bool>(u"DELETE"_s, u"sale/bulk"_s, idBody(std::move(list)),
-                                       &answered);
+    return api::call<bool>(u"DELETE"_s, u"sale/bulk"_s, idBody(std::move(list)), &answered);
 }
 
 QCoro::Task<api::Result<bool>> PosServices::deleteSaleDraft(QString id)
@@ -173,14 +153,8 @@ QCoro::Task<api::Result<bool>> PosServices::editSaleReturn(const SaleModel &sale
 }
 
 // An answer is a deletion only when it says so: a refusal sent with status 200 must not read
-// as "Success".
+// as a deletion.
 QCoro::Task<api::Result<bool>> PosServices::deleteSaleReturn(QString id)
 {
-    api::Result<bool> deleted = api::failureToast(
-        co_await api::call<bool>(u"DELETE"_s, u"sale/return"_s, idBody(id), &saidSuccess),
-        api::FailureToast::followedBy(u"Failed"_s));
-    if (deleted)
-        snackbarV2(*deleted ? AlertType::success : AlertType::error,
-                   *deleted ? u"Success"_s : u"Failed"_s);
-    co_return deleted;
+    return api::call<bool>(u"DELETE"_s, u"sale/return"_s, idBody(id), &saidSuccess);
 }

@@ -1,16 +1,16 @@
-#include "app/modules/pending/users_controller.h"
+#include "app/helpers/picker_sources.h"
 
 #include "app/session/session_state.h"
 
 #include <algorithm>
 
-QList<UserModel> UsersController::activeUsers() const
+QList<UserModel> UserListSource::activeUsers() const
 {
     const SessionState *session = SessionState::instance();
     const std::optional<QString> here =
         session ? session->selectedLocation().id : std::optional<QString>();
     QList<UserModel> active;
-    for (const UserModel &user : users.get()) {
+    for (const UserModel &user : userList().get()) {
         if (user.isBlocked.value_or(true))
             continue;
         const QList<LocationModel> places = user.locations.value_or(QList<LocationModel>{});
@@ -21,4 +21,14 @@ QList<UserModel> UsersController::activeUsers() const
             active.append(user);
     }
     return active;
+}
+
+std::optional<QString> UserListSource::userName(const QString &id) const
+{
+    const QList<UserModel> &users = userList().get();
+    const auto it = std::find_if(users.cbegin(), users.cend(),
+                                 [&](const UserModel &user) { return user.id == id; });
+    if (it == users.cend())
+        return std::nullopt;
+    return it->name;
 }

@@ -9,9 +9,9 @@
 
 #include <optional>
 
-// The tax schemes of the session business's country.
+// The tax schemes of a country (the session business's, as its caller reads it).
 class TaxServices
 {
 public:
-    static QCoro::Task<api::Result<QList<TaxSchemeModel>>> getTaxSchemes();
+    static QCoro::Task<api::Result<QList<TaxSchemeModel>>> getTaxSchemes(QString country);
 };

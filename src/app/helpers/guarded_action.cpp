@@ -1,0 +1,38 @@
+#include "app/helpers/guarded_action.h"
+
+#include "app/session/session_state.h"
+#include "app/widgets/confirmation_helper.h"
+
+using namespace Qt::StringLiterals;
+
+QString guarded::notAuthorized()
+{
+    return u"You Are Not Authorized For This"_s;
+}
+
+QCoro::Task<bool> guarded::allowed(Guard guard)
+{
+    SessionState *session = SessionState::instance();
+    if (!guard.permission.isEmpty() &&
+        (!session || !session->handlePermissionCheck({guard.permission}))) {
+        snackbarV2(AlertType::error, notAuthorized());
+        co_return false;
+    }
+    if (guard.mpin) {
+        // Without a session there is no lock to read, and no one to let through.
+        if (!session)
+            co_return false;
+        QPointer<SessionState> alive(session);
+        const bool passed = co_await session->passcodeAuth();
+        if (!passed || !alive)
+            co_return false;
+    }
+    if (!guard.confirm.isEmpty()) {
+        const std::optional<bool> yes = co_await ConfirmationHelper::confirmationPopup(
+            guard.confirm, ConfirmationHelper::yesThen({}), ConfirmationHelper::closeWithNo(),
+            guard.context.data());
+        if (!yes.value_or(false))
+            co_return false;
+    }
+    co_return true;
+}

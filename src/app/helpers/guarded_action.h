@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/data/api/api_result.h"
+#include "app/data/api/failure_toast.h"
+#include "app/widgets/snackbar.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+// What protects an action: the user's right, the MPIN when the user's lock is on, and a
+// question. Every field may be left out.
+struct Guard
+{
+    // The right the action needs ("Delete Sales"); empty asks none.
+    QString permission = {};
+    // Asks the MPIN pad, when the user's MPIN lock is on.
+    bool mpin = false;
+    // The question asked before the call ("Are you sure you want to remove"), with "Click Yes To
+    // Proceed" under it; empty asks none.
+    QString confirm = {};
+    // Over whose window the question shows; the active window when null.
+    QPointer<QWidget> context = {};
+};
+
+namespace guarded {
+
+// The chain up to the call, in its order: without the right, "You Are Not Authorized For This"
+// at once and nothing asked; then the MPIN pad, then the question. True when the action may run;
+// false when it was refused or cancelled, and the caller then sends nothing and keeps what it
+// shows (the dialog, the record).
+QCoro::Task<bool> allowed(Guard guard);
+
+// The one text a refused right is told with.
+QString notAuthorized();
+
+} // namespace guarded
+
+// One protected action, the way every screen runs it:
+//
+//     co_await guardedAction({.permission = u"Delete Sales"_s, .mpin = true,
+//                             .confirm = u"Are you sure you want to remove"_s},
+//                            [id] { return PosServices::deleteSale(id); }, u"Sale removed"_s);
+//
+// The guard (guarded::allowed), then the call; a failed call is shown with api::failureToast as
+// `failure` asks (off for a service that shows its own), a successful one with `success` (none
+// when empty). A call that answers false (a write the server refused with "success": false)
+// has not succeeded. The call's value when it succeeded, nothing when it was refused, cancelled
+// or failed: the caller closes its dialog or drops its record only then.
+namespace guarded {
+
+template<typename Task>
+struct CallValue;
+template<typename T>
+struct CallValue<QCoro::Task<api::Result<T>>>
+{
+    using type = T;
+};
+
+} // namespace guarded
+
+// `call` returns QCoro::Task<api::Result<T>>, as a service method does.
+template<typename Call,
+         typename Value = typename guarded::CallValue<std::invoke_result_t<Call &>>::type>
+QCoro::Task<std::optional<Value>> guardedAction(Guard guard, Call call, QString success = {},
+                                                api::FailureToast failure = api::FailureToast::on())
+{
+    if (!co_await guarded::allowed(std::move(guard)))
+        co_return std::nullopt;
+    api::Result<Value> result = co_await call();
+    if (!result) {
+        api::failureToast(result.error(), failure);
+        co_return std::nullopt;
+    }
+    if constexpr (std::is_same_v<Value, bool>) {
+        if (!*result)
+            co_return std::nullopt;
+    }
+    if (!success.isEmpty())
+        snackbarV2(AlertType::success, success);
+    co_return std::move(*result);
+}

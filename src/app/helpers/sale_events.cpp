@@ -1,0 +1,30 @@
+#include "app/helpers/sale_events.h"
+
+#include <algorithm>
+
+void sale_lists::apply(RxList<SaleModel> &sales, const SaleSavedEvent &event)
+{
+    if (!event.edited) {
+        sales.update([&](QList<SaleModel> &list) { list.prepend(event.sale); });
+        return;
+    }
+    // A list that does not hold the sale is not touched, so it announces no change.
+    const QList<SaleModel> &list = sales.get();
+    const auto same = std::find_if(list.cbegin(), list.cend(), [&](const SaleModel &entry) {
+        return entry.id && entry.id == event.sale.id;
+    });
+    if (same == list.cend())
+        return;
+    sales.replace(same - list.cbegin(), event.sale);
+}
+
+void sale_lists::apply(RxList<SaleModel> &drafts, const DraftSavedEvent &event)
+{
+    drafts.update([&](QList<SaleModel> &list) {
+        if (!event.replacedDraftId.isEmpty()) {
+            list.removeIf(
+                [&](const SaleModel &entry) { return entry.id == event.replacedDraftId; });
+        }
+        list.prepend(event.draft);
+    });
+}

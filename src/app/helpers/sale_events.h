@@ -1,0 +1,35 @@
+#pragma once
+
+// What the point of sale announces on the event hub (app/core/event_hub.h) about the sales it
+// saves, so that the lists of other areas (the sales list, the drafts list) follow without the
+// point of sale naming them. A list applies an event with sale_lists::apply.
+
+#include "app/core/rx.h"
+#include "app/data/models/sale_model.h"
+
+#include <QString>
+
+// A sale saved as the server stored it: new, or an edit of a sale with the same id.
+struct SaleSavedEvent
+{
+    SaleModel sale;
+    bool edited = false;
+};
+
+// A draft saved as the server stored it; `replacedDraftId` names the draft it replaced, which the
+// server has deleted (empty when there was none, or its deletion failed and it is still there).
+struct DraftSavedEvent
+{
+    SaleModel draft;
+    QString replacedDraftId;
+};
+
+namespace sale_lists {
+
+// A new sale goes first; an edited one takes its earlier copy's place (a list that does not hold
+// it is left as it was).
+void apply(RxList<SaleModel> &sales, const SaleSavedEvent &event);
+// The new draft goes first and the one it replaced leaves the list.
+void apply(RxList<SaleModel> &drafts, const DraftSavedEvent &event);
+
+} // namespace sale_lists

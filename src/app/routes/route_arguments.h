@@ -1,0 +1,94 @@
+#pragma once
+
+// What the routes that take arguments are opened with, one struct per route, named after the
+// route's constant (routes::addDayRegister takes route_args::AddDayRegister). They live here, at
+// the routes layer, so every area that opens a route reaches its struct without including the
+// feature that shows it (the point of sale opens "/sale-detail" and "/add-sales-return").
+// Records travel by value. A route opened without arguments reads none (PageStack::arguments
+// gives nothing); a route whose struct is missing here cannot be pushed with any.
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/day_register_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/table_model.h"
+#include "app/data/models/voucher_model.h"
+#include "app/routes/route_names.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace route_args {
+
+// "/pos-v2": a saved sale to edit, or a draft to continue (`sale` without `isEditMode`); a
+// tables order, new (`order` holds only its table) or being changed (`isEditOrder`).
+struct PosV2
+{
+    bool isEditMode = false;
+    std::optional<SaleModel> sale;
+    bool isOrderMode = false;
+    bool isEditOrder = false;
+    std::optional<OrderModel> order;
+};
+
+// "/add-sales-return": a return to edit (`isEdit`), or a sale to make a return of.
+struct AddSalesReturn
+{
+    bool isEdit = false;
+    SaleModel sale;
+};
+
+// "/add-day-register": the register to edit; without arguments the form adds one.
+struct AddDayRegister
+{
+    DayRegisterModel dayRegister;
+};
+
+// "/add-table": the table to edit; without arguments the form adds one.
+struct AddTable
+{
+    TableModel table;
+};
+
+// "/business-registration": a playground business of this name, made under the current one.
+struct BusinessRegistration
+{
+    QString playgroundName;
+};
+
+// "/ledger": the account whose ledger opens.
+struct Ledger
+{
+    AccountModel account;
+};
+
+// The detail screens open one record by its id.
+struct SaleDetail
+{
+    QString id;
+};
+
+struct PurchaseDetail
+{
+    QString id;
+};
+
+struct ExpensePurchaseDetail
+{
+    QString id;
+};
+
+// "/voucher-details": the voucher, of which the screen reads its id.
+struct VoucherDetails
+{
+    VoucherModel voucher;
+};
+
+// "/add-stock-journal": the stock journal to load for editing.
+struct AddStockJournal
+{
+    QString id;
+};
+
+} // namespace route_args
