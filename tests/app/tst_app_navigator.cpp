@@ -122,16 +122,16 @@ void TestAppNavigator::operations()
 void TestAppNavigator::factoryGetsArguments()
 {
     AppNavigator navigator;
-    QVariantList received;
-    navigator.registerRoute(u"/detail"_s, [&received](const QVariantList &arguments) {
-        received = arguments;
+    QString received;
+    navigator.registerRoute(u"/detail"_s, [&received](const std::any &arguments) {
+        received = std::any_cast<QString>(arguments);
         auto *page = new QLabel(u"detail page"_s);
         page->setObjectName(u"detail"_s);
         return page;
     });
     QVERIFY(navigator.hasRoute(u"/detail"_s));
-    QWidget *page = navigator.push(u"/detail"_s, {u"INV-7"_s, 42});
-    QCOMPARE(received, (QVariantList{u"INV-7"_s, 42}));
+    QWidget *page = navigator.push(u"/detail"_s, u"INV-7"_s);
+    QCOMPARE(received, u"INV-7"_s);
     QCOMPARE(page->objectName(), u"detail"_s);
     QCOMPARE(navigator.currentWidget(), page);
 }
@@ -171,7 +171,7 @@ void TestAppNavigator::lastPageStays()
 void TestAppNavigator::handlerMayCloseItsOwnRoute()
 {
     AppNavigator navigator;
-    navigator.registerRoute(u"/form"_s, [&navigator](const QVariantList &) {
+    navigator.registerRoute(u"/form"_s, [&navigator](const std::any &) {
         Container::put(new LeavingController(&navigator));
         return new QLabel(u"form"_s);
     });
@@ -193,8 +193,7 @@ void TestAppNavigator::screensGoBackOnTheStack()
 {
     AppNavigator navigator;
     for (const QString &route : {u"/day-register"_s, u"/add-day-register"_s})
-        navigator.registerRoute(route,
-                                [route](const QVariantList &) { return new ScreenBase(route); });
+        navigator.registerRoute(route, [route](const std::any &) { return new ScreenBase(route); });
     navigator.resize(900, 600);
     navigator.show();
     navigator.push(u"/day-register"_s);

@@ -1,14 +1,18 @@
 // The whole program's modules together: installScreens() registers every module folder, and a
-// screen that a feature provides runs on that feature's controllers, never on a stand-in of the
-// "not built yet" module or on a placeholder controller (a name no library provides, which is
-// also what a misspelt name in a binding comes to).
+// screen that a feature provides runs on the controllers the product defines for its route
+// (tests/data/routes/route_table.tsv), never on a stand-in of the "not built yet" module.
+#include "app/core/provided.h"
+#include "app/helpers/feature_acts.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/whatsapp_bot.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
 #include "app/shell/app_screens.h"
 #include "support/test_main.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTest>
 #include <QWidget>
 
@@ -16,31 +20,50 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every provided screen's controllers that are not its feature's own. The routes still on their
-// placeholder name controllers of features not built yet, which the placeholder controller
-// serves by name.
-QStringList standInsUnderProvidedScreens()
+// The controllers each route's binding registers, as the product defines them.
+QHash<QString, QStringList> definedControllers()
 {
+    QHash<QString, QStringList> defined;
+    QFile file(qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tests/data/routes/route_table.tsv"_s);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return defined;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        if (cells.size() == 4)
+            defined.insert(cells[0], cells[3].split(u','));
+    }
+    return defined;
+}
+
+// Every provided screen whose binding differs from the product's definition or registers a
+// stand-in. A route's binding that names a controller the program has no class of (the session
+// controller, which the dashboard's binding finds registered) is left to that route's feature.
+QStringList faultsOfProvidedScreens()
+{
+    const QHash<QString, QStringList> defined = definedControllers();
     QStringList faults;
     for (const PageEntry &entry : AppPages::routes()) {
         if (!AppPages::hasScreen(entry.name))
             continue;
-        for (const QString &name : entry.binding.controllers()) {
-            const ControllerKind *kind = ControllerRegistry::kind(name);
-            if (!kind)
-                faults << entry.name + u": "_s + name + u" is provided by no library"_s;
-            else if (kind->standIn)
-                faults << entry.name + u": "_s + name + u" is a stand-in"_s;
+        QStringList registered;
+        for (const ControllerKind &kind : entry.binding.controllers()) {
+            registered << kind.name();
+            if (kind.standIn)
+                faults << entry.name + u": "_s + kind.name() + u" is a stand-in"_s;
+        }
+        if (registered != defined.value(entry.name)) {
+            faults << entry.name + u": registers "_s + registered.join(u',') + u", not "_s +
+                          defined.value(entry.name).join(u',');
         }
     }
     return faults;
 }
 
 class LandedOrdersController : public QObject
-{
-public:
-    static constexpr QStringView kindName = u"OrdersController";
-};
+{};
 
 } // namespace
 
@@ -52,7 +75,7 @@ private Q_SLOTS:
     void initTestCase() { installScreens(); }
 
     // Every folder under src/app/modules is a module, and installScreens() calls each: the
-    // stand-ins first, so that the features after them replace them by name.
+    // stand-ins first, so that the features after them replace what they provide.
     void installScreensCallsEveryModule()
     {
         QDir modules(qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/src/app/modules"_s);
@@ -70,82 +93,86 @@ private Q_SLOTS:
         QCOMPARE(sorted, folders);
     }
 
-    // A route, page or controller of each module is in place after installScreens().
+    // A route of each module is provided with the controllers the product defines for it.
     void everyModuleProvidesItsScreens_data()
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("controller");
-        QTest::newRow("pending") << u"pending"_s << QString() << u"OrdersController"_s;
-        QTest::newRow("auth") << u"auth"_s << routes::auth.toString() << u"AuthController"_s;
+        QTest::newRow("auth") << u"auth"_s << routes::auth.toString();
         QTest::newRow("business_registration")
-            << u"business_registration"_s << routes::businessRegistration.toString()
-            << u"BusinessRegistrationController"_s;
-        QTest::newRow("coming_soon")
-            << u"coming_soon"_s << routes::comingSoon.toString() << u"ComingSoonController"_s;
-        QTest::newRow("home") << u"home"_s << routes::home.toString() << u"HomeController"_s;
-        QTest::newRow("layout") << u"layout"_s << routes::layout.toString()
-                                << u"LayoutController"_s;
-        QTest::newRow("masters") << u"masters"_s << routes::masters.toString()
-                                 << u"MastersController"_s;
-        QTest::newRow("more") << u"more"_s << routes::more.toString() << u"MoreController"_s;
-        QTest::newRow("mpin") << u"mpin"_s << routes::mpin.toString() << u"MpinController"_s;
-        QTest::newRow("playground")
-            << u"playground"_s << routes::playground.toString() << u"PlaygroundController"_s;
-        QTest::newRow("splash_screen")
-            << u"splash_screen"_s << routes::splashScreen.toString() << u"SplashScreenController"_s;
-        QTest::newRow("subscription")
-            << u"subscription"_s << routes::subscription.toString() << u"SubscriptionController"_s;
-        QTest::newRow("testing") << u"testing"_s << routes::testing.toString()
-                                 << u"TestingController"_s;
-        QTest::newRow("tables") << u"tables"_s << routes::tables.toString()
-                                << u"TablesController"_s;
+            << u"business_registration"_s << routes::businessRegistration.toString();
+        QTest::newRow("coming_soon") << u"coming_soon"_s << routes::comingSoon.toString();
+        QTest::newRow("day_register") << u"day_register"_s << routes::addDayRegister.toString();
+        QTest::newRow("home") << u"home"_s << routes::home.toString();
+        QTest::newRow("layout") << u"layout"_s << routes::layout.toString();
+        QTest::newRow("masters") << u"masters"_s << routes::masters.toString();
+        QTest::newRow("more") << u"more"_s << routes::more.toString();
+        QTest::newRow("mpin") << u"mpin"_s << routes::mpin.toString();
+        QTest::newRow("playground") << u"playground"_s << routes::playground.toString();
+        QTest::newRow("pos_v2") << u"pos_v2"_s << routes::posV2.toString();
+        QTest::newRow("splash_screen") << u"splash_screen"_s << routes::splashScreen.toString();
+        QTest::newRow("subscription") << u"subscription"_s << routes::subscription.toString();
+        QTest::newRow("testing") << u"testing"_s << routes::testing.toString();
+        QTest::newRow("tables") << u"tables"_s << routes::tables.toString();
         QTest::newRow("table_management")
-            << u"table_management"_s << routes::tableManagement.toString()
-            << u"TableManagementController"_s;
-        QTest::newRow("add_table")
-            << u"add_table"_s << routes::addTable.toString() << u"AddTableController"_s;
-        QTest::newRow("add_new_account") << u"add_new_account"_s << routes::addNewAccount.toString()
-                                         << u"AddNewAccountController"_s;
+            << u"table_management"_s << routes::tableManagement.toString();
+        QTest::newRow("add_table") << u"add_table"_s << routes::addTable.toString();
+        QTest::newRow("add_new_account")
+            << u"add_new_account"_s << routes::addNewAccount.toString();
     }
 
     void everyModuleProvidesItsScreens()
     {
         QFETCH(QString, module);
         QFETCH(QString, route);
-        QFETCH(QString, controller);
         QVERIFY(installedScreenModules().contains(module));
-        if (!route.isEmpty())
-            QVERIFY2(AppPages::hasScreen(route), qPrintable(route));
-        const ControllerKind *kind = ControllerRegistry::kind(controller);
-        QVERIFY2(kind, qPrintable(controller));
-        QCOMPARE(kind->name, QStringView(controller));
-        QCOMPARE(kind->standIn, module == u"pending"_s);
+        QVERIFY2(AppPages::hasScreen(route), qPrintable(route));
+        QVERIFY(!AppPages::controllersOf(route).isEmpty());
     }
 
-    void providedScreensRunOnTheirFeaturesControllers()
+    void providedScreensRunOnTheControllersDefinedForThem()
     {
-        const QStringList faults = standInsUnderProvidedScreens();
+        const QStringList faults = faultsOfProvidedScreens();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
     }
 
-    // A feature that provides its screen but not its controller, or whose binding names a
-    // controller nobody provides, is caught; providing the controller under the same name
-    // replaces the stand-in and mends it.
-    void aScreenOnAStandInOrAnUnknownControllerIsCaught()
+    // What other layers reach by type is provided once every module registered: the stand-ins'
+    // lists, the business page's switches and the playground's entry.
+    void sharedListsAndActsAreProvided()
     {
-        QVERIFY(AppPages::provideScreen(routes::orders, [] { return new QWidget; }));
-        QCOMPARE(standInsUnderProvidedScreens(),
-                 QStringList{u"/orders: OrdersController is a stand-in"_s});
-        ControllerRegistry::provide(ControllerKind::of<LandedOrdersController>());
-        QVERIFY(!ControllerRegistry::kind(u"OrdersController")->standIn);
-        QVERIFY(standInsUnderProvidedScreens().isEmpty());
+        QVERIFY(provided::Slot<CategoryListSource>::source);
+        QVERIFY(provided::Slot<ProductSearchSource>::source);
+        QVERIFY(provided::Slot<UserListSource>::source);
+        QVERIFY(provided::Slot<PaymentAccountListSource>::source);
+        QVERIFY(provided::Slot<OrderListSource>::source);
+        QVERIFY(provided::Slot<TableListSource>::source);
+        QVERIFY(provided::Slot<WhatsappBot>::source);
+        QVERIFY(provided::Slot<BusinessSwitching>::source);
+        QVERIFY(provided::Slot<PlaygroundEntry>::source);
+        // No human-resources feature yet: the top bar says the QR is not available.
+        QVERIFY(!provided::Slot<AttendanceQr>::source);
+        QStringList kept;
+        for (const SessionControllers::Entry &entry : SessionControllers::provided())
+            kept << entry.kind.name();
+        QCOMPARE(kept, (QStringList{u"InventryController"_s, u"AccountsController"_s,
+                                    u"UsersController"_s, u"VoucherSeriesController"_s,
+                                    u"PriceGroupsController"_s, u"WhatsappBotController"_s}));
+    }
 
-        // Left provided: this is the class's last test.
-        QVERIFY(AppPages::provideScreen(routes::addCostCategory, [] { return new QWidget; }));
-        QCOMPARE(standInsUnderProvidedScreens(),
-                 QStringList{u"/add-cost-category: AddCostCategoryController is provided by no "
-                             "library"_s});
+    // A feature that provides its screen on a stand-in, or with other controllers than the
+    // product defines, is caught; providing its own controllers mends it.
+    void aScreenOnAStandInOrOtherControllersIsCaught()
+    {
+        const ControllerKind standIn = SessionControllers::provided().first().kind;
+        QVERIFY(AppPages::provideScreen(routes::orders, [] { return new QWidget; }, {standIn}));
+        QCOMPARE(faultsOfProvidedScreens(),
+                 (QStringList{u"/orders: InventryController is a stand-in"_s,
+                              u"/orders: registers InventryController, not OrdersController"_s}));
+        QVERIFY(AppPages::provideScreen(routes::orders, [] { return new QWidget; },
+                                        {ControllerKind::of<LandedOrdersController>()}));
+        QCOMPARE(faultsOfProvidedScreens(),
+                 QStringList{u"/orders: registers (anonymous namespace)::LandedOrdersController, "
+                             "not OrdersController"_s});
     }
 };
 

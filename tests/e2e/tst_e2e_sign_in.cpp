@@ -19,10 +19,10 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/data/api/services/tax_services.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/helpers/auth_storage.h"
 #include "app/helpers/business_switch_helper.h"
 #include "app/helpers/financial_year_helper.h"
-#include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/notification_service.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
@@ -167,7 +167,12 @@ const QList<SharedList> &sharedLists()
         {"users", [] { return countOf(AdminServices::getAllUsers()); }, 2},
         {"locations", [] { return countOf(BuisinessServices::getLocations()); }, 2},
         {"financial years", [] { return countOf(FinancialYearServices::getFinantialYears()); }, 2},
-        {"tax schemes", [] { return countOf(TaxServices::getTaxSchemes()); }, 1},
+        {"tax schemes",
+         [] {
+             return countOf(TaxServices::getTaxSchemes(
+                 SessionState::instance()->business().country.value_or(QString())));
+         },
+         1},
         {"custom fields",
          [] { return countOf(SettingsServices::getAllCustomField(u"jobSheet"_s)); }, 0},
         {"voucher series", [] { return countOf(SettingsServices::getVoucherSeries()); }, 0},
@@ -1033,7 +1038,8 @@ void TestE2eSignIn::logoutKeepsTheSavedLogin()
 {
     if (!m_signedIn)
         QSKIP("not signed in");
-    LogoutQuestionDialog *question = LogoutQuestionDialog::askAndLogout(m_window.get());
+    CustomDialogue *asked = AccountLogoutView::ask(m_window.get(), false);
+    auto *question = asked ? asked->findChild<AccountLogoutView *>() : nullptr;
     QVERIFY(question);
     QTest::mouseClick(question->yesButton(), Qt::LeftButton);
     QVERIFY2(reachesRoute(u"/auth"_s), qPrintable(trail()));

@@ -28,9 +28,12 @@ QCoro::Task<bool> guarded::allowed(Guard guard)
             co_return false;
     }
     if (!guard.confirm.isEmpty()) {
-        const std::optional<bool> yes = co_await ConfirmationHelper::confirmationPopup(
+        // Made before the await: GCC 12 destroys an argument built in a co_await expression
+        // twice.
+        QCoro::Task<std::optional<bool>> asked = ConfirmationHelper::confirmationPopup(
             guard.confirm, ConfirmationHelper::yesThen({}), ConfirmationHelper::closeWithNo(),
             guard.context.data());
+        const std::optional<bool> yes = co_await std::move(asked);
         if (!yes.value_or(false))
             co_return false;
     }

@@ -42,17 +42,22 @@ QString notAuthorized();
 
 } // namespace guarded
 
-// One protected action, the way every screen runs it:
+// One protected action, the way every screen runs it (the task made before the await: GCC 12
+// destroys a braced argument of a co_await expression twice, which scripts/checks refuses):
 //
-//     co_await guardedAction({.permission = u"Delete Sales"_s, .mpin = true,
-//                             .confirm = u"Are you sure you want to remove"_s},
-//                            [id] { return PosServices::deleteSale(id); }, u"Sale removed"_s);
+//     const auto remove = [id] { return PosServices::deleteSale(id); };
+//     QCoro::Task<std::optional<bool>> removing = guardedAction(
+//         {.permission = u"Delete Sales"_s, .mpin = true,
+//          .confirm = u"Are you sure you want to remove"_s},
+//         remove, u"Sale removed"_s);
+//     if (co_await std::move(removing)) ...
 //
 // The guard (guarded::allowed), then the call; a failed call is shown with api::failureToast as
 // `failure` asks (off for a service that shows its own), a successful one with `success` (none
 // when empty). A call that answers false (a write the server refused with "success": false)
-// has not succeeded. The call's value when it succeeded, nothing when it was refused, cancelled
-// or failed: the caller closes its dialog or drops its record only then.
+// has not succeeded: it is told with the text of `failure`, when it has one. The call's value when
+// it succeeded, nothing when it was refused, cancelled or failed: the caller closes its dialog or
+// drops its record only then.
 namespace guarded {
 
 template<typename Task>
@@ -71,7 +76,8 @@ template<typename Call,
 QCoro::Task<std::optional<Value>> guardedAction(Guard guard, Call call, QString success = {},
                                                 api::FailureToast failure = api::FailureToast::on())
 {
-    if (!co_await guarded::allowed(std::move(guard)))
+    QCoro::Task<bool> allowed = guarded::allowed(std::move(guard));
+    if (!co_await std::move(allowed))
         co_return std::nullopt;
     api::Result<Value> result = co_await call();
     if (!result) {
@@ -79,8 +85,11 @@ QCoro::Task<std::optional<Value>> guardedAction(Guard guard, Call call, QString 
         co_return std::nullopt;
     }
     if constexpr (std::is_same_v<Value, bool>) {
-        if (!*result)
+        if (!*result) {
+            if (failure.ownText())
+                snackbarV2(AlertType::error, *failure.ownText());
             co_return std::nullopt;
+        }
     }
     if (!success.isEmpty())
         snackbarV2(AlertType::success, success);

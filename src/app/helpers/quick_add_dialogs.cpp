@@ -105,8 +105,12 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
 {
     if (isMobileScreen(context)) {
         provideVariationPage();
-        co_return co_await PageStack::pushForResult<ProductVariationModel>(
-            quick_add::variationPage, {std::move(product), std::move(candidates)});
+        // The page and its wait are made before the await: GCC 12 destroys an argument built in
+        // a co_await expression twice.
+        QCoro::Task<std::optional<ProductVariationModel>> chosen =
+            PageStack::pushForResult<ProductVariationModel>(
+                quick_add::variationPage, {std::move(product), std::move(candidates)});
+        co_return co_await std::move(chosen);
     }
 
     auto chosen = std::make_shared<std::optional<ProductVariationModel>>();

@@ -260,7 +260,8 @@ QCoro::Task<bool> saveSettingsHelper(QString section)
         body[key] = current.taxSettings.toJson();
 
     QPointer<SessionState> guard(s);
-    if (!co_await guarded::allowed({.permission = u"Modify Settings"_s}) || !guard)
+    QCoro::Task<bool> allowed = guarded::allowed({.permission = u"Modify Settings"_s});
+    if (!co_await std::move(allowed) || !guard)
         co_return false;
     const api::Result<BusinessSettings> saved =
         co_await SettingsServices::updateBusinessSettings(encode(body));

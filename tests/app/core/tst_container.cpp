@@ -169,6 +169,42 @@ private Q_SLOTS:
         QVERIFY(Container::find<First>());
     }
 
+    // The signed-in session's scope holds what is registered for the session whatever page is
+    // active; its end takes all of it and nothing else, and the next registration starts a new
+    // session.
+    void sessionScopeEndsTogether()
+    {
+        const Container::Scope route = Container::openScope();
+        {
+            Container::ScopeGuard guard(route);
+            Container::put(new First(u"page"_s));
+            Container::put(new Second(u"kept"_s), {.tag = u"k"_s, .session = true});
+        }
+        Container::put(new Second(u"list"_s), {.tag = {}, .permanent = false, .session = true});
+        Container::put(new First(u"device"_s), {.tag = u"d"_s, .permanent = true});
+        const Container::Scope session = Container::sessionScope();
+        QVERIFY(session != 0 && session != route);
+        QCOMPARE(Container::scopeSize(session), 2);
+        QCOMPARE(Container::scopeSize(route), 1);
+        // The page leaving does not take the session's.
+        Container::closeScope(route);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(g_destroyed, QStringList{u"page"_s});
+        QVERIFY(Container::find<Second>(u"k"_s));
+
+        g_destroyed.clear();
+        Container::endSession();
+        QVERIFY(!Container::isRegistered<Second>());
+        QVERIFY(!Container::isRegistered<Second>(u"k"_s));
+        QVERIFY(Container::find<First>(u"d"_s));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(g_destroyed, (QStringList{u"list"_s, u"kept"_s}));
+
+        Container::put(new Second(u"next"_s), {.tag = {}, .permanent = false, .session = true});
+        QVERIFY(Container::sessionScope() != session);
+        QCOMPARE(Container::find<Second>()->name, u"next"_s);
+    }
+
     void rxAnnouncesOnlyRealChanges()
     {
         Rx<int> value(1);

@@ -72,7 +72,7 @@ private Q_SLOTS:
         m_fixture->session().user = user;
         m_authPages = 0;
         m_navigator = std::make_unique<AppNavigator>();
-        m_navigator->registerRoute(u"/auth"_s, [this](const QVariantList &) {
+        m_navigator->registerRoute(u"/auth"_s, [this](const std::any &) {
             ++m_authPages;
             return new QWidget;
         });

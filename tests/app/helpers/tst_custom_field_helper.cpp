@@ -2,7 +2,6 @@
 #include "app/helpers/custom_field_helper.h"
 #include "app/modules/pending/crm_landing_controller.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/controller_registry.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/form_child_with_title.h"
@@ -147,8 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         QFETCH(QStringList, entries);
         QFETCH(QString, chosen);
-        auto *crm = static_cast<CrmLandingController *>(
-            ControllerRegistry::put(u"CrmLandingController"_s, true));
+        auto *crm = Container::put(new CrmLandingController, {.tag = {}, .permanent = true});
         CRMModuleSettings settings;
         LeadSourceModel walkIn, web;
         walkIn.id = u"ls1"_s;

@@ -2,6 +2,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
@@ -253,9 +254,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(PageStack::current(), u"/ledger"_s);
         QCOMPARE(PageStack::current(), u"/ledger"_s);
-        const QVariantList arguments = PageStack::currentArguments();
-        QCOMPARE(arguments.size(), 1);
-        QCOMPARE(arguments.first().value<AccountModel>(), a);
+        QCOMPARE(PageStack::arguments(routes::ledger).value_or(route_args::Ledger{}).account, a);
     }
 
     void looks_data() { look_test::addLookRows(); }

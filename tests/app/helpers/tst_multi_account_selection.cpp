@@ -5,7 +5,6 @@
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/controller_registry.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -167,14 +166,12 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, closes);
         openHost({width, 800});
-        auto *inventory = static_cast<InventryController *>(
-            ControllerRegistry::put(u"InventryController"_s, true));
+        auto *inventory = Container::put(new InventryController, {.tag = {}, .permanent = true});
         CategoryModel category;
         category.id = u"c1"_s;
         category.name = u"Snacks"_s;
         inventory->categories.assign({category});
-        auto *series = static_cast<VoucherSeriesController *>(
-            ControllerRegistry::put(u"VoucherSeriesController"_s, true));
+        auto *series = Container::put(new VoucherSeriesController, {.tag = {}, .permanent = true});
         VoucherSeriesModel s;
         s.id = u"v1"_s;
         s.name = u"Retail"_s;

@@ -45,17 +45,6 @@ class TstPosSaleServices : public QObject
         return QByteArray::fromStdString(saleModelToJson(sale));
     }
 
-    // A user who is no administrator, with a role holding `permissions`.
-    void signInAs(bool admin, const QList<QString> &permissions)
-    {
-        UserModel user = m_fixture->session().user();
-        user.admin = admin;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        m_fixture->session().user = user;
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -122,47 +111,23 @@ private Q_SLOTS:
         QVERIFY(requestsTo(u"GET"_s, u"draft/sale"_s).last().rawQuery.endsWith(u"location="_s));
     }
 
-    // Without the right nothing is sent; an administrator needs no role permission.
-    void deletingSalesAsksTheRight_data()
+    // Deleting asks nothing of the session here (the caller's guard does); drafts and returns
+    // neither.
+    void deletionsSendTheirIds()
     {
-        QTest::addColumn<bool>("admin");
-        QTest::addColumn<QList<QString>>("permissions");
-        QTest::addColumn<bool>("sent");
-        QTest::newRow("cashier without the right")
-            << false << QList<QString>{u"Add Sale"_s} << false;
-        QTest::newRow("user with the right") << false << QList<QString>{u"Delete Sales"_s} << true;
-        QTest::newRow("administrator, no role permission") << true << QList<QString>{} << true;
-    }
-    void deletingSalesAsksTheRight()
-    {
-        QFETCH(bool, admin);
-        QFETCH(QList<QString>, permissions);
-        QFETCH(bool, sent);
-        signInAs(admin, permissions);
         server().onJson(u"DELETE"_s, u"sale"_s, 200, R"({"success":true})");
         server().onJson(u"DELETE"_s, u"sale/bulk"_s, 200, R"({"success":true})");
-
-        const auto one = QCoro::waitFor(PosServices::deleteSale(u"S1"_s));
-        const auto bulk = QCoro::waitFor(PosServices::bulkDeleteSale({u"S1"_s, u"S2"_s}));
-        QVERIFY(one.ok() && bulk.ok());
-        QCOMPARE(*one, sent);
-        QCOMPARE(*bulk, sent);
-        QCOMPARE(server().requests().size(), sent ? 2 : 0);
-        if (sent) {
-            QCOMPARE(requestsTo(u"DELETE"_s, u"sale"_s).first().body, R"({"_id":"S1"})");
-            QCOMPARE(requestsTo(u"DELETE"_s, u"sale/bulk"_s).first().body,
-                     R"({"_id":["S1","S2"]})");
-            QVERIFY(toasts().isEmpty());
-        } else {
-            QCOMPARE(toasts(), QStringList(2, u"You Are Not Authorized For This"_s));
-        }
-
-        // Drafts and returns ask nothing here.
         server().onJson(u"DELETE"_s, u"draft/sale"_s, 200, R"({"success":true})");
         server().onJson(u"DELETE"_s, u"sale/return"_s, 200, R"({"success":true})");
+        QVERIFY(*QCoro::waitFor(PosServices::deleteSale(u"S1"_s)));
+        QVERIFY(*QCoro::waitFor(PosServices::bulkDeleteSale({u"S1"_s, u"S2"_s})));
         QVERIFY(*QCoro::waitFor(PosServices::deleteSaleDraft(u"D1"_s)));
         QVERIFY(*QCoro::waitFor(PosServices::deleteSaleReturn(u"R1"_s)));
+        QCOMPARE(requestsTo(u"DELETE"_s, u"sale"_s).first().body, R"({"_id":"S1"})");
+        QCOMPARE(requestsTo(u"DELETE"_s, u"sale/bulk"_s).first().body, R"({"_id":["S1","S2"]})");
         QCOMPARE(requestsTo(u"DELETE"_s, u"draft/sale"_s).first().body, R"({"_id":"D1"})");
+        QCOMPARE(requestsTo(u"DELETE"_s, u"sale/return"_s).first().body, R"({"_id":"R1"})");
+        QVERIFY(toasts().isEmpty());
     }
 
     void savedSalesComeBackAsRecords()
@@ -214,32 +179,6 @@ private Q_SLOTS:
         QCOMPARE(*posted, saved);
         QCOMPARE(*edited, saved);
         QVERIFY(toasts().isEmpty());
-    }
-
-    // A deletion is reported as what the server said, never as "Success" by default.
-    void deletingAReturnSaysWhatHappened_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("deleted") << 200 << QByteArray(R"({"success":true})")
-                                 << QStringList{u"Success"_s};
-        QTest::newRow("refused with 200")
-            << 200 << QByteArray(R"({"success":false})") << QStringList{u"Failed"_s};
-        QTest::newRow("no success key") << 200 << QByteArray(R"({})") << QStringList{u"Failed"_s};
-        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Return is locked"})")
-                                      << QStringList{u"Return is locked"_s, u"Failed"_s};
-    }
-    void deletingAReturnSaysWhatHappened()
-    {
-        QFETCH(int, status);
-        QFETCH(QByteArray, reply);
-        QFETCH(QStringList, shown);
-        server().onJson(u"DELETE"_s, u"sale/return"_s, status, reply);
-        (void)QCoro::waitFor(PosServices::deleteSaleReturn(u"R1"_s));
-        QCOMPARE(toasts(), shown);
-        QCOMPARE(m_fixture->toasts().toasts().first().first,
-                 shown.first() == u"Success"_s ? AlertType::success : AlertType::error);
     }
 
     void tableListsAndTheirFailures()

@@ -1,6 +1,7 @@
 #include "../widgets/look_test_support.h"
 #include "app/core/app_assets.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/data/api/session_location.h"
 #include "app/helpers/expense_category_dropdown_search.h"
 #include "app/helpers/location_dropdown.h"
@@ -11,7 +12,6 @@
 #include "app/helpers/voucher_series_dropdown.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/price_groups_controller.h"
-#include "app/routes/controller_registry.h"
 #include "app/widgets/Repair/device_dropdown_search.h"
 #include "app/widgets/Repair/devicemodel_dropdown_search.h"
 #include "app/widgets/Repair/repair_status_dropdown_search.h"
@@ -38,13 +38,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The tables board as the table picker reads it, under the board controller's name.
+// The tables board as the table picker reads it.
 class TableListDouble
     : public QObject
     , public TableListSource
 {
 public:
-    static constexpr QStringView kindName = u"TablesController";
     QList<TableModel> tables;
     QList<TableModel> allTableList() const override { return tables; }
 };
@@ -143,10 +142,10 @@ private Q_SLOTS:
         m_fixture->session().selectedLocation = location;
         api::setSelectedLocationSource([] { return u"L1"_s; });
         m_fixture->toasts().clear();
-        // The names the pickers look their controllers up by, as the stand-ins' module gives them.
-        ControllerRegistry::provide(ControllerKind::standInOf<PriceGroupsController>());
-        ControllerRegistry::provide(ControllerKind::of<TableListDouble>());
-        ControllerRegistry::provide(ControllerKind::standInOf<VoucherSeriesController>());
+        // The lists the pickers read, as the modules provide them.
+        provided::provideBy<PriceGroupListSource, PriceGroupsController>();
+        provided::provideBy<TableListSource, TableListDouble>();
+        provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
     }
     void cleanup()
     {

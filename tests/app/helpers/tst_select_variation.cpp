@@ -87,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(m_fixture->start());
         m_result.reset();
         m_navigator = std::make_unique<AppNavigator>();
-        m_navigator->registerRoute(u"/home"_s, [](const QVariantList &) { return new QWidget; });
+        m_navigator->registerRoute(u"/home"_s, [](const std::any &) { return new QWidget; });
         m_navigator->push(u"/home"_s);
         m_navigator->show();
         m_navigator->activateWindow();

@@ -1,9 +1,9 @@
 #include "app/core/container.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/multi_location_helper.h"
+#include "app/helpers/picker_sources.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/modules/pending/user_helper.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
@@ -131,8 +131,11 @@ private Q_SLOTS:
 
     void userNameById()
     {
-        QVERIFY(!getUserNameFromId(u"u1"_s));
+        QVERIFY(!provided::find<UserListSource>());
         auto *users = Container::put(new UsersController, {.tag = {}, .permanent = true});
+        const UserListSource *list = provided::find<UserListSource>();
+        QCOMPARE(list, static_cast<UserListSource *>(users));
+        QVERIFY(!list->userName(u"u1"_s));
         UserModel ravi;
         ravi.id = u"u1"_s;
         ravi.name = u"Ravi"_s;
@@ -140,9 +143,9 @@ private Q_SLOTS:
         unnamed.id = u"u2"_s;
         users->users.assign({ravi, unnamed});
 
-        QCOMPARE(getUserNameFromId(u"u1"_s), std::optional(u"Ravi"_s));
-        QVERIFY(!getUserNameFromId(u"u2"_s));
-        QVERIFY(!getUserNameFromId(u"u9"_s));
+        QCOMPARE(list->userName(u"u1"_s), std::optional(u"Ravi"_s));
+        QVERIFY(!list->userName(u"u2"_s));
+        QVERIFY(!list->userName(u"u9"_s));
     }
 
     // The accounts follow the new location: their filter is exactly that location, and the

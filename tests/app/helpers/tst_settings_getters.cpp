@@ -135,6 +135,22 @@ private Q_SLOTS:
         QCOMPARE(m_session->businessSettings().taxSettings.isGSTEnabled, false);
     }
 
+    // Changing the business's settings needs "Modify Settings": a clerk without it is told so
+    // and nothing is sent.
+    void businessSettingsNeedThePermission()
+    {
+        m_session = &m_fixture->session();
+        UserModel clerk;
+        clerk.id = u"u2"_s;
+        clerk.role = UserRoleModel{};
+        m_session->user = clerk;
+        m_server->onJson(u"PATCH"_s, u"*"_s, 200, R"({"success":true})");
+
+        QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s)));
+        QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"You Are Not Authorized For This"_s});
+    }
+
     // Without a record in the answer the screen's own change stays, and the save says so.
     void failedSaveKeepsTheLocalChange_data()
     {

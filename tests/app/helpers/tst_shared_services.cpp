@@ -189,7 +189,9 @@ const QList<Call> &calls()
          {},
          body},
         {u"getTaxSchemes"_s,
-         []() -> QCoro::Task<void> { (void)co_await TaxServices::getTaxSchemes(); },
+         []() -> QCoro::Task<void> {
+             (void)co_await TaxServices::getTaxSchemes(u"United Arab Emirates"_s);
+         },
          u"GET"_s,
          u"tax"_s,
          u"country=United%20Arab%20Emirates"_s,
@@ -328,9 +330,8 @@ private Q_SLOTS:
 
     void taxSchemesOfABusinessWithoutCountry()
     {
-        m_session->business = BusinessModel{};
         answerEverything(200, R"({"success":true,"data":[]})");
-        const auto schemes = QCoro::waitFor(TaxServices::getTaxSchemes());
+        const auto schemes = QCoro::waitFor(TaxServices::getTaxSchemes(QString()));
         QVERIFY(schemes);
         QCOMPARE(m_server->requests().first().rawQuery, u"country="_s);
     }
@@ -563,19 +564,6 @@ private Q_SLOTS:
         QCOMPARE(data.has_value(), found);
         if (found)
             QCOMPARE(codec::toQString(data->at("_id").as_string()), u"p1"_s);
-    }
-
-    void businessSettingsNeedThePermission()
-    {
-        UserModel clerk;
-        clerk.id = u"u2"_s;
-        clerk.role = UserRoleModel{};
-        m_session->user = clerk;
-        answerEverything(200, R"({"success":true})");
-
-        QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
-        QVERIFY(m_server->requests().isEmpty());
-        QCOMPARE(toastLines(), QStringList{u"error: You Are Not Authorized For This"_s});
     }
 
     void settingsUpdatesGiveTheServersRecord()

@@ -1,8 +1,6 @@
 #include "app/core/container.h"
 #include "app/data/json/codec.h"
 #include "app/helpers/startup_helper.h"
-#include "app/routes/controller_registry.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/svg_picture.h"
@@ -12,6 +10,8 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <QHash>
 
 #include <functional>
 #include <memory>
@@ -23,42 +23,12 @@ namespace {
 
 const QString startupBusinessUser = u"orvane_user"_s;
 
-// The controller and handler that load each step, as the checklist reruns them.
-struct Loader
+// The load of one step as the feature that owns its list provides it: each start is counted,
+// and `then` stands for what the load reports.
+struct StepLoad
 {
-    QString controller;
-    QString handler;
-};
-
-Loader loaderOf(const QString &step)
-{
-    if (step == u"Categories")
-        return {u"InventryController"_s, u"getCategorys"_s};
-    if (step == u"Users Master")
-        return {u"UsersController"_s, u"getUsers"_s};
-    if (step == u"Variations")
-        return {u"VariationsController"_s, u"getData"_s};
-    if (step == u"Brands")
-        return {u"BrandsController"_s, u"getBarndsHandler"_s};
-    if (step == u"Repair Status Master")
-        return {u"RepairStatusController"_s, u"getData"_s};
-    if (step == u"Repair Checklist Master")
-        return {u"RepairCheckListController"_s, u"getData"_s};
-    return {};
-}
-
-// A list controller whose feature has landed: the checklist reruns its loader by name.
-class UsersLoaderDouble : public QObject
-{
-    Q_OBJECT
-public:
-    static constexpr QStringView kindName = u"UsersController";
-    using QObject::QObject;
-
-    Q_INVOKABLE void getUsers() { Q_EMIT ran(); }
-
-Q_SIGNALS:
-    void ran();
+    int runs = 0;
+    std::function<void()> then;
 };
 
 } // namespace
@@ -88,33 +58,24 @@ class TstStartupHelper : public QObject
             StartupHelper::setStatusHandler(step, status);
     }
 
-    // The stand-in that serves a step's controller while its feature is absent.
-    PlaceholderController *standInFor(const QString &step)
-    {
-        const Loader loader = loaderOf(step);
-        auto *standIn =
-            qobject_cast<PlaceholderController *>(ControllerRegistry::put(loader.controller, true));
-        Q_ASSERT(standIn);
-        return standIn;
-    }
+    QHash<QString, std::shared_ptr<StepLoad>> m_loads;
 
-    // Registers the step's controller and calls `onRun` whenever its loader is started.
-    // Returns a count of the runs.
-    std::shared_ptr<int> onLoaderRun(const QString &step, std::function<void()> onRun)
+    // Provides the step's loader, as its feature does when it registers.
+    std::shared_ptr<StepLoad> loaderOf(const QString &step, std::function<void()> then = {})
     {
-        auto runs = std::make_shared<int>(0);
-        const auto run = [runs, onRun = std::move(onRun)] {
-            ++*runs;
-            onRun();
-        };
-        if (step == u"Users Master") {
-            auto *users = static_cast<UsersLoaderDouble *>(
-                ControllerRegistry::put(u"UsersController"_s, true));
-            connect(users, &UsersLoaderDouble::ran, this, run);
-        } else {
-            connect(standInFor(step), &PlaceholderController::called, this, run);
+        std::shared_ptr<StepLoad> &load = m_loads[step];
+        if (!load) {
+            load = std::make_shared<StepLoad>();
+            StartupHelper::provideLoader(step, [load] {
+                ++load->runs;
+                if (load->then)
+                    load->then();
+                return true;
+            });
         }
-        return runs;
+        if (then)
+            load->then = std::move(then);
+        return load;
     }
 
     // Finishes the series that handleLoading started: everything is reported completed.
@@ -130,8 +91,6 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         // Short rounds keep the test quick; nothing here depends on how long a round takes.
         StartupHelper::setRoundInterval(10ms);
-        // The users feature's controller, as it is once that feature is built.
-        ControllerRegistry::provide(ControllerKind::of<UsersLoaderDouble>());
     }
 
     void init()
@@ -148,6 +107,9 @@ private Q_SLOTS:
         // Whatever series is still waiting finds the checklist gone and ends.
         m_fixture.reset();
         m_server = nullptr;
+        for (auto it = m_loads.cbegin(); it != m_loads.cend(); ++it)
+            StartupHelper::provideLoader(it.key(), {});
+        m_loads.clear();
     }
 
     void recordJson()
@@ -168,20 +130,18 @@ private Q_SLOTS:
                  StartupControllerModel{});
     }
 
-    // In the program a step served only by a stand-in completes by itself, while a step whose
-    // controller really has the loader (users here) is still waited for.
+    // In the program a step no feature provides a loader for completes by itself, while a step
+    // whose feature provided one (users here) is still waited for.
     void stepsWithoutALoaderCompleteInTheProgram()
     {
         StartupHelper::setStepsWithoutLoaderComplete(true);
         const auto restore =
             qScopeGuard([] { StartupHelper::setStepsWithoutLoaderComplete(false); });
-        ControllerRegistry::put(u"UsersController"_s, true);
-        for (const QString &step : StartupHelper::stepNames()) {
-            if (step != u"Users Master" && step != u"Day Register")
-                standInFor(step);
-        }
+        loaderOf(u"Users Master"_s);
         QVERIFY(!StartupHelper::hasLoader(u"Brands"_s));
-        QVERIFY(StartupHelper::hasLoader(u"Users Master"_s));
+        QVERIFY(StartupHelper::hasLoader(u"users master"_s));
+        QVERIFY(StartupHelper::hasLoader(u"Day Register"_s));
+        QVERIFY(!StartupHelper::runLoader(u"Brands"_s));
 
         StartupHelper::handleLoading(u"orvane_user"_s);
         QTRY_COMPARE(statusOf(u"Brands"_s), u"completed"_s);
@@ -283,11 +243,11 @@ private Q_SLOTS:
         StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
         StartupHelper::setStatusHandler(u"Brands"_s, u"Completed"_s);
-        PlaceholderController *brands = standInFor(u"Brands"_s);
+        const std::shared_ptr<StepLoad> brands = loaderOf(u"Brands"_s);
         QTRY_COMPARE(model().isError, std::optional(true));
         QCOMPARE(model().isCompleted, std::optional(false));
         QCOMPARE(model().isLoading, std::optional(false));
-        QVERIFY(brands->calls().isEmpty());
+        QCOMPARE(brands->runs, 0);
     }
 
     void failedStepIsRerun_data()
@@ -297,7 +257,7 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(step)) << step;
     }
 
-    // A step in "error" is rerun on its controller; once it reports "completed" the checklist
+    // A step in "error" is rerun by its loader; once it reports "completed" the checklist
     // completes. The day register is the session's own loader and asks the server again.
     void failedStepIsRerun()
     {
@@ -305,21 +265,19 @@ private Q_SLOTS:
 
         StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
-        std::shared_ptr<int> runs;
+        std::shared_ptr<StepLoad> load;
         if (step != u"Day Register") {
-            runs = onLoaderRun(step,
-                               [step] { StartupHelper::setStatusHandler(step, u"completed"_s); });
+            load =
+                loaderOf(step, [step] { StartupHelper::setStatusHandler(step, u"completed"_s); });
         }
         StartupHelper::setStatusHandler(step, u"error"_s);
 
         QTRY_COMPARE(model().isCompleted, std::optional(true));
-        if (runs)
-            QCOMPARE(*runs, 1);
+        if (load)
+            QCOMPARE(load->runs, 1);
         else
             QVERIFY(m_server->lastRequest(u"GET"_s, u"dayRegister/get"_s));
         QCOMPARE(statusOf(step), u"completed"_s);
-        if (step != u"Day Register" && step != u"Users Master")
-            QCOMPARE(standInFor(step)->calls(), QStringList{loaderOf(step).handler});
     }
 
     // Failing twice and then succeeding: one rerun per round while the step is in "error".
@@ -327,16 +285,15 @@ private Q_SLOTS:
     {
         StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
-        PlaceholderController *variations = standInFor(u"Variations"_s);
-        int runs = 0;
-        connect(variations, &PlaceholderController::called, this, [&runs] {
+        std::shared_ptr<StepLoad> variations = loaderOf(u"Variations"_s);
+        variations->then = [load = variations.get()] {
             StartupHelper::setStatusHandler(u"Variations"_s,
-                                            ++runs < 2 ? u"error"_s : u"completed"_s);
-        });
+                                            load->runs < 2 ? u"error"_s : u"completed"_s);
+        };
         StartupHelper::setStatusHandler(u"Variations"_s, u"error"_s);
 
         QTRY_COMPARE(model().isCompleted, std::optional(true));
-        QCOMPARE(variations->calls().size(), 2);
+        QCOMPARE(variations->runs, 2);
         QCOMPARE(model().isError, std::optional(false));
     }
 
@@ -346,17 +303,17 @@ private Q_SLOTS:
     {
         StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"completed"_s);
-        PlaceholderController *categories = standInFor(u"Categories"_s);
+        const std::shared_ptr<StepLoad> categories = loaderOf(u"Categories"_s);
         StartupHelper::setStatusHandler(u"Categories"_s, u"error"_s);
 
         QTRY_COMPARE(model().isError, std::optional(true));
         QCOMPARE(model().isLoading, std::optional(false));
         QCOMPARE(model().isCompleted, std::optional(false));
         QCOMPARE(model().errors, QList<QString>{u"Categories"_s});
-        QCOMPARE(categories->calls().size(), StartupHelper::maxRounds);
+        QCOMPARE(categories->runs, StartupHelper::maxRounds);
         // Several round lengths later still nothing more has run.
         QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
-        QCOMPARE(categories->calls().size(), StartupHelper::maxRounds);
+        QCOMPARE(categories->runs, StartupHelper::maxRounds);
         QCOMPARE(model().isError, std::optional(true));
     }
 
@@ -384,11 +341,10 @@ private Q_SLOTS:
         StartupHelper::setStatusHandler(u"Brands"_s, statusBeforeRetry);
         QTRY_COMPARE(model().isError, std::optional(true));
 
-        PlaceholderController *brands = standInFor(u"Brands"_s);
-        const qsizetype callsBefore = brands->calls().size();
-        connect(brands, &PlaceholderController::called, this,
-                [] { StartupHelper::setStatusHandler(u"Brands"_s, u"completed"_s); });
-        std::shared_ptr<int> usersRuns = onLoaderRun(u"Users Master"_s, [] {
+        const std::shared_ptr<StepLoad> brands = loaderOf(
+            u"Brands"_s, [] { StartupHelper::setStatusHandler(u"Brands"_s, u"completed"_s); });
+        const int callsBefore = brands->runs;
+        const std::shared_ptr<StepLoad> users = loaderOf(u"Users Master"_s, [] {
             StartupHelper::setStatusHandler(u"Users Master"_s, u"completed"_s);
         });
 
@@ -399,8 +355,8 @@ private Q_SLOTS:
         QCOMPARE(model().isLoading, std::optional(true));
 
         QTRY_COMPARE(model().isCompleted, std::optional(true));
-        QCOMPARE(brands->calls().size() - callsBefore, rerun ? 1 : 0);
-        QCOMPARE(*usersRuns, 1);
+        QCOMPARE(brands->runs - callsBefore, rerun ? 1 : 0);
+        QCOMPARE(users->runs, 1);
     }
 
     // A session that ends while a series waits leaves no checklist behind: the series ends
@@ -419,10 +375,10 @@ private Q_SLOTS:
         StartupHelper::handleLoading(startupBusinessUser);
         setAll(u"error"_s);
         StartupHelper::handleLoading(startupBusinessUser);
-        PlaceholderController *categories = standInFor(u"Categories"_s);
+        const std::shared_ptr<StepLoad> categories = loaderOf(u"Categories"_s);
         QTest::qWait(int(StartupHelper::roundInterval().count()) * 5);
         // The old series would have rerun the step it saw in "error".
-        QVERIFY(categories->calls().isEmpty());
+        QCOMPARE(categories->runs, 0);
         QCOMPARE(statusOf(u"Categories"_s), u"Pending"_s);
         finishSeries();
     }

@@ -1,7 +1,7 @@
 #include "app/core/container.h"
 #include "app/data/models/session_model.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/helpers/auth_storage.h"
-#include "app/helpers/logout_question_dialog.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/startup_helper.h"
 #include "app/helpers/syncing_overlay.h"
@@ -309,7 +309,8 @@ private Q_SLOTS:
         QSignalSpy requested(m_overlay, &SyncingOverlay::logoutRequested);
 
         QTest::mouseClick(button(u"syncingLogout"_s), Qt::LeftButton);
-        auto *question = m_host->findChild<LogoutQuestionDialog *>();
+        // The one logout question of the program.
+        auto *question = m_host->findChild<AccountLogoutView *>();
         QVERIFY(question);
         QVERIFY(question->isVisible());
         const QList<CustomText *> texts = question->findChildren<CustomText *>();
@@ -317,7 +318,7 @@ private Q_SLOTS:
             return t->text() == u"Do you want to save this account?"_s;
         }));
         if (answer.isEmpty()) {
-            question->reject();
+            QTest::mouseClick(question->cancelButton(), Qt::LeftButton);
             QCOMPARE(requested.size(), 0);
             QCOMPARE(m_session->token(), u"tok"_s);
             QVERIFY(m_overlay->isVisible());

@@ -10,6 +10,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/session/userstate_controller.h"
 #include "platform/memory_secure_store.h"
 #include "support/test_main.h"
@@ -222,6 +223,7 @@ private Q_SLOTS:
         QTest::newRow("missing id") << u"sale"_s << u"<none>"_s << QString();
         QTest::newRow("missing type") << u"<none>"_s << u"s1"_s << QString();
     }
+    // Each route opens with its own arguments: the record's id, or the voucher holding it.
     void transactionRoutes()
     {
         QFETCH(QString, type);
@@ -231,20 +233,36 @@ private Q_SLOTS:
         QCOMPARE(opened ? opened->name : QString(), route);
         if (!opened)
             return;
-        QVERIFY(!opened->arguments.isEmpty());
+        AppNavigator navigator;
+        AppPages::install(navigator);
+        navigator.push(u"/layout"_s);
+        QVERIFY(opened->open());
+        QCOMPARE(PageStack::current(), route);
         if (route == u"/voucher-details")
-            QCOMPARE(opened->arguments.front().value<VoucherModel>().id, std::optional(id));
-        else if (route != u"/add-stock-journal")
-            QCOMPARE(opened->arguments, QVariantList{id});
+            QCOMPARE(PageStack::arguments(routes::voucherDetails)->voucher.id, std::optional(id));
+        else if (route == u"/add-stock-journal")
+            QCOMPARE(PageStack::arguments(routes::addStockJournal)->id, id);
+        else if (route == u"/sale-detail")
+            QCOMPARE(PageStack::arguments(routes::saleDetail)->id, id);
+        else if (route == u"/purchase-detail")
+            QCOMPARE(PageStack::arguments(routes::purchaseDetail)->id, id);
+        else
+            QCOMPARE(PageStack::arguments(routes::expensePurchaseDetail)->id, id);
     }
 
     void voucherRoutes()
     {
+        AppNavigator navigator;
+        AppPages::install(navigator);
+        navigator.push(u"/layout"_s);
         for (const QString &type : {u"receipt"_s, u"payment"_s, u"journal"_s}) {
             const auto opened = voucherRoute(type, u"v9"_s);
             QVERIFY(opened);
             QCOMPARE(opened->name, u"/voucher-details"_s);
-            QCOMPARE(opened->arguments.front().value<VoucherModel>().id, std::optional(u"v9"_s));
+            QVERIFY(opened->open());
+            QCOMPARE(PageStack::arguments(routes::voucherDetails)->voucher.id,
+                     std::optional(u"v9"_s));
+            QVERIFY(PageStack::back());
         }
         QVERIFY(!voucherRoute(u"sale"_s, u"v9"_s));
         QVERIFY(!voucherRoute(u"receipt"_s, u""_s));
@@ -260,8 +278,7 @@ private Q_SLOTS:
         QCOMPARE(PageStack::current(), u"/layout"_s);
         handleOnTapTransaction(u"SJ In"_s, u"j7"_s);
         QCOMPARE(PageStack::current(), u"/add-stock-journal"_s);
-        QCOMPARE(PageStack::currentArguments(),
-                 (QVariantList{u"/add-stock-journal"_s, true, u"j7"_s}));
+        QCOMPARE(PageStack::arguments(routes::addStockJournal)->id, u"j7"_s);
     }
 };
 

@@ -1,13 +1,11 @@
 #include "app/core/container.h"
-#include "app/helpers/route_arguments_helper.h"
 #include "app/main_window.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/widgets/app_assets.h"
@@ -32,9 +30,39 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPointer<QObject> controller(const QString &name)
+// The controllers of the screens this test provides; each is its own type.
+template<int N>
+class ScreenController : public QObject
+{};
+
+using FormController = ScreenController<1>;
+using ListController = ScreenController<2>;
+using DialogController = ScreenController<3>;
+using SessionListController = ScreenController<4>;
+
+template<typename C>
+QPointer<QObject> found()
 {
-    return ControllerRegistry::find(name);
+    return Container::find<C>();
+}
+
+template<typename C>
+constexpr ControllerKind kind = ControllerKind::of<C>();
+
+QStringList &providedRoutes()
+{
+    static QStringList routes;
+    return routes;
+}
+
+// A screen of the table provided with `controllers`, shown as a placeholder of its route, until
+// the test ends.
+void provide(QStringView route, QList<ControllerKind> controllers)
+{
+    const QString name = route.toString();
+    providedRoutes().append(name);
+    QVERIFY(AppPages::provideScreen(
+        route, [name] { return new PlaceholderPage(name); }, std::move(controllers)));
 }
 
 } // namespace
@@ -60,10 +88,11 @@ private Q_SLOTS:
 
     void reopeningARouteGivesAFreshController();
     void controllersGoWithTheRouteThatRegisteredThem();
-    void longLivedControllersStayWhenTheirRouteLeaves();
-    void longLivedControllersSurviveLogoutAndSignIn();
+    void sessionControllersStayWhenTheirRouteLeaves();
+    void sessionControllersEndWithTheSession();
     void pushingTheCurrentRouteDoesNothing();
     void controllersReadTheirRoutesArguments();
+    void argumentsAreOnlyThoseOfTheRouteOnTop();
 
     void placeholderPageInTheWindow();
     void providedScreensAndControllersTakeOver();
@@ -87,6 +116,8 @@ void TestAppPages::cleanup()
 {
     flushDeletes();
     Container::reset();
+    for (const QString &route : std::exchange(providedRoutes(), {}))
+        AppPages::provideScreen(route, [route] { return new PlaceholderPage(route); });
 }
 
 void TestAppPages::tableNamesEveryScreenOnce()
@@ -99,7 +130,9 @@ void TestAppPages::tableNamesEveryScreenOnce()
         QVERIFY2(kebab.match(entry.name).hasMatch(), qPrintable(entry.name));
         QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));
         names.insert(entry.name);
-        QVERIFY2(!entry.binding.controllers().isEmpty(), qPrintable(entry.name));
+        // Nothing is provided in this test's program yet: no route registers a controller.
+        if (!AppPages::hasScreen(entry.name))
+            QVERIFY2(entry.binding.controllers().isEmpty(), qPrintable(entry.name));
         QCOMPARE(AppPages::find(entry.name), &entry);
     }
     // Other screens push these by their exact, misspelt names.
@@ -112,7 +145,8 @@ void TestAppPages::tableNamesEveryScreenOnce()
 }
 
 // The table as the product defines it, kept apart from the code in tests/data/routes: every
-// route with its screen, binding and the controllers the binding registers, in order.
+// route with its screen and binding (the controllers a provided screen's binding registers are
+// checked against the fourth column where the screens are provided, tst_provided_screens).
 void TestAppPages::everyRowAsDefined_data()
 {
     QTest::addColumn<QString>("route");
@@ -149,7 +183,7 @@ void TestAppPages::everyRowAsDefined()
     QVERIFY2(entry, qPrintable(route));
     QCOMPARE(entry->screen, screen);
     QCOMPARE(entry->binding.name(), binding);
-    QCOMPARE(entry->binding.controllers(), controllers);
+    QVERIFY(!controllers.isEmpty());
 }
 
 // The constants are generated from the table at build time: one per route, in its order.
@@ -223,13 +257,12 @@ void TestAppPages::everyRouteOpensAndLeavesCleanly_data()
         QTest::newRow(qPrintable(entry.name)) << entry.name;
 }
 
-// The binding registers every controller of the route without making any; the screen opens;
-// leaving the route unregisters them again.
+// A route still on its placeholder registers nothing; one whose screen is provided registers
+// its controllers without making any, and leaving the route unregisters them again.
 void TestAppPages::everyRouteOpensAndLeavesCleanly()
 {
     QFETCH(QString, route);
-    const PageEntry *entry = AppPages::find(route);
-    QVERIFY(entry);
+    QVERIFY(AppPages::find(route));
 
     AppNavigator navigator;
     AppPages::install(navigator);
@@ -237,172 +270,195 @@ void TestAppPages::everyRouteOpensAndLeavesCleanly()
     QWidget *page = navigator.push(route);
     QVERIFY(page);
     QCOMPARE(navigator.currentWidget(), page);
-    if (auto *placeholder = qobject_cast<PlaceholderPage *>(page))
-        QCOMPARE(placeholder->title(), route);
+    auto *placeholder = qobject_cast<PlaceholderPage *>(page);
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->title(), route);
+    QCOMPARE(Container::scopeSize(Container::activeScope()), 0);
 
-    const QStringList controllers = entry->binding.controllers();
-    for (const QString &name : controllers) {
-        QVERIFY2(ControllerRegistry::isRegistered(name), qPrintable(name));
-        if (!ControllerRegistry::kind(name))
-            QVERIFY2(!Container::isPrepared<PlaceholderController>(name), qPrintable(name));
-    }
-
+    provide(route, {kind<FormController>, kind<ListController>});
     QVERIFY(navigator.pop());
-    for (const QString &name : controllers)
-        QVERIFY2(!ControllerRegistry::isRegistered(name), qPrintable(name));
+    navigator.push(route);
+    QVERIFY(Container::isRegistered<FormController>());
+    QVERIFY(Container::isRegistered<ListController>());
+    QVERIFY(!Container::isPrepared<FormController>());
+    QVERIFY(navigator.pop());
+    QVERIFY(!Container::isRegistered<FormController>());
+    QVERIFY(!Container::isRegistered<ListController>());
 }
 
 void TestAppPages::reopeningARouteGivesAFreshController()
 {
+    provide(routes::addCostCategory, {kind<FormController>});
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
 
     navigator.push(u"/add-cost-category"_s);
-    QPointer<QObject> first = controller(u"AddCostCategoryController"_s);
+    QPointer<QObject> first = found<FormController>();
     QVERIFY(first);
-    QCOMPARE(qobject_cast<PlaceholderController *>(first)->name(), u"AddCostCategoryController"_s);
     QVERIFY(navigator.pop());
     // Unregistered as the route leaves, deleted once the current event is over.
-    QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
+    QVERIFY(!Container::isRegistered<FormController>());
     flushDeletes();
     QVERIFY(!first);
 
     navigator.push(u"/add-cost-category"_s);
-    QVERIFY(controller(u"AddCostCategoryController"_s));
+    QVERIFY(found<FormController>());
 }
 
 // A route owns what was registered while it was on top and not held already by a route below.
 void TestAppPages::controllersGoWithTheRouteThatRegisteredThem()
 {
+    provide(routes::addPurchase, {kind<ListController>});
+    provide(routes::addProduct, {kind<FormController>});
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
     navigator.push(u"/add-purchase"_s);
-    QPointer<QObject> purchase = controller(u"AddPurchaseController"_s);
+    QPointer<QObject> purchase = found<ListController>();
 
     navigator.push(u"/add-product"_s);
-    QPointer<QObject> product = controller(u"AddProductController"_s);
+    QPointer<QObject> product = found<FormController>();
     // Registered by the upper screen after its binding ran: a dialog's controller, and a type
     // the route below holds already (ignored).
-    ControllerRegistry::lazyPut(u"SubscriptionController"_s);
-    QPointer<QObject> subscription = controller(u"SubscriptionController"_s);
-    ControllerRegistry::lazyPut(u"AddPurchaseController"_s);
-    QVERIFY(product && subscription);
+    kind<DialogController>.lazyPut();
+    QPointer<QObject> dialog = found<DialogController>();
+    kind<ListController>.lazyPut();
+    QVERIFY(product && dialog);
 
     QVERIFY(navigator.pop());
     flushDeletes();
     QVERIFY(!product);
-    QVERIFY(!subscription);
+    QVERIFY(!dialog);
     QVERIFY(purchase);
-    QCOMPARE(controller(u"AddPurchaseController"_s).data(), purchase.data());
+    QCOMPARE(found<ListController>().data(), purchase.data());
 
     // Registrations made while the lower route is on top again belong to it.
-    ControllerRegistry::lazyPut(u"PlaygroundController"_s);
+    kind<DialogController>.lazyPut();
     QVERIFY(navigator.pop());
     flushDeletes();
     QVERIFY(!purchase);
-    QVERIFY(!ControllerRegistry::isRegistered(u"PlaygroundController"_s));
+    QVERIFY(!Container::isRegistered<DialogController>());
 }
 
-void TestAppPages::longLivedControllersStayWhenTheirRouteLeaves()
+// A controller the session keeps serves the route's binding, which leaves it as it is.
+void TestAppPages::sessionControllersStayWhenTheirRouteLeaves()
 {
+    provide(routes::layout, {kind<FormController>});
+    provide(routes::sales, {kind<SessionListController>});
     QPointer<NavigationController> navigation = NavigationController::registerPermanent();
-    QPointer<QObject> sales = ControllerRegistry::put(u"SalesController"_s, true);
-    auto *salesList = qobject_cast<PlaceholderController *>(sales);
-    QVERIFY(salesList);
-    salesList->call(u"getSales"_s);
+    QPointer<QObject> sales =
+        kind<SessionListController>.put({.tag = {}, .permanent = false, .session = true});
 
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
+    QPointer<QObject> layout = found<FormController>();
     QCOMPARE(Container::find<NavigationController>(), navigation.data());
     navigator.push(u"/sales"_s);
-    QCOMPARE(controller(u"SalesController"_s).data(), sales.data());
+    QCOMPARE(found<SessionListController>().data(), sales.data());
     QVERIFY(navigator.pop());
     navigator.replaceAllUntil(u"/auth"_s);
+    flushDeletes();
     QVERIFY(navigation);
     QVERIFY(sales);
-    QCOMPARE(salesList->calls(), QStringList{u"getSales"_s}); // its list is kept
     // The layout's own controllers went with it.
-    QVERIFY(!ControllerRegistry::isRegistered(u"LayoutController"_s));
-    QVERIFY(!ControllerRegistry::isRegistered(u"MenuController"_s));
+    QVERIFY(!layout);
 }
 
-// Logout removes the session's feature controllers and returns to "/auth"; what lives as long
-// as the application (the navigation controller, the print controller) is the same instance at
-// the next sign-in, while the layout's controllers are new.
-void TestAppPages::longLivedControllersSurviveLogoutAndSignIn()
+// The end of a session ends what it kept at once, and the next sign-in makes new ones; what
+// lives as long as the program (the navigation controller) is the same instance.
+void TestAppPages::sessionControllersEndWithTheSession()
 {
+    provide(routes::layout, {kind<FormController>});
     QPointer<NavigationController> navigation = NavigationController::registerPermanent();
-    QPointer<QObject> print = ControllerRegistry::put(u"PrintInvoiceControllerV2"_s, true);
-
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/auth"_s);
-    QPointer<QObject> auth = controller(u"AuthController"_s);
-    QVERIFY(auth);
 
     auto signIn = [&navigator] {
-        ControllerRegistry::put(u"SalesController"_s, true);
+        kind<SessionListController>.put({.tag = {}, .permanent = false, .session = true});
         navigator.replaceAllUntil(u"/layout"_s);
-        return controller(u"LayoutController"_s);
+        return found<SessionListController>();
     };
-    QPointer<QObject> layout = signIn();
-    QVERIFY(layout);
-    flushDeletes();
-    QVERIFY(!auth);
-    QPointer<QObject> sales = controller(u"SalesController"_s);
+    QPointer<QObject> sales = signIn();
+    QPointer<QObject> layout = found<FormController>();
+    QVERIFY(sales && layout);
 
     // Logout.
-    QVERIFY(ControllerRegistry::remove(u"SalesController"_s, true));
+    Container::endSession();
+    QVERIFY(!Container::isRegistered<SessionListController>());
     navigator.replaceAllUntil(u"/auth"_s);
     flushDeletes();
     QVERIFY(!layout);
     QVERIFY(!sales);
 
-    QPointer<QObject> secondLayout = signIn();
-    QVERIFY(secondLayout);
-    QVERIFY(navigation);
+    QPointer<QObject> next = signIn();
+    QVERIFY(next);
     QCOMPARE(Container::find<NavigationController>(), navigation.data());
-    QVERIFY(print);
-    QCOMPARE(controller(u"PrintInvoiceControllerV2"_s).data(), print.data());
 }
 
 void TestAppPages::pushingTheCurrentRouteDoesNothing()
 {
+    provide(routes::posV2, {kind<FormController>});
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
     QWidget *pos = navigator.push(u"/pos-v2"_s);
-    QPointer<QObject> first = controller(u"PosV2Controller"_s);
+    QPointer<QObject> first = found<FormController>();
     QVERIFY(pos && first);
 
     QVERIFY(!navigator.push(u"/pos-v2"_s));
     QCOMPARE(navigator.routes(), (QStringList{u"/layout"_s, u"/pos-v2"_s}));
     QCOMPARE(navigator.currentWidget(), pos);
-    QCOMPARE(controller(u"PosV2Controller"_s).data(), first.data());
+    QCOMPARE(found<FormController>().data(), first.data());
     QVERIFY(navigator.pop());
     flushDeletes();
     QVERIFY(!first);
 }
 
+// A route is pushed with its own argument struct and read back as it, records by value.
 void TestAppPages::controllersReadTheirRoutesArguments()
 {
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
-    const QVariantList editing{u"/add-purchase"_s, true, u"PUR-12"_s};
-    navigator.push(u"/add-purchase"_s, editing);
-    QCOMPARE(navigator.currentArguments(), editing);
-    QVERIFY(verifyArgumentsHandler(u"/add-purchase"_s, navigator.currentArguments()));
+    DayRegisterModel record;
+    record.id = u"R1"_s;
+    record.openingBalance = 500;
+    QVERIFY(PageStack::push(routes::addDayRegister, {record}));
+    const std::optional<route_args::AddDayRegister> read =
+        PageStack::arguments(routes::addDayRegister);
+    QVERIFY(read);
+    QCOMPARE(read->dayRegister, record);
 
-    navigator.push(u"/add-purchase-return"_s, editing);
-    QVERIFY(!verifyArgumentsHandler(u"/add-purchase-return"_s, navigator.currentArguments()));
-    navigator.replace(u"/add-product"_s);
-    QVERIFY(!verifyArgumentsHandler(u"/add-product"_s, navigator.currentArguments()));
-    QVERIFY(navigator.pop());
-    QCOMPARE(navigator.currentArguments(), editing);
+    // A page above hides them; popping it shows them again.
+    route_args::PosV2 bill;
+    bill.isOrderMode = true;
+    QVERIFY(PageStack::push(routes::posV2, bill));
+    QVERIFY(!PageStack::arguments(routes::addDayRegister));
+    QCOMPARE(PageStack::arguments(routes::posV2)->isOrderMode, true);
+    QVERIFY(PageStack::back());
+    QCOMPARE(PageStack::arguments(routes::addDayRegister)->dayRegister.id, record.id);
+}
+
+// Nothing is read for a page pushed without arguments, or of another route than the one asked.
+void TestAppPages::argumentsAreOnlyThoseOfTheRouteOnTop()
+{
+    AppNavigator navigator;
+    AppPages::install(navigator);
+    QVERIFY(!PageStack::arguments(routes::posV2)); // an empty stack
+    navigator.push(u"/layout"_s);
+    QVERIFY(PageStack::push(routes::posV2));
+    QVERIFY(!PageStack::arguments(routes::posV2));
+    QVERIFY(PageStack::back());
+    QVERIFY(PageStack::push(routes::saleDetail, {u"S9"_s}));
+    QVERIFY(!PageStack::arguments(routes::addSalesReturn));
+    QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"S9"_s);
+    // Replacing the whole stack carries the new page's arguments.
+    QVERIFY(PageStack::replaceAll(routes::ledger, {AccountModel{}}));
+    QVERIFY(PageStack::arguments(routes::ledger));
+    QCOMPARE(navigator.routes(), QStringList{u"/ledger"_s});
 }
 
 void TestAppPages::placeholderPageInTheWindow()
@@ -425,17 +481,9 @@ void TestAppPages::placeholderPageInTheWindow()
 
 namespace {
 
-class ProvidedController : public QObject
-{
-    Q_OBJECT
-public:
-    static constexpr QStringView kindName = u"AddCostCategoryController";
-    using QObject::QObject;
-};
-
 int viewsConnected = 0;
 
-void connectViews(ProvidedController *controller)
+void connectViews(DialogController *controller)
 {
     controller->setProperty("viewsConnected", true);
     ++viewsConnected;
@@ -443,20 +491,21 @@ void connectViews(ProvidedController *controller)
 
 } // namespace
 
-// A screen library's page and controller replace the placeholder and the stand-in of their
-// names, even after the navigator's routes were installed.
+// A screen library's page and controllers replace the placeholder, even after the navigator's
+// routes were installed.
 void TestAppPages::providedScreensAndControllersTakeOver()
 {
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
 
-    QVERIFY(AppPages::provideScreen(routes::addCostCategory, [] {
-        auto *page = new QWidget;
-        page->setObjectName(u"providedPage"_s);
-        return page;
-    }));
-    ControllerRegistry::provide(ControllerKind::of<ProvidedController>());
+    QVERIFY(AppPages::provideScreen(routes::addCostCategory,
+                                    [] {
+                                        auto *page = new QWidget;
+                                        page->setObjectName(u"providedPage"_s);
+                                        return page;
+                                    },
+                                    {kind<FormController>}));
     const auto restore = qScopeGuard([] {
         AppPages::provideScreen(routes::addCostCategory,
                                 [] { return new PlaceholderPage(u"/add-cost-category"_s); });
@@ -464,35 +513,38 @@ void TestAppPages::providedScreensAndControllersTakeOver()
 
     QWidget *page = navigator.push(u"/add-cost-category"_s);
     QCOMPARE(page->objectName(), u"providedPage"_s);
-    QVERIFY(qobject_cast<ProvidedController *>(controller(u"AddCostCategoryController"_s)));
+    QVERIFY(found<FormController>());
+    QCOMPARE(AppPages::controllersOf(routes::addCostCategory).first().name(),
+             u"(anonymous namespace)::ScreenController<1>"_s);
     QVERIFY(navigator.pop());
-    QVERIFY(!ControllerRegistry::isRegistered(u"AddCostCategoryController"_s));
+    QVERIFY(!Container::isRegistered<FormController>());
 }
 
-// A module connects its views to every instance the registry makes, whether a route's binding
-// registers it lazily or a caller puts it by name (the account menu).
+// A module connects its views to every instance its kind makes, whether a route's binding
+// registers it lazily or a caller puts it (the account menu).
 void TestAppPages::aKindWithViewsConnectsEveryInstance()
 {
     viewsConnected = 0;
-    ControllerRegistry::provide(ControllerKind::withViews<ProvidedController, &connectViews>());
+    constexpr ControllerKind withViews =
+        ControllerKind::withViews<DialogController, &connectViews>();
+    provide(routes::addCostCategory, {withViews});
 
     AppNavigator navigator;
     AppPages::install(navigator);
     navigator.push(u"/layout"_s);
     navigator.push(u"/add-cost-category"_s);
-    QPointer<QObject> fromRoute = controller(u"AddCostCategoryController"_s);
-    QVERIFY(qobject_cast<ProvidedController *>(fromRoute));
-    QVERIFY(fromRoute->property("viewsConnected").toBool());
+    QPointer<QObject> fromRoute = found<DialogController>();
+    QVERIFY(fromRoute && fromRoute->property("viewsConnected").toBool());
     QVERIFY(navigator.pop());
     flushDeletes();
     QVERIFY(!fromRoute);
 
-    QObject *put = ControllerRegistry::put(u"AddCostCategoryController"_s);
+    QObject *put = withViews.put({});
     QVERIFY(put && put->property("viewsConnected").toBool());
     // A second put finds the registered one: nothing is connected twice.
-    QCOMPARE(ControllerRegistry::put(u"AddCostCategoryController"_s), put);
+    QCOMPARE(withViews.put({}), put);
     QCOMPARE(viewsConnected, 2);
-    QVERIFY(ControllerRegistry::remove(u"AddCostCategoryController"_s, true));
+    QVERIFY(withViews.remove(true));
 }
 
 ORVANE_TEST_MAIN(TestAppPages)

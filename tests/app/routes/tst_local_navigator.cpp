@@ -1,13 +1,8 @@
 #include "app/core/container.h"
-#include "app/modules/pending/accounts_controller.h"
-#include "app/modules/pending/inventry_controller.h"
-#include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
 #include "support/test_main.h"
 
@@ -22,20 +17,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-PlaceholderController *stub(const QString &name)
+// A list controller of a menu screen: it counts the reloads the menu starts on it.
+template<int N>
+class MenuListController : public QObject
 {
-    return qobject_cast<PlaceholderController *>(ControllerRegistry::find(name));
+public:
+    QStringList reloads;
+};
+
+template<int N>
+void reloadMenuList(QObject *controller)
+{
+    static_cast<MenuListController<N> *>(controller)->reloads.append(u"reload"_s);
 }
 
-QStringList callsOf(const QString &name)
+template<int N>
+constexpr ControllerKind menuKind = ControllerKind::of<MenuListController<N>>(&reloadMenuList<N>);
+
+// A controller of a menu screen whose list the menu does not reload.
+class MenuSettingsController : public QObject
+{};
+
+// The menu routes this test gives screens: a placeholder page (so the shown route can be read)
+// with the controllers its binding registers.
+void provideMenuScreen(QStringView route, QList<ControllerKind> controllers)
 {
-    PlaceholderController *controller = stub(name);
-    if (controller)
-        return controller->calls();
-    // A stand-in with a type of its own records the reloads it was asked for.
-    if (auto *inventory = qobject_cast<InventryController *>(ControllerRegistry::find(name)))
-        return inventory->reloadsAsked;
-    return QStringList{u"<not registered>"_s};
+    const QString name = route.toString();
+    AppPages::provideScreen(
+        route, [name] { return new PlaceholderPage(name); }, std::move(controllers));
+}
+
+// The reloads the menu started on the registered controller of kind N; null when none is.
+template<int N>
+QStringList reloadsOf()
+{
+    auto *controller = Container::find<MenuListController<N>>();
+    return controller ? controller->reloads : QStringList{u"<not registered>"_s};
 }
 
 // The screen a page shows: the route-table name its placeholder stands for.
@@ -45,8 +62,7 @@ QString screenOf(QWidget *page)
     return placeholder ? placeholder->route() : QString();
 }
 
-const QStringList longLived{u"DashboardController"_s, u"InventryController"_s, u"SalesController"_s,
-                            u"AccountsController"_s};
+enum Kind { dashboard = 1, inventry, sales, payments, receipts, purchaseReturns };
 
 } // namespace
 
@@ -55,15 +71,16 @@ class TestLocalNavigator : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
     void menuHasThirtyNamesEachWithItsScreen();
     void startsAtTheDashboardAboveTheRoot();
-    void switchPreparesTheScreensController_data();
-    void switchPreparesTheScreensController();
+    void switchPreparesTheScreensControllers_data();
+    void switchPreparesTheScreensControllers();
     void sameEntryTwiceReusesItsControllerAndReloads();
-    void controllerTypeReloadsThroughItsHook();
+    void aLongLivedControllerIsOnlyFound();
     void navigateToAnnouncesEveryChoice();
     void newScreenFadesIn();
     void menuControllersStayWhileTheLayoutStays();
@@ -72,14 +89,26 @@ private:
     QPointer<NavigationController> m_navigation;
 };
 
+void TestLocalNavigator::initTestCase()
+{
+    provideMenuScreen(u"/dashboard", {menuKind<dashboard>});
+    provideMenuScreen(u"/inventry", {menuKind<inventry>});
+    provideMenuScreen(u"/sales", {menuKind<sales>});
+    provideMenuScreen(u"/payments", {menuKind<payments>});
+    provideMenuScreen(u"/receipts", {menuKind<receipts>});
+    provideMenuScreen(u"/purchase-returns", {menuKind<purchaseReturns>});
+    provideMenuScreen(u"/settings", {ControllerKind::of<MenuSettingsController>()});
+    // A menu route whose screen finds its own controllers: the switch registers nothing.
+    provideMenuScreen(u"/home", {ControllerKind::of<MenuSettingsController>()});
+}
+
 // The session as sign-in leaves it: the navigation controller and the long-lived list
 // controllers the switch only finds.
 void TestLocalNavigator::init()
 {
-    registerPendingScreens();
     m_navigation = NavigationController::registerPermanent();
-    for (const QString &name : longLived)
-        ControllerRegistry::put(name, true);
+    for (const ControllerKind &kind : {menuKind<dashboard>, menuKind<inventry>, menuKind<sales>})
+        kind.put({.tag = {}, .permanent = false, .session = true});
 }
 
 void TestLocalNavigator::cleanup()
@@ -110,75 +139,60 @@ void TestLocalNavigator::startsAtTheDashboardAboveTheRoot()
     QCOMPARE(screenOf(navigator.widget(0)), u"/dashboard"_s);
     QCOMPARE(screenOf(navigator.currentWidget()), u"/dashboard"_s);
     // Only the "/dashboard" route reloads; the root falls through to the plain dashboard.
-    QCOMPARE(callsOf(u"DashboardController"_s), QStringList{u"getDashboardData"_s});
+    QCOMPARE(reloadsOf<dashboard>(), QStringList{u"reload"_s});
     QCOMPARE(m_navigation->currentRoute(), u"/dashboard"_s);
     QVERIFY(!navigator.fade());
 }
 
-void TestLocalNavigator::switchPreparesTheScreensController_data()
+void TestLocalNavigator::switchPreparesTheScreensControllers_data()
 {
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("controller"); // empty: nothing is registered
-    QTest::addColumn<QStringList>("calls");
+    // How many controllers the switch registers, and the reloads it starts on payments'.
+    QTest::addColumn<int>("registered");
+    QTest::addColumn<QStringList>("paymentReloads");
 
-    QTest::newRow("lazy with reload") << u"/payments"_s << u"/payments"_s << u"PaymentsController"_s
-                                      << QStringList{u"getVouchers"_s};
-    QTest::newRow("lazy list reload")
-        << u"/purchase-returns"_s << u"/purchase-returns"_s << u"PurchaseReturnsController"_s
-        << QStringList{u"getList"_s};
-    QTest::newRow("lazy accounts")
-        << u"/customers-suppliers"_s << u"/customers-suppliers"_s
-        << u"CustomersSuppliersController"_s << QStringList{u"getAccounts"_s};
-    QTest::newRow("lazy only") << u"/settings"_s << u"/settings"_s << u"SettingsController"_s
-                               << QStringList{};
-    QTest::newRow("long-lived products")
-        << u"/inventry"_s << u"/inventry"_s << u"InventryController"_s
-        << QStringList{u"getProducts"_s};
-    QTest::newRow("long-lived sales")
-        << u"/sales"_s << u"/sales"_s << u"SalesController"_s << QStringList{u"getSales"_s};
-    QTest::newRow("nothing") << u"/home"_s << u"/home"_s << QString() << QStringList{};
-    QTest::newRow("letter case differs")
-        << u"/Sales"_s << u"/dashboard"_s << QString() << QStringList{};
-    QTest::newRow("root") << u"/"_s << u"/dashboard"_s << QString() << QStringList{};
-    QTest::newRow("outside the menu")
-        << u"/add-purchase"_s << u"/dashboard"_s << QString() << QStringList{};
+    const QStringList once{u"reload"_s};
+    const QStringList none{u"<not registered>"_s};
+    QTest::newRow("lazy with reload") << u"/payments"_s << u"/payments"_s << 1 << once;
+    QTest::newRow("lazy without reload") << u"/settings"_s << u"/settings"_s << 1 << none;
+    QTest::newRow("long-lived") << u"/sales"_s << u"/sales"_s << 0 << none;
+    QTest::newRow("the screen finds its own") << u"/home"_s << u"/home"_s << 0 << none;
+    QTest::newRow("not built yet") << u"/journal"_s << u"/journal"_s << 0 << none;
+    QTest::newRow("letter case differs") << u"/Payments"_s << u"/dashboard"_s << 0 << none;
+    QTest::newRow("root") << u"/"_s << u"/dashboard"_s << 0 << none;
+    QTest::newRow("outside the menu") << u"/add-purchase"_s << u"/dashboard"_s << 0 << none;
 }
 
-void TestLocalNavigator::switchPreparesTheScreensController()
+void TestLocalNavigator::switchPreparesTheScreensControllers()
 {
     QFETCH(QString, route);
     QFETCH(QString, screen);
-    QFETCH(QString, controller);
-    QFETCH(QStringList, calls);
+    QFETCH(int, registered);
+    QFETCH(QStringList, paymentReloads);
 
     LocalNavigator navigator;
-    const QStringList dashboardCalls = callsOf(u"DashboardController"_s);
-    const qsizetype registered = Container::scopeSize(0);
+    const QStringList dashboardReloads = reloadsOf<dashboard>();
+    const qsizetype before = Container::scopeSize(0);
 
     m_navigation->navigateTo(route);
     QCOMPARE(navigator.routes(), QStringList{route});
     QCOMPARE(screenOf(navigator.currentWidget()), screen);
-    QCOMPARE(callsOf(u"DashboardController"_s), dashboardCalls); // the fallback reloads nothing
-    if (controller.isEmpty()) {
-        QCOMPARE(Container::scopeSize(0), registered);
-    } else {
-        const bool isLongLived = longLived.contains(controller);
-        QCOMPARE(Container::scopeSize(0), registered + (isLongLived ? 0 : 1));
-        QCOMPARE(callsOf(controller), calls);
-    }
+    QCOMPARE(reloadsOf<dashboard>(), dashboardReloads); // the fallback reloads nothing
+    QCOMPARE(Container::scopeSize(0), before + registered);
+    QCOMPARE(reloadsOf<payments>(), paymentReloads);
 }
 
 void TestLocalNavigator::sameEntryTwiceReusesItsControllerAndReloads()
 {
     LocalNavigator navigator;
     m_navigation->navigateTo(u"/payments"_s);
-    QPointer<PlaceholderController> payments = stub(u"PaymentsController"_s);
+    QPointer<QObject> controller = Container::find<MenuListController<payments>>();
     QPointer<QWidget> firstPage = navigator.currentWidget();
     m_navigation->navigateTo(u"/payments"_s);
 
-    QCOMPARE(stub(u"PaymentsController"_s), payments.data());
-    QCOMPARE(payments->calls(), (QStringList{u"getVouchers"_s, u"getVouchers"_s}));
+    QCOMPARE(Container::find<MenuListController<payments>>(), controller.data());
+    QCOMPARE(reloadsOf<payments>(), (QStringList{u"reload"_s, u"reload"_s}));
     // A fresh screen replaces the old one; the stack stays one page deep.
     QVERIFY(navigator.currentWidget() != firstPage);
     QCOMPARE(navigator.routes(), QStringList{u"/payments"_s});
@@ -187,19 +201,19 @@ void TestLocalNavigator::sameEntryTwiceReusesItsControllerAndReloads()
     QVERIFY(!firstPage);
 }
 
-// A controller whose type exists is found by that type and reloaded through its own handler.
-void TestLocalNavigator::controllerTypeReloadsThroughItsHook()
+// The session's instance is the one reloaded; before sign-in made it, the screen shows without a
+// reload and nothing is registered in its place.
+void TestLocalNavigator::aLongLivedControllerIsOnlyFound()
 {
     LocalNavigator navigator;
-    auto *accounts = Container::find<AccountsController>();
-    QVERIFY(accounts);
-    QCOMPARE(ControllerRegistry::find(u"AccountsController"_s), static_cast<QObject *>(accounts));
-    QSignalSpy reloads(accounts, &AccountsController::reloadRequested);
-    m_navigation->navigateTo(u"/accounts"_s);
-    QCOMPARE(screenOf(navigator.currentWidget()), u"/accounts"_s);
-    QCOMPARE(reloads.size(), 1);
-    QCOMPARE(reloads.first().first().toString(), u"getAccounts"_s);
-    QVERIFY(!Container::isRegistered<PlaceholderController>(u"AccountsController"_s));
+    auto *inventory = Container::find<MenuListController<inventry>>();
+    m_navigation->navigateTo(u"/inventry"_s);
+    QCOMPARE(inventory->reloads, QStringList{u"reload"_s});
+
+    Container::endSession();
+    m_navigation->navigateTo(u"/inventry"_s);
+    QCOMPARE(screenOf(navigator.currentWidget()), u"/inventry"_s);
+    QVERIFY(!Container::isRegistered<MenuListController<inventry>>());
 }
 
 // The side menu redraws its mark and the layout closes its drawer even when the same entry is
@@ -254,21 +268,21 @@ void TestLocalNavigator::menuControllersStayWhileTheLayoutStays()
     new LocalNavigator(layout); // as the layout's content area does
 
     m_navigation->navigateTo(u"/payments"_s);
-    QPointer<PlaceholderController> payments = stub(u"PaymentsController"_s);
+    QPointer<QObject> paymentList = Container::find<MenuListController<payments>>();
     app.push(u"/add-purchase"_s);
     m_navigation->navigateTo(u"/receipts"_s);
-    QPointer<PlaceholderController> receipts = stub(u"ReceiptsController"_s);
+    QPointer<QObject> receiptList = Container::find<MenuListController<receipts>>();
     QVERIFY(app.pop());
     m_navigation->navigateTo(u"/dashboard"_s);
-    QVERIFY(payments);
-    QVERIFY(receipts);
+    QVERIFY(paymentList);
+    QVERIFY(receiptList);
 
     app.replaceAllUntil(u"/auth"_s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!payments);
-    QVERIFY(!receipts);
+    QVERIFY(!paymentList);
+    QVERIFY(!receiptList);
     QVERIFY(m_navigation);
-    QVERIFY(stub(u"SalesController"_s));
+    QVERIFY(Container::find<MenuListController<sales>>());
 }
 
 ORVANE_TEST_MAIN(TestLocalNavigator)

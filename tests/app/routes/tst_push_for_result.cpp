@@ -1,4 +1,3 @@
-#include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
@@ -40,7 +39,6 @@ class TestPushForResult : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { registerPendingScreens(); }
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,14 +80,14 @@ void TestPushForResult::topLevelStack()
     if (close == u"same"_s)
         navigator->push(u"/pick"_s);
     Awaited awaited;
-    QCoro::connect(navigator->pushForResult<PickedInvoice>(u"/pick"_s, {u"argument"_s}), this,
+    QCoro::connect(navigator->pushForResult<PickedInvoice>(u"/pick"_s, u"argument"_s), this,
                    [&awaited](std::optional<PickedInvoice> value) {
                        awaited.done = true;
                        awaited.result = std::move(value);
                    });
     if (close != u"same"_s) {
         QCOMPARE(navigator->currentRoute(), u"/pick"_s);
-        QCOMPARE(navigator->currentArguments(), QVariantList{u"argument"_s});
+        QCOMPARE(std::any_cast<QString>(navigator->currentArguments()), u"argument"_s);
         QVERIFY(!awaited.done);
         if (close == u"result"_s)
             QVERIFY(navigator->popWithResult(PickedInvoice{u"INV-7"_s, 120.5}));
@@ -162,19 +160,25 @@ void TestPushForResult::nestedNavigator()
     QVERIFY(!navigator || !navigator->pop());
 }
 
-// Controllers finish their page through the window's stack without holding it.
+// Controllers finish their page through the window's stack without holding it; the page is
+// opened with its typed arguments, which it and its controllers read back.
 void TestPushForResult::pageStackFinishesTheTopPage()
 {
     AppNavigator navigator; // a top-level stack stands in for the window's
     navigator.push(u"/list"_s);
-    PageStack::provide(u"pickInvoice"_s, [](const QVariantList &) { return new QLabel; });
+    static constexpr Route<QString> pickInvoice{u"pickInvoice"};
+    PageStack::provide(pickInvoice, [](const QString *customer) {
+        return new QLabel(customer ? *customer : QString());
+    });
     Awaited awaited;
-    QCoro::connect(PageStack::pushForResult<PickedInvoice>(u"pickInvoice"_s), this,
+    QCoro::connect(PageStack::pushForResult<PickedInvoice>(pickInvoice, u"Ravi"_s), this,
                    [&awaited](std::optional<PickedInvoice> value) {
                        awaited.done = true;
                        awaited.result = std::move(value);
                    });
     QCOMPARE(PageStack::current(), u"pickInvoice"_s);
+    QCOMPARE(qobject_cast<QLabel *>(navigator.currentWidget())->text(), u"Ravi"_s);
+    QCOMPARE(PageStack::arguments(pickInvoice), std::optional(u"Ravi"_s));
     QVERIFY(PageStack::finish(PickedInvoice{u"INV-1"_s, 5}));
     QCOMPARE(PageStack::current(), u"/list"_s);
     QVERIFY(!PageStack::finish(PickedInvoice{}));
@@ -189,8 +193,7 @@ void TestPushForResult::aPageProvidedAgainOpensItsNewBuilder()
     AppNavigator navigator;
     navigator.push(u"/list"_s);
     for (const QString &visit : {u"first visit"_s, u"second visit"_s}) {
-        PageStack::provide(u"searchPage"_s,
-                           [visit](const QVariantList &) { return new QLabel(visit); });
+        PageStack::provide(u"searchPage", [visit] { return new QLabel(visit); });
         QVERIFY(PageStack::push(u"searchPage"_s));
         auto *page = qobject_cast<QLabel *>(navigator.currentWidget());
         QVERIFY(page);

@@ -2,17 +2,20 @@
 #include "app/core/container.h"
 #include "app/data/models/session_model.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/financial_year_helper.h"
+#include "app/helpers/pos_helpers.h"
+#include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/startup_helper.h"
 #include "app/main_window.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/controller_registry.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/pdf_config.h"
 #include "app/session/print_template_store.h"
+#include "app/session/session_controllers.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/snackbar.h"
 #include "platform/json_preference_store.h"
@@ -35,21 +38,28 @@ namespace {
 const QString businessUser = u"orvane_user"_s;
 const QString portalUser = u"orvane_hrm_user"_s;
 
-// What initialServices registers for a business user, in its order.
-const QStringList businessListControllers{
-    u"InventryController"_s,       u"ContactsController"_s,   u"AccountsController"_s,
-    u"PrintInvoiceControllerV2"_s, u"SalesController"_s,      u"DashboardController"_s,
-    u"UsersController"_s,          u"VariationsController"_s, u"BrandsController"_s,
-    u"VoucherSeriesController"_s,  u"CartController"_s};
-const QStringList moduleControllers{u"HrmDepartmentsController"_s, u"HrmTeamsController"_s,
-                                    u"RepairsController"_s, u"HrmLandingController"_s};
+// What initialServices makes for a business user of the controllers this build provides (the
+// stand-ins of the features not built yet), in its order.
+const QStringList businessListControllers{u"InventryController"_s, u"AccountsController"_s,
+                                          u"UsersController"_s, u"VoucherSeriesController"_s};
 
-QStringList registeredOf(const QStringList &names)
+// The session-scoped controllers registered now, by class, in the order they were provided.
+QStringList sessionControllers()
 {
     QStringList out;
-    for (const QString &name : names) {
-        if (ControllerRegistry::isRegistered(name))
-            out << name;
+    for (const SessionControllers::Entry &entry : SessionControllers::provided()) {
+        if (entry.kind.isRegistered())
+            out << entry.kind.name();
+    }
+    return out;
+}
+
+QList<QPointer<QObject>> sessionInstances()
+{
+    QList<QPointer<QObject>> out;
+    for (const SessionControllers::Entry &entry : SessionControllers::provided()) {
+        if (entry.kind.isRegistered())
+            out << entry.kind.find();
     }
     return out;
 }
@@ -179,9 +189,7 @@ private Q_SLOTS:
             << businessUser << false << false << businessListControllers << true;
         QTest::newRow("business user, price and account groups")
             << businessUser << true << true
-            << businessListControllers +
-                   QStringList{u"PriceGroupsController"_s, u"AccountGroupsController"_s}
-            << true;
+            << businessListControllers + QStringList{u"PriceGroupsController"_s} << true;
         QTest::newRow("portal employee")
             << portalUser << true << true << QStringList{u"AccountsController"_s} << true;
         QTest::newRow("expired login") << u"other"_s << false << false << QStringList() << false;
@@ -207,11 +215,7 @@ private Q_SLOTS:
 
         m_session->initialServices(m_session->token());
 
-        const QStringList all =
-            businessListControllers +
-            QStringList{u"PriceGroupsController"_s, u"AccountGroupsController"_s} +
-            moduleControllers;
-        QCOMPARE(registeredOf(all), registered);
+        QCOMPARE(sessionControllers(), registered);
         QCOMPARE(SocketService::instance()->socket() != nullptr, socketOpen);
         if (userType == businessUser) {
             // The day register is asked for and arrives.
@@ -222,8 +226,8 @@ private Q_SLOTS:
             QVERIFY(!m_server->lastRequest(u"GET"_s, u"dayRegister/get"_s));
         }
         // Long-lived: leaving a route does not take them.
-        Container::deleteTemporary();
-        QCOMPARE(registeredOf(all), registered);
+        Container::closeScope(Container::activeScope());
+        QCOMPARE(sessionControllers(), registered);
     }
 
     void dayRegister_data()
@@ -410,21 +414,15 @@ private Q_SLOTS:
             s.notification = notification;
         });
         m_session->handleModulesActivation(false);
-        QCOMPARE(registeredOf(moduleControllers + QStringList{u"WhatsappBotController"_s}),
-                 moduleControllers + QStringList{u"WhatsappBotController"_s});
-        QObject *departments = ControllerRegistry::find(u"HrmDepartmentsController"_s);
+        QCOMPARE(sessionControllers(), QStringList{u"WhatsappBotController"_s});
+        const QList<QPointer<QObject>> made = sessionInstances();
         // A second sign-in keeps the instances.
         m_session->handleModulesActivation(false);
-        QCOMPARE(ControllerRegistry::find(u"HrmDepartmentsController"_s), departments);
+        QCOMPARE(sessionInstances(), made);
 
-        ControllerRegistry::put(u"RepairStatusController"_s, true);
-        ControllerRegistry::put(u"SubscriptionController"_s, true);
         SocketService::instance()->initializeSocket(m_session->token());
         m_session->handleModulesActivation(true);
-        QCOMPARE(registeredOf(moduleControllers + QStringList{u"WhatsappBotController"_s,
-                                                              u"RepairStatusController"_s,
-                                                              u"SubscriptionController"_s}),
-                 QStringList());
+        QCOMPARE(sessionControllers(), QStringList());
         QVERIFY(!SocketService::instance()->socket());
         QCOMPARE(m_session->financialYear(), FinancialYearModel{});
     }
@@ -432,8 +430,51 @@ private Q_SLOTS:
     void moduleActivationOnlyForBusinessUsers()
     {
         signIn(portalUser);
+        m_session->settings.update([](SettingsModel &s) {
+            SettingsModel::WhatsApp whatsApp;
+            whatsApp.isBotActive = true;
+            SettingsModel::Notification notification;
+            notification.whatsApp = whatsApp;
+            s.notification = notification;
+        });
         m_session->handleModulesActivation(false);
-        QCOMPARE(registeredOf(moduleControllers), QStringList());
+        QCOMPARE(sessionControllers(), QStringList());
+    }
+
+    void sessionControllersEndWithTheLogin_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("logout") << u"logout"_s;
+        QTest::newRow("business or year switch") << u"switch"_s;
+    }
+
+    // Whatever ends the login ends every session-scoped controller at once, those a screen put
+    // there as well; the next sign-in makes fresh ones.
+    void sessionControllersEndWithTheLogin()
+    {
+        QFETCH(QString, end);
+        signIn(businessUser);
+        m_session->initialServices(m_session->token());
+        m_session->handleModulesActivation(false);
+        QObject *extra = Container::put(new QObject, {.tag = u"screen"_s, .session = true});
+        QVERIFY(extra);
+        const QList<QPointer<QObject>> first = sessionInstances();
+        QCOMPARE(first.size(), businessListControllers.size());
+
+        if (end == u"logout")
+            QVERIFY(QCoro::waitFor(m_session->logoutV2(true)));
+        else
+            FinancialYearHelper::endSessionForSwitch(*m_session, {});
+        QCOMPARE(sessionControllers(), QStringList());
+        QVERIFY(!Container::isRegistered<QObject>(u"screen"_s));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QObject> &gone : first)
+            QVERIFY(!gone);
+
+        signIn(businessUser);
+        m_session->initialServices(m_session->token());
+        QCOMPARE(sessionControllers(), businessListControllers);
+        QTRY_COMPARE(m_navigator->routes(), QStringList{u"/auth"_s});
     }
 
     void logout_data()
@@ -466,9 +507,7 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(m_session->logoutV2(keepAccount)));
 
         QVERIFY(!SocketService::instance()->socket());
-        QCOMPARE(registeredOf(businessListControllers + moduleControllers),
-                 userType == businessUser ? QStringList{u"PrintInvoiceControllerV2"_s}
-                                          : QStringList());
+        QCOMPARE(sessionControllers(), QStringList());
         QCOMPARE(m_session->token(), QString());
         QCOMPARE(m_session->user(), UserModel{});
         QCOMPARE(m_session->financialYear(), FinancialYearModel{});
@@ -535,17 +574,14 @@ private Q_SLOTS:
     {
         signIn(businessUser);
         m_session->initialServices(m_session->token());
-        QObject *print = ControllerRegistry::find(u"PrintInvoiceControllerV2"_s);
-        QPointer<QObject> gone(ControllerRegistry::find(u"InventryController"_s));
-        QVERIFY(print);
-        QVERIFY(gone);
+        QPointer<PrintInvoiceControllerV2> print = printInvoiceController();
         QVERIFY(QCoro::waitFor(m_session->logoutV2(true)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!gone);
+        QVERIFY(print);
 
         signIn(businessUser);
         m_session->initialServices(m_session->token());
-        QCOMPARE(ControllerRegistry::find(u"PrintInvoiceControllerV2"_s), print);
+        QCOMPARE(printInvoiceController(), print.data());
     }
 };
 

@@ -353,39 +353,52 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("mpinEnabled");
         QTest::addColumn<bool>("promptInstalled");
-        QTest::addColumn<bool>("promptSucceeds");
-        QTest::addColumn<bool>("ran");
+        QTest::addColumn<QString>("pad"); // what the pad answers: "right", "cancel", "later"
+        QTest::addColumn<bool>("passed");
 
-        QTest::newRow("MPIN off") << false << true << false << true;
-        QTest::newRow("MPIN on, right MPIN") << true << true << true << true;
-        QTest::newRow("MPIN on, cancelled") << true << true << false << false;
-        QTest::newRow("MPIN on, no prompt yet") << true << false << false << false;
+        QTest::newRow("MPIN off") << false << true << u"cancel"_s << true;
+        QTest::newRow("MPIN on, right MPIN") << true << true << u"right"_s << true;
+        QTest::newRow("MPIN on, right MPIN later") << true << true << u"later"_s << true;
+        QTest::newRow("MPIN on, cancelled") << true << true << u"cancel"_s << false;
+        QTest::newRow("MPIN on, no prompt yet") << true << false << u"right"_s << false;
     }
 
+    // The pad is asked only while the lock is on, and the guard waits for its one answer.
     void passcodeAuth()
     {
         QFETCH(bool, mpinEnabled);
         QFETCH(bool, promptInstalled);
-        QFETCH(bool, promptSucceeds);
-        QFETCH(bool, ran);
+        QFETCH(QString, pad);
+        QFETCH(bool, passed);
         m_controller->userSettings.update(
             [&](UserSettingsModel &s) { s.security.isMPINEnabled = mpinEnabled; });
         int prompts = 0;
         std::optional<bool> closable;
+        std::function<void(bool)> answerLater;
         if (promptInstalled) {
             connect(m_controller, &SessionState::mpinPromptRequested, this,
-                    [&](const std::function<void()> &onSuccess, bool isClosable) {
+                    [&](const std::function<void(bool)> &answer, bool isClosable) {
                         ++prompts;
                         closable = isClosable;
-                        if (promptSucceeds)
-                            onSuccess();
+                        if (pad == u"later") {
+                            answerLater = answer;
+                            return;
+                        }
+                        answer(pad == u"right");
+                        // A second answer is ignored.
+                        answer(pad != u"right");
                     });
         }
 
-        bool actionRan = false;
-        m_controller->passcodeAuth([&] { actionRan = true; }, false);
-
-        QCOMPARE(actionRan, ran);
+        std::optional<bool> result;
+        QCoro::connect(m_controller->passcodeAuth(false), this,
+                       [&result](bool ok) { result = ok; });
+        if (answerLater) {
+            QVERIFY(!result);
+            answerLater(true);
+        }
+        QTRY_VERIFY(result);
+        QCOMPARE(*result, passed);
         QCOMPARE(prompts, mpinEnabled && promptInstalled ? 1 : 0);
         if (prompts)
             QCOMPARE(closable, std::optional(false));

@@ -46,8 +46,6 @@ class RegisterController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"RegisterController";
-
     QCoro::Task<> saveHandler()
     {
         const QPointer<RegisterController> self(this);
@@ -76,7 +74,6 @@ class UnregisteredController : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"UnregisteredController";
 };
 
 // Counts the steps back the shared widgets take outside a dialog.
@@ -343,8 +340,10 @@ private Q_SLOTS:
             [&messages](const QString &message) { messages.append(message); });
         ScreenBase screen;
         QVERIFY(!screen.controller<UnregisteredController>());
-        QCOMPARE(messages,
-                 QStringList{u"controller UnregisteredController not registered by this route"_s});
+        QCOMPARE(
+            messages,
+            QStringList{u"controller (anonymous namespace)::UnregisteredController not registered "
+                        "by this route"_s});
         // A tag is part of what the route registers.
         Container::put(new UnregisteredController, {.tag = u"sales"_s});
         QVERIFY(screen.controller<UnregisteredController>(u"sales"_s));

@@ -1,6 +1,7 @@
 #include "app/modules/tables/tables_screens.h"
 
 #include "app/core/event_hub.h"
+#include "app/core/provided.h"
 #include "app/modules/tables/controllers/order_event_handler.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/modules/tables/views/tables_view.h"
@@ -30,6 +31,9 @@ void registerTablesScreens()
                                     &tablesGrant);
                             },
                             {ControllerKind::of<TablesController>()});
+
+    // The table pickers read the board's tables while it is open.
+    provided::provideBy<TableListSource, TablesController>();
 
     // Owns this module's subscription; a new registration drops the earlier one.
     static QObject *subscriptions = nullptr;

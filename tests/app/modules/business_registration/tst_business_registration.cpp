@@ -6,6 +6,7 @@
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/business_registration/views/business_registration_view.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/custom_text.h"
@@ -61,9 +62,9 @@ class TstBusinessRegistration : public QObject
     ToastRecorder m_toasts;
 
     // A controller whose currencies have arrived, with the two steps filled in.
-    std::unique_ptr<BusinessRegistrationController> filled(const QVariantList &arguments = {})
+    std::unique_ptr<BusinessRegistrationController> filled()
     {
-        auto c = std::make_unique<BusinessRegistrationController>(arguments, nullptr);
+        auto c = std::make_unique<BusinessRegistrationController>(std::nullopt, nullptr);
         QSignalSpy loaded(&c->currencyList, &RxBase::changed);
         loaded.wait();
         c->businessNameController = u"Green Mart"_s;
@@ -240,9 +241,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, title);
         QFETCH(std::string, playgroundData);
-        const QVariantMap arguments{{u"playgroundMode"_s, true}, {u"playgroundName"_s, name}};
-        m_navigator->push(u"/business-registration"_s,
-                          QVariantList{u"/business-registration"_s, arguments});
+        QVERIFY(PageStack::push(routes::businessRegistration, {name}));
         BusinessRegistrationController c;
         BusinessRegistarationLargeView view(c);
         QCOMPARE(view.findChild<CustomText *>(u"pageTitle"_s)->text(), title);

@@ -1,6 +1,7 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
@@ -53,7 +54,7 @@ private Q_SLOTS:
         // The list with the form over it, as the edit button leaves them.
         m_navigator = std::make_unique<AppNavigator>();
         for (const QString &route : {u"/day-register"_s, u"/add-day-register"_s})
-            m_navigator->registerRoute(route, [](const QVariantList &) { return new QWidget; });
+            m_navigator->registerRoute(route, [](const std::any &) { return new QWidget; });
         m_navigator->push(u"/day-register"_s);
         m_navigator->show();
         DayRegisterController list;
@@ -83,25 +84,17 @@ private Q_SLOTS:
         QCOMPARE(form.closingDate.lastDay(), QDate(2030, 12, 31));
     }
 
-    void opensBlankWithoutARegister_data()
-    {
-        QTest::addColumn<QVariantList>("arguments");
-        QTest::newRow("none") << QVariantList();
-        QTest::newRow("another route's")
-            << QVariantList{u"/day-register"_s, true, QVariant::fromValue(closedRegister())};
-        QTest::newRow("not for editing")
-            << QVariantList{u"/add-day-register"_s, false, QVariant::fromValue(closedRegister())};
-        QTest::newRow("no register") << QVariantList{u"/add-day-register"_s, true, 5};
-    }
+    // Pushed without arguments (or made outside its page) the form adds a register.
     void opensBlankWithoutARegister()
     {
-        QFETCH(QVariantList, arguments);
-        AddDayRegisterController form(arguments, nullptr);
+        AddDayRegisterController form(std::nullopt, nullptr);
         QCOMPARE(form.dayRegister(), DayRegisterModel{});
         QVERIFY(!form.openingDate.value().isValid() && !form.closingDate.value().isValid());
         QVERIFY(!form.openingBalance.value() && !form.closingBalance.value());
-        if (arguments.size() < 3 || arguments.at(2).typeId() != QMetaType::Int)
-            QCOMPARE(form.title(), u"Add New Register"_s);
+        QCOMPARE(form.title(), u"Add New Register"_s);
+        QVERIFY(PageStack::push(routes::dayRegister));
+        AddDayRegisterController another; // the list on top: not the form's arguments
+        QCOMPARE(another.title(), u"Add New Register"_s);
     }
 
     void anUnclosedRegisterOpensWithEmptyClosingFields()
@@ -109,7 +102,7 @@ private Q_SLOTS:
         DayRegisterModel unclosed = unclosedRegister();
         // A closing balance without a closing day is not shown either.
         unclosed.closingBalance = 10;
-        AddDayRegisterController form(AddDayRegisterController::routeArguments(unclosed), nullptr);
+        AddDayRegisterController form(route_args::AddDayRegister{unclosed}, nullptr);
         QCOMPARE(form.openingDate.value(), QDate(2024, 6, 1));
         QCOMPARE(form.openingBalance.value(), std::optional(500.0));
         QVERIFY(!form.closingDate.value().isValid());

@@ -157,9 +157,10 @@ private Q_SLOTS:
         QTRY_COMPARE(columnTexts(view->table(), u"id"_s).value(0), u"r1"_s);
         clickEdit(view->table(), 0);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/add-day-register"_s);
-        QVariantList arguments = PageStack::currentArguments();
-        QCOMPARE(arguments.value(1), QVariant(true));
-        QCOMPARE(arguments.value(2).value<DayRegisterModel>().id, std::optional(u"r1"_s));
+        std::optional<route_args::AddDayRegister> arguments =
+            PageStack::arguments(routes::addDayRegister);
+        QVERIFY(arguments);
+        QCOMPARE(arguments->dayRegister.id, std::optional(u"r1"_s));
         QCOMPARE(form()->title(), u"Edit Day Register"_s);
         QTest::keyClick(form(), Qt::Key_Escape);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/day-register"_s);
@@ -170,8 +171,9 @@ private Q_SLOTS:
         QTRY_COMPARE(columnTexts(view->table(), u"id"_s), QStringList{u"r9"_s});
         clickEdit(view->table(), 0);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/add-day-register"_s);
-        arguments = PageStack::currentArguments();
-        QCOMPARE(arguments.value(2).value<DayRegisterModel>().id, std::optional(u"r9"_s));
+        arguments = PageStack::arguments(routes::addDayRegister);
+        QCOMPARE(arguments.value_or(route_args::AddDayRegister{}).dayRegister.id,
+                 std::optional(u"r9"_s));
     }
 
     void failedLoadKeepsTheRows()

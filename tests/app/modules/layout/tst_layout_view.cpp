@@ -1,7 +1,9 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/helpers/account_button.h"
 #include "app/helpers/account_logout_dialog.h"
+#include "app/helpers/feature_acts.h"
 #include "app/main_window.h"
 #include "app/modules/layout/controllers/layout_controller.h"
 #include "app/modules/layout/layout_screens.h"
@@ -9,11 +11,11 @@
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/controller_registry.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/local_navigator.h"
 #include "app/routes/navigation_controller.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
 #include "app/session/session_state.h"
 #include "app/session/side_menu_state.h"
 #include "app/theme/theme_helper.h"
@@ -34,6 +36,14 @@
 #include <QWidgetAction>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The point of sale's visit controller, which "POS" drops so that the screen starts afresh.
+class PosVisitController : public QObject
+{};
+
+} // namespace
 
 namespace {
 
@@ -389,12 +399,22 @@ private Q_SLOTS:
         auto small = std::make_unique<AppBarSmallScreen>(&m_session->scaffoldKey);
         QCOMPARE(small->button(u"qr"_s) != nullptr, shown);
         if (shown) {
-            ControllerRegistry::put(u"HrmLandingController"_s, true);
             // The human-resources screens are not built: the button says so.
             click(large->button(u"Get QR"_s));
             QCOMPARE(m_toasts.size(), 1);
             QCOMPARE(m_toasts.first(),
                      qMakePair(AlertType::info, u"The attendance QR is not available yet"_s));
+            // Once they provide the QR, the button opens it.
+            struct Qr : AttendanceQr
+            {
+                int shown = 0;
+                void getQrCodeHandler() override { ++shown; }
+            } qr;
+            provided::provide<AttendanceQr>([&qr]() -> AttendanceQr * { return &qr; });
+            click(large->button(u"Get QR"_s));
+            provided::provide<AttendanceQr>({});
+            QCOMPARE(qr.shown, 1);
+            QCOMPARE(m_toasts.size(), 1);
         }
     }
 
@@ -430,7 +450,10 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, fresh);
         showAt(width);
-        QPointer<QObject> earlier = ControllerRegistry::put(u"PosV2Controller"_s);
+        // The point of sale's screen and its controller, as its module provides them.
+        constexpr ControllerKind visit = ControllerKind::of<PosVisitController>();
+        AppPages::provideScreen(routes::posV2, [] { return new QWidget; }, {visit});
+        QPointer<QObject> earlier = visit.put({});
         QWidget *bar = width >= 1366
                            ? static_cast<LargeScreen *>(layout()->arrangement())->topBar()
                            : static_cast<SmallScreen *>(layout()->arrangement())->topBar();
@@ -440,7 +463,7 @@ private Q_SLOTS:
             click(static_cast<AppBarSmallScreen *>(bar)->button(u"cart"_s));
         QCOMPARE(m_window->navigator()->currentRoute(), u"/pos-v2"_s);
         QCOMPARE(earlier.isNull(), fresh);
-        QVERIFY(ControllerRegistry::find(u"PosV2Controller"_s));
+        QVERIFY(visit.isRegistered());
     }
 
     void settingsButtonOpensSettingsInTheContentArea()

@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/modules/layout/views/top_nav.h"
 #include "app/modules/layout/widgets/whatsapp_status_button.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
@@ -31,7 +32,11 @@ class TstWhatsappStatusButton : public QObject
     RecordingBot *m_bot = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        provided::provideBy<WhatsappBot, WhatsappBotController>();
+    }
 
     void init()
     {

@@ -188,25 +188,39 @@ private Q_SLOTS:
         QVERIFY(!pad);
     }
 
-    // The session's guard shows the pad in a dialog and runs the action after the right MPIN.
+    // The session's guard shows the pad in a dialog and passes after the right MPIN; closing
+    // the pad without one refuses.
+    void passcodeGuard_data()
+    {
+        QTest::addColumn<bool>("rightMpin");
+        QTest::newRow("right MPIN") << true;
+        QTest::newRow("closed") << false;
+    }
+
     void passcodeGuard()
     {
+        QFETCH(bool, rightMpin);
         Container::remove<MpinController>();
         registerMpinScreens();
         setMpin(u"2468"_s);
         QWidget window;
         window.resize(1366, 768);
         window.show();
-        int ran = 0;
-        m_session->passcodeAuth([&ran] { ++ran; });
+        std::optional<bool> passed;
+        QCoro::connect(m_session->passcodeAuth(), this, [&passed](bool ok) { passed = ok; });
         QTRY_VERIFY(window.findChild<QDialog *>() != nullptr);
         auto *dialog = window.findChild<QDialog *>();
         auto *view = dialog->findChild<MpinView *>();
         QVERIFY(view);
         QCOMPARE(dialog->size(), QSize(450, 675));
-        for (const QString &digit : {u"2"_s, u"4"_s, u"6"_s, u"8"_s})
-            QTest::mouseClick(view->key(digit), Qt::LeftButton);
-        QTRY_COMPARE(ran, 1);
+        if (rightMpin) {
+            for (const QString &digit : {u"2"_s, u"4"_s, u"6"_s, u"8"_s})
+                QTest::mouseClick(view->key(digit), Qt::LeftButton);
+        } else {
+            dialog->reject();
+        }
+        QTRY_VERIFY(passed);
+        QCOMPARE(*passed, rightMpin);
         QVERIFY(!dialog->isVisible());
     }
 };

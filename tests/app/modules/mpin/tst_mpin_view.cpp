@@ -1,6 +1,6 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
-#include "app/helpers/logout_question_dialog.h"
+#include "app/helpers/account_logout_dialog.h"
 #include "app/modules/mpin/controllers/mpin_controller.h"
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/modules/mpin/views/mpin_view_wrapper.h"
@@ -105,18 +105,18 @@ private Q_SLOTS:
         }
         QVERIFY(logout);
         logout->trigger();
-        LogoutQuestionDialog *question = nullptr;
-        QTRY_VERIFY(found(question, gate.findChild<LogoutQuestionDialog *>()));
+        // The account menu's question, in its large look.
+        AccountLogoutView *question = nullptr;
+        QTRY_VERIFY(found(question, gate.findChild<AccountLogoutView *>()));
         QVERIFY(shows(question, u"Do you want to save this account?"_s));
         QVERIFY(shows(question,
                       u"By saving your session.\n You will be able to login faster next time"_s));
         QCOMPARE(question->width(), 500);
-        QStringList buttons;
-        for (QPushButton *button : question->findChildren<QPushButton *>())
-            buttons.append(button->text());
-        QCOMPARE(buttons, (QStringList{u"Cancel"_s, u"No"_s, u"Yes"_s}));
-        question->cancelButton()->click();
-        QTRY_VERIFY(!gate.findChild<LogoutQuestionDialog *>());
+        QCOMPARE(question->cancelButton()->text(), u"Cancel"_s);
+        QCOMPARE(question->noButton()->text(), u"No"_s);
+        QCOMPARE(question->yesButton()->text(), u"Yes"_s);
+        QTest::mouseClick(question->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!gate.findChild<AccountLogoutView *>());
     }
 
     // "Secured · SSL Encrypted" is a claim about the connection: only an https server earns it.

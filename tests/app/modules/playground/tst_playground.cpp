@@ -1,11 +1,12 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/helpers/auth_storage.h"
+#include "app/helpers/feature_acts.h"
 #include "app/modules/playground/controllers/playground_controller.h"
 #include "app/modules/playground/playground_screens.h"
 #include "app/modules/playground/views/playground_view.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/look_test_support.h"
 #include "platform/memory_secure_store.h"
@@ -42,13 +43,12 @@ class TstPlayground : public QObject
     MemorySecureStore *m_store = nullptr;
     std::unique_ptr<AppNavigator> m_navigator;
     ToastRecorder m_toasts;
-    QList<QVariantMap> m_registrations;
+    QStringList m_registrations;
 
-    // A controller as the account menu gets it: through the registry, with the module's dialog.
+    // A controller as the account menu gets it: the provided entry, with the module's dialog.
     static PlaygroundController *newController()
     {
-        return qobject_cast<PlaygroundController *>(
-            ControllerRegistry::put(u"PlaygroundController"_s));
+        return dynamic_cast<PlaygroundController *>(provided::find<PlaygroundEntry>());
     }
 
     PlaygroundDialog *openDialog(PlaygroundController &c)
@@ -130,7 +130,7 @@ private Q_SLOTS:
         PlaygroundController &c = *newController();
         // The test stands for the module's navigation: it records the registration asked for.
         connect(&c, &PlaygroundController::registrationRequested, this,
-                [this](const QVariantMap &arguments) { m_registrations.append(arguments); });
+                [this](const QString &name) { m_registrations.append(name); });
         PlaygroundDialog *dialog = openDialog(c);
         QVERIFY(dialog);
         QVERIFY(!dialog->signUpOffer()->isVisibleTo(dialog));
@@ -142,9 +142,7 @@ private Q_SLOTS:
         QVERIFY(dialog->signUpOffer()->isVisibleTo(dialog));
         look_test::saveScreenshot(dialog, u"playground_dialog"_s);
         dialog->createLink()->click();
-        QCOMPARE(m_registrations.size(), 1);
-        QCOMPARE(m_registrations[0].value(u"playgroundName"_s).toString(), u"Test"_s);
-        QCOMPARE(m_registrations[0].value(u"playgroundMode"_s), QVariant(true));
+        QCOMPARE(m_registrations, QStringList{u"Test"_s});
 
         // A new opening starts empty, without the offer.
         PlaygroundDialog *again = openDialog(c);

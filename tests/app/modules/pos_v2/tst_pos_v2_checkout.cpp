@@ -1,8 +1,8 @@
 #include "app/core/container.h"
+#include "app/core/event_hub.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
+#include "app/helpers/sale_events.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
-#include "app/modules/pending/draft_sales_controller.h"
-#include "app/modules/pending/sales_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/session/print_template_store.h"
@@ -22,6 +22,21 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A list of another area (the sales list, the drafts list) following what the point of sale
+// announces, as the sales feature's controllers do.
+template<typename Event>
+struct FollowingList
+{
+    RxList<SaleModel> sales;
+    QObject context;
+
+    FollowingList()
+    {
+        EventHub::subscribe<Event>(&context,
+                                   [this](const Event &event) { sale_lists::apply(sales, event); });
+    }
+};
 
 struct Line
 {
@@ -403,7 +418,8 @@ private Q_SLOTS:
         c->saleDateController.setValue(u"05-03-2024 18:45"_s);
         QSignalSpy leave(c.get(), &PosV2Controller::closeScreenRequested);
         QSignalSpy panel(c.get(), &PosV2Controller::closePanelRequested);
-        auto *sales = Container::put(new SalesController);
+        FollowingList<SaleSavedEvent> list;
+        auto *sales = &list;
         sales->sales.append(savedSale(u"S0"_s));
 
         QVERIFY(QCoro::waitFor(c->saveSaleHandler(true)));
@@ -476,7 +492,8 @@ private Q_SLOTS:
         order.id = u"O5"_s;
         c->currentSale.order = order;
         c->invoiceNoController.setValue(u"INV-7"_s);
-        auto *sales = Container::put(new SalesController);
+        FollowingList<SaleSavedEvent> list;
+        auto *sales = &list;
         SaleModel before = savedSale(u"S1"_s);
         before.invoiceNo = u"OLD"_s;
         sales->sales.assign({savedSale(u"S0"_s), before});
@@ -589,7 +606,8 @@ private Q_SLOTS:
         c->paymentLines.append(cash(50));
         c->cartLines.update([](QList<sale_model::ItemLine> &lines) { lines[0].staff = u"U7"_s; });
         c->selectedStaff.update([](UserModel &u) { u.id = u"U2"_s; });
-        auto *drafts = Container::put(new DraftSalesController);
+        FollowingList<DraftSavedEvent> list;
+        auto *drafts = &list;
         QSignalSpy leave(c.get(), &PosV2Controller::closeScreenRequested);
 
         QCoro::waitFor(c->draftHandler());
@@ -617,7 +635,8 @@ private Q_SLOTS:
         auto c = billOf({{u"Tea"_s, 100}});
         record(*c);
         c->draftId = u"D1"_s;
-        auto *drafts = Container::put(new DraftSalesController);
+        FollowingList<DraftSavedEvent> list;
+        auto *drafts = &list;
         drafts->sales.assign({savedSale(u"D1"_s, u"draft"_s), savedSale(u"D2"_s, u"draft"_s)});
         QCoro::waitFor(c->draftHandler());
         QCOMPARE(server().lastRequest(u"DELETE"_s, u"draft/sale"_s)->body,

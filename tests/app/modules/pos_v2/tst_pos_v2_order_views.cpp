@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
              {u"g2"_s, {table(u"t4"_s, u"T4"_s, u"g2"_s)}},
              {u"g3"_s, {table(u"t5"_s, u"T5"_s, u"g3"_s)}}});
         auto *users = Container::put(new UsersController);
+        provided::provideBy<UserListSource, UsersController>();
         UserModel waiter;
         waiter.id = u"U1"_s;
         waiter.name = u"Ravi"_s;

@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view/extra/extra_payment_view.h"
@@ -142,6 +143,7 @@ class TstPosV2PaymentPanel : public QObject
             panelAccountsPage(
                 R"({"_id":"BANK","name":"State Bank"},{"_id":"CASH","name":"Petty Cash"})"));
         auto *accounts = Container::put(new AccountsController);
+        provided::provideBy<PaymentAccountListSource, AccountsController>();
         QTRY_COMPARE(accounts->paymentAccounts.size(), 2);
     }
 

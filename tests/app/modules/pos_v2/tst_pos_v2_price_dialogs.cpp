@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
@@ -288,6 +289,7 @@ private Q_SLOTS:
         here.id = u"L1"_s;
         m_fixture->session().selectedLocation = here;
         auto *users = Container::put(new UsersController);
+        provided::provideBy<UserListSource, UsersController>();
         UserModel anu;
         anu.id = u"U7"_s;
         anu.name = u"Anu"_s;

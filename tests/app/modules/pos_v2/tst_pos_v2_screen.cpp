@@ -113,10 +113,13 @@ class TstPosV2Screen : public QObject
         m_fixture->session().settings = settings;
     }
 
-    PosV2View *open(QSize size, const QVariantList &arguments = {})
+    PosV2View *open(QSize size, std::optional<route_args::PosV2> arguments = std::nullopt)
     {
         m_navigator->resize(size);
-        PageStack::push(routes::posV2, arguments);
+        if (arguments)
+            PageStack::push(routes::posV2, *arguments);
+        else
+            PageStack::push(routes::posV2);
         return qobject_cast<PosV2View *>(m_navigator->currentWidget());
     }
     // A toast is a window of its own and takes the activation: the keys of the screen need its
@@ -609,7 +612,7 @@ private Q_SLOTS:
     {
         SaleModel sale = PosV2Controller::freshSale();
         sale.id = u"S1"_s;
-        QVERIFY(open({1366, 768}, {u"/pos-v2"_s, true, QVariant::fromValue(sale)}));
+        QVERIFY(open({1366, 768}, route_args::PosV2{.isEditMode = true, .sale = sale}));
         // The permission of the visit changes with the mode: the screen is built anew.
         controller()->isOrderMode.set(true);
         PosV2MediumScreenView *screen = nullptr;

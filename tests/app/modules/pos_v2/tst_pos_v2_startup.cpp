@@ -153,25 +153,27 @@ private Q_SLOTS:
 
     void dayRegister_data()
     {
-        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("visit"); // "sale", "edit" or "order"
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("missing");
-        QTest::newRow("new sale, open") << QVariantList{} << true << false;
-        QTest::newRow("new sale, none open") << QVariantList{} << false << true;
-        QTest::newRow("edit, none open")
-            << QVariantList{u"/pos-v2"_s, true, QVariant::fromValue(SaleModel{})} << false << false;
-        QTest::newRow("new order, none open")
-            << QVariantList{u"/pos-v2"_s, false, QVariant(), true, false, QVariant()} << false
-            << true;
+        QTest::newRow("new sale, open") << u"sale"_s << true << false;
+        QTest::newRow("new sale, none open") << u"sale"_s << false << true;
+        QTest::newRow("edit, none open") << u"edit"_s << false << false;
+        QTest::newRow("new order, none open") << u"order"_s << false << true;
     }
     void dayRegister()
     {
-        QFETCH(QVariantList, arguments);
+        QFETCH(QString, visit);
         QFETCH(bool, open);
         QFETCH(bool, missing);
         openRegister(open);
         PosV2Controller c;
         QSignalSpy leaves(&c, &PosV2Controller::dayRegisterMissing);
+        std::optional<route_args::PosV2> arguments;
+        if (visit == u"edit")
+            arguments = route_args::PosV2{.isEditMode = true, .sale = SaleModel{}};
+        else if (visit == u"order")
+            arguments = route_args::PosV2{.isOrderMode = true};
         c.onInit(arguments);
         QCOMPARE(leaves.size(), missing ? 1 : 0);
         QCOMPARE(c.currentSale.dayRegister.has_value(), open && !c.isEditMode());
@@ -207,7 +209,7 @@ private Q_SLOTS:
         SaleModel sale;
         sale.gstType = u"IGST"_s;
         PosV2Controller edit;
-        edit.onInit({u"/pos-v2"_s, true, QVariant::fromValue(sale)});
+        edit.onInit(route_args::PosV2{.isEditMode = true, .sale = sale});
         QCOMPARE(edit.gstType(), u"IGST"_s);
         // The reset sets it again from the settings.
         edit.resetHandler();
@@ -241,8 +243,8 @@ private Q_SLOTS:
         });
         PosV2Controller c;
         c.decimalPoints = 2;
-        c.onInit({u"/pos-v2"_s, false, QVariant(), true, isEditOrder,
-                  QVariant::fromValue(tableOrder(withType))});
+        c.onInit(route_args::PosV2{
+            .isOrderMode = true, .isEditOrder = isEditOrder, .order = tableOrder(withType)});
         QVERIFY(c.isOrderMode());
         QCOMPARE(c.isEditOrder(), isEditOrder);
         QTEST(c.staffNameController.value(), "staff");
@@ -268,11 +270,11 @@ private Q_SLOTS:
     void orderWithoutArguments()
     {
         PosV2Controller c;
-        c.onInit({u"/pos-v2"_s, false, QVariant(), u"yes"_s, true, QVariant()});
-        // Only the bool true turns order mode on.
+        c.onInit(route_args::PosV2{.isEditOrder = true});
+        // Only the order mode turns it on.
         QVERIFY(!c.isOrderMode());
         PosV2Controller order;
-        order.onInit({u"/pos-v2"_s, false, QVariant(), true, false, QVariant()});
+        order.onInit(route_args::PosV2{.isOrderMode = true});
         QVERIFY(order.isOrderMode());
         QVERIFY(order.currentOrder.table && order.currentOrder.table->isEmpty());
         QCOMPARE(order.orderType(), u"Dine In"_s);

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QString, draftId);
         PosV2Controller c;
         c.decimalPoints = 2;
-        c.fillFromArguments({u"/pos-v2"_qs, isEdit, QVariant::fromValue(savedSale(status))});
+        c.fillFromArguments(route_args::PosV2{.isEditMode = isEdit, .sale = savedSale(status)});
         QCOMPARE(c.isEditMode(), isEdit);
         QCOMPARE(c.draftId.value_or(QString()), draftId);
         QCOMPARE(c.draftId.has_value(), !draftId.isEmpty());
@@ -90,17 +90,10 @@ private Q_SLOTS:
         QCOMPARE(c.currentSale.taxData->customerTreatment, u"B2C"_qs);
     }
 
-    void otherArguments_data()
+    void withoutArguments()
     {
-        QTest::addColumn<QVariantList>("arguments");
-        QTest::newRow("none") << QVariantList{};
-        QTest::newRow("another route") << QVariantList{u"/sales"_qs, true};
-    }
-    void otherArguments()
-    {
-        QFETCH(QVariantList, arguments);
         PosV2Controller c;
-        c.fillFromArguments(arguments);
+        c.fillFromArguments(std::nullopt);
         QVERIFY(!c.isEditMode());
         QVERIFY(!c.draftId);
         QVERIFY(c.cartLines.isEmpty());
@@ -133,7 +126,7 @@ private Q_SLOTS:
         taxData.eWayBillNo = u"EWB1"_qs;
         sale.taxData = taxData;
         PosV2Controller c;
-        c.fillFromArguments({u"/pos-v2"_qs, true, QVariant::fromValue(sale)});
+        c.fillFromArguments(route_args::PosV2{.isEditMode = true, .sale = sale});
         QCOMPARE(c.customerPhoneController.value(), u"9800000001"_qs);
         QCOMPARE(c.customerEmailController.value(), u"asha@example.com"_qs);
         QCOMPARE(c.staffNameController.value(), u"Ravi"_qs);
@@ -161,7 +154,7 @@ private Q_SLOTS:
         PosV2Controller c;
         c.decimalPoints = 2;
         c.customerPhoneController.setValue(u"91"_qs);
-        c.fillFromArguments({u"/pos-v2"_qs, false, QVariant()});
+        c.fillFromArguments(route_args::PosV2{});
         QVERIFY(!c.isEditMode());
         QVERIFY(!c.draftId);
         QVERIFY(c.cartLines.isEmpty());
@@ -196,7 +189,7 @@ private Q_SLOTS:
     void resetKeepsTheRegister()
     {
         PosV2Controller c;
-        c.fillFromArguments({u"/pos-v2"_qs, false, QVariant::fromValue(savedSale(u"draft"_qs))});
+        c.fillFromArguments(route_args::PosV2{.sale = savedSale(u"draft"_qs)});
         c.staffNoteController.setValue(u"note"_qs);
         c.resetHandler();
         QVERIFY(c.cartLines.isEmpty());

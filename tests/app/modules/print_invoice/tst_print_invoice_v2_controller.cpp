@@ -824,7 +824,7 @@ private Q_SLOTS:
             QSKIP("poppler-utils are needed");
         registerPrintInvoiceScreens();
         AppNavigator navigator;
-        navigator.registerRoute(u"/home"_s, [](const QVariantList &) { return new QWidget; });
+        navigator.registerRoute(u"/home"_s, [](const std::any &) { return new QWidget; });
         navigator.push(u"/home"_s);
         navigator.resize(1366, 768);
         navigator.show();

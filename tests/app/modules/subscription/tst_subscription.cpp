@@ -11,7 +11,6 @@
 #include "app/modules/subscription/widgets/onboarding_widgets.h"
 #include "app/modules/subscription/widgets/switch_dialogs.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
@@ -101,14 +100,11 @@ class TstSubscription : public QObject
 
     SubscriptionController *m_loaded = nullptr;
 
-    // A controller as the screens get it, through the registry with the module's views
-    // connected; the test answers the confirmation itself: "Yes" at once.
+    // A controller as the screens get it, with the module's views connected; the test answers
+    // the confirmation itself: "Yes" at once.
     SubscriptionController *newController()
     {
-        auto *controller = qobject_cast<SubscriptionController *>(
-            ControllerRegistry::put(u"SubscriptionController"_s));
-        if (!controller)
-            return nullptr;
+        SubscriptionController *controller = subscriptionController(false);
         QObject::disconnect(controller, &SubscriptionController::confirmationRequested, nullptr,
                             nullptr);
         connect(controller, &SubscriptionController::confirmationRequested, this,

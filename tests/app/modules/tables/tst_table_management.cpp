@@ -1,6 +1,7 @@
 // Table maintenance as an administrator drives it: the two grids and their shared page size, the
 // group dialog, and the table form that "Add Table" and a row's edit button open.
 #include "../../widgets/look_test_support.h"
+#include "app/core/provided.h"
 #include "app/modules/add_table/add_table_screens.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
@@ -12,7 +13,6 @@
 #include "app/modules/tables/tables_screens.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -101,7 +101,12 @@ class TstTableManagement : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ControllerRegistry::provide(ControllerKind::of<OrdersController>());
+        // The orders feature's list, as the stand-ins' module provides it in the program.
+        provided::provide<OrderListSource>([]() -> OrderListSource * {
+            if (auto *orders = Container::find<OrdersController>())
+                return orders;
+            return Container::put(new OrdersController);
+        });
         registerTablesScreens();
         registerTableManagementScreens();
         registerAddTableScreens();

@@ -1,10 +1,10 @@
 // The tables board's state: tables by group, orders attached from every page of the open
 // dine-in orders and again after each table load, and the live order events.
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/tables/controllers/order_event_handler.h"
 #include "app/modules/tables/controllers/tables_controller.h"
-#include "app/routes/controller_registry.h"
 #include "support/test_main.h"
 #include "tables_test_support.h"
 
@@ -61,7 +61,15 @@ class TstTablesController : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { ControllerRegistry::provide(ControllerKind::of<OrdersController>()); }
+    void initTestCase()
+    {
+        // The orders feature's list, as the stand-ins' module provides it in the program.
+        provided::provide<OrderListSource>([]() -> OrderListSource * {
+            if (auto *orders = Container::find<OrdersController>())
+                return orders;
+            return Container::put(new OrdersController);
+        });
+    }
     void init() { QVERIFY(m_session.start()); }
     void cleanup()
     {
@@ -233,27 +241,27 @@ private Q_SLOTS:
         TableModel table;
         table.id = u"T1"_s;
         table.orders = {order(u"o1"_s, u"T1:g1"_s)};
-        const QVariantList fresh = TablesController::newOrderArguments(table);
-        QCOMPARE(fresh.size(), 6);
-        QCOMPARE(fresh.mid(0, 5), (QVariantList{u"/pos-v2"_s, false, QVariant(), true, false}));
-        const OrderModel made = fresh.at(5).value<OrderModel>();
+        const route_args::PosV2 fresh = TablesController::newOrderArguments(table);
+        QVERIFY(!fresh.isEditMode && !fresh.sale && fresh.isOrderMode && !fresh.isEditOrder);
+        QVERIFY(fresh.order);
+        const OrderModel &made = *fresh.order;
         QCOMPARE(made.table->size(), 1);
         QCOMPARE(made.table->first().id, std::optional(u"T1"_s));
         QVERIFY(made.table->first().orders.isEmpty());
         QVERIFY(!made.id);
-        QVERIFY(!TablesController::newOrderArguments(std::nullopt).at(5).isValid());
+        QVERIFY(!TablesController::newOrderArguments(std::nullopt).order);
 
         const OrderModel plain = order(u"o1"_s, u"T1:g1"_s);
-        const QVariantList opened = TablesController::existingOrderArguments(plain);
-        QCOMPARE(opened.mid(0, 5), (QVariantList{u"/pos-v2"_s, false, QVariant(), true, true}));
-        QCOMPARE(opened.at(5).value<OrderModel>(), plain);
+        const route_args::PosV2 opened = TablesController::existingOrderArguments(plain);
+        QVERIFY(!opened.isEditMode && !opened.sale && opened.isOrderMode && opened.isEditOrder);
+        QCOMPARE(opened.order, std::optional(plain));
         OrderModel invoiced = order(u"o2"_s, u"T1:g1"_s);
         SaleModel sale;
         sale.id = u"s1"_s;
         invoiced.invoiceId = codec::Link<SaleModel>(sale);
-        const QVariantList withSale = TablesController::existingOrderArguments(invoiced);
-        QCOMPARE(withSale.at(1), QVariant(true));
-        QCOMPARE(withSale.at(2).value<SaleModel>().id, std::optional(u"s1"_s));
+        const route_args::PosV2 withSale = TablesController::existingOrderArguments(invoiced);
+        QVERIFY(withSale.isEditMode);
+        QCOMPARE(withSale.sale.value_or(SaleModel{}).id, std::optional(u"s1"_s));
     }
 };
 

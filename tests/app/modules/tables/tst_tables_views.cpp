@@ -1,6 +1,7 @@
 // The tables board as a user drives it: the group tabs, the chairs lit by the orders, the strip
 // that opens a new order or the order summary, the order cards, and the three window sizes.
 #include "../../widgets/look_test_support.h"
+#include "app/core/provided.h"
 #include "app/helpers/kot_printing.h"
 #include "app/modules/pending/orders_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
@@ -10,8 +11,8 @@
 #include "app/modules/tables/widgets/table_tile.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -83,7 +84,12 @@ class TstTablesViews : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ControllerRegistry::provide(ControllerKind::of<OrdersController>());
+        // The orders feature's list, as the stand-ins' module provides it in the program.
+        provided::provide<OrderListSource>([]() -> OrderListSource * {
+            if (auto *orders = Container::find<OrdersController>())
+                return orders;
+            return Container::put(new OrdersController);
+        });
         registerTablesScreens();
         KotPrinting::printKotFromOrder = [this](const OrderModel &o) { m_printed.append(o); };
     }
@@ -154,9 +160,11 @@ private Q_SLOTS:
         QTest::qWait(100);
         QCOMPARE(m_navigator->currentRoute(), u"/tables"_s);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
-        const QVariantList arguments = PageStack::currentArguments();
-        QCOMPARE(arguments.mid(0, 5), (QVariantList{u"/pos-v2"_s, false, QVariant(), true, false}));
-        const OrderModel order = arguments.value(5).value<OrderModel>();
+        const std::optional<route_args::PosV2> arguments = PageStack::arguments(routes::posV2);
+        QVERIFY(arguments);
+        QVERIFY(!arguments->isEditMode && !arguments->sale);
+        QVERIFY(arguments->isOrderMode && !arguments->isEditOrder);
+        const OrderModel order = arguments->order.value_or(OrderModel{});
         QCOMPARE(order.table->size(), 1);
         QCOMPARE(order.table->first().id, std::optional(u"T3"_s));
     }
@@ -228,10 +236,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog);
         if (opens) {
             QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
-            const QVariantList arguments = PageStack::currentArguments();
-            QCOMPARE(arguments.mid(0, 5),
-                     (QVariantList{u"/pos-v2"_s, false, QVariant(), true, true}));
-            QCOMPARE(arguments.value(5).value<OrderModel>().id, std::optional(u"o1"_s));
+            const std::optional<route_args::PosV2> arguments = PageStack::arguments(routes::posV2);
+            QVERIFY(arguments);
+            QVERIFY(!arguments->isEditMode && arguments->isOrderMode && arguments->isEditOrder);
+            QCOMPARE(arguments->order.value_or(OrderModel{}).id, std::optional(u"o1"_s));
         } else {
             QTest::qWait(300);
             QCOMPARE(m_navigator->currentRoute(), u"/tables"_s);

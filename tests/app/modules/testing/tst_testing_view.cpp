@@ -1,6 +1,6 @@
-#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/whatsapp_bot.h"
 #include "app/modules/testing/testing_view.h"
-#include "app/routes/controller_registry.h"
 #include "support/test_main.h"
 
 #include <QPushButton>
@@ -11,25 +11,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A bot that records what it was asked to send.
-class RecordingTestingBot : public QObject
+class RecordingTestingBot : public WhatsappBot
 {
-    Q_OBJECT
 public:
-    static constexpr QStringView kindName = u"WhatsappBotController";
     QStringList sent;
 
-    Q_INVOKABLE bool sendMessage(const QString &phone, const QString &text)
+    QCoro::Task<bool> killChromiumProcess() override { co_return true; }
+    void getWhatsappBotStatusDialog() override {}
+    bool sendMessage(const QString &phone, const QString &text) override
     {
         sent.append(phone + u'|' + text);
         return true;
     }
-};
-
-// What the name serves between the tests: a type nobody registers, so no bot is found.
-class AbsentTestingBot : public QObject
-{
-public:
-    static constexpr QStringView kindName = u"WhatsappBotController";
 };
 
 } // namespace
@@ -39,30 +32,31 @@ class TstTestingView : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        ControllerRegistry::provide(ControllerKind::of<AbsentTestingBot>());
-        Container::reset();
-    }
+    void cleanup() { provided::provide<WhatsappBot>({}); }
 
     void sendMessageGoesToTheBot()
     {
         qputenv("ORVANE_TEST_RECIPIENT_PHONE", "919800000001");
-        ControllerRegistry::provide(ControllerKind::of<RecordingTestingBot>());
-        auto *bot =
-            static_cast<RecordingTestingBot *>(ControllerRegistry::put(u"WhatsappBotController"_s));
+        RecordingTestingBot bot;
+        provided::provide<WhatsappBot>([&bot]() -> WhatsappBot * { return &bot; });
         TestingView view;
         QCOMPARE(view.sendButton()->text(), u"Send Message"_s);
         QCOMPARE(view.sendButton()->size(), QSize(200, 45));
         QTest::mouseClick(view.sendButton(), Qt::LeftButton);
-        QCOMPARE(bot->sent, QStringList{u"919800000001|Test Message"_s});
+        QCOMPARE(bot.sent, QStringList{u"919800000001|Test Message"_s});
     }
 
+    // Without a bot the tap does nothing (and nothing is made to take the message).
     void withoutABotNothingIsSent()
     {
+        bool asked = false;
+        provided::provide<WhatsappBot>([&asked]() -> WhatsappBot * {
+            asked = true;
+            return nullptr;
+        });
         TestingView view;
         QTest::mouseClick(view.sendButton(), Qt::LeftButton);
-        QVERIFY(!ControllerRegistry::isRegistered(u"WhatsappBotController"_s));
+        QVERIFY(asked);
     }
 };
 

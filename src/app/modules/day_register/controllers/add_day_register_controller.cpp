@@ -52,8 +52,9 @@ QCoro::Task<bool> AddDayRegisterController::save()
     QPointer self(this);
     BusyGuard busy(isLoading);
     const auto update = [record] { return PosServices::updateDayRegister(record); };
-    const bool sent =
-        (co_await guardedAction({}, update, day_register::updated.toString())).has_value();
+    QCoro::Task<std::optional<boost::json::object>> updating =
+        guardedAction({}, update, day_register::updated.toString());
+    const bool sent = (co_await std::move(updating)).has_value();
     if (self && sent)
         PageStack::back();
     co_return sent;

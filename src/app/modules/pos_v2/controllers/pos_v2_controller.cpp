@@ -949,7 +949,8 @@ QCoro::Task<> PosV2Controller::saveStep1Handler()
 QCoro::Task<> PosV2Controller::saveStep2Handler()
 {
     QPointer self(this);
-    if (!co_await guarded::allowed({.permission = QStringLiteral("Add Sale")}) || !self)
+    QCoro::Task<bool> allowed = guarded::allowed({.permission = QStringLiteral("Add Sale")});
+    if (!co_await std::move(allowed) || !self)
         co_return;
     if (!hasId(selectedCustomer())) {
         const bool hasDefault = hasId(defaultCustomer());
@@ -1201,10 +1202,10 @@ void PosV2Controller::applyTaxFirst()
 
 void PosV2Controller::fillFromArguments(const std::optional<route_args::PosV2> &arguments)
 {
+    // Opened with arguments, the bill is filled from their sale, or from the fresh one.
     if (arguments) {
         isEditMode.set(arguments->isEditMode);
-        if (arguments->sale)
-            fillSale(*arguments);
+        fillSale(*arguments);
         fillOrder(*arguments);
     }
     if (isEditMode())

@@ -162,9 +162,10 @@ QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel grou
                      : TableServices::updateTableGroup(group);
     };
     // The table services show their own failures.
-    const std::optional<bool> saved = co_await guardedAction(
-        {}, send, isNew ? u"Successfully added"_s : u"Successfully updated"_s,
-        api::FailureToast::off());
+    QCoro::Task<std::optional<bool>> saving =
+        guardedAction({}, send, isNew ? u"Successfully added"_s : u"Successfully updated"_s,
+                      api::FailureToast::off());
+    const std::optional<bool> saved = co_await std::move(saving);
     if (!saved)
         co_return false;
     if (self)

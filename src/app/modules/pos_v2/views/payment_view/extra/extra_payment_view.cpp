@@ -258,9 +258,9 @@ QCoro::Task<> ExtraPaymentView::changeDate()
     QPointer<ExtraPaymentView> self(this);
     if (!m_controller)
         co_return;
-    if (!co_await guarded::allowed(
-            {.permission = PosV2Controller::dateAlterationRight.toString()}) ||
-        !self)
+    QCoro::Task<bool> allowed =
+        guarded::allowed({.permission = PosV2Controller::dateAlterationRight.toString()});
+    if (!co_await std::move(allowed) || !self)
         co_return;
     const std::optional<QString> chosen = co_await selectDateAndTime(self.data());
     if (!self || !self->m_controller || !chosen)
