@@ -57,7 +57,6 @@
 #include "app/modules/tables/views/tables_view.h"
 #include "app/modules/tables/widgets/table_tile.h"
 #include "app/routes/app_navigator.h"
-#include "app/routes/controller_registry.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_store.h"

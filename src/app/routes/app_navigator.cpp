@@ -89,12 +89,13 @@ QWidget *AppNavigator::open(const QString &name, std::any arguments)
     m_scopes.append(scope);
     m_arguments.append(std::move(arguments));
     m_results.append(nullptr);
+    // The route is on top while its page is made: the page's controllers read its arguments.
+    m_routes.append(name);
     const auto factory = m_factories.constFind(name);
     QWidget *page = factory != m_factories.constEnd() ? (*factory)(m_arguments.last()) : nullptr;
     if (!page)
         page = placeholderPage(name);
     addWidget(page);
-    m_routes.append(name);
     setCurrentWidget(page);
     return page;
 }

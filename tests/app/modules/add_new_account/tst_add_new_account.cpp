@@ -3,7 +3,6 @@
 #include "app/modules/add_new_account/add_new_account_screens.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
-#include "app/routes/controller_registry.h"
 #include "app/utils/constants.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"

@@ -209,7 +209,7 @@ private Q_SLOTS:
         std::optional<bool> passed;
         QCoro::connect(m_session->passcodeAuth(), this, [&passed](bool ok) { passed = ok; });
         QTRY_VERIFY(window.findChild<QDialog *>() != nullptr);
-        auto *dialog = window.findChild<QDialog *>();
+        QPointer<QDialog> dialog = window.findChild<QDialog *>();
         auto *view = dialog->findChild<MpinView *>();
         QVERIFY(view);
         QCOMPARE(dialog->size(), QSize(450, 675));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(passed);
         QCOMPARE(*passed, rightMpin);
-        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog || !dialog->isVisible());
     }
 };
 

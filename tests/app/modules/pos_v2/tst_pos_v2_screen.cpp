@@ -322,8 +322,10 @@ private Q_SLOTS:
         m_fixture->session().user = user;
         SaleModel sale = PosV2Controller::freshSale();
         sale.id = u"S1"_s;
-        PosV2View *view = open(
-            {1366, 768}, {u"/pos-v2"_s, isEdit, isEdit ? QVariant::fromValue(sale) : QVariant()});
+        route_args::PosV2 visit{.isEditMode = isEdit};
+        if (isEdit)
+            visit.sale = sale;
+        PosV2View *view = open({1366, 768}, visit);
         QVERIFY(view);
         QCOMPARE(view->gate()->isGranted(), granted);
         if (!granted) {

@@ -188,7 +188,7 @@ private Q_SLOTS:
     void nonAdministratorsAreRefused()
     {
         m_session.signInAs({u"View Tables"_s});
-        for (QStringView route : {routes::tableManagement, routes::addTable}) {
+        for (QStringView route : {routes::tableManagement.name, routes::addTable.name}) {
             PageStack::push(route);
             QTRY_VERIFY(m_navigator->currentRoute() == route);
             auto *gate = m_navigator->findChildren<PermissionCheckerView *>().last();

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>

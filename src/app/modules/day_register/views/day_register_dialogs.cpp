@@ -26,9 +26,9 @@ CustomDialogue *showBalanceDialog(DayRegisterBalanceView::Kind kind, QWidget *co
 {
     using Kind = DayRegisterBalanceView::Kind;
     if (!Container::isRegistered<DayRegisterController>()) {
-        // Not tied to the page that asks: the POS screen leaves itself before the dialog shows.
-        const Container::ScopeGuard unscoped(0);
-        Container::put(new DayRegisterController);
+        // Not tied to the page that asks (the POS screen leaves itself before the dialog shows)
+        // but to the login: a balance typed here never reaches the next one.
+        Container::put(new DayRegisterController, {.tag = {}, .permanent = false, .session = true});
     }
     QPointer controller = Container::find<DayRegisterController>();
     const QStringView title =
