@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-// What the quick-add dialog needs of the account form's controller, which the accounts feature
-// provides under the name "AddNewAccountController": the dialog finds it by that name and fills
-// it through this interface, so the shared layers never name the feature.
+// What the quick-add dialog needs of the account form's controller: the dialog makes the
+// controller the accounts feature provided with its route ("/add-new-account") and fills it
+// through this interface, so the shared layers never name the feature.
 class AddAccountForm
 {
 public:

@@ -55,7 +55,7 @@ struct ControllerKind
     {
         return *type == typeid(T);
     }
-    // The class's name, for messages and tests ("DayRegisterController").
+    // The class's name, for messages and tests (DayRegisterController).
     QString name() const;
 
 private:

@@ -54,7 +54,7 @@ public:
     ~PrintInvoiceControllerV2() override;
 
     // Binds the connection manager (the process-wide one when null). An instance that was never
-    // initialised cannot print; the registry initialises every instance it makes.
+    // initialised cannot print; the constructor initialises with the process-wide one.
     void onInit(PrinterConnectionManager *manager = nullptr);
     void onClose();
 
