@@ -58,7 +58,6 @@
 #include "app/modules/tables/widgets/table_tile.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_controller.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"

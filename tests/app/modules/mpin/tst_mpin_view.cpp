@@ -7,6 +7,7 @@
 #include "app/modules/mpin/widgets/account_menu_button.h"
 #include "app/modules/mpin/widgets/pin_field.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "support/found.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
         QCOMPARE(question->cancelButton()->text(), u"Cancel"_s);
         QCOMPARE(question->noButton()->text(), u"No"_s);
         QCOMPARE(question->yesButton()->text(), u"Yes"_s);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"mpin_gate_logout_1366x768"_s);
         QTest::mouseClick(question->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(!gate.findChild<AccountLogoutView *>());
     }
