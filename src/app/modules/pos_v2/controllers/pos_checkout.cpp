@@ -1,6 +1,5 @@
 // The end of a bill: saving it as a sale, a draft or a kitchen order, and the order's tables.
 
-#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
@@ -118,6 +117,17 @@ std::optional<QDateTime> billDate(const QString &entry)
         return std::nullopt;
     const QTime time = moment.time();
     return QDateTime(moment.date(), QTime(time.hour(), time.minute()));
+}
+
+// The bill's customer as a request body carries it. A price group that arrived as its bare id
+// is sent as no price group: the sale and order readers take a price group record or null and
+// refuse the whole bill for an id text.
+std::optional<AccountModel> bodyCustomer(const AccountModel &customer)
+{
+    AccountModel sent = customer;
+    if (sent.inventoryPriceGroup && !sent.inventoryPriceGroup->record())
+        sent.inventoryPriceGroup.reset();
+    return sent;
 }
 
 bool isTaxedType(const QString &gstType)
@@ -294,11 +304,15 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         sale.location = session->selectedLocation().id;
         sale.financialYear = session->financialYear().id;
     }
-    sale.customer = selectedCustomer();
+    sale.customer = bodyCustomer(selectedCustomer());
     sale.status = isDraft ? u"draft"_s : u"final"_s;
     sale.paymentStatus = u"due"_s;
     sale.taxableValue = grossTotal - taxTotal;
     sale.taxValue = taxTotal;
+    // The stored return credit of an edited sale goes back with it: a PATCH without it would
+    // wipe the credit the sale was paid with.
+    if (isEditMode() && !isDraft)
+        sale.saleReturnTotal = currentSale.saleReturnTotal;
     sale.discount = totalDiscount();
     sale.finalTotal = grossTotal - totalDiscount();
     sale.staffNote = staffNoteController.value();
@@ -348,6 +362,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
 
 std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
 {
+    const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
     QList<sale_model::ItemLine> lines;
     const QList<sale_model::ItemLine> &cart = cartLines.get();
     for (qsizetype i = 0; i < cart.size(); ++i) {
@@ -357,12 +372,16 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
             return std::nullopt;
         const double q = typed->quantity;
         const double p = typed->price;
-        sale_model::ItemLine &line = typed->line;
-        line.unitPrice = p;
-        line.unitPriceIncTax = p;
         // A line of no quantity carries no tax per unit, rather than a division by zero that
         // would reach the server as no number at all.
-        line.unitPriceExcTax = q == 0 ? p : p - tax / q;
+        const double unitTax = q == 0 ? 0 : tax / q;
+        sale_model::ItemLine &line = typed->line;
+        // An exclusive entry holds the price before tax, an inclusive one the price with it;
+        // the line carries both, as the sale of the same cart does.
+        const double withTax = exclusiveMode ? p + unitTax : p;
+        line.unitPrice = withTax;
+        line.unitPriceIncTax = withTax;
+        line.unitPriceExcTax = withTax - unitTax;
         line.itemTax = tax;
         lines.append(std::move(line));
     }
@@ -382,7 +401,7 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
     }
     order.table = currentOrder.table;
     order.date = DateTimeValue::local(*date);
-    order.customer = selectedCustomer();
+    order.customer = bodyCustomer(selectedCustomer());
     order.isPaid = false;
     order.status = u"Pending With Kitchen"_s;
     order.orderType = orderType();
@@ -397,6 +416,13 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
 }
 
 // ---- Sale
+
+double PosV2Controller::billTotal() const
+{
+    QString failure;
+    const std::optional<SaleModel> sale = buildSale(false, nullptr, &failure);
+    return sale ? sale->finalTotal : grandTotal();
+}
 
 QCoro::Task<bool> PosV2Controller::saveSale(bool isPrintRequired)
 {
@@ -419,7 +445,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return false;
     }
     Q_EMIT closePanelRequested();
-    BusyGuard busy(isLoading);
+    Loading busy(*this);
 
     QString failure;
     std::optional<SaleModel> sale = buildSale(false, order ? &*order : nullptr, &failure);
@@ -439,7 +465,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 
     const SessionState *session = SessionState::instance();
     const bool isDueSaleAllowed = session && session->handlePermissionCheck({u"Add Due Sale"_s});
-    if (totalPaid() < grandTotal() && !isDueSaleAllowed) {
+    if (totalPaid() < sale->finalTotal && !isDueSaleAllowed) {
         refuse(u"You can't save with paid amount less than total amount"_s);
         co_return false;
     }
@@ -510,7 +536,7 @@ QCoro::Task<> PosV2Controller::draftHandler()
         co_return;
     }
     Q_EMIT closePanelRequested();
-    BusyGuard busy(isLoading);
+    Loading busy(*this);
     QString failure;
     const std::optional<SaleModel> draft = buildSale(true, nullptr, &failure);
     if (!draft) {
@@ -567,6 +593,12 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         refuse(u"Please wait while loading"_s);
         co_return;
     }
+    // An order of no lines is nothing for the kitchen, and the server keeps it as an empty
+    // order on the table.
+    if (cartLines.isEmpty()) {
+        refuse(u"Can't continue with empty cart"_s);
+        co_return;
+    }
     if (!hasIdText(selectedCustomer().id)) {
         const AccountModel fallback = defaultCustomer();
         if (!hasIdText(fallback.id)) {
@@ -585,38 +617,62 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         co_return;
     }
     QString failure;
-    const std::optional<OrderModel> order = buildOrder(&failure);
+    std::optional<OrderModel> order = buildOrder(&failure);
     if (!order) {
         qWarning().noquote() << "Order not saved:" << failure;
         refuse(failure);
         co_return;
     }
 
+    // The order of a bill whose sale was refused is already on the server, its KOT printed: a
+    // retry bills that order (updating it first when the cart changed since) instead of
+    // creating a second one.
+    std::optional<OrderModel> saved;
+    bool sameAsSaved = false;
+    if (m_unbilledOrder) {
+        order->id = m_unbilledOrder->order.id;
+        order->date = m_unbilledOrder->sent.date;
+        sameAsSaved = orderModelToJson(*order) == orderModelToJson(m_unbilledOrder->sent);
+        if (sameAsSaved)
+            saved = m_unbilledOrder->order;
+    }
+
     QPointer self(this);
-    BusyGuard busy(isLoading);
-    const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
-    const bool editing = isEditOrder();
-    api::Result<OrderModel> saved = api::Error{};
-    if (editing)
-        saved = co_await OrderServices::updateOrder(body);
-    else
-        saved = co_await OrderServices::createOrder(body);
-    if (!self)
-        co_return;
-    busy.release();
-    if (!saved)
-        co_return;
-    tell(editing ? u"Order has been updated successfully"_s
-                 : u"Order has been saved successfully"_s);
-    if (printKot && afterSave.printKot)
-        afterSave.printKot(*saved);
+    if (!saved) {
+        Loading busy(*this);
+        const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
+        const bool updating = isEditOrder() || m_unbilledOrder;
+        api::Result<OrderModel> reply = api::Error{};
+        if (updating)
+            reply = co_await OrderServices::updateOrder(body);
+        else
+            reply = co_await OrderServices::createOrder(body);
+        if (!self)
+            co_return;
+        busy.release();
+        if (!reply)
+            co_return;
+        saved = *reply;
+        tell(updating ? u"Order has been updated successfully"_s
+                      : u"Order has been saved successfully"_s);
+        if (printKot && afterSave.printKot)
+            afterSave.printKot(*saved);
+    }
     if (!saveBill) {
+        m_unbilledOrder.reset();
         resetHandler();
+        // The dialog asked from is done with: left open, a second "Save" would send the emptied
+        // cart as another order.
+        Q_EMIT closePanelRequested();
         co_return;
     }
     // The sale settles the order just saved, so that the server invoices it and frees its
     // tables; the bill is cleared by the sale once it is saved, and kept when it is refused.
-    co_await saveSaleWith(true, *saved);
+    m_unbilledOrder = UnbilledOrder{*saved, *order};
+    m_unbilledOrder->sent.id = saved->id;
+    const bool billed = co_await saveSaleWith(true, *saved);
+    if (self && billed)
+        m_unbilledOrder.reset();
 }
 
 // ---- Tables
