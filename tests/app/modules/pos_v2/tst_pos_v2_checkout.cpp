@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/modules/pending/draft_sales_controller.h"
@@ -12,6 +13,7 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <QTest>
@@ -585,6 +587,79 @@ private Q_SLOTS:
         const boost::json::array lines = body(u"POST"_s, u"sale"_s).at("paymentLines").as_array();
         QCOMPARE(lines.size(), 1u);
         QCOMPARE(string(lines.at(0).at("addedBy").at("_id")), u"u1"_s);
+    }
+
+    // A sale whose answer comes after the deadline may be stored: the cashier is told so, the
+    // bill stays, and saving the same bill again first looks for the stored sale and offers it.
+    void unansweredSale_data()
+    {
+        QTest::addColumn<bool>("found");    // the stored sale is among the latest
+        QTest::addColumn<bool>("open");     // the cashier opens it
+        QTest::addColumn<bool>("sameBill"); // the bill is saved again unchanged
+        QTest::addColumn<int>("posts");
+        QTest::newRow("opened") << true << true << true << 1;
+        QTest::newRow("saved again on purpose") << true << false << true << 2;
+        QTest::newRow("not stored") << false << false << true << 2;
+        QTest::newRow("another bill") << true << false << false << 2;
+    }
+    void unansweredSale()
+    {
+        QFETCH(bool, found);
+        QFETCH(bool, open);
+        QFETCH(bool, sameBill);
+        QFETCH(int, posts);
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        server().on(u"POST"_s, u"sale"_s,
+                    {201, stored(savedSale(u"S9"_s)), "application/json", 900});
+        SaleModel storedSale = savedSale(u"S9"_s);
+        storedSale.invoiceNo = u"INV-0107"_s;
+        storedSale.finalTotal = 100;
+        storedSale.itemLines = QList<sale_model::ItemLine>{sale_model::ItemLine{}};
+        SaleModel other = savedSale(u"S8"_s);
+        other.finalTotal = 100;
+        const QList<SaleModel> latest = found ? QList{other, storedSale} : QList{other};
+        QByteArray docs;
+        for (const SaleModel &sale : latest)
+            docs += (docs.isEmpty() ? "" : ",") + QByteArray::fromStdString(saleModelToJson(sale));
+        server().onJson(u"GET"_s, u"sale"_s, 200,
+                        R"({"success":true,"data":{"docs":[)" + docs + "]}}");
+
+        auto c = billOf({{u"Tea"_s, 100}});
+        record(*c);
+        c->cashAccountId.set(u"CASH"_s);
+        QList<SaleModel> asked;
+        c->confirmOpenSavedSale = [&](const SaleModel &sale) -> QCoro::Task<bool> {
+            asked.append(sale);
+            co_return open;
+        };
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, false));
+        QVERIFY(toasts().texts().last().startsWith(u"The server did not answer in time"_s));
+        QCOMPARE(c->cartLines.size(), 1);
+        QVERIFY(c->paymentLines.isEmpty());
+        QVERIFY(m_printed.isEmpty());
+
+        server().onJson(u"POST"_s, u"sale"_s, 201, stored(savedSale(u"S10"_s)));
+        if (!sameBill)
+            c->setDependency(u"quantity", 0, u"2"_s);
+        auto *sales = Container::put(new SalesController);
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, true));
+        QCOMPARE(count(u"GET"_s, u"sale"_s), sameBill ? 1 : 0);
+        if (sameBill) {
+            const FakeServer::Request *lookup = server().lastRequest(u"GET"_s, u"sale"_s);
+            QCOMPARE(lookup->query.queryItemValue(u"location"_s), u"L1"_s);
+            QCOMPARE(lookup->query.queryItemValue(u"type"_s), u"Sales"_s);
+        }
+        QCOMPARE(asked.size(), found && sameBill ? 1 : 0);
+        if (!asked.isEmpty())
+            QCOMPARE(asked.at(0).invoiceNo, u"INV-0107"_s);
+        QCOMPARE(count(u"POST"_s, u"sale"_s), posts);
+        // Either way the bill is finished with: cleared, printed, listed.
+        QVERIFY(c->cartLines.isEmpty());
+        QCOMPARE(m_printed.size(), 1);
+        QCOMPARE(m_printed.at(0).id, open ? u"S9"_s : u"S10"_s);
+        QCOMPARE(sales->sales.at(0).id, open ? u"S9"_s : u"S10"_s);
     }
 
     // At no decimals the rounded line texts add up to 14 while the bill is 13.65: a one-touch

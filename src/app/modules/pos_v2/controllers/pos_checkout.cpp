@@ -14,9 +14,12 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
+#include "app/widgets/alert_helper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -474,7 +477,29 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     const bool editing = isEditMode();
     // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
     api::Result<SaleModel> saved = api::Error{};
-    if (editing)
+    // The same bill once more after a save the server never answered: it may be stored
+    // already, and a second one would book it twice.
+    std::optional<SaleModel> alreadySaved;
+    if (!editing && m_unansweredSale && m_unansweredSale->sameBill(*sale))
+        alreadySaved = co_await findUnansweredSale();
+    if (!self)
+        co_return false;
+    bool openFound = false;
+    if (alreadySaved) {
+        if (confirmOpenSavedSale) {
+            openFound = co_await confirmOpenSavedSale(*alreadySaved);
+        } else {
+            QString question =
+                u"This bill seems to be saved already as %1. Open that sale instead of saving "
+                "the bill again?"_s.arg(alreadySaved->invoiceNo.value_or(u"a sale"_s));
+            openFound = co_await alertBox(std::move(question));
+        }
+        if (!self)
+            co_return false;
+    }
+    if (openFound)
+        saved = *alreadySaved;
+    else if (editing)
         saved = co_await PosServices::editSale(*sale);
     else
         saved = co_await PosServices::postSale(*sale);
@@ -482,9 +507,18 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return false;
     busy.release();
     if (!saved) {
-        api::failureToast(saved.error());
+        // A write that ran out of time is no refusal: the server may have stored it. The bill is
+        // kept, and the next save of it looks for the stored sale first.
+        if (!editing && saved.kind() == api::ErrorKind::timeout) {
+            m_unansweredSale = UnansweredSale::of(*sale);
+            refuse(u"The server did not answer in time: the sale may have been saved. Check the "
+                   "sales list before saving it again."_s);
+        } else {
+            api::failureToast(saved.error());
+        }
         co_return false;
     }
+    m_unansweredSale.reset();
 
     SalesController *sales = Container::find<SalesController>();
     if (editing) {
@@ -520,6 +554,39 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     draftId.reset();
     tell(u"Sale has been saved successfully"_s);
     co_return true;
+}
+
+PosV2Controller::UnansweredSale PosV2Controller::UnansweredSale::of(const SaleModel &sale)
+{
+    UnansweredSale sent;
+    sent.customerId = sale.customer ? textOf(sale.customer->id) : QString();
+    sent.total = sale.finalTotal;
+    sent.lines = sale.itemLines.value_or(QList<sale_model::ItemLine>{}).size();
+    return sent;
+}
+
+bool PosV2Controller::UnansweredSale::sameBill(const SaleModel &sale) const
+{
+    const UnansweredSale other = of(sale);
+    return other.customerId == customerId && other.lines == lines &&
+           std::abs(other.total - total) < 1e-9;
+}
+
+QCoro::Task<std::optional<SaleModel>> PosV2Controller::findUnansweredSale()
+{
+    const SessionState *session = SessionState::instance();
+    const QString location = session ? textOf(session->selectedLocation().id) : QString();
+    QPointer self(this);
+    // The latest sales of the location, as the sales list asks for them.
+    api::Result<api::Page<SaleModel>> latest = co_await PosServices::getSales(
+        location, {{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}});
+    if (!self || !latest)
+        co_return std::nullopt;
+    for (const SaleModel &stored : latest->records) {
+        if (m_unansweredSale && m_unansweredSale->sameBill(stored))
+            co_return stored;
+    }
+    co_return std::nullopt;
 }
 
 // ---- Draft

@@ -221,6 +221,9 @@ public:
     QString customerTreatment() const;
     // Asks "Proceed With This New Customer?"; true for Yes. Unset, the shared alert box asks.
     std::function<QCoro::Task<bool>()> confirmNewCustomer;
+    // Asks whether to open the stored sale found for a bill whose save the server never
+    // answered, instead of saving it again; true for open. Unset, the shared alert box asks.
+    std::function<QCoro::Task<bool>(const SaleModel &found)> confirmOpenSavedSale;
 
     // ---- What the user may change in the price, discount and extra-details forms (asked each
     // time a form is built)
@@ -358,6 +361,18 @@ private:
         OrderModel sent;
     };
     std::optional<UnbilledOrder> m_unbilledOrder;
+    // A sale sent whose answer never came: what tells the same bill when it is saved again.
+    struct UnansweredSale
+    {
+        QString customerId;
+        double total = 0;
+        qsizetype lines = 0;
+        static UnansweredSale of(const SaleModel &sale);
+        bool sameBill(const SaleModel &sale) const;
+    };
+    std::optional<UnansweredSale> m_unansweredSale;
+    // The stored sale among the location's latest that matches the unanswered one, if any.
+    QCoro::Task<std::optional<SaleModel>> findUnansweredSale();
     int m_loadsRunning = 0;
     quint64 m_searchRequest = 0;
     quint64 m_categoryRequest = 0;
