@@ -356,7 +356,8 @@ QString ProductDropDownSearch::priceText(const ProductModel &product, const QStr
 {
     if (!product.variationLines || product.variationLines->isEmpty())
         return {};
-    return symbol + formatting::plainNumber(product.variationLines->last().salePriceInc) + u' ';
+    return symbol + formatting::amount(product.variationLines->last().salePriceInc.value_or(0)) +
+           u' ';
 }
 
 QString ProductDropDownSearch::stockText(const ProductModel &product, Design design)

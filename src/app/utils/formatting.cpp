@@ -1,9 +1,12 @@
 #include "app/utils/formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -281,6 +284,77 @@ std::string_view shortestNumber(double value, NumberBuffer &buffer)
         put(all);
     }
     return std::string_view(buffer.data(), std::size_t(out - buffer.data()));
+}
+
+namespace {
+
+// The shortest digits that read back as `value`, in fixed notation, without a sign.
+std::string shortestFixedDigits(double value)
+{
+    std::array<char, 400> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
+                                   std::chars_format::fixed)
+                         .ptr;
+    return {buffer.data(), end};
+}
+
+std::function<int()> &amountDecimalsSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+} // namespace
+
+QString amount(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    decimals = std::clamp(decimals, 0, 12);
+    const std::string digits = shortestFixedDigits(value);
+    const auto dot = digits.find('.');
+    std::string integer = dot == std::string::npos ? digits : digits.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
+    const bool roundUp =
+        fraction.size() > std::size_t(decimals) && fraction[std::size_t(decimals)] >= '5';
+    fraction.resize(std::size_t(decimals), '0');
+    std::string all = integer + fraction;
+    if (roundUp) {
+        int i = int(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all[std::size_t(i)] == '9') {
+                all[std::size_t(i)] = '0';
+            } else {
+                ++all[std::size_t(i)];
+                break;
+            }
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+    }
+    std::string out = all.substr(0, all.size() - std::size_t(decimals));
+    if (decimals > 0)
+        out += '.' + all.substr(all.size() - std::size_t(decimals));
+    const bool zero = all.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !zero)
+        out.insert(out.begin(), '-');
+    return QString::fromStdString(out);
+}
+
+int amountDecimals()
+{
+    const std::function<int()> &source = amountDecimalsSource();
+    return source ? source() : 2;
+}
+
+void setAmountDecimals(std::function<int()> source)
+{
+    amountDecimalsSource() = std::move(source);
+}
+
+QString amount(double value)
+{
+    return amount(value, amountDecimals());
 }
 
 QString money(double value)

@@ -185,7 +185,7 @@ ProjectModel PosV2Controller::activeProject()
 
 QString PosV2Controller::fixedText(double value) const
 {
-    return pos_amounts::fixed(value, decimalPoints);
+    return formatting::amount(value, decimalPoints);
 }
 
 TextField *PosV2Controller::dependencyField(QStringView key, qsizetype line) const

@@ -123,7 +123,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     m_total->setObjectName(u"totalAmount"_s);
     const auto showTotal = [this] {
         if (m_controller)
-            m_total->setText(m_symbol + formatting::twoDecimals(m_controller->grandTotal()));
+            m_total->setText(m_symbol + formatting::amount(m_controller->grandTotal()));
     };
     rx::observe(this, {&controller.cartRefresh, &controller.cartLines}, showTotal);
     showTotal();
