@@ -289,13 +289,38 @@ std::string_view shortestNumber(double value, NumberBuffer &buffer)
 namespace {
 
 // The shortest digits that read back as `value`, in fixed notation, without a sign.
+// The digits of `value` in fixed notation, without a sign, as a person reads the number: its
+// shortest text, cut to 15 significant digits. A double carries 15 of them faithfully; past
+// that is the noise of binary arithmetic (25.65 less 10 % is 23.084999999999997, which is
+// 23.085 to anyone reading the bill), and rounding on the noise would turn a half down.
 std::string shortestFixedDigits(double value)
 {
     std::array<char, 400> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
-                                   std::chars_format::fixed)
-                         .ptr;
-    return {buffer.data(), end};
+    const double magnitude = std::abs(value);
+    char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                              std::chars_format::fixed)
+                    .ptr;
+    std::string digits(buffer.data(), end);
+    const auto first = digits.find_first_not_of("0.");
+    if (first == std::string::npos)
+        return digits;
+    std::size_t significant = 0;
+    for (std::size_t i = first; i < digits.size(); ++i)
+        significant += digits[i] != '.' ? 1 : 0;
+    if (significant <= 15)
+        return digits;
+    const int exponent = int(std::floor(std::log10(magnitude)));
+    const int precision = std::clamp(14 - exponent, 0, 340);
+    end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                        std::chars_format::fixed, precision)
+              .ptr;
+    digits.assign(buffer.data(), end);
+    if (digits.find('.') != std::string::npos) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.back() == '.')
+            digits.pop_back();
+    }
+    return digits;
 }
 
 std::function<int()> &amountDecimalsSource()

@@ -173,7 +173,11 @@ private Q_SLOTS:
         QTest::newRow("decimal half") << 0.285 << 2 << u"0.29"_s;
         QTest::newRow("23.085") << 23.085 << 2 << u"23.09"_s;
         QTest::newRow("difference with binary noise") << 640.44 - 9.29 << 2 << u"631.15"_s;
-        QTest::newRow("less ten percent") << 333.33 - 33.333 << 2 << u"300.00"_s;
+        QTest::newRow("less ten percent") << 333.33 - 333.33 * 10 / 100 << 2 << u"300.00"_s;
+        // 23.084999999999997 in binary: the half it reads as goes up.
+        QTest::newRow("half under binary noise") << 25.65 - 25.65 * 10 / 100 << 2 << u"23.09"_s;
+        QTest::newRow("large") << 12345678.125 << 2 << u"12345678.13"_s;
+        QTest::newRow("tiny") << 0.000001 << 2 << u"0.00"_s;
         QTest::newRow("half away from zero") << -0.125 << 2 << u"-0.13"_s;
         QTest::newRow("carry through") << 9.995 << 2 << u"10.00"_s;
         QTest::newRow("binary noise") << 100 * 1.18 << 2 << u"118.00"_s;

@@ -7,6 +7,7 @@
 #include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
@@ -346,7 +347,7 @@ private Q_SLOTS:
         screen->skuField()->input()->setFocus();
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown);
         QVERIFY(tile->showsCost());
-        QCOMPARE(tile->findChild<CustomText *>(u"cost"_s)->text(), u"Cost: \u20B990.0"_s);
+        QCOMPARE(tile->findChild<CustomText *>(u"cost"_s)->text(), u"Cost: \u20B990.00"_s);
         QTest::keyClick(tile->quantityEdit(), Qt::Key_PageDown);
         QVERIFY(!tile->showsCost());
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown, Qt::ShiftModifier);
@@ -572,19 +573,36 @@ private Q_SLOTS:
     void totals_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("discountType"); // 1: an amount, 2: a percentage
+        QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("total");
-        QTest::addColumn<QString>("emptied");
-        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
-        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
-        QTest::newRow("small") << 700 << u"\u20B9120.00"_s << u"\u20B90.00"_s;
+        const QList<std::pair<const char *, int>> widths{
+            {"large", 1366}, {"medium", 1365}, {"small", 700}};
+        for (const auto &[name, width] : widths) {
+            QTest::addRow("%s, whole", name) << width << 120.0 << 1 << QString() << u"120.00"_s;
+            QTest::addRow("%s, 23.085", name) << width << 25.65 << 2 << u"10"_s << u"23.09"_s;
+            QTest::addRow("%s, 640.44 - 9.29", name)
+                << width << 640.44 << 1 << u"9.29"_s << u"631.15"_s;
+            QTest::addRow("%s, 333.33 less 10 %%", name)
+                << width << 333.33 << 2 << u"10"_s << u"300.00"_s;
+        }
     }
+    // Every layout and the payment panel show the bill's total as one text: rounded on its
+    // decimal digits at the business's places. The large variant has the "Discount:" row, the
+    // medium one the chip only; a saved bill empties the cart, and the total with it.
     void totals()
     {
         QFETCH(int, width);
+        QFETCH(double, price);
+        QFETCH(int, discountType);
+        QFETCH(QString, discount);
         QFETCH(QString, total);
-        QFETCH(QString, emptied);
         QVERIFY(open({width, 900}));
-        addLines(1, 120);
+        addLines(1, price);
+        controller()->billDiscountType.set(discountType);
+        controller()->billDiscountController.setValue(discount);
+        controller()->viewRefresh.refresh();
         QWidget *layout = m_navigator->currentWidget();
         QTRY_VERIFY(layout->findChild<CustomText *>(u"totalAmount"_s));
         CustomText *shown = nullptr;
@@ -592,12 +610,14 @@ private Q_SLOTS:
             if (text->isVisible())
                 shown = text;
         QVERIFY(shown);
-        QCOMPARE(shown->text(), total);
+        QTRY_COMPARE(shown->text(), u"\u20B9"_s + total);
+        TotalSection panel(*controller(), width < 768);
+        QCOMPARE(panel.totalValue()->text(), total);
         const QPointer<CustomText> totalText(shown);
         controller()->resetHandler();
         QCoreApplication::processEvents();
         QVERIFY(totalText);
-        QCOMPARE(totalText->text(), emptied);
+        QCOMPARE(totalText->text(), u"\u20B90.00"_s);
         bool discountRow = false;
         for (const CustomText *text : layout->findChildren<CustomText *>())
             discountRow = discountRow || (text->isVisible() && text->text() == u"Discount:"_s);
