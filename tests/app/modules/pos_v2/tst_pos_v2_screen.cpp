@@ -7,12 +7,12 @@
 #include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
+#include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/routes/app_navigator.h"
@@ -391,16 +391,27 @@ private Q_SLOTS:
         editor->window()->close();
     }
 
-    // PageUp sends the drawer its pulse and says so only once the printer took it.
+    // PageUp sends the drawer its pulse and says so only once the printer took it; a till with
+    // no printer to take it says that instead of nothing.
     void cashDrawerKey_data()
     {
         QTest::addColumn<bool>("printerUp");
-        QTest::newRow("printer listening") << true;
-        QTest::newRow("printer gone") << false;
+        QTest::addColumn<bool>("forInvoices");
+        QTest::addColumn<bool>("printingOn");
+        QTest::addColumn<QString>("message"); // empty: the printer's own failure
+        QTest::newRow("printer listening") << true << true << true << u"CashDrawer Open"_s;
+        QTest::newRow("printer gone") << false << true << true << QString();
+        QTest::newRow("no invoice printer")
+            << true << false << true << u"No printer is set for the cash drawer"_s;
+        QTest::newRow("printing off")
+            << true << true << false << u"No printer is set for the cash drawer"_s;
     }
     void cashDrawerKey()
     {
         QFETCH(bool, printerUp);
+        QFETCH(bool, forInvoices);
+        QFETCH(bool, printingOn);
+        QFETCH(QString, message);
         CaptureListener listener;
         QVERIFY(listener.listen());
         const quint16 port = listener.port();
@@ -413,9 +424,10 @@ private Q_SLOTS:
         auto *printer =
             Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
         printer->onInit(&manager);
-        receipt_test::printOnPosPrintersOnly(m_fixture->session());
+        if (printingOn)
+            receipt_test::printOnPosPrintersOnly(m_fixture->session());
         PrinterModel counter = receipt_test::loopbackPrinter(u"Counter"_s);
-        counter.isForInvoice = true;
+        counter.isForInvoice = forInvoices;
         PrinterStore::instance()->printers.assign({counter});
 
         QVERIFY(open({1366, 768}));
@@ -424,15 +436,19 @@ private Q_SLOTS:
         screen->skuField()->input()->setFocus();
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp, Qt::ShiftModifier);
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp);
-        if (printerUp) {
-            QTRY_COMPARE(listener.received.value(0), QByteArray::fromHex("1b70303330"));
-            QTRY_VERIFY(m_fixture->toasts().texts().contains(u"CashDrawer Open"_s));
+        if (!message.isEmpty()) {
+            QTRY_VERIFY(m_fixture->toasts().texts().contains(message));
         } else {
             QTRY_VERIFY(!m_fixture->toasts().texts().isEmpty());
             QTest::qWait(50);
             QVERIFY(!m_fixture->toasts().texts().contains(u"CashDrawer Open"_s));
+            QVERIFY(
+                !m_fixture->toasts().texts().contains(u"No printer is set for the cash drawer"_s));
         }
-        QCOMPARE(listener.received.size(), printerUp ? 1 : 0);
+        const bool pulsed = printerUp && forInvoices && printingOn;
+        if (pulsed)
+            QTRY_COMPARE(listener.received.value(0), QByteArray::fromHex("1b70303330"));
+        QCOMPARE(listener.received.size(), pulsed ? 1 : 0);
         PrinterStore::instance()->printers.clear();
     }
 
