@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ReportsLandingPageController *controller()
+ReportsLandingPageController *reportsController()
 {
     if (!Container::isRegistered<ReportsLandingPageController>())
         ControllerRegistry::lazyPut(ReportsLandingPageController::kindName.toString());
@@ -34,7 +34,7 @@ ReportsLandingPageController *controller()
     return found ? found : Container::put(new ReportsLandingPageController);
 }
 
-QFont pixelFont(const QWidget *widget, int size, QFont::Weight weight)
+QFont reportsFont(const QWidget *widget, int size, QFont::Weight weight)
 {
     QFont font = widget->font();
     font.setPixelSize(size);
@@ -43,7 +43,7 @@ QFont pixelFont(const QWidget *widget, int size, QFont::Weight weight)
 }
 
 // A tile is 30 % of the screen wide, never more than the layout allows.
-int tileWidth(int most)
+int reportsTileWidth(int most)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1366;
@@ -51,7 +51,7 @@ int tileWidth(int most)
 }
 
 // A card of the page: the surface colour, corners of radius 6.
-class Card : public QWidget
+class ReportsCard : public QWidget
 {
 public:
     using QWidget::QWidget;
@@ -69,17 +69,17 @@ protected:
 
 // A label of the group bar: the chosen group on the primary colour in semi-bold, the others
 // plain; the keyboard focus draws the label's outline.
-class GroupLabel : public QAbstractButton
+class ReportsGroupLabel : public QAbstractButton
 {
 public:
-    GroupLabel(const QString &title, bool chosen, QWidget *parent = nullptr)
+    ReportsGroupLabel(const QString &title, bool chosen, QWidget *parent = nullptr)
         : QAbstractButton(parent)
         , m_chosen(chosen)
     {
         setText(title);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setFont(pixelFont(this, 15, chosen ? QFont::DemiBold : QFont::Normal));
+        setFont(reportsFont(this, 15, chosen ? QFont::DemiBold : QFont::Normal));
     }
     bool isChosen() const { return m_chosen; }
     QSize sizeHint() const override
@@ -124,17 +124,17 @@ private:
 };
 
 // A group of the small view: its title over a thin rule; a tap opens or closes it.
-class GroupHeader : public QAbstractButton
+class ReportsGroupHeader : public QAbstractButton
 {
 public:
-    explicit GroupHeader(const QString &title, QWidget *parent = nullptr)
+    explicit ReportsGroupHeader(const QString &title, QWidget *parent = nullptr)
         : QAbstractButton(parent)
     {
         setText(title);
         setCheckable(true);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setFont(pixelFont(this, 14, QFont::Medium));
+        setFont(reportsFont(this, 14, QFont::Medium));
     }
     QSize sizeHint() const override { return {200, QFontMetrics(font()).height() + 24}; }
 
@@ -168,7 +168,7 @@ protected:
     }
 };
 
-QWidget *tileGrid(const QList<ReportEntry> &reports, int columns, int iconSize, int width)
+QWidget *reportsTileGrid(const QList<ReportEntry> &reports, int columns, int iconSize, int width)
 {
     auto *grid = new QWidget;
     auto *layout = new QGridLayout(grid);
@@ -192,9 +192,9 @@ ReportsLandingPageView::ReportsLandingPageView(QWidget *parent)
     setObjectName(u"reportsLandingPageView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new ReportsLargeScreenView(controller()); },
-                                           {}, [] { return new ReportsMobileView(controller()); },
-                                           this));
+    column->addWidget(
+        new ResponsiveWidget([] { return new ReportsLargeScreenView(reportsController()); }, {},
+                             [] { return new ReportsMobileView(reportsController()); }, this));
 }
 
 QWidget *ReportsLandingPageView::current() const
@@ -219,7 +219,7 @@ ReportsButton::ReportsButton(ReportEntry report, int iconSize, int fontSize, int
     setAccessibleName(m_report.name);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(pixelFont(this, fontSize, QFont::DemiBold));
+    setFont(reportsFont(this, fontSize, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -295,7 +295,7 @@ ReportsLargeScreenView::ReportsLargeScreenView(ReportsLandingPageController *con
     , m_controller(controller)
 {
     setObjectName(u"reportsLargeScreenView"_s);
-    auto *card = new Card;
+    auto *card = new ReportsCard;
     m_groupBar = ui::row({}, 8);
     auto *tiles = new QWidget;
     m_tiles = new QGridLayout(tiles);
@@ -325,7 +325,7 @@ void ReportsLargeScreenView::rebuild()
     const QList<ReportListModel> &groups = m_controller->reportList();
     const int chosen = m_controller->selectedIndex();
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        auto *label = new GroupLabel(groups[i].title, i == chosen);
+        auto *label = new ReportsGroupLabel(groups[i].title, i == chosen);
         connect(label, &QAbstractButton::clicked, this, [owner = m_controller, i] {
             if (owner)
                 owner->selectedIndex.set(int(i));
@@ -335,18 +335,19 @@ void ReportsLargeScreenView::rebuild()
     }
     m_groupBar->addStretch();
     if (chosen >= 0 && chosen < groups.size())
-        m_tiles->addWidget(tileGrid(groups[chosen].reports, 4, 35, tileWidth(300)), 0, 0);
+        m_tiles->addWidget(reportsTileGrid(groups[chosen].reports, 4, 35, reportsTileWidth(300)), 0,
+                           0);
 }
 
 ReportsMobileView::ReportsMobileView(ReportsLandingPageController *controller, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"reportsMobileView"_s);
-    auto *card = new Card;
+    auto *card = new ReportsCard;
     auto *groups = ui::column({}, 0);
     for (const ReportListModel &group : controller->reportList()) {
-        auto *header = new GroupHeader(group.title);
-        QWidget *grid = tileGrid(group.reports, 2, 30, tileWidth(600));
+        auto *header = new ReportsGroupHeader(group.title);
+        QWidget *grid = reportsTileGrid(group.reports, 2, 30, reportsTileWidth(600));
         auto *body = new QWidget;
         ui::setLayout(body, ui::column({grid}, 0), {12, 12, 12, 12});
         body->setVisible(false);
