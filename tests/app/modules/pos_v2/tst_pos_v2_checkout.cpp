@@ -746,8 +746,8 @@ private Q_SLOTS:
         for (const auto &[method, path] : {std::pair{u"POST"_s, u"sale"_s},
                                            {u"POST"_s, u"draft/sale"_s},
                                            {u"POST"_s, u"order"_s}}) {
-            const boost::json::value &group =
-                body(method, path).at("customer").at("inventoryPriceGroup");
+            const boost::json::object sent = body(method, path);
+            const boost::json::value &group = sent.at("customer").at("inventoryPriceGroup");
             if (asRecord)
                 QCOMPARE(string(group.at("_id")), u"PG1"_s);
             else

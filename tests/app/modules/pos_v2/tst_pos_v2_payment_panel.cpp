@@ -557,7 +557,8 @@ private Q_SLOTS:
         auto c = panelBillOf(1000);
         panelPaid(*c, 100);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(panel.data()));
+        QApplication::setActiveWindow(panel.data());
+        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : panel.data(), Qt::Key_Escape);
         QTRY_VERIFY(!panel);
@@ -579,17 +580,20 @@ private Q_SLOTS:
         showWindow(size);
         auto c = panelBillOf(1000);
         QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
-        QVERIFY(QTest::qWaitForWindowActive(panel.data()));
+        QApplication::setActiveWindow(panel.data());
+        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
         auto *view = panel->findChild<PaymentViewV2 *>();
+        // The panel gives its first field the focus once it is up: the walk starts after that.
+        QTest::qWait(300);
         QWidget *start = QApplication::focusWidget();
-        if (!start || !view->isAncestorOf(start)) {
-            view->nextInChain()->setFocus(Qt::TabFocusReason);
-            QTRY_VERIFY(QApplication::focusWidget());
-            start = QApplication::focusWidget();
-        }
-        // The look of the stop and what is around it (a field's frame is drawn by its parent).
+        if (!start || !view->isAncestorOf(start))
+            view->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        // The look of the stop and what is around it: a field's frame is drawn by the box around
+        // its editor, a padding away.
         const auto look = [view](QWidget *w) {
-            const QRect around = QRect(w->mapTo(view, QPoint(0, 0)), w->size()).adjusted(-6, -6, 6, 6);
+            const QRect around =
+                QRect(w->mapTo(view, QPoint(0, 0)), w->size()).adjusted(-20, -20, 20, 20);
             return view->grab(around).toImage();
         };
         QSet<QWidget *> seen;

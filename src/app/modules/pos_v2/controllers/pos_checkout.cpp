@@ -578,8 +578,9 @@ QCoro::Task<std::optional<SaleModel>> PosV2Controller::findUnansweredSale()
     const QString location = session ? textOf(session->selectedLocation().id) : QString();
     QPointer self(this);
     // The latest sales of the location, as the sales list asks for them.
-    api::Result<api::Page<SaleModel>> latest = co_await PosServices::getSales(
-        location, {{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}});
+    api::Query query{{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}};
+    api::Result<api::Page<SaleModel>> latest =
+        co_await PosServices::getSales(location, std::move(query));
     if (!self || !latest)
         co_return std::nullopt;
     for (const SaleModel &stored : latest->records) {

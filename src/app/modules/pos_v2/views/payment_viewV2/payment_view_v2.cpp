@@ -7,10 +7,10 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
-#include "app/widgets/custom_text.h"
-#include "app/widgets/navigation_back.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/navigation_back.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QBoxLayout>
@@ -102,10 +102,6 @@ PaymentViewV2::PaymentViewV2(PosV2Controller &controller, bool isSmall, QWidget 
     rx::observe(this, {&controller.paymentTabIndex, &controller.isOrderMode},
                 &PaymentViewV2::showTab);
     showTab();
-    // Esc leaves the panel as Cancel and the back arrow do; a tap beside it still does not.
-    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    leave->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(leave, &QShortcut::activated, this, [this] { navigateBack(this); });
 }
 
 QWidget *PaymentViewV2::currentView() const
@@ -196,14 +192,23 @@ CustomDialogue *showPaymentViewV2(PosV2Controller &controller, QWidget *context)
     QWidget *host = CustomDialogue::hostWindow(context);
     const bool small = ResponsiveWidget::isSmallScreen(host);
     auto *view = new PaymentViewV2(controller, small);
-    if (small)
-        return CustomDialogue::showBottomSheet(context, view, {}, false);
-    const int margin = ResponsiveWidget::isMediumScreen(host) ? 0 : 50;
-    CustomDialogue::Frame frame;
-    frame.dismissible = false;
-    frame.box = [margin](QSize window) {
-        return QSize(std::max(0, window.width() - 2 * margin),
-                     std::max(0, window.height() - 2 * margin));
-    };
-    return CustomDialogue::open(context ? context : host, view, frame);
+    CustomDialogue *surface = nullptr;
+    if (small) {
+        surface = CustomDialogue::showBottomSheet(context, view, {}, false);
+    } else {
+        const int margin = ResponsiveWidget::isMediumScreen(host) ? 0 : 50;
+        CustomDialogue::Frame frame;
+        frame.dismissible = false;
+        frame.box = [margin](QSize window) {
+            return QSize(std::max(0, window.width() - 2 * margin),
+                         std::max(0, window.height() - 2 * margin));
+        };
+        surface = CustomDialogue::open(context ? context : host, view, frame);
+    }
+    // Esc leaves the panel as Cancel and the back arrow do, wherever its focus is; a tap beside
+    // it still does not.
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), surface);
+    leave->setContext(Qt::WindowShortcut);
+    QObject::connect(leave, &QShortcut::activated, view, [view] { navigateBack(view); });
+    return surface;
 }
