@@ -692,6 +692,27 @@ private Q_SLOTS:
         QVERIFY(c->cartLines.isEmpty());
     }
 
+    // A bill of 10.5105 shows as 10.51: paying what it shows leaves nothing due.
+    void paidAsShown()
+    {
+        userWith({u"Add Sale"_s});
+        m_fixture->session().businessSettings.update(
+            [](BusinessSettings &s) { s.taxSettings.isGSTEnabled = true; });
+        auto c = std::make_unique<PosV2Controller>();
+        c->gstType.set(u"IGST"_s);
+        c->taxTreatmentMode.set(u"Exclusive"_s);
+        ProductModel p = product({u"Tea"_s, 10.01, 1, 5, u"0902"_s}, 0);
+        p.salePriceTaxType = u"Exclusive"_s;
+        ProductVariationModel v;
+        v.id = u"V0"_s;
+        v.salePriceInc = 10.01;
+        c->addProductHandler(p, v);
+        c->selectedCustomer.set(customer(u"C1"_s));
+        c->paymentLines.append(cash(10.51));
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler(false)));
+        QCOMPARE(number(body(u"POST"_s, u"sale"_s).at("finalTotal")), 10.01 * 1.05);
+    }
+
     // A business with GST and VAT bills a "Domestic" bill under VAT: the cart shows the tax the
     // body carries.
     void bothRegimes()

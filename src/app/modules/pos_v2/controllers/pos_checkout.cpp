@@ -14,6 +14,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/alert_helper.h"
 
 #include <QCoreApplication>
@@ -468,7 +469,12 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 
     const SessionState *session = SessionState::instance();
     const bool isDueSaleAllowed = session && session->handlePermissionCheck({u"Add Due Sale"_s});
-    if (totalPaid() < sale->finalTotal && !isDueSaleAllowed) {
+    // Paid and total are compared as the bill shows them: the total sent is unrounded, and a
+    // payment of the total on screen must not leave a fraction of the last decimal due.
+    const auto shown = [this](double value) {
+        return pos_amounts::read(formatting::amount(value, decimalPoints)).value_or(value);
+    };
+    if (shown(totalPaid()) < shown(sale->finalTotal) && !isDueSaleAllowed) {
         refuse(u"You can't save with paid amount less than total amount"_s);
         co_return false;
     }
