@@ -710,7 +710,7 @@ private Q_SLOTS:
         c->selectedCustomer.set(customer(u"C1"_s));
         c->paymentLines.append(cash(10.51));
         QVERIFY(QCoro::waitFor(c->saveSaleHandler(false)));
-        QCOMPARE(number(body(u"POST"_s, u"sale"_s).at("finalTotal")), 10.01 * 1.05);
+        QCOMPARE(number(body(u"POST"_s, u"sale"_s).at("finalTotal")), 10.01 + 10.01 * 5 / 100);
     }
 
     // A business with GST and VAT bills a "Domestic" bill under VAT: the cart shows the tax the
