@@ -495,9 +495,9 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         if (confirmOpenSavedSale) {
             openFound = co_await confirmOpenSavedSale(*alreadySaved);
         } else {
-            QString question =
-                u"This bill seems to be saved already as %1. Open that sale instead of saving "
-                "the bill again?"_s.arg(alreadySaved->invoiceNo.value_or(u"a sale"_s));
+            // Short enough for the question's two lines.
+            QString question = u"%1 may be this bill. Open it instead?"_s.arg(
+                alreadySaved->invoiceNo.value_or(u"A saved sale"_s));
             openFound = co_await alertBox(std::move(question));
         }
         if (!self)
