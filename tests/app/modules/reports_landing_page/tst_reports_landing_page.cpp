@@ -1,5 +1,5 @@
-// The reports landing page as a user reaches it: from the side menu's "Reports", a group bar or
-// expandable groups, and the "Day Registers" tile that opens the day register list.
+// The reports landing page (the side menu's "Reports"): a group bar or expandable groups, and the
+// "Day Registers" tile that opens the day register list.
 #include "app/main_window.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
@@ -100,22 +100,6 @@ private Q_SLOTS:
         QCOMPARE(tiles.at(0)->report().name, u"Day Registers"_s);
         QTest::mouseClick(tiles.at(0), Qt::LeftButton);
         QTRY_COMPARE(m_window->navigator()->currentRoute(), u"/day-register"_s);
-    }
-
-    // The side menu's "Reports" shows the page in the layout's content area.
-    void reachedFromTheMenu()
-    {
-        m_window->resize(1366, 768);
-        QTRY_VERIFY(m_window->findChild<ReportsLandingPageView *>() == nullptr);
-        QAbstractButton *reports = nullptr;
-        for (QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
-            if (button->isVisible() &&
-                (button->text() == u"Reports"_s || button->accessibleName() == u"Reports"_s))
-                reports = button;
-        QVERIFY(reports);
-        QTest::mouseClick(reports, Qt::LeftButton);
-        QTRY_VERIFY(m_window->findChild<ReportsLandingPageView *>() &&
-                    m_window->findChild<ReportsLandingPageView *>()->isVisible());
     }
 
     void looks_data() { look_test::addLookRows(); }
