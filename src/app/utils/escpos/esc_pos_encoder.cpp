@@ -104,7 +104,18 @@ QByteArray EscPosEncoder::begin()
     m_begun = true;
     m_style = {};
     m_atLineStart = true;
+    m_latinText = false;
     return bytes({ESC, '@'});
+}
+
+// FS . takes a printer out of double-byte (Kanji) mode, which some Asian models start in after
+// ESC @; it holds until the next ESC @, so the job sends it once, before its first text.
+QByteArray EscPosEncoder::latinText()
+{
+    if (m_latinText)
+        return {};
+    m_latinText = true;
+    return bytes({FS, '.'});
 }
 
 // Barcodes, QR codes and images are placed by the alignment, which only a fresh line takes.
@@ -175,7 +186,7 @@ QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTex
     PosTextStyle kept = style;
     kept.align = m_style.align;
     out += setStyles(kept);
-    out += bytes({FS, '.'}); // Kanji mode off, so every byte is one Latin-1 character
+    out += latinText();
     out += encoded;
     return out;
 }
@@ -183,7 +194,7 @@ QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTex
 QByteArray EscPosEncoder::text(const QString &text, const PosTextStyle &style, int linesAfter)
 {
     QByteArray out = setStyles(style);
-    out += bytes({FS, '.'});
+    out += latinText();
     out += encodeText(text);
     out += QByteArray(std::max(linesAfter, 0) + 1, '\n');
     m_atLineStart = true;

@@ -17,7 +17,8 @@
 //
 // What the encoder believes is what the printer does: alignment (ESC a) is honoured by printers
 // only at the start of a line, so it is sent and recorded only there, and columns of a row are
-// placed by absolute dot positions (ESC $) on a left-aligned line.
+// placed by absolute dot positions (ESC $) on a left-aligned line. Text is single-byte Latin-1:
+// the job's first text is preceded by FS ., once, for printers that start in double-byte mode.
 
 enum class PosPaperSize { Mm58, Mm80 };
 enum class PosAlign { Left, Center, Right };
@@ -134,6 +135,7 @@ public:
 
 private:
     QByteArray begin();
+    QByteArray latinText();
     QByteArray lineStart();
     QByteArray alignAtLineStart(PosAlign align);
     double charWidth(const PosTextStyle &style) const;
@@ -145,4 +147,5 @@ private:
     PosTextStyle m_style;
     bool m_begun = false;
     bool m_atLineStart = true;
+    bool m_latinText = false; // FS . sent in this job
 };
