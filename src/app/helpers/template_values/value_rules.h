@@ -50,8 +50,13 @@ QString applyRulesFrom(QString text, std::span<const ValueRule<Args>> rules, qsi
         Q_ASSERT(rule.key.startsWith(u'$'));
         if (i != std::size_t(first) && !text.contains(rule.key))
             continue;
-        const QString value = rule.value(args);
-        text.replace(rule.key.data(), rule.key.size(), value.constData(), value.size());
+        // A text that is the key alone (a table column's, mostly) becomes the value.
+        if (i == std::size_t(first) && text.size() == rule.key.size()) {
+            text = rule.value(args);
+        } else {
+            const QString value = rule.value(args);
+            text.replace(rule.key.data(), rule.key.size(), value.constData(), value.size());
+        }
         if (!text.contains(u'$'))
             break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -134,14 +135,19 @@ public:
     static QByteArray encodeText(const QString &text);
 
 private:
+    // The commands append to the job's bytes where they are collected.
     QByteArray begin();
-    QByteArray latinText();
+    void begin(QByteArray &out);
+    void latinText(QByteArray &out);
     QByteArray lineStart();
     QByteArray alignAtLineStart(PosAlign align);
+    void alignAtLineStart(PosAlign align, QByteArray &out);
+    void setStyles(const PosTextStyle &style, QByteArray &out);
+    void absolutePosition(int dot, QByteArray &out);
     double charWidth(const PosTextStyle &style) const;
     double columnBoundary(int twelfths) const;
-    QByteArray positionedText(const QByteArray &encoded, const PosTextStyle &style, int start,
-                              int width);
+    void positionedText(QByteArrayView encoded, const PosTextStyle &style, int start, int width,
+                        QByteArray &out);
 
     PosPaperSize m_paper;
     PosTextStyle m_style;
