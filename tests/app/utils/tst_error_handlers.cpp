@@ -48,6 +48,13 @@ void callWithoutExceptions(void (*function)()) noexcept
     function();
 }
 
+// Internal to this file, so never among the runner's exported symbols: only its symbol table
+// can name it.
+[[gnu::noinline]] QString traceFromAnUnexportedFunction()
+{
+    return currentStackTrace();
+}
+
 } // namespace
 
 class TestErrorHandlers : public QObject
@@ -66,6 +73,7 @@ private Q_SLOTS:
     void toolkitMessages();
     void handlersBeforeTheProcessEnds_data();
     void handlersBeforeTheProcessEnds();
+    void stackTraceNamesUnexportedFunctions();
 };
 
 // A button whose handler throws: one entry, the window stays and keeps working.
@@ -187,11 +195,24 @@ void TestErrorHandlers::handlersBeforeTheProcessEnds()
     child.start(QCoreApplication::applicationFilePath(), {probe});
     QVERIFY(child.waitForFinished(60'000));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
-
     QFile file(home.path() + u"/tst_error_handlers/app_log.txt"_s);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString text = QString::fromUtf8(file.readAll());
     QCOMPARE(text.count(entry), 1);
+}
+
+void TestErrorHandlers::stackTraceNamesUnexportedFunctions()
+{
+    const QStringList frames = traceFromAnUnexportedFunction().split(u'\n');
+    QVERIFY(frames.size() > 1);
+    // "#0 runner((anonymous namespace)::traceFromAnUnexportedFunction()+0x1f) [0x...]"
+    QVERIFY2(frames.first().startsWith(u"#0 "_s), qPrintable(frames.first()));
+    QVERIFY2(
+        frames.first().contains(u"(anonymous namespace)::traceFromAnUnexportedFunction()+0x"_s),
+        qPrintable(frames.first()));
+    // The slot that called it, a member of a class in the runner, is named as well.
+    QVERIFY2(frames.at(1).contains(u"TestErrorHandlers::stackTraceNamesUnexportedFunctions()"_s),
+             qPrintable(frames.at(1)));
 }
 
 static int runTests(int argc, char *argv[])

@@ -199,18 +199,19 @@ void TestToasts::positions()
     ToastWindow window(windowWidth);
     snackbarV2(kind, u"Saved"_s);
     ToastCard *card = window.last();
+    // The overlay spans the one card and no more of the window.
     QCOMPARE(window.overlay->geometry(),
-             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
-    QCOMPARE(card->geometry().topLeft(), QPoint(x, y));
+             QRect(window.widget.mapToGlobal(QPoint(x, y)), card->size()));
+    QCOMPARE(card->pos(), QPoint(0, 0));
     QCOMPARE(card->width(), width);
     QVERIFY(card->height() >= card->minimumCardHeight());
     // The whole card, title and avatar included, fits its height.
     QVERIFY(card->height() >= 35);
 }
 
-// The overlay lies over the whole window, yet the screen below keeps the pointer everywhere
-// except on a card: the overlay's shape is the cards and nothing else. A child made after the
-// overlay does not hide the next toast.
+// The screen below keeps the pointer everywhere except on a card: the overlay's shape is the
+// cards and nothing else, even where its box spans the gap between two of them. A child made
+// after the overlay does not hide the next toast.
 void TestToasts::onlyCardsTakeThePointer()
 {
     ToastWindow window(1400);
@@ -233,6 +234,11 @@ void TestToasts::onlyCardsTakeThePointer()
         cards += shown->geometry();
     }
     QCOMPARE(window.overlay->mask(), cards);
+    // The gap between the two cards is inside the overlay's box, not its shape.
+    const QRect first = window.overlay->cards().first()->geometry();
+    const QPoint gap(first.center().x(), first.bottom() + 4);
+    QVERIFY(window.overlay->rect().contains(gap));
+    QVERIFY(!window.overlay->mask().contains(gap));
     QCOMPARE(window.widget.childAt(700, 600), later);
 }
 
@@ -414,8 +420,8 @@ void TestToasts::followsWindowWidth()
     ToastCard *card = window.last();
     window.widget.resize(600, 800);
     QCOMPARE(window.overlay->geometry(),
-             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
-    QCOMPARE(card->geometry(), QRect(10, 0, 580, card->height()));
+             QRect(window.widget.mapToGlobal(QPoint(10, 0)), QSize(580, card->height())));
+    QCOMPARE(card->pos(), QPoint(0, 0));
     window.widget.resize(1400, 800);
     QVERIFY(card->isSmallScreen());
     QCOMPARE(card->width(), 1380);
