@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -204,15 +205,16 @@ void TestErrorHandlers::handlersBeforeTheProcessEnds()
 void TestErrorHandlers::stackTraceNamesUnexportedFunctions()
 {
     const QStringList frames = traceFromAnUnexportedFunction().split(u'\n');
-    QVERIFY(frames.size() > 1);
-    // "#0 runner((anonymous namespace)::traceFromAnUnexportedFunction()+0x1f) [0x...]"
-    QVERIFY2(frames.first().startsWith(u"#0 "_s), qPrintable(frames.first()));
-    QVERIFY2(
-        frames.first().contains(u"(anonymous namespace)::traceFromAnUnexportedFunction()+0x"_s),
-        qPrintable(frames.first()));
-    // The slot that called it, a member of a class in the runner, is named as well.
-    QVERIFY2(frames.at(1).contains(u"TestErrorHandlers::stackTraceNamesUnexportedFunctions()"_s),
-             qPrintable(frames.at(1)));
+    // "#1 runner((anonymous namespace)::traceFromAnUnexportedFunction()+0x1f) [0x...]"; the
+    // frames above it (the trace's own, a sanitizer's) vary with the build.
+    const qsizetype own = frames.indexOf(QRegularExpression(
+        uR"(^#\d+ .*\(\(anonymous namespace\)::traceFromAnUnexportedFunction\(\)\+0x[0-9a-f]+\) \[0x[0-9a-f]+\]$)"_s));
+    QVERIFY2(own >= 0, qPrintable(frames.join(u'\n')));
+    // Its caller, a member of a class in the runner, is named as well.
+    QVERIFY2(own + 1 < frames.size() &&
+                 frames.at(own + 1).contains(
+                     u"TestErrorHandlers::stackTraceNamesUnexportedFunctions()+0x"_s),
+             qPrintable(frames.join(u'\n')));
 }
 
 static int runTests(int argc, char *argv[])

@@ -36,6 +36,13 @@ struct ToastWindow
     ToastOverlay *overlay = nullptr;
 };
 
+// Where a card lies in the application window; the overlay holding it spans only the cards.
+QRect placeInWindow(const ToastWindow &window, const QWidget *card)
+{
+    return {card->mapToGlobal(QPoint(0, 0)) - window.widget.mapToGlobal(QPoint(0, 0)),
+            card->size()};
+}
+
 void flushToastDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -355,22 +362,24 @@ void TestToasts::stacking()
     }
     const QList<ToastCard *> centre{cards.at(0), cards.at(2), cards.at(3)};
     for (qsizetype i = 1; i < centre.size(); ++i) {
-        const QRect above = centre.at(i - 1)->geometry();
-        const QRect below = centre.at(i)->geometry();
+        const QRect above = placeInWindow(window, centre.at(i - 1));
+        const QRect below = placeInWindow(window, centre.at(i));
         QCOMPARE(below.x(), above.x());
         QVERIFY(below.top() > above.bottom());
     }
     // Two cards next to each other in a column are as far apart as their margins say.
-    QCOMPARE(cards.at(3)->geometry().top(), cards.at(2)->geometry().bottom() + 1 + 10);
+    QCOMPARE(placeInWindow(window, cards.at(3)).top(),
+             placeInWindow(window, cards.at(2)).bottom() + 1 + 10);
 
-    const QRect loading = cards.at(1)->geometry();
+    const QRect loading = placeInWindow(window, cards.at(1));
     if (windowWidth >= 1366) {
         QCOMPARE(loading.top(), 30);
         QCOMPARE(loading.right(), windowWidth - 10 - 1);
-        QCOMPARE(cards.at(2)->geometry().top(), cards.at(0)->geometry().bottom() + 1 + 10);
+        QCOMPARE(placeInWindow(window, cards.at(2)).top(),
+                 placeInWindow(window, cards.at(0)).bottom() + 1 + 10);
     } else if (windowWidth < ToastOverlay::smallScreenWidth) {
-        QCOMPARE(loading.top(), cards.at(0)->geometry().bottom() + 1 + 10 + 30);
-        QVERIFY(cards.at(2)->geometry().top() > loading.bottom());
+        QCOMPARE(loading.top(), placeInWindow(window, cards.at(0)).bottom() + 1 + 10 + 30);
+        QVERIFY(placeInWindow(window, cards.at(2)).top() > loading.bottom());
     }
 }
 
