@@ -10,6 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace modules {
 
+const char *buildModuleDir()
+{
+    return ORVANE_MODULE_DIR;
+}
+
 QFunctionPointer openEntry(const QString &name, const char *entryPoint, const QString &whatStops)
 {
     for (const QString &dir :

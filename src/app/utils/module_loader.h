@@ -7,6 +7,10 @@
 // and opened when a feature first needs them, so that start-up does not map and relocate them.
 namespace modules {
 
+// The build's module folder, the first place a module is looked for (the second is beside the
+// program). Plain text, for code that runs before the application object exists.
+const char *buildModuleDir();
+
 // Opens the module `name` from the build's module folder, or else from beside the program, and
 // resolves its one entry function. Null when neither place has it; that is logged, naming
 // `whatStops` (what cannot work without it).

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -74,9 +75,28 @@ namespace scanner {
 
 QList<std::optional<QString>> decodeCodes(const QImage &frame)
 {
-    if (const reader::Library *library = reader::library())
-        return library->decode(frame);
-    return {};
+    if (frame.isNull())
+        return {};
+    const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8);
+    QList<reader::Found> found;
+    if (const reader::MatrixLibrary *matrix = reader::matrixLibrary())
+        found += matrix->decode(grey);
+    if (const reader::LinearLibrary *linear = reader::linearLibrary())
+        found += linear->decode(grey);
+    // Reading order: rows from the top, and left to right within a row (a tenth of the picture
+    // high), whichever reader found a code and in whatever order.
+    const int band = std::max(1, grey.height() / 10);
+    const auto key = [band](const reader::Found &code) {
+        return std::pair(code.centre.y() / band, code.centre.x());
+    };
+    std::stable_sort(
+        found.begin(), found.end(),
+        [&key](const reader::Found &a, const reader::Found &b) { return key(a) < key(b); });
+    QList<std::optional<QString>> codes;
+    codes.reserve(found.size());
+    for (reader::Found &code : found)
+        codes.append(std::move(code.text));
+    return codes;
 }
 
 void setFrameSourceFactory(std::function<CodeFrameSource *(QObject *)> factory)

@@ -6,9 +6,16 @@ using namespace Qt::StringLiterals;
 
 namespace scanner::reader {
 
-const Library *library()
+const MatrixLibrary *matrixLibrary()
 {
-    return modules::openTable<Library>(u"orvane_zxing"_s, entryPoint, u"No barcode scanning"_s);
+    return modules::openTable<MatrixLibrary>(u"orvane_zxing"_s, matrixEntryPoint,
+                                             u"No QR code scanning"_s);
+}
+
+const LinearLibrary *linearLibrary()
+{
+    return modules::openTable<LinearLibrary>(u"orvane_zbar"_s, linearEntryPoint,
+                                             u"No barcode scanning"_s);
 }
 
 } // namespace scanner::reader
