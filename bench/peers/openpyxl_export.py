@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The peer of bench_export's Xlsx100kBy10: the same 100,000 x 10 sales table written by
 openpyxl's write-only mode, the fastest way it has. Prints Google Benchmark's JSON, so
 bench/interleave.py runs it beside the C++ benchmark:
@@ -6,9 +6,12 @@ bench/interleave.py runs it beside the C++ benchmark:
     bench/interleave.py --rounds 9 --cores 2 --filter Xlsx100kBy10 \\
         orvane=build/bench/bench/bench_export openpyxl=bench/peers/openpyxl_export.py
 
-Values go in as they are (dates get openpyxl's default date format; numbers the general one),
-the workbook is saved to a file and read back as bytes, as writeXlsx does. The table is built
-before the clock starts. The benchmark flags are accepted and ignored.
+Debian's python3 with python3-openpyxl (scripts/setup). Two ways, one benchmark each:
+OpenpyxlWriteOnly100kBy10 appends the values as they are (dates get openpyxl's default date
+format, numbers the general one); OpenpyxlWriteOnlyFormatted100kBy10 writes the workbook
+writeXlsx writes, the amounts in "#,##0.00" and the dates in "dd-mm-yyyy", through
+WriteOnlyCell. The workbook is saved to memory. The table is built before the clock starts. The
+benchmark flags are accepted and ignored.
 """
 import datetime
 import io
@@ -17,6 +20,7 @@ import sys
 import time
 
 from openpyxl import Workbook
+from openpyxl.cell import WriteOnlyCell
 
 
 def table():
@@ -44,12 +48,27 @@ def table():
     return header, rows, footer
 
 
-def write(header, rows, footer):
+AMOUNTS = (6, 7, 8)
+
+
+def write(header, rows, footer, formatted):
     book = Workbook(write_only=True)
     sheet = book.create_sheet()
     sheet.append(header)
-    for row in rows:
-        sheet.append(row)
+    if formatted:
+        for row in rows:
+            cells = list(row)
+            date = WriteOnlyCell(sheet, value=row[1])
+            date.number_format = "dd-mm-yyyy"
+            cells[1] = date
+            for column in AMOUNTS:
+                amount = WriteOnlyCell(sheet, value=row[column])
+                amount.number_format = "#,##0.00"
+                cells[column] = amount
+            sheet.append(cells)
+    else:
+        for row in rows:
+            sheet.append(row)
     for _ in range(5):
         sheet.append([])
     sheet.append(footer)
@@ -58,26 +77,26 @@ def write(header, rows, footer):
     return out.getvalue()
 
 
-def main():
-    header, rows, footer = table()
-    iterations = 3
-    cpu = []
-    wall = []
-    size = 0
-    for _ in range(iterations):
-        cpu_start = time.process_time()
-        wall_start = time.perf_counter()
-        size = len(write(header, rows, footer))
-        wall.append(time.perf_counter() - wall_start)
-        cpu.append(time.process_time() - cpu_start)
-    json.dump({"benchmarks": [{
-        "name": "OpenpyxlWriteOnly100kBy10",
-        "iterations": iterations,
-        "real_time": sum(wall) / iterations * 1e3,
-        "cpu_time": sum(cpu) / iterations * 1e3,
+def measure(name, header, rows, footer, formatted):
+    cpu_start = time.process_time()
+    wall_start = time.perf_counter()
+    size = len(write(header, rows, footer, formatted))
+    return {
+        "name": name,
+        "iterations": 1,
+        "real_time": (time.perf_counter() - wall_start) * 1e3,
+        "cpu_time": (time.process_time() - cpu_start) * 1e3,
         "time_unit": "ms",
         "bytes": size,
-    }]}, sys.stdout)
+    }
+
+
+def main():
+    header, rows, footer = table()
+    json.dump({"benchmarks": [
+        measure("OpenpyxlWriteOnly100kBy10", header, rows, footer, False),
+        measure("OpenpyxlWriteOnlyFormatted100kBy10", header, rows, footer, True),
+    ]}, sys.stdout)
 
 
 if __name__ == "__main__":
