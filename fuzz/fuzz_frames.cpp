@@ -1,9 +1,12 @@
-// Feeds arbitrary pictures to the two code readers the scanner page decodes camera frames with
-// (the modules orvane_zxing and orvane_zbar, compiled in). The first byte gives the scale (1 to
-// 3 pixels a byte, as a camera close up), the next two the width less one (little-endian, at
-// most 1024), the rest the grey pixels row by row; a last short row is dropped. Checks: no
-// reader crashes or aborts, and a code found with a text has a non-empty one.
-#include "app/widgets/scanner/code_reader_library.h"
+// Feeds arbitrary pictures to the scanner's frame decoder as the program runs it: the reader
+// process with the two code readers (the modules orvane_zxing and orvane_zbar, compiled in here)
+// serving this process. The first byte gives the scale (1 to 3 pixels a byte, as a camera close
+// up), the next two the width less one (little-endian, at most 1024), the rest the grey pixels
+// row by row; a last short row is dropped. Checks: this process never ends, whatever the
+// readers do (ZXing-cpp aborts on some pictures: the reader process is then started again), and
+// a code found with a text has a non-empty one. How many pictures cost a reader process is
+// printed at the end.
+#include "app/widgets/scanner/code_reader_process.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,14 @@ extern "C" const scanner::reader::MatrixLibrary *orvaneCodeReaderLibrary();
 extern "C" const scanner::reader::LinearLibrary *orvaneLinearCodeReaderLibrary();
 
 namespace {
+
+// The reader process is this fuzzer started again.
+__attribute__((constructor)) void serveWhenAsked()
+{
+    if (scanner::reader::isReaderProcess())
+        scanner::reader::serveAsReader(orvaneCodeReaderLibrary()->decode,
+                                       orvaneLinearCodeReaderLibrary()->decode);
+}
 
 QImage pictureOf(const std::uint8_t *data, std::size_t size)
 {
@@ -34,24 +45,30 @@ QImage pictureOf(const std::uint8_t *data, std::size_t size)
     return picture;
 }
 
-void check(const QList<scanner::reader::Found> &codes, const char *reader)
+void reportFailures()
 {
-    for (const scanner::reader::Found &code : codes) {
-        if (code.text && code.text->isEmpty()) {
-            std::fprintf(stderr, "fuzz_frames: %s gave an empty text\n", reader);
-            std::abort();
-        }
-    }
+    std::fprintf(stderr, "fuzz_frames: the reader process failed on %d pictures\n",
+                 scanner::reader::readerFailures());
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    std::atexit(&reportFailures);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QImage picture = pictureOf(data, size);
     if (picture.isNull())
         return 0;
-    check(orvaneCodeReaderLibrary()->decode(picture), "ZXing");
-    check(orvaneLinearCodeReaderLibrary()->decode(picture), "zbar");
+    for (const scanner::reader::Found &code : scanner::reader::decodeInReaderProcess(picture)) {
+        if (code.text && code.text->isEmpty()) {
+            std::fprintf(stderr, "fuzz_frames: a code with an empty text\n");
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "support/toast_recorder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
@@ -463,6 +464,40 @@ private Q_SLOTS:
         source->inject(frame);
         QTRY_COMPARE(scans.size(), 1);
         QTEST(scans.first(), "codes");
+    }
+
+    // A picture on which ZXing-cpp 1.4 fails an assertion (found by fuzz_frames; stored as the
+    // fuzz target reads its input: a scale, the width less one, grey pixels). It used to abort
+    // the program; now it costs the reader process, and the next frame is read by a new one.
+    void aPictureThatKillsTheReaderEndsNothing()
+    {
+        QFile file(QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                       .filePath(u"tests/data/scanner/zxing-assert-frame.bin"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 3);
+        const int scale = 1 + quint8(bytes[0]) % 3;
+        const int width = 1 + (quint8(bytes[1]) | (quint8(bytes[2]) << 8)) % 1024;
+        const int height = int((bytes.size() - 3) / width);
+        QImage picture(width * scale, height * scale, QImage::Format_Grayscale8);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.scanLine(y)[x] = uchar(bytes[3 + (y / scale) * width + x / scale]);
+
+        QPointer<InjectedFrameSource> source;
+        scanner::setFrameSourceFactory([&source](QObject *parent) {
+            source = new InjectedFrameSource(parent);
+            return source.data();
+        });
+        BackCounter back;
+        QList<QStringList> scans;
+        ScanQrCodeView view([&scans](const QStringList &codes) { scans << codes; });
+        source->inject(picture);
+        QTRY_COMPARE(m_toasts.texts(), QStringList{u"No Results Found, Try Again"_s});
+        source->inject(
+            code_pictures::frameWith({code_pictures::symbol(BARCODE_EANX, "590123412345", 4)}));
+        QTRY_COMPARE(scans.size(), 1);
+        QCOMPARE(scans.first(), QStringList{u"5901234123457"_s});
     }
 
     void codeWithoutTextGivesAnEmptyText()

@@ -9,12 +9,9 @@
 
 #include <qcorofuture.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdlib>
-#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -27,27 +24,14 @@ const spreadsheet::reader::Library *library()
 }
 
 // The xls reader's process is this program started again (xls_reader.h). Its reader lives in the
-// module, so before main the module is loaded here, where the program looks for it: its own
+// module, so before main the module is opened here, where the program looks for it: its own
 // constructor then reads the file and ends the process. Without the module the process ends at
 // once: the program must never start in the reader's place.
 __attribute__((constructor)) void becomeTheXlsReaderWhenAsked()
 {
     if (!std::getenv(spreadsheet::xlsReaderChildVariable))
         return;
-    std::string programDir;
-    char program[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length > 0) {
-        programDir.assign(program, size_t(length));
-        const size_t slash = programDir.find_last_of('/');
-        programDir.erase(slash == std::string::npos ? 0 : slash);
-    }
-    for (const std::string &dir : {std::string(modules::buildModuleDir()), programDir}) {
-        if (dir.empty())
-            continue;
-        const std::string path = dir + "/liborvane_sheet_reader.so";
-        (void)::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    }
+    (void)modules::openEntryBeforeMain("orvane_sheet_reader", spreadsheet::reader::entryPoint);
     ::_exit(3);
 }
 

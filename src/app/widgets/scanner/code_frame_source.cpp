@@ -1,7 +1,8 @@
 #include "app/widgets/scanner/code_frame_source.h"
 
+#include "app/utils/module_loader.h"
 #include "app/widgets/media/media_engine.h"
-#include "app/widgets/scanner/code_reader_library.h"
+#include "app/widgets/scanner/code_reader_process.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -63,6 +64,23 @@ private:
     std::unique_ptr<media::engine::Camera> m_camera;
 };
 
+// In the reader process (code_reader_process.h), before main: opens the two decoders' modules
+// and serves pictures until the program goes; a decoder whose module is missing finds nothing.
+// Here, beside the one caller that starts that process, so that whatever can start it holds it.
+__attribute__((constructor)) void becomeTheCodeReaderWhenAsked()
+{
+    using namespace scanner::reader;
+    if (!isReaderProcess())
+        return;
+    using MatrixEntry = const MatrixLibrary *(*)();
+    using LinearEntry = const LinearLibrary *(*)();
+    const auto matrix = reinterpret_cast<MatrixEntry>(
+        modules::openEntryBeforeMain("orvane_zxing", matrixEntryPoint));
+    const auto linear = reinterpret_cast<LinearEntry>(
+        modules::openEntryBeforeMain("orvane_zbar", linearEntryPoint));
+    serveAsReader(matrix ? matrix()->decode : nullptr, linear ? linear()->decode : nullptr);
+}
+
 std::function<CodeFrameSource *(QObject *)> &frameSourceFactory()
 {
     static std::function<CodeFrameSource *(QObject *)> factory;
@@ -78,11 +96,7 @@ QList<std::optional<QString>> decodeCodes(const QImage &frame)
     if (frame.isNull())
         return {};
     const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8);
-    QList<reader::Found> found;
-    if (const reader::MatrixLibrary *matrix = reader::matrixLibrary())
-        found += matrix->decode(grey);
-    if (const reader::LinearLibrary *linear = reader::linearLibrary())
-        found += linear->decode(grey);
+    QList<reader::Found> found = reader::decodeInReaderProcess(grey);
     // Reading order: rows from the top, and left to right within a row (a tenth of the picture
     // high), whichever reader found a code and in whatever order.
     const int band = std::max(1, grey.height() / 10);

@@ -7,13 +7,12 @@
 
 #include <optional>
 
-// The barcode readers, each built apart as a module and opened the first time a picture is
-// decoded: only the scanner page reads codes, and the first window has no use for them. Matrix
-// codes (QR, Data Matrix, Aztec, PDF417) go to ZXing-cpp, the module "orvane_zxing"
-// (scanner/zxing_module); linear codes (EAN, UPC, Code 128, ...) to zbar, the module
-// "orvane_zbar" (scanner/zbar_module), since ZXing-cpp 1.4 aborts the program on a linear code
-// it sees on several scan lines. A module and the program share nothing but a plain table and
-// one entry function.
+// The barcode readers, each built apart as a module: matrix codes (QR, Data Matrix, Aztec,
+// PDF417) go to ZXing-cpp, the module "orvane_zxing" (scanner/zxing_module); linear codes (EAN,
+// UPC, Code 128, ...) to zbar, the module "orvane_zbar" (scanner/zbar_module), since ZXing-cpp
+// 1.4 aborts on a linear code it sees on several scan lines. Only the reader process opens
+// them (code_reader_process.h), so the program itself never maps either library. A module and
+// its opener share nothing but a plain table and one entry function.
 namespace scanner::reader {
 
 // One code in a picture: its text (nothing when its bytes are not text) and its middle.
@@ -23,8 +22,7 @@ struct Found
     QPoint centre;
 };
 
-// The codes in a greyscale picture (QImage::Format_Grayscale8), in no particular order. Safe
-// from any thread, and on any picture: a decoder never ends the program.
+// The codes in a greyscale picture (QImage::Format_Grayscale8), in no particular order.
 using Decode = QList<Found> (*)(const QImage &grey);
 
 struct MatrixLibrary
@@ -41,9 +39,5 @@ struct LinearLibrary
 // `extern "C" const LinearLibrary *orvaneLinearCodeReaderLibrary()` in orvane_zbar.
 inline constexpr char linearEntryPoint[] = "orvaneLinearCodeReaderLibrary";
 
-// Each reader's functions, from its module opened on the first call. Null when the module is
-// missing, which is logged once: no code of its kind is then found in any picture.
-const MatrixLibrary *matrixLibrary();
-const LinearLibrary *linearLibrary();
 
 } // namespace scanner::reader
