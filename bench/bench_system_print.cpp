@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -79,10 +80,15 @@ Timing timed(Start start, Done done)
         longest = std::max(longest, now - lastTick);
         lastTick = now;
     });
+    QEventLoop loop;
+    QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
     ticker.start();
     start();
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!done())
+        loop.exec();
     const qint64 end = clock.nsecsElapsed();
     longest = std::max(longest, end - lastTick);
     return {double(end) / 1e6, double(longest) / 1e6};

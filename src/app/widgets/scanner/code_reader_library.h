@@ -39,5 +39,4 @@ struct LinearLibrary
 // `extern "C" const LinearLibrary *orvaneLinearCodeReaderLibrary()` in orvane_zbar.
 inline constexpr char linearEntryPoint[] = "orvaneLinearCodeReaderLibrary";
 
-
 } // namespace scanner::reader

@@ -51,7 +51,8 @@ bool ready(int socket, short events, const QDeadlineTimer &deadline)
 {
     for (;;) {
         pollfd poller{socket, events, 0};
-        const int waited = ::poll(&poller, 1, int(std::min<qint64>(deadline.remainingTime(), 1000)));
+        const int waited =
+            ::poll(&poller, 1, int(std::min<qint64>(deadline.remainingTime(), 1000)));
         if (waited < 0 && errno == EINTR)
             continue;
         if (waited < 0)
