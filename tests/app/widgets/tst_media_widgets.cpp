@@ -443,10 +443,16 @@ private Q_SLOTS:
             << code_pictures::frameWith(
                    {symbol(BARCODE_CODE128, "A1001", 4).transformed(QTransform().rotate(90))})
             << QStringList{u"A1001"_s};
-        QTest::newRow("QR and EAN-13, left to right")
-            << code_pictures::frameWith(
-                   {code_pictures::qr("INV-0042"), symbol(BARCODE_EANX, "890123456789", 4)})
-            << QStringList{u"INV-0042"_s, u"8901234567890"_s};
+        // Each reader finds its own codes; the page gets them in reading order, top row first.
+        QImage mixed(960, 540, QImage::Format_RGB32);
+        mixed.fill(Qt::white);
+        {
+            QPainter painter(&mixed);
+            painter.drawImage(500, 40, symbol(BARCODE_EANX, "890123456789", 4));
+            painter.drawImage(60, 340, code_pictures::qr("INV-0042"));
+        }
+        QTest::newRow("EAN-13 above a QR code")
+            << mixed << QStringList{u"8901234567890"_s, u"INV-0042"_s};
     }
     void codesOfEveryKindAreRead()
     {
