@@ -107,7 +107,7 @@ private Q_SLOTS:
         m_camera->inject(code_pictures::frameWith({picture}));
 
         QTRY_COMPARE(controller()->cartLines.size(), 1);
-        QCOMPARE(controller()->cartLines.first().product->name, u"Tea 250 g"_s);
+        QCOMPARE(controller()->cartLines.at(0).product->name, u"Tea 250 g"_s);
         QCOMPARE(m_fixture->server().requests().last().query.queryItemValue(u"sku"_s,
                                                                             QUrl::FullyDecoded),
                  code);
