@@ -448,7 +448,7 @@ private Q_SLOTS:
         mixed.fill(Qt::white);
         {
             QPainter painter(&mixed);
-            painter.drawImage(500, 40, symbol(BARCODE_EANX, "890123456789", 4));
+            painter.drawImage(380, 30, symbol(BARCODE_EANX, "890123456789", 4));
             painter.drawImage(60, 340, code_pictures::qr("INV-0042"));
         }
         QTest::newRow("EAN-13 above a QR code")
