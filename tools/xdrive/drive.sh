@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # here and out are the sourcing script's
 # Shared by the xdrive scripts (sourced, not run): starts the real program through scripts/run
 # with a fresh HOME, a throw-away keyring and, unless XDRIVE_DATA_DIR names one, a fresh demo
 # data folder, then gives the steps a script is written in: click, type, wait for a request in
