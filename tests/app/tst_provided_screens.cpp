@@ -117,6 +117,8 @@ private Q_SLOTS:
         QTest::newRow("table_management")
             << u"table_management"_s << routes::tableManagement.toString();
         QTest::newRow("add_table") << u"add_table"_s << routes::addTable.toString();
+        QTest::newRow("reports_landing_page")
+            << u"reports_landing_page"_s << routes::reportsLandingPage.toString();
         QTest::newRow("add_new_account")
             << u"add_new_account"_s << routes::addNewAccount.toString();
     }
