@@ -1,6 +1,7 @@
 #include "app/helpers/template_values/document_values.h"
 
 #include "app/helpers/template_values/amount_in_words.h"
+#include "app/helpers/template_values/document_table_values.h"
 #include "app/helpers/template_values/value_rules.h"
 #include "app/utils/decimal_sum.h"
 

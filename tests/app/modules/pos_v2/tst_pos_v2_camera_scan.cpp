@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTRY_VERIFY(controller() && scanButton());
         m_fixture->server().clearRequests();
         QTest::mouseClick(scanButton(), Qt::LeftButton);
-        QTRY_COMPARE(PageStack::current(), QString::fromLatin1(pos_helpers::scanPageName));
+        QTRY_COMPARE(PageStack::current(), pos_helpers::scanPageName.toString());
         QTRY_VERIFY(m_camera && m_camera->startedOnce);
         m_camera->inject(code_pictures::frameWith({picture}));
 

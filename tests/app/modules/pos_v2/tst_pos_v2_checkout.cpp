@@ -660,7 +660,8 @@ private Q_SLOTS:
         server().onJson(u"POST"_s, u"sale"_s, 201, stored(savedSale(u"S10"_s)));
         if (!sameBill)
             c->setDependency(u"quantity", 0, u"2"_s);
-        auto *sales = Container::put(new SalesController);
+        FollowingList<SaleSavedEvent> list;
+        auto *sales = &list;
         QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, true));
         QCOMPARE(count(u"GET"_s, u"sale"_s), sameBill ? 1 : 0);
         if (sameBill) {
