@@ -88,6 +88,11 @@ QString text(QDate day)
     return day.toString(u"dd-MM-yyyy"_s);
 }
 
+QString text(const Range &range)
+{
+    return text(range.start) + u" to "_s + text(range.end);
+}
+
 } // namespace DatePeriod
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include <concepts>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -37,13 +39,19 @@ public:
     void setRowHeight(RowHeight height);
     void setFactory(Factory factory);
 
-    // The tiles of `list`, each made from its record, remade as `rebuild` says whenever the
-    // list changes. The tiles are made on the next turn of the event loop: a list that changes
-    // before its companions (the inputs of each line) is read once they agree, and a burst of
-    // changes costs one build.
-    template<typename T>
-    void follow(const RxList<T> &list, std::function<QWidget *(const T &, qsizetype)> make,
-                Rebuild rebuild)
+    // The tiles of `list` (an RxList, or a controller's api::PagedList or api::RecordList: the
+    // page it holds), each made from its record, remade as `rebuild` says whenever the list
+    // changes. The tiles are made on the next turn of the event loop: a list that changes before
+    // its companions (the inputs of each line) is read once they agree, and a burst of changes
+    // costs one build.
+    template<typename T, typename L>
+    requires std::derived_from<L, RxBase> && requires(const L &l)
+    {
+        {
+            l.at(0)
+            } -> std::convertible_to<const T &>;
+    }
+    void follow(const L &list, std::function<QWidget *(const T &, qsizetype)> make, Rebuild rebuild)
     {
         setFactory([&list, make = std::move(make)](qsizetype index) -> QWidget * {
             return index < list.size() ? make(list.at(index), index) : nullptr;

@@ -71,7 +71,7 @@ RecordColumns<Register> registerColumns()
              &Register::openingBalance)
         .add({.title = u"Closing"_s, .field = u"close"_s, .type = ColumnType::number},
              &Register::closingBalance)
-        .add({.title = u"•••"_s, .field = u"action"_s, .buttonText = u"Edit"_s});
+        .actions(12, {RowAction::edit(), RowAction::remove()});
     return columns;
 }
 
@@ -110,6 +110,15 @@ struct GridWindow
         const int index = sizes->findText(choice);
         sizes->setCurrentIndex(index);
         Q_EMIT sizes->activated(index);
+    }
+    // The button `action` of a row's action cell, clicked at its middle.
+    void clickAction(int row, int action) const
+    {
+        const int at = column(u"action"_s);
+        const QRect cell = grid->view()->visualRect(grid->model()->index(row, at));
+        auto *buttons = qobject_cast<GridActionDelegate *>(grid->view()->itemDelegateForColumn(at));
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                          buttons->buttonRect(cell, action).center());
     }
     void click(int row, const QString &field) const
     {
@@ -284,8 +293,10 @@ void TestRecordGrid::serverQueryRule()
 void TestRecordGrid::serverPagesSendTheGridsQueryEncodedOnce()
 {
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 25, 25, 60));
+    api::PagedList<Register> list(u"demo/paged"_s);
+    list.setParams({{u"location"_s, u"L 1"_s}});
     GridWindow w;
-    w.grid->setSource(u"demo/paged"_s, [] { return api::Query{{u"location"_s, u"L 1"_s}}; });
+    w.grid->follow(&list);
     w.show();
     QTRY_COMPARE(w.grid->loadState(), DataGrid::LoadState::content);
     QCOMPARE(w.grid->state().pageCount(), 3);
@@ -323,8 +334,9 @@ void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
     QFETCH(QString, change);
     QFETCH(QString, limit);
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(2, 25, 25, 100));
+    api::PagedList<Register> list(u"demo/paged"_s);
     GridWindow w;
-    w.grid->setSource(u"demo/paged"_s);
+    w.grid->follow(&list);
     w.show();
     QTRY_COMPARE(w.grid->loadState(), DataGrid::LoadState::content);
     w.grid->requestPage(3);
@@ -341,7 +353,7 @@ void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
     } else if (change == u"size") {
         w.choosePageSize(u"50"_s);
     } else {
-        w.grid->resetToFirstPage();
+        list.setParams({{u"from"_s, u"01-06-2024"_s}});
     }
     QTRY_VERIFY(m_server->lastRequest(u"GET"_s, u"demo/paged"_s));
     QTRY_COMPARE(w.grid->state().page(), 1);
@@ -353,8 +365,9 @@ void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
 void TestRecordGrid::aLateAnswerCannotChangeTheRecordATapOpens()
 {
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 25, 25, 100));
+    api::PagedList<Register> list(&countedPage, {});
     GridWindow w;
-    w.grid->setSource(&countedPage);
+    w.grid->follow(&list);
     w.grid->setMode(RecordTableModel::Mode::select);
     QList<QString> opened;
     w.grid->onRecordActivated(
@@ -494,10 +507,13 @@ void TestRecordGrid::buttonsAndActivationReportTheirRecord()
     w.grid->setSort(GridSort{u"open"_s, SortOrder::descending});
     QStringList edited;
     // The handler empties the list the page was made from while it still holds its record.
-    w.grid->onButton(u"action"_s, &w.window, [&](const Register &r) {
+    w.grid->onAction(u"edit"_s, &w.window, [&](const Register &r) {
         controller.registers.clear();
         edited.append(r.id.value_or(u""_s) + u'=' + QString::number(*r.openingBalance));
     });
+    QStringList removed;
+    w.grid->onAction(u"delete"_s, &w.window,
+                     [&removed](const Register &r) { removed.append(*r.id); });
     QStringList chosen;
     w.grid->onRecordActivated(&w.window, [&chosen](const Register &r) { chosen.append(*r.id); });
     w.show();
@@ -510,7 +526,11 @@ void TestRecordGrid::buttonsAndActivationReportTheirRecord()
     w.click(0, u"sn"_s);
     QCOMPARE(chosen, (QStringList{u"r4"_s, u"r5"_s}));
     QVERIFY(edited.isEmpty());
-    w.click(1, u"action"_s);
+    // Each button of the cell is its own: the second one deletes.
+    w.clickAction(2, 1);
+    QCOMPARE(removed, QStringList{u"r3"_s});
+    QVERIFY(edited.isEmpty());
+    w.clickAction(1, 0);
     QCOMPARE(edited, QStringList{u"r4=40"_s});
     QCOMPARE(w.grid->model()->rowCount(), 0);
     QCOMPARE(chosen.size(), 2);

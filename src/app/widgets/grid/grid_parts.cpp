@@ -5,15 +5,16 @@
 #include "app/utils/formatting.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -305,20 +306,75 @@ void GridFooter::paintEvent(QPaintEvent *event)
     }
 }
 
-GridButtonDelegate::GridButtonDelegate(QString text, QObject *parent)
+GridActionDelegate::GridActionDelegate(QList<RowAction> actions, const GridTableView *view,
+                                       QObject *parent)
     : QStyledItemDelegate(parent)
-    , m_text(std::move(text))
+    , m_actions(std::move(actions))
+    , m_view(view)
 {}
 
-void GridButtonDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+QRect GridActionDelegate::buttonRect(const QRect &cell, int action) const
+{
+    const int count = int(m_actions.size());
+    const int width = count * buttonSize + (count - 1) * buttonGap;
+    const int left = cell.center().x() - width / 2 + action * (buttonSize + buttonGap);
+    return {left, cell.center().y() - buttonSize / 2, buttonSize, buttonSize};
+}
+
+int GridActionDelegate::buttonAt(const QRect &cell, QPoint point) const
+{
+    for (int action = 0; action < int(m_actions.size()); ++action) {
+        const QRect button = buttonRect(cell, action);
+        const QPoint d = point - button.center();
+        if (d.x() * d.x() + d.y() * d.y() <= (buttonSize / 2 + 2) * (buttonSize / 2 + 2))
+            return action;
+    }
+    return -1;
+}
+
+void GridActionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    QStyleOptionButton button;
-    button.initFrom(option.widget);
-    button.rect = option.rect.adjusted(8, 8, -8, -8);
-    button.text = m_text;
-    button.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+    QStyleOptionViewItem plain = option;
+    // The buttons show the focus themselves, not the cell.
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+    const ThemeRoles &roles = ThemeHelper::roles();
+    const bool current = m_view && m_view->hasFocus() && m_view->currentIndex() == index;
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (int action = 0; action < int(m_actions.size()); ++action) {
+        const RowAction &a = m_actions[action];
+        const QRectF round = buttonRect(option.rect, action);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(a.fill ? roles.*a.fill : roles.primary);
+        painter->drawEllipse(round);
+        if (current && m_view->actionFocus() == action) {
+            painter->setPen(QPen(roles.text, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(round.adjusted(-3, -3, 3, 3));
+        }
+        const QString asset =
+            a.icon.startsWith(u":/"_s) ? a.icon : u":/assets/icons/"_s + a.icon + u".svg"_s;
+        constexpr qreal icon = 16;
+        const QImage image = SvgPicture::renderAsset(asset, {icon, icon}, dpr, roles.onPrimary);
+        const QRectF at(round.center() - QPointF(icon / 2, icon / 2), QSizeF(icon, icon));
+        painter->drawImage(at, image);
+    }
+    painter->restore();
+}
+
+bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int action = buttonAt(option.rect, mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && action >= 0) {
+            Q_EMIT pressed(index.row(), action);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

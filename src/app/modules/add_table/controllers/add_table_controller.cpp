@@ -20,7 +20,9 @@ AddTableController::AddTableController(const QVariantList &arguments, bool loadG
                                        QObject *parent)
     : QObject(parent)
 {
-    chairs.setRequired(true);
+    chairs.setValidator([](const std::optional<qint64> &count) {
+        return count ? QString() : u"No Of Chairs Is Required"_s;
+    });
     if (loadGroups)
         QCoro::connect(getTableGroups(), this, [] {});
     onInit(arguments);
@@ -43,7 +45,6 @@ void AddTableController::onInit(const QVariantList &arguments)
         form.load(record);
         parentGroup.load(record.parentGroup ? record.parentGroup->id.value_or(QString())
                                             : QString());
-        chairs.load(record.chairs ? QString::number(*record.chairs) : QString());
     }
     if (arguments.value(2).canConvert<std::function<void()>>())
         onSaved = arguments.value(2).value<std::function<void()>>();
@@ -62,27 +63,14 @@ QCoro::Task<> AddTableController::getTableGroups()
         tableGroups.assign(std::move(*loaded));
 }
 
-std::optional<TableModel> AddTableController::tableToSave() const
+TableModel AddTableController::tableToSave() const
 {
-    const QString text = chairs().trimmed();
-    if (text.isEmpty()) {
-        snackbarV2(AlertType::error, u"No Of Chairs Is Required"_s);
-        return std::nullopt;
-    }
-    bool whole = false;
-    const qint64 count = text.toLongLong(&whole);
-    if (!whole || count < 0) {
-        snackbarV2(AlertType::error, u"No Of Chairs Must Be A Whole Number"_s);
-        return std::nullopt;
-    }
     TableModel record;
     record.id = table().id;
-    const SessionState *session = SessionState::instance();
-    if (session)
+    if (const SessionState *session = SessionState::instance())
         record.location = session->selectedLocation().id;
     record = form.store(std::move(record));
     record.shape = u"Rectangle"_s;
-    record.chairs = count;
     TableGroupModel group;
     group.id = parentGroup();
     record.parentGroup = group;
@@ -91,18 +79,14 @@ std::optional<TableModel> AddTableController::tableToSave() const
 
 QCoro::Task<bool> AddTableController::save()
 {
-    const std::optional<TableModel> record = tableToSave();
-    if (!record) {
-        chairs.setError(chairs().trimmed().isEmpty() ? u"No Of Chairs Is Required"_s
-                                                     : u"Enter a whole number"_s);
+    if (!form.validate())
         co_return false;
-    }
-    chairs.clearError();
+    const TableModel record = tableToSave();
     QPointer self(this);
     BusyGuard busy(isLoading);
     const bool edit = isEdit();
-    api::Result<bool> sent = edit ? co_await TableServices::updateTable(*record)
-                                  : co_await TableServices::createTable(*record);
+    api::Result<bool> sent = edit ? co_await TableServices::updateTable(record)
+                                  : co_await TableServices::createTable(record);
     if (!sent || !*sent)
         co_return false;
     // What runs after the form is gone is taken before it goes.

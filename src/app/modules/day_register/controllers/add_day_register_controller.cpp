@@ -4,28 +4,13 @@
 #include "app/data/api/failure_toast.h"
 #include "app/helpers/pos_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
 
-AddDayRegisterController::AddDayRegisterController(QObject *parent)
-    : AddDayRegisterController(PageStack::currentArguments(), parent)
-{}
-
 AddDayRegisterController::AddDayRegisterController(const QVariantList &arguments, QObject *parent)
     : QObject(parent)
-{
-    onInit(arguments);
-}
-
-QVariantList AddDayRegisterController::routeArguments(const DayRegisterModel &record)
-{
-    return {routes::addDayRegister.toString(), true, QVariant::fromValue(record)};
-}
-
-void AddDayRegisterController::onInit(const QVariantList &arguments)
 {
     if (!verifyArgumentsHandler(routes::addDayRegister.toString(), arguments) ||
         arguments.size() < 3)
@@ -43,6 +28,11 @@ void AddDayRegisterController::onInit(const QVariantList &arguments)
     if (!record.endDate)
         record.closingBalance.reset();
     form.load(record);
+}
+
+QVariantList AddDayRegisterController::routeArguments(const DayRegisterModel &record)
+{
+    return {routes::addDayRegister.toString(), true, QVariant::fromValue(record)};
 }
 
 QString AddDayRegisterController::title() const
@@ -66,9 +56,4 @@ QCoro::Task<bool> AddDayRegisterController::save()
     PageStack::back();
     snackbarV2(AlertType::success, day_register::updated.toString());
     co_return true;
-}
-
-QCoro::Task<> AddDayRegisterController::saveHandler()
-{
-    co_await save();
 }
