@@ -18,14 +18,14 @@ QCoro::Task<bool> answered(bool close)
     co_return close;
 }
 
-// The one value of an amount dialog, held by the dialog: nothing typed outlives it.
-struct AmountEntry : QObject
+// The one value of a number dialog, held by the dialog: nothing typed outlives it.
+struct NumberEntry : QObject
 {
-    AmountEntry(const QString &caption, const QString &invalid)
-        : amount{caption, rule::hint(caption), rule::unsignedDecimal(), rule::invalid(invalid), 0.0}
+    NumberEntry(const QString &caption, const QString &invalid)
+        : number{caption, rule::hint(caption), rule::unsignedDecimal(), rule::invalid(invalid), 0.0}
     {}
-    AmountField amount;
-    FormGroup form{amount};
+    QuantityField number;
+    FormGroup form{number};
 };
 
 } // namespace
@@ -93,17 +93,17 @@ CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save
     return dialog;
 }
 
-CustomDialogue *DialogFrame::askAmount(const QString &title, const QString &caption,
+CustomDialogue *DialogFrame::askNumber(const QString &title, const QString &caption,
                                        const QString &invalid, std::function<void(double)> then,
                                        QWidget *context)
 {
-    auto *entry = new AmountEntry(caption, invalid);
+    auto *entry = new NumberEntry(caption, invalid);
     auto *body = new FormView(entry->form);
     entry->setParent(body);
     // Read while the dialog is still there; handed on once it has gone.
     auto typed = std::make_shared<double>(0);
     const auto check = [entry, typed] {
-        *typed = entry->amount().value_or(0);
+        *typed = entry->number().value_or(0);
         return entry->form.validate();
     };
     return show(title, body, atOnce(check),

@@ -44,10 +44,10 @@ public:
                                 Options options = {}, QWidget *context = nullptr);
     // A handler that answers at once: a check of the body's fields, with the work left to `then`.
     static Save atOnce(std::function<bool()> check);
-    // The dialog of one amount: `caption` over a field that starts at 0 and takes only a number
-    // as typed. Save closes it and hands the amount to `then` (blank is 0); a text that is no
-    // number (a lone ".") stays, with `invalid` under the field.
-    static CustomDialogue *askAmount(const QString &title, const QString &caption,
+    // The dialog of one number, shown plain ("1500.5"): `caption` over a field that starts at 0
+    // and takes only a number as typed. Save closes it and hands the number to `then` (blank is
+    // 0); a text that is no number (a lone ".") stays, with `invalid` under the field.
+    static CustomDialogue *askNumber(const QString &title, const QString &caption,
                                      const QString &invalid, std::function<void(double)> then,
                                      QWidget *context = nullptr);
 

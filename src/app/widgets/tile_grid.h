@@ -71,6 +71,8 @@ public:
     QList<QWidget *> builtTiles() const;
     // After the tiles of a change that is still to be built, when one is.
     void scrollToEnd();
+    // Scrolls as little as needed to show the tile of `index` whole, building it.
+    void ensureVisible(qsizetype index);
     // The content's height and the geometry of a tile's cell in content coordinates.
     int contentHeight() const;
     QRect cellRect(qsizetype index) const;

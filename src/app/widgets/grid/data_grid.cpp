@@ -524,7 +524,9 @@ void DataGrid::showServerPage(int page, const GridPage &answer,
 {
     showPage(page, answer);
     m_pager->setValues(pager);
-    m_pageSize = pager.limit.toInt();
+    // The owner's size ("All" reads as 0) is what the next request asks for.
+    if (!pager.limit.isEmpty())
+        m_pageSize = pager.limit.toInt();
 }
 
 void DataGrid::showLoading()

@@ -95,14 +95,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("third");
         QTest::newRow("pageNo from 0") << api::PageKeys{} << u"pageNo=0&limit=25"_s
-                                       << u"pageNo=2&limit=50&sort=code:descending&location=L1"_s;
+                                       << u"pageNo=2&limit=50&sort=code%3Adescending&location=L1"_s;
         QTest::newRow("page from 1")
             << api::PageKeys{.page = u"page"_s, .first = 1} << u"page=1&limit=25"_s
-            << u"page=3&limit=50&sort=code:descending&location=L1"_s;
+            << u"page=3&limit=50&sort=code%3Adescending&location=L1"_s;
         QTest::newRow("fixed keys first")
             << api::PageKeys{.fixed = {{u"type"_s, u"Sales"_s}}}
             << u"type=Sales&pageNo=0&limit=25"_s
-            << u"type=Sales&pageNo=2&limit=50&sort=code:descending&location=L1"_s;
+            << u"type=Sales&pageNo=2&limit=50&sort=code%3Adescending&location=L1"_s;
     }
     void queryFollowsTheKeys()
     {

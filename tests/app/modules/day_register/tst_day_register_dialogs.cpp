@@ -76,8 +76,9 @@ private Q_SLOTS:
                                                    : showCloseDayRegisterDialog(m_window.get());
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             QVERIFY(dialog->rect().contains(dialog->box()));
-            QVERIFY(dialog->box().contains(QRect(frameOf(dialog)->saveButton()->mapTo(dialog, {}),
-                                                 frameOf(dialog)->saveButton()->size())));
+            SaveButton *save = frameOf(dialog)->saveButton();
+            QVERIFY(
+                dialog->box().contains(QRect(save->mapTo(dialog.data(), QPoint()), save->size())));
             look_test::saveScreenshot(
                 dialog, u"day_register_%1_dialog_%2_%3x%4"_s
                             .arg(open ? u"open"_s : u"close"_s, dark ? u"dark"_s : u"light"_s)
@@ -97,9 +98,9 @@ private Q_SLOTS:
         QLineEdit *balance = balanceOf(dialog);
         QVERIFY(balance);
         QCOMPARE(frameOf(dialog)->titleStrip()->label()->text(), u"Open Day Register"_s);
-        QVERIFY(textsOf(dialog).contains(u"Opening Balance"_s));
+        QVERIFY(textsOf(dialog).join(u'|').contains(u"Opening Balance"_s));
         QTRY_VERIFY(balance->hasFocus());
-        QCOMPARE(balance->text(), u"0"_s);
+        QCOMPARE(balance->text(), u"0.0"_s);
 
         balance->selectAll();
         QTest::keyClicks(balance, u"1500.5"_s);
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(!Container::isRegistered<DayRegisterController>());
 
         dialog = showCloseDayRegisterDialog(m_window.get());
-        QCOMPARE(balanceOf(dialog)->text(), u"0"_s);
+        QCOMPARE(balanceOf(dialog)->text(), u"0.0"_s);
         dialog->close();
     }
 

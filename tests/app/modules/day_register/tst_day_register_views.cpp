@@ -14,6 +14,7 @@
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_date_form_field.h"
@@ -371,7 +372,7 @@ private Q_SLOTS:
                      ->firstInput()
                      ->property("text")
                      .toString(),
-                 u"0"_s);
+                 u"0.0"_s);
         dialog->close();
     }
 

@@ -19,14 +19,14 @@ void sendBalance(bool open, double balance)
 
 CustomDialogue *showOpenDayRegisterDialog(QWidget *context)
 {
-    return DialogFrame::askAmount(
+    return DialogFrame::askNumber(
         day_register::openTitle.toString(), day_register::openingBalance.toString(),
         day_register::invalidBalance.toString(), [](double b) { sendBalance(true, b); }, context);
 }
 
 CustomDialogue *showCloseDayRegisterDialog(QWidget *context)
 {
-    return DialogFrame::askAmount(
+    return DialogFrame::askNumber(
         day_register::closeTitle.toString(), day_register::closingBalance.toString(),
         day_register::invalidBalance.toString(), [](double b) { sendBalance(false, b); }, context);
 }
