@@ -522,11 +522,10 @@ void DataGrid::setPageOwner(PageOwner owner)
 void DataGrid::showServerPage(int page, const GridPage &answer,
                               const PaginationWidgetV2::Values &pager)
 {
-    showPage(page, answer);
-    m_pager->setValues(pager);
     // The owner's size ("All" reads as 0) is what the next request asks for.
     if (!pager.limit.isEmpty())
         m_pageSize = pager.limit.toInt();
+    showPage(page, answer, &pager);
 }
 
 void DataGrid::showLoading()
@@ -735,7 +734,7 @@ void DataGrid::refresh()
         requestPage(std::max(1, m_state->page));
 }
 
-void DataGrid::showPage(int page, const GridPage &answer)
+void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidgetV2::Values *pager)
 {
     m_model->setRows(answer.rows);
     m_pageRecords = answer.records;
@@ -747,14 +746,18 @@ void DataGrid::showPage(int page, const GridPage &answer)
         data.pageCount = answer.pageCount;
         data.totalRows = total;
     });
-    PaginationWidgetV2::Values values;
-    values.from = answer.rows.isEmpty() ? 0 : (page - 1) * size + 1;
-    values.to = answer.rows.isEmpty() ? 0 : values.from + int(answer.rows.size()) - 1;
-    values.totalDocs = total;
-    values.currentPage = page - 1;
-    values.limit = QString::number(m_pageSize);
-    values.totalPages = answer.pageCount;
-    m_pager->setValues(values);
+    if (pager) {
+        m_pager->setValues(*pager);
+    } else {
+        PaginationWidgetV2::Values values;
+        values.from = answer.rows.isEmpty() ? 0 : (page - 1) * size + 1;
+        values.to = answer.rows.isEmpty() ? 0 : values.from + int(answer.rows.size()) - 1;
+        values.totalDocs = total;
+        values.currentPage = page - 1;
+        values.limit = QString::number(m_pageSize);
+        values.totalPages = answer.pageCount;
+        m_pager->setValues(values);
+    }
     m_footer->update();
     setLoadState(answer.rows.isEmpty() && answer.pageCount == 0 ? LoadState::empty
                                                                 : LoadState::content);

@@ -230,7 +230,9 @@ private:
     void applyWidths();
     void sortClicked(int column);
     void filterEdited(int column, const QString &op, const QString &value, bool allFields);
-    void showPage(int page, const grid::GridPage &answer);
+    // `pager`: the owner's values; none, the grid's own count of the page.
+    void showPage(int page, const grid::GridPage &answer,
+                  const PaginationWidgetV2::Values *pager = nullptr);
     void showError(const QString &text);
     void setLoadState(LoadState state);
     void updateState(const std::function<void(GridState::Data &)> &change);

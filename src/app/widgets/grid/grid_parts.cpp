@@ -342,27 +342,47 @@ void GridActionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const ThemeRoles &roles = ThemeHelper::roles();
     const bool current = m_view && m_view->hasFocus() && m_view->currentIndex() == index;
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     for (int action = 0; action < int(m_actions.size()); ++action) {
-        const RowAction &a = m_actions[action];
-        const QRectF round = buttonRect(option.rect, action);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(a.fill ? roles.*a.fill : roles.primary);
-        painter->drawEllipse(round);
+        const QRect round = buttonRect(option.rect, action);
+        painter->drawPixmap(round.topLeft(), buttonFace(m_actions[action], dpr));
         if (current && m_view->actionFocus() == action) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(QPen(roles.text, 2));
             painter->setBrush(Qt::NoBrush);
-            painter->drawEllipse(round.adjusted(-3, -3, 3, 3));
+            painter->drawEllipse(QRectF(round).adjusted(-3, -3, 3, 3));
+            painter->restore();
         }
-        const QString asset =
-            a.icon.startsWith(u":/"_s) ? a.icon : u":/assets/icons/"_s + a.icon + u".svg"_s;
-        constexpr qreal icon = 16;
-        const QImage image = SvgPicture::renderAsset(asset, {icon, icon}, dpr, roles.onPrimary);
-        const QRectF at(round.center() - QPointF(icon / 2, icon / 2), QSizeF(icon, icon));
-        painter->drawImage(at, image);
     }
-    painter->restore();
+}
+
+// A frame repaints every row's buttons: each face is drawn once per theme colour and kept.
+QPixmap GridActionDelegate::buttonFace(const RowAction &action, qreal dpr) const
+{
+    const ThemeRoles &roles = ThemeHelper::roles();
+    const QColor fill = action.fill ? roles.*action.fill : roles.primary;
+    const QString key = action.icon + u'|' + QString::number(fill.rgba()) + u'|' +
+                        QString::number(roles.onPrimary.rgba()) + u'|' + QString::number(dpr);
+    if (const auto found = m_faces.constFind(key); found != m_faces.cend())
+        return *found;
+    QPixmap face(QSize(buttonSize, buttonSize) * dpr);
+    face.setDevicePixelRatio(dpr);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, buttonSize, buttonSize));
+    const QString asset = action.icon.startsWith(u":/"_s)
+                              ? action.icon
+                              : u":/assets/icons/"_s + action.icon + u".svg"_s;
+    constexpr qreal icon = 16;
+    const QImage image = SvgPicture::renderAsset(asset, {icon, icon}, dpr, roles.onPrimary);
+    const qreal inset = (buttonSize - icon) / 2;
+    painter.drawImage(QRectF(inset, inset, icon, icon), image);
+    painter.end();
+    m_faces.insert(key, face);
+    return face;
 }
 
 bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -126,6 +127,9 @@ Q_SIGNALS:
     void pressed(int row, int action);
 
 private:
+    QPixmap buttonFace(const grid::RowAction &action, qreal dpr) const;
+
     QList<grid::RowAction> m_actions;
     const GridTableView *m_view;
+    mutable QHash<QString, QPixmap> m_faces;
 };
