@@ -56,8 +56,16 @@ public:
     void follow(api::RecordList<R> *list)
     {
         stopFollowing();
-        setReload([list] { list->reload(); });
-        setStart([list] { list->loadOnce(); });
+        // The controller and its list may go before the page that shows them.
+        const QPointer<api::RecordList<R>> guarded(list);
+        setReload([guarded] {
+            if (guarded)
+                guarded->reload();
+        });
+        setStart([guarded] {
+            if (guarded)
+                guarded->loadOnce();
+        });
         followLoading(list);
         m_following = QObject::connect(list, &RxBase::changed, this, [this, list] {
             if (list->error())
@@ -72,11 +80,19 @@ public:
     void follow(api::PagedList<R> *list)
     {
         stopFollowing();
-        setPageOwner([list](const grid::GridPageRequest &request) {
-            list->ask(request.page - 1, request.pageSize, grid::sortQuery(request));
+        const QPointer<api::PagedList<R>> guarded(list);
+        setPageOwner([guarded](const grid::GridPageRequest &request) {
+            if (guarded)
+                guarded->ask(request.page - 1, request.pageSize, grid::sortQuery(request));
         });
-        setReload([list] { list->reload(); });
-        setStart([list] { list->loadOnce(); });
+        setReload([guarded] {
+            if (guarded)
+                guarded->reload();
+        });
+        setStart([guarded] {
+            if (guarded)
+                guarded->loadOnce();
+        });
         followLoading(list);
         m_following =
             QObject::connect(list, &RxBase::changed, this, [this, list] { showList(*list); });
