@@ -472,6 +472,12 @@ private Q_SLOTS:
             u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         QTest::qWait(50);
         look_test::saveScreenshot(m_navigator.get(), u"day_register_list_"_s + suffix);
+        // The keyboard on the second row's edit button, scrolled into view with its ring.
+        view->table()->view()->setFocus();
+        QTest::keyClick(view->table()->view(), Qt::Key_Tab);
+        QTest::keyClick(view->table()->view(), Qt::Key_Tab);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(), u"day_register_list_buttons_"_s + suffix);
         clickEdit(view->table(), 1);
         QTRY_VERIFY(form());
         QTest::qWait(50);
