@@ -91,11 +91,12 @@ void TestMainWindow::toastsOverPages()
 
     const QList<ToastCard *> cards = window.toastOverlay()->cards();
     QCOMPARE(cards.size(), 5);
-    // The overlay is a window of its own laid over the application window.
-    QCOMPARE(window.toastOverlay()->geometry(),
-             QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+    // The overlay is a window of its own laid over the application window, as large as the
+    // cards it holds.
+    const QRect windowArea(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QVERIFY(windowArea.contains(window.toastOverlay()->geometry()));
     for (ToastCard *card : cards) {
-        QVERIFY(window.rect().contains(card->geometry()));
+        QVERIFY(windowArea.contains(QRect(card->mapToGlobal(QPoint(0, 0)), card->size())));
         QVERIFY(isInside(window.toastOverlay()->childAt(card->geometry().center()), card));
     }
     QCOMPARE(cards.at(2)->shownMessageLines().size(), 3);
@@ -107,7 +108,9 @@ void TestMainWindow::toastsOverPages()
         // The toasts are a window of their own: drawn onto the window's picture where they lie.
         QPixmap picture = window.grab();
         QPainter painter(&picture);
-        window.toastOverlay()->render(&painter, QPoint(), window.toastOverlay()->mask());
+        window.toastOverlay()->render(
+            &painter, window.toastOverlay()->mapToGlobal(QPoint(0, 0)) - windowArea.topLeft(),
+            window.toastOverlay()->mask());
         painter.end();
         QVERIFY(picture.save(m_output + u'/' + name));
     }
@@ -115,8 +118,8 @@ void TestMainWindow::toastsOverPages()
     window.navigator()->push(u"/layout"_s);
     for (ToastCard *card : cards)
         QVERIFY(isInside(window.toastOverlay()->childAt(card->geometry().center()), card));
-    QVERIFY(
-        !window.toastOverlay()->mask().contains(QPoint(window.width() / 2, window.height() - 20)));
+    QVERIFY(!window.toastOverlay()->mask().contains(window.toastOverlay()->mapFromGlobal(
+        window.mapToGlobal(QPoint(window.width() / 2, window.height() - 20)))));
     QCOMPARE(window.childAt(window.width() / 2, window.height() - 20)->window(), &window);
     QVERIFY(
         !isInside(window.childAt(window.width() / 2, window.height() - 20), window.toastOverlay()));

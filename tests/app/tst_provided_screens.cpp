@@ -105,6 +105,9 @@ private Q_SLOTS:
             << u"TableManagementController"_s;
         QTest::newRow("add_table")
             << u"add_table"_s << routes::addTable.toString() << u"AddTableController"_s;
+        QTest::newRow("reports_landing_page")
+            << u"reports_landing_page"_s << routes::reportsLandingPage.toString()
+            << u"ReportsLandingPageController"_s;
         QTest::newRow("add_new_account") << u"add_new_account"_s << routes::addNewAccount.toString()
                                          << u"AddNewAccountController"_s;
     }

@@ -21,6 +21,9 @@
 // - GS w accepts module widths 2 to 6 and ignores any other; a barcode wider than the paper is
 //   not printed.
 // - Font A is 12 dots wide, font B 9; GS ! multiplies the width by 1 to 8.
+// - FS . cancels double-byte (Kanji) character mode. A model whose memory switch starts it in
+//   that mode is in it again after every ESC @; the characters it reads in that mode are counted
+//   (a real printer would pair them into double-byte characters).
 class EscPosPrinter
 {
 public:
@@ -71,8 +74,10 @@ public:
         }
     };
 
-    explicit EscPosPrinter(int dotsPerLine = 576)
+    explicit EscPosPrinter(int dotsPerLine = 576, bool doubleByteAtReset = false)
         : m_dots(dotsPerLine)
+        , m_doubleByteAtReset(doubleByteAtReset)
+        , m_doubleByte(doubleByteAtReset)
     {}
 
     // Processes the stream; false (with error()) at a command the reference does not know or a
@@ -94,6 +99,8 @@ public:
             } else if (b == 0x1C) {
                 if (!need(1) || byte() != '.')
                     return fail(QStringLiteral("FS command other than FS ."));
+                m_doubleByte = false;
+                ++m_doubleByteCancels;
             } else if (b >= 0x20) {
                 character(char(b));
             } else {
@@ -114,6 +121,8 @@ public:
     }
     const Mode &mode() const { return m_mode; }
     int ignoredAlignments() const { return m_ignoredAlignments; }
+    int doubleByteCancels() const { return m_doubleByteCancels; }
+    int doubleByteCharacters() const { return m_doubleByteCharacters; }
     QString error() const { return m_error; }
     int dotsPerLine() const { return m_dots; }
 
@@ -132,6 +141,8 @@ private:
 
     void character(char c)
     {
+        if (m_doubleByte)
+            ++m_doubleByteCharacters;
         const int dots = charDots();
         if (!m_buffer.isEmpty() && m_buffer.last().mode == m_mode &&
             m_buffer.last().x + m_buffer.last().dots == m_position) {
@@ -185,6 +196,7 @@ private:
             return fail(QStringLiteral("ESC cut short"));
         const quint8 c = byte();
         if (c == '@') {
+            m_doubleByte = m_doubleByteAtReset;
             m_mode = {};
             m_buffer.clear();
             m_position = 0;
@@ -374,5 +386,9 @@ private:
     QByteArray m_qrData;
     QList<Output> m_out;
     int m_ignoredAlignments = 0;
+    bool m_doubleByteAtReset;
+    bool m_doubleByte;
+    int m_doubleByteCancels = 0;
+    int m_doubleByteCharacters = 0;
     QString m_error;
 };

@@ -1,6 +1,8 @@
 #include "app/core/app_assets.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include <initializer_list>
@@ -24,13 +26,27 @@ void initAppAssets()
 
 namespace {
 
+// A face stored uncompressed (rcc keeps a font as it is when packing would gain little) is
+// handed to the font database where it lies in the program's image: given the name, Qt would
+// read a heap copy of every face (about 0.8 MiB for the four Rubik weights) before the first
+// frame, of which FreeType reads only the tables and the glyphs in use.
+int addFace(const QString &file)
+{
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        resource.size() > 0)
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    return QFontDatabase::addApplicationFont(file);
+}
+
 // The family of the first face that loads.
 QString registerFaces(std::initializer_list<QString> files)
 {
     initAppAssets();
     QString name;
     for (const QString &file : files) {
-        const int id = QFontDatabase::addApplicationFont(file);
+        const int id = addFace(file);
         if (id < 0)
             continue;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -151,7 +151,7 @@ QString CustomerDetailsCard::codeText(const AccountModel &customer)
 
 QString CustomerDetailsCard::balanceText(const AccountModel &customer)
 {
-    return formatting::twoDecimals(customer.balance.value_or(0.0));
+    return formatting::amount(customer.balance.value_or(0.0));
 }
 
 QColor CustomerDetailsCard::balanceColor(const AccountModel &customer)

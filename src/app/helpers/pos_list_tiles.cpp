@@ -56,7 +56,7 @@ QString ProductListItemTile::priceFor(const ProductModel &product)
     const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
     const bool mrpFirst = session && session->businessSettings().posSettings.setMrpAsMainPrice;
     const std::optional<double> price = mrpFirst ? batch->mrpInc : batch->salePriceInc;
-    return price ? symbol + formatting::twoDecimals(*price) : symbol;
+    return price ? symbol + formatting::amount(*price) : symbol;
 }
 
 QString ProductListItemTile::stockFor(const ProductModel &product)

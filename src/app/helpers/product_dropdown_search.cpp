@@ -356,7 +356,8 @@ QString ProductDropDownSearch::priceText(const ProductModel &product, const QStr
 {
     if (!product.variationLines || product.variationLines->isEmpty())
         return {};
-    return symbol + formatting::plainNumber(product.variationLines->last().salePriceInc) + u' ';
+    const std::optional<double> price = product.variationLines->last().salePriceInc;
+    return symbol + (price ? formatting::amount(*price) : QString()) + u' ';
 }
 
 QString ProductDropDownSearch::stockText(const ProductModel &product, Design design)

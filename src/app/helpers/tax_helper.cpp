@@ -10,11 +10,10 @@ namespace {
 double taxedRate(TaxHelpers::Regime regime, const std::optional<TaxSchemeModel> &scheme,
                  const QString &taxType)
 {
-    bool taxed = false;
-    if (regime.gst)
-        taxed = taxType == u"LGST" || taxType == u"IGST";
-    else if (regime.vat)
-        taxed = taxType == u"Domestic";
+    // A business with both regimes bills each document under the one its type names: the
+    // cart's tax has to be the tax the saved bill carries.
+    const bool taxed = (regime.gst && (taxType == u"LGST" || taxType == u"IGST")) ||
+                       (regime.vat && taxType == u"Domestic");
     if (!taxed || !scheme || !scheme->value)
         return 0;
     return *scheme->value;

@@ -7,8 +7,8 @@
 #include <optional>
 
 // The tax of an item line, for the business's tax regime and the document's tax type. Only
-// GST documents of type "LGST" or "IGST" and VAT documents of type "Domestic" are taxed; GST
-// takes precedence when both are enabled. No rounding: the caller rounds the line's total.
+// GST documents of type "LGST" or "IGST" and VAT documents of type "Domestic" are taxed, each
+// under its own regime. No rounding: the caller rounds the line's total.
 class TaxHelpers
 {
 public:

@@ -4,6 +4,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/date_periods.h"
+#include "app/utils/formatting.h"
 #include "app/utils/log.h"
 #include "app/utils/permission_checks.h"
 
@@ -30,6 +31,10 @@ SessionState::SessionState(QObject *parent)
                 return std::nullopt;
             return DatePeriod::Range{start, end};
         });
+    // Every amount on screen is shown at the business's decimal places.
+    formatting::setAmountDecimals([self = QPointer<SessionState>(this)] {
+        return self ? int(self->businessSettings().generalSettings.decimalPoints) : 2;
+    });
 }
 
 SessionState::~SessionState() = default;

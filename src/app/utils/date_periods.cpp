@@ -1,5 +1,7 @@
 #include "app/utils/date_periods.h"
 
+#include "app/utils/formatting.h"
+
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -85,7 +87,7 @@ std::optional<Range> range(int key, const QDateTime &now, const std::optional<Ra
 
 QString text(QDate day)
 {
-    return day.toString(u"dd-MM-yyyy"_s);
+    return formatting::date(day, u"dd-MM-yyyy");
 }
 
 QString text(const Range &range)

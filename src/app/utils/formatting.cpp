@@ -1,9 +1,12 @@
 #include "app/utils/formatting.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -281,6 +284,102 @@ std::string_view shortestNumber(double value, NumberBuffer &buffer)
         put(all);
     }
     return std::string_view(buffer.data(), std::size_t(out - buffer.data()));
+}
+
+namespace {
+
+// The shortest digits that read back as `value`, in fixed notation, without a sign.
+// The digits of `value` in fixed notation, without a sign, as a person reads the number: its
+// shortest text, cut to 15 significant digits. A double carries 15 of them faithfully; past
+// that is the noise of binary arithmetic (25.65 less 10 % is 23.084999999999997, which is
+// 23.085 to anyone reading the bill), and rounding on the noise would turn a half down.
+std::string shortestFixedDigits(double value)
+{
+    std::array<char, 400> buffer{};
+    const double magnitude = std::abs(value);
+    char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                              std::chars_format::fixed)
+                    .ptr;
+    std::string digits(buffer.data(), end);
+    const auto first = digits.find_first_not_of("0.");
+    if (first == std::string::npos)
+        return digits;
+    std::size_t significant = 0;
+    for (std::size_t i = first; i < digits.size(); ++i)
+        significant += digits[i] != '.' ? 1 : 0;
+    if (significant <= 15)
+        return digits;
+    const int exponent = int(std::floor(std::log10(magnitude)));
+    const int precision = std::clamp(14 - exponent, 0, 340);
+    end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                        std::chars_format::fixed, precision)
+              .ptr;
+    digits.assign(buffer.data(), end);
+    if (digits.find('.') != std::string::npos) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.back() == '.')
+            digits.pop_back();
+    }
+    return digits;
+}
+
+std::function<int()> &amountDecimalsSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+} // namespace
+
+QString amount(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    decimals = std::clamp(decimals, 0, 12);
+    const std::string digits = shortestFixedDigits(value);
+    const auto dot = digits.find('.');
+    std::string integer = dot == std::string::npos ? digits : digits.substr(0, dot);
+    std::string fraction = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
+    const bool roundUp =
+        fraction.size() > std::size_t(decimals) && fraction[std::size_t(decimals)] >= '5';
+    fraction.resize(std::size_t(decimals), '0');
+    std::string all = integer + fraction;
+    if (roundUp) {
+        int i = int(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all[std::size_t(i)] == '9') {
+                all[std::size_t(i)] = '0';
+            } else {
+                ++all[std::size_t(i)];
+                break;
+            }
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+    }
+    std::string out = all.substr(0, all.size() - std::size_t(decimals));
+    if (decimals > 0)
+        out += '.' + all.substr(all.size() - std::size_t(decimals));
+    const bool zero = all.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !zero)
+        out.insert(out.begin(), '-');
+    return QString::fromStdString(out);
+}
+
+int amountDecimals()
+{
+    const std::function<int()> &source = amountDecimalsSource();
+    return source ? source() : 2;
+}
+
+void setAmountDecimals(std::function<int()> source)
+{
+    amountDecimalsSource() = std::move(source);
+}
+
+QString amount(double value)
+{
+    return amount(value, amountDecimals());
 }
 
 QString money(double value)

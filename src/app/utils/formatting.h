@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,17 @@ using NumberBuffer = std::array<char, 32>;
 
 // The record encoder's number text; the returned view points into `buffer`.
 std::string_view shortestNumber(double value, NumberBuffer &buffer);
+
+// An amount as the screens show it: fixed notation at `decimals` places (0 to 12), no grouping,
+// rounded on the decimal digits of its shortest text rather than on the binary value, an exact
+// half away from zero: 23.085 gives "23.09", 640.44 - 9.29 gives "631.15", 0.125 at two places
+// "0.13". No sign on a value that rounds to zero; the empty text for not-a-number.
+QString amount(double value, int decimals);
+// The same at the business's decimal places (2 until the session says otherwise).
+QString amount(double value);
+int amountDecimals();
+// Where amountDecimals() reads the business's places from: the session sets it.
+void setAmountDecimals(std::function<int()> source);
 
 // "#,##0.00" in en_US: 1234567.891 gives "1,234,567.89".
 QString money(double value);

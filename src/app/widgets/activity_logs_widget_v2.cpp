@@ -100,7 +100,7 @@ ActivityLogsWidgetV2::groupByDay(const QList<ActivityLogModel> &logs)
     for (const ActivityLogModel &log : logs) {
         if (!log.date)
             continue;
-        const QString title = log.date->dateTime().toString(u"dd MMMM yyyy"_s);
+        const QString title = formatting::date(log.date->dateTime(), u"dd MMMM yyyy");
         auto day = std::find_if(days.begin(), days.end(),
                                 [&title](const Day &d) { return d.title == title; });
         if (day == days.end())
@@ -143,7 +143,7 @@ QWidget *ActivityLogsWidgetV2::card(const ActivityLogModel &log, bool small) con
     auto *who = new CustomText(name.isEmpty() ? u"N/A"_s : name, CustomText::style(15, 500), card);
     who->setObjectName(u"activityUser"_s);
     first->addWidget(who, 1);
-    auto *time = new CustomText(log.date->dateTime().toString(u"hh:mm AP"_s),
+    auto *time = new CustomText(formatting::date(log.date->dateTime(), u"hh:mm a"),
                                 CustomText::style(13, 400), card);
     time->setObjectName(u"activityTime"_s);
     first->addWidget(time);

@@ -19,6 +19,21 @@ constexpr int iconSize = 50;
 constexpr int cardPadding = 20;
 constexpr int ringDiameter = iconSize + 12;
 
+// Decoded the first time an overlay is painted, not when one is made: every screen makes one
+// and most never show it, the sign-in screen's first frame among them. One copy serves all.
+const QImage &overlayIcon()
+{
+    static const QImage icon = [] {
+        initAppAssets();
+        // Read as the PNG it is: left to guess, Qt loads every image-format plugin to ask each
+        // one whether it reads PNG.
+        QImageReader reader(u":/assets/icons/icon.png"_s, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }();
+    return icon;
+}
+
 } // namespace
 
 BusyOverlay::BusyOverlay(QWidget *parent)
@@ -26,12 +41,6 @@ BusyOverlay::BusyOverlay(QWidget *parent)
     , m_fade(new QVariantAnimation(this))
     , m_ring(new CircularProgress(ringDiameter, 2, this))
 {
-    initAppAssets();
-    // Read as the PNG it is: left to guess, Qt loads every image-format plugin to ask each one
-    // whether it reads PNG, and the sign-in screen shows this overlay before anything else.
-    QImageReader icon(u":/assets/icons/icon.png"_s, "png");
-    icon.setAutoDetectImageFormat(false);
-    m_icon = icon.read();
     setObjectName(u"busyOverlay"_s);
     setFocusPolicy(Qt::StrongFocus);
     m_fade->setDuration(fadeMs);
@@ -99,7 +108,7 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     p.drawRoundedRect(card, 15, 15);
     const QRectF icon(card.center() - QPointF(iconSize / 2.0, iconSize / 2.0),
                       QSizeF(iconSize, iconSize));
-    p.drawImage(icon, m_icon);
+    p.drawImage(icon, overlayIcon());
 }
 
 void BusyOverlay::resizeEvent(QResizeEvent *event)

@@ -37,5 +37,4 @@ private:
     qreal m_opacity = 0;
     QVariantAnimation *m_fade;
     CircularProgress *m_ring;
-    QImage m_icon;
 };

@@ -2,6 +2,7 @@
 
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/custom_text.h"
 
 #include <QHBoxLayout>
@@ -216,9 +217,9 @@ QWidget *CustomStepper::makeCell(int index)
     if (done) {
         CustomText::Style small = CustomText::style(m_small ? 9 : 11, 400);
         small.color = Qt::gray;
-        const QString when =
-            record->date ? record->date->toLocal().dateTime().toString(u"dd-MM-yyyy hh:mm AP"_s)
-                         : QString();
+        const QString when = record->date ? formatting::date(record->date->toLocal().dateTime(),
+                                                             u"dd-MM-yyyy hh:mm a")
+                                          : QString();
         auto *date = new CustomText(when, small, cell);
         date->setObjectName(u"stepDate"_s);
         column->addWidget(date);

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/session_location.h"
+#include "app/utils/formatting.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +12,7 @@ PickerTile CustomerDropDownSearch::accountTile(const AccountModel &account)
     const bool party = type == u"sundry-debtors"_s || type == u"sundry-creditors"_s;
     const QString phone = account.phone ? QString::number(*account.phone) : QString();
     return {account.name.value_or(QString()), party ? phone : type,
-            QString::number(account.balance.value_or(0), 'f', 2)};
+            formatting::amount(account.balance.value_or(0))};
 }
 
 static PickerMember<AccountModel> customerMember(const QStringList &types)

@@ -1,5 +1,7 @@
 #include "app/widgets/date_mask_validator.h"
 
+#include "app/utils/formatting.h"
+
 #include <QDate>
 #include <QLineEdit>
 
@@ -50,7 +52,7 @@ QValidator::State DateMaskValidator::validate(QString &input, int &pos) const
 
 QString dateFieldText(QDate day)
 {
-    return day.toString(u"dd-MM-yyyy"_s);
+    return formatting::date(day, u"dd-MM-yyyy");
 }
 
 QString dateTimeFieldText(QDate day, QTime time)
@@ -60,5 +62,5 @@ QString dateTimeFieldText(QDate day, QTime time)
 
 QString timeFieldText(QTime time)
 {
-    return time.toString(u"HH:mm"_s);
+    return formatting::date(QDateTime(QDate(2000, 1, 1), time), u"HH:mm");
 }

@@ -4,26 +4,140 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QApplication>
+#include <QCache>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Every picture fetched, kept by its address in memory and on disk. A product's picture address
+// changes when the picture does, so an address once fetched is never fetched again: the grids and
+// cart tiles are rebuilt after every product added, and each rebuild asking the server again (or
+// trusting whatever cache headers it sends) fetched the same pictures over and over. Widgets that
+// ask for an address already on its way wait for that one fetch.
+class PictureStore : public QObject
+{
+    Q_OBJECT
+public:
+    static PictureStore &instance()
+    {
+        static QPointer<PictureStore> store;
+        if (!store)
+            store = new PictureStore(qApp);
+        return *store;
+    }
+
+    // The picture when it is at hand, in memory or on disk.
+    std::optional<QImage> cached(const QString &url)
+    {
+        if (const QImage *image = m_memory.object(url))
+            return *image;
+        const QString file = diskFile(url);
+        if (file.isEmpty())
+            return std::nullopt;
+        QImage image;
+        if (!QFile::exists(file) || !image.load(file))
+            return std::nullopt;
+        remember(url, image);
+        return image;
+    }
+
+    // Starts the fetch of `url` unless one is on its way; `fetched` tells its end.
+    void fetch(const QString &url)
+    {
+        if (m_running.contains(url))
+            return;
+        QNetworkRequest request{QUrl(url)};
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply *reply = NetworkImage::network()->get(request);
+        m_running.insert(url, reply);
+        connect(reply, &QNetworkReply::finished, this, [this, url, reply] {
+            reply->deleteLater();
+            m_running.remove(url);
+            QImage image;
+            QByteArray bytes;
+            if (reply->error() == QNetworkReply::NoError) {
+                bytes = reply->readAll();
+                image.loadFromData(bytes);
+            }
+            if (!image.isNull()) {
+                remember(url, image);
+                keepOnDisk(url, bytes);
+            }
+            Q_EMIT fetched(url, image);
+        });
+    }
+
+    void forgetMemory() { m_memory.clear(); }
+
+Q_SIGNALS:
+    // The fetch of `url` ended; a null image when it brought no picture.
+    void fetched(const QString &url, const QImage &image);
+
+private:
+    using QObject::QObject;
+
+    void remember(const QString &url, const QImage &image)
+    {
+        // Costed in kilobytes of pixels: 64 MB of decoded pictures, the oldest going first.
+        m_memory.insert(url, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
+    }
+
+    // Only pictures from a server are kept on disk: an inline data address is its own copy.
+    static QString diskFile(const QString &url)
+    {
+        const QString scheme = QUrl(url).scheme();
+        if (scheme != u"http" && scheme != u"https")
+            return {};
+        const QByteArray name =
+            QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex();
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/pictures/"_s +
+               QString::fromLatin1(name);
+    }
+
+    static void keepOnDisk(const QString &url, const QByteArray &bytes)
+    {
+        const QString path = diskFile(url);
+        if (path.isEmpty())
+            return;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+    }
+
+    QCache<QString, QImage> m_memory{64 * 1024};
+    QHash<QString, QPointer<QNetworkReply>> m_running;
+};
+
+} // namespace
+
 QNetworkAccessManager *NetworkImage::network()
 {
     static QPointer<QNetworkAccessManager> client;
-    if (!client) {
+    if (!client)
         client = new QNetworkAccessManager(qApp);
-        auto *cache = new QNetworkDiskCache(client);
-        cache->setCacheDirectory(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                 u"/images"_s);
-        client->setCache(cache);
-    }
     return client;
+}
+
+void NetworkImage::forgetPicturesInMemory()
+{
+    PictureStore::instance().forgetMemory();
 }
 
 NetworkImage::NetworkImage(const QString &url, QString fallbackIcon, QWidget *parent)
@@ -36,22 +150,21 @@ NetworkImage::NetworkImage(const QString &url, QString fallbackIcon, QWidget *pa
         m_state = State::failed;
         return;
     }
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_reply = network()->get(request);
-    connect(m_reply, &QNetworkReply::finished, this, [this] { finish(m_reply); });
+    PictureStore &store = PictureStore::instance();
+    if (const std::optional<QImage> image = store.cached(url)) {
+        m_image = *image;
+        m_state = State::loaded;
+        return;
+    }
+    connect(&store, &PictureStore::fetched, this,
+            [this](const QString &fetchedUrl, const QImage &image) {
+                if (m_state == State::loading && fetchedUrl == m_url)
+                    finish(image);
+            });
+    store.fetch(url);
 }
 
-NetworkImage::~NetworkImage()
-{
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-}
+NetworkImage::~NetworkImage() = default;
 
 void NetworkImage::setFit(Fit fit)
 {
@@ -59,15 +172,8 @@ void NetworkImage::setFit(Fit fit)
     update();
 }
 
-void NetworkImage::finish(QNetworkReply *reply)
+void NetworkImage::finish(const QImage &image)
 {
-    if (!reply)
-        return;
-    reply->deleteLater();
-    m_reply = nullptr;
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError)
-        image.loadFromData(reply->readAll());
     m_image = image;
     m_state = image.isNull() ? State::failed : State::loaded;
     update();
@@ -125,3 +231,5 @@ void NetworkImage::paintEvent(QPaintEvent *)
     }
     }
 }
+
+#include "network_image.moc"

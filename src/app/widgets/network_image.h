@@ -6,11 +6,11 @@
 #include <QWidget>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // A picture from a web address, always at its own proportions: a shimmer-less grey placeholder
-// while it loads, the given fallback icon when it cannot be loaded. Loads go through one network
-// client with a disk cache, so a product grid scrolled back and forth fetches each picture once.
+// while it loads, the given fallback icon when it cannot be loaded. Every picture fetched is kept
+// in memory and on disk by its address, so a grid rebuilt or scrolled back and forth, or the next
+// start of the program, shows it without asking the server again; only a new address is fetched.
 class NetworkImage : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ public:
 
     // The client every web picture is loaded with, made on first use.
     static QNetworkAccessManager *network();
+    // Drops the pictures kept in memory (those on disk stay): as a new start of the program.
+    static void forgetPicturesInMemory();
 
 Q_SIGNALS:
     void stateChanged(NetworkImage::State state);
@@ -38,12 +40,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void finish(QNetworkReply *reply);
+    void finish(const QImage &image);
 
     QString m_url;
     QString m_fallbackIcon;
     State m_state = State::loading;
     Fit m_fit = Fit::cover;
     QImage m_image;
-    QPointer<QNetworkReply> m_reply;
 };

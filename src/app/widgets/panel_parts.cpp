@@ -87,6 +87,9 @@ QScrollArea *ui::scrolling(QWidget *content)
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
+    // A holder, not a stop of the Tab walk: it would take a keypress and show nothing, while the
+    // fields inside are scrolled into view as they take the focus.
+    area->setFocusPolicy(Qt::NoFocus);
     // The column stands on whatever surface holds it, not on the window's colour.
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);

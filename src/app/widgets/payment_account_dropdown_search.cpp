@@ -1,5 +1,7 @@
 #include "app/widgets/payment_account_dropdown_search.h"
 
+#include "app/utils/formatting.h"
+
 using namespace Qt::StringLiterals;
 
 static PickerMember<AccountModel> paymentAccountMember()
@@ -13,7 +15,7 @@ static PickerMember<AccountModel> paymentAccountMember()
         .tile =
             [](const AccountModel &a) {
                 return PickerTile{
-                    a.name.value_or(QString()), QString::number(a.balance.value_or(0), 'f', 2), {}};
+                    a.name.value_or(QString()), formatting::amount(a.balance.value_or(0)), {}};
             },
         .matches = [](const AccountModel &a, QStringView t) { return pickerContains(a.name, t); },
         .search = {},

@@ -23,7 +23,7 @@ PickerMember<PurchaseModel> purchaseMember(const api::Query &filter)
                         p.supplier ? p.supplier->name.value_or(QString()) : QString();
                     return PickerTile{p.voucherNo.value_or(QString()),
                                       supplier.isEmpty() ? u"N/A"_s : supplier,
-                                      formatting::twoDecimals(p.finalTotal.value_or(0))};
+                                      formatting::amount(p.finalTotal.value_or(0))};
                 },
             .matches = {},
             .search =

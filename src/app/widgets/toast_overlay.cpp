@@ -634,7 +634,6 @@ void ToastOverlay::relayout()
     }
     constexpr int gap = 8;
     const QRect area = m_window->rect();
-    setGeometry(QRect(m_window->mapToGlobal(QPoint(0, 0)), area.size()));
     struct Column
     {
         int next = 0; // where the next card's top margin starts
@@ -664,13 +663,18 @@ void ToastOverlay::relayout()
             }
         }
         const QRect box(x, top, width, height);
-        card->setGeometry(box);
         placed << box;
         taken += box;
         column.next = box.bottom() + 1 + margins.bottom();
         column.lastBottom = box.bottom();
     }
-    setMask(taken);
+    // The overlay spans its cards, not the window: a top-level window's backing store is an
+    // image of its whole size (4 MiB at 1366 x 768) however little of it the mask lets show.
+    const QRect bounds = taken.boundingRect();
+    setGeometry(QRect(m_window->mapToGlobal(bounds.topLeft()), bounds.size()));
+    for (qsizetype i = 0; i < m_cards.size(); ++i)
+        m_cards.at(i)->setGeometry(placed.at(i).translated(-bounds.topLeft()));
+    setMask(taken.translated(-bounds.topLeft()));
     // A hidden application window shows no toasts; they appear when it is shown.
     if (!m_window->isVisible())
         return;

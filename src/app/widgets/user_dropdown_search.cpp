@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 PickerTile UserDropDownSearch::userTile(const UserModel &user)
 {
     return {user.name.value_or(QString()), user.phone ? QString::number(*user.phone) : QString(),
-            formatting::twoDecimals(double(user.balance.value_or(0)))};
+            formatting::amount(double(user.balance.value_or(0)))};
 }
 
 static PickerMember<UserModel> userMember(bool mobile)

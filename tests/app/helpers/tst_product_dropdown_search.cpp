@@ -363,22 +363,22 @@ void TestProductDropDownSearch::tiles_data()
     const int in = int(M::inStock);
     const int out = int(M::outOfStock);
     QTest::newRow("priced, in stock")
-        << productJson(u"Black Pepper"_s, u"A1001"_s, true, 12) << u"₹120.0 (A1001)"_s
+        << productJson(u"Black Pepper"_s, u"A1001"_s, true, 12) << u"₹120.00 (A1001)"_s
         << u"12.00  pcs "_s << u"12.00 pcs"_s << QList<int>{in};
     QTest::newRow("no variation lines")
         << productJson(u"Black Pepper"_s, u"A1001"_s, true, 12, 0) << u"(A1001)"_s
         << u"12.00  pcs "_s << u"12.00 pcs"_s << QList<int>{in};
     QTest::newRow("not stock-managed")
-        << productJson(u"Gift Wrap"_s, u"G1"_s, false, 0, 1, 99.5) << u"₹99.5 (G1)"_s << QString()
+        << productJson(u"Gift Wrap"_s, u"G1"_s, false, 0, 1, 99.5) << u"₹99.50 (G1)"_s << QString()
         << u"Vast"_s << QList<int>{in};
     QTest::newRow("out of stock at -2")
-        << productJson(u"Saffron"_s, u"SF1"_s, true, -2) << u"₹120.0 (SF1)"_s << u"-2.00  pcs "_s
+        << productJson(u"Saffron"_s, u"SF1"_s, true, -2) << u"₹120.00 (SF1)"_s << u"-2.00  pcs "_s
         << u"-2.00 pcs"_s << QList<int>{out};
     QTest::newRow("stock absent counts as 0")
-        << productJson(u"Saffron"_s, u"SF1"_s, true, std::nullopt) << u"₹120.0 (SF1)"_s
+        << productJson(u"Saffron"_s, u"SF1"_s, true, std::nullopt) << u"₹120.00 (SF1)"_s
         << u"0.00  pcs "_s << u"0.00 pcs"_s << QList<int>{out};
     QTest::newRow("two variation lines")
-        << productJson(u"Shirt"_s, u"SH1"_s, true, 8, 2, 499) << u"₹499.0 (SH1)"_s
+        << productJson(u"Shirt"_s, u"SH1"_s, true, 8, 2, 499) << u"₹499.00 (SH1)"_s
         << u"8.00  pcs "_s << u"8.00 pcs"_s << QList<int>{variations, in};
 }
 

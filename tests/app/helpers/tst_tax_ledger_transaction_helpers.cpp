@@ -106,8 +106,11 @@ private Q_SLOTS:
             << true << false << u"LGST"_s << scheme(18) << 118.0 << 18.0 << 21.24;
         QTest::newRow("gst interstate")
             << true << false << u"IGST"_s << scheme(18) << 100.0 << 100 - 100 * 100 / 118.0 << 18.0;
-        QTest::newRow("gst ignores domestic even with vat")
-            << true << true << u"Domestic"_s << scheme(18) << 118.0 << 0.0 << 0.0;
+        // Both regimes on: a "Domestic" document is taxed under VAT, as the bill that is saved.
+        QTest::newRow("domestic under vat with gst on too")
+            << true << true << u"Domestic"_s << scheme(18) << 118.0 << 18.0 << 21.24;
+        QTest::newRow("gst types under gst with vat on too")
+            << true << true << u"IGST"_s << scheme(18) << 118.0 << 18.0 << 21.24;
         QTest::newRow("vat domestic") << false << true << u"Domestic"_s << scheme(5) << 200.0
                                       << 200 - 200 * 100 / 105.0 << 10.0;
         QTest::newRow("vat ignores gst types")

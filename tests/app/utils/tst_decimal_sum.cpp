@@ -57,6 +57,39 @@ private Q_SLOTS:
         QFETCH(QString, twoDecimals);
         QCOMPARE(formatting::twoDecimals(decimal_sum::sumOfProducts(terms)), twoDecimals);
     }
+
+    // The total is the double nearest the exact sum, whether the terms are everyday amounts or
+    // of too many digits, or too far apart, for the 128-bit integers of the common case (the
+    // expected values are the exact sums rounded once, worked out apart).
+    void nearestToTheExactSum_data()
+    {
+        QTest::addColumn<Products>("terms");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("tenths: not 0.30000000000000004") << Products{{0.1, 1}, {0.2, 1}} << 0.3;
+        QTest::newRow("more digits than a double holds") << Products{{5.045, 35.4},
+                                                                     {5.365, 3745928639.1659317},
+                                                                     {3.283787193951889e16, 34.915},
+                                                                     {41.2, 77},
+                                                                     {6636.31, 69063366625.28973}}
+                                                         << 1.1469926447757816e18;
+        QTest::newRow("seventeen digits times eighteen")
+            << Products{{47.300000000000004, 4.727280986099411e17}, {94.83, -19.275}}
+            << 2.2360039064250212e19;
+        QTest::newRow("magnitudes too far apart") << Products{{1e30, 1}, {1e-10, 1}} << 1e30;
+        QTest::newRow("a tiny remainder") << Products{{1e-300, 3}, {-1e-300, 1}} << 2e-300;
+    }
+    void nearestToTheExactSum()
+    {
+        QFETCH(Products, terms);
+        QFETCH(double, expected);
+        QCOMPARE(decimal_sum::sumOfProducts(terms), expected);
+        Terms products;
+        for (const auto &[a, b] : terms)
+            if (b == 1)
+                products.push_back(a);
+        if (products.size() == terms.size())
+            QCOMPARE(decimal_sum::sum(products), expected);
+    }
 };
 
 ORVANE_TEST_GUILESS_MAIN(TstDecimalSum)

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -48,6 +49,13 @@ void callWithoutExceptions(void (*function)()) noexcept
     function();
 }
 
+// Internal to this file, so never among the runner's exported symbols: only its symbol table
+// can name it.
+[[gnu::noinline]] QString traceFromAnUnexportedFunction()
+{
+    return currentStackTrace();
+}
+
 } // namespace
 
 class TestErrorHandlers : public QObject
@@ -66,6 +74,7 @@ private Q_SLOTS:
     void toolkitMessages();
     void handlersBeforeTheProcessEnds_data();
     void handlersBeforeTheProcessEnds();
+    void stackTraceNamesUnexportedFunctions();
 };
 
 // A button whose handler throws: one entry, the window stays and keeps working.
@@ -187,11 +196,25 @@ void TestErrorHandlers::handlersBeforeTheProcessEnds()
     child.start(QCoreApplication::applicationFilePath(), {probe});
     QVERIFY(child.waitForFinished(60'000));
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
-
     QFile file(home.path() + u"/tst_error_handlers/app_log.txt"_s);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QString text = QString::fromUtf8(file.readAll());
     QCOMPARE(text.count(entry), 1);
+}
+
+void TestErrorHandlers::stackTraceNamesUnexportedFunctions()
+{
+    const QStringList frames = traceFromAnUnexportedFunction().split(u'\n');
+    // "#1 runner((anonymous namespace)::traceFromAnUnexportedFunction()+0x1f) [0x...]"; the
+    // frames above it (the trace's own, a sanitizer's) vary with the build.
+    const qsizetype own = frames.indexOf(QRegularExpression(
+        uR"(^#\d+ .*\(\(anonymous namespace\)::traceFromAnUnexportedFunction\(\)\+0x[0-9a-f]+\) \[0x[0-9a-f]+\]$)"_s));
+    QVERIFY2(own >= 0, qPrintable(frames.join(u'\n')));
+    // Its caller, a member of a class in the runner, is named as well.
+    QVERIFY2(own + 1 < frames.size() &&
+                 frames.at(own + 1).contains(
+                     u"TestErrorHandlers::stackTraceNamesUnexportedFunctions()+0x"_s),
+             qPrintable(frames.join(u'\n')));
 }
 
 static int runTests(int argc, char *argv[])

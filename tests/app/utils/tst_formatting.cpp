@@ -161,6 +161,49 @@ private Q_SLOTS:
                  expected);
     }
 
+    // What every screen shows an amount as: rounded on the decimal digits the value reads as,
+    // not on its binary value, so that a sum shows as the lines it was added from.
+    void amount_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exact half up") << 0.125 << 2 << u"0.13"_s;
+        // Stored just below its decimal half; rounded as it reads.
+        QTest::newRow("decimal half") << 0.285 << 2 << u"0.29"_s;
+        QTest::newRow("23.085") << 23.085 << 2 << u"23.09"_s;
+        QTest::newRow("difference with binary noise") << 640.44 - 9.29 << 2 << u"631.15"_s;
+        QTest::newRow("less ten percent") << 333.33 - 333.33 * 10 / 100 << 2 << u"300.00"_s;
+        // 23.084999999999997 in binary: the half it reads as goes up.
+        QTest::newRow("half under binary noise") << 25.65 - 25.65 * 10 / 100 << 2 << u"23.09"_s;
+        QTest::newRow("large") << 12345678.125 << 2 << u"12345678.13"_s;
+        QTest::newRow("tiny") << 0.000001 << 2 << u"0.00"_s;
+        QTest::newRow("half away from zero") << -0.125 << 2 << u"-0.13"_s;
+        QTest::newRow("carry through") << 9.995 << 2 << u"10.00"_s;
+        QTest::newRow("binary noise") << 100 * 1.18 << 2 << u"118.00"_s;
+        QTest::newRow("no decimals") << 135.0 << 0 << u"135"_s;
+        QTest::newRow("no decimals half") << 134.5 << 0 << u"135"_s;
+        QTest::newRow("tiny negative") << -0.004 << 2 << u"0.00"_s;
+        QTest::newRow("three decimals") << 2.0 / 3 << 3 << u"0.667"_s;
+        QTest::newRow("not a number") << std::nan("") << 2 << QString();
+    }
+    void amount()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(formatting::amount(value, decimals), text);
+    }
+
+    void amountAtBusinessPlaces()
+    {
+        QCOMPARE(formatting::amount(23.085), u"23.09"_s);
+        formatting::setAmountDecimals([] { return 3; });
+        QCOMPARE(formatting::amount(23.0855), u"23.086"_s);
+        formatting::setAmountDecimals({});
+        QCOMPARE(formatting::amountDecimals(), 2);
+    }
+
     void twoDecimals_data()
     {
         QTest::addColumn<double>("value");

@@ -1,6 +1,11 @@
 #include "app/widgets/network_image.h"
 #include "look_test_support.h"
+#include "support/fake_server.h"
 #include "support/test_main.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <QPainter>
 #include <QTest>
@@ -100,6 +105,61 @@ private Q_SLOTS:
         for (const QPoint &point : std::as_const(points))
             seen.append(colourAt(canvas, point));
         QCOMPARE(seen, colours);
+    }
+
+    // A picture is fetched once per address: again neither for a widget made later (the grids
+    // are rebuilt after every product added), nor for one made while the first fetch is on its
+    // way, nor after the program starts again (from disk); a new address is fetched.
+    void fetchesEachAddressOnce()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/pictures"_s)
+            .removeRecursively();
+        FakeServer server;
+        QVERIFY(server.start());
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        server.on(u"GET"_s, u"pictures/*"_s, {200, png, "image/png"});
+        const auto fetches = [&server](const QString &name) {
+            int n = 0;
+            for (const FakeServer::Request &r : server.requests())
+                n += r.path.endsWith(u"/pictures/"_s + name) ? 1 : 0;
+            return n;
+        };
+        const QString tea = server.baseUrl() + u"/pictures/tea.png"_s;
+
+        {
+            NetworkImage first(tea, {});
+            NetworkImage second(tea, {});
+            QTRY_COMPARE(first.state(), NetworkImage::State::loaded);
+            QTRY_COMPARE(second.state(), NetworkImage::State::loaded);
+        }
+        QCOMPARE(fetches(u"tea.png"_s), 1);
+        NetworkImage later(tea, {});
+        QCOMPARE(later.state(), NetworkImage::State::loaded);
+        NetworkImage::forgetPicturesInMemory();
+        NetworkImage afterRestart(tea, {});
+        QCOMPARE(afterRestart.state(), NetworkImage::State::loaded);
+        QCOMPARE(fetches(u"tea.png"_s), 1);
+
+        NetworkImage changed(tea + u"?v=2"_s, {});
+        QTRY_COMPARE(changed.state(), NetworkImage::State::loaded);
+        QCOMPARE(fetches(u"tea.png"_s), 2);
+
+        // A failed fetch is no picture to keep: the next widget asks again.
+        server.on(u"GET"_s, u"pictures/gone.png"_s, {404, "missing", "text/plain"});
+        const QString gone = server.baseUrl() + u"/pictures/gone.png"_s;
+        {
+            NetworkImage missing(gone, {});
+            QTRY_COMPARE(missing.state(), NetworkImage::State::failed);
+        }
+        NetworkImage retried(gone, {});
+        QTRY_COMPARE(retried.state(), NetworkImage::State::failed);
+        QCOMPARE(fetches(u"gone.png"_s), 2);
     }
 };
 

@@ -36,6 +36,13 @@ struct ToastWindow
     ToastOverlay *overlay = nullptr;
 };
 
+// Where a card lies in the application window; the overlay holding it spans only the cards.
+QRect placeInWindow(const ToastWindow &window, const QWidget *card)
+{
+    return {card->mapToGlobal(QPoint(0, 0)) - window.widget.mapToGlobal(QPoint(0, 0)),
+            card->size()};
+}
+
 void flushToastDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -199,18 +206,19 @@ void TestToasts::positions()
     ToastWindow window(windowWidth);
     snackbarV2(kind, u"Saved"_s);
     ToastCard *card = window.last();
+    // The overlay spans the one card and no more of the window.
     QCOMPARE(window.overlay->geometry(),
-             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
-    QCOMPARE(card->geometry().topLeft(), QPoint(x, y));
+             QRect(window.widget.mapToGlobal(QPoint(x, y)), card->size()));
+    QCOMPARE(card->pos(), QPoint(0, 0));
     QCOMPARE(card->width(), width);
     QVERIFY(card->height() >= card->minimumCardHeight());
     // The whole card, title and avatar included, fits its height.
     QVERIFY(card->height() >= 35);
 }
 
-// The overlay lies over the whole window, yet the screen below keeps the pointer everywhere
-// except on a card: the overlay's shape is the cards and nothing else. A child made after the
-// overlay does not hide the next toast.
+// The screen below keeps the pointer everywhere except on a card: the overlay's shape is the
+// cards and nothing else, even where its box spans the gap between two of them. A child made
+// after the overlay does not hide the next toast.
 void TestToasts::onlyCardsTakeThePointer()
 {
     ToastWindow window(1400);
@@ -233,6 +241,11 @@ void TestToasts::onlyCardsTakeThePointer()
         cards += shown->geometry();
     }
     QCOMPARE(window.overlay->mask(), cards);
+    // The gap between the two cards is inside the overlay's box, not its shape.
+    const QRect first = window.overlay->cards().first()->geometry();
+    const QPoint gap(first.center().x(), first.bottom() + 4);
+    QVERIFY(window.overlay->rect().contains(gap));
+    QVERIFY(!window.overlay->mask().contains(gap));
     QCOMPARE(window.widget.childAt(700, 600), later);
 }
 
@@ -349,22 +362,24 @@ void TestToasts::stacking()
     }
     const QList<ToastCard *> centre{cards.at(0), cards.at(2), cards.at(3)};
     for (qsizetype i = 1; i < centre.size(); ++i) {
-        const QRect above = centre.at(i - 1)->geometry();
-        const QRect below = centre.at(i)->geometry();
+        const QRect above = placeInWindow(window, centre.at(i - 1));
+        const QRect below = placeInWindow(window, centre.at(i));
         QCOMPARE(below.x(), above.x());
         QVERIFY(below.top() > above.bottom());
     }
     // Two cards next to each other in a column are as far apart as their margins say.
-    QCOMPARE(cards.at(3)->geometry().top(), cards.at(2)->geometry().bottom() + 1 + 10);
+    QCOMPARE(placeInWindow(window, cards.at(3)).top(),
+             placeInWindow(window, cards.at(2)).bottom() + 1 + 10);
 
-    const QRect loading = cards.at(1)->geometry();
+    const QRect loading = placeInWindow(window, cards.at(1));
     if (windowWidth >= 1366) {
         QCOMPARE(loading.top(), 30);
         QCOMPARE(loading.right(), windowWidth - 10 - 1);
-        QCOMPARE(cards.at(2)->geometry().top(), cards.at(0)->geometry().bottom() + 1 + 10);
+        QCOMPARE(placeInWindow(window, cards.at(2)).top(),
+                 placeInWindow(window, cards.at(0)).bottom() + 1 + 10);
     } else if (windowWidth < ToastOverlay::smallScreenWidth) {
-        QCOMPARE(loading.top(), cards.at(0)->geometry().bottom() + 1 + 10 + 30);
-        QVERIFY(cards.at(2)->geometry().top() > loading.bottom());
+        QCOMPARE(loading.top(), placeInWindow(window, cards.at(0)).bottom() + 1 + 10 + 30);
+        QVERIFY(placeInWindow(window, cards.at(2)).top() > loading.bottom());
     }
 }
 
@@ -414,8 +429,8 @@ void TestToasts::followsWindowWidth()
     ToastCard *card = window.last();
     window.widget.resize(600, 800);
     QCOMPARE(window.overlay->geometry(),
-             QRect(window.widget.mapToGlobal(QPoint(0, 0)), window.widget.size()));
-    QCOMPARE(card->geometry(), QRect(10, 0, 580, card->height()));
+             QRect(window.widget.mapToGlobal(QPoint(10, 0)), QSize(580, card->height())));
+    QCOMPARE(card->pos(), QPoint(0, 0));
     window.widget.resize(1400, 800);
     QVERIFY(card->isSmallScreen());
     QCOMPARE(card->width(), 1380);

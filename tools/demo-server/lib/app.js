@@ -182,6 +182,8 @@ function createDemoServer(options, { log = () => {} } = {}) {
                 reply = fail(500, 'Internal Server Error');
             }
         }
+        const late = control ? control.delayFor(req.method, url.pathname.slice(API_ROOT.length).replace(/^\/+/, '')) : 0;
+        if (late > 0) await new Promise(resolve => setTimeout(resolve, late));
         if (res.writableEnded || res.destroyed) return;
         send(res, reply.status, reply.body);
         log(`${req.method} ${url.pathname} ${reply.status}`);

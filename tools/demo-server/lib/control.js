@@ -8,8 +8,21 @@
 //   GET    /__control/sockets   the connected sockets
 //   POST   /__control/disconnect-sockets  {refuse?}  end every socket from the server's side,
 //                                         refusing the next `refuse` handshakes
+//   POST   /__control/delay     {method, path, ms, times?}  answer the next `times` (1) requests of
+//                                         that method and API path `ms` late, having done their
+//                                         work first: a slow server, as a client's deadline sees it
 function createControl({ realtime }) {
     let requests = [];
+    let delays = [];
+
+    // How long the answer to this request waits; each rule counts down the requests it slowed.
+    function delayFor(method, path) {
+        const rule = delays.find(d => d.method === method && d.path === path && d.times > 0);
+        if (!rule) return 0;
+        rule.times -= 1;
+        delays = delays.filter(d => d.times > 0);
+        return rule.ms;
+    }
 
     function record(req, url, raw, reply) {
         const text = raw.toString('utf8');
@@ -59,6 +72,27 @@ function createControl({ realtime }) {
                 send(res, 200, { success: true, data: { disconnected }, response: 'Disconnected' });
                 return;
             }
+            case 'POST /__control/delay': {
+                let body;
+                try {
+                    body = JSON.parse(raw.toString('utf8'));
+                } catch {
+                    body = null;
+                }
+                const valid = body && typeof body.method === 'string' &&
+                    typeof body.path === 'string' && Number.isInteger(body.ms) && body.ms >= 0 &&
+                    body.ms <= 600000 && (body.times === undefined ||
+                                          (Number.isInteger(body.times) && body.times > 0));
+                if (!valid) {
+                    send(res, 400, { success: false, data: null,
+                                     response: 'Body must be {"method", "path", "ms", "times"?}' });
+                    return;
+                }
+                delays.push({ method: body.method.toUpperCase(), path: body.path.replace(/^\/+/, ''),
+                              ms: body.ms, times: body.times ?? 1 });
+                send(res, 200, { success: true, data: null, response: 'Delayed' });
+                return;
+            }
             case 'POST /__control/emit': {
                 let body;
                 try {
@@ -83,7 +117,7 @@ function createControl({ realtime }) {
         }
     }
 
-    return { record, handle };
+    return { record, handle, delayFor };
 }
 
 module.exports = { createControl };

@@ -9,7 +9,9 @@ const { once } = require('node:events');
 const { test } = require('node:test');
 const { io } = require('socket.io-client');
 
-const { tempDataDir, startServer, api, signIn, CASHIER_NUMBER } = require('../test-support/harness');
+const {
+    tempDataDir, startServer, api, control, signIn, CASHIER_NUMBER,
+} = require('../test-support/harness');
 
 // A safety net against a hung connection, not a measurement.
 const LIMIT = { timeout: 30000 };
@@ -179,4 +181,33 @@ test('an order change carries the order as the lists serve it', LIMIT, async t =
     assert.equal(change.doc.invoiceId, '6650a1000000000000003001', 'the invoice stays an id');
     assert.equal(change.doc.table[0].parentGroup.name, 'Terrace');
     assert.equal(change.doc.staffNote, 'Window seat');
+});
+
+// A slow server as the till's deadline sees it: the sale is stored at once, the answer comes late,
+// and the location's latest sales already hold it.
+test('a delayed sale is stored before its late answer', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t), args: ['--control'] });
+    const { token } = await signIn(server);
+    const delayed = await control(server, 'POST', 'delay', { method: 'POST', path: 'sale', ms: 400 });
+    assert.equal(delayed.status, 200);
+    assert.equal((await control(server, 'POST', 'delay', { method: 'POST', ms: 5 })).status, 400,
+                 'a rule without a path');
+
+    const body = { location: KOZHIKODE, customer: { _id: '6650a1000000000000000f01' },
+                   finalTotal: 631.15, itemLines: [{ quantity: 1 }], saleType: 'Sales' };
+    let answered = false;
+    const sending = api(server, 'POST', 'sale', { token, body }).then(reply => {
+        answered = true;
+        return reply;
+    });
+    let listed = false;
+    while (!listed && !answered) {
+        const latest = await api(server, 'GET',
+                                 `sale?type=Sales&pageNo=0&limit=25&location=${KOZHIKODE}`, { token });
+        listed = latest.body.data.docs.some(s => s.finalTotal === 631.15);
+    }
+    assert.ok(listed && !answered, 'listed while its answer was still on its way');
+    assert.equal((await sending).status, 201);
+    assert.equal((await api(server, 'POST', 'sale', { token, body })).status, 201,
+                 'the rule slowed one request');
 });

@@ -266,7 +266,8 @@ QCoro::Task<void> PrintInvoiceControllerV2::disconnectPosPrinter()
 // reused connection that the printer dropped since gets one fresh try.
 QCoro::Task<PrintInvoiceControllerV2::JobReport>
 PrintInvoiceControllerV2::sendBytesToPrint(QByteArray bytes, QByteArray pdf, QString jobName,
-                                           PrintRole role, bool isForCashDrawer, QString pageFormat)
+                                           PrintRole role, bool isForCashDrawer, QString pageFormat,
+                                           MissingForms missing)
 {
     QPointer self(this);
     auto turn = co_await jobs().acquire();
@@ -296,20 +297,26 @@ PrintInvoiceControllerV2::sendBytesToPrint(QByteArray bytes, QByteArray pdf, QSt
             raw = switches.pos;
         }
         PrintResult result = PrintResult::success();
+        // A form that could not be made is that printer's failure, named like any other.
+        const QString &whyMissing = raw ? missing.receipt : missing.pdf;
+        if ((raw && bytes.isEmpty()) || (pdfJob && pdf.isEmpty())) {
+            if (!whyMissing.isEmpty())
+                noteResult(report, printer, PrintResult::failure(whyMissing),
+                           u"Could not print on %1: %2"_s);
+            continue;
+        }
         if (raw) {
-            if (bytes.isEmpty())
-                continue;
             result = co_await sendRaw(printer, *type, bytes);
             if (!self)
                 co_return report;
         } else if (pdfJob) {
-            if (pdf.isEmpty())
-                continue;
             const QString title =
                 role == PrintRole::Barcode ? u"Orvane Labels"_s : business + u' ' + jobName;
             const QPageSize paper =
                 role == PrintRole::Invoice ? paperFor(pageFormat) : QPageSize(QPageSize::A4);
-            result = SystemPrinterService().printPdf(pdf, printer.name, title, paper);
+            result = co_await SystemPrinterService().printPdf(pdf, printer.name, title, paper);
+            if (!self)
+                co_return report;
         } else {
             continue;
         }
@@ -401,30 +408,46 @@ QCoro::Task<bool> PrintInvoiceControllerV2::printInvoice(SaleModel sale,
     QByteArray bytes;
     QByteArray pdf;
     QString pageFormat;
-    try {
-        const PrinterSwitches switches = printerSwitches();
-        if (switches.pos)
+    // Each form is made on its own: a receipt that cannot be made (no receipt template) must not
+    // keep the invoice off the page printers, nor the other way round.
+    MissingForms missing;
+    const PrinterSwitches switches = printerSwitches();
+    if (switches.pos) {
+        try {
             bytes = co_await getInvoiceTemplate(design, false, sale);
-        if (!self)
-            co_return false;
-        if (switches.pdf)
-            pdf = co_await getInvoiceTemplate(design, true, sale, printType);
-        if (!self)
-            co_return false;
-        if (!design.isEmpty()) {
-            for (const TemplateModel &t : PrintTemplateStore::instance()->invoiceTemplateList.get())
-                if (t.id.value_or(QString()) == design) {
-                    pageFormat = t.pageFormat.value_or(QString());
-                    break;
-                }
+        } catch (const std::exception &error) {
+            missing.receipt = errorText(error);
         }
-    } catch (const std::exception &error) {
-        qWarning().noquote() << u"Print Invoice Error: "_s + errorText(error);
+        if (!self)
+            co_return false;
+    }
+    if (switches.pdf) {
+        try {
+            pdf = co_await getInvoiceTemplate(design, true, sale, printType);
+        } catch (const std::exception &error) {
+            missing.pdf = errorText(error);
+        }
+        if (!self)
+            co_return false;
+    }
+    for (const QString &why : {missing.receipt, missing.pdf})
+        if (!why.isEmpty())
+            qWarning().noquote() << u"Print Invoice Error: "_s + why;
+    if (bytes.isEmpty() && pdf.isEmpty() &&
+        (!missing.receipt.isEmpty() || !missing.pdf.isEmpty())) {
         snackbarV2(AlertType::error, printErrorMessage.toString());
         co_return false;
     }
-    const JobReport report = co_await sendBytesToPrint(
-        bytes, pdf, sale.invoiceNo.value_or(QString()), PrintRole::Invoice, false, pageFormat);
+    if (!design.isEmpty()) {
+        for (const TemplateModel &t : PrintTemplateStore::instance()->invoiceTemplateList.get())
+            if (t.id.value_or(QString()) == design) {
+                pageFormat = t.pageFormat.value_or(QString());
+                break;
+            }
+    }
+    const JobReport report =
+        co_await sendBytesToPrint(bytes, pdf, sale.invoiceNo.value_or(QString()),
+                                  PrintRole::Invoice, false, pageFormat, missing);
     if (!self)
         co_return false;
     if (callback)

@@ -76,9 +76,16 @@ public:
     // Hands the job to every configured printer of the role: `bytes` to raw printers, `pdf` to
     // system printers (USB, `method` 1), each awaited. Either form may be empty when its output
     // is off. `pageFormat` is a template's page format name ("A4", "Roll80"); empty is A4.
+    // Why a form of the job could not be made; the printers that would have taken it are
+    // reported as failed with it.
+    struct MissingForms
+    {
+        QString receipt;
+        QString pdf;
+    };
     QCoro::Task<JobReport> sendBytesToPrint(QByteArray bytes, QByteArray pdf, QString jobName,
                                             PrintRole role, bool isForCashDrawer = false,
-                                            QString pageFormat = {});
+                                            QString pageFormat = {}, MissingForms missing = {});
 
     QCoro::Task<JobReport> openCashDrawer();
 

@@ -2,6 +2,7 @@
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_support.h"
 #include "app/helpers/template_values/amount_in_words.h"
+#include "app/helpers/template_values/document_table_values.h"
 
 #include <QStringList>
 
@@ -49,13 +50,8 @@ QString accountPhone(const std::optional<AccountModel> &account)
 // The currency's short name, a blank and the amount in capital words.
 QString wordsWithCurrency(const TemplateValueContext &context, double amount)
 {
-    return text(context.currency.shortName) + u' ' + convertAmountToWords(amount).toUpper();
-}
-
-// "Bank" for a bank account, "Cash" for any other account and for none.
-QString cashOrBank(const std::optional<AccountModel> &account)
-{
-    return account && account->type == u"Bank Accounts"_s ? u"Bank"_s : u"Cash"_s;
+    return text(context.currency.shortName) + u' ' +
+           convertAmountToWords(amount, context.currency).toUpper();
 }
 
 template<typename Document>
@@ -151,16 +147,7 @@ const ValueRule<V> voucherRules[] = {
                                                     : QString();
          return QString(title + u" Voucher"_s);
      }},
-    {u"$payeeAccount",
-     [](const V &a) {
-         const QString kind = voucherKind(a.doc);
-         if (kind != u"payment" && kind != u"receipt")
-             return QString();
-         if (!a.doc.transactionLines || a.doc.transactionLines->isEmpty())
-             return u"Cash"_s;
-         const TransactionModel &first = a.doc.transactionLines->first();
-         return cashOrBank(kind == u"payment" ? first.from : first.to);
-     }},
+    {u"$payeeAccount", [](const V &a) { return TableValueHelper::getVoucherPayeeAccount(a.doc); }},
     {u"$businessName", [](const V &a) { return a.context.locationOrBusinessName(a.doc.location); }},
     {u"$buildingNo", [](const V &a) { return a.block(u"$buildingNo"); }},
     {u"$address1", [](const V &a) { return a.block(u"$address1"); }},

@@ -49,9 +49,10 @@ struct InvoiceArgs
 
 using A = InvoiceArgs;
 
-QString words(double amount)
+// In the snapshot's currency: the document may be built off the UI thread.
+QString words(const A &a, double amount)
 {
-    return convertAmountToWords(amount).toUpper();
+    return convertAmountToWords(amount, a.context.currency).toUpper();
 }
 
 // The sale placeholders in the order they are replaced: a placeholder that begins with another
@@ -172,8 +173,8 @@ const ValueRule<A> invoiceRules[] = {
      [](const A &a) {
          return money(sumOf(a.lines(), [](const sale_model::ItemLine &l) { return l.itemTax; }));
      }},
-    {u"$amountInWords", [](const A &a) { return words(a.sale.finalTotal); }},
-    {u"$taxAmountInWords", [](const A &a) { return words(a.sale.taxValue); }},
+    {u"$amountInWords", [](const A &a) { return words(a, a.sale.finalTotal); }},
+    {u"$taxAmountInWords", [](const A &a) { return words(a, a.sale.taxValue); }},
     {u"$totalDiscountAmount", [](const A &a) { return money(a.totalDiscount()); }},
     {u"$billDiscountAmount", [](const A &a) { return money(a.sale.discount); }},
     {u"$totalAmount", [](const A &a) { return money(a.sale.finalTotal); }},

@@ -4,6 +4,7 @@
 #include "app/helpers/design_studio/template_helper/invoice/document_design.h"
 #include "app/helpers/design_studio/template_helper/pdf/document_paging.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/design_studio/template_helper/pdf/render_rules.h"
 #include "app/helpers/template_helper/pdf_node_renderer.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/utils/pdf/pdf_document.h"
@@ -89,7 +90,7 @@ QCoro::Task<InvoiceDesign> designed(TemplateModel templateModel, Document record
 {
     DocumentSnapshot<Document> snapshot;
     snapshot.assets = assetsFor(templateModel);
-    if (hasPaymentLinkQr(templateModel.widgetLines) &&
+    if (design_studio::render_rules::hasPaymentLinkQr(templateModel.widgetLines) &&
         snapshot.assets.values.upiId.value_or(QString()).isEmpty())
         snackbarV2(AlertType::warning, u"Please add upi id in settings"_s);
     snapshot.templateModel = std::move(templateModel);
@@ -103,14 +104,6 @@ QCoro::Task<InvoiceDesign> designed(TemplateModel templateModel, Document record
 RenderAssets assetsFor(const TemplateModel &templateModel)
 {
     return TemplateHelper::legacyRenderAssets(templateModel.widgetLines);
-}
-
-bool hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes)
-{
-    return std::any_of(nodes.cbegin(), nodes.cend(), [](const TemplateWidgetModel &node) {
-        return (node.type == u"qrcode"_s && node.value == u"$paymentLink"_s) ||
-               hasPaymentLinkQr(node.children);
-    });
 }
 
 InvoiceDesign buildDesign(const InvoiceSnapshot &snapshot)

@@ -72,7 +72,4 @@ InvoiceDesign buildDesign(const KotSnapshot &snapshot);
 template<typename Document>
 QFuture<InvoiceDesign> writeDesign(DocumentSnapshot<Document> snapshot);
 
-// Whether the tree holds a QR code of the payment link, which needs the business's UPI id.
-bool hasPaymentLinkQr(const QList<TemplateWidgetModel> &nodes);
-
 } // namespace template_v1

@@ -3,15 +3,13 @@
 #include "app/helpers/design_studio/helper/image_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/node_pieces.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/design_studio/template_helper/pdf/render_rules.h"
 #include "app/helpers/template_helper/gst_summary.h"
 #include "app/helpers/template_helper/main_alignment.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
-#include "app/utils/log.h"
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_text.h"
-
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 using namespace design_studio;
@@ -31,32 +29,12 @@ QColor colorOr(const std::optional<QString> &text, const TemplateWidgetModel &no
     return text ? templateColorOf(*text, typeOf(node), key) : absent;
 }
 
-bool hasText(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
-
-const SaleModel &saleOf(const TemplateDocument &document, const RenderPage &page)
-{
-    return recordFor(document, page.type, u"Invoice", sampleSale());
-}
-
-const PurchaseModel &purchaseOf(const TemplateDocument &document, const RenderPage &page)
-{
-    return recordFor(document, page.type, u"PurchaseVoucher", samplePurchase());
-}
-
-const VoucherModel &voucherOf(const TemplateDocument &document, const RenderPage &page)
-{
-    static const VoucherModel sample;
-    return recordFor(document, page.type, u"Voucher", sample);
-}
-
-const KotModel &kotOf(const TemplateDocument &document, const RenderPage &page)
-{
-    static const KotModel sample;
-    return recordFor(document, page.type, u"KOT", sample);
-}
+using render_rules::isAfterItemPages;
+using render_rules::isLastItemPage;
+using render_rules::kotOf;
+using render_rules::purchaseOf;
+using render_rules::saleOf;
+using render_rules::voucherOf;
 
 // A document of another kind than the template type prints fails every node, whether or not
 // the node reads it.
@@ -70,36 +48,6 @@ void checkDocument(const TemplateDocument &document, const RenderPage &page)
         voucherOf(document, page);
     else if (page.type == u"KOT")
         kotOf(document, page);
-}
-
-bool isLastItemPage(const RenderPage &page)
-{
-    return page.itemPageCount == page.pageIndex + 1;
-}
-
-bool isAfterItemPages(const RenderPage &page)
-{
-    return page.itemPageCount < page.pageIndex + 1;
-}
-
-// The blank an item table leaves below its lines: the lines a page still has room for, at 23
-// points each. Negative when the document has more lines than a page holds; the tables clamp it.
-double fillerHeight(const TemplateDocument &document, const RenderPage &page)
-{
-    qsizetype lines = 0;
-    if (page.type == u"Invoice")
-        lines = saleOf(document, page).itemLines.value_or(QList<sale_model::ItemLine>()).size();
-    else if (page.type == u"PurchaseVoucher")
-        lines =
-            purchaseOf(document, page).itemLines.value_or(QList<purchase_model::ItemLine>()).size();
-    else if (page.type == u"Voucher")
-        lines =
-            voucherOf(document, page).transactionLines.value_or(QList<TransactionModel>()).size();
-    else if (page.type == u"KOT")
-        lines = kotOf(document, page).orderItems.size();
-    else
-        return 0;
-    return double(page.itemLinePerPage - lines) * 23;
 }
 
 QString resolved(const QString &text, const TemplateDocument &document, const RenderPage &page,
@@ -202,102 +150,76 @@ KotModel kotPage(const KotModel &kot, const RenderPage &page)
 }
 
 pdf::ElementPtr rollTable(const TemplateWidgetModel &node, const TemplateDocument &document,
-                          const RenderPage &page)
+                          const RenderPage &page, const QString &rightToLeft)
 {
     if (page.type == u"KOT")
         return TemplateHelper::getKotTable(node, kotOf(document, page), page.pageIndex,
-                                           page.itemLinePerPage, page.pageCount, page.pageFormat);
+                                           page.itemLinePerPage, page.pageCount, page.pageFormat,
+                                           rightToLeft);
     if (page.type == u"Invoice")
         return TemplateHelper::getProductTableV2(
             node, saleOf(document, page), page.pageIndex, page.itemLinePerPage, page.pageCount,
-            page.pageFormat, fillerHeight(document, page), false);
+            page.pageFormat, render_rules::fillerHeight(document, page), false, rightToLeft);
     // A roll is one page: vouchers and purchases list every line on it, with their totals.
     if (page.type == u"Voucher")
         return TemplateHelper::getVoucherTable(node, voucherOf(document, page), 0,
-                                               page.itemLinePerPage, page.pageFormat);
+                                               page.itemLinePerPage, page.pageFormat, rightToLeft);
     if (page.type == u"PurchaseVoucher") {
         const PurchaseModel &purchase = purchaseOf(document, page);
         const int lines = int(purchase.itemLines ? purchase.itemLines->size() : 0);
         return PurchaseTemplateHelper::getProductTablePurchase(
-            node, purchase, 0, std::max(lines, 1), 1, page.pageFormat, 0, true);
+            node, purchase, 0, std::max(lines, 1), 1, page.pageFormat, 0, true, rightToLeft);
     }
     // Job sheets and labels have no lines a table could list.
     return emptyElement();
 }
 
-pdf::ElementPtr table(const TemplateWidgetModel &node, const TemplateDocument &document,
-                      const RenderPage &page)
+pdf::ElementPtr summaryTable(const render_rules::SummaryTable &summary, const RenderPage &page)
 {
-    if (isRollFormat(page.pageFormat))
-        return rollTable(node, document, page);
-    if (isAfterItemPages(page)) {
-        // A purchase's HSN pages list the purchase's summary, not the sample sale's empty one.
-        if (page.type == u"PurchaseVoucher") {
-            const PurchaseModel &purchase = purchaseOf(document, page);
-            return TemplateHelper::taxTablePurchase(purchase.taxData, purchase.gstType == u"LGST"_s,
-                                                    page.pageIndex, page.itemPageCount,
-                                                    page.hsnLinePerPage);
-        }
-        const SaleModel &sale = saleOf(document, page);
-        return TemplateHelper::taxTable(sale.taxData, sale.gstType == u"LGST"_s, page.pageIndex,
+    using Of = render_rules::SummaryTable::Of;
+    if (summary.of == Of::purchase)
+        return TemplateHelper::taxTablePurchase(*summary.taxData, summary.isLocal,
+                                                summary.pageArgument, page.itemPageCount,
+                                                page.hsnLinePerPage);
+    if (summary.of == Of::sale)
+        return TemplateHelper::taxTable(*summary.taxData, summary.isLocal, summary.pageArgument,
                                         page.itemPageCount, page.hsnLinePerPage, page.pageFormat);
-    }
-    const double filler = fillerHeight(document, page);
+    return emptyElement();
+}
+
+pdf::ElementPtr table(const TemplateWidgetModel &node, const TemplateDocument &document,
+                      const RenderPage &page, const RenderAssets &assets)
+{
+    const QString rightToLeft = assets.rightToLeftFamily();
+    if (isRollFormat(page.pageFormat))
+        return rollTable(node, document, page, rightToLeft);
+    if (isAfterItemPages(page))
+        return summaryTable(render_rules::summaryPage(document, page), page);
+    const double filler = render_rules::fillerHeight(document, page);
     if (page.type == u"Invoice")
-        return TemplateHelper::getProductTableV2(node, saleOf(document, page), page.pageIndex,
-                                                 page.itemLinePerPage, page.pageCount,
-                                                 page.pageFormat, filler, isLastItemPage(page));
+        return TemplateHelper::getProductTableV2(
+            node, saleOf(document, page), page.pageIndex, page.itemLinePerPage, page.pageCount,
+            page.pageFormat, filler, isLastItemPage(page), rightToLeft);
     if (page.type == u"PurchaseVoucher")
         return PurchaseTemplateHelper::getProductTablePurchase(
             node, purchaseOf(document, page), page.pageIndex, page.itemLinePerPage, page.pageCount,
-            page.pageFormat, filler, isLastItemPage(page));
+            page.pageFormat, filler, isLastItemPage(page), rightToLeft);
     // The ticket table lists whatever it is given, so it is given the page's items.
     if (page.type == u"KOT")
         return TemplateHelper::getKotTable(node, kotPage(kotOf(document, page), page),
                                            page.pageIndex, page.itemLinePerPage, page.pageCount,
-                                           page.pageFormat);
+                                           page.pageFormat, rightToLeft);
     return TemplateHelper::getVoucherTable(node, voucherOf(document, page), page.pageIndex,
-                                           page.itemLinePerPage, page.pageFormat);
-}
-
-bool hasGstType(const std::optional<QString> &gstType)
-{
-    return hasText(gstType);
-}
-
-pdf::ElementPtr taxTableNode(const TemplateDocument &document, const RenderPage &page)
-{
-    const SaleModel &sale = saleOf(document, page);
-    if ((page.type == u"Invoice" && isAfterItemPages(page)) ||
-        (isLastItemPage(page) && hasGstType(sale.gstType)))
-        return TemplateHelper::taxTable(sale.taxData, sale.gstType == u"LGST"_s, page.pageCount,
-                                        page.itemPageCount, page.hsnLinePerPage, page.pageFormat);
-    const PurchaseModel &purchase = purchaseOf(document, page);
-    if (isLastItemPage(page) && hasGstType(purchase.gstType))
-        return TemplateHelper::taxTablePurchase(purchase.taxData, purchase.gstType == u"LGST"_s,
-                                                page.pageCount, page.itemPageCount,
-                                                page.hsnLinePerPage);
-    return emptyElement();
-}
-
-// No share of the page for a tax table of a document that bears no GST.
-int flexFactor(const TemplateWidgetModel &node, const TemplateDocument &document,
-               const RenderPage &page)
-{
-    if (firstChildIs(node, u"taxTable")) {
-        const std::optional<QString> &gstType = page.type == u"PurchaseVoucher"
-                                                    ? purchaseOf(document, page).gstType
-                                                    : saleOf(document, page).gstType;
-        if (!hasGstType(gstType))
-            return 0;
-    }
-    return int(node.flex.value_or(1));
+                                           page.itemLinePerPage, page.pageFormat, rightToLeft);
 }
 
 pdf::ElementPtr flexible(const TemplateWidgetModel &node, const TemplateDocument &document,
                          const RenderPage &page, const RenderAssets &assets)
 {
-    const int factor = node.children.isEmpty() ? 1 : flexFactor(node, document, page);
+    const int factor =
+        node.children.isEmpty()
+            ? 1
+            : render_rules::flexFactor(firstChildIs(node, u"taxTable"), node.flex, document, page);
     return pdf::flexible(firstChild(node, document, page, assets), factor);
 }
 
@@ -388,16 +310,16 @@ pdf::ElementPtr TemplateHelper::getWidgetFromJson(const TemplateWidgetModel &nod
         return flexible(node, document, page, assets);
     }
     if (type == u"table")
-        return table(node, document, page);
+        return table(node, document, page, assets);
     if (type == u"taxTable")
-        return taxTableNode(document, page);
+        return summaryTable(render_rules::taxTableNode(document, page), page);
     if (type == u"gstPercentageBreakup") {
         if (page.type != u"Invoice")
             return emptyElement();
         const SaleModel &sale = saleOf(document, page);
-        if (!hasGstType(sale.gstType) || !sale.taxData)
+        if (!render_rules::hasGstType(sale.gstType) || !sale.taxData)
             return emptyElement();
-        return GetGstPwWidget::getGstSummary(node, *sale.taxData);
+        return GetGstPwWidget::getGstSummary(node, *sale.taxData, assets);
     }
     if (type == u"qrcode")
         return qrCodeNode(node, document, page, assets);
@@ -436,36 +358,7 @@ pdf::ElementPtr TemplateHelper::getFlexChild(const TemplateWidgetModel &node,
     return flexible(node, document, page, assets);
 }
 
-namespace {
-
-void collectNames(const QList<TemplateWidgetModel> &nodes, QSet<QString> &fonts, bool &unnamed,
-                  QSet<QString> &icons)
-{
-    for (const TemplateWidgetModel &node : nodes) {
-        if (node.type == u"text"_s || node.type == u"priceCode"_s) {
-            if (!node.fillColor)
-                unnamed = true;
-            else if (*node.fillColor != u"Default")
-                fonts.insert(*node.fillColor);
-        } else if (node.type == u"icon"_s) {
-            icons.insert(node.value.value_or(QString()));
-        }
-        collectNames(node.children, fonts, unnamed, icons);
-    }
-}
-
-} // namespace
-
 RenderAssets TemplateHelper::legacyRenderAssets(const QList<TemplateWidgetModel> &nodes)
 {
-    QSet<QString> fonts;
-    QSet<QString> icons;
-    bool unnamed = false;
-    collectNames(nodes, fonts, unnamed, icons);
-    RenderAssets assets = RenderAssets::fromSession(fonts, unnamed, {});
-    for (const QString &icon : std::as_const(icons))
-        if (!assets.icons.contains(icon))
-            writeLog(
-                u"[WARNING] Template icon \"%1\" is not loaded; an empty box prints"_s.arg(icon));
-    return assets;
+    return render_rules::assetsFor(render_rules::namedAssets(nodes), {});
 }

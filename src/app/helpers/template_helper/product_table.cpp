@@ -160,7 +160,8 @@ pdf::ElementPtr TemplateHelper::getProductTableV2(const TemplateWidgetModel &nod
                                                   const SaleModel &sale, int pageIndex,
                                                   int linesPerPage, int pageCount,
                                                   const QString &pageFormat, double fillerHeight,
-                                                  bool isLastItemPage)
+                                                  bool isLastItemPage,
+                                                  const QString &rightToLeftFamily)
 {
     using namespace product_pdf;
     const TableStyles styles = findStyles(node);
@@ -174,7 +175,7 @@ pdf::ElementPtr TemplateHelper::getProductTableV2(const TemplateWidgetModel &nod
     const bool showTax = node.bottomBorder.value_or(false);
     const pdf::TextStyle item = textStyle(styles.item);
     const bool itemArabic = styles.item.isArabic.value_or(false);
-    const QString family = arabicFamily(styles.header.isArabic.value_or(false));
+    const QString family = arabicFamily(styles.header.isArabic.value_or(false), rightToLeftFamily);
     const QMarginsF itemPadding = cellPadding(styles.item);
     const RowColours colours(styles.item);
 
@@ -314,7 +315,8 @@ QString variationText(const ProductVariationModel &variation)
 
 pdf::ElementPtr PurchaseTemplateHelper::getProductTablePurchase(
     const TemplateWidgetModel &node, const PurchaseModel &purchase, int pageIndex, int linesPerPage,
-    int pageCount, const QString &, double fillerHeight, bool isLastItemPage)
+    int pageCount, const QString &, double fillerHeight, bool isLastItemPage,
+    const QString &rightToLeftFamily)
 {
     using namespace product_pdf;
     using Line = purchase_model::ItemLine;
@@ -328,7 +330,7 @@ pdf::ElementPtr PurchaseTemplateHelper::getProductTablePurchase(
     const bool lastPage = isLastItemPage || pageIndex + 1 == pageCount;
     const pdf::TextStyle item = textStyle(styles.item);
     const bool itemArabic = styles.item.isArabic.value_or(false);
-    const QString family = arabicFamily(styles.header.isArabic.value_or(false));
+    const QString family = arabicFamily(styles.header.isArabic.value_or(false), rightToLeftFamily);
     const QMarginsF itemPadding = cellPadding(styles.item);
     const RowColours colours(styles.item);
 

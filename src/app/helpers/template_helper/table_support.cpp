@@ -1,7 +1,6 @@
 #include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
-#include "app/session/pdf_asset_store.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,18 +14,9 @@ const TemplateWidgetModel *styleOfType(const TemplateWidgetModel &table, QString
     return nullptr;
 }
 
-QString loadedFontFamily(const QString &name)
+QString arabicFamily(bool wanted, const QString &rightToLeftFamily)
 {
-    if (const PdfAssetStore *store = PdfAssetStore::instance())
-        for (const PdfFontDataModel &font : store->invoiceFonts)
-            if (font.name == name)
-                return pdf::Fonts::add(font.data);
-    return {};
-}
-
-QString arabicFamily(bool wanted)
-{
-    return wanted ? loadedFontFamily(arabicFontName) : QString();
+    return wanted ? rightToLeftFamily : QString();
 }
 
 std::optional<pdf::BorderSide> side(const TemplateWidgetModel &style, bool on)

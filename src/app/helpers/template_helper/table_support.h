@@ -1,7 +1,7 @@
 #pragma once
 
 // The drawing pieces every version-1 PDF table shares: style lookup, row frames and fills, cell
-// paddings, right-to-left lines and the template font they use. Internal to the template engine.
+// paddings and right-to-left lines. Internal to the template engine.
 
 #include "app/data/models/template_widget_model.h"
 #include "app/utils/pdf/pdf_layout.h"
@@ -17,15 +17,13 @@
 namespace legacy_pdf {
 
 inline const QString transparent = QStringLiteral("0x00FFFFFF");
-inline const QString arabicFontName = QStringLiteral("Arabic Iran Sans Web");
 
 // The first style node of the type, or none.
 const TemplateWidgetModel *styleOfType(const TemplateWidgetModel &table, QStringView type);
 
-// The family of the loaded template font of that name, or the writer's default font (empty).
-QString loadedFontFamily(const QString &name);
-// The right-to-left font of a table whose header asks for it, else the default font.
-QString arabicFamily(bool wanted);
+// The document's right-to-left family (from its snapshot) for a table whose header asks for it,
+// else the default font.
+QString arabicFamily(bool wanted, const QString &rightToLeftFamily);
 
 std::optional<pdf::BorderSide> side(const TemplateWidgetModel &style, bool on);
 // The fill and the frame sides the style switches on.

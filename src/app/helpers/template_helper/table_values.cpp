@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_support.h"
+#include "app/helpers/template_values/item_cell_rules.h"
 #include "app/utils/formatting.h"
 
 #include <array>
@@ -10,83 +11,6 @@ using namespace template_values;
 namespace legacy_tables {
 
 using Line = sale_model::ItemLine;
-
-struct CellArgs
-{
-    const SaleModel &sale;
-    const Line &line;
-    qsizetype serial; // from 1
-    bool isArabicValue;
-
-    // The tax rate of the line: its product's tax scheme, 0 without one.
-    double rate() const
-    {
-        if (line.product && line.product->taxScheme && line.product->taxScheme->value)
-            return *line.product->taxScheme->value;
-        return 0;
-    }
-    bool lgst() const { return sale.gstType == u"LGST"_s; }
-    bool hasGstType() const { return sale.gstType.has_value(); }
-    QString product(std::optional<QString> ProductModel::*field) const
-    {
-        return line.product ? text((*line.product).*field) : QString();
-    }
-    QString times(double a, double b) const
-    {
-        return money(decimal_sum::sumOfProducts(std::array{std::pair{a, b}}));
-    }
-};
-
-// "45.00(9.0%)": an amount and its rate.
-QString taxWithRate(double tax, double rate)
-{
-    return money(tax) + u'(' + formatting::plainNumber(rate) + u"%)"_s;
-}
-
-using C = CellArgs;
-
-// Longer placeholders before those they begin with ("$unitPrice_exc" before "$unitPrice").
-const ValueRule<C> cellRules[] = {
-    {u"$sNo", [](const C &a) { return QString::number(a.serial); }},
-    {u"$sGst",
-     [](const C &a) { return a.lgst() ? taxWithRate(a.line.itemTax / 2, a.rate() / 2) : u"-"_s; }},
-    {u"$cGst",
-     [](const C &a) {
-         if (a.lgst())
-             return taxWithRate(a.line.itemTax / 2, a.rate() / 2);
-         return a.sale.gstType == u"IGST"_s ? taxWithRate(a.line.itemTax, a.rate()) : u"-"_s;
-     }},
-    {u"$taxAmount", [](const C &a) { return a.hasGstType() ? money(a.line.itemTax) : u"-"_s; }},
-    {u"$itemName",
-     [](const C &a) {
-         return a.product(a.isArabicValue ? &ProductModel::name2 : &ProductModel::name);
-     }},
-    {u"$itemSku", [](const C &a) { return a.product(&ProductModel::sku); }},
-    {u"$itemSubSku",
-     [](const C &a) { return a.line.variationId ? text(a.line.variationId->subSku) : QString(); }},
-    {u"$taxPercentage",
-     [](const C &a) {
-         return a.hasGstType() ? QString(formatting::plainNumber(a.rate()) + u'%') : u"-"_s;
-     }},
-    {u"$hsnSac", [](const C &a) { return a.product(&ProductModel::taxId); }},
-    {u"$quantity", [](const C &a) { return money(a.line.quantity); }},
-    {u"$unitPrice_exc", [](const C &a) { return money(a.line.unitPriceExcTax); }},
-    {u"$unitPriceBeforeDiscount", [](const C &a) { return money(a.line.unitPriceBeforeDiscount); }},
-    {u"$unitPrice_inc_wo_footer", [](const C &a) { return money(a.line.unitPrice); }},
-    {u"$unitPrice", [](const C &a) { return money(a.line.unitPrice); }},
-    {u"$unitShortName",
-     [](const C &a) {
-         return a.line.product && a.line.product->unit ? text(a.line.product->unit->shortName)
-                                                       : QString();
-     }},
-    {u"$discountAmountPerUnit", [](const C &a) { return money(a.line.lineDiscountAmount); }},
-    {u"$discountAmount",
-     [](const C &a) { return a.times(a.line.lineDiscountAmount, a.line.quantity); }},
-    {u"$unitMrp", [](const C &a) { return money(a.line.unitMrp); }},
-    {u"$totalAmount_exc",
-     [](const C &a) { return a.times(a.line.quantity, a.line.unitPriceExcTax); }},
-    {u"$totalAmount", [](const C &a) { return a.times(a.line.quantity, a.line.unitPrice); }},
-};
 
 struct FooterArgs
 {
@@ -206,16 +130,25 @@ const ValueRule<T> ticketRules[] = {
 
 } // namespace legacy_tables
 
+PreparedText TemplateHelper::prepareTableValue(const QString &text)
+{
+    return item_cells::prepareSaleCell(item_cells::Version::one, text);
+}
+
+QString TemplateHelper::getTableValue(const PreparedText &cell, const SaleModel &sale,
+                                      qsizetype index, const QList<sale_model::ItemLine> &lines,
+                                      const TableValueOptions &options)
+{
+    const qsizetype serial = qsizetype(options.pageNo) * options.perPageCount + index + 1;
+    return item_cells::saleCell(item_cells::Version::one, cell, sale, lines.at(index), serial,
+                                options.isArabicValue);
+}
+
 QString TemplateHelper::getTableValue(const QString &text, const SaleModel &sale, qsizetype index,
                                       const QList<sale_model::ItemLine> &lines,
                                       const TableValueOptions &options)
 {
-    if (!text.contains(u'$'))
-        return text;
-    const qsizetype serial = qsizetype(options.pageNo) * options.perPageCount + index + 1;
-    return applyRules<legacy_tables::C>(
-        text, legacy_tables::cellRules,
-        legacy_tables::CellArgs{sale, lines.at(index), serial, options.isArabicValue});
+    return getTableValue(prepareTableValue(text), sale, index, lines, options);
 }
 
 QString TemplateHelper::getTotalValue(const QString &text, const SaleModel &sale, bool isFinalPage,

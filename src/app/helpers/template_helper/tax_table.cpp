@@ -1,29 +1,17 @@
+#include "app/helpers/design_studio/template_helper/pdf/hsn_table.h"
+#include "app/helpers/design_studio/template_helper/pdf/tax_texts.h"
 #include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/utils/formatting.h"
-#include "app/utils/pdf/pdf_table.h"
 
 using namespace Qt::StringLiterals;
 
 namespace hsn_pdf {
 
 using namespace legacy_pdf;
-using Entry = sale_model::TaxIdSummary;
 
-// What the sale and purchase page layouts differ in.
-struct Look
-{
-    QString (*amount)(double);
-    double gridWidth;
-    double codeFlex;
-    bool bottomSide; // body rows frame their bottom too
-    pdf::TextAlign codeAlign;
-    QString totalTitle;
-};
-
-const Look saleLook{&formatting::money, 0.5, 2, false, pdf::TextAlign::center, u"Total "_s};
-const Look purchaseLook{&formatting::twoDecimals, 1, 3, true, pdf::TextAlign::left, u"Total"_s};
-
+// The styles of the table drawn before the summary in this document, which the summary takes
+// over so that it looks like the table above it.
 struct Styles
 {
     pdf::TextStyle head;
@@ -49,172 +37,51 @@ Styles currentStyles()
     return s;
 }
 
-pdf::BorderSide black(double width)
-{
-    return pdf::BorderSide{width, Qt::black};
-}
-
-pdf::ElementPtr centred(const QString &content, const pdf::TextStyle &style)
-{
-    return pdf::text(content, style, pdf::TextAlign::center);
-}
-
-std::vector<pdf::ColumnWidth> widths(std::initializer_list<double> shares)
-{
-    std::vector<pdf::ColumnWidth> w;
-    for (double share : shares)
-        w.push_back(pdf::ColumnWidth::relative(share));
-    return w;
-}
-
-// "Central Tax" over a two-column "Rate" | "Amount" table.
-pdf::ElementPtr groupHeader(const QString &title, const Styles &styles, double gridWidth)
-{
-    auto rateAmount = std::make_shared<pdf::Table>();
-    rateAmount->columnWidths = widths({1, 1});
-    rateAmount->lines = black(gridWidth);
-    pdf::TableRow row;
-    row.cells.emplace_back(centred(u"Rate"_s, styles.head));
-    row.cells.emplace_back(centred(u"Amount"_s, styles.head));
-    rateAmount->rows.push_back(std::move(row));
-    return pdf::column({centred(title, styles.head), rateAmount}, pdf::MainAxisAlignment::start,
-                       pdf::CrossAxisAlignment::stretch);
-}
-
-QList<Entry> slice(const QList<Entry> &all, int pageNumber, int itemPageCount, int linesPerPage)
-{
-    const qsizetype start = qsizetype(linesPerPage) * std::max(pageNumber - itemPageCount, 0);
-    if (start >= all.size())
-        return {};
-    return all.mid(start, linesPerPage);
-}
-
-QString rate(std::optional<double> percentage, double divisor)
-{
-    return formatting::plainNumber(percentage.value_or(0) / divisor) + u'%';
-}
-
-// Header table over body table. Inside one state the tax is two halves, central and state;
-// otherwise one integrated amount.
-pdf::ElementPtr pageLayout(const sale_model::TaxData &data, bool intraState,
-                           const QList<Entry> &entries, const Look &look)
+// What the sale and purchase page layouts differ in: the number form, the grid's width, the code
+// column's share and alignment, whether the rows close their frame at the bottom, the total's
+// title.
+design_studio::HsnPageLook pageLook(bool purchase)
 {
     const Styles styles = currentStyles();
-    const auto amount = [&look](double value) { return look.amount(value); };
-
-    auto head = std::make_shared<pdf::Table>();
-    head->lines = black(look.gridWidth);
-    pdf::TableRow headRow;
-    headRow.decoration.fill = styles.headFill;
-    headRow.cells.emplace_back(centred(u"HSN/SAC"_s, styles.head));
-    headRow.cells.emplace_back(centred(u"Taxable value"_s, styles.head));
-    if (intraState) {
-        head->columnWidths = widths({look.codeFlex, 1, 2, 2, 1});
-        headRow.cells.emplace_back(groupHeader(u"Central Tax"_s, styles, look.gridWidth));
-        headRow.cells.emplace_back(groupHeader(u"State Tax"_s, styles, look.gridWidth));
-    } else {
-        head->columnWidths = widths({look.codeFlex, 1, 2, 1});
-        headRow.cells.emplace_back(groupHeader(u"Integrated Tax"_s, styles, look.gridWidth));
-    }
-    headRow.cells.emplace_back(centred(u"Total\nTax Amount"_s, styles.head));
-    head->rows.push_back(std::move(headRow));
-
-    auto body = std::make_shared<pdf::Table>();
-    body->lines = black(look.gridWidth);
-    body->columnWidths = intraState ? widths({look.codeFlex, 1, 1, 1, 1, 1, 1})
-                                    : widths({look.codeFlex, 1, 1, 1, 1});
-    pdf::Decoration frame;
-    frame.top = side(styles.itemNode, styles.itemNode.topBorder.value_or(false));
-    frame.left = side(styles.itemNode, styles.itemNode.leftBorder.value_or(false));
-    frame.right = side(styles.itemNode, styles.itemNode.rightBorder.value_or(false));
-    if (look.bottomSide)
-        frame.bottom = side(styles.itemNode, styles.itemNode.bottomBorder.value_or(false));
-    for (const Entry &entry : entries) {
-        const double tax = entry.taxAmount.value_or(0);
-        pdf::TableRow row;
-        row.decoration = frame;
-        row.cells.emplace_back(
-            pdf::text(entry.taxId.value_or(QString()), styles.item, look.codeAlign),
-            styles.itemPadding);
-        row.cells.emplace_back(centred(amount(entry.taxableAmount.value_or(0)), styles.item));
-        if (intraState) {
-            row.cells.emplace_back(centred(rate(entry.taxPercentage, 2), styles.item));
-            row.cells.emplace_back(centred(amount(tax / 2), styles.item));
-            row.cells.emplace_back(centred(
-                formatting::twoDecimals(entry.taxPercentage.value_or(0) / 2) + u'%', styles.item));
-            row.cells.emplace_back(centred(amount(tax / 2), styles.item));
-        } else {
-            row.cells.emplace_back(centred(rate(entry.taxPercentage, 1), styles.item));
-            row.cells.emplace_back(centred(amount(tax), styles.item));
-        }
-        row.cells.emplace_back(centred(amount(tax), styles.item));
-        body->rows.push_back(std::move(row));
-    }
-
-    // The document's own totals, never a sum of the rows shown.
-    const double totalTax = data.totalTaxAmount.value_or(0);
-    pdf::TableRow total;
-    total.cells.emplace_back(pdf::text(look.totalTitle, styles.item, pdf::TextAlign::right),
-                             styles.itemPadding);
-    total.cells.emplace_back(centred(amount(data.totalTaxableAmount.value_or(0)), styles.item));
-    if (intraState) {
-        for (int half = 0; half < 2; ++half) {
-            total.cells.emplace_back(centred(QString(), styles.item));
-            total.cells.emplace_back(centred(amount(totalTax / 2), styles.item));
-        }
-    } else {
-        total.cells.emplace_back(centred(QString(), styles.item));
-        total.cells.emplace_back(centred(amount(totalTax), styles.item));
-    }
-    total.cells.emplace_back(centred(amount(totalTax), styles.item));
-    body->rows.push_back(std::move(total));
-
-    return pdf::column({head, body}, pdf::MainAxisAlignment::start,
-                       pdf::CrossAxisAlignment::center);
+    const pdf::BorderSide grid{purchase ? 1.0 : 0.5, Qt::black};
+    design_studio::HsnPageLook look;
+    look.amount = purchase ? &formatting::twoDecimals : &formatting::money;
+    look.codeShare = purchase ? 3 : 2;
+    look.headerLines = grid;
+    look.headerFill = styles.headFill;
+    look.headerText = styles.head;
+    look.paddedTaxTitles = false;
+    look.localTaxTitleLines = grid;
+    look.integratedTaxTitleLines = grid;
+    look.bodyLines = grid;
+    const TemplateWidgetModel &item = styles.itemNode;
+    look.entryFrame.top = side(item, item.topBorder.value_or(false));
+    look.entryFrame.left = side(item, item.leftBorder.value_or(false));
+    look.entryFrame.right = side(item, item.rightBorder.value_or(false));
+    if (purchase)
+        look.entryFrame.bottom = side(item, item.bottomBorder.value_or(false));
+    look.itemText = styles.item;
+    look.codePadding = styles.itemPadding;
+    look.codeAlign = purchase ? pdf::TextAlign::left : pdf::TextAlign::center;
+    look.totalTitle = purchase ? u"Total"_s : u"Total "_s;
+    look.totalPadding = styles.itemPadding;
+    return look;
 }
 
-// Every entry in one table on a roll. Tax outside one state stands under "IGST", the SGST
-// column empty, and the total row totals it there too.
-pdf::ElementPtr rollLayout(const sale_model::TaxData &data, bool intraState)
+// Tax outside one state stands under "IGST", the SGST column kept empty, and the total row
+// totals it there too.
+design_studio::HsnRollLook rollLook()
 {
     const Styles styles = currentStyles();
-    auto table = std::make_shared<pdf::Table>();
-    table->lines = black(0.5);
-    table->columnWidths = widths({3, 2, 2, 2});
-
-    pdf::TableRow head;
-    head.decoration.fill = styles.headFill;
-    for (const QString &title :
-         {u"HSN/SAC"_s, u"SGST"_s, intraState ? u"CGST"_s : u"IGST"_s, u"Total\nTax Amount"_s})
-        head.cells.emplace_back(centred(title, styles.item));
-    table->rows.push_back(std::move(head));
-
-    for (const Entry &entry : data.taxIdSummary) {
-        const double tax = entry.taxAmount.value_or(0);
-        pdf::TableRow row;
-        row.cells.emplace_back(pdf::text(entry.taxId.value_or(QString()) + u" @"_s +
-                                             formatting::plainNumber(entry.taxPercentage) + u'%',
-                                         styles.item, pdf::TextAlign::left),
-                               styles.itemPadding);
-        row.cells.emplace_back(
-            centred(intraState ? formatting::money(tax / 2) : QString(), styles.item));
-        row.cells.emplace_back(centred(formatting::money(intraState ? tax / 2 : tax), styles.item));
-        row.cells.emplace_back(centred(formatting::money(tax), styles.item));
-        table->rows.push_back(std::move(row));
-    }
-
-    const double totalTax = data.totalTaxAmount.value_or(0);
-    pdf::TableRow total;
-    total.cells.emplace_back(pdf::text(u"Total"_s, styles.item, pdf::TextAlign::right),
-                             styles.itemPadding);
-    total.cells.emplace_back(
-        centred(intraState ? formatting::money(totalTax / 2) : QString(), styles.item));
-    total.cells.emplace_back(
-        centred(formatting::money(intraState ? totalTax / 2 : totalTax), styles.item));
-    total.cells.emplace_back(centred(formatting::money(totalTax), styles.item));
-    table->rows.push_back(std::move(total));
-
-    return pdf::column({table}, pdf::MainAxisAlignment::start, pdf::CrossAxisAlignment::center);
+    design_studio::HsnRollLook look;
+    look.amount = &formatting::money;
+    look.keepsStateColumn = true;
+    look.blankMissingRate = true;
+    look.headerFill = styles.headFill;
+    look.text = styles.item;
+    look.codePadding = styles.itemPadding;
+    look.totalPadding = styles.itemPadding;
+    return look;
 }
 
 } // namespace hsn_pdf
@@ -223,26 +90,22 @@ pdf::ElementPtr TemplateHelper::taxTable(const std::optional<sale_model::TaxData
                                          bool intraState, int pageNumber, int itemPageCount,
                                          int linesPerPage, const QString &pageFormat)
 {
-    const sale_model::TaxData data = taxData.value_or(sale_model::TaxData());
     if (legacy_pdf::isRoll(pageFormat))
-        return hsn_pdf::rollLayout(data, intraState);
+        return design_studio::hsnRollTable(taxData, intraState, hsn_pdf::rollLook());
     if (linesPerPage <= 0)
         linesPerPage = 10;
-    return hsn_pdf::pageLayout(
-        data, intraState,
-        hsn_pdf::slice(data.taxIdSummary, pageNumber, itemPageCount, linesPerPage),
-        hsn_pdf::saleLook);
+    return design_studio::hsnPageTable(
+        design_studio::taxTableWindow(taxData, pageNumber, itemPageCount, linesPerPage, false),
+        taxData, intraState, hsn_pdf::pageLook(false));
 }
 
 pdf::ElementPtr TemplateHelper::taxTablePurchase(const std::optional<sale_model::TaxData> &taxData,
                                                  bool intraState, int pageNumber, int itemPageCount,
                                                  int linesPerPage)
 {
-    const sale_model::TaxData data = taxData.value_or(sale_model::TaxData());
     if (linesPerPage <= 0)
         linesPerPage = 10;
-    return hsn_pdf::pageLayout(
-        data, intraState,
-        hsn_pdf::slice(data.taxIdSummary, pageNumber, itemPageCount, linesPerPage),
-        hsn_pdf::purchaseLook);
+    return design_studio::hsnPageTable(
+        design_studio::taxTableWindow(taxData, pageNumber, itemPageCount, linesPerPage, false),
+        taxData, intraState, hsn_pdf::pageLook(true));
 }

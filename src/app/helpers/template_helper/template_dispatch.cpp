@@ -1,6 +1,7 @@
 #include "app/helpers/template_helper/template_dispatch.h"
 
 #include "app/helpers/design_studio/template_helper/invoice/document_design.h"
+#include "app/helpers/template_helper/barcode/barcode_template.h"
 #include "app/helpers/template_helper/legacy_documents.h"
 
 using namespace Qt::StringLiterals;
@@ -122,11 +123,11 @@ QCoro::Task<InvoiceDesign> getTemplate(TemplateModel templateModel, PrintDocumen
     case TemplateBuilder::KotV1:
         co_return co_await template_v1::getKotTemplate(std::move(templateModel),
                                                        std::get<KotModel>(std::move(document)));
-    case TemplateBuilder::LabelV1: break;
+    case TemplateBuilder::LabelV1:
+        co_return co_await template_v1::getBarcodeTemplate(
+            std::move(templateModel), std::get<QList<BarcodeItemModel>>(std::move(document)));
     }
-    // Version-1 label sheets are printed by the label engine, which is not in this program yet:
-    // say so rather than print blank.
-    co_return failed(u"Version-1 label templates cannot be printed as PDF yet"_s);
+    co_return failed(u"The template has no builder"_s);
 }
 
 } // namespace TemplateHelper

@@ -10,6 +10,7 @@
 #include "app/helpers/template_values/invoice_title.h"
 #include "app/helpers/template_values/template_document.h"
 #include "app/helpers/template_values/template_value_context.h"
+#include "app/helpers/template_values/value_rules.h"
 #include "app/utils/pdf/pdf_layout.h"
 
 #include <QColor>
@@ -41,9 +42,10 @@ struct TableValueOptions
     int perPageCount = 0;
 };
 
-// The version-1 template engine's placeholder values and table cells. Every function is pure in
-// the document and reads the session (business, settings, selected location, currency) at the
-// moment of the call; nothing is kept between calls except the shared table styles below.
+// The version-1 template engine's placeholder values and table cells. A value function without a
+// TemplateValueContext reads the session (business, settings, selected location, currency) at
+// the moment of the call; the tables read only their arguments, the right-to-left family of an
+// Arabic header included. Nothing is kept between calls except the shared table styles below.
 // The namespace is shared with the other engines' template helpers (the invoice title).
 namespace TemplateHelper {
 
@@ -78,6 +80,12 @@ QString getPurchaseCode(const QString &text, const QString &codeWord);
 QString getTableValue(const QString &text, const SaleModel &sale, qsizetype index,
                       const QList<sale_model::ItemLine> &lines,
                       const TableValueOptions &options = {});
+// The same for a column's text prepared once for all its lines.
+using template_values::PreparedText;
+PreparedText prepareTableValue(const QString &text);
+QString getTableValue(const PreparedText &cell, const SaleModel &sale, qsizetype index,
+                      const QList<sale_model::ItemLine> &lines,
+                      const TableValueOptions &options = {});
 // The footer of a sale column: "Total" on the final page, "Page n Total" on the others.
 QString getTotalValue(const QString &text, const SaleModel &sale, bool isFinalPage, int pageIndex,
                       int linesPerPage, bool showTax);
@@ -87,12 +95,14 @@ QString getKotTableValue(const QString &text, qsizetype index,
                          const QList<kot_model::OrderItem> &items);
 // The item table of a ticket printed on roll paper: every item, whatever the page.
 pdf::ElementPtr getKotTable(const TemplateWidgetModel &node, const KotModel &kot, int pageIndex,
-                            int linesPerPage, int pageCount, const QString &pageFormat);
+                            int linesPerPage, int pageCount, const QString &pageFormat,
+                            const QString &rightToLeftFamily = QString());
 
 // The lines of a voucher on one page: a header row, the page's lines and, except for journals,
 // the balancing total row.
 pdf::ElementPtr getVoucherTable(const TemplateWidgetModel &node, const VoucherModel &voucher,
-                                int pageIndex, int linesPerPage, const QString &pageFormat);
+                                int pageIndex, int linesPerPage, const QString &pageFormat,
+                                const QString &rightToLeftFamily = QString());
 // One cell of a voucher line (`index` a position of `lines`, the page's lines), or with
 // `isJournal` false the cell of the total row.
 QString getVoucherTableValue(const QString &text, const VoucherModel &voucher, qsizetype index,
@@ -105,7 +115,8 @@ bool isTypeCredit(const TransactionModel &line, const std::optional<QString> &vo
 pdf::ElementPtr getProductTableV2(const TemplateWidgetModel &node, const SaleModel &sale,
                                   int pageIndex, int linesPerPage, int pageCount,
                                   const QString &pageFormat, double fillerHeight,
-                                  bool isLastItemPage);
+                                  bool isLastItemPage,
+                                  const QString &rightToLeftFamily = QString());
 
 // The HSN summary of a sale: the roll layout on "Roll80"/"Roll57", the page layout otherwise.
 // On a page layout the body holds the entries of page `pageNumber` after the item pages.

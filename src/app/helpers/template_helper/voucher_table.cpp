@@ -2,6 +2,7 @@
 #include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
+#include "app/helpers/template_values/document_table_values.h"
 #include "app/helpers/template_values/value_rules.h"
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_table.h"
@@ -30,16 +31,6 @@ std::optional<bool> sideOf(const TransactionModel &line, const std::optional<QSt
         line, account ? account->id.value_or(QString()) : QString());
 }
 
-QString accountName(const std::optional<AccountModel> &account)
-{
-    return account ? account->name.value_or(QString()) : QString();
-}
-
-QString cashOrBank(const std::optional<AccountModel> &account)
-{
-    return account && account->type == u"Bank Accounts"_s ? u"Bank"_s : u"Cash"_s;
-}
-
 struct LineArgs
 {
     const VoucherModel &voucher;
@@ -60,25 +51,14 @@ struct LineArgs
         const TransactionModel *l = line();
         return l ? l->narration.value_or(QString()) : QString();
     }
-    const TransactionModel *firstOfVoucher() const
-    {
-        return voucher.transactionLines && !voucher.transactionLines->isEmpty()
-                   ? &voucher.transactionLines->first()
-                   : nullptr;
-    }
 };
 
 using L = LineArgs;
 
 const ValueRule<L> lineRules[] = {
     {u"$sNo", [](const L &a) { return QString::number(a.index + 1); }},
-    // A "Payment" voucher names its party as "payment" does: the type's letter case is the
-    // writer's, not a different kind of voucher.
     {u"$payee",
-     [](const L &a) {
-         const TransactionModel &l = a.lines.at(a.index);
-         return accountName(isType(a.voucher.type, u"payment") ? l.to : l.from);
-     }},
+     [](const L &a) { return TableValueHelper::getVoucherPayee(a.voucher, a.lines.at(a.index)); }},
     {u"$debitAmount",
      [](const L &a) {
          return a.amountIf(TemplateHelper::isTypeDebit(a.lines.at(a.index), a.voucher.type));
@@ -99,15 +79,8 @@ QString finalTotalIf(const L &a, QStringView type)
 
 const ValueRule<L> totalRules[] = {
     {u"$sNo", [](const L &a) { return QString::number(a.index + 1); }},
-    {u"$payee",
-     [](const L &a) {
-         const TransactionModel *first = a.firstOfVoucher();
-         if (isType(a.voucher.type, u"payment"))
-             return cashOrBank(first ? first->from : std::nullopt);
-         if (isType(a.voucher.type, u"receipt"))
-             return cashOrBank(first ? first->to : std::nullopt);
-         return QString();
-     }},
+    // The total row names where the money went or came from, as "$payeeAccount" does.
+    {u"$payee", [](const L &a) { return TableValueHelper::getVoucherPayeeAccount(a.voucher); }},
     {u"$debitAmount", [](const L &a) { return finalTotalIf(a, u"receipt"); }},
     {u"$creditAmount", [](const L &a) { return finalTotalIf(a, u"payment"); }},
     {u"$narration", [](const L &a) { return a.narration(); }},
@@ -146,7 +119,8 @@ QString TemplateHelper::getVoucherTableValue(const QString &text, const VoucherM
 
 pdf::ElementPtr TemplateHelper::getVoucherTable(const TemplateWidgetModel &node,
                                                 const VoucherModel &voucher, int pageIndex,
-                                                int linesPerPage, const QString &pageFormat)
+                                                int linesPerPage, const QString &pageFormat,
+                                                const QString &rightToLeftFamily)
 {
     using namespace voucher_pdf;
     static const TemplateWidgetModel noStyle;
@@ -160,7 +134,7 @@ pdf::ElementPtr TemplateHelper::getVoucherTable(const TemplateWidgetModel &node,
     const pdf::TextStyle item = textStyle(itemStyle);
     const bool headerArabic = headerStyle.isArabic.value_or(false);
     const bool itemArabic = itemStyle.isArabic.value_or(false);
-    const QString family = arabicFamily(headerArabic);
+    const QString family = arabicFamily(headerArabic, rightToLeftFamily);
     const RowColours colours(itemStyle);
     if (linesPerPage <= 0)
         linesPerPage = 10;

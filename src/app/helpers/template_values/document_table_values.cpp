@@ -26,17 +26,9 @@ struct CellArgs
 
 using C = CellArgs;
 
-// A payment names the party paid, every other voucher the one money came from. The type is
-// compared without letter case, as the debit and credit tests compare it, so a "Payment" voucher
-// does not name the payer beside amounts booked to the payee.
 QString payee(const C &a)
 {
-    if (!a.line)
-        return QString();
-    const bool payment =
-        a.voucher.type && a.voucher.type->compare(u"payment"_s, Qt::CaseInsensitive) == 0;
-    const std::optional<AccountModel> &account = payment ? a.line->to : a.line->from;
-    return account ? text(account->name) : QString();
+    return a.line ? TableValueHelper::getVoucherPayee(a.voucher, *a.line) : QString();
 }
 
 const ValueRule<C> rules[] = {
@@ -60,6 +52,36 @@ QString TableValueHelper::getVoucherTableValue(const QString &value, const Vouch
     const qsizetype serial = qsizetype(pageNo) * perPageCount + index + 1;
     return applyRules<voucher_cells::C>(value, voucher_cells::rules,
                                         voucher_cells::CellArgs{voucher, line, serial});
+}
+
+namespace voucher_cells {
+
+bool isKind(const VoucherModel &voucher, QStringView kind)
+{
+    return voucher.type && voucher.type->compare(kind, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace voucher_cells
+
+// A "Payment" voucher names its party as "payment" does: the type's letter case is the writer's,
+// not a different kind of voucher, so it never names the payer beside amounts booked to the payee.
+QString TableValueHelper::getVoucherPayee(const VoucherModel &voucher, const TransactionModel &line)
+{
+    const std::optional<AccountModel> &account =
+        voucher_cells::isKind(voucher, u"payment") ? line.to : line.from;
+    return account ? text(account->name) : QString();
+}
+
+QString TableValueHelper::getVoucherPayeeAccount(const VoucherModel &voucher)
+{
+    const bool payment = voucher_cells::isKind(voucher, u"payment");
+    if (!payment && !voucher_cells::isKind(voucher, u"receipt"))
+        return {};
+    const auto &lines = voucher.transactionLines;
+    if (!lines || lines->isEmpty())
+        return u"Cash"_s;
+    const std::optional<AccountModel> &account = payment ? lines->first().from : lines->first().to;
+    return account && account->type == u"Bank Accounts" ? u"Bank"_s : u"Cash"_s;
 }
 
 const QList<TemplateValueModel> &TableValueHelper::voucherTableValueList()

@@ -17,6 +17,14 @@ namespace TableValueHelper {
 QString getVoucherTableValue(const QString &value, const VoucherModel &voucher, qsizetype index,
                              const QList<TransactionModel> &lines, int pageNo, int perPageCount);
 
+// The party a voucher line names: the party paid on a payment, the one money came from on any
+// other voucher. The type is compared without letter case, as the debit and credit tests
+// compare it.
+QString getVoucherPayee(const VoucherModel &voucher, const TransactionModel &line);
+// "Bank" when the account a payment's money leaves (a receipt's money reaches) through its first
+// line is a bank account, "Cash" otherwise and without lines; nothing for other vouchers.
+QString getVoucherPayeeAccount(const VoucherModel &voucher);
+
 // The columns of a voucher table.
 const QList<TemplateValueModel> &voucherTableValueList();
 // The columns of a kitchen ticket's table (PDF and receipt).

@@ -151,18 +151,9 @@ struct VoucherArgs : PlaceArgs
 };
 using V = VoucherArgs;
 
-// "Bank" when the account the money leaves (a payment) or reaches (a receipt) is a bank account.
 QString payeeAccount(const V &a)
 {
-    const QString type = a.type();
-    if (type != u"payment" && type != u"receipt")
-        return {};
-    const auto &lines = a.voucher.transactionLines;
-    if (!lines || lines->isEmpty())
-        return u"Cash"_s;
-    const std::optional<AccountModel> &account =
-        type == u"payment" ? lines->first().from : lines->first().to;
-    return account && account->type == u"Bank Accounts" ? u"Bank"_s : u"Cash"_s;
+    return TableValueHelper::getVoucherPayeeAccount(a.voucher);
 }
 
 constexpr std::array<ValueRule<V>, 8> VoucherHead = {{

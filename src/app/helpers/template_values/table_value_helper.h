@@ -2,6 +2,7 @@
 
 #include "app/data/models/invoice_value_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/template_values/value_rules.h"
 
 #include <QList>
 #include <QString>
@@ -15,6 +16,12 @@ namespace TableValueHelper {
 // counts on from earlier pages: `pageNo` × `perPageCount` + `index` + 1. `index` must be a
 // position of `lines`.
 QString getTableValue(const QString &value, const SaleModel &sale, qsizetype index,
+                      const QList<sale_model::ItemLine> &lines, int pageNo = 0,
+                      int perPageCount = 0);
+// The same for a column's text prepared once for all its lines.
+using template_values::PreparedText;
+PreparedText prepareTableValue(const QString &value);
+QString getTableValue(const PreparedText &cell, const SaleModel &sale, qsizetype index,
                       const QList<sale_model::ItemLine> &lines, int pageNo = 0,
                       int perPageCount = 0);
 

@@ -22,20 +22,61 @@ struct ValueRule
     QString (*value)(const Args &);
 };
 
-// Each rule in turn replaces every occurrence of its key in the text as it stands, so a value
-// put in by an earlier rule is open to the later ones; a key that is the beginning of another
-// comes after it in the table. A value is made only when its key occurs.
+// Where the substitution of a text starts: the first rule whose key occurs in it, or the end of
+// the table. Until a rule matches the text is as written, so the rules before this one cannot
+// change it; a table cell found once per column spares every line the search.
 template<typename Args>
-QString applyRules(QString text, std::span<const ValueRule<Args>> rules, const Args &args)
+qsizetype firstMatch(QStringView text, std::span<const ValueRule<Args>> rules)
 {
-    for (const ValueRule<Args> &rule : rules) {
-        if (text.contains(rule.key)) {
+    if (!text.contains(u'$'))
+        return qsizetype(rules.size());
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (text.contains(rules[i].key))
+            return qsizetype(i);
+    }
+    return qsizetype(rules.size());
+}
+
+// Each rule in turn, from `first` (which must be firstMatch of the text), replaces every
+// occurrence of its key in the text as it stands, so a value put in by an earlier rule is open to
+// the later ones; a key that is the beginning of another comes after it in the table. A value is
+// made only when its key occurs. Every key begins with "$", so a text left without one is done.
+template<typename Args>
+QString applyRulesFrom(QString text, std::span<const ValueRule<Args>> rules, qsizetype first,
+                       const Args &args)
+{
+    for (auto i = std::size_t(first); i < rules.size(); ++i) {
+        const ValueRule<Args> &rule = rules[i];
+        Q_ASSERT(rule.key.startsWith(u'$'));
+        if (i != std::size_t(first) && !text.contains(rule.key))
+            continue;
+        // A text that is the key alone (a table column's, mostly) becomes the value.
+        if (i == std::size_t(first) && text.size() == rule.key.size()) {
+            text = rule.value(args);
+        } else {
             const QString value = rule.value(args);
             text.replace(rule.key.data(), rule.key.size(), value.constData(), value.size());
         }
+        if (!text.contains(u'$'))
+            break;
     }
     return text;
 }
+
+template<typename Args>
+QString applyRules(QString text, std::span<const ValueRule<Args>> rules, const Args &args)
+{
+    const qsizetype first = firstMatch(text, rules);
+    return applyRulesFrom(std::move(text), rules, first, args);
+}
+
+// A text of a template with the rule its substitution starts at, found once (for a table
+// column, once for all its lines).
+struct PreparedText
+{
+    QString text;
+    qsizetype first = 0;
+};
 
 inline QString text(const std::optional<QString> &value)
 {

@@ -1,5 +1,7 @@
 #include "app/utils/escpos/esc_pos_encoder.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,14 @@ QByteArray bytes(std::initializer_list<int> values)
     for (int v : values)
         out.append(char(v));
     return out;
+}
+
+// A command appended where the job's bytes are collected: a receipt sends thousands of them, and
+// a buffer of its own for each would cost more than the bytes.
+void put(QByteArray &out, std::initializer_list<int> values)
+{
+    for (int v : values)
+        out.append(char(v));
 }
 
 QByteArray qrFunction(char function, QByteArray parameters)
@@ -75,7 +85,14 @@ QByteArray EscPosEncoder::encodeText(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
+    // Read in place: a receipt encodes a text for every cell, and a copy as UCS-4 for each would
+    // cost more than the encoding itself.
+    const QStringView view(text);
+    const char16_t *const end = view.utf16() + view.size();
+    for (const char16_t *p = view.utf16(); p != end; ++p) {
+        char32_t c = *p;
+        if (QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1]))
+            c = QChar::surrogateToUcs4(c, *++p);
         switch (c) {
         case U'\u2019':
         case U'\u00B4': out.append('\''); break;
@@ -97,14 +114,32 @@ QByteArray EscPosEncoder::encodeText(const QString &text)
 // ESC @ at the head of the job: whatever style, alignment or half-printed line the previous job
 // left in the printer is dropped, so this job's idea of the printer's state holds from its first
 // byte.
-QByteArray EscPosEncoder::begin()
+void EscPosEncoder::begin(QByteArray &out)
 {
     if (m_begun)
-        return {};
+        return;
     m_begun = true;
     m_style = {};
     m_atLineStart = true;
-    return bytes({ESC, '@'});
+    m_latinText = false;
+    put(out, {ESC, '@'});
+}
+
+QByteArray EscPosEncoder::begin()
+{
+    QByteArray out;
+    begin(out);
+    return out;
+}
+
+// FS . takes a printer out of double-byte (Kanji) mode, which some Asian models start in after
+// ESC @; it holds until the next ESC @, so the job sends it once, before its first text.
+void EscPosEncoder::latinText(QByteArray &out)
+{
+    if (m_latinText)
+        return;
+    m_latinText = true;
+    put(out, {FS, '.'});
 }
 
 // Barcodes, QR codes and images are placed by the alignment, which only a fresh line takes.
@@ -118,50 +153,69 @@ QByteArray EscPosEncoder::lineStart()
 
 QByteArray EscPosEncoder::alignAtLineStart(PosAlign align)
 {
+    QByteArray out;
+    alignAtLineStart(align, out);
+    return out;
+}
+
+void EscPosEncoder::alignAtLineStart(PosAlign align, QByteArray &out)
+{
     if (!m_atLineStart || align == m_style.align)
-        return {};
+        return;
     m_style.align = align;
     const char digit = align == PosAlign::Center ? '1' : align == PosAlign::Right ? '2' : '0';
-    return bytes({ESC, 'a', digit});
+    put(out, {ESC, 'a', digit});
 }
 
 QByteArray EscPosEncoder::setStyles(const PosTextStyle &wanted)
 {
+    QByteArray out;
+    setStyles(wanted, out);
+    return out;
+}
+
+void EscPosEncoder::setStyles(const PosTextStyle &wanted, QByteArray &out)
+{
     PosTextStyle style = normalised(wanted);
-    QByteArray out = begin();
-    out += alignAtLineStart(style.align);
+    begin(out);
+    alignAtLineStart(style.align, out);
     // Mid-line the printer ignores ESC a, so the alignment in force is still the old one.
     style.align = m_style.align;
     if (style.bold != m_style.bold)
-        out += bytes({ESC, 'E', style.bold ? 1 : 0});
+        put(out, {ESC, 'E', style.bold ? 1 : 0});
     if (style.turn90 != m_style.turn90)
-        out += bytes({ESC, 'V', style.turn90 ? 1 : 0});
+        put(out, {ESC, 'V', style.turn90 ? 1 : 0});
     if (style.reverse != m_style.reverse)
-        out += bytes({GS, 'B', style.reverse ? 1 : 0});
+        put(out, {GS, 'B', style.reverse ? 1 : 0});
     if (style.underline != m_style.underline)
-        out += bytes({ESC, '-', style.underline ? 1 : 0});
+        put(out, {ESC, '-', style.underline ? 1 : 0});
     if (style.font != m_style.font)
-        out += bytes({ESC, 'M', style.font == PosFont::B ? 1 : 0});
+        put(out, {ESC, 'M', style.font == PosFont::B ? 1 : 0});
     if (style.height != m_style.height || style.width != m_style.width)
-        out += bytes({GS, '!', (style.height - 1) | ((style.width - 1) << 4)});
+        put(out, {GS, '!', (style.height - 1) | ((style.width - 1) << 4)});
     m_style = style;
-    return out;
 }
 
 QByteArray EscPosEncoder::absolutePosition(int dot)
 {
-    dot = std::clamp(dot, 0, 0xFFFF);
-    QByteArray out = begin();
-    out += bytes({ESC, '$', dot & 0xFF, dot >> 8});
-    m_atLineStart = false;
+    QByteArray out;
+    absolutePosition(dot, out);
     return out;
+}
+
+void EscPosEncoder::absolutePosition(int dot, QByteArray &out)
+{
+    dot = std::clamp(dot, 0, 0xFFFF);
+    begin(out);
+    put(out, {ESC, '$', dot & 0xFF, dot >> 8});
+    m_atLineStart = false;
 }
 
 // Position, style and text of one column of a left-aligned line: the text is placed inside its
 // column by the style's alignment, in dots, since the printer's own alignment cannot act on part
 // of a line. The alignment in force stays left.
-QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTextStyle &style,
-                                         int start, int width)
+void EscPosEncoder::positionedText(QByteArrayView encoded, const PosTextStyle &style, int start,
+                                   int width, QByteArray &out)
 {
     double from = columnBoundary(start);
     const double to = columnBoundary(start + width) - columnGap;
@@ -171,19 +225,19 @@ QByteArray EscPosEncoder::positionedText(const QByteArray &encoded, const PosTex
     else if (style.align == PosAlign::Center)
         from = from + (to - from) / 2 - length / 2;
     from = std::max(from, 0.0);
-    QByteArray out = absolutePosition(int(std::lround(from)));
+    absolutePosition(int(std::lround(from)), out);
     PosTextStyle kept = style;
     kept.align = m_style.align;
-    out += setStyles(kept);
-    out += bytes({FS, '.'}); // Kanji mode off, so every byte is one Latin-1 character
+    setStyles(kept, out);
+    latinText(out);
     out += encoded;
-    return out;
 }
 
 QByteArray EscPosEncoder::text(const QString &text, const PosTextStyle &style, int linesAfter)
 {
-    QByteArray out = setStyles(style);
-    out += bytes({FS, '.'});
+    QByteArray out;
+    setStyles(style, out);
+    latinText(out);
     out += encodeText(text);
     out += QByteArray(std::max(linesAfter, 0) + 1, '\n');
     m_atLineStart = true;
@@ -203,28 +257,35 @@ QByteArray EscPosEncoder::row(const QList<PosColumn> &columns)
     if (total != 12)
         throw EscPosError(u"Total columns width must be equal to 12"_s);
 
-    QList<QByteArray> rest;
-    rest.reserve(columns.size());
-    for (const PosColumn &column : columns)
-        rest.append(encodeText(column.text).replace('\n', ' '));
+    QVarLengthArray<QByteArray, 12> texts;
+    QVarLengthArray<qsizetype, 12> printed; // of each text, on the lines before
+    qsizetype length = 0;
+    for (const PosColumn &column : columns) {
+        texts.append(encodeText(column.text).replace('\n', ' '));
+        printed.append(0);
+        length += texts.back().size() + 12;
+    }
 
-    QByteArray out = begin();
+    QByteArray out;
+    out.reserve(length + 8);
+    begin(out);
     for (bool more = true; more;) {
         more = false;
         int start = 0;
         out += lineStart();
-        out += alignAtLineStart(PosAlign::Left);
+        alignAtLineStart(PosAlign::Left, out);
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const PosColumn &column = columns[i];
             const double room =
                 columnBoundary(start + column.width) - columnGap - columnBoundary(start);
             // At least one character a line, or a column too narrow for its size never ends.
             const int capacity = std::max(1, int(std::floor(room / charWidth(column.style))));
-            const QByteArray line = rest[i].left(capacity);
-            rest[i].remove(0, line.size());
-            more = more || !rest[i].isEmpty();
+            const QByteArrayView rest = QByteArrayView(texts[i]).sliced(printed[i]);
+            const QByteArrayView line = rest.first(std::min<qsizetype>(capacity, rest.size()));
+            printed[i] += line.size();
+            more = more || line.size() < rest.size();
             if (!line.isEmpty())
-                out += positionedText(line, column.style, start, column.width);
+                positionedText(line, column.style, start, column.width, out);
             start += column.width;
         }
         out += '\n';

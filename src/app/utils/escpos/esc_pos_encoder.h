@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -17,7 +18,8 @@
 //
 // What the encoder believes is what the printer does: alignment (ESC a) is honoured by printers
 // only at the start of a line, so it is sent and recorded only there, and columns of a row are
-// placed by absolute dot positions (ESC $) on a left-aligned line.
+// placed by absolute dot positions (ESC $) on a left-aligned line. Text is single-byte Latin-1:
+// the job's first text is preceded by FS ., once, for printers that start in double-byte mode.
 
 enum class PosPaperSize { Mm58, Mm80 };
 enum class PosAlign { Left, Center, Right };
@@ -133,16 +135,23 @@ public:
     static QByteArray encodeText(const QString &text);
 
 private:
+    // The commands append to the job's bytes where they are collected.
     QByteArray begin();
+    void begin(QByteArray &out);
+    void latinText(QByteArray &out);
     QByteArray lineStart();
     QByteArray alignAtLineStart(PosAlign align);
+    void alignAtLineStart(PosAlign align, QByteArray &out);
+    void setStyles(const PosTextStyle &style, QByteArray &out);
+    void absolutePosition(int dot, QByteArray &out);
     double charWidth(const PosTextStyle &style) const;
     double columnBoundary(int twelfths) const;
-    QByteArray positionedText(const QByteArray &encoded, const PosTextStyle &style, int start,
-                              int width);
+    void positionedText(QByteArrayView encoded, const PosTextStyle &style, int start, int width,
+                        QByteArray &out);
 
     PosPaperSize m_paper;
     PosTextStyle m_style;
     bool m_begun = false;
     bool m_atLineStart = true;
+    bool m_latinText = false; // FS . sent in this job
 };

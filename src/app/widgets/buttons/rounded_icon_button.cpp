@@ -120,6 +120,18 @@ void RoundedIconButton::paintEvent(QPaintEvent *)
     if (!m_options.isStatic) {
         if (m_focused)
             painter.fillPath(path, m_options.focusColor);
+        // A focus tint of the face's own colour shows nothing: a ring then says where the
+        // keyboard is, in the primary colour, or in its ink on a primary face.
+        if (m_focused && m_options.focusColor.rgba() == m_options.bgColor.rgba()) {
+            const ThemeRoles roles = ThemeHelper::roles();
+            const QColor ring =
+                m_options.bgColor.rgb() == roles.primary.rgb() ? roles.onPrimary : roles.primary;
+            painter.save();
+            painter.setPen(QPen(ring, 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(round.adjusted(1.5, 1.5, -1.5, -1.5));
+            painter.restore();
+        }
         if (const QColor ink = rippleColor(); ink.isValid()) {
             // Spreads from the press until it covers the circle, and holds while pressed.
             const qreal progress = isDown() ? 1.0 : m_ripple.currentValue().toDouble();

@@ -652,6 +652,15 @@ bool SearchPickerBase::eventFilter(QObject *watched, QEvent *event)
             m_edit->selectAll();
         break;
     case QEvent::FocusOut: updateOverlay(); break;
+    case QEvent::ShortcutOverride:
+        // An open list takes its Esc before a shortcut of the window does (a panel that Esc
+        // closes): the first Esc closes the list, the next the panel.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && overlayShown() &&
+            m_overlay) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool offered = overlayShown();

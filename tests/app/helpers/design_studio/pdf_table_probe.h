@@ -46,6 +46,35 @@ inline QStringList texts(const pdf::ElementPtr &element)
     return out;
 }
 
+// The font families of the right-to-left texts in a tree, in order.
+inline void collectRightToLeftFamilies(const pdf::ElementPtr &element, QStringList &out)
+{
+    if (!element)
+        return;
+    if (auto text = std::dynamic_pointer_cast<pdf::Text>(element)) {
+        if (text->direction == Qt::RightToLeft)
+            out.append(text->style.family);
+    } else if (auto flex = std::dynamic_pointer_cast<pdf::Flex>(element)) {
+        for (const auto &child : flex->children)
+            collectRightToLeftFamilies(child, out);
+    } else if (auto box = std::dynamic_pointer_cast<pdf::Box>(element)) {
+        collectRightToLeftFamilies(box->child, out);
+    } else if (auto flexible = std::dynamic_pointer_cast<pdf::Flexible>(element)) {
+        collectRightToLeftFamilies(flexible->child, out);
+    } else if (auto table = std::dynamic_pointer_cast<pdf::Table>(element)) {
+        for (const auto &row : table->rows)
+            for (const auto &cell : row.cells)
+                collectRightToLeftFamilies(cell.child, out);
+    }
+}
+
+inline QStringList rightToLeftFamilies(const pdf::ElementPtr &element)
+{
+    QStringList out;
+    collectRightToLeftFamilies(element, out);
+    return out;
+}
+
 inline std::shared_ptr<pdf::Table> asTable(const pdf::ElementPtr &element)
 {
     return std::dynamic_pointer_cast<pdf::Table>(element);

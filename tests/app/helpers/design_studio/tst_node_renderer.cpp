@@ -1,6 +1,7 @@
 #include "app/helpers/design_studio/helper/image_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
 #include "app/helpers/template_helper/template_helper.h"
+#include "app/log_reader.h"
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_image.h"
 #include "app/utils/pdf/pdf_text.h"
@@ -542,9 +543,124 @@ private Q_SLOTS:
         const TemplateWidgetModelV2 n = node(R"({"id":"g","type":"gstPercentageBreakup"})");
         sale.gstType.reset();
         QVERIFY(isNothing(render(n, sale)));
-        sale.gstType = u"LGST"_s;
-        // A breakup without its style nodes cannot be drawn.
-        QVERIFY_THROWS_EXCEPTION(TemplateError, render(n, sale));
+    }
+
+    // A breakup the designer left without its style nodes prints in the default style rather
+    // than stopping the invoice; the snapshot logs it once for the document.
+    void gstBreakupWithoutStyles()
+    {
+        const SaleModel sale = lgstSale();
+        const TemplateWidgetModelV2 bare = node(R"({"id":"g","type":"gstPercentageBreakup"})");
+        const TemplateWidgetModelV2 valueOnly =
+            node(R"({"id":"h","type":"gstPercentageBreakup","tableStyles":[
+                     {"id":"b","type":"valueStyle","value":" Rs"}]})");
+        const QString warning = u"[WARNING] A GST breakup has no title or value style"_s;
+        const qsizetype before = countLogged(warning);
+        const RenderAssets assets = RenderAssets::fromSession({bare, valueOnly}, {});
+        QCOMPARE(countLogged(warning), before + 1);
+
+        const auto column =
+            std::dynamic_pointer_cast<pdf::Flex>(render(valueOnly, sale, invoicePage(), assets));
+        QVERIFY(column);
+        QStringList got;
+        for (const pdf::ElementPtr &line : column->children) {
+            const auto row = std::dynamic_pointer_cast<pdf::Flex>(line);
+            QVERIFY(row && row->children.size() == 2);
+            const auto caption = std::dynamic_pointer_cast<pdf::Text>(row->children[0]);
+            QVERIFY(!caption->style.bold);
+            QCOMPARE(caption->style.color, QColor(Qt::black));
+            got << textOf(row->children[0]) << textOf(row->children[1]);
+        }
+        QCOMPARE(got, (QStringList{u"SGST @9.0%"_s, u"49.50 Rs"_s, u"CGST @9.0%"_s, u"49.50 Rs"_s,
+                                   u"SGST @2.5%"_s, u"2.50 Rs"_s, u"CGST @2.5%"_s, u"2.50 Rs"_s}));
+        QCOMPARE(countLogged(warning), before + 1);
+    }
+
+    // A job sheet's table fills its page down to the footer: the blank under the complaints is
+    // 23 points for each line the page has room for, counted on the page itself, so the last
+    // page of a long job sheet is filled too; a page before the last keeps 100 points.
+    void jobSheetFillerPerPage_data()
+    {
+        QTest::addColumn<int>("complaints");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<double>("filler");
+        QTest::newRow("one page of 3") << 3 << 0 << 1 << 7 * 23.0;
+        QTest::newRow("12: first page") << 12 << 0 << 2 << 100.0;
+        QTest::newRow("12: last page of 2") << 12 << 1 << 2 << 8 * 23.0;
+        QTest::newRow("20: a full last page") << 20 << 1 << 2 << 0.0;
+    }
+    void jobSheetFillerPerPage()
+    {
+        QFETCH(int, complaints);
+        QFETCH(int, pageIndex);
+        QFETCH(int, pageCount);
+        QFETCH(double, filler);
+        JobSheetModel jobSheet;
+        QStringList pieces;
+        for (int i = 1; i <= complaints; ++i)
+            pieces << u"Fault %1"_s.arg(i);
+        jobSheet.problemReportedByTheCustomer = pieces.join(u',');
+        RenderPage page;
+        page.type = u"JobSheet"_s;
+        page.pageFormat = u"A4"_s;
+        page.pageIndex = pageIndex;
+        page.pageCount = page.itemPageCount = pageCount;
+        page.itemLinePerPage = 10;
+        const TemplateWidgetModelV2 table = node(R"({"id":"t","type":"table","children":[
+            {"id":"a","type":"tbHead","title":"Fault","value":"$itemName","width":1}]})");
+        const pdf::ElementPtr drawn =
+            TemplatePdfHelper::getWidgetFromJson(table, std::cref(jobSheet), page, {});
+        const std::vector<double> heights = pdf_table_probe::rowHeights(drawn);
+        QVERIFY(heights.size() >= 2);
+        QCOMPARE(heights[heights.size() - 2], filler);
+    }
+
+    // The pages are written on a worker from the document's snapshot: the right-to-left lines
+    // of an Arabic table print in the family the snapshot registered, never in one looked up
+    // while the pages are written.
+    void rightToLeftFontOfTheSnapshot_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("invoice") << u"Invoice"_s;
+        QTest::newRow("purchase") << u"PurchaseVoucher"_s;
+        QTest::newRow("voucher") << u"Voucher"_s;
+        QTest::newRow("ticket") << u"KOT"_s;
+        QTest::newRow("job sheet") << u"JobSheet"_s;
+    }
+    void rightToLeftFontOfTheSnapshot()
+    {
+        QFETCH(QString, type);
+        const TemplateWidgetModelV2 table = node(R"({"id":"t","type":"table","children":[
+            {"id":"a","type":"tbHead","title":"No","titleArabic":"ر","value":"$sNo","width":1},
+            {"id":"b","type":"tbHead","title":"Qty","value":"$quantity","width":1}],
+            "tableStyles":[{"id":"h","type":"headerStyle","isArabic":true},
+                           {"id":"i","type":"itemStyle","isArabic":true},
+                           {"id":"f","type":"footerStyle"}]})");
+        RenderAssets assets;
+        assets.fontFamilies.insert(u"Arabic Iran Sans Web"_s, u"Snapshot Sans"_s);
+        SaleModel sale = lgstSale();
+        PurchaseModel purchase;
+        purchase.itemLines = QList<purchase_model::ItemLine>(1);
+        VoucherModel voucher;
+        voucher.transactionLines = QList<TransactionModel>(1);
+        KotModel kot;
+        kot.orderItems = QList<kot_model::OrderItem>(1);
+        JobSheetModel jobSheet;
+        jobSheet.problemReportedByTheCustomer = u"Screen"_s;
+        const TemplateDocument document =
+            type == u"PurchaseVoucher" ? TemplateDocument(std::cref(purchase))
+            : type == u"Voucher"       ? TemplateDocument(std::cref(voucher))
+            : type == u"KOT"           ? TemplateDocument(std::cref(kot))
+            : type == u"JobSheet"      ? TemplateDocument(std::cref(jobSheet))
+                                       : TemplateDocument(std::cref(sale));
+        RenderPage page = invoicePage();
+        page.type = type;
+        const QStringList families = pdf_table_probe::rightToLeftFamilies(
+            TemplatePdfHelper::getWidgetFromJson(table, document, page, assets));
+        QVERIFY(!families.isEmpty());
+        for (const QString &family : families)
+            QCOMPARE(family, u"Snapshot Sans"_s);
     }
 
     void layoutNodes()

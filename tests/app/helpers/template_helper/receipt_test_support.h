@@ -76,8 +76,8 @@ struct Printed
     bool ok = false;
     QString error;
 
-    Printed(const QByteArray &bytes, int dots = 576)
-        : printer(dots)
+    Printed(const QByteArray &bytes, int dots = 576, bool doubleByteAtReset = false)
+        : printer(dots, doubleByteAtReset)
     {
         ok = printer.feed(bytes);
         error = printer.error();

@@ -597,6 +597,14 @@ private Q_SLOTS:
                                      {rule},
                                      {u"CGST 9.0%"_s, u"90.0"_s},
                                      {u"SGST 9.0%"_s, u"90.0"_s}};
+        QTest::newRow("VAT") << u"Domestic"_s
+                             << QList<QStringList>{
+                                    {QString(48, u'-')},
+                                    {u"HSN/SAC"_s, u"Taxable"_s, u"VAT"_s, u"SGST"_s, u"Tax"_s},
+                                    {rule},
+                                    {u"0902(18.0%)"_s, u"1000.00"_s, u"180.00"_s, u"180.00"_s},
+                                    {rule},
+                                    {u"VAT 18.0%"_s, u"180.0"_s}};
     }
 
     void taxBlocks()
@@ -714,8 +722,12 @@ private Q_SLOTS:
         // What the printer makes of it: one job from a reset to one cut after five feeds.
         QVERIFY(bytes.startsWith(reset));
         QVERIFY(bytes.endsWith(cut));
-        const Printed printed(bytes, dots);
+        // A printer that starts in double-byte mode after the reset is taken out of it once,
+        // before the first text, and reads every character as one Latin-1 byte.
+        const Printed printed(bytes, dots, true);
         QVERIFY2(printed.ok, qPrintable(printed.error));
+        QCOMPARE(printed.printer.doubleByteCancels(), 1);
+        QCOMPARE(printed.printer.doubleByteCharacters(), 0);
         QCOMPARE(printed.of(EscPosPrinter::Kind::Cut).size(), 1);
         QCOMPARE(printed.printer.ignoredAlignments(), 0);
         if (name.startsWith(u"sale")) {

@@ -487,6 +487,62 @@ private Q_SLOTS:
         }
     }
 
+    // A version-1 label template prints through the print entry: each item's label as many
+    // times as its count, its placeholders filled from the item, on the sheet of the template's
+    // page format (A4: pages of `noOfItemPerPage` cells; a roll: one page as long as its rows).
+    void labels_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QList<QStringList>>("pages"); // per page, the labels in grid order
+        QTest::addColumn<double>("width");
+        const QStringList tea(3, u"Tea 12.50"_s);
+        QTest::newRow("A4, four a page")
+            << u"A4"_s << QList<QStringList>{tea + QStringList{u"Vada 8.00"_s}, {u"Vada 8.00"_s}}
+            << 595.28;
+        QTest::newRow("Roll80, one page")
+            << u"Roll80"_s << QList<QStringList>{tea + QStringList{u"Vada 8.00"_s, u"Vada 8.00"_s}}
+            << 226.77;
+    }
+
+    void labels()
+    {
+        QFETCH(QString, format);
+        QFETCH(QList<QStringList>, pages);
+        QFETCH(double, width);
+        TemplateModel t;
+        t.type = u"Barcode"_s;
+        t.pageFormat = format;
+        t.noOfItemPerPage = 4;
+        t.noOfItemPerRow = 1;
+        t.widgetLines = templateWidgetModelsFromJson(
+            R"([{"id":"n","type":"text","title":"","value":"$itemName $salePrice"}])");
+        QList<BarcodeItemModel> items(3);
+        items[0].itemName = u"Tea"_s;
+        items[0].salePrice = 12.5;
+        items[0].labelCount = 3;
+        items[1].itemName = u"Coffee"_s;
+        items[1].labelCount = 0;
+        items[2].itemName = u"Vada"_s;
+        items[2].salePrice = 8;
+        items[2].labelCount = 2;
+        const QString path =
+            checked(QCoro::waitFor(TemplateHelper::getTemplate(t, items)), u"labels.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        const QList<QSizeF> sizes = pageSizes(path);
+        QCOMPARE(sizes.size(), pages.size());
+        for (const QSizeF &size : sizes)
+            QVERIFY2(qAbs(size.width() - width) < 0.01, qPrintable(QString::number(size.width())));
+        const QStringList texts = pagesText(path);
+        QCOMPARE(texts.size(), pages.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QStringList labels = texts[i].split(u'\n', Qt::SkipEmptyParts);
+            for (QString &label : labels)
+                label = label.simplified();
+            labels.removeAll(QString());
+            QCOMPARE(labels, pages[i]);
+        }
+    }
+
     // A QR code of the payment link without a UPI id to pay to warns before the document is
     // written, wherever the code sits in the tree; the document still prints.
     void paymentLinkWithoutUpiIdWarns_data()

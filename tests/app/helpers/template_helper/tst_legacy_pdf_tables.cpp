@@ -517,7 +517,7 @@ private Q_SLOTS:
                      summary(u"C"_s, 18, 400, 72)},
                     treatment);
         const auto block =
-            std::dynamic_pointer_cast<pdf::Flex>(GetGstPwWidget::getGstSummary(node, data));
+            std::dynamic_pointer_cast<pdf::Flex>(GetGstPwWidget::getGstSummary(node, data, {}));
         QStringList shown;
         double printed = 0;
         for (const pdf::ElementPtr &line : block->children) {
@@ -535,8 +535,8 @@ private Q_SLOTS:
     {
         Node node;
         node.id = u"g"_s;
-        const auto block = std::dynamic_pointer_cast<pdf::Flex>(
-            GetGstPwWidget::getGstSummary(node, taxData({summary(u"A"_s, {}, 100, 0)}, u"LGST"_s)));
+        const auto block = std::dynamic_pointer_cast<pdf::Flex>(GetGstPwWidget::getGstSummary(
+            node, taxData({summary(u"A"_s, {}, 100, 0)}, u"LGST"_s), {}));
         QCOMPARE(texts(block),
                  (QStringList{u"SGST @0.0%"_s, u"0.00"_s, u"CGST @0.0%"_s, u"0.00"_s}));
     }

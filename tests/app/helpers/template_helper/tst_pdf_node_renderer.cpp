@@ -766,6 +766,81 @@ private Q_SLOTS:
         QVERIFY(!text.contains(u"null"_s));
     }
 
+    // The pages are written on a worker from the document's snapshot: the right-to-left lines
+    // of an Arabic table print in the family the snapshot registered, not in one looked up in
+    // the asset store while the pages are written (here emptied since).
+    void rightToLeftFontOfTheSnapshot_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("invoice") << u"Invoice"_s;
+        QTest::newRow("purchase") << u"PurchaseVoucher"_s;
+        QTest::newRow("voucher") << u"Voucher"_s;
+        QTest::newRow("ticket") << u"KOT"_s;
+        QTest::newRow("invoice on a roll") << u"Roll80"_s;
+    }
+    void rightToLeftFontOfTheSnapshot()
+    {
+        QFETCH(QString, type);
+        TemplateSession session;
+        PdfAssetStore::instance()->reset();
+        TableStylesDocument styles;
+        Node table = tableNode({u"$sNo"_s, u"$itemName"_s, u"$quantity"_s});
+        for (Node &style : table.tableStyles)
+            style.isArabic = true;
+        RenderAssets assets;
+        assets.fontFamilies.insert(u"Arabic Iran Sans Web"_s, u"Snapshot Sans"_s);
+        const SaleModel s = sale({saleLine(u"Tea"_s, 1, 10)});
+        const KotModel kot = kotOf(2);
+        const VoucherModel voucher = voucherOf(2);
+        const PurchaseModel purchase = purchaseOf(2);
+        const TemplateDocument document =
+            type == u"KOT"               ? TemplateDocument(std::cref(kot))
+            : type == u"Voucher"         ? TemplateDocument(std::cref(voucher))
+            : type == u"PurchaseVoucher" ? TemplateDocument(std::cref(purchase))
+                                         : TemplateDocument(std::cref(s));
+        const RenderPage page =
+            type == u"Roll80" ? invoicePage(0, 0, u"Roll80"_s) : pageOf(type, 0, 1);
+        const QStringList families =
+            pdf_table_probe::rightToLeftFamilies(render(table, document, page, assets));
+        QVERIFY(!families.isEmpty());
+        for (const QString &family : families)
+            QCOMPARE(family, u"Snapshot Sans"_s);
+    }
+
+    // A breakup's styles name their font, which the pages take from the snapshot. A breakup the
+    // designer left without its styles prints in the default style rather than stopping the
+    // invoice, and the snapshot logs it once for the document.
+    void gstBreakupStyles()
+    {
+        TemplateSession session;
+        const SaleModel s = saleWithSummary(1);
+        RenderAssets assets;
+        assets.fontFamilies.insert(u"UbuntuMono"_s, u"Mono Family"_s);
+        const Node styled = node(R"({"id":"g","type":"gstPercentageBreakup","tableStyles":[
+            {"id":"a","type":"titleStyle","fillColor":"UbuntuMono","fullWidth":true},
+            {"id":"b","type":"valueStyle"}]})");
+        const auto lines = std::dynamic_pointer_cast<pdf::Flex>(
+            render(styled, std::cref(s), invoicePage(), assets));
+        QVERIFY(lines && !lines->children.empty());
+        const auto first = std::dynamic_pointer_cast<pdf::Flex>(lines->children.front());
+        QVERIFY(first && first->children.size() == 2);
+        QCOMPARE(asText(first->children[0])->style.family, u"Mono Family"_s);
+        QVERIFY(asText(first->children[0])->style.bold);
+        QCOMPARE(asText(first->children[1])->style.family, QString());
+
+        const Node bare = node(R"({"id":"g","type":"gstPercentageBreakup"})");
+        const Node titleOnly = node(R"({"id":"h","type":"gstPercentageBreakup","tableStyles":[
+            {"id":"a","type":"titleStyle"}]})");
+        const QString warning = u"[WARNING] A GST breakup has no title or value style"_s;
+        const qsizetype before = countLogged(warning);
+        const RenderAssets snapshot = TemplateHelper::legacyRenderAssets({bare, titleOnly});
+        QCOMPARE(countLogged(warning), before + 1);
+        const pdf::ElementPtr drawn = render(bare, std::cref(s), invoicePage(), snapshot);
+        QCOMPARE(texts(drawn),
+                 (QStringList{u"SGST @9.0%"_s, u"9.00"_s, u"CGST @9.0%"_s, u"9.00"_s}));
+        QCOMPARE(countLogged(warning), before + 1);
+    }
+
     void gstBreakup()
     {
         TemplateSession session;

@@ -47,7 +47,11 @@ TemplateHelper::PrintDocument documentOf(DocumentKind kind)
     switch (kind) {
     case DocumentKind::Sale: return SaleModel{};
     case DocumentKind::JobSheet: return JobSheetModel{};
-    case DocumentKind::LabelItem: return QList<BarcodeItemModel>{BarcodeItemModel{}};
+    case DocumentKind::LabelItem: {
+        BarcodeItemModel label;
+        label.labelCount = 1;
+        return QList<BarcodeItemModel>{label};
+    }
     case DocumentKind::Purchase: return PurchaseModel{};
     case DocumentKind::Voucher: return VoucherModel{};
     case DocumentKind::Kot: return KotModel{};
@@ -269,6 +273,8 @@ private Q_SLOTS:
             << type(u"PurchaseVoucher") << one << D::Purchase << v1 << false;
         QTest::newRow("purchase 2")
             << type(u"PurchaseVoucher") << two << D::Purchase << v2 << false;
+        QTest::newRow("labels 1") << type(u"Barcode") << none << D::LabelItem << v1 << false;
+        QTest::newRow("labels 2") << type(u"Barcode") << two << D::LabelItem << v2 << false;
         QTest::newRow("job sheet label with a sale")
             << type(u"JobSheetLabel") << two << D::Sale << v1 << false;
         QTest::newRow("no type with a sale")

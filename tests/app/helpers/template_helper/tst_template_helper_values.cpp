@@ -321,6 +321,49 @@ private Q_SLOTS:
         QCOMPARE(TemplateHelper::getPurchaseCode(price), expected);
     }
 
+    // A document written on a worker reads the snapshot: its amounts in words take the
+    // snapshot's currency, whatever the session's is by then.
+    void wordsInTheSnapshotsCurrency_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("invoice total")
+            << u"Invoice"_s << u"$amountInWords"_s << u"TWENTY DIRHAMS AND FIFTY FILSS"_s;
+        QTest::newRow("invoice tax")
+            << u"Invoice"_s << u"$taxAmountInWords"_s << u"ONE DIRHAM AND TWENTY-FIVE FILSS"_s;
+        QTest::newRow("voucher") << u"Voucher"_s << u"$amountInWords"_s
+                                 << u"AED TWENTY DIRHAMS AND FIFTY FILSS"_s;
+        QTest::newRow("purchase") << u"PurchaseVoucher"_s << u"$amountInWords"_s
+                                  << u"AED TWENTY DIRHAMS AND FIFTY FILSS"_s;
+    }
+
+    void wordsInTheSnapshotsCurrency()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        TemplateSession session; // in rupees
+        TemplateValueContext snapshot = TemplateValueContext::fromSession();
+        snapshot.currency.name = u"Dirham"_s;
+        snapshot.currency.shortName = u"AED"_s;
+        snapshot.currency.smallestUnitName = u"Fils"_s;
+        SaleModel s = sale();
+        s.finalTotal = 20.5;
+        s.taxValue = 1.25;
+        VoucherModel v = voucher(u"payment"_s, u"Cash"_s, 20.5);
+        PurchaseModel p;
+        purchase_model::ItemLine line;
+        line.qty = 1;
+        line.unitPriceIncTax = 20.5;
+        p.itemLines = QList<purchase_model::ItemLine>{line};
+        const QString filled =
+            type == u"Invoice"   ? TemplateHelper::getValue(snapshot, text, type, s)
+            : type == u"Voucher" ? TemplateHelper::getValue(snapshot, text, type, v)
+                                 : TemplateHelper::getValue(snapshot, text, type, p);
+        QCOMPARE(filled, expected);
+    }
+
     void fillsWithoutASession()
     {
         const SaleModel s = sale();

@@ -1,5 +1,6 @@
 #include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/utils/formatting.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -52,30 +53,6 @@ class TstPosV2Cart : public QObject
 
 private Q_SLOTS:
     void init() { m_toasts.clear(); }
-
-    void fixedText_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("exact half up") << 0.125 << 2 << QStringLiteral("0.13");
-        // Stored just below its decimal half; rounded as it reads.
-        QTest::newRow("decimal half") << 0.285 << 2 << QStringLiteral("0.29");
-        QTest::newRow("half away from zero") << -0.125 << 2 << QStringLiteral("-0.13");
-        QTest::newRow("carry through") << 9.995 << 2 << QStringLiteral("10.00");
-        QTest::newRow("binary noise") << 100 * 1.18 << 2 << QStringLiteral("118.00");
-        QTest::newRow("no decimals") << 135.0 << 0 << QStringLiteral("135");
-        QTest::newRow("no decimals half") << 134.5 << 0 << QStringLiteral("135");
-        QTest::newRow("tiny negative") << -0.004 << 2 << QStringLiteral("0.00");
-        QTest::newRow("three decimals") << 2.0 / 3 << 3 << QStringLiteral("0.667");
-    }
-    void fixedText()
-    {
-        QFETCH(double, value);
-        QFETCH(int, decimals);
-        QFETCH(QString, text);
-        QCOMPARE(pos_amounts::fixed(value, decimals), text);
-    }
 
     void sums()
     {
@@ -138,7 +115,7 @@ private Q_SLOTS:
         c->addProductHandler(product(u"P1"_qs, priceTaxType, 18), variation(u"V1"_qs, price));
         QCOMPARE(c->dependency(u"quantity", 0), QStringLiteral("2.0"));
         QFETCH(QString, subTotal);
-        QCOMPARE(c->dependency(u"subTotal", 0), pos_amounts::fixed(2 * subTotal.toDouble(), 2));
+        QCOMPARE(c->dependency(u"subTotal", 0), formatting::amount(2 * subTotal.toDouble(), 2));
     }
 
     void linesPerVariation()

@@ -1,4 +1,5 @@
 #include "app/core/container.h"
+#include "app/data/api/base_api.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/modules/pending/draft_sales_controller.h"
@@ -12,6 +13,7 @@
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <QTest>
@@ -476,6 +478,7 @@ private Q_SLOTS:
         order.id = u"O5"_s;
         c->currentSale.order = order;
         c->invoiceNoController.setValue(u"INV-7"_s);
+        c->currentSale.saleReturnTotal = 150;
         auto *sales = Container::put(new SalesController);
         SaleModel before = savedSale(u"S1"_s);
         before.invoiceNo = u"OLD"_s;
@@ -489,6 +492,8 @@ private Q_SLOTS:
         QCOMPARE(string(sent.at("invoiceNo")), u"INV-7"_s);
         QVERIFY(sent.at("voucherSeries").is_null());
         QCOMPARE(string(sent.at("order").at("_id")), u"O5"_s);
+        // The stored return credit goes back as it was, not wiped by a null.
+        QCOMPARE(number(sent.at("saleReturnTotal")), 150.0);
         QCOMPARE(toasts().texts(), QStringList{u"Sale has been updated successfully"_s});
         QCOMPARE(leave.size(), 1);
         QCOMPARE(sales->sales.size(), 2);
@@ -578,6 +583,197 @@ private Q_SLOTS:
         QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, false));
         QVERIFY(c->cartLines.isEmpty());
         QCOMPARE(count(u"POST"_s, u"sale"_s), 2);
+        // The line names the cashier signed in, as the server books who took the money.
+        const boost::json::array lines = body(u"POST"_s, u"sale"_s).at("paymentLines").as_array();
+        QCOMPARE(lines.size(), 1u);
+        QCOMPARE(string(lines.at(0).at("addedBy").at("_id")), u"u1"_s);
+    }
+
+    // A sale whose answer comes after the deadline may be stored: the cashier is told so, the
+    // bill stays, and saving the same bill again first looks for the stored sale and offers it.
+    void unansweredSale_data()
+    {
+        QTest::addColumn<bool>("found");    // the stored sale is among the latest
+        QTest::addColumn<bool>("open");     // the cashier opens it
+        QTest::addColumn<bool>("sameBill"); // the bill is saved again unchanged
+        QTest::addColumn<int>("posts");
+        QTest::newRow("opened") << true << true << true << 1;
+        QTest::newRow("saved again on purpose") << true << false << true << 2;
+        QTest::newRow("not stored") << false << false << true << 2;
+        QTest::newRow("another bill") << true << false << false << 2;
+    }
+    void unansweredSale()
+    {
+        QFETCH(bool, found);
+        QFETCH(bool, open);
+        QFETCH(bool, sameBill);
+        QFETCH(int, posts);
+        using namespace std::chrono_literals;
+        ApiReq::timeoutDuration = 300ms;
+        const auto restore = qScopeGuard([] { ApiReq::timeoutDuration = 120s; });
+        server().on(u"POST"_s, u"sale"_s,
+                    {201, stored(savedSale(u"S9"_s)), "application/json", 900});
+        SaleModel storedSale = savedSale(u"S9"_s);
+        storedSale.invoiceNo = u"INV-0107"_s;
+        storedSale.finalTotal = 100;
+        storedSale.itemLines = QList<sale_model::ItemLine>{sale_model::ItemLine{}};
+        SaleModel other = savedSale(u"S8"_s);
+        other.finalTotal = 100;
+        const QList<SaleModel> latest = found ? QList{other, storedSale} : QList{other};
+        QByteArray docs;
+        for (const SaleModel &sale : latest)
+            docs += (docs.isEmpty() ? "" : ",") + QByteArray::fromStdString(saleModelToJson(sale));
+        server().onJson(u"GET"_s, u"sale"_s, 200,
+                        R"({"success":true,"data":{"docs":[)" + docs + "]}}");
+
+        auto c = billOf({{u"Tea"_s, 100}});
+        record(*c);
+        c->cashAccountId.set(u"CASH"_s);
+        QList<SaleModel> asked;
+        c->confirmOpenSavedSale = [&](const SaleModel &sale) -> QCoro::Task<bool> {
+            asked.append(sale);
+            co_return open;
+        };
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, false));
+        QVERIFY(toasts().texts().last().startsWith(u"The server did not answer in time"_s));
+        QCOMPARE(c->cartLines.size(), 1);
+        QVERIFY(c->paymentLines.isEmpty());
+        QVERIFY(m_printed.isEmpty());
+
+        server().onJson(u"POST"_s, u"sale"_s, 201, stored(savedSale(u"S10"_s)));
+        if (!sameBill)
+            c->setDependency(u"quantity", 0, u"2"_s);
+        auto *sales = Container::put(new SalesController);
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, true));
+        QCOMPARE(count(u"GET"_s, u"sale"_s), sameBill ? 1 : 0);
+        if (sameBill) {
+            const FakeServer::Request *lookup = server().lastRequest(u"GET"_s, u"sale"_s);
+            QCOMPARE(lookup->query.queryItemValue(u"location"_s), u"L1"_s);
+            QCOMPARE(lookup->query.queryItemValue(u"type"_s), u"Sales"_s);
+        }
+        QCOMPARE(asked.size(), found && sameBill ? 1 : 0);
+        if (!asked.isEmpty())
+            QCOMPARE(asked.at(0).invoiceNo, u"INV-0107"_s);
+        QCOMPARE(count(u"POST"_s, u"sale"_s), posts);
+        // Either way the bill is finished with: cleared, printed, listed.
+        QVERIFY(c->cartLines.isEmpty());
+        QCOMPARE(m_printed.size(), 1);
+        QCOMPARE(m_printed.at(0).id, open ? u"S9"_s : u"S10"_s);
+        QCOMPARE(sales->sales.at(0).id, open ? u"S9"_s : u"S10"_s);
+    }
+
+    // At no decimals the rounded line texts add up to 14 while the bill is 13.65: a one-touch
+    // sale pays the bill, so that nothing stays due on a bill paid in full.
+    void cashSalePaysTheBill()
+    {
+        userWith({u"Add Sale"_s});
+        m_fixture->session().businessSettings.update([](BusinessSettings &s) {
+            s.generalSettings.decimalPoints = 0;
+            s.taxSettings.isGSTEnabled = true;
+        });
+        auto c = std::make_unique<PosV2Controller>();
+        c->gstType.set(u"IGST"_s);
+        c->taxTreatmentMode.set(u"Exclusive"_s);
+        ProductModel p = product({u"Tea"_s, 13, 1, 5, u"0902"_s}, 0);
+        p.salePriceTaxType = u"Exclusive"_s;
+        ProductVariationModel v;
+        v.id = u"V0"_s;
+        v.salePriceInc = 13;
+        c->addProductHandler(p, v);
+        c->selectedCustomer.set(customer(u"C1"_s));
+        c->cashAccountId.set(u"CASH"_s);
+        QCOMPARE(c->grandTotal(), 14.0);
+        QCoro::waitFor(c->addPaymentLineHandler(QString(), u"Cash Sale"_s, false));
+        QCOMPARE(count(u"POST"_s, u"sale"_s), 1);
+        const boost::json::object sent = body(u"POST"_s, u"sale"_s);
+        QCOMPARE(number(sent.at("finalTotal")), 13.65);
+        QCOMPARE(number(sent.at("amoundPaid")), 13.65);
+        QCOMPARE(number(sent.at("paymentLines").at(0).at("amount")), 13.65);
+        QVERIFY(c->cartLines.isEmpty());
+    }
+
+    // A bill of 10.5105 shows as 10.51: paying what it shows leaves nothing due.
+    void paidAsShown()
+    {
+        userWith({u"Add Sale"_s});
+        m_fixture->session().businessSettings.update(
+            [](BusinessSettings &s) { s.taxSettings.isGSTEnabled = true; });
+        auto c = std::make_unique<PosV2Controller>();
+        c->gstType.set(u"IGST"_s);
+        c->taxTreatmentMode.set(u"Exclusive"_s);
+        ProductModel p = product({u"Tea"_s, 10.01, 1, 5, u"0902"_s}, 0);
+        p.salePriceTaxType = u"Exclusive"_s;
+        ProductVariationModel v;
+        v.id = u"V0"_s;
+        v.salePriceInc = 10.01;
+        c->addProductHandler(p, v);
+        c->selectedCustomer.set(customer(u"C1"_s));
+        c->paymentLines.append(cash(10.51));
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler(false)));
+        QCOMPARE(number(body(u"POST"_s, u"sale"_s).at("finalTotal")), 10.01 + 10.01 * 5 / 100);
+    }
+
+    // A business with GST and VAT bills a "Domestic" bill under VAT: the cart shows the tax the
+    // body carries.
+    void bothRegimes()
+    {
+        m_fixture->session().businessSettings.update([](BusinessSettings &s) {
+            s.taxSettings.isGSTEnabled = true;
+            s.taxSettings.isVATEnabled = true;
+        });
+        auto c = std::make_unique<PosV2Controller>();
+        c->gstType.set(u"Domestic"_s);
+        ProductVariationModel v;
+        v.id = u"V0"_s;
+        v.salePriceInc = 110;
+        c->addProductHandler(product({u"Tea"_s, 110, 1, 10}, 0), v);
+        c->selectedCustomer.set(customer(u"C1"_s));
+        QCOMPARE(c->totalTax(), 10.0);
+        QVERIFY(QCoro::waitFor(c->saveSaleHandler(false)));
+        const boost::json::object sent = body(u"POST"_s, u"sale"_s);
+        QCOMPARE(number(sent.at("taxValue")), 10.0);
+        QCOMPARE(string(sent.at("taxData").at("taxMode")), u"VAT"_s);
+    }
+
+    // A customer whose price group came as its bare id is sent with no price group (the bill's
+    // readers refuse an id there); one that came as a record is sent as it came.
+    void customerPriceGroup_data()
+    {
+        QTest::addColumn<bool>("asRecord");
+        QTest::newRow("id text") << false;
+        QTest::newRow("record") << true;
+    }
+    void customerPriceGroup()
+    {
+        QFETCH(bool, asRecord);
+        AccountModel walkIn = customer(u"C1"_s);
+        if (asRecord) {
+            PriceGroupModel group;
+            group.id = u"PG1"_s;
+            walkIn.inventoryPriceGroup = codec::Link<PriceGroupModel>(group);
+        } else {
+            walkIn.inventoryPriceGroup = codec::Link<PriceGroupModel>(u"PG1"_s);
+        }
+        const QList<std::function<void(PosV2Controller &)>> saves{
+            [](PosV2Controller &c) { QCoro::waitFor(c.saveSaleHandler(false)); },
+            [](PosV2Controller &c) { QCoro::waitFor(c.draftHandler()); },
+            [](PosV2Controller &c) { QCoro::waitFor(c.saveOrderHandler(false, false)); }};
+        for (const auto &save : saves) {
+            auto c = billOf({{u"Tea"_s, 100}});
+            record(*c);
+            c->selectedCustomer.set(walkIn);
+            save(*c);
+        }
+        for (const auto &[method, path] : {std::pair{u"POST"_s, u"sale"_s},
+                                           {u"POST"_s, u"draft/sale"_s},
+                                           {u"POST"_s, u"order"_s}}) {
+            const boost::json::object sent = body(method, path);
+            const boost::json::value &group = sent.at("customer").at("inventoryPriceGroup");
+            if (asRecord)
+                QCOMPARE(string(group.at("_id")), u"PG1"_s);
+            else
+                QVERIFY2(group.is_null(), qPrintable(path));
+        }
     }
 
     // ---- Draft
@@ -762,6 +958,24 @@ private Q_SLOTS:
         QCOMPARE(c->orderType(), u"Take Away"_s);
     }
 
+    // An exclusive entry is the price before tax: the line's price without tax is that entry,
+    // not the entry less its tax once more.
+    void exclusiveOrderLine()
+    {
+        auto c = billOf({{u"Tea"_s, 200, 2, 5}});
+        c->taxTreatmentMode.set(u"Exclusive"_s);
+        c->setDependency(u"itemTax", 0, u"20"_s);
+        c->setDependency(u"subTotal", 0, u"420"_s);
+        QCoro::waitFor(c->saveOrderHandler(false, false));
+        const boost::json::object line =
+            body(u"POST"_s, u"order"_s).at("itemLines").at(0).as_object();
+        QCOMPARE(number(line.at("unit_price_exc_tax")), 200.0);
+        QCOMPARE(number(line.at("unit_price_inc_tax")), 210.0);
+        QCOMPARE(number(line.at("unit_price")), 210.0);
+        QCOMPARE(number(line.at("unit_price_before_discount")), 200.0);
+        QCOMPARE(number(line.at("item_tax")), 20.0);
+    }
+
     void orderRefusals_data()
     {
         QTest::addColumn<bool>("defaultCustomer");
@@ -861,6 +1075,64 @@ private Q_SLOTS:
         QCOMPARE(panel.size(), 1);
         QVERIFY(c->cartLines.isEmpty());
         QCOMPARE(c->isEditOrder(), editing);
+    }
+
+    // A "KOT & Bill" whose sale was refused has its order on the server and its KOT printed:
+    // the retry bills that order, updating it only when the cart changed since.
+    void retriedOrderBill_data()
+    {
+        QTest::addColumn<bool>("cartChanged");
+        QTest::newRow("same cart") << false;
+        QTest::newRow("cart changed") << true;
+    }
+    void retriedOrderBill()
+    {
+        QFETCH(bool, cartChanged);
+        userWith({u"Add Sale"_s, u"Add Order"_s});
+        server().onJson(u"PATCH"_s, u"order"_s, 200, storedOrder(savedOrder(u"O9"_s, {u"7"_s})));
+        auto c = billOf({{u"Tea"_s, 100}});
+        record(*c);
+        c->isOrderMode.set(true);
+        QCoro::waitFor(c->saveOrderHandler(true, true));
+        QCOMPARE(count(u"POST"_s, u"sale"_s), 0);
+        QCOMPARE(c->cartLines.size(), 1);
+
+        if (cartChanged)
+            c->setDependency(u"quantity", 0, u"2"_s);
+        c->paymentLines.append(cash(cartChanged ? 200 : 100));
+        QCoro::waitFor(c->saveOrderHandler(true, true));
+        QCOMPARE(count(u"POST"_s, u"order"_s), 1);
+        QCOMPARE(count(u"PATCH"_s, u"order"_s), cartChanged ? 1 : 0);
+        if (cartChanged) {
+            const boost::json::object update = body(u"PATCH"_s, u"order"_s);
+            QCOMPARE(string(update.at("_id")), u"O9"_s);
+            QCOMPARE(number(update.at("itemLines").at(0).at("quantity")), 2.0);
+        }
+        // The kitchen hears of a changed order once more, of an unchanged one never again.
+        QCOMPARE(m_kots.size(), cartChanged ? 2 : 1);
+        QCOMPARE(count(u"POST"_s, u"sale"_s), 1);
+        QCOMPARE(string(body(u"POST"_s, u"sale"_s).at("order").at("_id")), u"O9"_s);
+        QVERIFY(c->cartLines.isEmpty());
+
+        // The next bill of the visit is a new order again.
+        c->addProductHandler(product({u"Cake"_s, 50}, 1), ProductVariationModel{});
+        c->selectedCustomer.set(customer(u"C1"_s));
+        QCoro::waitFor(c->saveOrderHandler(false, false));
+        QCOMPARE(count(u"POST"_s, u"order"_s), 2);
+    }
+
+    // "Save" in the order dialog closes it; the emptied cart is no order.
+    void orderSavedTwice()
+    {
+        auto c = billOf({{u"Tea"_s, 100}});
+        record(*c);
+        QSignalSpy panel(c.get(), &PosV2Controller::closePanelRequested);
+        QCoro::waitFor(c->saveOrderHandler(false, false));
+        QCOMPARE(panel.size(), 1);
+        QCoro::waitFor(c->saveOrderHandler(false, false));
+        QCOMPARE(count(u"POST"_s, u"order"_s), 1);
+        QCOMPARE(toasts().texts(), (QStringList{u"Order has been saved successfully"_s,
+                                                u"Can't continue with empty cart"_s}));
     }
 
     // The kitchen prints what the server gave the order: its KOT number and its lines.

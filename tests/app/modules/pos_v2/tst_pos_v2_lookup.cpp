@@ -171,6 +171,27 @@ private Q_SLOTS:
         // Whichever reply came last, the list is that of the last search.
         QCOMPARE(c.productList.size(), 2);
     }
+
+    // A product check that ends while a search still runs leaves the bill loading: a save in
+    // between is refused instead of going out with what the search is about to change.
+    void loadsOverlap()
+    {
+        m_fixture->server().on(u"GET"_s, u"product/search"_s,
+                               {200, R"({"success":true,"data":[]})", "application/json", 300});
+        PosV2Controller c;
+        auto search = c.searchProductsHandler(u"tea"_s);
+        c.selectProductHandler(ProductModel::fromJson(
+            boost::json::parse(productJson(u"P1"_s, {}, false, 0).toStdString()).as_object()));
+        QCOMPARE(c.cartLines.size(), 1);
+        QVERIFY(c.isLoading());
+        AccountModel walkIn;
+        walkIn.id = u"C1"_s;
+        c.selectedCustomer.set(walkIn);
+        QVERIFY(!QCoro::waitFor(c.saveSaleHandler(false)));
+        QCOMPARE(m_fixture->toasts().texts(), QStringList{u"Please wait while loading"_s});
+        QCoro::waitFor(search);
+        QVERIFY(!c.isLoading());
+    }
 };
 
 ORVANE_TEST_MAIN(TstPosV2Lookup)

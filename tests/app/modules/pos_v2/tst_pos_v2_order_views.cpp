@@ -168,6 +168,13 @@ private Q_SLOTS:
         QList<OrderModel> kots;
         c().afterSave.printKot = [&](const OrderModel &o) { kots.append(o); };
         m_fixture->server().onJson(u"POST"_s, u"order"_s, 201, storedOrder());
+        // An order of no lines is refused before it is sent.
+        ProductModel tea;
+        tea.id = u"P1"_s;
+        ProductVariationModel line;
+        line.id = u"V1"_s;
+        line.salePriceInc = 20;
+        c().addProductHandler(tea, line);
         auto *view = show(new OrderMode(c()));
         QVERIFY(view);
         QTest::mouseClick(view->actionButtons().at(button), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "app/modules/pos_v2/widgets/payments/payment_accounts_sections.h"
 #include "app/modules/pos_v2/widgets/payments/payment_lines.h"
 #include "app/modules/pos_v2/widgets/payments/total_section.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimeEdit>
 
@@ -539,6 +541,104 @@ private Q_SLOTS:
         QCOMPARE(c->cartLines.size(), 1);
         QCOMPARE(c->paymentLines.size(), 1);
         QCOMPARE(c->amountReceivedController.value(), u"300"_s);
+    }
+
+    // Esc closes the panel as Cancel does, on either size, and keeps the bill.
+    void escapeClosesThePanel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void escapeClosesThePanel()
+    {
+        QFETCH(QSize, size);
+        showWindow(size);
+        auto c = panelBillOf(1000);
+        panelPaid(*c, 100);
+        QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
+        QApplication::setActiveWindow(panel.data());
+        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : panel.data(), Qt::Key_Escape);
+        QTRY_VERIFY(!panel);
+        QCOMPARE(c->cartLines.size(), 1);
+        QCOMPARE(c->paymentLines.size(), 1);
+    }
+
+    // Each stop of the Tab walk through the panel looks different while it has the focus, so
+    // the cashier can see where a key will land.
+    void tabWalkShowsTheFocus_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void tabWalkShowsTheFocus()
+    {
+        QFETCH(QSize, size);
+        showWindow(size);
+        auto c = panelBillOf(1000);
+        QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
+        QApplication::setActiveWindow(panel.data());
+        QTRY_COMPARE(QApplication::activeWindow(), panel.data());
+        auto *view = panel->findChild<PaymentViewV2 *>();
+        // The panel gives its first field the focus once it is up: the walk starts after that.
+        QTest::qWait(300);
+        QWidget *start = QApplication::focusWidget();
+        if (!start || !view->isAncestorOf(start))
+            view->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        // The look of the stop and what is around it: a field's frame is drawn by the box around
+        // its editor, a padding away.
+        const auto look = [view](QWidget *w) {
+            const QRect around =
+                QRect(w->mapTo(view, QPoint(0, 0)), w->size()).adjusted(-20, -20, 20, 20);
+            return view->grab(around).toImage();
+        };
+        QSet<QWidget *> seen;
+        QStringList unmarked;
+        for (int stop = 0; stop < 60; ++stop) {
+            QWidget *w = QApplication::focusWidget();
+            if (!w || seen.contains(w) || !view->isAncestorOf(w))
+                break;
+            seen.insert(w);
+            // A focus animation is let run before each picture.
+            QTest::qWait(250);
+            const QImage focused = look(w);
+            w->clearFocus();
+            QTest::qWait(250);
+            const QImage resting = look(w);
+            if (focused == resting)
+                unmarked.append(QString::fromLatin1(w->metaObject()->className()) + u' ' +
+                                w->objectName() + u' ' + w->accessibleName());
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        QVERIFY(seen.size() > 3);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(u" | "_s)));
+    }
+
+    // The small panel's title bar: "Payment", centred, in white on the primary colour.
+    void smallTitleBar()
+    {
+        showWindow({700, 900});
+        auto c = panelBillOf(1000);
+        QPointer<CustomDialogue> panel = showPaymentViewV2(*c, m_window.get());
+        auto *view = panel->findChild<PaymentViewV2 *>();
+        QVERIFY(view->titleBar());
+        QTRY_VERIFY(view->titleBar()->width() > 0);
+        CustomText *title = nullptr;
+        for (CustomText *text : view->titleBar()->findChildren<CustomText *>())
+            if (text->text() == u"Payment"_s)
+                title = text;
+        QVERIFY(title);
+        const QPoint centre = title->mapTo(view->titleBar(), title->rect().center());
+        QVERIFY2(qAbs(centre.x() - view->titleBar()->width() / 2) <= 2,
+                 qPrintable(QString::number(centre.x())));
+        const QImage bar = view->titleBar()->grab().toImage();
+        QCOMPARE(bar.pixelColor(2, bar.height() / 2), ThemeHelper::roles().primary);
+        QCOMPARE(title->style().color, ThemeHelper::roles().onPrimary);
     }
 
     void buttonsSaveWithOrWithoutPrinting_data()

@@ -1,4 +1,5 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -23,7 +24,6 @@ std::unique_ptr<PosV2Controller> billOf1000()
     AccountModel customer;
     customer.id = u"D1"_qs;
     c->defaultCustomer.set(customer);
-    c->userId = u"U1"_qs;
     return c;
 }
 
@@ -43,10 +43,21 @@ class TstPosV2Payments : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<SessionFixture> m_fixture;
     ToastRecorder m_toasts;
 
 private Q_SLOTS:
-    void init() { m_toasts.clear(); }
+    // Every line records who took it: the user signed in, "U1".
+    void init()
+    {
+        m_fixture = std::make_unique<SessionFixture>();
+        QVERIFY(m_fixture->start());
+        SessionSeed seed;
+        seed.userId = u"U1"_qs;
+        m_fixture->seed(seed);
+        m_toasts.clear();
+    }
+    void cleanup() { m_fixture.reset(); }
 
     void accountPayments_data()
     {
@@ -172,6 +183,7 @@ private Q_SLOTS:
             if (saves) {
                 QCOMPARE(c->paymentLines.at(0).amount, 1000.0);
                 QCOMPARE(c->paymentLines.at(0).to->id, u"CASH"_qs);
+                QCOMPARE(c->paymentLines.at(0).addedBy->id, u"U1"_qs);
             }
         }
         QCOMPARE(c->amountReceivedController.value(), u"500"_qs);

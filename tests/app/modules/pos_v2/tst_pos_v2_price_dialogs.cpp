@@ -126,7 +126,7 @@ private Q_SLOTS:
         priceRetype(view->input(u"lineDiscountInputController"), u"10"_s);
         QCOMPARE(view->priceBefore()->text(), u"100"_s);
         QCOMPARE(view->discountShown()->text(), u"10.00"_s);
-        QCOMPARE(view->priceAfter()->text(), u"90.0"_s);
+        QCOMPARE(view->priceAfter()->text(), u"90.00"_s);
         QVERIFY(view->percentIcon()->isVisible());
         // Typed into the cart at once; the line's subtotal waits for "Done".
         QCOMPARE(c.dependency(u"lineDiscountAmount", 0), u"10.00"_s);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         choosePriceEntry(type, u"Percentage"_s);
         priceRetype(view->input(u"lineDiscountInputController"), u"150"_s);
         QCOMPARE(view->discountShown()->text(), u"100.00"_s);
-        QCOMPARE(view->priceAfter()->text(), u"0.0"_s);
+        QCOMPARE(view->priceAfter()->text(), u"0.00"_s);
     }
 
     void costWarningFollowsThePrice_data()

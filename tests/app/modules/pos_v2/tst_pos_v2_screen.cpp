@@ -12,6 +12,7 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
+#include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/routes/app_navigator.h"
@@ -346,7 +347,7 @@ private Q_SLOTS:
         screen->skuField()->input()->setFocus();
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown);
         QVERIFY(tile->showsCost());
-        QCOMPARE(tile->findChild<CustomText *>(u"cost"_s)->text(), u"Cost: \u20B990.0"_s);
+        QCOMPARE(tile->findChild<CustomText *>(u"cost"_s)->text(), u"Cost: \u20B990.00"_s);
         QTest::keyClick(tile->quantityEdit(), Qt::Key_PageDown);
         QVERIFY(!tile->showsCost());
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageDown, Qt::ShiftModifier);
@@ -390,16 +391,27 @@ private Q_SLOTS:
         editor->window()->close();
     }
 
-    // PageUp sends the drawer its pulse and says so only once the printer took it.
+    // PageUp sends the drawer its pulse and says so only once the printer took it; a till with
+    // no printer to take it says that instead of nothing.
     void cashDrawerKey_data()
     {
         QTest::addColumn<bool>("printerUp");
-        QTest::newRow("printer listening") << true;
-        QTest::newRow("printer gone") << false;
+        QTest::addColumn<bool>("forInvoices");
+        QTest::addColumn<bool>("printingOn");
+        QTest::addColumn<QString>("message"); // empty: the printer's own failure
+        QTest::newRow("printer listening") << true << true << true << u"CashDrawer Open"_s;
+        QTest::newRow("printer gone") << false << true << true << QString();
+        QTest::newRow("no invoice printer")
+            << true << false << true << u"No printer is set for the cash drawer"_s;
+        QTest::newRow("printing off")
+            << true << true << false << u"No printer is set for the cash drawer"_s;
     }
     void cashDrawerKey()
     {
         QFETCH(bool, printerUp);
+        QFETCH(bool, forInvoices);
+        QFETCH(bool, printingOn);
+        QFETCH(QString, message);
         CaptureListener listener;
         QVERIFY(listener.listen());
         const quint16 port = listener.port();
@@ -412,9 +424,10 @@ private Q_SLOTS:
         auto *printer =
             Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
         printer->onInit(&manager);
-        receipt_test::printOnPosPrintersOnly(m_fixture->session());
+        if (printingOn)
+            receipt_test::printOnPosPrintersOnly(m_fixture->session());
         PrinterModel counter = receipt_test::loopbackPrinter(u"Counter"_s);
-        counter.isForInvoice = true;
+        counter.isForInvoice = forInvoices;
         PrinterStore::instance()->printers.assign({counter});
 
         QVERIFY(open({1366, 768}));
@@ -423,15 +436,19 @@ private Q_SLOTS:
         screen->skuField()->input()->setFocus();
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp, Qt::ShiftModifier);
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp);
-        if (printerUp) {
-            QTRY_COMPARE(listener.received.value(0), QByteArray::fromHex("1b70303330"));
-            QTRY_VERIFY(m_fixture->toasts().texts().contains(u"CashDrawer Open"_s));
+        if (!message.isEmpty()) {
+            QTRY_VERIFY(m_fixture->toasts().texts().contains(message));
         } else {
             QTRY_VERIFY(!m_fixture->toasts().texts().isEmpty());
             QTest::qWait(50);
             QVERIFY(!m_fixture->toasts().texts().contains(u"CashDrawer Open"_s));
+            QVERIFY(
+                !m_fixture->toasts().texts().contains(u"No printer is set for the cash drawer"_s));
         }
-        QCOMPARE(listener.received.size(), printerUp ? 1 : 0);
+        const bool pulsed = printerUp && forInvoices && printingOn;
+        if (pulsed)
+            QTRY_COMPARE(listener.received.value(0), QByteArray::fromHex("1b70303330"));
+        QCOMPARE(listener.received.size(), pulsed ? 1 : 0);
         PrinterStore::instance()->printers.clear();
     }
 
@@ -572,19 +589,36 @@ private Q_SLOTS:
     void totals_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("discountType"); // 1: an amount, 2: a percentage
+        QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("total");
-        QTest::addColumn<QString>("emptied");
-        QTest::newRow("large") << 1366 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
-        QTest::newRow("medium") << 1365 << u"\u20B9120.0"_s << u"\u20B90.0"_s;
-        QTest::newRow("small") << 700 << u"\u20B9120.00"_s << u"\u20B90.00"_s;
+        const QList<std::pair<const char *, int>> widths{
+            {"large", 1366}, {"medium", 1365}, {"small", 700}};
+        for (const auto &[name, width] : widths) {
+            QTest::addRow("%s, whole", name) << width << 120.0 << 1 << QString() << u"120.00"_s;
+            QTest::addRow("%s, 23.085", name) << width << 25.65 << 2 << u"10"_s << u"23.09"_s;
+            QTest::addRow("%s, 640.44 - 9.29", name)
+                << width << 640.44 << 1 << u"9.29"_s << u"631.15"_s;
+            QTest::addRow("%s, 333.33 less 10 %%", name)
+                << width << 333.33 << 2 << u"10"_s << u"300.00"_s;
+        }
     }
+    // Every layout and the payment panel show the bill's total as one text: rounded on its
+    // decimal digits at the business's places. The large variant has the "Discount:" row, the
+    // medium one the chip only; a saved bill empties the cart, and the total with it.
     void totals()
     {
         QFETCH(int, width);
+        QFETCH(double, price);
+        QFETCH(int, discountType);
+        QFETCH(QString, discount);
         QFETCH(QString, total);
-        QFETCH(QString, emptied);
         QVERIFY(open({width, 900}));
-        addLines(1, 120);
+        addLines(1, price);
+        controller()->billDiscountType.set(discountType);
+        controller()->billDiscountController.setValue(discount);
+        controller()->viewRefresh.refresh();
         QWidget *layout = m_navigator->currentWidget();
         QTRY_VERIFY(layout->findChild<CustomText *>(u"totalAmount"_s));
         CustomText *shown = nullptr;
@@ -592,12 +626,14 @@ private Q_SLOTS:
             if (text->isVisible())
                 shown = text;
         QVERIFY(shown);
-        QCOMPARE(shown->text(), total);
+        QTRY_COMPARE(shown->text(), u"\u20B9"_s + total);
+        TotalSection panel(*controller(), width < 768);
+        QCOMPARE(panel.totalValue()->text(), total);
         const QPointer<CustomText> totalText(shown);
         controller()->resetHandler();
         QCoreApplication::processEvents();
         QVERIFY(totalText);
-        QCOMPARE(totalText->text(), emptied);
+        QCOMPARE(totalText->text(), u"\u20B90.00"_s);
         bool discountRow = false;
         for (const CustomText *text : layout->findChildren<CustomText *>())
             discountRow = discountRow || (text->isVisible() && text->text() == u"Discount:"_s);

@@ -666,6 +666,38 @@ private Q_SLOTS:
         QCOMPARE(captured(), QByteArray());
     }
 
+    // Receipts on but no receipt template: the page printer still gets the invoice, and the
+    // receipt printer is named as the one that could not print.
+    void missingReceiptTemplateSparesThePagePrinter()
+    {
+        useCups();
+        PdfAssetStore::instance()->getInvoiceFonts();
+        PdfAssetStore::instance()->getInvoiceIcons();
+        const QString queue = u"InvoiceNoReceipt"_s;
+        const QString output = m_cups->outputDir() + u"/no-receipt.pdf"_s;
+        QVERIFY2(m_cups->addFileQueue(queue, output), qPrintable(m_cups->errorString()));
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(
+            {v2Template(u"A"_s, u"Invoice"_s, {}, true, "Plain A")});
+        PrintTemplateStore::instance()->invoicePOSTemplateList.clear();
+        setSwitches(true, true);
+        PrinterStore::instance()->printers.assign({network(u"Counter"_s, {.invoice = true}),
+                                                   printer(queue, u"usb"_s, 1, {.invoice = true})});
+        SaleModel sale = saleOf(u"Sales"_s, u"final"_s);
+        sale.itemLines = QList<sale_model::ItemLine>{line(u"Tea"_s, 1)};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Print Invoice Error: "_s));
+
+        bool called = false;
+        QVERIFY(!QCoro::waitFor(m_controller->printInvoice(sale, [&] { called = true; })));
+        QVERIFY(called);
+        QCOMPARE(printedTitle(queue, output), u"Shop b1 INV-7"_s);
+        const QStringList toasts = m_fixture->toasts().texts();
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY2(toasts.at(0).startsWith(u"Could not print on Counter"_s),
+                 qPrintable(toasts.at(0)));
+        QTest::qWait(50);
+        QCOMPARE(captured(), QByteArray());
+    }
+
     // The receipt of a saved sale reaches the invoice printer and reads back as its lines.
     void printsTheReceipt()
     {

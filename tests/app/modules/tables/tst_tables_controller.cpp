@@ -218,6 +218,48 @@ private Q_SLOTS:
         QCOMPARE(boardText(*c), reloaded);
     }
 
+    // An event heard while the order pages are walked is newer than the page that holds its
+    // order: the walk's end keeps it instead of writing the older copy over it.
+    void eventsDuringTheWalkOutliveIt_data()
+    {
+        QTest::addColumn<OrderType>("type");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("update of a page already read")
+            << OrderType::update << u"o1"_s << u"T1:o1',o2|T2:|T3:"_s << u"o1,o2"_s;
+        QTest::newRow("completed before its page came")
+            << OrderType::complete << u"o2"_s << u"T1:o1|T2:|T3:"_s << u"o1"_s;
+        QTest::newRow("new") << OrderType::newOrder << u"o9"_s << u"T1:o9',o1,o2|T2:|T3:"_s
+                             << u"o9,o1,o2"_s;
+    }
+    void eventsDuringTheWalkOutliveIt()
+    {
+        QFETCH(OrderType, type);
+        QFETCH(QString, id);
+        TablesController *c = loadedBoard();
+        m_session.server().onJson(u"GET"_s, u"order"_s, 200,
+                                  ordersPage({orderJson(u"o1"_s, u"T1:g1"_s)}, 0, 2));
+        connect(&m_session.server(), &FakeServer::requestReceived, this,
+                [this, type, id](const FakeServer::Request &r) {
+                    if (!r.path.endsWith(u"/order") || r.query.queryItemValue(u"pageNo"_s) != u"1")
+                        return;
+                    OrderEventHandler::onOrderEvent(type,
+                                                    order(id, u"T1:g1"_s, uR"("finalTotal":2)"_s));
+                    m_session.server().onJson(u"GET"_s, u"order"_s, 200,
+                                              ordersPage({orderJson(u"o2"_s, u"T1:g1"_s)}, 1, 2));
+                });
+        QCoro::waitFor(c->getOrders());
+        QTEST(boardText(*c), "board");
+        QTEST(orderIds(Container::find<OrdersController>()->orders()), "list");
+        // The events are spent: the next walk takes the server's word.
+        disconnect(&m_session.server(), &FakeServer::requestReceived, this, nullptr);
+        m_session.server().onJson(u"GET"_s, u"order"_s, 200,
+                                  ordersPage({orderJson(u"o1"_s, u"T1:g1"_s)}, 0, 1));
+        QCoro::waitFor(c->getOrders());
+        QCOMPARE(boardText(*c), u"T1:o1|T2:|T3:"_s);
+    }
+
     // An event before any board exists makes the order list, and no board.
     void eventWithoutBoardMakesOnlyTheOrderList()
     {

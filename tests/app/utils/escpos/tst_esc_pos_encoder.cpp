@@ -185,7 +185,7 @@ private Q_SLOTS:
                    e.text(u"a"_s, bold);
                    return e.text(u"b"_s, bold);
                })
-            << hex("1C 2E 62 0A");
+            << hex("62 0A");
 
         QTest::newRow("rule, 58 mm font A") << Operation([](EscPosEncoder &) -> QByteArray {
             EscPosEncoder narrow(PosPaperSize::Mm58);
@@ -219,10 +219,10 @@ private Q_SLOTS:
                                  {3, u"10.00"_s, right}});
                })
             << hex("1B 24 00 00 1B 4D 01 1C 2E 32 30 32 36 2D 30 31 2D 30 31"
-                   "1B 24 BF 00 1C 2E 49 4E 56 2D 31 32 33 34 35 36 37 38 39 30 41"
-                   "1B 24 4F 01 1C 2E 30 2E 30 30"
-                   "1B 24 0D 02 1C 2E 31 30 2E 30 30 0A"
-                   "1B 24 BF 00 1C 2E 42 43 44 45 46 0A");
+                   "1B 24 BF 00 49 4E 56 2D 31 32 33 34 35 36 37 38 39 30 41"
+                   "1B 24 4F 01 30 2E 30 30"
+                   "1B 24 0D 02 31 30 2E 30 30 0A"
+                   "1B 24 BF 00 42 43 44 45 46 0A");
         QTest::newRow("row, centred double width") << Operation([](EscPosEncoder &e) -> QByteArray {
             const PosTextStyle big = textStyle([](PosTextStyle &s) {
                 s.align = PosAlign::Center;
@@ -236,13 +236,13 @@ private Q_SLOTS:
                    e.text(u"T"_s, textStyle([](PosTextStyle &s) { s.align = PosAlign::Center; }));
                    return e.row({{12, u"x"_s, {}}});
                })
-            << hex("1B 61 30 1B 24 00 00 1C 2E 78 0A");
+            << hex("1B 61 30 1B 24 00 00 78 0A");
         QTest::newRow("too narrow a column still moves on")
             << Operation([](EscPosEncoder &e) -> QByteArray {
                    const PosTextStyle huge = textStyle([](PosTextStyle &s) { s.width = 8; });
                    return e.row({{1, u"ab"_s, huge}, {11, QString(), huge}});
                })
-            << hex("1B 24 00 00 1D 21 70 1C 2E 61 0A 1B 24 00 00 1C 2E 62 0A");
+            << hex("1B 24 00 00 1D 21 70 1C 2E 61 0A 1B 24 00 00 62 0A");
     }
 
     void producesExactBytes()

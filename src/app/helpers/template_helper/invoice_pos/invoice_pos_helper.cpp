@@ -62,10 +62,12 @@ const receipt::ReceiptDialect &versionOne()
                 return TemplateHelper::getValue(*node.value, type, data) + title;
             return title;
         },
+        .prepareSaleCell =
+            [](const QString &text) { return TemplateHelper::prepareTableValue(text); },
         .saleCell =
-            [](const QString &text, const SaleModel &sale, qsizetype index,
+            [](const template_values::PreparedText &cell, const SaleModel &sale, qsizetype index,
                const QList<sale_model::ItemLine> &lines) {
-                return TemplateHelper::getTableValue(text, sale, index, lines);
+                return TemplateHelper::getTableValue(cell, sale, index, lines);
             },
         .summaryAmount = [](double amount) { return formatting::plainNumber(amount); },
     };

@@ -129,16 +129,26 @@ QByteArray saleTable(const ReceiptNode &table, const SaleModel &sale, const Rece
 {
     QByteArray out;
     const QList<sale_model::ItemLine> &lines = saleLines(sale);
+    // Every line fills the same columns: their texts are matched to the cell rules once.
+    QList<template_values::PreparedText> cells;
+    QList<PosTextStyle> styles;
+    cells.reserve(table.children.size());
+    styles.reserve(table.children.size());
+    for (const ReceiptNode &column : table.children) {
+        cells.append(dialect.prepareSaleCell(column.value.value_or(QString())));
+        styles.append(cellStyle(itemStyle, column));
+    }
+    const template_values::PreparedText nameCell = dialect.prepareSaleCell(u"$itemName"_s);
+    QList<PosColumn> row(table.children.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QList<PosColumn> row;
         if (itemStyle.nameLineLayout) {
             const sale_model::ItemLine &line = lines.at(i);
-            for (const ReceiptNode &column : table.children) {
+            for (qsizetype c = 0; c < table.children.size(); ++c) {
+                const ReceiptNode &column = table.children.at(c);
                 if (column.value != u"$itemName"_s)
                     continue;
-                const PosTextStyle style = cellStyle(itemStyle, column);
-                out += encoder.row(
-                    {fullWidth(dialect.saleCell(u"$itemName"_s, sale, i, lines), style)});
+                const PosTextStyle &style = styles.at(c);
+                out += encoder.row({fullWidth(dialect.saleCell(nameCell, sale, i, lines), style)});
                 if (!line.product || !line.product->isVariable)
                     continue;
                 if (const std::optional<ProductVariationModel> &v = line.variationId) {
@@ -154,10 +164,13 @@ QByteArray saleTable(const ReceiptNode &table, const SaleModel &sale, const Rece
                     out += encoder.row({fullWidth(line.sellLineNote, style)});
             }
         }
-        for (const ReceiptNode &column : table.children)
-            row.append(saleCell(column, sale, i, itemStyle,
-                                itemStyle.nameLineLayout && column.value == u"$itemName"_s,
-                                dialect));
+        for (qsizetype c = 0; c < table.children.size(); ++c) {
+            const ReceiptNode &column = table.children.at(c);
+            const bool nameOnly = itemStyle.nameLineLayout && column.value == u"$itemName"_s;
+            row[c] = PosColumn{column.flex,
+                               nameOnly ? QString() : dialect.saleCell(cells.at(c), sale, i, lines),
+                               styles.at(c)};
+        }
         out += encoder.row(row);
     }
     return out;
@@ -265,6 +278,13 @@ QString two(double value)
     return template_values::amount(value);
 }
 
+// The name of a tax that is not split into halves: VAT at home ("Domestic") is VAT, any other
+// treatment integrated GST.
+QString wholeTaxTitle(const SaleModel &sale)
+{
+    return sale.gstType == u"Domestic"_s ? u"VAT"_s : u"IGST"_s;
+}
+
 QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
 {
     const SaleModel *sale = taxSale(data);
@@ -275,7 +295,7 @@ QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
     // Integrated tax is one whole amount; only a tax inside one state splits into two halves.
     out += encoder.row({{4, u"HSN/SAC"_s, small()},
                         {2, u"Taxable"_s, small()},
-                        {2, lgst ? u"CGST"_s : u"IGST"_s, small()},
+                        {2, lgst ? u"CGST"_s : wholeTaxTitle(*sale), small()},
                         {2, u"SGST"_s, small()},
                         {2, u"Tax"_s, small(PosAlign::Right)}});
     out += encoder.rule(u"-"_s);
@@ -299,7 +319,8 @@ struct SummaryEntry
     double amount = 0;
 };
 
-QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, bool lgst)
+QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, bool lgst,
+                               const QString &wholeTitle)
 {
     QList<SummaryEntry> entries;
     for (const sale_model::TaxIdSummary &entry : summary) {
@@ -310,7 +331,7 @@ QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, b
             entries.append({u"CGST "_s + half, tax / 2});
             entries.append({u"SGST "_s + half, tax / 2});
         } else {
-            entries.append({u"IGST "_s + formatting::plainNumber(rate) + u'%', tax});
+            entries.append({wholeTitle + u' ' + formatting::plainNumber(rate) + u'%', tax});
         }
     }
     return entries;
@@ -323,7 +344,8 @@ QByteArray taxSummary(const TemplateDocument &data, EscPosEncoder &encoder,
     if (!hasGstType(sale))
         return encoder.feed(0);
     QByteArray out;
-    for (const SummaryEntry &entry : getTaxData(taxSummaryOf(*sale), sale->gstType == u"LGST"_s))
+    for (const SummaryEntry &entry :
+         getTaxData(taxSummaryOf(*sale), sale->gstType == u"LGST"_s, wholeTaxTitle(*sale)))
         out += encoder.row({{3, QString(), PosTextStyle()},
                             {4, entry.title, small()},
                             {5, dialect.summaryAmount(entry.amount), small(PosAlign::Right)}});
@@ -372,7 +394,8 @@ PosColumn saleCell(const ReceiptNode &column, const SaleModel &sale, qsizetype i
 {
     QString text;
     if (!isProductNameOnly)
-        text = dialect.saleCell(column.value.value_or(QString()), sale, index, saleLines(sale));
+        text = dialect.saleCell(dialect.prepareSaleCell(column.value.value_or(QString())), sale,
+                                index, saleLines(sale));
     return PosColumn{column.flex, text, cellStyle(itemStyle, column)};
 }
 

@@ -52,9 +52,11 @@ struct ReceiptDialect
     std::function<QString(const ReceiptNode &node, const QString &type,
                           const TemplateDocument &data)>
         textNode;
-    // One cell of a sale line, first page.
-    std::function<QString(const QString &text, const SaleModel &sale, qsizetype index,
-                          const QList<sale_model::ItemLine> &lines)>
+    // One cell of a sale line, first page: the column's text is prepared once for the table
+    // (which of the cell rules its substitution starts at), then filled for every line.
+    std::function<template_values::PreparedText(const QString &text)> prepareSaleCell;
+    std::function<QString(const template_values::PreparedText &cell, const SaleModel &sale,
+                          qsizetype index, const QList<sale_model::ItemLine> &lines)>
         saleCell;
     // A tax summary amount.
     std::function<QString(double amount)> summaryAmount;

@@ -26,7 +26,8 @@ public:
                                                    const PurchaseModel &purchase, int pageIndex,
                                                    int linesPerPage, int pageCount,
                                                    const QString &pageFormat, double fillerHeight,
-                                                   bool isLastItemPage);
+                                                   bool isLastItemPage,
+                                                   const QString &rightToLeftFamily = QString());
     // One cell of a purchase line (`index` a position of `lines`, the page's lines); serial
     // numbers start at 1 on every page.
     static QString getPurchaseTableValue(const QString &text, const PurchaseModel &purchase,

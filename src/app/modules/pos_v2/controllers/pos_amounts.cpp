@@ -73,41 +73,6 @@ __int128 power10(int n)
 
 } // namespace
 
-QString fixed(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return {};
-    decimals = std::clamp(decimals, 0, 12);
-    const std::string digits = shortestDigits(value);
-    const auto dot = digits.find('.');
-    std::string integer = dot == std::string::npos ? digits : digits.substr(0, dot);
-    std::string fraction = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
-    const bool roundUp =
-        fraction.size() > std::size_t(decimals) && fraction[std::size_t(decimals)] >= '5';
-    fraction.resize(std::size_t(decimals), '0');
-    std::string all = integer + fraction;
-    if (roundUp) {
-        int i = int(all.size()) - 1;
-        for (; i >= 0; --i) {
-            if (all[std::size_t(i)] == '9') {
-                all[std::size_t(i)] = '0';
-            } else {
-                ++all[std::size_t(i)];
-                break;
-            }
-        }
-        if (i < 0)
-            all.insert(all.begin(), '1');
-    }
-    std::string out = all.substr(0, all.size() - std::size_t(decimals));
-    if (decimals > 0)
-        out += '.' + all.substr(all.size() - std::size_t(decimals));
-    const bool zero = all.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !zero)
-        out.insert(out.begin(), '-');
-    return QString::fromStdString(out);
-}
-
 std::optional<double> read(const QString &text)
 {
     const QString trimmed = text.trimmed();

@@ -5,15 +5,11 @@
 
 #include <optional>
 
-// The bill's amounts are texts in the cart's inputs. They are written rounded on their decimal
-// digits, not on the binary value, and summed in whole units of their last decimal, so that a
-// long bill adds up to what the lines show: 200 lines of "0.10" give exactly 20.00.
+// The bill's amounts are texts in the cart's inputs. They are written with formatting::amount
+// (rounded on their decimal digits, not on the binary value) and summed in whole units of their
+// last decimal, so that a long bill adds up to what the lines show: 200 lines of "0.10" give
+// exactly 20.00.
 namespace pos_amounts {
-
-// `value` in fixed notation with exactly `decimals` decimals; an exact half of the last decimal,
-// as the number reads in its shortest text, goes away from zero ("0.13" for 0.125 and for 0.285
-// gives "0.29"). No sign on a value that rounds to zero.
-QString fixed(double value, int decimals);
 
 // The number of an input's text: the empty text (after trimming) is 0; nothing for a text that
 // is not a number.

@@ -1,6 +1,5 @@
 // The end of a bill: saving it as a sale, a draft or a kitchen order, and the order's tables.
 
-#include "app/core/busy_guard.h"
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
@@ -15,9 +14,13 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/routes/controller_registry.h"
 #include "app/session/session_state.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/alert_helper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +121,17 @@ std::optional<QDateTime> billDate(const QString &entry)
         return std::nullopt;
     const QTime time = moment.time();
     return QDateTime(moment.date(), QTime(time.hour(), time.minute()));
+}
+
+// The bill's customer as a request body carries it. A price group that arrived as its bare id
+// is sent as no price group: the sale and order readers take a price group record or null and
+// refuse the whole bill for an id text.
+std::optional<AccountModel> bodyCustomer(const AccountModel &customer)
+{
+    AccountModel sent = customer;
+    if (sent.inventoryPriceGroup && !sent.inventoryPriceGroup->record())
+        sent.inventoryPriceGroup.reset();
+    return sent;
 }
 
 bool isTaxedType(const QString &gstType)
@@ -294,11 +308,15 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         sale.location = session->selectedLocation().id;
         sale.financialYear = session->financialYear().id;
     }
-    sale.customer = selectedCustomer();
+    sale.customer = bodyCustomer(selectedCustomer());
     sale.status = isDraft ? u"draft"_s : u"final"_s;
     sale.paymentStatus = u"due"_s;
     sale.taxableValue = grossTotal - taxTotal;
     sale.taxValue = taxTotal;
+    // The stored return credit of an edited sale goes back with it: a PATCH without it would
+    // wipe the credit the sale was paid with.
+    if (isEditMode() && !isDraft)
+        sale.saleReturnTotal = currentSale.saleReturnTotal;
     sale.discount = totalDiscount();
     sale.finalTotal = grossTotal - totalDiscount();
     sale.staffNote = staffNoteController.value();
@@ -348,6 +366,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
 
 std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
 {
+    const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
     QList<sale_model::ItemLine> lines;
     const QList<sale_model::ItemLine> &cart = cartLines.get();
     for (qsizetype i = 0; i < cart.size(); ++i) {
@@ -357,12 +376,16 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
             return std::nullopt;
         const double q = typed->quantity;
         const double p = typed->price;
-        sale_model::ItemLine &line = typed->line;
-        line.unitPrice = p;
-        line.unitPriceIncTax = p;
         // A line of no quantity carries no tax per unit, rather than a division by zero that
         // would reach the server as no number at all.
-        line.unitPriceExcTax = q == 0 ? p : p - tax / q;
+        const double unitTax = q == 0 ? 0 : tax / q;
+        sale_model::ItemLine &line = typed->line;
+        // An exclusive entry holds the price before tax, an inclusive one the price with it;
+        // the line carries both, as the sale of the same cart does.
+        const double withTax = exclusiveMode ? p + unitTax : p;
+        line.unitPrice = withTax;
+        line.unitPriceIncTax = withTax;
+        line.unitPriceExcTax = withTax - unitTax;
         line.itemTax = tax;
         lines.append(std::move(line));
     }
@@ -382,7 +405,7 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
     }
     order.table = currentOrder.table;
     order.date = DateTimeValue::local(*date);
-    order.customer = selectedCustomer();
+    order.customer = bodyCustomer(selectedCustomer());
     order.isPaid = false;
     order.status = u"Pending With Kitchen"_s;
     order.orderType = orderType();
@@ -397,6 +420,13 @@ std::optional<OrderModel> PosV2Controller::buildOrder(QString *error) const
 }
 
 // ---- Sale
+
+double PosV2Controller::billTotal() const
+{
+    QString failure;
+    const std::optional<SaleModel> sale = buildSale(false, nullptr, &failure);
+    return sale ? sale->finalTotal : grandTotal();
+}
 
 QCoro::Task<bool> PosV2Controller::saveSale(bool isPrintRequired)
 {
@@ -419,7 +449,7 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return false;
     }
     Q_EMIT closePanelRequested();
-    BusyGuard busy(isLoading);
+    Loading busy(*this);
 
     QString failure;
     std::optional<SaleModel> sale = buildSale(false, order ? &*order : nullptr, &failure);
@@ -439,7 +469,12 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
 
     const SessionState *session = SessionState::instance();
     const bool isDueSaleAllowed = session && session->handlePermissionCheck({u"Add Due Sale"_s});
-    if (totalPaid() < grandTotal() && !isDueSaleAllowed) {
+    // Paid and total are compared as the bill shows them: the total sent is unrounded, and a
+    // payment of the total on screen must not leave a fraction of the last decimal due.
+    const auto shown = [this](double value) {
+        return pos_amounts::read(formatting::amount(value, decimalPoints)).value_or(value);
+    };
+    if (shown(totalPaid()) < shown(sale->finalTotal) && !isDueSaleAllowed) {
         refuse(u"You can't save with paid amount less than total amount"_s);
         co_return false;
     }
@@ -448,7 +483,29 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     const bool editing = isEditMode();
     // One await per statement: GCC 12 destroys a co_await result of a conditional twice.
     api::Result<SaleModel> saved = api::Error{};
-    if (editing)
+    // The same bill once more after a save the server never answered: it may be stored
+    // already, and a second one would book it twice.
+    std::optional<SaleModel> alreadySaved;
+    if (!editing && m_unansweredSale && m_unansweredSale->sameBill(*sale))
+        alreadySaved = co_await findUnansweredSale();
+    if (!self)
+        co_return false;
+    bool openFound = false;
+    if (alreadySaved) {
+        if (confirmOpenSavedSale) {
+            openFound = co_await confirmOpenSavedSale(*alreadySaved);
+        } else {
+            // Short enough for the question's two lines.
+            QString question = u"%1 may be this bill. Open it instead?"_s.arg(
+                alreadySaved->invoiceNo.value_or(u"A saved sale"_s));
+            openFound = co_await alertBox(std::move(question));
+        }
+        if (!self)
+            co_return false;
+    }
+    if (openFound)
+        saved = *alreadySaved;
+    else if (editing)
         saved = co_await PosServices::editSale(*sale);
     else
         saved = co_await PosServices::postSale(*sale);
@@ -456,9 +513,18 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
         co_return false;
     busy.release();
     if (!saved) {
-        api::failureToast(saved.error());
+        // A write that ran out of time is no refusal: the server may have stored it. The bill is
+        // kept, and the next save of it looks for the stored sale first.
+        if (!editing && saved.kind() == api::ErrorKind::timeout) {
+            m_unansweredSale = UnansweredSale::of(*sale);
+            refuse(u"The server did not answer in time: the sale may have been saved. Check the "
+                   "sales list before saving it again."_s);
+        } else {
+            api::failureToast(saved.error());
+        }
         co_return false;
     }
+    m_unansweredSale.reset();
 
     SalesController *sales = Container::find<SalesController>();
     if (editing) {
@@ -496,6 +562,40 @@ QCoro::Task<bool> PosV2Controller::saveSaleWith(bool isPrintRequired,
     co_return true;
 }
 
+PosV2Controller::UnansweredSale PosV2Controller::UnansweredSale::of(const SaleModel &sale)
+{
+    UnansweredSale sent;
+    sent.customerId = sale.customer ? textOf(sale.customer->id) : QString();
+    sent.total = sale.finalTotal;
+    sent.lines = sale.itemLines.value_or(QList<sale_model::ItemLine>{}).size();
+    return sent;
+}
+
+bool PosV2Controller::UnansweredSale::sameBill(const SaleModel &sale) const
+{
+    const UnansweredSale other = of(sale);
+    return other.customerId == customerId && other.lines == lines &&
+           std::abs(other.total - total) < 1e-9;
+}
+
+QCoro::Task<std::optional<SaleModel>> PosV2Controller::findUnansweredSale()
+{
+    const SessionState *session = SessionState::instance();
+    const QString location = session ? textOf(session->selectedLocation().id) : QString();
+    QPointer self(this);
+    // The latest sales of the location, as the sales list asks for them.
+    api::Query query{{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}};
+    api::Result<api::Page<SaleModel>> latest =
+        co_await PosServices::getSales(location, std::move(query));
+    if (!self || !latest)
+        co_return std::nullopt;
+    for (const SaleModel &stored : latest->records) {
+        if (m_unansweredSale && m_unansweredSale->sameBill(stored))
+            co_return stored;
+    }
+    co_return std::nullopt;
+}
+
 // ---- Draft
 
 QCoro::Task<> PosV2Controller::draftHandler()
@@ -510,7 +610,7 @@ QCoro::Task<> PosV2Controller::draftHandler()
         co_return;
     }
     Q_EMIT closePanelRequested();
-    BusyGuard busy(isLoading);
+    Loading busy(*this);
     QString failure;
     const std::optional<SaleModel> draft = buildSale(true, nullptr, &failure);
     if (!draft) {
@@ -567,6 +667,12 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         refuse(u"Please wait while loading"_s);
         co_return;
     }
+    // An order of no lines is nothing for the kitchen, and the server keeps it as an empty
+    // order on the table.
+    if (cartLines.isEmpty()) {
+        refuse(u"Can't continue with empty cart"_s);
+        co_return;
+    }
     if (!hasIdText(selectedCustomer().id)) {
         const AccountModel fallback = defaultCustomer();
         if (!hasIdText(fallback.id)) {
@@ -585,38 +691,62 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool saveBill)
         co_return;
     }
     QString failure;
-    const std::optional<OrderModel> order = buildOrder(&failure);
+    std::optional<OrderModel> order = buildOrder(&failure);
     if (!order) {
         qWarning().noquote() << "Order not saved:" << failure;
         refuse(failure);
         co_return;
     }
 
+    // The order of a bill whose sale was refused is already on the server, its KOT printed: a
+    // retry bills that order (updating it first when the cart changed since) instead of
+    // creating a second one.
+    std::optional<OrderModel> saved;
+    bool sameAsSaved = false;
+    if (m_unbilledOrder) {
+        order->id = m_unbilledOrder->order.id;
+        order->date = m_unbilledOrder->sent.date;
+        sameAsSaved = orderModelToJson(*order) == orderModelToJson(m_unbilledOrder->sent);
+        if (sameAsSaved)
+            saved = m_unbilledOrder->order;
+    }
+
     QPointer self(this);
-    BusyGuard busy(isLoading);
-    const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
-    const bool editing = isEditOrder();
-    api::Result<OrderModel> saved = api::Error{};
-    if (editing)
-        saved = co_await OrderServices::updateOrder(body);
-    else
-        saved = co_await OrderServices::createOrder(body);
-    if (!self)
-        co_return;
-    busy.release();
-    if (!saved)
-        co_return;
-    tell(editing ? u"Order has been updated successfully"_s
-                 : u"Order has been saved successfully"_s);
-    if (printKot && afterSave.printKot)
-        afterSave.printKot(*saved);
+    if (!saved) {
+        Loading busy(*this);
+        const QByteArray body = QByteArray::fromStdString(orderModelToJson(*order));
+        const bool updating = isEditOrder() || m_unbilledOrder;
+        api::Result<OrderModel> reply = api::Error{};
+        if (updating)
+            reply = co_await OrderServices::updateOrder(body);
+        else
+            reply = co_await OrderServices::createOrder(body);
+        if (!self)
+            co_return;
+        busy.release();
+        if (!reply)
+            co_return;
+        saved = *reply;
+        tell(updating ? u"Order has been updated successfully"_s
+                      : u"Order has been saved successfully"_s);
+        if (printKot && afterSave.printKot)
+            afterSave.printKot(*saved);
+    }
     if (!saveBill) {
+        m_unbilledOrder.reset();
         resetHandler();
+        // The dialog asked from is done with: left open, a second "Save" would send the emptied
+        // cart as another order.
+        Q_EMIT closePanelRequested();
         co_return;
     }
     // The sale settles the order just saved, so that the server invoices it and frees its
     // tables; the bill is cleared by the sale once it is saved, and kept when it is refused.
-    co_await saveSaleWith(true, *saved);
+    m_unbilledOrder = UnbilledOrder{*saved, *order};
+    m_unbilledOrder->sent.id = saved->id;
+    const bool billed = co_await saveSaleWith(true, *saved);
+    if (self && billed)
+        m_unbilledOrder.reset();
 }
 
 // ---- Tables

@@ -79,6 +79,15 @@ QString selectedLocationId()
     return session ? text(session->selectedLocation().id) : QString();
 }
 
+// Who took a payment, as the payment line records it: the user signed in when it was taken.
+UserModel signedInUser()
+{
+    UserModel user;
+    if (const SessionState *session = SessionState::instance())
+        user.id = session->user().id;
+    return user;
+}
+
 QString dateText(const DateTimeValue &value)
 {
     return formatting::date(value.toLocal().dateTime(), u"dd-MM-yyyy HH:mm");
@@ -130,6 +139,21 @@ PosV2Controller::PosV2Controller(QObject *parent)
 
 PosV2Controller::~PosV2Controller() = default;
 
+PosV2Controller::Loading::Loading(PosV2Controller &owner)
+    : m_owner(&owner)
+{
+    ++owner.m_loadsRunning;
+    owner.isLoading.set(true);
+}
+
+void PosV2Controller::Loading::release()
+{
+    PosV2Controller *owner = m_owner.data();
+    m_owner.clear();
+    if (owner && --owner->m_loadsRunning == 0)
+        owner->isLoading.set(false);
+}
+
 SaleModel PosV2Controller::freshSale()
 {
     SaleModel sale;
@@ -161,7 +185,7 @@ ProjectModel PosV2Controller::activeProject()
 
 QString PosV2Controller::fixedText(double value) const
 {
-    return pos_amounts::fixed(value, decimalPoints);
+    return formatting::amount(value, decimalPoints);
 }
 
 TextField *PosV2Controller::dependencyField(QStringView key, qsizetype line) const
@@ -526,15 +550,12 @@ double PosV2Controller::grandTotal() const
 QCoro::Task<> PosV2Controller::searchProductsHandler(QString query)
 {
     const quint64 request = ++m_searchRequest;
-    ++m_searchesRunning;
-    isLoading.set(true);
+    Loading loading(*this);
     QPointer self(this);
     api::Result<QList<ProductModel>> found = co_await ProductServices::searchProducts(query);
     if (!self)
         co_return;
-    // Loading ends when the last search running ends, not the first.
-    if (--m_searchesRunning == 0)
-        isLoading.set(false);
+    loading.release();
     if (request != m_searchRequest)
         co_return;
     productList.assign(found ? std::move(*found) : QList<ProductModel>{});
@@ -553,12 +574,12 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
         co_return false;
     }
     QPointer self(this);
-    isLoading.set(true);
+    Loading loading(*this);
     const std::optional<QList<ProductModel>> found =
         co_await inventory->searchProductWithSkuHandler(sku);
     if (!self)
         co_return false;
-    isLoading.set(false);
+    loading.release();
     if (!found || found->isEmpty()) {
         error(QStringLiteral("Product Not Found"));
         co_return false;
@@ -594,11 +615,11 @@ QCoro::Task<> PosV2Controller::scanBarcodeSku(QWidget *context)
 
 void PosV2Controller::selectProductHandler(const ProductModel &product, bool clearSearch)
 {
-    isLoading.set(true);
+    Loading loading(*this);
     if (clearSearch)
         productDropDownController.setValue(QString());
-    const auto done = [this] {
-        isLoading.set(false);
+    const auto done = [this, &loading] {
+        loading.release();
         refreshCart();
         isLoading.refresh();
     };
@@ -610,7 +631,6 @@ void PosV2Controller::selectProductHandler(const ProductModel &product, bool cle
         }
         if (*product.inStock <= 0) {
             error(QStringLiteral("This product is out of stock"));
-            isLoading.set(false);
             return;
         }
     }
@@ -618,7 +638,6 @@ void PosV2Controller::selectProductHandler(const ProductModel &product, bool cle
         product.variationLines.value_or(QList<ProductVariationModel>{});
     if (lines.isEmpty()) {
         error(QStringLiteral("This product is not available for sale"));
-        isLoading.set(false);
         return;
     }
     if (!product.isVariable && lines.size() == 1) {
@@ -629,7 +648,6 @@ void PosV2Controller::selectProductHandler(const ProductModel &product, bool cle
         if (at == lines.end() || !at->id) {
             error(QStringLiteral("This product is not available at ") +
                   here.name.value_or(QString()));
-            isLoading.set(false);
             return;
         }
         addProductHandler(product, *at);
@@ -741,12 +759,12 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
         }
         TransactionModel line;
         line.name = mode;
-        line.amount = grandTotal();
+        // The whole bill as the sale sends it, not the sum of the rounded line texts: at few
+        // decimals those differ, and the difference would stay due on a bill paid in full.
+        line.amount = billTotal();
         line.from = accountWithId(selectedCustomer().id.value_or(QString()));
         line.to = accountWithId(account);
-        UserModel user;
-        user.id = userId;
-        line.addedBy = user;
+        line.addedBy = signedInUser();
         paymentLines.append(line);
         balanceAmountHandler();
         const bool saved = co_await save(isPrintRequired);
@@ -787,9 +805,7 @@ QCoro::Task<> PosV2Controller::addPaymentLineHandler(QString accountId, QString 
         line.amount = amount;
         line.from = accountWithId(selectedCustomer().id.value_or(QString()));
         line.to = accountWithId(accountId);
-        UserModel user;
-        user.id = userId;
-        line.addedBy = user;
+        line.addedBy = signedInUser();
         paymentLines.append(std::move(line));
     }
     amountReceivedController.setValue(QStringLiteral("0"));
@@ -907,12 +923,12 @@ QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
     account.address = address;
 
     QPointer self(this);
-    isLoading.set(true);
+    Loading loading(*this);
     QByteArray body = QByteArray::fromStdString(accountModelToJson(account));
     api::Result<AccountModel> created = co_await MasterServices::createAccount(std::move(body));
     if (!self)
         co_return std::nullopt;
-    isLoading.set(false);
+    loading.release();
     if (!created)
         co_return std::nullopt;
     co_return std::move(*created);
@@ -1236,6 +1252,8 @@ QStringList PosV2Controller::getPermissions(bool isEdit, bool isOrder, bool isEd
 
 void PosV2Controller::resetHandler()
 {
+    m_unbilledOrder.reset();
+    m_unansweredSale.reset();
     cartLines.clear();
     isEditMode.set(false);
     saleDateController.setValue({});

@@ -114,8 +114,6 @@ public:
     int decimalPoints = 2;
     bool setMrpAsMainPrice = false;
     TaxHelpers::Regime taxRegime;
-    // The signed-in user's id, written into the payment lines it takes.
-    QString userId;
 
     // ---- Text inputs
     TextField customerNameController{QStringLiteral("Customer")};
@@ -196,6 +194,9 @@ public:
                                         bool isPrintRequired = true);
     void removePaymentLineHandler(qsizetype line);
     void balanceAmountHandler();
+    // The bill's total as a sale sends it: its lines' unrounded amounts less the bill discount
+    // (grandTotal when a line cannot be read; the save then says which).
+    double billTotal() const;
     double receivedAmount() const;
     double totalPaid() const;
     double balanceAmount() const;
@@ -220,6 +221,9 @@ public:
     QString customerTreatment() const;
     // Asks "Proceed With This New Customer?"; true for Yes. Unset, the shared alert box asks.
     std::function<QCoro::Task<bool>()> confirmNewCustomer;
+    // Asks whether to open the stored sale found for a bill whose save the server never
+    // answered, instead of saving it again; true for open. Unset, the shared alert box asks.
+    std::function<QCoro::Task<bool>(const SaleModel &found)> confirmOpenSavedSale;
 
     // ---- What the user may change in the price, discount and extra-details forms (asked each
     // time a form is built)
@@ -310,6 +314,22 @@ Q_SIGNALS:
     void saveOrderDialogRequested();
 
 private:
+    // One running load (a search, a lookup, a customer made, a save): `isLoading` holds while
+    // any is running, so the first to end does not open the save guard under the others.
+    class Loading
+    {
+    public:
+        explicit Loading(PosV2Controller &owner);
+        ~Loading() { release(); }
+        Loading(const Loading &) = delete;
+        Loading &operator=(const Loading &) = delete;
+        // Ends this load now instead of at the end of its scope.
+        void release();
+
+    private:
+        QPointer<PosV2Controller> m_owner;
+    };
+
     QString amountText(double value) const { return fixedText(value); }
     QString fixedText(double value) const;
     double taxContained(const std::optional<ProductModel> &product, double price) const;
@@ -333,7 +353,27 @@ private:
     static ProjectModel activeProject();
     LocationModel currentLocation() const;
 
-    int m_searchesRunning = 0;
+    // An order saved for billing whose sale has not gone through yet, with the body it was last
+    // sent with.
+    struct UnbilledOrder
+    {
+        OrderModel order;
+        OrderModel sent;
+    };
+    std::optional<UnbilledOrder> m_unbilledOrder;
+    // A sale sent whose answer never came: what tells the same bill when it is saved again.
+    struct UnansweredSale
+    {
+        QString customerId;
+        double total = 0;
+        qsizetype lines = 0;
+        static UnansweredSale of(const SaleModel &sale);
+        bool sameBill(const SaleModel &sale) const;
+    };
+    std::optional<UnansweredSale> m_unansweredSale;
+    // The stored sale among the location's latest that matches the unanswered one, if any.
+    QCoro::Task<std::optional<SaleModel>> findUnansweredSale();
+    int m_loadsRunning = 0;
     quint64 m_searchRequest = 0;
     quint64 m_categoryRequest = 0;
     std::map<QString, std::vector<std::unique_ptr<TextField>>, std::less<>> m_dependencies;

@@ -345,7 +345,7 @@ QWidget *PosV2MediumScreenView::cartPanel()
             V2cartListItemTile::Options options;
             options.name = line.product ? line.product->name.value_or(QString()) : QString();
             options.price = m_symbol + price->value();
-            options.cost = m_symbol + formatting::plainNumber(pos_view::purchaseCost(line));
+            options.cost = m_symbol + formatting::amount(pos_view::purchaseCost(line));
             options.showCost = owner->showPurchaseCost();
             options.variationLabels = pos_view::variationLabels(line);
             options.largeScreen = m_largeTiles;
@@ -426,8 +426,8 @@ QWidget *PosV2MediumScreenView::totalsBlock()
     const auto show = [this] {
         if (!m_controller)
             return;
-        m_total->setText(m_symbol + formatting::plainNumber(m_controller->grandTotal()));
-        m_discount->setTitle(formatting::plainNumber(m_controller->totalDiscount()));
+        m_total->setText(m_symbol + formatting::amount(m_controller->grandTotal()));
+        m_discount->setTitle(formatting::amount(m_controller->totalDiscount()));
     };
     rx::observe(this, {&c.cartRefresh, &c.viewRefresh, &c.paymentLines, &c.cartLines}, show);
     show();

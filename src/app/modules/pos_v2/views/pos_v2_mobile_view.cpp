@@ -123,9 +123,11 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     m_total->setObjectName(u"totalAmount"_s);
     const auto showTotal = [this] {
         if (m_controller)
-            m_total->setText(m_symbol + formatting::twoDecimals(m_controller->grandTotal()));
+            m_total->setText(m_symbol + formatting::amount(m_controller->grandTotal()));
     };
-    rx::observe(this, {&controller.cartRefresh, &controller.cartLines}, showTotal);
+    // The bill discount changes the total without touching the cart.
+    rx::observe(this, {&controller.cartRefresh, &controller.cartLines, &controller.viewRefresh},
+                showTotal);
     showTotal();
     auto *totalPart = ui::widget(
         ui::column({new CustomText(u"Total: "_s, CustomText::style(12, 500)), m_total}, 2),

@@ -33,6 +33,11 @@ QString searchRowNumber(const std::optional<double> &value)
     return value ? formatting::plainNumber(*value) : u"N/A"_s;
 }
 
+QString searchRowAmount(const std::optional<double> &value)
+{
+    return value ? formatting::amount(*value) : u"N/A"_s;
+}
+
 CustomText *searchRowText(const QString &text, int size = 12, int weight = 400)
 {
     return new CustomText(text, CustomText::style(size, weight));
@@ -257,7 +262,7 @@ void Posv2SearchProductView::showSummary()
         return;
     m_summary->setVisible(!m_controller->cartLines.isEmpty());
     m_quantity->setText(formatting::twoDecimals(m_controller->qtyTotal()) + u" Qty"_s);
-    m_total->setText(m_symbol + formatting::twoDecimals(m_controller->grandTotal()));
+    m_total->setText(m_symbol + formatting::amount(m_controller->grandTotal()));
 }
 
 QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
@@ -286,7 +291,7 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
     auto *sku = searchRowText(u"SKU : "_s + product.sku.value_or(QString()));
 
     const QString price =
-        hasLines ? m_symbol + u" "_s + searchRowNumber(product.variationLines->last().salePriceInc)
+        hasLines ? m_symbol + u" "_s + searchRowAmount(product.variationLines->last().salePriceInc)
                  : u"N/A"_s;
     IconButtonV2::Options priceOptions;
     priceOptions.title = price;
@@ -309,9 +314,9 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
         ui::column({title, sku, ui::aligned(priceButton, Qt::AlignLeft), stock}, 2);
     if (open) {
         const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
-        auto *pp = searchRowText(first ? searchRowNumber(first->purchasePriceExc) : u"N/A"_s);
+        auto *pp = searchRowText(first ? searchRowAmount(first->purchasePriceExc) : u"N/A"_s);
         pp->setObjectName(u"rowPurchasePrice"_s);
-        auto *mrp = searchRowText(first ? searchRowNumber(first->mrpInc) : u"N/A"_s);
+        auto *mrp = searchRowText(first ? searchRowAmount(first->mrpInc) : u"N/A"_s);
         mrp->setObjectName(u"rowMrp"_s);
         ui::addItems(texts,
                      {ui::row({ui::widget(ui::column({searchRowText(u"PP"_s, 12, 600), pp}, 2)),

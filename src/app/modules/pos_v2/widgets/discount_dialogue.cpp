@@ -1,9 +1,9 @@
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 
-#include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/custom_dialogue.h"
@@ -99,10 +99,9 @@ void DiscountDialogue::showTotals()
 {
     if (!m_controller)
         return;
-    const int decimals = m_controller->decimalPoints;
-    m_subTotal->setText(pos_amounts::fixed(m_controller->subTotal(), decimals));
-    m_discount->setText(pos_amounts::fixed(m_controller->totalDiscount(), decimals));
-    m_total->setText(pos_amounts::fixed(m_controller->grandTotal(), decimals));
+    m_subTotal->setText(formatting::amount(m_controller->subTotal()));
+    m_discount->setText(formatting::amount(m_controller->totalDiscount()));
+    m_total->setText(formatting::amount(m_controller->grandTotal()));
 }
 
 void DiscountDialogue::close()

@@ -222,8 +222,8 @@ void PriceEditDialogue::showSummary()
     const double price = pos_amounts::read(priceText).value_or(0);
     const double amount = pos_amounts::read(c.dependency(discountAmountKey, m_index)).value_or(0);
     m_before->setText(priceText);
-    m_discount->setText(pos_amounts::fixed(amount, 2));
-    m_after->setText(formatting::plainNumber(price - amount));
+    m_discount->setText(formatting::amount(amount));
+    m_after->setText(formatting::amount(price - amount));
     m_percent->setVisible(c.dependency(discountTypeKey, m_index) == u"percentage");
     if (m_variant == Variant::dialog)
         m_warning->setVisible(c.isLowerThanPurchasePrice(m_index));

@@ -15,6 +15,7 @@
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -98,6 +99,16 @@ QCoro::Task<> TablesController::getTables()
 QCoro::Task<> TablesController::getOrders()
 {
     QPointer self(this);
+    // The live events that come while the pages are walked are newer than the page that holds
+    // their order: they are laid over the walk's list at its end instead of being lost under it.
+    const qsizetype firstEvent = m_eventBase + m_walkEvents.size();
+    ++m_walks;
+    const auto walkEnded = qScopeGuard([this, self] {
+        if (self && --m_walks == 0) {
+            m_eventBase += m_walkEvents.size();
+            m_walkEvents.clear();
+        }
+    });
     QList<OrderModel> orders;
     for (qint64 page = 0;; ++page) {
         api::Query query{{u"type"_s, u"Dine In"_s},
@@ -118,6 +129,13 @@ QCoro::Task<> TablesController::getOrders()
         // A page that brings nothing ends the walk too, whatever the counts say.
         if (answer->records.isEmpty() || page + 1 >= answer->totalPages)
             break;
+    }
+    for (qsizetype i = firstEvent - m_eventBase; i < m_walkEvents.size(); ++i) {
+        const WalkEvent &event = m_walkEvents.at(i);
+        orders.removeIf(
+            [&](const OrderModel &o) { return event.order.id && o.id == event.order.id; });
+        if (!event.removeOnly)
+            orders.prepend(event.order);
     }
     orderList()->orders.assign(orders);
     setTableOrders(orders);
@@ -160,6 +178,8 @@ void TablesController::setTableOrders(const QList<OrderModel> &orders)
 
 void TablesController::setTableOrder(const OrderModel &order, bool removeOnly)
 {
+    if (m_walks > 0)
+        m_walkEvents.append(WalkEvent{order, removeOnly});
     tablesByGroup.update([&](QList<TableGroup> &groups) {
         for (const TableModel &entry : order.table.value_or(QList<TableModel>{})) {
             TableModel *table = boardTable(groups, entry);

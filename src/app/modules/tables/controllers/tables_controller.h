@@ -70,7 +70,8 @@ public:
     // Every table's orders replaced by those of `orders` that name it, in list order.
     void setTableOrders(const QList<OrderModel> &orders);
     // For each table of the order: the table's earlier copy of the order (same id) goes and,
-    // unless removeOnly, the received order takes its place at the end.
+    // unless removeOnly, the received order takes its place at the end. One that comes while
+    // the order pages are walked is laid over the walk's result too.
     void setTableOrder(const OrderModel &order, bool removeOnly = false);
 
     // The orders as the order list holds them now (empty when there is none).
@@ -91,4 +92,16 @@ public:
 
 private:
     void start();
+
+    // A live order event heard while the order pages are being walked.
+    struct WalkEvent
+    {
+        OrderModel order;
+        bool removeOnly = false;
+    };
+    QList<WalkEvent> m_walkEvents;
+    // The number of events dropped from the front of m_walkEvents, so that a walk's first event
+    // keeps its place while others start and end.
+    qsizetype m_eventBase = 0;
+    int m_walks = 0;
 };

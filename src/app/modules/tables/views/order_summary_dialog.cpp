@@ -93,7 +93,7 @@ QString OrderSummaryCard::timeText(const OrderModel &order)
 
 QString OrderSummaryCard::totalText(const OrderModel &order)
 {
-    return order.finalTotal ? formatting::twoDecimals(*order.finalTotal) : QString();
+    return order.finalTotal ? formatting::amount(*order.finalTotal) : QString();
 }
 
 OrderSummaryCard::OrderSummaryCard(const OrderModel &order, QWidget *parent)

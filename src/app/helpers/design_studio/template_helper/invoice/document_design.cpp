@@ -80,29 +80,11 @@ InvoiceDesign labelDesign(const DocumentSnapshot<QList<Item>> &snapshot)
     QList<qint64> counts;
     for (const Item &item : shared->document)
         counts.append(labelCountOf(item));
-    auto sheet = std::make_shared<const LabelSheet>(labelSheet(shared->templateModel, counts));
-    RenderPage label = basePage(*shared);
-    label.pageIndex = 0;
-    label.pageCount = 1;
-    label.itemLinePerPage = 0;
-    label.itemPageCount = 0;
-    label.hsnLinePerPage = 0;
-    label.hasHsnPages = false;
-
-    pdf::Document document;
-    for (const QList<qsizetype> &cells : sheet->pages)
-        document.addPage(sheet->format, [shared, sheet, label, cells](int, int) {
-            std::vector<pdf::ElementPtr> drawn;
-            for (const qsizetype item : cells) {
-                if (item < 0) // an empty cell filling the last sheet
-                    drawn.push_back(pdf::sizedBox(std::nullopt, std::nullopt));
-                else
-                    drawn.push_back(pdf::column(rootNodes(
-                        shared->templateModel, shared->document.at(item), label, shared->assets)));
-            }
-            return labelGrid(std::move(drawn), *sheet);
-        });
-    return writeDocument(document, shared->templateModel);
+    return writeLabelSheet(shared->templateModel, counts, basePage(*shared),
+                           [shared](qsizetype item, const RenderPage &label) {
+                               return rootNodes(shared->templateModel, shared->document.at(item),
+                                                label, shared->assets);
+                           });
 }
 
 // Fetches the template's pictures when asked, takes the snapshot and writes on a worker.
@@ -181,6 +163,32 @@ InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templa
     } catch (const std::exception &error) {
         return {{}, QString::fromUtf8(error.what())};
     }
+}
+
+InvoiceDesign writeLabelSheet(const TemplateModel &templateModel, const QList<qint64> &labelCounts,
+                              RenderPage label, LabelNodes nodes)
+{
+    auto sheet = std::make_shared<const LabelSheet>(labelSheet(templateModel, labelCounts));
+    label.pageIndex = 0;
+    label.pageCount = 1;
+    label.itemLinePerPage = 0;
+    label.itemPageCount = 0;
+    label.hsnLinePerPage = 0;
+    label.hasHsnPages = false;
+
+    pdf::Document document;
+    for (const QList<qsizetype> &cells : sheet->pages)
+        document.addPage(sheet->format, [nodes, sheet, label, cells](int, int) {
+            std::vector<pdf::ElementPtr> drawn;
+            for (const qsizetype item : cells) {
+                if (item < 0) // an empty cell filling the last sheet
+                    drawn.push_back(pdf::sizedBox(std::nullopt, std::nullopt));
+                else
+                    drawn.push_back(pdf::column(nodes(item, label)));
+            }
+            return labelGrid(std::move(drawn), *sheet);
+        });
+    return writeDocument(document, templateModel);
 }
 
 InvoiceDesign writeRollOrContinued(bool roll, const pdf::PageFormat &format, const RenderPage &base,

@@ -88,6 +88,15 @@ void addContinuedPages(pdf::Document &document, const pdf::PageFormat &format,
 // written out.
 InvoiceDesign writeRollOrContinued(bool roll, const pdf::PageFormat &format, const RenderPage &base,
                                    const PageNodes &nodes, const TemplateModel &templateModel);
+// Draws the label of item `item` (a position of the document's list) with the renderer's
+// arguments of a label: page 0 of 1, no item or summary pages.
+using LabelNodes =
+    std::function<std::vector<pdf::ElementPtr>(qsizetype item, const RenderPage &label)>;
+// The labels of items with these label counts on the template's label sheet (its page format,
+// margins, gaps and cells), each a column of what `nodes` draws, written out; no label at all is
+// an error. `label` carries the template type and paper for the renderer.
+InvoiceDesign writeLabelSheet(const TemplateModel &templateModel, const QList<qint64> &labelCounts,
+                              RenderPage label, LabelNodes nodes);
 // The document's bytes, or why it could not be drawn; a document without pages is an error
 // rather than an empty file.
 InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templateModel);

@@ -3,6 +3,7 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/design_studio/helper/image_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
+#include "app/helpers/design_studio/template_helper/pdf/render_rules.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/utils/pdf/pdf_document.h"
 #include "app/utils/pdf/pdf_text.h"
@@ -37,14 +38,6 @@ pdf::ElementPtr pageFooter(int pageIndex, int pageCount)
         ends.push_back(pdf::text(more, small));
     return pdf::padded(pdf::row(std::move(ends), pdf::MainAxisAlignment::spaceBetween),
                        QMarginsF(0, 3, 0, 0));
-}
-
-bool hasPaymentLinkQr(const QList<TemplateWidgetModelV2> &nodes)
-{
-    return std::any_of(nodes.cbegin(), nodes.cend(), [](const TemplateWidgetModelV2 &node) {
-        return (node.type == u"qrcode"_s && node.value == u"$paymentLink"_s) ||
-               (node.children && hasPaymentLinkQr(*node.children));
-    });
 }
 
 void addInvoicePages(pdf::Document &document, const TemplateModel &templateModel,
@@ -126,7 +119,7 @@ QCoro::Task<InvoiceDesign> getInvoiceDesign(TemplateModel templateModel, SaleMod
         co_return InvoiceDesign{{}, QString::fromUtf8(error.what())};
     }
     snapshot.assets = RenderAssets::fromSession(templateModel.widgetLinesV2, snapshot.cachedImages);
-    if (hasPaymentLinkQr(templateModel.widgetLinesV2) &&
+    if (render_rules::hasPaymentLinkQr(templateModel.widgetLinesV2) &&
         snapshot.assets.values.upiId.value_or(QString()).isEmpty())
         snackbarV2(AlertType::warning, u"Please add upi id in settings"_s);
     snapshot.templateModel = std::move(templateModel);

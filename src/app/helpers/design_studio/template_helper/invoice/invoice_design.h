@@ -61,7 +61,4 @@ using PageNodes = std::function<std::vector<pdf::ElementPtr>(const RenderPage &p
 void addInvoicePages(pdf::Document &document, const TemplateModel &templateModel,
                      const InvoicePaging &paging, RenderPage base, PageNodes nodes);
 
-// Whether the tree holds a QR code of the payment link, which needs the business's UPI id.
-bool hasPaymentLinkQr(const QList<TemplateWidgetModelV2> &nodes);
-
 } // namespace design_studio::invoice_v2

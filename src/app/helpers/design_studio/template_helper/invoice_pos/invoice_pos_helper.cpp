@@ -68,10 +68,12 @@ const receipt::ReceiptDialect &versionTwo()
                 return value;
             return node.isTextSuffix ? value + u' ' + *node.title : *node.title + u' ' + value;
         },
+        .prepareSaleCell =
+            [](const QString &text) { return TableValueHelper::prepareTableValue(text); },
         .saleCell =
-            [](const QString &text, const SaleModel &sale, qsizetype index,
+            [](const template_values::PreparedText &cell, const SaleModel &sale, qsizetype index,
                const QList<sale_model::ItemLine> &lines) {
-                return TableValueHelper::getTableValue(text, sale, index, lines);
+                return TableValueHelper::getTableValue(cell, sale, index, lines);
             },
         .summaryAmount = [](double amount) { return template_values::amount(amount); },
     };

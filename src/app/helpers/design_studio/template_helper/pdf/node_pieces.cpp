@@ -1,5 +1,7 @@
 #include "app/helpers/design_studio/template_helper/pdf/node_pieces.h"
 
+#include "app/helpers/design_studio/template_helper/pdf/tax_texts.h"
+
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_image.h"
 
@@ -119,6 +121,19 @@ pdf::ElementPtr iconImage(const QHash<QString, QByteArray> &icons, const QString
     if (found == icons.constEnd())
         return pdf::sizedBox(width.value_or(0), height.value_or(0));
     return pdf::image(*found, width, height, pdf::ImageFit::contain);
+}
+
+pdf::ElementPtr gstBreakup(const std::optional<sale_model::TaxData> &taxData,
+                           const QString &titleSuffix, const QString &valueSuffix,
+                           const StyledText &caption, const StyledText &amount,
+                           const BreakupPlacement &placement)
+{
+    std::vector<pdf::ElementPtr> rows;
+    for (const GstBreakupLine &line : gstBreakupLines(taxData, titleSuffix, valueSuffix)) {
+        rows.push_back(pdf::row({caption(line.caption), amount(line.amount)}, placement.rowMain,
+                                placement.rowCross));
+    }
+    return pdf::column(std::move(rows), placement.columnMain, placement.columnCross);
 }
 
 } // namespace design_studio

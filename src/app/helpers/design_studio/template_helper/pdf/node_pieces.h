@@ -11,6 +11,7 @@
 #include <QMarginsF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,6 +69,22 @@ std::shared_ptr<pdf::Box> containerBox(const Node &node, QColor fill, QColor bor
     box->decoration.bottom = side(node.bottomBorder, 0);
     return box;
 }
+
+// The lines of a GST breakup, one under another, each its caption and its amount side by side
+// in the texts `caption` and `amount` make of them (the breakup's title and value styles). The
+// rows and the column are placed by the node's alignment words.
+struct BreakupPlacement
+{
+    pdf::MainAxisAlignment rowMain;
+    pdf::CrossAxisAlignment rowCross;
+    pdf::MainAxisAlignment columnMain;
+    pdf::CrossAxisAlignment columnCross;
+};
+using StyledText = std::function<pdf::ElementPtr(const QString &content)>;
+pdf::ElementPtr gstBreakup(const std::optional<sale_model::TaxData> &taxData,
+                           const QString &titleSuffix, const QString &valueSuffix,
+                           const StyledText &caption, const StyledText &amount,
+                           const BreakupPlacement &placement);
 
 // A black QR code at error level L.
 pdf::ElementPtr qrCode(const QString &data, double width, double height);

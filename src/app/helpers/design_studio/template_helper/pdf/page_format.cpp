@@ -48,37 +48,39 @@ const QList<PrintTypeModel> &challanTypes()
     return list;
 }
 
-namespace {
-
 int pagesFor(qsizetype count, int perPage)
 {
     return int((count + perPage - 1) / perPage);
 }
 
-// A count below 1 cannot cut anything into pages; it is taken as the default.
-int perPage(const std::optional<qint64> &value)
+int linesPerPage(const std::optional<qint64> &count)
 {
-    return value && *value >= 1 ? int(std::min<qint64>(*value, 1'000'000)) : 10;
+    return count && *count >= 1 ? int(std::min<qint64>(*count, 1'000'000)) : 10;
 }
-
-} // namespace
 
 InvoicePaging invoicePaging(const TemplateModel &templateModel, const SaleModel &sale)
 {
-    InvoicePaging paging;
-    paging.itemLinePerPage = perPage(templateModel.itemLinePerPage);
-    paging.hsnLinePerPage = perPage(templateModel.hsnLinePerPage);
+    QList<sale_model::TaxIdSummary> rows;
     if (templateModel.isHsnSummary.value_or(false) && sale.taxData)
-        paging.summaryRows = sale.taxData->taxIdSummary;
+        rows = sale.taxData->taxIdSummary;
+    return documentPaging(templateModel, sale.itemLines ? sale.itemLines->size() : 0, rows);
+}
+
+InvoicePaging documentPaging(const TemplateModel &templateModel, qsizetype lineCount,
+                             const QList<sale_model::TaxIdSummary> &summaryRows)
+{
+    InvoicePaging paging;
+    paging.itemLinePerPage = linesPerPage(templateModel.itemLinePerPage);
+    paging.hsnLinePerPage = linesPerPage(templateModel.hsnLinePerPage);
+    paging.summaryRows = summaryRows;
     paging.hasHsnPages = paging.summaryRows.size() > 5;
-    const qsizetype lines = sale.itemLines ? sale.itemLines->size() : 0;
-    paging.itemPageCount = pagesFor(lines, paging.itemLinePerPage);
+    paging.itemPageCount = pagesFor(lineCount, paging.itemLinePerPage);
     paging.roll = isRollFormat(templateModel.pageFormat.value_or(QString()));
     if (paging.roll) {
         paging.pageCount = paging.itemPageCount;
         return paging;
     }
-    // An invoice without item lines still prints its header and totals on one page.
+    // A document without lines still prints its header and totals on one page.
     paging.itemPageCount = std::max(paging.itemPageCount, 1);
     paging.pageCount = paging.itemPageCount;
     if (paging.hasHsnPages)

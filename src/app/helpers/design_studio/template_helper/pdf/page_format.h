@@ -48,6 +48,15 @@ struct InvoicePaging
 };
 
 InvoicePaging invoicePaging(const TemplateModel &templateModel, const SaleModel &sale);
+// The same rules over any document's line count and summary rows: every paged document is cut
+// this way.
+InvoicePaging documentPaging(const TemplateModel &templateModel, qsizetype lineCount,
+                             const QList<sale_model::TaxIdSummary> &summaryRows);
+// A template's lines per page: a count below 1 cannot cut anything into pages and is taken as the
+// default of 10.
+int linesPerPage(const std::optional<qint64> &count);
+// The pages `count` lines take at `perPage` a page.
+int pagesFor(qsizetype count, int perPage);
 
 // "Page 2 of 5", the left end of a paged document's footer.
 QString pageFooterText(int pageIndex, int pageCount);

@@ -4,7 +4,7 @@
 #include "app/helpers/design_studio/template_helper/pdf/node_pieces.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
-#include "app/helpers/design_studio/template_helper/pdf/tax_texts.h"
+#include "app/helpers/design_studio/template_helper/pdf/render_rules.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/template_helper/main_alignment.h"
 #include "app/helpers/template_helper/template_helper.h"
@@ -113,52 +113,9 @@ bool firstChildIs(const TemplateWidgetModelV2 &node, QStringView type)
     return node.children && !node.children->isEmpty() && node.children->first().type == type;
 }
 
-const SaleModel &saleRecord(const TemplateDocument &document, const QString &type)
-{
-    return recordFor(document, type, u"Invoice", sampleSale());
-}
-
-const PurchaseModel &purchaseRecord(const TemplateDocument &document, const QString &type)
-{
-    return recordFor(document, type, u"PurchaseVoucher", samplePurchase());
-}
-
-bool hasGstType(const std::optional<QString> &gstType)
-{
-    return gstType && !gstType->isEmpty();
-}
-
-// The blank a table leaves below the lines of a page that is not full. A document without its
-// list of lines counts as one without lines, as the page count does.
-double fillerHeight(const TemplateDocument &document, const RenderPage &page)
-{
-    qsizetype lines = 0;
-    if (page.type == u"Invoice") {
-        const auto &sale = saleRecord(document, page.type);
-        lines = sale.itemLines ? sale.itemLines->size() : 0;
-    } else if (page.type == u"PurchaseVoucher") {
-        const auto &purchase = purchaseRecord(document, page.type);
-        lines = purchase.itemLines ? purchase.itemLines->size() : 0;
-    } else if (page.type == u"Voucher") {
-        static const VoucherModel none;
-        const auto &voucher = recordFor(document, page.type, u"Voucher", none);
-        lines = voucher.transactionLines ? voucher.transactionLines->size() : 0;
-    } else if (page.type == u"KOT") {
-        static const KotModel none;
-        lines = recordFor(document, page.type, u"KOT", none).orderItems.size();
-    } else if (page.type == u"JobSheet") {
-        static const JobSheetModel none;
-        const auto &jobSheet = recordFor(document, page.type, u"JobSheet", none);
-        lines = jobSheet.problemReportedByTheCustomer.value_or(QString()).split(u',').size();
-    } else {
-        return 0;
-    }
-    return std::max<double>(0, double(page.itemLinePerPage - lines) * 23);
-}
-
 bool isLastItemPage(const RenderPage &page)
 {
-    return page.itemPageCount == page.pageNo() || isRollFormat(page.pageFormat);
+    return render_rules::isLastItemPage(page) || isRollFormat(page.pageFormat);
 }
 
 pdf::ElementPtr container(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
@@ -188,84 +145,58 @@ pdf::ElementPtr horizontalLine(const TemplateWidgetModelV2 &node, const RenderPa
     return dashedLine(page.pageFormat, dash, node.height.value_or(1), color);
 }
 
-pdf::ElementPtr table(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
-                      const RenderPage &page)
+pdf::ElementPtr summaryTable(const TemplateWidgetModelV2 &node,
+                             const render_rules::SummaryTable &summary, const RenderPage &page)
 {
-    if (page.itemPageCount < page.pageNo() && !isRollFormat(page.pageFormat)) {
-        if (page.type == u"PurchaseVoucher") {
-            const auto &purchase = purchaseRecord(document, page.type);
-            return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
-                                                    purchase.gstType == u"LGST"_s, page.pageIndex,
-                                                    page.itemPageCount, page.hsnLinePerPage);
-        }
-        const auto &sale = saleRecord(document, page.type);
-        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s,
-                                        page.pageIndex, page.itemPageCount, page.hsnLinePerPage,
-                                        page.pageFormat);
-    }
+    using Of = render_rules::SummaryTable::Of;
+    if (summary.of == Of::purchase)
+        return PdfTableHelper::taxTablePurchase(node, *summary.taxData, summary.isLocal,
+                                                summary.pageArgument, page.itemPageCount,
+                                                page.hsnLinePerPage);
+    if (summary.of == Of::sale)
+        return PdfTableHelper::taxTable(node, *summary.taxData, summary.isLocal,
+                                        summary.pageArgument, page.itemPageCount,
+                                        page.hsnLinePerPage, page.pageFormat);
+    return emptyElement();
+}
+
+pdf::ElementPtr table(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
+                      const RenderPage &page, const RenderAssets &assets)
+{
+    using namespace render_rules;
+    if (!isRollFormat(page.pageFormat) && isAfterItemPages(page))
+        return summaryTable(node, summaryPage(document, page), page);
     const double filler = fillerHeight(document, page);
     const bool last = isLastItemPage(page);
     const int perPage = page.itemLinePerPage;
+    const QString rightToLeft = assets.rightToLeftFamily();
     if (page.type == u"Invoice")
-        return PdfTableHelper::getProductTable(node, saleRecord(document, page.type),
-                                               page.pageIndex, perPage, page.pageCount,
-                                               page.pageFormat, filler, last);
+        return PdfTableHelper::getProductTable(node, saleOf(document, page), page.pageIndex,
+                                               perPage, page.pageCount, page.pageFormat, filler,
+                                               last, rightToLeft);
     if (page.type == u"PurchaseVoucher")
-        return PdfTableHelper::getProductTablePurchase(node, purchaseRecord(document, page.type),
+        return PdfTableHelper::getProductTablePurchase(node, purchaseOf(document, page),
                                                        page.pageIndex, perPage, page.pageCount,
-                                                       page.pageFormat, filler, last);
-    if (page.type == u"JobSheet") {
-        static const JobSheetModel none;
-        return PdfTableHelper::getJobSheetTable(
-            node, recordFor(document, page.type, u"JobSheet", none), page.pageIndex, perPage,
-            page.pageCount, page.pageFormat, filler, last);
-    }
-    if (page.type == u"KOT") {
-        static const KotModel none;
-        return PdfTableHelper::getKotTable(node, recordFor(document, page.type, u"KOT", none),
-                                           page.pageIndex, perPage, page.pageCount,
-                                           page.pageFormat);
-    }
-    if (page.type == u"Voucher") {
-        static const VoucherModel none;
-        return PdfTableHelper::getVoucherTable(
-            node, recordFor(document, page.type, u"Voucher", none), page.pageIndex, perPage,
-            page.pageCount, page.pageFormat, filler, last);
-    }
+                                                       page.pageFormat, filler, last, rightToLeft);
+    if (page.type == u"JobSheet")
+        return PdfTableHelper::getJobSheetTable(node, jobSheetOf(document, page), page.pageIndex,
+                                                perPage, page.pageCount, page.pageFormat, filler,
+                                                last, rightToLeft);
+    if (page.type == u"KOT")
+        return PdfTableHelper::getKotTable(node, kotOf(document, page), page.pageIndex, perPage,
+                                           page.pageCount, page.pageFormat, rightToLeft);
+    if (page.type == u"Voucher")
+        return PdfTableHelper::getVoucherTable(node, voucherOf(document, page), page.pageIndex,
+                                               perPage, page.pageCount, page.pageFormat, filler,
+                                               last, rightToLeft);
     // Receipt and label templates have no page table.
     return emptyElement();
 }
 
-pdf::ElementPtr taxTableNode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
-                             const RenderPage &page)
-{
-    const auto &sale = saleRecord(document, page.type);
-    const bool afterItems = page.itemPageCount < page.pageNo();
-    if ((afterItems && page.type == u"Invoice") ||
-        (hasGstType(sale.gstType) && page.pageNo() == page.itemPageCount))
-        return PdfTableHelper::taxTable(node, sale.taxData, sale.gstType == u"LGST"_s,
-                                        page.pageCount, page.itemPageCount, page.hsnLinePerPage,
-                                        page.pageFormat);
-    const auto &purchase = purchaseRecord(document, page.type);
-    if (hasGstType(purchase.gstType) && page.pageNo() == page.itemPageCount)
-        return PdfTableHelper::taxTablePurchase(node, purchase.taxData,
-                                                purchase.gstType == u"LGST"_s, page.pageCount,
-                                                page.itemPageCount, page.hsnLinePerPage);
-    return emptyElement();
-}
-
-// The flex factor of a flexible node: none for a tax table of a document without a GST type.
 int flexFactor(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
                const RenderPage &page)
 {
-    if (firstChildIs(node, u"taxTable")) {
-        const std::optional<QString> &gstType = page.type == u"PurchaseVoucher"
-                                                    ? purchaseRecord(document, page.type).gstType
-                                                    : saleRecord(document, page.type).gstType;
-        if (!hasGstType(gstType))
-            return 0;
-    }
-    return int(node.flex.value_or(1));
+    return render_rules::flexFactor(firstChildIs(node, u"taxTable"), node.flex, document, page);
 }
 
 pdf::ElementPtr qrCode(const TemplateWidgetModelV2 &node, const TemplateDocument &document,
@@ -329,24 +260,6 @@ QString RenderAssets::fontFamily(const std::optional<QString> &name) const
 
 namespace {
 
-// The template fonts the tree names; `unnamed` is set when a text names none.
-void collectFontNames(const QList<TemplateWidgetModelV2> &nodes, QSet<QString> &names,
-                      bool &unnamed)
-{
-    static const QSet<QString> textKinds{u"text"_s, u"priceCode"_s, u"titleStyle"_s,
-                                         u"valueStyle"_s};
-    for (const TemplateWidgetModelV2 &node : nodes) {
-        if (node.textFont && *node.textFont != u"Default")
-            names.insert(*node.textFont);
-        else if (!node.textFont && node.type && textKinds.contains(*node.type))
-            unnamed = true;
-        if (node.children)
-            collectFontNames(*node.children, names, unnamed);
-        if (node.tableStyles)
-            collectFontNames(*node.tableStyles, names, unnamed);
-    }
-}
-
 void readFile(const QString &path, QHash<QString, QByteArray> &files)
 {
     if (path.isEmpty() || files.contains(path))
@@ -361,10 +274,7 @@ void readFile(const QString &path, QHash<QString, QByteArray> &files)
 RenderAssets RenderAssets::fromSession(const QList<TemplateWidgetModelV2> &nodes,
                                        const QList<ExternalImage> &cachedImages)
 {
-    QSet<QString> names;
-    bool unnamed = false;
-    collectFontNames(nodes, names, unnamed);
-    return fromSession(names, unnamed, cachedImages);
+    return render_rules::assetsFor(render_rules::namedAssets(nodes), cachedImages);
 }
 
 RenderAssets RenderAssets::fromSession(QSet<QString> names, bool unnamed,
@@ -375,13 +285,13 @@ RenderAssets RenderAssets::fromSession(QSet<QString> names, bool unnamed,
     const PdfAssetStore *store = PdfAssetStore::instance();
     if (unnamed)
         writeLog(u"[WARNING] A template text names no font; the default font prints"_s);
-    // The tables set their right-to-left headings in this font.
-    names.insert(u"Arabic Iran Sans Web"_s);
+    // The tables set their right-to-left lines in this font.
+    names.insert(rightToLeftFontName);
     for (const QString &name : std::as_const(names)) {
         const PdfFontDataModel *font = findTemplateFont(store->invoiceFonts, name);
         const QString family = font ? pdf::Fonts::add(font->data) : QString();
         if (family.isEmpty()) {
-            if (name != u"Arabic Iran Sans Web")
+            if (name != rightToLeftFontName)
                 writeLog(
                     u"[WARNING] Template font \"%1\" is not loaded; the default font prints"_s.arg(
                         name));
@@ -440,14 +350,14 @@ pdf::ElementPtr TemplatePdfHelper::getWidgetFromJson(const TemplateWidgetModelV2
         return pdf::flexible(firstChild(node, document, page, assets), flex);
     }
     if (type == u"table")
-        return table(node, document, page);
+        return table(node, document, page, assets);
     if (type == u"taxTable")
-        return taxTableNode(node, document, page);
+        return summaryTable(node, render_rules::taxTableNode(document, page), page);
     if (type == u"gstPercentageBreakup") {
         if (page.type != u"Invoice")
             return emptyElement();
-        const SaleModel &sale = saleRecord(document, page.type);
-        if (!hasGstType(sale.gstType) || !sale.taxData)
+        const SaleModel &sale = render_rules::saleOf(document, page);
+        if (!render_rules::hasGstType(sale.gstType) || !sale.taxData)
             return emptyElement();
         return getGstSummary(node, sale.taxData, assets);
     }
@@ -524,31 +434,20 @@ pdf::ElementPtr TemplatePdfHelper::getGstSummary(const TemplateWidgetModelV2 &no
                                                  const std::optional<sale_model::TaxData> &taxData,
                                                  const RenderAssets &assets)
 {
-    auto styleOf = [&](QStringView type) -> const TemplateWidgetModelV2 & {
-        if (node.tableStyles)
-            for (const TemplateWidgetModelV2 &style : *node.tableStyles)
-                if (style.type == type)
-                    return style;
-        fail(typeOf(node), u"tableStyles"_s, u"has no \"%1\""_s.arg(type));
-    };
-    const TemplateWidgetModelV2 &titleStyle = styleOf(u"titleStyle");
-    const TemplateWidgetModelV2 &valueStyle = styleOf(u"valueStyle");
-    const QList<GstBreakupLine> lines = gstBreakupLines(
-        taxData, titleStyle.value.value_or(QString()), valueStyle.value.value_or(QString()));
-    std::vector<pdf::ElementPtr> rows;
-    for (const GstBreakupLine &line : lines) {
-        auto row = pdf::row(
-            {styledText(line.caption, titleStyle, assets, u"titleStyle"_s, titleStyle.xAlignment),
-             styledText(line.amount, valueStyle, assets, u"valueStyle"_s, valueStyle.xAlignment)},
-            TemplateHelper::getMainAlignment(valueStyle.xAlignment),
-            crossAlignment(valueStyle.yAlignment));
-        row->mainAxisSize = pdf::MainAxisSize::max;
-        rows.push_back(row);
-    }
-    auto column = pdf::column(std::move(rows), TemplateHelper::getMainAlignment(node.yAlignment),
-                              crossAlignment(node.xAlignment));
-    column->mainAxisSize = pdf::MainAxisSize::max;
-    return column;
+    // A style the designer left out draws in the defaults; the snapshot has logged it.
+    const TemplateWidgetModelV2 &titleStyle = render_rules::breakupStyle(node, u"titleStyle");
+    const TemplateWidgetModelV2 &valueStyle = render_rules::breakupStyle(node, u"valueStyle");
+    return gstBreakup(
+        taxData, titleStyle.value.value_or(QString()), valueStyle.value.value_or(QString()),
+        [&](const QString &caption) {
+            return styledText(caption, titleStyle, assets, u"titleStyle"_s, titleStyle.xAlignment);
+        },
+        [&](const QString &amount) {
+            return styledText(amount, valueStyle, assets, u"valueStyle"_s, valueStyle.xAlignment);
+        },
+        {TemplateHelper::getMainAlignment(valueStyle.xAlignment),
+         crossAlignment(valueStyle.yAlignment), TemplateHelper::getMainAlignment(node.yAlignment),
+         crossAlignment(node.xAlignment)});
 }
 
 pdf::BarcodeKind TemplatePdfHelper::getBarcodeType(const QString &kind)

@@ -21,6 +21,9 @@
 // writes the document, so the renderer reads only a RenderAssets snapshot, never the session.
 namespace design_studio {
 
+// The template font the tables set their right-to-left lines in; every snapshot registers it.
+inline const QString rightToLeftFontName = QStringLiteral("Arabic Iran Sans Web");
+
 // What a document reads of the session and the device, taken on the UI thread before the pages
 // are built: placeholder values, template fonts (registered with the PDF writer) and icons, the
 // price-code word, and the bytes of the logo and of the cached pictures.
@@ -47,6 +50,7 @@ struct RenderAssets
                                     const QList<ExternalImage> &cachedImages);
     // The family of a loaded template font, or the writer's default font (empty).
     QString fontFamily(const std::optional<QString> &name) const;
+    QString rightToLeftFamily() const { return fontFamilies.value(rightToLeftFontName); }
 };
 
 // Where on the document a node is rendered: the arguments every builder passes for each page.

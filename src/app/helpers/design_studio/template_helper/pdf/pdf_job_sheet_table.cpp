@@ -13,7 +13,7 @@ pdf::ElementPtr PdfTableHelper::getJobSheetTable(const TemplateWidgetModelV2 &no
                                                  const JobSheetModel &jobSheet, int pageNo,
                                                  int perPageCount, int pageCount,
                                                  const QString &pageFormat, double fillerHeight,
-                                                 bool isLastPage)
+                                                 bool isLastPage, const QString &rightToLeftFamily)
 {
     using namespace table_styles;
     const TableStyles styles = table_styles::of(node);
@@ -26,7 +26,7 @@ pdf::ElementPtr PdfTableHelper::getJobSheetTable(const TemplateWidgetModelV2 &no
     table->columnWidths = columnWidths(columns);
     table->headerRows = 1;
     table->lines = grid(node);
-    table->rows.push_back(headerRow(node, styles, arabicFamily(styles.header),
+    table->rows.push_back(headerRow(node, styles, arabicFamily(styles.header, rightToLeftFamily),
                                     &TemplateWidgetModelV2::textAlign,
                                     &TemplateWidgetModelV2::tableHeaderTextAlign));
 

@@ -1,3 +1,4 @@
+#include "app/helpers/design_studio/template_helper/pdf/hsn_table.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_styles.h"
@@ -141,103 +142,34 @@ namespace purchase_tax_table {
 using namespace table_styles;
 using Node = TemplateWidgetModelV2;
 
-struct Look
-{
-    Node header;
-    Node item;
-    pdf::TextStyle headerText;
-    pdf::TextStyle itemText;
-};
-
-Look lookOf(const Node &node)
+// Across states the tax is one integrated tax under a title of its own, as on sales, rather
+// than the whole tax under "Central Tax". An entry's frame takes the header's fill, its left side
+// 0.5 wide and the others 1 wide unless the item style names a width.
+HsnPageLook pageLook(const Node &node)
 {
     const TableStyles styles = table_styles::of(node);
-    return {styles.header, styles.item,
-            textStyle(styles.header.fontSize, styles.header.color, styles.header.isBold),
-            textStyle(styles.item.fontSize, styles.item.color, styles.item.isBold)};
-}
-
-std::shared_ptr<pdf::Table> tableOf(std::vector<double> widths, double lineWidth)
-{
-    auto table = std::make_shared<pdf::Table>();
-    for (double width : widths)
-        table->columnWidths.push_back(pdf::ColumnWidth::relative(width));
-    table->lines = pdf::BorderSide{lineWidth, Qt::black};
-    return table;
-}
-
-pdf::ElementPtr centred(const QString &content, const pdf::TextStyle &style)
-{
-    return pdf::text(content, style, pdf::TextAlign::center);
-}
-
-pdf::TableRow textRow(const QStringList &cells, const pdf::TextStyle &style)
-{
-    pdf::TableRow row;
-    for (const QString &cell : cells)
-        row.cells.emplace_back(centred(cell, style));
-    return row;
-}
-
-pdf::ElementPtr rateAndAmount(const QString &title, QMarginsF titlePadding, const Look &look)
-{
-    auto sub = tableOf({1, 1}, 0.5);
-    sub->rows.push_back(textRow({u"Rate"_s, u"Amount"_s}, look.headerText));
-    return pdf::column({pdf::padded(centred(title, look.headerText), titlePadding), sub});
-}
-
-// Across states the tax is one integrated tax under a title of its own, as on sales, rather
-// than the whole tax under "Central Tax".
-pdf::ElementPtr header(bool isLocal, const Look &look)
-{
-    const QMarginsF headerPadding = padding(look.header);
-    auto table =
-        tableOf(isLocal ? std::vector<double>{3, 1, 2, 2, 1} : std::vector<double>{3, 1, 2, 1}, 1);
-    pdf::TableRow row;
-    row.decoration.fill = colour(look.header.tableHeaderBgColor, transparent);
-    row.cells.emplace_back(centred(u"HSN/SAC"_s, look.headerText), headerPadding);
-    row.cells.emplace_back(centred(u"Taxable value"_s, look.headerText), headerPadding);
-    if (isLocal) {
-        row.cells.emplace_back(rateAndAmount(u"Central Tax"_s, headerPadding, look));
-        row.cells.emplace_back(rateAndAmount(u"State Tax"_s, {}, look));
-    } else {
-        row.cells.emplace_back(rateAndAmount(u"Integrated Tax"_s, {}, look));
-    }
-    row.cells.emplace_back(centred(u"Total\nTax Amount"_s, look.headerText));
-    table->rows.push_back(std::move(row));
-    return table;
-}
-
-// An item style's frame: the left side 0.5 wide and the others 1 wide unless it names a width.
-pdf::Decoration entryDecoration(const Look &look)
-{
-    pdf::Decoration d = rowDecoration(
-        look.item, colour(look.header.tableHeaderBgColor, transparent), look.item.borderColor);
-    if (d.left && !look.item.boarderWidth)
-        d.left->width = 0.5;
-    return d;
-}
-
-pdf::ElementPtr body(const QList<sale_model::TaxIdSummary> &window,
-                     const std::optional<sale_model::TaxData> &taxData, bool isLocal,
-                     const Look &look)
-{
-    std::vector<double> widths(isLocal ? 7 : 5, 1);
-    widths.front() = 3;
-    auto table = tableOf(widths, look.header.boarderWidth.value_or(0.5));
-    for (const sale_model::TaxIdSummary &entry : window) {
-        pdf::TableRow row = textRow(taxTableRow(entry, isLocal), look.itemText);
-        row.cells.front() = pdf::TableCell(
-            pdf::text(entry.taxId.value_or(QString()), look.itemText, pdf::TextAlign::left),
-            padding(look.header));
-        row.decoration = entryDecoration(look);
-        table->rows.push_back(std::move(row));
-    }
-    pdf::TableRow totals = textRow(taxTableTotals(taxData, isLocal), look.itemText);
-    totals.cells.front() = pdf::TableCell(
-        pdf::text(u"Total"_s, look.itemText, pdf::TextAlign::right), padding(look.item));
-    table->rows.push_back(std::move(totals));
-    return table;
+    const Node &header = styles.header;
+    const Node &item = styles.item;
+    HsnPageLook look;
+    look.amount = formatting::twoDecimals;
+    look.codeShare = 3;
+    look.headerLines = {1, Qt::black};
+    look.headerFill = colour(header.tableHeaderBgColor, transparent);
+    look.headerText = textStyle(header.fontSize, header.color, header.isBold);
+    look.headerPadding = padding(header);
+    look.localTaxTitleLines = {0.5, Qt::black};
+    look.integratedTaxTitleLines = {0.5, Qt::black};
+    look.bodyLines = {header.boarderWidth.value_or(0.5), Qt::black};
+    look.entryFrame =
+        rowDecoration(item, colour(header.tableHeaderBgColor, transparent), item.borderColor);
+    if (look.entryFrame.left && !item.boarderWidth)
+        look.entryFrame.left->width = 0.5;
+    look.itemText = textStyle(item.fontSize, item.color, item.isBold);
+    look.codePadding = padding(header);
+    look.codeAlign = pdf::TextAlign::left;
+    look.totalTitle = u"Total"_s;
+    look.totalPadding = padding(item);
+    return look;
 }
 
 } // namespace purchase_tax_table
@@ -246,10 +178,11 @@ pdf::ElementPtr PdfTableHelper::getProductTablePurchase(const TemplateWidgetMode
                                                         const PurchaseModel &purchase, int pageNo,
                                                         int perPageCount, int pageCount,
                                                         const QString &pageFormat,
-                                                        double fillerHeight, bool isLastPage)
+                                                        double fillerHeight, bool isLastPage,
+                                                        const QString &rightToLeftFamily)
 {
     using namespace purchase_table;
-    const Look look = itemLookOf(node);
+    const Look look = itemLookOf(node, rightToLeftFamily);
     const bool roll = isRollFormat(pageFormat);
     const QList<Node> columns = node.children.value_or(QList<Node>());
 
@@ -281,10 +214,8 @@ pdf::ElementPtr PdfTableHelper::taxTablePurchase(const TemplateWidgetModelV2 &no
                                                  int hsnLinePerPage)
 {
     using namespace purchase_tax_table;
-    const Look look = lookOf(node);
-    return pdf::column({header(isLocal, look),
-                        body(taxTableWindow(taxData, pageNo, itemPageCount, hsnLinePerPage, false),
-                             taxData, isLocal, look)});
+    return hsnPageTable(taxTableWindow(taxData, pageNo, itemPageCount, hsnLinePerPage, false),
+                        taxData, isLocal, pageLook(node));
 }
 
 } // namespace design_studio

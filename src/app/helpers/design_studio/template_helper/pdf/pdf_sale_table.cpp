@@ -1,3 +1,4 @@
+#include "app/helpers/design_studio/template_helper/pdf/hsn_table.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_styles.h"
@@ -206,7 +207,7 @@ using namespace table_styles;
 using Node = TemplateWidgetModelV2;
 
 // The tax tables read only the header and item styles, with their plain `isBold`.
-struct Look
+struct Styles
 {
     Node header;
     Node item;
@@ -214,7 +215,7 @@ struct Look
     pdf::TextStyle itemText;
 };
 
-Look lookOf(const Node &node)
+Styles stylesOf(const Node &node)
 {
     const TableStyles styles = table_styles::of(node);
     return {
@@ -223,108 +224,42 @@ Look lookOf(const Node &node)
         textStyle(styles.item.fontSize, styles.item.tableItemTextColor, styles.item.isBold)};
 }
 
-const pdf::BorderSide hairline{0.5, Qt::black};
-
-pdf::ElementPtr centred(const QString &content, const pdf::TextStyle &style)
-{
-    return pdf::text(content, style, pdf::TextAlign::center);
-}
-
-std::shared_ptr<pdf::Table> tableOf(std::vector<double> widths, pdf::BorderSide lines)
-{
-    auto table = std::make_shared<pdf::Table>();
-    for (double width : widths)
-        table->columnWidths.push_back(pdf::ColumnWidth::relative(width));
-    table->lines = lines;
-    return table;
-}
-
-pdf::TableRow textRow(const QStringList &cells, const pdf::TextStyle &style)
-{
-    pdf::TableRow row;
-    for (const QString &cell : cells)
-        row.cells.emplace_back(centred(cell, style));
-    return row;
-}
-
 // Inter-state tax has one "IGST" column, so integrated tax never sits under a central-tax title
 // and the totals match the rows.
-pdf::ElementPtr rollTable(const std::optional<sale_model::TaxData> &taxData, bool isLocal,
-                          const Look &look)
+HsnRollLook rollLook(const Styles &styles)
 {
-    auto table =
-        tableOf(isLocal ? std::vector<double>{3, 2, 2, 2} : std::vector<double>{3, 2, 2}, hairline);
-    pdf::TableRow header = textRow(rollTaxTableHeader(isLocal), look.itemText);
-    header.cells.front().padding = padding(look.header);
-    header.decoration.fill = colour(look.header.tableHeaderBgColor, Qt::white);
-    table->rows.push_back(std::move(header));
-    for (const sale_model::TaxIdSummary &entry : taxTableWindow(taxData, 0, 0, 0, true)) {
-        pdf::TableRow row = textRow(rollTaxTableRow(entry, isLocal), look.itemText);
-        row.cells.front() = pdf::TableCell(
-            pdf::text(rollTaxTableRow(entry, isLocal).front(), look.itemText, pdf::TextAlign::left),
-            padding(look.item));
-        table->rows.push_back(std::move(row));
-    }
-    pdf::TableRow totals = textRow(rollTaxTableTotals(taxData, isLocal), look.itemText);
-    totals.cells.front() =
-        pdf::TableCell(pdf::text(u"Total"_s, look.itemText, pdf::TextAlign::right),
-                       allSides(look.item.topMargin.value_or(2)));
-    table->rows.push_back(std::move(totals));
-    return table;
+    HsnRollLook look;
+    look.amount = formatting::twoDecimals;
+    look.headerFill = colour(styles.header.tableHeaderBgColor, Qt::white);
+    look.headerPadding = padding(styles.header);
+    look.text = styles.itemText;
+    look.codePadding = padding(styles.item);
+    look.totalPadding = allSides(styles.item.topMargin.value_or(2));
+    return look;
 }
 
-// A tax title over its "Rate" and "Amount" columns.
-pdf::ElementPtr rateAndAmount(const QString &title, QMarginsF titlePadding, double lineWidth,
-                              const Look &look)
+HsnPageLook pageLook(const Styles &styles)
 {
-    auto sub = tableOf({1, 1}, pdf::BorderSide{lineWidth, Qt::black});
-    sub->rows.push_back(textRow({u"Rate"_s, u"Amount"_s}, look.headerText));
-    return pdf::column({pdf::padded(centred(title, look.headerText), titlePadding), sub});
-}
-
-pdf::ElementPtr pageHeader(bool isLocal, const Look &look)
-{
-    const double lineWidth = look.header.boarderWidth.value_or(0.5);
-    const QMarginsF headerPadding = padding(look.header);
-    auto table =
-        tableOf(isLocal ? std::vector<double>{2, 1, 2, 2, 1} : std::vector<double>{2, 1, 2, 1},
-                pdf::BorderSide{lineWidth, Qt::black});
-    pdf::TableRow row;
-    row.decoration.fill = colour(look.header.tableHeaderBgColor, Qt::white);
-    row.cells.emplace_back(centred(u"HSN/SAC"_s, look.headerText), headerPadding);
-    row.cells.emplace_back(centred(u"Taxable value"_s, look.headerText), headerPadding);
-    if (isLocal) {
-        row.cells.emplace_back(rateAndAmount(u"Central Tax"_s, headerPadding, 0.5, look));
-        row.cells.emplace_back(rateAndAmount(u"State Tax"_s, {}, 0.5, look));
-    } else {
-        row.cells.emplace_back(rateAndAmount(u"Integrated Tax"_s, {}, lineWidth, look));
-    }
-    row.cells.emplace_back(centred(u"Total\nTax Amount"_s, look.headerText));
-    table->rows.push_back(std::move(row));
-    return table;
-}
-
-pdf::ElementPtr pageBody(const QList<sale_model::TaxIdSummary> &window,
-                         const std::optional<sale_model::TaxData> &taxData, bool isLocal,
-                         const Look &look)
-{
-    std::vector<double> widths(isLocal ? 7 : 5, 1);
-    widths.front() = 2;
-    auto table = tableOf(widths, hairline);
+    const double lineWidth = styles.header.boarderWidth.value_or(0.5);
+    HsnPageLook look;
+    look.amount = formatting::twoDecimals;
+    look.codeShare = 2;
+    look.headerLines = {lineWidth, Qt::black};
+    look.headerFill = colour(styles.header.tableHeaderBgColor, Qt::white);
+    look.headerText = styles.headerText;
+    look.headerPadding = padding(styles.header);
+    look.localTaxTitleLines = {0.5, Qt::black};
+    look.integratedTaxTitleLines = {lineWidth, Qt::black};
+    look.bodyLines = {0.5, Qt::black};
     // The rows' own frame never closes at the bottom, whatever the item style says.
-    Node frame = look.item;
+    Node frame = styles.item;
     frame.bottomBorder = false;
-    for (const sale_model::TaxIdSummary &entry : window) {
-        pdf::TableRow row = textRow(taxTableRow(entry, isLocal), look.itemText);
-        row.cells.front().padding = padding(look.item);
-        row.decoration = rowDecoration(frame, QColor(), look.item.borderColor, 0.5);
-        table->rows.push_back(std::move(row));
-    }
-    pdf::TableRow totals = textRow(taxTableTotals(taxData, isLocal), look.itemText);
-    totals.cells.front() = pdf::TableCell(
-        pdf::text(u"Total "_s, look.itemText, pdf::TextAlign::right), padding(look.item));
-    table->rows.push_back(std::move(totals));
-    return table;
+    look.entryFrame = rowDecoration(frame, QColor(), styles.item.borderColor, 0.5);
+    look.itemText = styles.itemText;
+    look.codePadding = padding(styles.item);
+    look.totalTitle = u"Total "_s;
+    look.totalPadding = padding(styles.item);
+    return look;
 }
 
 } // namespace tax_table
@@ -332,10 +267,11 @@ pdf::ElementPtr pageBody(const QList<sale_model::TaxIdSummary> &window,
 pdf::ElementPtr PdfTableHelper::getProductTable(const TemplateWidgetModelV2 &node,
                                                 const SaleModel &sale, int pageNo, int perPageCount,
                                                 int pageCount, const QString &pageFormat,
-                                                double fillerHeight, bool isLastPage)
+                                                double fillerHeight, bool isLastPage,
+                                                const QString &rightToLeftFamily)
 {
     using namespace sale_table;
-    const Look look = itemLookOf(node);
+    const Look look = itemLookOf(node, rightToLeftFamily);
     const bool roll = isRollFormat(pageFormat);
     const bool showTax = node.showTax.value_or(false);
     const QList<Node> columns = node.children.value_or(QList<Node>());
@@ -373,13 +309,11 @@ pdf::ElementPtr PdfTableHelper::taxTable(const TemplateWidgetModelV2 &node,
                                          int hsnLinePerPage, const QString &pageFormat)
 {
     using namespace tax_table;
-    const Look look = lookOf(node);
+    const Styles styles = stylesOf(node);
     if (isRollFormat(pageFormat))
-        return pdf::column({rollTable(taxData, isLocal, look)});
-    return pdf::column(
-        {pageHeader(isLocal, look),
-         pageBody(taxTableWindow(taxData, pageNo, itemPageCount, hsnLinePerPage, false), taxData,
-                  isLocal, look)});
+        return hsnRollTable(taxData, isLocal, rollLook(styles));
+    return hsnPageTable(taxTableWindow(taxData, pageNo, itemPageCount, hsnLinePerPage, false),
+                        taxData, isLocal, pageLook(styles));
 }
 
 } // namespace design_studio

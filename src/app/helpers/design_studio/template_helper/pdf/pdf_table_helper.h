@@ -15,8 +15,9 @@
 
 // The tables of version-2 page templates: item tables of sales, purchases, vouchers, job sheets
 // and kitchen tickets, and the HSN/SAC tax summaries. Each call builds the table of one page as a
-// fresh element tree from its arguments and the session's loaded template fonts, and keeps
-// nothing.
+// fresh element tree from its arguments alone, and keeps nothing: the right-to-left lines of an
+// Arabic header print in `rightToLeftFamily`, the family the document's snapshot registered
+// (the writer's default when empty), never in a font looked up while the pages are written.
 namespace design_studio {
 
 class PdfTableHelper
@@ -27,7 +28,8 @@ public:
     static pdf::ElementPtr getProductTable(const TemplateWidgetModelV2 &node, const SaleModel &sale,
                                            int pageNo, int perPageCount, int pageCount,
                                            const QString &pageFormat, double fillerHeight,
-                                           bool isLastPage);
+                                           bool isLastPage,
+                                           const QString &rightToLeftFamily = QString());
 
     // The HSN/SAC summary of a sale: a compact table on "Roll80"/"Roll57", otherwise a header
     // table over the rows of summary page `pageNo` − `itemPageCount`. `isLocal`: the tax splits
@@ -42,7 +44,8 @@ public:
                                                    const PurchaseModel &purchase, int pageNo,
                                                    int perPageCount, int pageCount,
                                                    const QString &pageFormat, double fillerHeight,
-                                                   bool isLastPage);
+                                                   bool isLastPage,
+                                                   const QString &rightToLeftFamily = QString());
 
     // The HSN/SAC summary of a purchase (one layout for every format).
     static pdf::ElementPtr taxTablePurchase(const TemplateWidgetModelV2 &node,
@@ -51,23 +54,24 @@ public:
                                             int hsnLinePerPage);
 
     // The transaction lines of a payment, receipt or journal voucher on page `pageNo`.
-    static pdf::ElementPtr getVoucherTable(const TemplateWidgetModelV2 &node,
-                                           const VoucherModel &voucher, int pageNo,
-                                           int perPageCount, int pageCount,
-                                           const QString &pageFormat, double fillerHeight,
-                                           bool isLastPage);
+    static pdf::ElementPtr
+    getVoucherTable(const TemplateWidgetModelV2 &node, const VoucherModel &voucher, int pageNo,
+                    int perPageCount, int pageCount, const QString &pageFormat, double fillerHeight,
+                    bool isLastPage, const QString &rightToLeftFamily = QString());
 
     // The customer's complaints of a job sheet, one row per complaint between commas.
     static pdf::ElementPtr getJobSheetTable(const TemplateWidgetModelV2 &node,
                                             const JobSheetModel &jobSheet, int pageNo,
                                             int perPageCount, int pageCount,
                                             const QString &pageFormat, double fillerHeight,
-                                            bool isLastPage);
+                                            bool isLastPage,
+                                            const QString &rightToLeftFamily = QString());
 
     // The order items of a kitchen ticket on page `pageNo` (every item on a roll).
     static pdf::ElementPtr getKotTable(const TemplateWidgetModelV2 &node, const KotModel &kot,
                                        int pageNo, int perPageCount, int pageCount,
-                                       const QString &pageFormat);
+                                       const QString &pageFormat,
+                                       const QString &rightToLeftFamily = QString());
 
     // A column's alignment word as a text alignment: "Left", "Right", anything else centred.
     static pdf::TextAlign getTextAlign(const std::optional<QString> &alignment);

@@ -105,9 +105,9 @@ std::vector<pdf::ColumnWidth> columnWidths(const QList<TemplateWidgetModelV2> &c
     return widths;
 }
 
-QString arabicFamily(const TemplateWidgetModelV2 &headerStyle)
+QString arabicFamily(const TemplateWidgetModelV2 &headerStyle, const QString &rightToLeftFamily)
 {
-    return legacy_pdf::arabicFamily(headerStyle.isArabic.value_or(false));
+    return headerStyle.isArabic.value_or(false) ? rightToLeftFamily : QString();
 }
 
 pdf::ElementPtr rightToLeft(const QString &content, pdf::TextStyle style, const QString &family,
@@ -194,12 +194,12 @@ pdf::TableRow totalsRow(const TemplateWidgetModelV2 &node, const TableStyles &st
     return row;
 }
 
-ItemLook itemLookOf(const TemplateWidgetModelV2 &node)
+ItemLook itemLookOf(const TemplateWidgetModelV2 &node, const QString &rightToLeftFamily)
 {
     ItemLook look;
     look.styles = of(node);
     const TemplateWidgetModelV2 &item = look.styles.item;
-    look.arabicFamily = arabicFamily(look.styles.header);
+    look.arabicFamily = arabicFamily(look.styles.header, rightToLeftFamily);
     look.item = textStyle(item.fontSize, item.tableItemTextColor, item.tableItemIsBold);
     look.small = textStyle(item.fontSize ? std::optional(*item.fontSize - 2) : std::optional(8.0),
                            item.tableItemTextColor, false);

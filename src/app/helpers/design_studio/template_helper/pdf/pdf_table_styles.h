@@ -63,9 +63,9 @@ QMarginsF allSides(double value);
 std::optional<pdf::BorderSide> grid(const TemplateWidgetModelV2 &node);
 std::vector<pdf::ColumnWidth> columnWidths(const QList<TemplateWidgetModelV2> &columns);
 
-// The family of the loaded "Arabic Iran Sans Web" font when the header asks for Arabic, else
+// The document's right-to-left family (from its snapshot) when the header asks for Arabic, else
 // the writer's default (empty).
-QString arabicFamily(const TemplateWidgetModelV2 &headerStyle);
+QString arabicFamily(const TemplateWidgetModelV2 &headerStyle, const QString &rightToLeftFamily);
 pdf::ElementPtr rightToLeft(const QString &content, pdf::TextStyle style, const QString &family,
                             pdf::TextAlign align);
 
@@ -102,6 +102,6 @@ struct ItemLook
     pdf::TextStyle small;
     bool itemArabic = false;
 };
-ItemLook itemLookOf(const TemplateWidgetModelV2 &node);
+ItemLook itemLookOf(const TemplateWidgetModelV2 &node, const QString &rightToLeftFamily);
 
 } // namespace design_studio::table_styles

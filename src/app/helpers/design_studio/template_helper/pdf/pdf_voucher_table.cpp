@@ -12,14 +12,14 @@ namespace design_studio {
 pdf::ElementPtr PdfTableHelper::getVoucherTable(const TemplateWidgetModelV2 &node,
                                                 const VoucherModel &voucher, int pageNo,
                                                 int perPageCount, int, const QString &pageFormat,
-                                                double, bool)
+                                                double, bool, const QString &rightToLeftFamily)
 {
     using namespace table_styles;
     const TableStyles styles = table_styles::of(node);
     const TemplateWidgetModelV2 &item = styles.item;
     const QList<TemplateWidgetModelV2> columns =
         node.children.value_or(QList<TemplateWidgetModelV2>());
-    const QString family = arabicFamily(styles.header);
+    const QString family = arabicFamily(styles.header, rightToLeftFamily);
     const RowColours colours(item);
 
     auto table = std::make_shared<pdf::Table>();

@@ -87,59 +87,68 @@ QList<sale_model::TaxIdSummary> taxTableWindow(const std::optional<sale_model::T
     return rows.mid(from, perPage);
 }
 
-QStringList taxTableRow(const sale_model::TaxIdSummary &row, bool isLocal)
+QStringList taxTableRow(const sale_model::TaxIdSummary &row, bool isLocal, AmountText amount)
 {
     const double tax = row.taxAmount.value_or(0);
     const double r = row.taxPercentage.value_or(0);
-    QStringList cells{row.taxId.value_or(QString()),
-                      formatting::twoDecimals(row.taxableAmount.value_or(0))};
+    QStringList cells{row.taxId.value_or(QString()), amount(row.taxableAmount.value_or(0))};
     if (isLocal)
-        cells << rate(r / 2) << formatting::twoDecimals(tax / 2)
-              << formatting::twoDecimals(r / 2) + u'%' << formatting::twoDecimals(tax / 2);
+        cells << rate(r / 2) << amount(tax / 2) << formatting::twoDecimals(r / 2) + u'%'
+              << amount(tax / 2);
     else
-        cells << rate(r) << formatting::twoDecimals(tax);
-    cells << formatting::twoDecimals(tax);
+        cells << rate(r) << amount(tax);
+    cells << amount(tax);
     return cells;
 }
 
-QStringList taxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal)
+QStringList taxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal,
+                           AmountText amount)
 {
     const double tax = totalTax(taxData);
-    QStringList cells{u"Total "_s, formatting::twoDecimals(totalTaxable(taxData))};
+    QStringList cells{u"Total "_s, amount(totalTaxable(taxData))};
     if (isLocal)
-        cells << QString() << formatting::twoDecimals(tax / 2) << QString()
-              << formatting::twoDecimals(tax / 2);
+        cells << QString() << amount(tax / 2) << QString() << amount(tax / 2);
     else
-        cells << QString() << formatting::twoDecimals(tax);
-    cells << formatting::twoDecimals(tax);
+        cells << QString() << amount(tax);
+    cells << amount(tax);
     return cells;
 }
 
-QStringList rollTaxTableHeader(bool isLocal)
+QStringList rollTaxTableHeader(bool isLocal, bool keepsStateColumn)
 {
     if (isLocal)
         return {u"HSN/SAC"_s, u"SGST"_s, u"CGST"_s, u"Total\nTax Amount"_s};
+    if (keepsStateColumn)
+        return {u"HSN/SAC"_s, u"SGST"_s, u"IGST"_s, u"Total\nTax Amount"_s};
     return {u"HSN/SAC"_s, u"IGST"_s, u"Total\nTax Amount"_s};
 }
 
-QStringList rollTaxTableRow(const sale_model::TaxIdSummary &row, bool isLocal)
+namespace {
+
+QStringList rollCells(const QString &first, double tax, bool isLocal, AmountText amount,
+                      bool keepsStateColumn)
 {
-    const double tax = row.taxAmount.value_or(0);
-    const QString code =
-        row.taxId.value_or(QString()) + u" @"_s + rate(row.taxPercentage.value_or(0));
     if (isLocal)
-        return {code, formatting::twoDecimals(tax / 2), formatting::twoDecimals(tax / 2),
-                formatting::twoDecimals(tax)};
-    return {code, formatting::twoDecimals(tax), formatting::twoDecimals(tax)};
+        return {first, amount(tax / 2), amount(tax / 2), amount(tax)};
+    if (keepsStateColumn)
+        return {first, QString(), amount(tax), amount(tax)};
+    return {first, amount(tax), amount(tax)};
 }
 
-QStringList rollTaxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal)
+} // namespace
+
+QStringList rollTaxTableRow(const sale_model::TaxIdSummary &row, bool isLocal, AmountText amount,
+                            bool keepsStateColumn)
 {
-    const double tax = totalTax(taxData);
-    if (isLocal)
-        return {u"Total"_s, formatting::twoDecimals(tax / 2), formatting::twoDecimals(tax / 2),
-                formatting::twoDecimals(tax)};
-    return {u"Total"_s, formatting::twoDecimals(tax), formatting::twoDecimals(tax)};
+    const QString code =
+        row.taxId.value_or(QString()) + u" @"_s + rate(row.taxPercentage.value_or(0));
+    return rollCells(code, row.taxAmount.value_or(0), isLocal, amount, keepsStateColumn);
+}
+
+QStringList rollTaxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal,
+                               AmountText amount, bool keepsStateColumn)
+{
+    return rollCells(u"Total"_s, totalTax(taxData), isLocal, amount, keepsStateColumn);
 }
 
 } // namespace design_studio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/utils/formatting.h"
 
 #include <QList>
 #include <QString>
@@ -33,16 +34,26 @@ QList<sale_model::TaxIdSummary> taxTableWindow(const std::optional<sale_model::T
                                                int pageNo, int itemPageCount, int hsnLinePerPage,
                                                bool roll);
 
+// The number form of the amounts: two decimals, or grouped by thousands on version-1 sales.
+using AmountText = QString (*)(double);
+
 // Header, row and totals texts of the paged tax table. Inside one state (`isLocal`) the tax
 // splits into central and state halves: code, taxable value, central rate, central amount,
 // state rate, state amount, total tax; otherwise code, taxable value, rate, amount, total tax.
-QStringList taxTableRow(const sale_model::TaxIdSummary &row, bool isLocal);
-QStringList taxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal);
+QStringList taxTableRow(const sale_model::TaxIdSummary &row, bool isLocal,
+                        AmountText amount = formatting::twoDecimals);
+QStringList taxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal,
+                           AmountText amount = formatting::twoDecimals);
 
 // The compact roll table: "HSN/SAC", "SGST", "CGST", total inside one state; "HSN/SAC", "IGST",
-// total across states, so integrated tax never sits under a central-tax title.
-QStringList rollTaxTableHeader(bool isLocal);
-QStringList rollTaxTableRow(const sale_model::TaxIdSummary &row, bool isLocal);
-QStringList rollTaxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal);
+// total across states, so integrated tax never sits under a central-tax title. With
+// `keepsStateColumn` the "SGST" column stays, empty, across states too.
+QStringList rollTaxTableHeader(bool isLocal, bool keepsStateColumn = false);
+QStringList rollTaxTableRow(const sale_model::TaxIdSummary &row, bool isLocal,
+                            AmountText amount = formatting::twoDecimals,
+                            bool keepsStateColumn = false);
+QStringList rollTaxTableTotals(const std::optional<sale_model::TaxData> &taxData, bool isLocal,
+                               AmountText amount = formatting::twoDecimals,
+                               bool keepsStateColumn = false);
 
 } // namespace design_studio

@@ -6,16 +6,20 @@
 #include "app/modules/pos_v2/views/payment_view/quick_pay/quick_pay_view.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_to.h"
-#include "app/widgets/custom_app_bar.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/navigation_back.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLayoutItem>
+#include <QPainter>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +38,44 @@ constexpr int extraTab = 2;
 constexpr int orderModeTab = 3;
 constexpr int tabCount = 4;
 
+// The small panel's bar: "Payment" centred in the primary's ink on the primary colour, the back
+// arrow at the start and a space of its width at the end, so the title sits in the middle.
+class PaymentTitleBar : public QWidget
+{
+public:
+    explicit PaymentTitleBar(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        setObjectName(u"paymentTitleBar"_s);
+        setFixedHeight(55);
+        const ThemeRoles roles = ThemeHelper::roles();
+        RoundedIconButton::Options back;
+        back.icon = u":/assets/icons/arrow_back.svg"_s;
+        back.iconColor = roles.onPrimary;
+        back.bgColor = roles.primary;
+        back.focusColor = ThemeHelper::withOpacity(roles.onPrimary, 0.25);
+        back.iconSize = 22;
+        back.onTap = [this] { navigateBack(this); };
+        auto *backButton = new RoundedIconButton(back);
+        backButton->setAccessibleName(u"Back"_s);
+        CustomText::Style style = CustomText::style(18, 600);
+        style.color = roles.onPrimary;
+        style.align = Qt::AlignCenter;
+        auto *title = new CustomText(u"Payment"_s, style);
+        auto *balance = new QWidget;
+        balance->setFixedSize(backButton->sizeHint());
+        ui::setLayout(this, ui::row({backButton, ui::Item(title).grow(1), balance}, 8),
+                      {8, 0, 8, 0});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::roles().primary);
+    }
+};
+
 } // namespace
 
 void PaymentViewV2::setOrderModeView(std::function<QWidget *(PosV2Controller &)> factory)
@@ -51,8 +93,10 @@ PaymentViewV2::PaymentViewV2(PosV2Controller &controller, bool isSmall, QWidget 
     m_tabBar = ui::row({}, 0);
     m_body = ui::column({}, 0);
     auto *column = ui::column({}, 0);
-    if (isSmall)
-        ui::addItems(column, {new CustomAppBar(true, u"Payment"_s)});
+    if (isSmall) {
+        m_titleBar = new PaymentTitleBar;
+        ui::addItems(column, {m_titleBar});
+    }
     ui::addItems(column, {m_tabBar, ui::Item(m_body).grow(1)});
     ui::setLayout(this, column);
     rx::observe(this, {&controller.paymentTabIndex, &controller.isOrderMode},
@@ -148,14 +192,23 @@ CustomDialogue *showPaymentViewV2(PosV2Controller &controller, QWidget *context)
     QWidget *host = CustomDialogue::hostWindow(context);
     const bool small = ResponsiveWidget::isSmallScreen(host);
     auto *view = new PaymentViewV2(controller, small);
-    if (small)
-        return CustomDialogue::showBottomSheet(context, view, {}, false);
-    const int margin = ResponsiveWidget::isMediumScreen(host) ? 0 : 50;
-    CustomDialogue::Frame frame;
-    frame.dismissible = false;
-    frame.box = [margin](QSize window) {
-        return QSize(std::max(0, window.width() - 2 * margin),
-                     std::max(0, window.height() - 2 * margin));
-    };
-    return CustomDialogue::open(context ? context : host, view, frame);
+    CustomDialogue *surface = nullptr;
+    if (small) {
+        surface = CustomDialogue::showBottomSheet(context, view, {}, false);
+    } else {
+        const int margin = ResponsiveWidget::isMediumScreen(host) ? 0 : 50;
+        CustomDialogue::Frame frame;
+        frame.dismissible = false;
+        frame.box = [margin](QSize window) {
+            return QSize(std::max(0, window.width() - 2 * margin),
+                         std::max(0, window.height() - 2 * margin));
+        };
+        surface = CustomDialogue::open(context ? context : host, view, frame);
+    }
+    // Esc leaves the panel as Cancel and the back arrow do, wherever its focus is; a tap beside
+    // it still does not.
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), surface);
+    leave->setContext(Qt::WindowShortcut);
+    QObject::connect(leave, &QShortcut::activated, view, [view] { navigateBack(view); });
+    return surface;
 }

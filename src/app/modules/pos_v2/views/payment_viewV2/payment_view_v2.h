@@ -34,6 +34,8 @@ public:
     const QList<Tab> &tabs() const { return m_tabs; }
     // The view of the open tab.
     QWidget *currentView() const;
+    // The small panel's "Payment" bar; null on larger screens.
+    QWidget *titleBar() const { return m_titleBar; }
 
 private:
     void showTab();
@@ -41,6 +43,7 @@ private:
     QPointer<PosV2Controller> m_controller;
     bool m_isSmall;
     QList<Tab> m_tabs;
+    QWidget *m_titleBar = nullptr;
     QHBoxLayout *m_tabBar = nullptr;
     QVBoxLayout *m_body = nullptr;
     QList<QWidget *> m_views; // by tab index, made when first opened
@@ -48,5 +51,5 @@ private:
 
 // Opens the panel over `context`'s window: the whole window on a small one, otherwise a dialog
 // with rounded corners and a margin of 50 (none on a medium window) that a tap beside it does
-// not close. Closing it keeps the bill and the open tab.
+// not close; Esc closes it. Closing it keeps the bill and the open tab.
 CustomDialogue *showPaymentViewV2(PosV2Controller &controller, QWidget *context = nullptr);

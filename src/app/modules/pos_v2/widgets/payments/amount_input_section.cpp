@@ -1,11 +1,11 @@
 #include "app/modules/pos_v2/widgets/payments/amount_input_section.h"
 
 #include "app/core/toast_center.h"
-#include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/number_entry.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -176,6 +176,6 @@ void fillReceivedWithBalance(PosV2Controller &controller, int decimals)
         controller.amountReceivedController.setValue(u"0"_s);
         return;
     }
-    controller.amountReceivedController.setValue(pos_amounts::fixed(balance, decimals));
+    controller.amountReceivedController.setValue(formatting::amount(balance, decimals));
     controller.balanceAmountHandler();
 }

@@ -1,8 +1,8 @@
 #include "app/modules/pos_v2/widgets/payments/payment_lines.h"
 
-#include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/buttons/icon_button_to.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
@@ -74,7 +74,7 @@ void PaymentLines::showLines()
         const TransactionModel &line = lines[position];
         Row row;
         row.name = new CustomText(line.name.value_or(QString()), CustomText::style(size, 500));
-        row.amount = new CustomText(pos_amounts::fixed(line.amount.value_or(0), 2),
+        row.amount = new CustomText(formatting::amount(line.amount.value_or(0)),
                                     CustomText::style(size, 600, Qt::AlignRight));
         row.remove = paymentIconButton(u":/assets/icons/close.svg"_s, orange);
         QPointer<PosV2Controller> owner = m_controller;

@@ -1,8 +1,8 @@
 #include "app/modules/pos_v2/widgets/payments/total_section.h"
 
-#include "app/modules/pos_v2/controllers/pos_amounts.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
@@ -78,10 +78,9 @@ void TotalSection::showTotals()
     const PosV2Controller &c = *m_controller;
     const double total = c.grandTotal();
     const double due = total - c.totalPaid();
-    m_discount->setText(pos_amounts::fixed(c.totalDiscount(), 2));
-    m_tax->setText(pos_amounts::fixed(c.totalTax(), 2));
-    m_due->setText(due > 0 ? pos_amounts::fixed(due, 2) : u"0"_s);
-    m_change->setText(c.receivedAmount() > total ? pos_amounts::fixed(c.changeReturn(), 2)
-                                                 : u"0"_s);
-    m_total->setText(pos_amounts::fixed(total, 2));
+    m_discount->setText(formatting::amount(c.totalDiscount()));
+    m_tax->setText(formatting::amount(c.totalTax()));
+    m_due->setText(due > 0 ? formatting::amount(due) : u"0"_s);
+    m_change->setText(c.receivedAmount() > total ? formatting::amount(c.changeReturn()) : u"0"_s);
+    m_total->setText(formatting::amount(total));
 }
