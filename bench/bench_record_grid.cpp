@@ -1,10 +1,12 @@
 // A record grid over 50,000 day registers held in a controller's list: the list handed over
 // (rows built, page 1 shown), a sort by a number column, one filter keystroke, a register
-// inserted into the followed list, and a page of a server answer turned into rows.
+// inserted into the followed list, a painted frame with the rows' buttons, and a page of a
+// server's list, answered at once, shown by the grid that follows it.
 #include "app/data/models/day_register_model.h"
 #include "app/widgets/grid/record_grid.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +80,7 @@ RecordColumns<DayRegisterModel> columns()
              [](const R &r) {
                  return GridValue(r.addedBy ? r.addedBy->name.value_or(QString()) : QString());
              })
-        .add({.title = u"•••"_s, .field = u"action"_s, .width = 20, .buttonText = u"Edit"_s});
+        .actions(20, {RowAction::edit(), RowAction::remove()});
     return c;
 }
 
@@ -151,12 +153,58 @@ void InsertIntoTheFollowedList(benchmark::State &state)
     }
 }
 
+// The grid of the list on screen painted once per frame, a page of 25 rows with two row buttons
+// each, scrolled sideways a little each time.
+void PaintedFrame(benchmark::State &state)
+{
+    Screen screen;
+    QScrollBar *side = screen.grid->view()->horizontalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        side->setValue((step * 300) % (side->maximum() + 1));
+        benchmark::DoNotOptimize(screen.window.grab());
+    }
+}
+
+QCoro::Task<api::Result<api::Page<DayRegisterModel>>> answeredPage(api::Query)
+{
+    api::Page<DayRegisterModel> page;
+    page.records = registers().mid(0, 25);
+    page.totalDocs = registerCount;
+    page.totalPages = registerCount / 25;
+    page.limit = 25;
+    co_return page;
+}
+
+// A page of a server's list (answered at once, no network) from the request to the rows of the
+// grid that follows the list.
+void ServerPageShown(benchmark::State &state)
+{
+    QWidget window;
+    api::PagedList<DayRegisterModel> list(&answeredPage, {});
+    auto *grid = new RecordGrid<DayRegisterModel>(columns(), &window);
+    grid->setGeometry(0, 0, 1366, 768);
+    window.resize(1366, 768);
+    grid->follow(&list);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        list.reload();
+        while (list.isLoading())
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(grid->recordAt(0));
+    }
+}
+
 } // namespace
 
 BENCHMARK(HandOverTheList)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortByOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsertIntoTheFollowedList)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerPageShown)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -88,8 +88,10 @@ private Q_SLOTS:
     void pagesSortAndFiltersComeFromTheServer()
     {
         QWidget window;
+        // The controller's list, as a screen holds it.
+        api::PagedList<Register> registers(u"demo/paged"_s);
         auto *grid = new RecordGrid<Register>(columns(), &window);
-        grid->setSource(u"demo/paged"_s);
+        grid->follow(&registers);
         grid->setMode(RecordTableModel::Mode::select);
         QStringList opened;
         grid->onRecordActivated(&window, [&opened](const Register &r) { opened.append(*r.id); });

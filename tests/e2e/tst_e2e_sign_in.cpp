@@ -43,7 +43,6 @@
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
-#include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
@@ -74,11 +73,14 @@
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_screen.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
+#include "app/widgets/list_screen.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
@@ -706,9 +708,11 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
         QPointer<CustomDialogue> dialog = open ? showOpenDayRegisterDialog(m_window.get())
                                                : showCloseDayRegisterDialog(m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        auto *body = dialog->findChild<DayRegisterBalanceView *>();
-        typeOverField(body->balanceField()->lineEdit(), balance);
-        heldClick(body->saveButton());
+        auto *frame = dialog->findChild<DialogFrame *>();
+        typeOverField(
+            qobject_cast<QLineEdit *>(qobject_cast<FormView *>(frame->body())->firstInput()),
+            balance);
+        heldClick(frame->saveButton());
         QTRY_VERIFY(!dialog);
     };
     // A register the demo keeps open is closed first, so that a new one can be opened.
@@ -766,7 +770,7 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
         stepWaitMs);
     QVERIFY2(opened, qPrintable(trail() + u" button at "_s + QString::number(button.center().x()) +
                                 u" in "_s + QString::number(table->viewport()->width())));
-    auto *form = qobject_cast<AddDayRegisterView *>(currentPage());
+    auto *form = qobject_cast<FormScreen *>(currentPage());
     QVERIFY(form);
     auto *c = form->controller<AddDayRegisterController>();
     auto *opening = qobject_cast<QLineEdit *>(form->formView()->inputOf(&c->openingBalance));
@@ -802,8 +806,9 @@ void TestE2eSignIn::dayRegisterFromOpenToEdit()
     // The PDF action asks the options panel; clicked into "Items Per Page", typed, confirmed.
     QTemporaryDir exports;
     QStringList written;
-    list->exportOptions.folder = exports.path();
-    list->exportOptions.open = [&written](const QString &path) { written.append(path); };
+    auto *binding = list->findChild<ListScreenBinding *>();
+    binding->exportOptions.folder = exports.path();
+    binding->exportOptions.open = [&written](const QString &path) { written.append(path); };
     AppBarButton *pdf = nullptr;
     for (AppBarButton *b : list->findChildren<AppBarButton *>()) {
         if (b->shownTitle() == u"PDF")
@@ -1452,11 +1457,12 @@ void TestE2eSignIn::posSaleAtBothSizes()
     // An earlier step closed the till: the POS leaves at once and asks for the opening balance.
     if (!DayRegisterStore::instance()->dayRegister().id) {
         QVERIFY(PageStack::push(u"/pos-v2"_s));
-        DayRegisterBalanceView *opening = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(found(opening, visibleAnywhere<DayRegisterBalanceView>({})),
-                                 stepWaitMs);
+        DialogFrame *opening = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(found(opening, visibleAnywhere<DialogFrame>({})), stepWaitMs);
         QCOMPARE(navigator()->currentRoute(), u"/layout"_s);
-        typeOverField(opening->balanceField()->lineEdit(), u"500"_s);
+        typeOverField(
+            qobject_cast<QLineEdit *>(qobject_cast<FormView *>(opening->body())->firstInput()),
+            u"500"_s);
         heldClick(opening->saveButton());
         QTRY_VERIFY2_WITH_TIMEOUT(DayRegisterStore::instance()->dayRegister().id,
                                   qPrintable(trail()), stepWaitMs);

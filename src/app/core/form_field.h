@@ -156,6 +156,11 @@ inline Filter twoDecimals()
 {
     return {QStringLiteral("^\\d+\\.?\\d{0,2}")};
 }
+// The typing filter of numbers entered as typed: digits and at most one point, no sign.
+inline Filter unsignedDecimal()
+{
+    return {QStringLiteral("^\\d*\\.?\\d*")};
+}
 inline MaxLength maxLength(int characters)
 {
     return {characters};
@@ -493,7 +498,8 @@ private:
     int m_lines = 0;
 };
 
-// A decimal: typed bare, shown formatted while the focus is elsewhere. Empty is no value.
+// A decimal: typed bare, shown formatted while the focus is elsewhere. Empty is no value; a text
+// that reads as no number (a lone ".") fails the form's check under the field.
 class DecimalField : public ValueField<std::optional<double>>
 {
     template<typename, typename>
@@ -507,9 +513,12 @@ protected:
     using ValueField::take;
     using ValueField::ValueField;
     void take(rule::Filter filter) { m_filter = std::move(filter.expression); }
+    void take(rule::Invalid invalid) { m_invalid = std::move(invalid.message); }
+    QString entryMessage() const override { return m_invalid; }
 
 private:
     QString m_filter;
+    QString m_invalid = QStringLiteral("Enter a valid number");
 };
 
 // Money, shown as "1,234.50".

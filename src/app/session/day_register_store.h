@@ -4,8 +4,11 @@
 #include "app/session/pending_session_records.h"
 #include "app/session/permanent_store.h"
 
-// The open day register of the selected location, loaded at sign-in
-// (UserstateController::getDayRegister); emptied when a session ends.
+#include <QCoroTask>
+
+// The open day register of the selected location: loaded at sign-in
+// (UserstateController::getDayRegister), replaced when the till is opened, emptied when it is
+// closed and when a session ends. A register is open exactly when it has an id.
 class DayRegisterStore
 {
 public:
@@ -14,4 +17,10 @@ public:
     Rx<DayRegisterModel> dayRegister;
 
     void reset() { dayRegister = DayRegisterModel{}; }
+
+    // Opens the till at the selected location with `balance`; the register the server opened
+    // becomes the session's. True when the server took it.
+    static QCoro::Task<bool> open(double balance);
+    // Closes the session's open register with `balance`; nothing is sent without one.
+    static QCoro::Task<bool> close(double balance);
 };

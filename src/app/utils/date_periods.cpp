@@ -90,6 +90,11 @@ QString text(QDate day)
     return formatting::date(day, u"dd-MM-yyyy");
 }
 
+QString text(const Range &range)
+{
+    return text(range.start) + u" to "_s + text(range.end);
+}
+
 } // namespace DatePeriod
 
 namespace {

@@ -61,4 +61,6 @@ std::optional<Range> range(int key, const QDateTime &now,
 
 // "dd-MM-yyyy", as the screens' from/to fields hold dates.
 QString text(QDate day);
+// "01-06-2024 to 30-06-2024".
+QString text(const Range &range);
 } // namespace DatePeriod

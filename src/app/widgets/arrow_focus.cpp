@@ -3,6 +3,7 @@
 #include "app/widgets/picker/search_picker_base.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -49,6 +50,9 @@ bool ArrowFocus::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || !target->hasFocus() || !m_scope->isAncestorOf(target))
+        return false;
+    // A closed drop-down list steps through its choices with the arrows, as a user expects.
+    if (qobject_cast<QComboBox *>(target))
         return false;
     for (QWidget *up = target; up && up != m_scope; up = up->parentWidget()) {
         if (auto *picker = qobject_cast<SearchPickerBase *>(up); picker && picker->overlayShown())

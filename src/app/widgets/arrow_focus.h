@@ -6,8 +6,9 @@
 class QWidget;
 
 // Arrow Up and Arrow Down move the keyboard focus to the previous and next control of `scope`
-// (in the Tab order), from whichever of its controls holds it: the small entry dialogs that are
-// walked field by field. An open options list of a picker keeps its arrows for its highlight.
+// (in the Tab order), from whichever of its controls holds it: the small entry dialogs and the
+// form pages, walked field by field. An open options list of a picker keeps its arrows for its
+// highlight, and a drop-down list its arrows for its choices.
 // Owned by `scope`.
 class ArrowFocus : public QObject
 {

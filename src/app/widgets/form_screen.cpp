@@ -2,7 +2,9 @@
 
 #include "app/theme/theme_helper.h"
 #include "app/widgets/action_buttons_small_screen.h"
+#include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/container_wrapper.h"
 #include "app/widgets/form_view.h"
 
 #include <QHBoxLayout>
@@ -83,8 +85,31 @@ void FormScreen::onSave(QObject *controller, ActionBinding::Handler handler)
     binding->addButton(m_smallBar->saveButton());
     m_save->deleteLater();
     m_save = binding;
-    if (auto *view = qobject_cast<FormView *>(m_form))
+    if (auto *view = m_formView ? m_formView.data() : qobject_cast<FormView *>(m_form))
         view->setSubmitAction(binding);
+}
+
+FormView *FormScreen::buildForm(const FormGroup &form, const FormSetup &setup)
+{
+    setTitle(setup.title);
+    auto *view = new FormView(form);
+    view->setMaxColumns(setup.columns);
+    view->setSmallScreenLook(true);
+    ArrowFocus::install(view);
+    m_formView = view;
+    if (setup.panelTitle.isEmpty()) {
+        setForm(view);
+    } else {
+        ContainerWrapper::Options panel;
+        panel.title = setup.panelTitle;
+        panel.subTitle = setup.panelNote;
+        panel.badgeColor = ThemeHelper::roles().success;
+        panel.showBorder = true;
+        setForm(new ContainerWrapper(view, panel));
+    }
+    view->setSubmitAction(m_save);
+    setDefaultFocus(setup.focus ? view->inputOf(setup.focus) : view->firstInput());
+    return view;
 }
 
 SaveButton *FormScreen::saveButton() const

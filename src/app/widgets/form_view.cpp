@@ -390,6 +390,11 @@ private:
         editor->setNumber(field.value());
         QObject::connect(editor, &NumberEditor::valueChanged, &field,
                          [&field, editor] { field.setValue(editor->number()); });
+        // A text that is no number yet ("."): the field has no value and says so when checked.
+        QObject::connect(editor, &CustomInputFormField::textChanged, &field,
+                         [&field, editor](const QString &text) {
+                             field.setEntryInvalid(!text.isEmpty() && !editor->number());
+                         });
         QObject::connect(&field, &FieldBase::valueChanged, editor,
                          [&field, editor] { editor->setNumber(field.value()); });
         textEntry(editor);
@@ -599,6 +604,15 @@ QWidget *FormView::inputOf(const FieldBase *field) const
 {
     for (const Entry &e : m_entries) {
         if (e.field == field)
+            return e.input;
+    }
+    return nullptr;
+}
+
+QWidget *FormView::firstInput() const
+{
+    for (const Entry &e : m_entries) {
+        if (e.input && e.field->isFocusable() && !e.field->isReadOnly() && e.field->isEnabled())
             return e.input;
     }
     return nullptr;

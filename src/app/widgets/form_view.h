@@ -49,6 +49,8 @@ public:
     // The part of a field's editor that takes the focus and the keys (the line edit of a text,
     // number or date field, the combo box of a choice, the box of a check box).
     QWidget *inputOf(const FieldBase *field) const;
+    // The input of the first field that takes the keys: where a form page or dialog starts.
+    QWidget *firstInput() const;
     FormChildWithTitle *frameOf(const FieldBase *field) const;
     QList<QWidget *> editors() const;
     // The section titles, in order.

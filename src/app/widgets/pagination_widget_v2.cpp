@@ -1,6 +1,7 @@
 #include "app/widgets/pagination_widget_v2.h"
 
 #include "app/core/toast_center.h"
+#include "app/data/api/paged_list.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -157,6 +158,25 @@ void PaginationWidgetV2::setValues(const Values &values)
 {
     m_values = values;
     rebuild();
+}
+
+PaginationWidgetV2::Values PaginationWidgetV2::valuesOf(const api::PagedListBase &list)
+{
+    return {.from = int(list.from()),
+            .to = int(list.to()),
+            .totalDocs = list.totalDocs(),
+            .currentPage = int(list.pageNo()),
+            .limit = list.showsAll() ? u"All"_s : QString::number(list.limit()),
+            .totalPages = int(list.totalPages())};
+}
+
+void PaginationWidgetV2::follow(api::PagedListBase *list)
+{
+    connect(list, &RxBase::changed, this, [this, list] { setValues(valuesOf(*list)); });
+    connect(this, &PaginationWidgetV2::pageChange, list, [this, list](int page, int size) {
+        list->goTo(page, m_perPage->currentText() == u"All" ? 0 : size);
+    });
+    setValues(valuesOf(*list));
 }
 
 void PaginationWidgetV2::setAttachedToTable(bool attached)

@@ -3,6 +3,9 @@
 #include <QFrame>
 #include <QString>
 
+namespace api {
+class PagedListBase;
+}
 class CustomDropDownList;
 class QComboBox;
 class QHBoxLayout;
@@ -36,6 +39,10 @@ public:
 
     void setValues(const Values &values);
     const Values &values() const { return m_values; }
+    // The values of a list's page; "All" as the limit while the list shows every record.
+    static Values valuesOf(const api::PagedListBase &list);
+    // Shows `list`'s page and moves it: a card list's pager (a grid's own follows its grid).
+    void follow(api::PagedListBase *list);
     // Drawn as the bottom edge of the table above it.
     void setAttachedToTable(bool attached);
 

@@ -98,6 +98,19 @@ void TileGrid::scrollToEnd()
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
+void TileGrid::ensureVisible(qsizetype index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    const QRect cell = cellRect(index);
+    QScrollBar *bar = verticalScrollBar();
+    if (cell.top() < bar->value())
+        bar->setValue(cell.top());
+    else if (cell.bottom() > bar->value() + viewport()->height())
+        bar->setValue(cell.bottom() - viewport()->height() + 1);
+    placeTiles();
+}
+
 bool TileGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {

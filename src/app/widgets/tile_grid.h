@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include <concepts>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -37,13 +39,19 @@ public:
     void setRowHeight(RowHeight height);
     void setFactory(Factory factory);
 
-    // The tiles of `list`, each made from its record, remade as `rebuild` says whenever the
-    // list changes. The tiles are made on the next turn of the event loop: a list that changes
-    // before its companions (the inputs of each line) is read once they agree, and a burst of
-    // changes costs one build.
-    template<typename T>
-    void follow(const RxList<T> &list, std::function<QWidget *(const T &, qsizetype)> make,
-                Rebuild rebuild)
+    // The tiles of `list` (an RxList, or a controller's api::PagedList or api::RecordList: the
+    // page it holds), each made from its record, remade as `rebuild` says whenever the list
+    // changes. The tiles are made on the next turn of the event loop: a list that changes before
+    // its companions (the inputs of each line) is read once they agree, and a burst of changes
+    // costs one build.
+    template<typename T, typename L>
+    requires std::derived_from<L, RxBase> && requires(const L &l)
+    {
+        {
+            l.at(0)
+            } -> std::convertible_to<const T &>;
+    }
+    void follow(const L &list, std::function<QWidget *(const T &, qsizetype)> make, Rebuild rebuild)
     {
         setFactory([&list, make = std::move(make)](qsizetype index) -> QWidget * {
             return index < list.size() ? make(list.at(index), index) : nullptr;
@@ -63,6 +71,8 @@ public:
     QList<QWidget *> builtTiles() const;
     // After the tiles of a change that is still to be built, when one is.
     void scrollToEnd();
+    // Scrolls as little as needed to show the tile of `index` whole, building it.
+    void ensureVisible(qsizetype index);
     // The content's height and the geometry of a tile's cell in content coordinates.
     int contentHeight() const;
     QRect cellRect(qsizetype index) const;

@@ -128,20 +128,21 @@ struct GridFixture
 };
 
 // A page source that records every request and answers from rows in memory at once.
+// The owner of a server grid's pages, answering each request at once from the rows it holds.
 struct RecordingSource
 {
+    DataGrid *grid;
     QList<GridRow> rows;
-    QList<GridColumn> columns;
     QList<GridPageRequest> requests;
 
-    DataGrid::Fetch fetch()
+    DataGrid::PageOwner owner()
     {
-        return [this](GridPageRequest request) -> QCoro::Task<api::Result<GridPage>> {
+        return [this](const GridPageRequest &request) {
             requests.append(request);
-            return answer(clientPage(rows, columns, request));
+            const GridPage page = clientPage(rows, grid->model()->columns(), request);
+            grid->showServerPage(request.page, page, {});
         };
     }
-    static QCoro::Task<api::Result<GridPage>> answer(GridPage page) { co_return page; }
 };
 
 std::optional<GridSort> sortOf(const QString &field, SortOrder order)
@@ -434,8 +435,9 @@ void TestDataGrid::headerClicksCycleTheSort()
 void TestDataGrid::sortOrFilterChangeAsksForPageOneAgain()
 {
     GridFixture f(120, 25);
-    RecordingSource source{f.rows, f.grid->model()->columns(), {}};
-    f.grid->setFetch(source.fetch());
+    RecordingSource source{f.grid, f.rows, {}};
+    f.grid->setPageOwner(source.owner());
+    f.grid->requestPage(1);
     QTRY_COMPARE(f.grid->state().page(), 1);
     f.grid->requestPage(3);
     QTRY_COMPARE(f.grid->state().page(), 3);

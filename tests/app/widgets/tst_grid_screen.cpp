@@ -1,7 +1,7 @@
 #include "app/core/app_config.h"
-#include "app/data/api/base_api.h"
-#include "app/widgets/grid/data_grid.h"
+#include "app/data/models/day_register_model.h"
 #include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/grid/record_grid.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/screen_base.h"
 #include "support/fake_server.h"
@@ -19,16 +19,13 @@ namespace {
 // Answers handled by the page source so far, stale ones included.
 int fetchesDone = 0;
 
-const QList<GridColumn> &saleColumns()
+RecordColumns<DayRegisterModel> registerColumns()
 {
-    static const QList<GridColumn> columns{
-        {.title = u"Invoice No"_s, .field = u"voucherNo"_s, .frozen = true},
-        {.title = u"Total"_s,
-         .field = u"finalTotal"_s,
-         .type = ColumnType::number,
-         .pattern = u"#,###.##"_s,
-         .footer = FooterKind::sum}};
-    return columns;
+    using namespace grid::look;
+    RecordColumns<DayRegisterModel> c;
+    c.add(u"Register"_s, &DayRegisterModel::id, 30, frozen);
+    c.add(u"Opening"_s, &DayRegisterModel::openingBalance, 20, money | total);
+    return c;
 }
 
 // The server's page: {"data": {"docs": [...], "totalPages": n, "totalDocs": n}}.
@@ -38,38 +35,21 @@ QByteArray pageJson(int page, int rows, int totalPages)
     for (int i = 1; i <= rows; ++i) {
         if (!docs.isEmpty())
             docs += ',';
-        docs += "{\"voucherNo\":\"P" + QByteArray::number(page) + "-" + QByteArray::number(i) +
-                "\",\"finalTotal\":" + QByteArray::number(i * 100) + "}";
+        docs += "{\"_id\":\"P" + QByteArray::number(page) + "-" + QByteArray::number(i) +
+                "\",\"openingBalance\":" + QByteArray::number(i * 100) + "}";
     }
     return "{\"data\":{\"docs\":[" + docs + "],\"totalPages\":" + QByteArray::number(totalPages) +
            ",\"totalDocs\":" + QByteArray::number(totalPages * rows) + "}}";
 }
 
-GridPage readPage(const boost::json::object &reply)
+// The list's source: one GET per page, the page number (from 1) in the path.
+QCoro::Task<api::Result<api::Page<DayRegisterModel>>> fetchSales(api::Query query)
 {
-    GridPage page;
-    const boost::json::object &data = reply.at("data").as_object();
-    for (const boost::json::value &doc : data.at("docs").as_array()) {
-        const boost::json::object &sale = doc.as_object();
-        const boost::json::string &number = sale.at("voucherNo").as_string();
-        page.rows.append(
-            {{u"voucherNo"_s, QString::fromUtf8(number.data(), qsizetype(number.size()))},
-             {u"finalTotal"_s, sale.at("finalTotal").to_number<double>()}});
-    }
-    page.pageCount = int(data.at("totalPages").to_number<qint64>());
-    page.totalRows = data.at("totalDocs").to_number<qint64>();
-    return page;
-}
-
-// The screen's page source: one GET per page, the page number in the path.
-QCoro::Task<api::Result<GridPage>> fetchSales(GridPageRequest request)
-{
-    const QString path = u"sales/"_s + QString::number(request.page);
-    api::Result<boost::json::object> reply = co_await ApiReq::get(path);
+    const QString path = u"sales/"_s + QString::number(query.value(0).second.toInt() + 1);
+    api::Result<api::Page<DayRegisterModel>> page =
+        co_await api::page<DayRegisterModel>(path, std::move(query));
     ++fetchesDone;
-    if (!reply)
-        co_return reply.error();
-    co_return readPage(*reply);
+    co_return page;
 }
 
 // A list screen whose refresh is counted.
@@ -113,9 +93,10 @@ private Q_SLOTS:
     {
         m_server->onJson(u"GET"_s, u"sales/1"_s, 200, pageJson(1, 25, 3));
         m_server->onJson(u"GET"_s, u"sales/2"_s, 200, pageJson(2, 25, 3));
+        api::PagedList<DayRegisterModel> sales(&fetchSales, {});
         QWidget window;
-        auto *grid = new DataGrid(saleColumns(), &window);
-        grid->setFetch(&fetchSales);
+        auto *grid = new RecordGrid<DayRegisterModel>(registerColumns(), &window);
+        grid->follow(&sales);
         (new QVBoxLayout(&window))->addWidget(grid);
         window.resize(1000, 700);
         window.show();
@@ -134,9 +115,10 @@ private Q_SLOTS:
     {
         m_server->onJson(u"GET"_s, u"sales/1"_s, 500,
                          R"({"response":"Report service unavailable"})");
+        api::PagedList<DayRegisterModel> sales(&fetchSales, {});
         CountingScreen screen;
-        auto *grid = new DataGrid(saleColumns());
-        grid->setFetch(&fetchSales);
+        auto *grid = new RecordGrid<DayRegisterModel>(registerColumns());
+        grid->follow(&sales);
         screen.setBody(grid);
         screen.setGrid(grid);
         screen.resize(1000, 700);
@@ -169,9 +151,10 @@ private Q_SLOTS:
         // Page 2 answers late, after the user has moved on to page 3.
         m_server->onJson(u"GET"_s, u"sales/2"_s, 200, pageJson(2, 25, 3), 400);
         m_server->onJson(u"GET"_s, u"sales/3"_s, 200, pageJson(3, 25, 3));
+        api::PagedList<DayRegisterModel> sales(&fetchSales, {});
         QWidget window;
-        auto *grid = new DataGrid(saleColumns(), &window);
-        grid->setFetch(&fetchSales);
+        auto *grid = new RecordGrid<DayRegisterModel>(registerColumns(), &window);
+        grid->follow(&sales);
         (new QVBoxLayout(&window))->addWidget(grid);
         window.show();
         QTRY_COMPARE(grid->state().page(), 1);
@@ -189,8 +172,9 @@ private Q_SLOTS:
     void gridClosedWhileAPageLoads()
     {
         m_server->onJson(u"GET"_s, u"sales/1"_s, 200, pageJson(1, 25, 3), 200);
-        auto *grid = new DataGrid(saleColumns());
-        grid->setFetch(&fetchSales);
+        api::PagedList<DayRegisterModel> sales(&fetchSales, {});
+        auto *grid = new RecordGrid<DayRegisterModel>(registerColumns());
+        grid->follow(&sales);
         grid->show();
         QTRY_COMPARE(m_server->requests().size(), 1);
         delete grid;

@@ -1,6 +1,7 @@
 #include "app/core/app_config.h"
 #include "app/core/container.h"
 #include "app/data/models/day_register_model.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/grid_query.h"
@@ -71,7 +72,7 @@ RecordColumns<Register> registerColumns()
              &Register::openingBalance)
         .add({.title = u"Closing"_s, .field = u"close"_s, .type = ColumnType::number},
              &Register::closingBalance)
-        .add({.title = u"•••"_s, .field = u"action"_s, .buttonText = u"Edit"_s});
+        .actions(12, {RowAction::edit(), RowAction::remove()});
     return columns;
 }
 
@@ -110,6 +111,15 @@ struct GridWindow
         const int index = sizes->findText(choice);
         sizes->setCurrentIndex(index);
         Q_EMIT sizes->activated(index);
+    }
+    // The button `action` of a row's action cell, clicked at its middle.
+    void clickAction(int row, int action) const
+    {
+        const int at = column(u"action"_s);
+        const QRect cell = grid->view()->visualRect(grid->model()->index(row, at));
+        auto *buttons = qobject_cast<GridActionDelegate *>(grid->view()->itemDelegateForColumn(at));
+        QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                          buttons->buttonRect(cell, action).center());
     }
     void click(int row, const QString &field) const
     {
@@ -220,6 +230,10 @@ private Q_SLOTS:
     void sortAndFilterKeepTheListPosition();
     void followsTheControllersList();
     void buttonsAndActivationReportTheirRecord();
+    void rowButtonsByKeyboard();
+    void looksOfAColumn_data();
+    void looksOfAColumn();
+    void columnsFromTheFieldTable();
     void exportsReadBackWithTheTitle_data();
     void exportsReadBackWithTheTitle();
     void failedExportsAreShown_data();
@@ -284,8 +298,10 @@ void TestRecordGrid::serverQueryRule()
 void TestRecordGrid::serverPagesSendTheGridsQueryEncodedOnce()
 {
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 25, 25, 60));
+    api::PagedList<Register> list(u"demo/paged"_s);
+    list.setParams({{u"location"_s, u"L 1"_s}});
     GridWindow w;
-    w.grid->setSource(u"demo/paged"_s, [] { return api::Query{{u"location"_s, u"L 1"_s}}; });
+    w.grid->follow(&list);
     w.show();
     QTRY_COMPARE(w.grid->loadState(), DataGrid::LoadState::content);
     QCOMPARE(w.grid->state().pageCount(), 3);
@@ -323,8 +339,9 @@ void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
     QFETCH(QString, change);
     QFETCH(QString, limit);
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(2, 25, 25, 100));
+    api::PagedList<Register> list(u"demo/paged"_s);
     GridWindow w;
-    w.grid->setSource(u"demo/paged"_s);
+    w.grid->follow(&list);
     w.show();
     QTRY_COMPARE(w.grid->loadState(), DataGrid::LoadState::content);
     w.grid->requestPage(3);
@@ -341,7 +358,7 @@ void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
     } else if (change == u"size") {
         w.choosePageSize(u"50"_s);
     } else {
-        w.grid->resetToFirstPage();
+        list.setParams({{u"from"_s, u"01-06-2024"_s}});
     }
     QTRY_VERIFY(m_server->lastRequest(u"GET"_s, u"demo/paged"_s));
     QTRY_COMPARE(w.grid->state().page(), 1);
@@ -353,8 +370,9 @@ void TestRecordGrid::changesOfTheQueryGoBackToPageOne()
 void TestRecordGrid::aLateAnswerCannotChangeTheRecordATapOpens()
 {
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 25, 25, 100));
+    api::PagedList<Register> list(&countedPage, {});
     GridWindow w;
-    w.grid->setSource(&countedPage);
+    w.grid->follow(&list);
     w.grid->setMode(RecordTableModel::Mode::select);
     QList<QString> opened;
     w.grid->onRecordActivated(
@@ -494,10 +512,13 @@ void TestRecordGrid::buttonsAndActivationReportTheirRecord()
     w.grid->setSort(GridSort{u"open"_s, SortOrder::descending});
     QStringList edited;
     // The handler empties the list the page was made from while it still holds its record.
-    w.grid->onButton(u"action"_s, &w.window, [&](const Register &r) {
+    w.grid->onAction(u"edit"_s, &w.window, [&](const Register &r) {
         controller.registers.clear();
         edited.append(r.id.value_or(u""_s) + u'=' + QString::number(*r.openingBalance));
     });
+    QStringList removed;
+    w.grid->onAction(u"delete"_s, &w.window,
+                     [&removed](const Register &r) { removed.append(*r.id); });
     QStringList chosen;
     w.grid->onRecordActivated(&w.window, [&chosen](const Register &r) { chosen.append(*r.id); });
     w.show();
@@ -510,7 +531,11 @@ void TestRecordGrid::buttonsAndActivationReportTheirRecord()
     w.click(0, u"sn"_s);
     QCOMPARE(chosen, (QStringList{u"r4"_s, u"r5"_s}));
     QVERIFY(edited.isEmpty());
-    w.click(1, u"action"_s);
+    // Each button of the cell is its own: the second one deletes.
+    w.clickAction(2, 1);
+    QCOMPARE(removed, QStringList{u"r3"_s});
+    QVERIFY(edited.isEmpty());
+    w.clickAction(1, 0);
     QCOMPARE(edited, QStringList{u"r4=40"_s});
     QCOMPARE(w.grid->model()->rowCount(), 0);
     QCOMPARE(chosen.size(), 2);
@@ -519,6 +544,134 @@ void TestRecordGrid::buttonsAndActivationReportTheirRecord()
     Q_EMIT w.grid->view()->filterHeader()->sectionClicked(w.column(u"action"_s));
     QCOMPARE(w.grid->state().sort()->field, u"open"_s);
     QVERIFY(!w.grid->view()->filterHeader()->field(w.column(u"action"_s)));
+}
+
+// Tab goes from a row's cells to its buttons, through them and on to the next row's; Shift+Tab
+// back; past the last button the focus leaves the grid. Enter and Space press the button the
+// keyboard is on, Enter on a cell the row's first. The button the keyboard is on wears a ring.
+void TestRecordGrid::rowButtonsByKeyboard()
+{
+    RegistersController controller;
+    controller.registers.assign(makeRegisters(2));
+    GridWindow w;
+    w.grid->follow(&controller.registers);
+    QStringList pressed;
+    for (const QString key : {u"edit"_s, u"delete"_s})
+        w.grid->onAction(key, &w.window, [&pressed, key](const Register &r) {
+            pressed.append(key + u':' + *r.id);
+        });
+    w.show();
+    GridTableView *table = w.grid->view();
+    const int action = w.column(u"action"_s);
+    const QRect cell = table->visualRect(w.grid->model()->index(0, action));
+    const auto shot = [table, cell] { return table->viewport()->grab(cell).toImage(); };
+    const QImage before = shot();
+
+    table->setFocus();
+    table->setCurrentIndex(w.grid->model()->index(0, w.column(u"open"_s)));
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(table->currentIndex(), w.grid->model()->index(0, action));
+    QCOMPARE(table->actionFocus(), 0);
+    const QImage onEdit = shot();
+    QVERIFY(onEdit != before);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(table->actionFocus(), 1);
+    QVERIFY(shot() != onEdit);
+    QTest::keyClick(table, Qt::Key_Space);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(table->currentIndex().row(), 1);
+    QCOMPARE(table->actionFocus(), 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QCOMPARE(table->currentIndex().row(), 0);
+    QCOMPARE(table->actionFocus(), 1);
+    QCOMPARE(pressed, (QStringList{u"delete:r1"_s, u"edit:r2"_s}));
+
+    table->setCurrentIndex(w.grid->model()->index(1, w.column(u"startDate"_s)));
+    QCOMPARE(table->actionFocus(), -1);
+    QTest::keyClick(table, Qt::Key_Enter);
+    QCOMPARE(pressed.last(), u"edit:r2"_s);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QTest::keyClick(table, Qt::Key_Tab);
+    // Past the last button the focus leaves the rows for what follows them (the pager).
+    QTRY_VERIFY(w.window.focusWidget() && w.window.focusWidget() != table);
+    QCOMPARE(table->actionFocus(), -1);
+}
+
+// A column's looks, one word each.
+void TestRecordGrid::looksOfAColumn_data()
+{
+    using namespace grid::look;
+    QTest::addColumn<int>("looks");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("total");
+    QTest::addColumn<bool>("frozen");
+    QTest::addColumn<bool>("hidden");
+    const int left = int(Qt::AlignLeft);
+    const int numeric = int(ColumnType::number);
+    QTest::newRow("plain number") << 0 << numeric << QString() << left << false << false << false;
+    QTest::newRow("money, right, total")
+        << int(money | right | total) << numeric << u"#,###.##"_s
+        << int(Qt::AlignRight | Qt::AlignVCenter) << true << false << false;
+    QTest::newRow("whole numbers, centred, frozen")
+        << int(number | centre | frozen) << numeric << u"#,###"_s << int(Qt::AlignCenter) << false
+        << true << false;
+    QTest::newRow("hidden") << int(hidden) << numeric << QString() << left << false << false
+                            << true;
+}
+
+void TestRecordGrid::looksOfAColumn()
+{
+    QFETCH(int, looks);
+    QFETCH(int, type);
+    QFETCH(QString, pattern);
+    QFETCH(int, alignment);
+    QFETCH(bool, total);
+    QFETCH(bool, frozen);
+    QFETCH(bool, hidden);
+    RecordColumns<Register> c;
+    c.add(u"Opening"_s, &Register::openingBalance, 20, grid::look::Looks(looks));
+    const GridColumn &column = c.columns().constFirst();
+    QCOMPARE(int(column.type), type);
+    QCOMPARE(column.pattern, pattern);
+    QCOMPARE(int(column.alignment), alignment);
+    QCOMPARE(column.footer == FooterKind::sum, total);
+    QCOMPARE(column.frozen, frozen);
+    QCOMPARE(column.hidden, hidden);
+}
+
+// A member's key is the one its record's field table gives it, a date member makes a date
+// column, and a column is never narrower than its width.
+void TestRecordGrid::columnsFromTheFieldTable()
+{
+    using namespace grid::look;
+    RecordColumns<Register> c;
+    c.id(10).serial(8);
+    c.add(u"Start"_s, &Register::startDate, 25, centre, &ThemeRoles::success);
+    c.add(u"Opening"_s, &Register::openingBalance, 20, money);
+    c.add(u"Who"_s, u"who"_s, 15, [](const Register &r) {
+        return r.addedBy ? r.addedBy->name.value_or(QString()) : QString();
+    });
+    c.actions(12, {RowAction::edit()});
+    QStringList keys;
+    for (const GridColumn &column : c.columns()) {
+        keys.append(column.field);
+        QCOMPARE(column.minWidth, column.width);
+    }
+    QCOMPARE(keys, (QStringList{u"id"_s, u"sn"_s, u"startDate"_s, u"openingBalance"_s, u"who"_s,
+                                u"action"_s}));
+    QCOMPARE(c.columns().at(2).type, ColumnType::date);
+    QCOMPARE(c.columns().at(2).textColor, &ThemeRoles::success);
+    QCOMPARE(c.columns().at(4).type, ColumnType::text);
+    QCOMPARE(c.columns().at(5).title, u"•••"_s);
+    const GridRow row = c.row(makeRegister(2), 7);
+    QCOMPARE(row.cell(u"id"_s).text(), u"r2"_s);
+    QCOMPARE(row.cell(u"sn"_s).number(), 7.0);
+    QCOMPARE(row.cell(u"openingBalance"_s).number(), 20.0);
+    QVERIFY(row.cell(u"startDate"_s).isDate());
 }
 
 void TestRecordGrid::exportsReadBackWithTheTitle_data()

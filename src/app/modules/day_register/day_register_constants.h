@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/form_field.h"
+
 #include <QDate>
 #include <QStringList>
 #include <QStringView>
@@ -20,18 +22,14 @@ inline constexpr QStringView openTitle = u"Open Day Register";
 inline constexpr QStringView closeTitle = u"Close Day Register";
 inline constexpr QStringView openingBalance = u"Opening Balance";
 inline constexpr QStringView closingBalance = u"Closing Balance";
-inline constexpr int dialogWidth = 300;
-inline constexpr int dialogHeight = 150;
-// A balance that is not a number is refused before anything is sent.
+// A balance that is not a number is refused under its field before anything is sent.
 inline constexpr QStringView invalidBalance = u"Enter a valid balance";
 
 // The form.
 inline constexpr QStringView editTitle = u"Edit Day Register";
 inline constexpr QStringView addTitle = u"Add New Register";
 inline constexpr QStringView updated = u"Sucessfully updated";
-inline constexpr QStringView datePattern = u"dd-MM-yyyy";
 // The days the form's date picker offers; it starts on today.
-inline const QDate firstPickableDay{2022, 1, 1};
-inline const QDate lastPickableDay{2030, 12, 31};
+inline const rule::Days pickableDays{QDate(2022, 1, 1), QDate(2030, 12, 31)};
 
 } // namespace day_register

@@ -3,10 +3,10 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/day_register_constants.h"
-#include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/form_screen.h"
 #include "app/widgets/permission_checker_view.h"
 
 void registerDayRegisterScreens()
@@ -19,6 +19,10 @@ void registerDayRegisterScreens()
                 [](const QStringList &) { return DayRegisterController::canViewRegisters(); });
         },
         {ControllerKind::of<DayRegisterController>()});
-    AppPages::provideScreen(routes::addDayRegister, [] { return new AddDayRegisterView; },
+    AppPages::provideScreen(routes::addDayRegister,
+                            [] {
+                                return FormScreen::of(&AddDayRegisterController::form,
+                                                      &AddDayRegisterController::saveHandler);
+                            },
                             {ControllerKind::of<AddDayRegisterController>()});
 }

@@ -217,8 +217,85 @@ void GridTableView::roundCorners()
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
+void GridTableView::setActionColumn(int column, int count)
+{
+    m_actionColumn = count > 0 ? column : -1;
+    m_actionCount = count;
+    m_actionFocus = -1;
+}
+
+void GridTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.column() != m_actionColumn)
+        m_actionFocus = -1;
+    else if (m_actionFocus < 0)
+        m_actionFocus = 0;
+    viewport()->update();
+}
+
+void GridTableView::focusAction(int row, int action)
+{
+    const QModelIndex cell = model()->index(row, m_actionColumn);
+    m_actionFocus = action;
+    setCurrentIndex(cell);
+    m_actionFocus = action;
+    scrollTo(cell);
+    viewport()->update();
+}
+
+// Tab goes from a row's cells to its first button, through its buttons, then to the next row's;
+// Shift+Tab back. False past either end, where the focus leaves the grid.
+bool GridTableView::stepAction(bool back)
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    if (rows == 0)
+        return false;
+    const QModelIndex at = currentIndex();
+    if (!at.isValid()) {
+        focusAction(back ? rows - 1 : 0, back ? m_actionCount - 1 : 0);
+        return true;
+    }
+    if (at.column() == m_actionColumn) {
+        const int next = m_actionFocus + (back ? -1 : 1);
+        if (next >= 0 && next < m_actionCount) {
+            m_actionFocus = next;
+            viewport()->update();
+            return true;
+        }
+    } else if (!back) {
+        focusAction(at.row(), 0);
+        return true;
+    }
+    const int row = at.row() + (back ? -1 : 1);
+    if (row < 0 || row >= rows)
+        return false;
+    focusAction(row, back ? m_actionCount - 1 : 0);
+    return true;
+}
+
 void GridTableView::keyPressEvent(QKeyEvent *event)
 {
+    if (m_actionColumn >= 0 && state() != EditingState) {
+        const int key = event->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            if (stepAction(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)))
+                return event->accept();
+            m_actionFocus = -1;
+            viewport()->update();
+            return event->ignore();
+        }
+        const QModelIndex at = currentIndex();
+        const bool onButton = at.isValid() && at.column() == m_actionColumn && m_actionFocus >= 0;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && at.isValid()) {
+            Q_EMIT actionRequested(at.row(), onButton ? m_actionFocus : 0);
+            return event->accept();
+        }
+        if (key == Qt::Key_Space && onButton) {
+            Q_EMIT actionRequested(at.row(), m_actionFocus);
+            return event->accept();
+        }
+    }
     if (event->key() == Qt::Key_Escape) {
         if (m_escape && m_escape(*this)) {
             event->accept();
@@ -320,10 +397,10 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
         connect(header, &GridFilterHeader::filterEdited, this, &DataGrid::filterEdited);
     }
     connect(m_pager, &PaginationWidgetV2::pageChange, this, [this](int page, int size) {
-        // "All" is every row: in memory that stays true when the list grows; a server is asked
-        // for as many rows as it last said it has.
+        // "All" is every row, also after the list grows: a page size of 0 in memory, and the
+        // owner's own "All" on a server.
         const bool all = m_pager->perPage()->currentText() == u"All" || size <= 0;
-        m_pageSize = all && m_clientRows ? 0 : std::max(0, size);
+        m_pageSize = all ? 0 : size;
         requestPage(page + 1);
     });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
@@ -335,15 +412,14 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
         if (!index.isValid())
             return;
         const QList<GridColumn> &columns = m_model->columns();
-        if (index.column() < int(columns.size()) && !columns[index.column()].buttonText.isEmpty()) {
-            Q_EMIT buttonClicked(index.row(), columns[index.column()].field);
+        if (index.column() < int(columns.size()) && columns[index.column()].hasActions())
             return;
-        }
         if (m_model->mode() == RecordTableModel::Mode::select)
             Q_EMIT rowActivated(index.row());
     };
     connect(m_view, &QTableView::clicked, this, activate);
     connect(m_view->frozenView(), &QTableView::clicked, this, activate);
+    connect(m_view, &GridTableView::actionRequested, this, &DataGrid::triggerAction);
 
     applyColumns();
     setPageSize(m_pageSize);
@@ -357,12 +433,15 @@ void DataGrid::applyColumns()
     QList<int> scrolled;
     QList<int> frozen;
     bool footer = false;
+    m_view->setActionColumn(-1, 0);
     for (int column = 0; column < int(columns.size()); ++column) {
         m_view->setColumnHidden(column, columns[column].hidden);
-        if (!columns[column].buttonText.isEmpty()) {
-            auto *buttons = new GridButtonDelegate(columns[column].buttonText, this);
+        if (columns[column].hasActions()) {
+            auto *buttons = new GridActionDelegate(columns[column].actions, m_view, this);
+            connect(buttons, &GridActionDelegate::pressed, this, &DataGrid::triggerAction);
             m_view->setItemDelegateForColumn(column, buttons);
             m_view->frozenView()->setItemDelegateForColumn(column, buttons);
+            m_view->setActionColumn(column, int(columns[column].actions.size()));
             continue;
         }
         (columns[column].frozen ? frozen : scrolled).append(column);
@@ -424,7 +503,7 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
 {
     m_clientRows = std::move(rows);
     m_clientRecords = std::move(records);
-    m_fetch = nullptr;
+    m_owner = {};
     if (!m_everShown)
         return;
     requestPage(keepPage ? m_state->page : 1);
@@ -433,13 +512,33 @@ void DataGrid::setClientRows(QList<GridRow> rows, std::shared_ptr<const void> re
         requestPage(m_state->pageCount);
 }
 
-void DataGrid::setFetch(Fetch fetch)
+void DataGrid::setPageOwner(PageOwner owner)
 {
-    m_fetch = std::move(fetch);
+    m_owner = std::move(owner);
     m_clientRows.reset();
     m_clientRecords.reset();
-    if (m_everShown)
-        requestPage(1);
+}
+
+void DataGrid::showServerPage(int page, const GridPage &answer,
+                              const PaginationWidgetV2::Values &pager)
+{
+    // The owner's size ("All" reads as 0) is what the next request asks for.
+    if (!pager.limit.isEmpty())
+        m_pageSize = pager.limit.toInt();
+    showPage(page, answer, &pager);
+}
+
+void DataGrid::showLoading()
+{
+    setLoadState(LoadState::loading);
+}
+
+void DataGrid::showFailure(const QString &text)
+{
+    if (m_model->rowCount() > 0 || text.isEmpty())
+        setLoadState(m_model->rowCount() > 0 ? LoadState::content : LoadState::empty);
+    else
+        showError(text);
 }
 
 void DataGrid::setPageSize(int size)
@@ -558,7 +657,7 @@ void DataGrid::setSort(std::optional<GridSort> sort)
 void DataGrid::sortClicked(int column)
 {
     if (column < 0 || column >= int(m_model->columns().size()) ||
-        !m_model->columns()[column].buttonText.isEmpty())
+        m_model->columns()[column].hasActions())
         return;
     // Each click on a title moves on: ascending, descending, unsorted.
     const QString &field = m_model->columns()[column].field;
@@ -598,7 +697,6 @@ GridPageRequest DataGrid::makeRequest(int page) const
 
 void DataGrid::requestPage(int page)
 {
-    const quint64 serial = ++m_serial;
     GridPageRequest request = makeRequest(std::max(1, page));
     updateState([&request](GridState::Data &data) {
         data.filters = request.filters;
@@ -612,38 +710,31 @@ void DataGrid::requestPage(int page)
         showPage(request.page, answer);
         return;
     }
-    if (!m_fetch)
-        return;
-    setLoadState(LoadState::loading);
-    runFetch(std::move(request), serial);
+    if (m_owner)
+        m_owner(request);
 }
 
-QCoro::Task<> DataGrid::runFetch(GridPageRequest request, quint64 serial)
+void DataGrid::triggerAction(int row, int action)
 {
-    QPointer<DataGrid> self(this);
-    const Fetch fetch = m_fetch;
-    const int page = request.page;
-    api::Result<GridPage> answer = co_await fetch(std::move(request));
-    // A later request (another page, sort or filter) has taken over: this answer is stale.
-    if (!self || serial != self->m_serial)
-        co_return;
-    if (answer) {
-        self->showPage(page, *answer);
-        co_return;
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    for (const GridColumn &column : m_model->columns()) {
+        if (column.hasActions() && action >= 0 && action < int(column.actions.size())) {
+            Q_EMIT actionTriggered(row, column.actions[action].key);
+            return;
+        }
     }
-    const QString text = api::failureText(answer.error());
-    if (!text.isEmpty())
-        self->showError(text);
-    else if (self->m_loadState == LoadState::loading)
-        self->setLoadState(self->m_model->rowCount() > 0 ? LoadState::content : LoadState::empty);
 }
 
 void DataGrid::refresh()
 {
-    requestPage(std::max(1, m_state->page));
+    if (m_reload)
+        m_reload();
+    else
+        requestPage(std::max(1, m_state->page));
 }
 
-void DataGrid::showPage(int page, const GridPage &answer)
+void DataGrid::showPage(int page, const GridPage &answer, const PaginationWidgetV2::Values *pager)
 {
     m_model->setRows(answer.rows);
     m_pageRecords = answer.records;
@@ -655,14 +746,18 @@ void DataGrid::showPage(int page, const GridPage &answer)
         data.pageCount = answer.pageCount;
         data.totalRows = total;
     });
-    PaginationWidgetV2::Values values;
-    values.from = answer.rows.isEmpty() ? 0 : (page - 1) * size + 1;
-    values.to = answer.rows.isEmpty() ? 0 : values.from + int(answer.rows.size()) - 1;
-    values.totalDocs = total;
-    values.currentPage = page - 1;
-    values.limit = QString::number(m_pageSize);
-    values.totalPages = answer.pageCount;
-    m_pager->setValues(values);
+    if (pager) {
+        m_pager->setValues(*pager);
+    } else {
+        PaginationWidgetV2::Values values;
+        values.from = answer.rows.isEmpty() ? 0 : (page - 1) * size + 1;
+        values.to = answer.rows.isEmpty() ? 0 : values.from + int(answer.rows.size()) - 1;
+        values.totalDocs = total;
+        values.currentPage = page - 1;
+        values.limit = QString::number(m_pageSize);
+        values.totalPages = answer.pageCount;
+        m_pager->setValues(values);
+    }
     m_footer->update();
     setLoadState(answer.rows.isEmpty() && answer.pageCount == 0 ? LoadState::empty
                                                                 : LoadState::content);
@@ -719,7 +814,10 @@ void DataGrid::showEvent(QShowEvent *event)
     applyWidths();
     if (!m_everShown) {
         m_everShown = true;
-        requestPage(1);
+        if (m_clientRows || !m_start)
+            requestPage(1);
+        if (m_start)
+            m_start();
     }
 }
 

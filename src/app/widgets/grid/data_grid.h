@@ -4,6 +4,7 @@
 #include "app/widgets/grid/grid_style.h"
 #include "app/widgets/grid/grid_types.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/pagination_widget_v2.h"
 
 #include <QPointer>
 #include <QTableView>
@@ -17,7 +18,6 @@
 class GridFilterHeader;
 class GridFooter;
 class GridStatePanel;
-class PaginationWidgetV2;
 class QTimer;
 
 // What a grid on screen currently holds, readable by its controller, its footers and the
@@ -96,10 +96,20 @@ public:
     void setOverlay(QWidget *overlay);
     // Row height, colours, typefaces, corners and the Escape key of both views.
     void setGridStyle(const grid::GridStyle &style);
+    // The column of the rows' buttons and how many a row has; -1 for none. Tab then walks the
+    // buttons row by row (and leaves the grid after the last), Enter on a row runs its first
+    // button, or the one the keyboard is on, and Space that one.
+    void setActionColumn(int column, int count);
+    // Which button of the current row the keyboard is on; -1 when it is on none.
+    int actionFocus() const { return m_actionFocus; }
 
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
+Q_SIGNALS:
+    void actionRequested(int row, int action);
+
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,10 +117,15 @@ protected:
 private:
     void placeOverlays();
     void roundCorners();
+    bool stepAction(bool back);
+    void focusAction(int row, int action);
 
     QTableView *m_frozen = nullptr;
     std::function<bool(QAbstractItemView &)> m_escape;
     qreal m_radius = 0;
+    int m_actionColumn = -1;
+    int m_actionCount = 0;
+    int m_actionFocus = -1;
     GridFilterHeader *m_header = nullptr;
     GridFilterHeader *m_frozenHeader = nullptr;
     QPointer<QWidget> m_overlay;
@@ -120,15 +135,18 @@ private:
 // grid does the rest (frozen columns, filter row, sorting by the headers, sum footer, pager,
 // loading, empty and error states).
 //
-// Pages come from a page source: the rows handed to setClientRows() (filtered, sorted and cut
-// in memory), or a fetch callback that asks the server. The grid never sorts or filters the rows
-// it holds: a change of the sort or of a filter asks for page 1 again.
+// Pages come from the rows handed to setClientRows() (filtered, sorted and cut in memory), or
+// from a page owner that asks the server (a controller's list, which RecordGrid follows). The
+// grid never sorts or filters the rows it holds: a change of the sort or of a filter asks for
+// page 1 again.
 class DataGrid : public QWidget
 {
     Q_OBJECT
 public:
-    using Fetch = std::function<QCoro::Task<api::Result<grid::GridPage>>(grid::GridPageRequest)>;
     enum class LoadState { idle, loading, content, empty, error };
+    // Who answers the pages in server mode: it gets every request (a later one supersedes an
+    // earlier one there, not here).
+    using PageOwner = std::function<void(const grid::GridPageRequest &)>;
 
     explicit DataGrid(QList<grid::GridColumn> columns, QWidget *parent = nullptr);
     ~DataGrid() override;
@@ -139,9 +157,18 @@ public:
     // that changes under the user's eyes does not move them.
     void setClientRows(QList<grid::GridRow> rows, std::shared_ptr<const void> records = {},
                        bool keepPage = false);
-    // Server mode: each request is answered by `fetch`; an answer for a request that is no
-    // longer the latest is dropped.
-    void setFetch(Fetch fetch);
+    // Server mode: the owner answers with showServerPage(), showLoading() and showFailure().
+    void setPageOwner(PageOwner owner);
+    void showServerPage(int page, const grid::GridPage &answer,
+                        const PaginationWidgetV2::Values &pager);
+    void showLoading();
+    // The failure's text and Retry in place of the rows, unless rows are shown: they stay.
+    void showFailure(const QString &text);
+    // What Retry and refresh() do instead of asking for the page on screen again (a followed
+    // list's own load), and what the first show does instead of asking for page 1 (its first
+    // load, when it has none yet).
+    void setReload(std::function<void()> reload) { m_reload = std::move(reload); }
+    void setStart(std::function<void()> start) { m_start = std::move(start); }
     // Rows a page; 0 is one page of every row, and then no pager is shown.
     void setPageSize(int size);
     int pageSize() const { return m_pageSize; }
@@ -158,7 +185,8 @@ public:
     void setSort(std::optional<grid::GridSort> sort);
 
     void requestPage(int page);
-    // Asks again for the page on screen (page 1 before any answer): the retry of the error state.
+    // Asks again for the page on screen (page 1 before any answer), or the followed list's own
+    // load: the retry of the error state.
     void refresh();
 
     GridState state() const { return GridState(m_state); }
@@ -187,8 +215,8 @@ Q_SIGNALS:
     void loadStateChanged(DataGrid::LoadState state);
     // Select mode: the user chose a row of the page.
     void rowActivated(int row);
-    // The button of a button column (GridColumn::buttonText) was clicked on a row of the page.
-    void buttonClicked(int row, const QString &field);
+    // A button of a row-action column (GridColumn::actions) was pressed, by its key.
+    void actionTriggered(int row, const QString &key);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -202,12 +230,14 @@ private:
     void applyWidths();
     void sortClicked(int column);
     void filterEdited(int column, const QString &op, const QString &value, bool allFields);
-    void showPage(int page, const grid::GridPage &answer);
+    // `pager`: the owner's values; none, the grid's own count of the page.
+    void showPage(int page, const grid::GridPage &answer,
+                  const PaginationWidgetV2::Values *pager = nullptr);
     void showError(const QString &text);
     void setLoadState(LoadState state);
     void updateState(const std::function<void(GridState::Data &)> &change);
     void syncFilterEditors();
-    QCoro::Task<> runFetch(grid::GridPageRequest request, quint64 serial);
+    void triggerAction(int row, int action);
     grid::GridPageRequest makeRequest(int page) const;
 
     struct FilterSlot
@@ -226,11 +256,12 @@ private:
     std::optional<QList<grid::GridRow>> m_clientRows;
     std::shared_ptr<const void> m_clientRecords;
     std::shared_ptr<const void> m_pageRecords;
-    Fetch m_fetch;
+    PageOwner m_owner;
+    std::function<void()> m_reload;
+    std::function<void()> m_start;
     QList<FilterSlot> m_filters;
     std::optional<grid::GridSort> m_sort;
     int m_pageSize = 25;
-    quint64 m_serial = 0;
     bool m_everShown = false;
     bool m_loaded = false;
     LoadState m_loadState = LoadState::idle;

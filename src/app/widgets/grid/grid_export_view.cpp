@@ -1,5 +1,7 @@
 #include "app/widgets/grid/grid_export_view.h"
 
+#include "app/widgets/grid/grid_report_rows.h"
+
 using namespace Qt::StringLiterals;
 
 namespace grid {
@@ -27,7 +29,7 @@ grid_export::ExportCell exportCell(const GridCell &cell)
 grid_export::ExportTable exportTable(const GridState &state, const QStringList &totalFields)
 {
     grid_export::ExportTable table;
-    const QList<GridColumn> columns = state.shownColumns();
+    const QList<GridColumn> columns = visibleColumns(state);
     for (const GridColumn &column : columns)
         table.columns.push_back({column.title, kindOf(column.type), column.pattern});
 

@@ -5,15 +5,16 @@
 #include "app/utils/formatting.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -305,20 +306,95 @@ void GridFooter::paintEvent(QPaintEvent *event)
     }
 }
 
-GridButtonDelegate::GridButtonDelegate(QString text, QObject *parent)
+GridActionDelegate::GridActionDelegate(QList<RowAction> actions, const GridTableView *view,
+                                       QObject *parent)
     : QStyledItemDelegate(parent)
-    , m_text(std::move(text))
+    , m_actions(std::move(actions))
+    , m_view(view)
 {}
 
-void GridButtonDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+QRect GridActionDelegate::buttonRect(const QRect &cell, int action) const
+{
+    const int count = int(m_actions.size());
+    const int width = count * buttonSize + (count - 1) * buttonGap;
+    const int left = cell.center().x() - width / 2 + action * (buttonSize + buttonGap);
+    return {left, cell.center().y() - buttonSize / 2, buttonSize, buttonSize};
+}
+
+int GridActionDelegate::buttonAt(const QRect &cell, QPoint point) const
+{
+    for (int action = 0; action < int(m_actions.size()); ++action) {
+        const QRect button = buttonRect(cell, action);
+        const QPoint d = point - button.center();
+        if (d.x() * d.x() + d.y() * d.y() <= (buttonSize / 2 + 2) * (buttonSize / 2 + 2))
+            return action;
+    }
+    return -1;
+}
+
+void GridActionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    QStyleOptionButton button;
-    button.initFrom(option.widget);
-    button.rect = option.rect.adjusted(8, 8, -8, -8);
-    button.text = m_text;
-    button.state = QStyle::State_Enabled | QStyle::State_Raised;
-    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+    QStyleOptionViewItem plain = option;
+    // The buttons show the focus themselves, not the cell.
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+    const ThemeRoles &roles = ThemeHelper::roles();
+    const bool current = m_view && m_view->hasFocus() && m_view->currentIndex() == index;
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    for (int action = 0; action < int(m_actions.size()); ++action) {
+        const QRect round = buttonRect(option.rect, action);
+        painter->drawPixmap(round.topLeft(), buttonFace(m_actions[action], dpr));
+        if (current && m_view->actionFocus() == action) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(roles.text, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(QRectF(round).adjusted(-3, -3, 3, 3));
+            painter->restore();
+        }
+    }
+}
+
+// A frame repaints every row's buttons: each face is drawn once per theme colour and kept.
+QPixmap GridActionDelegate::buttonFace(const RowAction &action, qreal dpr) const
+{
+    const ThemeRoles &roles = ThemeHelper::roles();
+    const QColor fill = action.fill ? roles.*action.fill : roles.primary;
+    const QString key = action.icon + u'|' + QString::number(fill.rgba()) + u'|' +
+                        QString::number(roles.onPrimary.rgba()) + u'|' + QString::number(dpr);
+    if (const auto found = m_faces.constFind(key); found != m_faces.cend())
+        return *found;
+    QPixmap face(QSize(buttonSize, buttonSize) * dpr);
+    face.setDevicePixelRatio(dpr);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(0, 0, buttonSize, buttonSize));
+    const QString asset = action.icon.startsWith(u":/"_s)
+                              ? action.icon
+                              : u":/assets/icons/"_s + action.icon + u".svg"_s;
+    constexpr qreal icon = 16;
+    const QImage image = SvgPicture::renderAsset(asset, {icon, icon}, dpr, roles.onPrimary);
+    const qreal inset = (buttonSize - icon) / 2;
+    painter.drawImage(QRectF(inset, inset, icon, icon), image);
+    painter.end();
+    m_faces.insert(key, face);
+    return face;
+}
+
+bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int action = buttonAt(option.rect, mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && action >= 0) {
+            Q_EMIT pressed(index.row(), action);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

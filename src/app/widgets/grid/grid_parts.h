@@ -3,8 +3,11 @@
 #include <QFrame>
 #include <QHash>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
+
+#include "app/widgets/grid/grid_types.h"
 
 class QLineEdit;
 class QToolButton;
@@ -99,17 +102,34 @@ private:
     mutable QHash<int, QString> m_texts;
 };
 
-// Draws each cell of a button column as a push button with the column's text; the grid turns a
-// click on the cell into DataGrid::buttonClicked.
-class GridButtonDelegate : public QStyledItemDelegate
+// Draws the cell of a row-action column as its round icon buttons, side by side in the cell's
+// middle, and turns a click on one into pressed(). The button the keyboard is on
+// (GridTableView::actionFocus) wears a ring while the grid has the focus.
+class GridActionDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    GridButtonDelegate(QString text, QObject *parent);
+    GridActionDelegate(QList<grid::RowAction> actions, const GridTableView *view, QObject *parent);
+
+    // Where button `action` stands in a cell.
+    QRect buttonRect(const QRect &cell, int action) const;
+    int buttonAt(const QRect &cell, QPoint point) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    static constexpr int buttonSize = 30;
+    static constexpr int buttonGap = 8;
+
+Q_SIGNALS:
+    void pressed(int row, int action);
 
 private:
-    QString m_text;
+    QPixmap buttonFace(const grid::RowAction &action, qreal dpr) const;
+
+    QList<grid::RowAction> m_actions;
+    const GridTableView *m_view;
+    mutable QHash<QString, QPixmap> m_faces;
 };

@@ -31,15 +31,22 @@ QString filterParameter(const QList<GridFilterRow> &filters)
     return items.join(u',');
 }
 
+QList<QPair<QString, QString>> sortQuery(const GridPageRequest &request)
+{
+    QList<QPair<QString, QString>> query;
+    if (const QString sort = sortParameter(request.sort); !sort.isEmpty())
+        query.append({u"sort"_s, sort});
+    if (const QString filter = filterParameter(request.filters); !filter.isEmpty())
+        query.append({u"filter"_s, filter});
+    return query;
+}
+
 QList<QPair<QString, QString>> serverQuery(const GridPageRequest &request)
 {
     QList<QPair<QString, QString>> query{
         {u"pageNo"_s, QString::number(std::max(0, request.page - 1))},
         {u"limit"_s, QString::number(std::max(0, request.pageSize))}};
-    if (const QString sort = sortParameter(request.sort); !sort.isEmpty())
-        query.append({u"sort"_s, sort});
-    if (const QString filter = filterParameter(request.filters); !filter.isEmpty())
-        query.append({u"filter"_s, filter});
+    query.append(sortQuery(request));
     return query;
 }
 

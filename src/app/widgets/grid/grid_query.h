@@ -17,9 +17,14 @@ QString sortParameter(const std::optional<GridSort> &sort);
 // filters. Values go as typed: the REST client encodes the whole parameter once.
 QString filterParameter(const QList<GridFilterRow> &filters);
 
+// The sort and the column filters as the server reads them: "sort" when a column is sorted,
+// then "filter" when filters are set. A list that pages on the server puts them after its page
+// keys (api::PagedListBase::query).
+QList<QPair<QString, QString>> sortQuery(const GridPageRequest &request);
+
 // The page's parameters in the order the server reads them: "pageNo" (the page counted from 0),
-// "limit", then "sort" when a column is sorted and "filter" when filters are set. The result is
-// an api::Query, to be followed by a screen's own parameters.
+// "limit", then sortQuery(). The result is an api::Query, to be followed by a screen's own
+// parameters.
 QList<QPair<QString, QString>> serverQuery(const GridPageRequest &request);
 
 } // namespace grid

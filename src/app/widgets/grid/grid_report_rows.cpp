@@ -8,7 +8,10 @@ namespace grid {
 
 QList<GridColumn> visibleColumns(const GridState &state)
 {
-    return state.shownColumns();
+    // A row's buttons are no data.
+    QList<GridColumn> columns = state.shownColumns();
+    columns.removeIf([](const GridColumn &c) { return c.hasActions(); });
+    return columns;
 }
 
 QStringList getColumnTitles(const GridState &state)
@@ -70,7 +73,7 @@ grid_export::ExportTable spreadsheetTable(const GridState &state, const QStringL
     grid_export::ExportTable table = exportTable(state);
     if (sumFields.isEmpty())
         return table;
-    const QList<GridColumn> columns = state.shownColumns();
+    const QList<GridColumn> columns = visibleColumns(state);
     const QList<GridRow> rows = state.rows();
     grid_export::ExportRow totals;
     totals.cells.resize(std::max<std::size_t>(1, std::size_t(columns.size())));

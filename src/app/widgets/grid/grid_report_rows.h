@@ -11,7 +11,7 @@
 // How the report exports read a grid: which columns, which rows, which texts, which totals.
 namespace grid {
 
-// The grid's columns whose hidden flag is off, in display order.
+// The grid's columns whose hidden flag is off, in display order, without a row-action column.
 QList<GridColumn> visibleColumns(const GridState &state);
 QStringList getColumnTitles(const GridState &state);
 

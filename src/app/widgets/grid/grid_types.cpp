@@ -1,5 +1,6 @@
 #include "app/widgets/grid/grid_types.h"
 
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 
 #include <algorithm>
@@ -10,6 +11,30 @@
 using namespace Qt::StringLiterals;
 
 namespace grid {
+
+RowAction RowAction::edit()
+{
+    return {QStringLiteral("edit"), QStringLiteral("edit"), &ThemeRoles::warning,
+            QStringLiteral("Edit")};
+}
+
+RowAction RowAction::remove()
+{
+    return {QStringLiteral("delete"), QStringLiteral("delete"), &ThemeRoles::danger,
+            QStringLiteral("Delete")};
+}
+
+RowAction RowAction::print()
+{
+    return {QStringLiteral("print"), QStringLiteral("print"), &ThemeRoles::primary,
+            QStringLiteral("Print")};
+}
+
+RowAction RowAction::view()
+{
+    return {QStringLiteral("view"), QStringLiteral("visibility"), &ThemeRoles::success,
+            QStringLiteral("View")};
+}
 
 static_assert(sizeof(GridCell) == 32, "a grid of client rows holds millions of cells");
 

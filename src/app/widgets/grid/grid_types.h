@@ -131,6 +131,23 @@ private:
     qsizetype m_source = -1;
 };
 
+// One icon button of a row-action column: the rounded button of the theme colour `fill`. The
+// grid reports its `key` with the row's record (RecordGrid::onAction).
+struct RowAction
+{
+    QString key;
+    QString icon; // an icon of the application ("edit") or an asset path
+    QColor ThemeRoles::*fill = nullptr;
+    QString tip = {};
+
+    // The orange edit button, delete, print and view.
+    static RowAction edit();
+    static RowAction remove();
+    static RowAction print();
+    static RowAction view();
+    bool operator==(const RowAction &) const = default;
+};
+
 struct GridColumn
 {
     QString title = {};
@@ -148,11 +165,13 @@ struct GridColumn
     // Kept in view at the start while the grid scrolls sideways.
     bool frozen = false;
     FooterKind footer = FooterKind::none;
-    // Not empty: every cell of the column is drawn as a button with this text (an edit button
-    // in an "action" column); the column is neither sorted nor filtered.
-    QString buttonText = {};
+    // Not empty: every cell of the column holds these buttons, in order (the row's actions);
+    // the column is neither sorted, filtered nor exported.
+    QList<RowAction> actions = {};
     // Not null: the cells' text is drawn in this colour of the theme (&ThemeRoles::success).
     QColor ThemeRoles::*textColor = nullptr;
+
+    bool hasActions() const { return !actions.isEmpty(); }
 };
 
 // The text a person reads in a cell of `column`.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/data/json/codec.h"
 #include "app/data/json/date_time_value.h"
 #include "app/widgets/grid/grid_types.h"
 
+#include <QFlags>
+
 #include <concepts>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 
 namespace grid {
@@ -33,6 +37,79 @@ GridValue gridValue(const std::optional<T> &value)
 {
     return value ? gridValue(*value) : GridValue();
 }
+inline GridValue gridValue(GridValue value)
+{
+    return value;
+}
+
+// What a column does differently from its kind's plain look, a word each, joined with |:
+// `money | right | total`.
+namespace look {
+enum Look : unsigned {
+    centre = 1,  // title and cells centred
+    right = 2,   // cells to the right
+    money = 4,   // "1,234.5": grouped, at most two decimals
+    number = 8,  // "1,234": grouped whole numbers
+    date = 16,   // "dd-MM-yyyy"
+    total = 32,  // the page's sum under the column, and in the exports
+    frozen = 64, // kept in view at the start while the grid scrolls sideways
+    hidden = 128,
+};
+Q_DECLARE_FLAGS(Looks, Look)
+} // namespace look
+
+namespace detail {
+
+template<typename T>
+struct Unwrapped
+{
+    using Type = T;
+};
+template<typename T>
+struct Unwrapped<std::optional<T>>
+{
+    using Type = T;
+};
+
+// What a column shows of a value of type V: numbers as numbers, dates as dates, the rest as
+// text; a format word changes it.
+template<typename V>
+constexpr ColumnType kindOf()
+{
+    using T = typename Unwrapped<std::remove_cvref_t<V>>::Type;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        return ColumnType::number;
+    else if constexpr (std::is_same_v<T, DateTimeValue> || std::is_same_v<T, QDateTime>)
+        return ColumnType::date;
+    else
+        return ColumnType::text;
+}
+
+// The key of `member` in R's field table, as the server spells it (and sorts and filters by).
+template<typename R, typename M>
+QString fieldKey(M R::*member)
+{
+    QString key;
+    std::apply(
+        [&](const auto &...entry) {
+            const auto one = [&](const auto &e) {
+                using E = std::remove_cvref_t<decltype(e)>;
+                if constexpr (std::is_same_v<typename E::Record, R> &&
+                              std::is_same_v<typename E::Member, M>) {
+                    if (e.member == member)
+                        key = QString::fromUtf8(e.key.data(), qsizetype(e.key.size()));
+                }
+            };
+            (one(entry), ...);
+        },
+        R::fields());
+    Q_ASSERT_X(!key.isEmpty(), "RecordColumns", "a column's member is not in the field table");
+    return key;
+}
+
+void applyLooks(GridColumn &column, look::Looks looks);
+
+} // namespace detail
 
 // The two columns most lists open with: the record's id, kept in the row for the actions but
 // hidden, and "S/n", the record's position in the list; both stay in view while the grid scrolls.
@@ -57,23 +134,59 @@ inline GridColumn serialColumn(double width)
             .frozen = true};
 }
 
-// The column table of a grid over records of type R: each column names the member or getter it
-// shows, so a screen declares what it shows and this turns its records into rows.
+// The column table of a grid over records of type R, a column in a line: its title, the
+// member it shows (its key comes from R's field table, so a server sorts and filters by the name
+// it knows), its width in percent of the window, which is also its least width, its looks and
+// the theme colour of its text.
 //
-//     RecordColumns<SaleModel> columns;
-//     columns.add(grid::serialColumn(10))
-//         .add({.title = u"Invoice No"_s, .field = u"voucherNo"_s, .frozen = true},
-//              &SaleModel::voucherNo)
-//         .add({.title = u"Customer"_s, .field = u"customer"_s},
-//              [](const SaleModel &s) { return GridValue(customerName(s)); });
+//     using namespace grid::look;
+//     using S = SaleModel;
+//     grid::RecordColumns<S> c;
+//     c.id(10).serial(8);
+//     c.add(u"Invoice No"_s, &S::voucherNo, 20, frozen);
+//     c.add(u"Customer"_s, u"customer"_s, 25, &customerName);
+//     c.add(u"Total"_s, &S::finalTotal, 15, money | right | total, &ThemeRoles::success);
+//     c.actions(12, {grid::RowAction::edit(), grid::RowAction::print()});
+//
+// A member's kind gives the column's (numbers, dates, texts); a column that reads through a
+// function shows text unless a look says otherwise.
 template<typename R>
 class RecordColumns
 {
 public:
     using Getter = std::function<GridValue(const R &)>;
 
-    // A column without a getter stays empty, except "sn", the record's position in the list
-    // counted from 1 (on a server's page, its position over all pages).
+    // The column of a data member, keyed as R's field table names it.
+    template<typename M>
+    RecordColumns &add(QString title, M R::*member, double width, look::Looks looks = {},
+                       QColor ThemeRoles::*colour = nullptr) requires(!std::is_function_v<M>)
+    {
+        return add(std::move(title), detail::fieldKey(member), width, member, looks, colour);
+    }
+
+    // A column under a key of its own, read by a member, a const member function or a function
+    // of the record.
+    template<typename F>
+    requires std::invocable<const F &, const R &> RecordColumns &
+    add(QString title, QString key, double width, F reader, look::Looks looks = {},
+        QColor ThemeRoles::*colour = nullptr)
+    {
+        using V = std::invoke_result_t<const F &, const R &>;
+        GridColumn column{.title = std::move(title),
+                          .field = std::move(key),
+                          .type = detail::kindOf<V>(),
+                          .width = width,
+                          .minWidth = width,
+                          .textColor = colour};
+        detail::applyLooks(column, looks);
+        return add(std::move(column), Getter([reader = std::move(reader)](const R &r) {
+                       return gridValue(std::invoke(reader, r));
+                   }));
+    }
+
+    // The column in full, for what the looks do not say. A column without a getter stays
+    // empty, except "sn", the record's position in the list counted from 1 (on a server's page,
+    // its position over all pages).
     RecordColumns &add(GridColumn column, Getter getter = {})
     {
         m_columns.append(std::move(column));
@@ -81,19 +194,32 @@ public:
         m_layout.reset();
         return *this;
     }
-
-    // A column showing a data member: `&R::openingBalance`.
     template<typename M>
     RecordColumns &add(GridColumn column, M R::*member) requires(!std::is_function_v<M>)
     {
         return add(std::move(column), [member](const R &r) { return gridValue(r.*member); });
     }
-
-    // A column showing what a const member function returns: `&R::displayName`.
     template<typename V>
     RecordColumns &add(GridColumn column, V (R::*getter)() const)
     {
         return add(std::move(column), [getter](const R &r) { return gridValue((r.*getter)()); });
+    }
+
+    // The hidden id (kept in the row for its actions) and "S/n", both frozen at the start.
+    RecordColumns &id(double width) requires requires(const R &r) { gridValue(r.id); }
+    {
+        return add(idColumn(width), [](const R &r) { return gridValue(r.id); });
+    }
+    RecordColumns &serial(double width) { return add(serialColumn(width)); }
+    // The row's buttons, in order; the first is what Enter on the row runs.
+    RecordColumns &actions(double width, QList<RowAction> actions)
+    {
+        return add({.title = QStringLiteral("•••"),
+                    .field = QStringLiteral("action"),
+                    .width = width,
+                    .minWidth = width,
+                    .alignment = Qt::AlignCenter,
+                    .actions = std::move(actions)});
     }
 
     const QList<GridColumn> &columns() const { return m_columns; }
@@ -142,3 +268,5 @@ private:
 };
 
 } // namespace grid
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(grid::look::Looks)

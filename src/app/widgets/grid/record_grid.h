@@ -1,38 +1,28 @@
 #pragma once
 
 #include "app/core/rx.h"
-#include "app/data/api/paged.h"
+#include "app/data/api/paged_list.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_query.h"
 #include "app/widgets/grid/record_columns.h"
 
 #include <memory>
 
-namespace grid::detail {
-
-// The position ("sn") of a page's first record over the whole list: the server's "from" when it
-// tells, else counted from the page asked for.
-qint64 firstPosition(const GridPageRequest &request, qint64 from);
-
-} // namespace grid::detail
-
 // A data grid over records of one type: the grid keeps the records of the page on screen with
-// their rows and says which record was activated, never a row index. Its rows come from a list
-// in memory (a snapshot, or a controller's observable list it follows) or from a server source
-// asked one page at a time with the page's query (grid::serverQuery). A change of sort, column
-// filters or page size goes back to page 1 by itself; so does resetToFirstPage(), for a change
-// outside the grid (a period, a location). An answer that is no longer the latest is dropped,
-// so the records and the rows on screen always come from the same answer.
+// their rows and says which record was activated, never a row index. It follows a list the
+// controller owns: a server's pages (api::PagedList: the grid's page, page size, sort and column
+// filters go to the list, which asks the server and drops late replies), a list loaded whole
+// (api::RecordList, paged, sorted and filtered here), or an observable list of the controller's
+// own. A followed list's load shows as the grid's loading state, its failure as the error state
+// with Retry (rows already shown stay), its empty page as the empty state.
 //
-//     auto *grid = new RecordGrid<DayRegisterModel>(columns, this);
+//     auto *grid = new RecordGrid<DayRegisterModel>(DayRegisterController::columns());
 //     grid->follow(&controller->registers);
-//     grid->onButton(u"action"_s, this, [](const DayRegisterModel &r) { edit(r); });
+//     grid->onAction(u"edit"_s, this, &DayRegisterController::editHandler);
 template<typename R>
 class RecordGrid : public DataGrid
 {
 public:
-    using Source = std::function<QCoro::Task<api::Result<api::Page<R>>>(api::Query)>;
-
     explicit RecordGrid(grid::RecordColumns<R> columns, QWidget *parent = nullptr)
         : DataGrid(columns.columns(), parent)
         , m_columns(std::make_shared<const grid::RecordColumns<R>>(std::move(columns)))
@@ -62,27 +52,53 @@ public:
         showRecords(list->get(), false);
     }
 
-    // Server mode: `source` is asked for each page with the grid's query.
-    void setSource(Source source)
+    // A list loaded whole: its first load when the grid is first shown, Retry loads it again.
+    void follow(api::RecordList<R> *list)
     {
         stopFollowing();
-        setFetch([source = std::move(source), columns = m_columns](grid::GridPageRequest r) {
-            return fetchPage(source, columns, std::move(r));
+        // The controller and its list may go before the page that shows them.
+        const QPointer<api::RecordList<R>> guarded(list);
+        setReload([guarded] {
+            if (guarded)
+                guarded->reload();
         });
+        setStart([guarded] {
+            if (guarded)
+                guarded->loadOnce();
+        });
+        followLoading(list);
+        m_following = QObject::connect(list, &RxBase::changed, this, [this, list] {
+            if (list->error())
+                showFailure(api::failureText(*list->error()));
+            else
+                showRecords(list->get(), true);
+        });
+        showRecords(list->get(), false);
     }
 
-    // Server mode over GET `path`: the grid's query, then the screen's own parameters, read
-    // anew for every page (call resetToFirstPage() after changing them).
-    void setSource(QString path, std::function<api::Query()> extra = {})
+    // A server's pages: the grid shows the list's page and hands its requests to the list.
+    void follow(api::PagedList<R> *list)
     {
-        setSource([path = std::move(path), extra = std::move(extra)](api::Query query) {
-            if (extra)
-                query.append(extra());
-            return api::page<R>(path, std::move(query));
+        stopFollowing();
+        const QPointer<api::PagedList<R>> guarded(list);
+        setPageOwner([guarded](const grid::GridPageRequest &request) {
+            if (guarded)
+                guarded->ask(request.page - 1, request.pageSize, grid::sortQuery(request));
         });
+        setReload([guarded] {
+            if (guarded)
+                guarded->reload();
+        });
+        setStart([guarded] {
+            if (guarded)
+                guarded->loadOnce();
+        });
+        followLoading(list);
+        m_following =
+            QObject::connect(list, &RxBase::changed, this, [this, list] { showList(*list); });
+        if (list->hasLoaded())
+            showList(*list);
     }
-
-    void resetToFirstPage() { requestPage(1); }
 
     // The record of a row of the page on screen; nullptr when there is none.
     const R *recordAt(int row) const
@@ -114,14 +130,15 @@ public:
                                 [this, slot = std::move(slot)](int row) { deliver(row, slot); });
     }
 
-    // `slot(const R &)` gets the record whose button was clicked in the column of `field`.
+    // `slot(const R &)` gets the record of the row whose button `key` was pressed (a click, or
+    // Enter, Space on the button the keyboard is on).
     template<typename F>
-    QMetaObject::Connection onButton(const QString &field, QObject *context, F slot)
+    QMetaObject::Connection onAction(const QString &key, QObject *context, F slot)
     {
         return QObject::connect(
-            this, &DataGrid::buttonClicked, context,
-            [this, field, slot = std::move(slot)](int row, const QString &clicked) {
-                if (clicked == field)
+            this, &DataGrid::actionTriggered, context,
+            [this, key, slot = std::move(slot)](int row, const QString &pressed) {
+                if (pressed == key)
                     deliver(row, slot);
             });
     }
@@ -131,14 +148,43 @@ public:
 private:
     void stopFollowing()
     {
-        if (m_following)
-            QObject::disconnect(m_following);
+        for (QMetaObject::Connection *c : {&m_following, &m_loading}) {
+            if (*c)
+                QObject::disconnect(*c);
+        }
+        setReload({});
+        setStart({});
+    }
+
+    void followLoading(api::ListBase *list)
+    {
+        m_loading = QObject::connect(&list->isLoading, &RxBase::changed, this, [this, list] {
+            if (list->isLoading())
+                showLoading();
+        });
+        if (list->isLoading())
+            showLoading();
     }
 
     void showRecords(QList<R> records, bool keepPage)
     {
         auto kept = std::make_shared<const QList<R>>(std::move(records));
         setClientRows(m_columns->rows(*kept), kept, keepPage);
+    }
+
+    void showList(const api::PagedList<R> &list)
+    {
+        if (list.error()) {
+            showFailure(api::failureText(*list.error()));
+            return;
+        }
+        auto records = std::make_shared<const QList<R>>(list.get());
+        grid::GridPage page;
+        page.rows = m_columns->rows(*records, std::max<qint64>(1, list.from()));
+        page.pageCount = int(list.totalPages());
+        page.totalRows = list.totalDocs();
+        page.records = std::move(records);
+        showServerPage(int(list.pageNo()) + 1, page, PaginationWidgetV2::valuesOf(list));
     }
 
     // The slot gets its own copy: what it does may replace the page (and so the record) it
@@ -152,22 +198,7 @@ private:
         }
     }
 
-    static QCoro::Task<api::Result<grid::GridPage>>
-    fetchPage(Source source, std::shared_ptr<const grid::RecordColumns<R>> columns,
-              grid::GridPageRequest request)
-    {
-        api::Result<api::Page<R>> answer = co_await source(grid::serverQuery(request));
-        if (!answer)
-            co_return answer.error();
-        auto records = std::make_shared<const QList<R>>(std::move(answer->records));
-        grid::GridPage page;
-        page.rows = columns->rows(*records, grid::detail::firstPosition(request, answer->from));
-        page.pageCount = int(answer->totalPages);
-        page.totalRows = answer->totalDocs;
-        page.records = std::move(records);
-        co_return page;
-    }
-
     std::shared_ptr<const grid::RecordColumns<R>> m_columns;
     QMetaObject::Connection m_following;
+    QMetaObject::Connection m_loading;
 };

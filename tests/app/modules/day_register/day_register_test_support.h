@@ -37,6 +37,15 @@ public:
         m_fixture.reset();
     }
 
+    // A new sign-in after the session ended, in `businessId`, at location "L1" again.
+    void signInAgain(const QString &businessId)
+    {
+        m_fixture->seed({.businessId = businessId});
+        LocationModel location;
+        location.id = QStringLiteral("L1");
+        m_fixture->session().selectedLocation = location;
+    }
+
     FakeServer &server() { return m_fixture->server(); }
     SessionState &session() { return m_fixture->session(); }
     ToastRecorder &toasts() { return m_fixture->toasts(); }

@@ -29,6 +29,13 @@ QStringList idsOf(const QList<DayRegisterModel> &registers)
     return ids;
 }
 
+// Loads the controller's list and waits for the answer.
+bool loaded(DayRegisterController &controller)
+{
+    controller.registers.reload();
+    return QTest::qWaitFor([&controller] { return !controller.registers.isLoading(); });
+}
+
 DayRegisterModel openRegisterWithId(const QString &id)
 {
     DayRegisterModel open;
@@ -53,35 +60,26 @@ private Q_SLOTS:
     // The body is fixed key by key; the session's register becomes the one the server opened.
     void openSendsTheBalanceAndLocation_data()
     {
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("balance");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("untouched")
-            << u"0"_s
+            << 0.0
             << QByteArray(R"({"_id":null,"business":null,"location":"L1","startDate":null,)"
                           R"("endDate":null,"openingBalance":0.0,"closingBalance":null,)"
                           R"("addedBy":null})");
         QTest::newRow("decimal")
-            << u"1500.5"_s
+            << 1500.5
             << QByteArray(R"({"_id":null,"business":null,"location":"L1","startDate":null,)"
                           R"("endDate":null,"openingBalance":1500.5,"closingBalance":null,)"
-                          R"("addedBy":null})");
-        QTest::newRow("blank reads as 0")
-            << u""_s
-            << QByteArray(R"({"_id":null,"business":null,"location":"L1","startDate":null,)"
-                          R"("endDate":null,"openingBalance":0.0,"closingBalance":null,)"
                           R"("addedBy":null})");
     }
     void openSendsTheBalanceAndLocation()
     {
-        QFETCH(QString, typed);
+        QFETCH(double, balance);
         QFETCH(QByteArray, body);
         m_session.server().onJson(u"POST"_s, u"dayRegister/open"_s, 200,
                                   R"({"data":{"_id":"new","location":"L1","openingBalance":1}})");
-        DayRegisterController controller;
-        QCOMPARE(controller.openingBalanceController(), u"0"_s);
-        controller.openingBalanceController = typed;
-
-        QCoro::waitFor(controller.openRegister());
+        QVERIFY(QCoro::waitFor(DayRegisterStore::open(balance)));
         const auto sent = m_session.requestsTo(u"POST"_s, u"dayRegister/open"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, body);
@@ -93,8 +91,7 @@ private Q_SLOTS:
     {
         m_session.server().onJson(u"POST"_s, u"dayRegister/open"_s, 409,
                                   R"({"response":"A day register is already open"})");
-        DayRegisterController controller;
-        QCoro::waitFor(controller.openRegister());
+        QVERIFY(!QCoro::waitFor(DayRegisterStore::open(0)));
         QCOMPARE(DayRegisterStore::instance()->dayRegister(), DayRegisterModel{});
         QCOMPARE(m_session.toasts().texts(), QStringList{u"A day register is already open"_s});
     }
@@ -105,24 +102,8 @@ private Q_SLOTS:
         m_session.server().onJson(u"POST"_s, u"dayRegister/open"_s, 200, R"({"success":true})");
         m_session.server().onJson(u"GET"_s, u"dayRegister/get"_s, 200,
                                   R"({"data":{"_id":"fetched"}})");
-        DayRegisterController controller;
-        QCoro::waitFor(controller.openRegister());
+        QVERIFY(QCoro::waitFor(DayRegisterStore::open(0)));
         QCOMPARE(DayRegisterStore::instance()->dayRegister().id, std::optional(u"fetched"_s));
-    }
-
-    void aBalanceThatIsNoNumberSendsNothing()
-    {
-        DayRegisterStore::instance()->dayRegister = openRegisterWithId(u"dr1"_s);
-        DayRegisterController controller;
-        controller.openingBalanceController = u"12abc"_s;
-        controller.closingBalanceController = u"1,000"_s;
-        QCoro::waitFor(controller.openRegister());
-        QCoro::waitFor(controller.closeRegister());
-        QVERIFY(m_session.server().requests().isEmpty());
-        QCOMPARE(
-            m_session.toasts().count({AlertType::error, day_register::invalidBalance.toString()}),
-            2);
-        QCOMPARE(DayRegisterStore::instance()->dayRegister().id, std::optional(u"dr1"_s));
     }
 
     // A successful close leaves no register open, so the next new sale asks again; a failed one
@@ -146,10 +127,8 @@ private Q_SLOTS:
         m_session.server().onJson(u"POST"_s, u"dayRegister/close"_s, status,
                                   R"({"response":"This day register is already closed"})");
         DayRegisterStore::instance()->dayRegister = openRegisterWithId(u"dr1"_s);
-        DayRegisterController controller;
-        controller.closingBalanceController = u"900"_s;
 
-        QCoro::waitFor(controller.closeRegister());
+        QCOMPARE(QCoro::waitFor(DayRegisterStore::close(900)), !left.has_value());
         const auto sent = m_session.requestsTo(u"POST"_s, u"dayRegister/close"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body,
@@ -162,32 +141,29 @@ private Q_SLOTS:
 
     void closeWithoutAnOpenRegisterSendsNothing()
     {
-        DayRegisterController controller;
-        QCoro::waitFor(controller.closeRegister());
+        QVERIFY(!QCoro::waitFor(DayRegisterStore::close(0)));
         QVERIFY(m_session.server().requests().isEmpty());
     }
 
-    // The session learns of the close even when the dialog's controller is gone by the reply.
-    void closeReachesTheSessionAfterTheControllerWent()
+    // A register opened while the close was under way (by another till's dialog) stays open.
+    void closeLeavesARegisterOpenedMeanwhile()
     {
         m_session.server().onJson(u"POST"_s, u"dayRegister/close"_s, 200, R"({})", 100);
         DayRegisterStore::instance()->dayRegister = openRegisterWithId(u"dr1"_s);
-        auto *controller = new DayRegisterController;
-        QCoro::Task<void> closing = controller->closeRegister();
-        delete controller;
-        QCoro::waitFor(std::move(closing));
-        QCOMPARE(DayRegisterStore::instance()->dayRegister(), DayRegisterModel{});
+        QCoro::Task<bool> closing = DayRegisterStore::close(10);
+        DayRegisterStore::instance()->dayRegister = openRegisterWithId(u"dr2"_s);
+        QVERIFY(QCoro::waitFor(std::move(closing)));
+        QCOMPARE(DayRegisterStore::instance()->dayRegister().id, std::optional(u"dr2"_s));
     }
 
     void listLoadsEveryRegister()
     {
         m_session.server().onJson(u"GET"_s, u"dayRegister"_s, 200, registersReply);
         DayRegisterController controller;
-        QSignalSpy loading(&controller.isLoading, &RxBase::changed);
-        QCoro::waitFor(controller.getRegisters());
+        QSignalSpy loading(&controller.registers.isLoading, &RxBase::changed);
+        QVERIFY(loaded(controller));
         QCOMPARE(idsOf(controller.registers()), (QStringList{u"r3"_s, u"r2"_s, u"r1"_s}));
         QCOMPARE(loading.size(), 2);
-        QVERIFY(!controller.isLoading());
         QVERIFY(m_session.toasts().isEmpty());
     }
 
@@ -196,14 +172,14 @@ private Q_SLOTS:
     {
         m_session.server().onJson(u"GET"_s, u"dayRegister"_s, 200, registersReply);
         DayRegisterController controller;
-        QCoro::waitFor(controller.getRegisters());
+        QVERIFY(loaded(controller));
         m_session.server().onJson(u"GET"_s, u"dayRegister"_s, 500, R"({"response":"down"})");
-        QCoro::waitFor(controller.getRegisters());
-        QCOMPARE(controller.registers().size(), 3);
+        QVERIFY(loaded(controller));
+        QCOMPARE(controller.registers.size(), 3);
+        QVERIFY(controller.registers.error());
         QCOMPARE(m_session.toasts().texts(),
                  (QStringList{u"down"_s, u"something went rong with registers"_s}));
         QCOMPARE(m_session.toasts().last().first, AlertType::error);
-        QVERIFY(!controller.isLoading());
     }
 
     void onlyPermittedUsersAskForTheList_data()
@@ -222,48 +198,39 @@ private Q_SLOTS:
         m_session.signInAs(permissions);
         DayRegisterController controller;
         QCOMPARE(DayRegisterController::canViewRegisters(), requests > 0);
-        controller.onInit();
-        QCoro::waitFor(controller.getRegisters());
-        QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"dayRegister"_s).size(), 2 * requests);
-        QCOMPARE(controller.registers().size(), 3 * qsizetype(requests > 0));
-        QVERIFY(!controller.isLoading());
+        QVERIFY(loaded(controller));
+        QCOMPARE(m_session.requestsTo(u"GET"_s, u"dayRegister"_s).size(), requests);
+        QCOMPARE(controller.registers.size(), 3 * qsizetype(requests > 0));
     }
 
-    // The filter panel's range keeps the registers that start within it, both ends included.
-    void dateRangeNarrowsByStartDate_data()
+    // The filter's period keeps the registers that start within it, both ends included; Reset
+    // empties it and brings every register back.
+    void periodNarrowsByStartDate_data()
     {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
         QTest::addColumn<QStringList>("ids");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no range") << QString() << QString()
-                                  << QStringList{u"r3"_s, u"r2"_s, u"r1"_s} << QString();
-        QTest::newRow("June") << u"01-06-2024"_s << u"30-06-2024"_s << QStringList{u"r3"_s, u"r2"_s}
-                              << u"(01-06-2024 to 30-06-2024)"_s;
-        QTest::newRow("one day") << u"10-06-2024"_s << u"10-06-2024"_s << QStringList{u"r2"_s}
-                                 << u"(10-06-2024 to 10-06-2024)"_s;
-        QTest::newRow("none") << u"01-01-2025"_s << u"31-01-2025"_s << QStringList()
-                              << u"(01-01-2025 to 31-01-2025)"_s;
+        QTest::newRow("June") << QDate(2024, 6, 1) << QDate(2024, 6, 30)
+                              << QStringList{u"r3"_s, u"r2"_s};
+        QTest::newRow("one day") << QDate(2024, 6, 10) << QDate(2024, 6, 10)
+                                 << QStringList{u"r2"_s};
+        QTest::newRow("none") << QDate(2025, 1, 1) << QDate(2025, 1, 31) << QStringList();
     }
-    void dateRangeNarrowsByStartDate()
+    void periodNarrowsByStartDate()
     {
-        QFETCH(QString, from);
-        QFETCH(QString, to);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
         QFETCH(QStringList, ids);
-        QFETCH(QString, shown);
         m_session.server().onJson(u"GET"_s, u"dayRegister"_s, 200, registersReply);
         DayRegisterController controller;
-        QSignalSpy label(&controller.dateLabel, &RxBase::changed);
-        controller.setDateRange(from, to);
-        QCOMPARE(label.size(), 1);
-        QCOMPARE(controller.dateRangeText(), shown);
-        QCoro::waitFor(controller.filterHandler());
+        controller.period = DatePeriod::Range{from, to};
+        controller.filter.apply();
+        QTRY_VERIFY(controller.registers.hasLoaded() && !controller.registers.isLoading());
         QCOMPARE(idsOf(controller.registers()), ids);
 
-        QCoro::waitFor(controller.resetHandler());
-        QCOMPARE(controller.fromDateController(), QString());
-        QCOMPARE(controller.toDateController(), QString());
-        QCOMPARE(controller.registers().size(), 3);
+        controller.filter.reset();
+        QVERIFY(!controller.period());
+        QTRY_COMPARE(controller.registers.size(), 3);
         QCOMPARE(m_session.requestsTo(u"GET"_s, u"dayRegister"_s).size(), 2);
     }
 
@@ -273,8 +240,8 @@ private Q_SLOTS:
     {
         m_session.server().onJson(u"GET"_s, u"dayRegister"_s, 200, registersReply);
         DayRegisterController controller;
-        QCoro::waitFor(controller.getRegisters());
-        const grid::RecordColumns<DayRegisterModel> head = DayRegisterController::getTableHead();
+        QVERIFY(loaded(controller));
+        const grid::RecordColumns<DayRegisterModel> head = DayRegisterController::columns();
         QStringList fields;
         QStringList titles;
         for (const grid::GridColumn &c : head.columns()) {
@@ -287,6 +254,7 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{u"ID"_s, u"S/n"_s, u"Start Date"_s, u"End Date"_s,
                                       u"Opening"_s, u"Closing"_s, u"Added By"_s, u"•••"_s}));
         QVERIFY(head.columns().at(0).hidden && head.columns().at(0).frozen);
+        QCOMPARE(head.columns().at(7).actions, QList<grid::RowAction>{grid::RowAction::edit()});
         QVERIFY(head.columns().at(3).frozen && !head.columns().at(4).frozen);
         QCOMPARE(head.columns().at(4).pattern, u"#,###.##"_s);
         QCOMPARE(head.columns().at(2).textColor, &ThemeRoles::success);
@@ -297,12 +265,16 @@ private Q_SLOTS:
         const grid::GridRow &open = rows.at(0);
         QCOMPARE(open.cell(u"id"_s).text(), u"r3"_s);
         QCOMPARE(open.cell(u"sn"_s).number(), 1.0);
-        QCOMPARE(open.cell(u"startDate"_s).text(), u"20-06-2024"_s);
+        const auto shown = [&head](const grid::GridRow &row, int column) {
+            return grid::cellText(row.cell(head.columns().at(column).field),
+                                  head.columns().at(column));
+        };
+        QCOMPARE(shown(open, 2), u"20-06-2024"_s);
         QCOMPARE(open.cell(u"endDate"_s).text(), u"Not Closed Yet"_s);
         QCOMPARE(open.cell(u"open"_s).number(), 300.5);
         QVERIFY(open.cell(u"close"_s).isEmpty());
         QCOMPARE(open.cell(u"addedBy"_s).text(), u"Anil Kumar"_s);
-        QCOMPARE(rows.at(1).cell(u"endDate"_s).text(), u"10-06-2024"_s);
+        QCOMPARE(shown(rows.at(1), 3), u"10-06-2024"_s);
         QCOMPARE(rows.at(1).cell(u"close"_s).number(), 2250.75);
         QVERIFY(rows.at(1).cell(u"addedBy"_s).isEmpty());
         QCOMPARE(rows.at(2).cell(u"sn"_s).number(), 3.0);

@@ -4,7 +4,10 @@
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/title_strip.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
@@ -16,9 +19,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-DayRegisterBalanceView *balanceViewOf(CustomDialogue *dialog)
+DialogFrame *frameOf(CustomDialogue *dialog)
 {
-    return dialog ? dialog->findChild<DayRegisterBalanceView *>() : nullptr;
+    return dialog ? dialog->findChild<DialogFrame *>() : nullptr;
+}
+
+QLineEdit *balanceOf(CustomDialogue *dialog)
+{
+    DialogFrame *frame = frameOf(dialog);
+    auto *form = frame ? qobject_cast<FormView *>(frame->body()) : nullptr;
+    return form ? qobject_cast<QLineEdit *>(form->firstInput()) : nullptr;
 }
 
 QStringList textsOf(QWidget *root)
@@ -49,12 +59,11 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        Container::remove<DayRegisterController>({}, true);
         m_session.stop();
     }
 
     // Both dialogs in both modes at both window classes, for the eye (the test output's
-    // pictures): the 300 by 150 body under its title, centred on the window.
+    // pictures): the title band, the balance and the two buttons.
     void dialogLooks_data() { look_test::addLookRows(); }
     void dialogLooks()
     {
@@ -66,10 +75,10 @@ private Q_SLOTS:
             QPointer<CustomDialogue> dialog = open ? showOpenDayRegisterDialog(m_window.get())
                                                    : showCloseDayRegisterDialog(m_window.get());
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            const QRect box = dialog->box();
-            QCOMPARE(box.center(), dialog->rect().center());
-            QVERIFY(box.contains(
-                QRect(balanceViewOf(dialog)->mapTo(dialog, QPoint()), QSize(300, 150))));
+            QVERIFY(dialog->rect().contains(dialog->box()));
+            SaveButton *save = frameOf(dialog)->saveButton();
+            QVERIFY(
+                dialog->box().contains(QRect(save->mapTo(dialog.data(), QPoint()), save->size())));
             look_test::saveScreenshot(
                 dialog, u"day_register_%1_dialog_%2_%3x%4"_s
                             .arg(open ? u"open"_s : u"close"_s, dark ? u"dark"_s : u"light"_s)
@@ -80,23 +89,22 @@ private Q_SLOTS:
         }
     }
 
+    // Save closes the dialog before anything is sent, and the typed balance goes as a number.
     void openDialogOpensTheRegister()
     {
         m_session.server().onJson(u"POST"_s, u"dayRegister/open"_s, 200,
                                   R"({"data":{"_id":"new","location":"L1"}})");
         QPointer<CustomDialogue> dialog = showOpenDayRegisterDialog(m_window.get());
-        DayRegisterBalanceView *view = balanceViewOf(dialog);
-        QVERIFY(view);
-        QCOMPARE(view->size(), QSize(300, 150));
-        QVERIFY(textsOf(dialog).contains(u"Open Day Register"_s));
-        QVERIFY(textsOf(view).contains(u"Opening Balance"_s));
-        QCOMPARE(view->balanceField()->text(), u"0"_s);
-        QVERIFY(textsOf(view).contains(u"Cancel"_s) && textsOf(view).contains(u"Save"_s));
+        QLineEdit *balance = balanceOf(dialog);
+        QVERIFY(balance);
+        QCOMPARE(frameOf(dialog)->titleStrip()->label()->text(), u"Open Day Register"_s);
+        QVERIFY(textsOf(dialog).join(u'|').contains(u"Opening Balance"_s));
+        QTRY_VERIFY(balance->hasFocus());
+        QCOMPARE(balance->text(), u"0.0"_s);
 
-        view->balanceField()->lineEdit()->clear();
-        QTest::keyClicks(view->balanceField()->lineEdit(), u"1500.5"_s);
-        QTest::mouseClick(view->saveButton(), Qt::LeftButton);
-        // Save closes the dialog before anything is sent.
+        balance->selectAll();
+        QTest::keyClicks(balance, u"1500.5"_s);
+        QTest::mouseClick(frameOf(dialog)->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QTRY_COMPARE(DayRegisterStore::instance()->dayRegister().id, std::optional(u"new"_s));
         const auto sent = m_session.requestsTo(u"POST"_s, u"dayRegister/open"_s);
@@ -104,23 +112,42 @@ private Q_SLOTS:
         QVERIFY(sent.first().body.contains(R"("openingBalance":1500.5)"));
     }
 
-    // Cancel sends nothing; what was typed is there again the next time.
-    void cancelSendsNothingAndKeepsTheText()
+    // Letters do not go in; a text that is still no number is refused under the field, with no
+    // toast and nothing sent; Enter saves as the button does.
+    void aBalanceThatIsNoNumberStaysInTheDialog()
     {
         QPointer<CustomDialogue> dialog = showCloseDayRegisterDialog(m_window.get());
-        DayRegisterBalanceView *view = balanceViewOf(dialog);
-        QVERIFY(view);
+        QLineEdit *balance = balanceOf(dialog);
+        QVERIFY(balance);
+        balance->selectAll();
+        QTest::keyClicks(balance, u"12abc"_s);
+        QCOMPARE(balance->text(), u"12"_s);
+        balance->selectAll();
+        QTest::keyClicks(balance, u"."_s);
+        QTest::keyClick(balance, Qt::Key_Return);
+        QTRY_COMPARE(frameOf(dialog)->findChild<CustomInputFormField *>()->errorText(),
+                     u"Enter a valid balance"_s);
+        QVERIFY(dialog);
+        QVERIFY(m_session.toasts().isEmpty());
+        QVERIFY(m_session.server().requests().isEmpty());
+        dialog->close();
+    }
+
+    // Cancel sends nothing, and the dialog keeps nothing: the next one starts at 0 again.
+    void cancelSendsNothingAndKeepsNothing()
+    {
+        QPointer<CustomDialogue> dialog = showCloseDayRegisterDialog(m_window.get());
         QVERIFY(textsOf(dialog).contains(u"Close Day Register"_s));
-        QVERIFY(textsOf(view).contains(u"Closing Balance"_s));
-        // The "0" is selected when the field takes the focus, so typing replaces it.
-        QTest::keyClicks(view->balanceField()->lineEdit(), u"25"_s);
-        QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+        balanceOf(dialog)->selectAll();
+        QTest::keyClicks(balanceOf(dialog), u"25"_s);
+        QTest::mouseClick(frameOf(dialog)->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QTest::qWait(20);
         QVERIFY(m_session.server().requests().isEmpty());
+        QVERIFY(!Container::isRegistered<DayRegisterController>());
 
         dialog = showCloseDayRegisterDialog(m_window.get());
-        QCOMPARE(balanceViewOf(dialog)->balanceField()->text(), u"25"_s);
+        QCOMPARE(balanceOf(dialog)->text(), u"0.0"_s);
         dialog->close();
     }
 
@@ -130,17 +157,15 @@ private Q_SLOTS:
         DayRegisterModel open;
         open.id = u"dr1"_s;
         DayRegisterStore::instance()->dayRegister = open;
-        // The list's controller serves the dialog while the list is open.
-        auto *listController = Container::put(new DayRegisterController);
-        listController->closingBalanceController = u"700"_s;
         QPointer<CustomDialogue> dialog = showCloseDayRegisterDialog(m_window.get());
-        QCOMPARE(balanceViewOf(dialog)->balanceField()->text(), u"700"_s);
-        QTest::mouseClick(balanceViewOf(dialog)->saveButton(), Qt::LeftButton);
+        balanceOf(dialog)->selectAll();
+        QTest::keyClicks(balanceOf(dialog), u"700"_s);
+        QTest::mouseClick(frameOf(dialog)->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(DayRegisterStore::instance()->dayRegister(), DayRegisterModel{});
         QVERIFY(!dialog);
-        QVERIFY(m_session.requestsTo(u"POST"_s, u"dayRegister/close"_s)
-                    .first()
-                    .body.contains(R"("_id":"dr1")"));
+        const auto sent = m_session.requestsTo(u"POST"_s, u"dayRegister/close"_s);
+        QVERIFY(sent.first().body.contains(R"("_id":"dr1")"));
+        QVERIFY(sent.first().body.contains(R"("closingBalance":700.0)"));
     }
 };
 

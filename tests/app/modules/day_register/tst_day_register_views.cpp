@@ -1,21 +1,27 @@
+#include "app/helpers/financial_year_helper.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/day_register_screens.h"
-#include "app/modules/day_register/views/add_day_register_view.h"
+#include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/session/userstate_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_date_form_field.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/filter_panel.h"
+#include "app/widgets/form_screen.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/grid/pdf_export_view.h"
@@ -23,6 +29,7 @@
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
 #include "day_register_test_support.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -74,9 +81,7 @@ QStringList columnTexts(const DataGrid *grid, const QString &field)
 // Clicks the edit button of a row as a user does.
 void clickEdit(DataGrid *grid, int row)
 {
-    const QList<grid::GridColumn> &columns = grid->model()->columns();
-    const int action = int(columns.size()) - 1;
-    const QModelIndex index = grid->model()->index(row, action);
+    const QModelIndex index = grid->model()->index(row, grid->model()->columnOf(u"action"_s));
     grid->view()->scrollTo(index);
     QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
                       grid->view()->visualRect(index).center());
@@ -100,10 +105,14 @@ class TstDayRegisterViews : public QObject
             (void)QTest::qWaitFor([view] { return view->table()->model()->rowCount() > 0; });
         return view;
     }
-    AddDayRegisterView *form() const
+    FormScreen *form() const
     {
-        const QList<AddDayRegisterView *> forms = m_navigator->findChildren<AddDayRegisterView *>();
+        const QList<FormScreen *> forms = m_navigator->findChildren<FormScreen *>();
         return forms.isEmpty() ? nullptr : forms.last();
+    }
+    static ListScreenBinding *listOf(DayRegisterView *view)
+    {
+        return view->findChild<ListScreenBinding *>();
     }
 
 private Q_SLOTS:
@@ -205,13 +214,14 @@ private Q_SLOTS:
         QVERIFY(view);
         QTemporaryDir folder;
         QStringList opened;
-        view->exportOptions.folder = folder.path();
-        view->exportOptions.open = [&opened](const QString &path) { opened.append(path); };
-        view->exportOptions.onPanelShown = [](PdfExportView *panel) {
+        ListScreenBinding *list = listOf(view);
+        list->exportOptions.folder = folder.path();
+        list->exportOptions.open = [&opened](const QString &path) { opened.append(path); };
+        list->exportOptions.onPanelShown = [](PdfExportView *panel) {
             QTimer::singleShot(0, panel, [panel] { panel->confirm(); });
         };
 
-        const QString pdf = QCoro::waitFor(view->exportTo(grid_export::ExportFormat::pdf));
+        const QString pdf = QCoro::waitFor(list->exportTo(grid_export::ExportFormat::pdf));
         QVERIFY(pdf.contains(u"Day Registers"_s));
         if (!QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
             QProcess text;
@@ -221,7 +231,7 @@ private Q_SLOTS:
             QVERIFY2(read.contains(u"Day Registers"_s), qPrintable(read));
             QVERIFY(read.contains(u"Not Closed Yet"_s));
         }
-        const QString xlsx = QCoro::waitFor(view->exportTo(grid_export::ExportFormat::xlsx));
+        const QString xlsx = QCoro::waitFor(list->exportTo(grid_export::ExportFormat::xlsx));
         QVERIFY(xlsx.endsWith(u"Day Registers.xlsx"_s));
         QProcess zip;
         zip.start(u"python3"_s, {u"-c"_s,
@@ -231,6 +241,8 @@ private Q_SLOTS:
         QVERIFY(zip.waitForFinished());
         const QString cells = QString::fromUtf8(zip.readAllStandardOutput());
         QVERIFY(cells.contains(u"Start Date"_s) && cells.contains(u"Not Closed Yet"_s));
+        // A row's buttons are no data.
+        QVERIFY(!cells.contains(u"•••"_s));
         QCOMPARE(opened, (QStringList{pdf, xlsx}));
     }
 
@@ -261,21 +273,109 @@ private Q_SLOTS:
         sheet->close();
     }
 
-    // The filter panel's period narrows the list by start date; Reset brings every register.
+    // The filter panel's period narrows the list by start date; Reset empties it and brings
+    // every register back.
     void filterPanelNarrowsByStartDate()
     {
         DayRegisterView *view = openList();
         QVERIFY(view);
         auto *c = view->controller<DayRegisterController>();
-        QPointer<CustomDialogue> panel = view->openFilterMenuHandler();
+        QPointer<CustomDialogue> panel = listOf(view)->openFilter();
         QVERIFY(panel);
-        c->setDateRange(u"01-06-2024"_s, u"30-06-2024"_s);
+        QVERIFY(panel->findChild<PeriodEditor *>());
+        c->period = DatePeriod::Range{QDate(2024, 6, 1), QDate(2024, 6, 30)};
         QVERIFY(viewTexts(panel).contains(u"(01-06-2024 to 30-06-2024)"_s));
         auto *wrapper = panel->findChild<FilterSideDialogueWrapper *>();
         QVERIFY(wrapper);
         QTest::mouseClick(wrapper->filterButton(), Qt::LeftButton);
         QTRY_VERIFY(!panel);
         QTRY_COMPARE(columnTexts(view->table(), u"id"_s), (QStringList{u"r3"_s, u"r2"_s}));
+
+        panel = listOf(view)->openFilter();
+        QVERIFY(viewTexts(panel).contains(u"(01-06-2024 to 30-06-2024)"_s));
+        QTest::mouseClick(panel->findChild<FilterSideDialogueWrapper *>()->resetButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!panel);
+        QVERIFY(!c->period());
+        QTRY_COMPARE(columnTexts(view->table(), u"id"_s).size(), 3);
+    }
+
+    // The edit button is reached and pressed with the keyboard alone: Tab goes from the grid to
+    // the first row's button and on to the next row's, Enter presses the one it is on; Enter on
+    // a row's cell presses that row's first button.
+    void editButtonByKeyboard()
+    {
+        DayRegisterView *view = openList();
+        QVERIFY(view);
+        GridTableView *table = view->table()->view();
+        const int action = view->table()->model()->columnOf(u"action"_s);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(table->currentIndex(), table->model()->index(0, action));
+        QCOMPARE(table->actionFocus(), 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(table->currentIndex(), table->model()->index(1, action));
+        QTest::keyClick(table, Qt::Key_Return);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/add-day-register"_s);
+        QCOMPARE(PageStack::arguments(routes::addDayRegister)->dayRegister.id,
+                 std::optional(u"r2"_s));
+        QTest::keyClick(form(), Qt::Key_Escape);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/day-register"_s);
+
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(2, action - 1));
+        QCOMPARE(table->actionFocus(), -1);
+        QTest::keyClick(table, Qt::Key_Enter);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/add-day-register"_s);
+        QCOMPARE(PageStack::arguments(routes::addDayRegister)->dayRegister.id,
+                 std::optional(u"r1"_s));
+    }
+
+    // A balance typed in the open dialog and the list of one business leave nothing behind when
+    // the session ends: the next dialog starts at 0, and the list of the next session, which
+    // cannot load, shows no register of the one before.
+    void nothingOutlivesTheSession_data()
+    {
+        QTest::addColumn<bool>("logout");
+        QTest::newRow("logout and sign-in") << true;
+        QTest::newRow("business switch") << false;
+    }
+    void nothingOutlivesTheSession()
+    {
+        QFETCH(bool, logout);
+        QPointer<CustomDialogue> dialog = showOpenDayRegisterDialog(m_navigator.get());
+        auto *balance = qobject_cast<QLineEdit *>(
+            qobject_cast<FormView *>(dialog->findChild<DialogFrame *>()->body())->firstInput());
+        balance->selectAll();
+        QTest::keyClicks(balance, u"1500"_s);
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        QVERIFY(openList());
+        PageStack::back();
+
+        auto *session = static_cast<UserstateController *>(&m_session.session());
+        if (logout)
+            QVERIFY(QCoro::waitFor(session->logoutV2(false)));
+        else
+            FinancialYearHelper::endSessionForSwitch(*session, {});
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/auth"_s);
+        m_session.signInAgain(u"b2"_s);
+        m_session.server().onJson(u"GET"_s, u"dayRegister"_s, 500, R"({"response":"down"})");
+
+        PageStack::push(routes::dayRegister);
+        DayRegisterView *view = nullptr;
+        QTRY_VERIFY(found(view, m_navigator->findChildren<DayRegisterView *>().value(0)));
+        QTRY_COMPARE(view->table()->loadState(), DataGrid::LoadState::error);
+        QCOMPARE(view->table()->model()->rowCount(), 0);
+        QCOMPARE(view->table()->errorText(), u"down"_s);
+
+        dialog = showOpenDayRegisterDialog(m_navigator.get());
+        QCOMPARE(qobject_cast<FormView *>(dialog->findChild<DialogFrame *>()->body())
+                     ->firstInput()
+                     ->property("text")
+                     .toString(),
+                 u"0.0"_s);
+        dialog->close();
     }
 
     // The form: balances read plain, typing keeps two decimals and refuses letters, Save sends
@@ -286,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(view);
         clickEdit(view->table(), 1); // r2
         QTRY_VERIFY(form());
-        AddDayRegisterView *page = form();
+        FormScreen *page = form();
         auto *c = page->controller<AddDayRegisterController>();
         auto *opening = qobject_cast<QLineEdit *>(page->formView()->inputOf(&c->openingBalance));
         auto *closing = qobject_cast<QLineEdit *>(page->formView()->inputOf(&c->closingBalance));
@@ -320,7 +420,7 @@ private Q_SLOTS:
         QVERIFY(view);
         clickEdit(view->table(), 1);
         QTRY_VERIFY(form());
-        AddDayRegisterView *page = form();
+        FormScreen *page = form();
         QCOMPARE(page->formView()->columnCount(), 2);
         auto *c = page->controller<AddDayRegisterController>();
         auto *day =
@@ -347,7 +447,7 @@ private Q_SLOTS:
         QVERIFY(view);
         clickEdit(view->table(), 0); // r3, not closed
         QTRY_VERIFY(form());
-        AddDayRegisterView *page = form();
+        FormScreen *page = form();
         auto *c = page->controller<AddDayRegisterController>();
         auto *day = qobject_cast<QLineEdit *>(page->formView()->inputOf(&c->closingDate));
         QVERIFY(day);
@@ -374,6 +474,12 @@ private Q_SLOTS:
             u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         QTest::qWait(50);
         look_test::saveScreenshot(m_navigator.get(), u"day_register_list_"_s + suffix);
+        // The keyboard on the second row's edit button, scrolled into view with its ring.
+        view->table()->view()->setFocus();
+        QTest::keyClick(view->table()->view(), Qt::Key_Tab);
+        QTest::keyClick(view->table()->view(), Qt::Key_Tab);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(), u"day_register_list_buttons_"_s + suffix);
         clickEdit(view->table(), 1);
         QTRY_VERIFY(form());
         QTest::qWait(50);

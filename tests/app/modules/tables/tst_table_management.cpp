@@ -15,8 +15,11 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
+#include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
@@ -244,7 +247,7 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->findChild<SaveButton *>(), Qt::LeftButton);
         QTRY_COMPARE(m_session.requestsTo(edit ? u"PATCH"_s : u"POST"_s, u"table/group"_s).size(),
                      1);
-        QTest::qWait(50);
+        QTRY_VERIFY(!dialog->findChild<DialogFrame *>()->saveAction()->isRunning());
         QVERIFY(dialog);
         QCOMPARE(name->text(), u"Garden"_s);
 
@@ -259,18 +262,17 @@ private Q_SLOTS:
         QCOMPARE(c->tableGroups().last().name, std::optional(u"G2"_s));
     }
 
-    // The form refuses missing and broken chair counts with a message and sends nothing.
+    // The chairs take digits only as typed; a count left empty is refused under its field, with
+    // no toast, and nothing is sent.
     void formRefusesBadChairs_data()
     {
         QTest::addColumn<QString>("chairs");
-        QTest::addColumn<QString>("toast");
-        QTest::newRow("empty") << QString() << u"No Of Chairs Is Required"_s;
-        QTest::newRow("not a number") << u"4x"_s << u"No Of Chairs Must Be A Whole Number"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("letters") << u"x-"_s;
     }
     void formRefusesBadChairs()
     {
         QFETCH(QString, chairs);
-        QFETCH(QString, toast);
         TableManagementView *view = openScreen();
         QVERIFY(view);
         view->controller<TableManagementController>()->openTableForm();
@@ -281,8 +283,12 @@ private Q_SLOTS:
         typeIntoField(page->formView()->inputOf(&c->name), u"T7"_s);
         if (!chairs.isEmpty())
             typeIntoField(page->formView()->inputOf(&c->chairs), chairs);
+        QCOMPARE(qobject_cast<QLineEdit *>(page->formView()->inputOf(&c->chairs))->text(),
+                 QString());
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(m_session.toasts().texts().contains(toast));
+        auto *editor = qobject_cast<CustomInputFormField *>(page->formView()->editorOf(&c->chairs));
+        QTRY_COMPARE(editor->errorText(), u"No Of Chairs Is Required"_s);
+        QVERIFY(m_session.toasts().isEmpty());
         QVERIFY(m_session.requestsTo(u"POST"_s, u"table"_s).isEmpty());
         QCOMPARE(m_navigator->currentRoute(), u"/add-table"_s);
         QTest::keyClick(page, Qt::Key_Escape);

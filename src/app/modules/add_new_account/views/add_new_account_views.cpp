@@ -19,17 +19,12 @@ const QString formTitle = u"Add New Account"_s;
 
 // Both layouts: the form of the controller's fields, saved by its handler, closed with the saved
 // account (the dialog it stands in, or the page that was pushed for it).
-FormView *buildForm(FormScreen *screen, bool small)
+FormView *accountForm(FormScreen *screen, bool small)
 {
     auto *c = screen->controller<AddNewAccountController>();
-    auto *form = new FormView(c->form);
-    form->setMaxColumns(small ? 1 : 2);
-    form->setSmallScreenLook(small);
-    screen->setForm(form);
-    screen->onSave(c, &AddNewAccountController::saveHandler);
-    form->setSubmitAction(screen->saveAction());
-    screen->bindBusy(c->isLoading);
-    screen->setDefaultFocus(form->inputOf(&c->name));
+    FormView *form =
+        screen->build(c, c->form, &AddNewAccountController::saveHandler,
+                      {.title = formTitle, .columns = small ? 1 : 2, .focus = &c->name});
     QObject::connect(c, &AddNewAccountController::saved, screen,
                      [screen](const AccountModel &account) {
                          if (!CustomDialogue::closeWith(screen, QVariant::fromValue(account)))
@@ -43,13 +38,13 @@ FormView *buildForm(FormScreen *screen, bool small)
 AddNewAccountLargescreenView::AddNewAccountLargescreenView(QWidget *parent)
     : FormScreen(formTitle, parent)
 {
-    m_form = buildForm(this, false);
+    m_form = accountForm(this, false);
 }
 
 AddNewAccountMobileView::AddNewAccountMobileView(QWidget *parent)
     : FormScreen(formTitle, parent)
 {
-    m_form = buildForm(this, true);
+    m_form = accountForm(this, true);
 }
 
 QWidget *add_new_account::guardedForm(QWidget *context)

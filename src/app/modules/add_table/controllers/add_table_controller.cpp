@@ -21,7 +21,9 @@ AddTableController::AddTableController(const std::optional<route_args::AddTable>
                                        bool loadGroups, QObject *parent)
     : QObject(parent)
 {
-    chairs.setRequired(true);
+    chairs.setValidator([](const std::optional<qint64> &count) {
+        return count ? QString() : u"No Of Chairs Is Required"_s;
+    });
     if (loadGroups)
         QCoro::connect(getTableGroups(), this, [] {});
     onInit(arguments);
@@ -42,7 +44,6 @@ void AddTableController::onInit(const std::optional<route_args::AddTable> &argum
     table = record;
     form.load(record);
     parentGroup.load(record.parentGroup ? record.parentGroup->id.value_or(QString()) : QString());
-    chairs.load(record.chairs ? QString::number(*record.chairs) : QString());
 }
 
 QString AddTableController::title() const
@@ -58,27 +59,14 @@ QCoro::Task<> AddTableController::getTableGroups()
         tableGroups.assign(std::move(*loaded));
 }
 
-std::optional<TableModel> AddTableController::tableToSave() const
+TableModel AddTableController::tableToSave() const
 {
-    const QString text = chairs().trimmed();
-    if (text.isEmpty()) {
-        snackbarV2(AlertType::error, u"No Of Chairs Is Required"_s);
-        return std::nullopt;
-    }
-    bool whole = false;
-    const qint64 count = text.toLongLong(&whole);
-    if (!whole || count < 0) {
-        snackbarV2(AlertType::error, u"No Of Chairs Must Be A Whole Number"_s);
-        return std::nullopt;
-    }
     TableModel record;
     record.id = table().id;
-    const SessionState *session = SessionState::instance();
-    if (session)
+    if (const SessionState *session = SessionState::instance())
         record.location = session->selectedLocation().id;
     record = form.store(std::move(record));
     record.shape = u"Rectangle"_s;
-    record.chairs = count;
     TableGroupModel group;
     group.id = parentGroup();
     record.parentGroup = group;
@@ -87,18 +75,14 @@ std::optional<TableModel> AddTableController::tableToSave() const
 
 QCoro::Task<bool> AddTableController::save()
 {
-    const std::optional<TableModel> record = tableToSave();
-    if (!record) {
-        chairs.setError(chairs().trimmed().isEmpty() ? u"No Of Chairs Is Required"_s
-                                                     : u"Enter a whole number"_s);
+    if (!form.validate())
         co_return false;
-    }
-    chairs.clearError();
+    const TableModel record = tableToSave();
     QPointer self(this);
     BusyGuard busy(isLoading);
     const bool edit = isEdit();
-    api::Result<bool> sent = edit ? co_await TableServices::updateTable(*record)
-                                  : co_await TableServices::createTable(*record);
+    api::Result<bool> sent = edit ? co_await TableServices::updateTable(record)
+                                  : co_await TableServices::createTable(record);
     if (!sent || !*sent)
         co_return false;
     PageStack::finish(true);

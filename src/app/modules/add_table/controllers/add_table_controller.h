@@ -34,11 +34,12 @@ public:
     // The chosen group's id; empty is none.
     ChoiceField parentGroup{QStringLiteral("Parent Group"),
                             rule::hint(QStringLiteral("Select Parent"))};
-    // Checked on Save rather than while typing: an empty text and one that is no whole number
-    // are refused with a message of their own.
-    TextField chairs{QStringLiteral("No Of Chairs"),
-                     rule::hint(QStringLiteral("Total No Of Chairs In The Table"))};
-    RecordForm<TableModel> form{{name, &TableModel::name}, parentGroup, chairs};
+    // Digits only, as typed; an empty count is refused under the field.
+    WholeNumberField chairs{QStringLiteral("No Of Chairs"),
+                            rule::hint(QStringLiteral("Total No Of Chairs In The Table")),
+                            rule::filter(QStringLiteral("^\\d*"))};
+    RecordForm<TableModel> form{
+        {name, &TableModel::name}, parentGroup, {chairs, &TableModel::chairs}};
 
     void onInit(const std::optional<route_args::AddTable> &arguments);
     // "Edit Table", or "Add New Table".
@@ -46,9 +47,8 @@ public:
     QCoro::Task<> getTableGroups();
 
     // The table as Save sends it: the edited table's id, the selected location, the name as
-    // typed, "Rectangle", the chairs and a group holding only the chosen id. Nothing when the
-    // chairs are missing or no whole number (the user is told which).
-    std::optional<TableModel> tableToSave() const;
+    // typed, "Rectangle", the chairs and a group holding only the chosen id.
+    TableModel tableToSave() const;
     // Sends it; on success finishes the page with true, says "Success" and reloads the tables
     // board when it is open. True when the server took it.
     QCoro::Task<bool> save();

@@ -3,24 +3,12 @@
 #include "app/core/busy_guard.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/guarded_action.h"
-#include "app/routes/page_stack.h"
-#include "app/routes/route_names.h"
-#include "app/widgets/snackbar.h"
 
 #include <QPointer>
-
-AddDayRegisterController::AddDayRegisterController(QObject *parent)
-    : AddDayRegisterController(PageStack::arguments(routes::addDayRegister), parent)
-{}
 
 AddDayRegisterController::AddDayRegisterController(
     const std::optional<route_args::AddDayRegister> &arguments, QObject *parent)
     : QObject(parent)
-{
-    onInit(arguments);
-}
-
-void AddDayRegisterController::onInit(const std::optional<route_args::AddDayRegister> &arguments)
 {
     if (!arguments)
         return;
@@ -58,9 +46,4 @@ QCoro::Task<bool> AddDayRegisterController::save()
     if (self && sent)
         PageStack::back();
     co_return sent;
-}
-
-QCoro::Task<> AddDayRegisterController::saveHandler()
-{
-    co_await save();
 }

@@ -10,128 +10,54 @@
 
 #include <QPointer>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
-using grid::ColumnType;
-using grid::GridValue;
 
 namespace {
 
-// The columns both grids share: the hidden id, the serial number and the name.
+// The columns both grids share: the hidden id, the serial number and the name; the edit button
+// closes the row.
 template<typename R>
-void addLeadingColumns(grid::RecordColumns<R> &columns)
+grid::RecordColumns<R> leadingColumns()
 {
-    const Qt::Alignment centre = Qt::AlignCenter;
-    columns.add(grid::idColumn(15), &R::id)
-        .add(grid::serialColumn(10))
-        .add({.title = u"Name"_s,
-              .field = u"name"_s,
-              .width = 35,
-              .minWidth = 35,
-              .alignment = centre},
-             &R::name);
+    grid::RecordColumns<R> c;
+    c.id(15).serial(10);
+    c.add(u"Name"_s, &R::name, 35, grid::look::centre);
+    return c;
 }
 
-grid::GridColumn actionColumn()
+QString groupOf(const TableModel &t)
 {
-    return {.title = u"•••"_s,
-            .field = u"action"_s,
-            .type = ColumnType::number,
-            .pattern = u"#,###.##"_s,
-            .width = 25,
-            .minWidth = 25,
-            .alignment = Qt::AlignCenter,
-            .buttonText = u"Edit"_s};
+    return t.parentGroup ? t.parentGroup->name.value_or(QString()) : QString();
 }
 
 } // namespace
 
 TableManagementController::TableManagementController(QObject *parent)
-    : TableManagementController(true, parent)
-{}
-
-TableManagementController::TableManagementController(bool autoLoad, QObject *parent)
     : QObject(parent)
 {
-    if (autoLoad)
-        refresh();
+    tables.loadOnce();
+    tableGroups.loadOnce();
 }
 
-grid::RecordColumns<TableModel> TableManagementController::getTableHeadTables()
+grid::RecordColumns<TableModel> TableManagementController::tableColumns()
 {
-    grid::RecordColumns<TableModel> columns;
-    addLeadingColumns(columns);
-    columns
-        .add({.title = u"Shape"_s, .field = u"shape"_s, .width = 20, .minWidth = 20},
-             &TableModel::shape)
-        .add({.title = u"No Of Chairs"_s,
-              .field = u"chairs"_s,
-              .type = ColumnType::number,
-              .pattern = u"#,###"_s,
-              .width = 25,
-              .minWidth = 25},
-             &TableModel::chairs)
-        .add({.title = u"Group"_s, .field = u"group"_s, .width = 20, .minWidth = 20},
-             [](const TableModel &t) {
-                 return GridValue(t.parentGroup ? t.parentGroup->name.value_or(QString())
-                                                : QString());
-             })
-        .add(actionColumn());
-    return columns;
+    grid::RecordColumns<TableModel> c = leadingColumns<TableModel>();
+    c.add(u"Shape"_s, &TableModel::shape, 20);
+    c.add(u"No Of Chairs"_s, &TableModel::chairs, 25, grid::look::number);
+    c.add(u"Group"_s, u"group"_s, 20, &groupOf);
+    c.actions(25, {grid::RowAction::edit()});
+    return c;
 }
 
-grid::RecordColumns<TableGroupModel> TableManagementController::getTableHeadTGroups()
+grid::RecordColumns<TableGroupModel> TableManagementController::groupColumns()
 {
-    grid::RecordColumns<TableGroupModel> columns;
-    addLeadingColumns(columns);
-    columns.add(actionColumn());
-    return columns;
-}
-
-void TableManagementController::loadStarted()
-{
-    ++m_loads;
-    isLoading = true;
-}
-
-// The indicator stays until the last load under way has ended, so the grid built then shows
-// both lists.
-void TableManagementController::loadEnded()
-{
-    m_loads = std::max(0, m_loads - 1);
-    if (m_loads == 0)
-        isLoading = false;
-}
-
-QCoro::Task<> TableManagementController::getTables()
-{
-    QPointer self(this);
-    loadStarted();
-    api::Result<QList<TableModel>> loaded = co_await TableServices::getTables();
-    if (!self)
-        co_return;
-    if (loaded)
-        tables.assign(std::move(*loaded));
-    loadEnded();
-}
-
-QCoro::Task<> TableManagementController::getTableGroups()
-{
-    QPointer self(this);
-    loadStarted();
-    api::Result<QList<TableGroupModel>> loaded = co_await TableServices::getTableGroups();
-    if (!self)
-        co_return;
-    if (loaded)
-        tableGroups.assign(std::move(*loaded));
-    loadEnded();
+    return leadingColumns<TableGroupModel>().actions(25, {grid::RowAction::edit()});
 }
 
 void TableManagementController::refresh()
 {
-    QCoro::connect(getTables(), this, [] {});
-    QCoro::connect(getTableGroups(), this, [] {});
+    tables.reload();
+    tableGroups.reload();
 }
 
 void TableManagementController::addTableGroup(const QString &id, const QString &name)
@@ -145,8 +71,7 @@ QCoro::Task<bool> TableManagementController::saveGroupHandler()
 {
     TableGroupModel group;
     group.id = editingGroupId;
-    const SessionState *session = SessionState::instance();
-    if (session)
+    if (const SessionState *session = SessionState::instance())
         group.location = session->selectedLocation().id;
     co_return co_await saveTableGroup(groupForm.store(std::move(group)));
 }

@@ -1,0 +1,59 @@
+#include "app/data/api/list_filter.h"
+
+namespace api {
+
+ListFilter::Entry::Entry(TextField &field, QString key)
+    : m_field(&field)
+    , m_write([&field, key = std::move(key)](Query &query) {
+        query.append({key, field()});
+    })
+{}
+
+ListFilter::Entry::Entry(ChoiceField &field, QString key)
+    : m_field(&field)
+    , m_write([&field, key = std::move(key)](Query &query) {
+        query.append({key, field()});
+    })
+{}
+
+ListFilter::Entry::Entry(PeriodField &field, QString fromKey, QString toKey)
+    : m_field(&field)
+    , m_period(true)
+{
+    if (fromKey.isEmpty() && toKey.isEmpty())
+        return;
+    m_write = [&field, fromKey = std::move(fromKey), toKey = std::move(toKey)](Query &query) {
+        const std::optional<DatePeriod::Range> &range = field();
+        query.append({fromKey, range ? DatePeriod::text(range->start) : QString()});
+        query.append({toKey, range ? DatePeriod::text(range->end) : QString()});
+    };
+}
+
+ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries)
+    : m_list(list)
+    , m_entries(entries)
+{
+    for (const Entry &entry : m_entries)
+        m_form.add(*entry.field());
+}
+
+Query ListFilter::query() const
+{
+    Query query;
+    for (const Entry &entry : m_entries)
+        entry.writeTo(query);
+    return query;
+}
+
+void ListFilter::apply() const
+{
+    m_list.setParams(query());
+}
+
+void ListFilter::reset() const
+{
+    m_form.reset();
+    m_list.setParams({});
+}
+
+} // namespace api

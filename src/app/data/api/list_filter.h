@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/data/api/paged_list.h"
+#include "app/utils/date_periods.h"
+
+#include <functional>
+#include <initializer_list>
+
+// A period of days chosen in a filter panel (today, this week, ... a custom range).
+using PeriodField = PickerField<DatePeriod::Range>;
+
+namespace api {
+
+// The fields of a list's filter panel and the query keys each fills. Declared by the controller
+// beside the fields and the list:
+//
+//     ListFilter filter{sales, {{period, u"from"_s, u"to"_s}, {customer, u"customer"_s},
+//                               {status, u"payment"_s}}};
+//
+// "Filter" sends every key, an empty field as an empty value, and the list goes back to its
+// first page; "Reset" empties the fields and loads the list without any of the keys.
+class ListFilter
+{
+public:
+    class Entry
+    {
+    public:
+        Entry(TextField &field, QString key);
+        Entry(ChoiceField &field, QString key);
+        // Days as "dd-MM-yyyy"; without keys the period narrows the list where it is held.
+        Entry(PeriodField &field, QString fromKey = {}, QString toKey = {});
+        // A chosen record goes as `value` gives it, by default its id.
+        template<typename R>
+        Entry(
+            PickerField<R> &field, QString key,
+            std::function<QString(const R &)> value =
+                [](const R &r) { return r.id.value_or(QString()); })
+            : m_field(&field)
+            , m_write([&field, key = std::move(key), value = std::move(value)](Query &query) {
+                query.append({key, field.value() ? value(*field.value()) : QString()});
+            })
+        {}
+
+        FieldBase *field() const { return m_field; }
+        bool isPeriod() const { return m_period; }
+        void writeTo(Query &query) const
+        {
+            if (m_write)
+                m_write(query);
+        }
+
+    private:
+        FieldBase *m_field;
+        std::function<void(Query &)> m_write;
+        bool m_period = false;
+    };
+
+    ListFilter(ListBase &list, std::initializer_list<Entry> entries);
+
+    // The panel's fields, in the order declared.
+    const FormGroup &form() const { return m_form; }
+    const QList<Entry> &entries() const { return m_entries; }
+    Query query() const;
+
+    void apply() const;
+    void reset() const;
+
+private:
+    ListBase &m_list;
+    QList<Entry> m_entries;
+    FormGroup m_form;
+};
+
+} // namespace api

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "app/core/rx.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/paged.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+// The lists a controller owns and its screen follows: what is shown, whether a load is under
+// way and why the last one failed. The screen's grid, tile list and pager follow the list; the
+// list never follows them. Only the latest load counts: an earlier, slower reply is dropped, and
+// it never clears the busy flag of the load that replaced it. A failed load keeps what was shown
+// and is told through failureToast, as `failure` says.
+namespace api {
+
+class ListBase : public RxBase
+{
+    Q_OBJECT
+public:
+    Rx<bool> isLoading{false};
+    // followedBy(text) adds the screen's own toast after the client's.
+    FailureToast failure = FailureToast::on();
+
+    // Why the latest load failed; none after a load that came back.
+    const std::optional<Error> &error() const { return m_error; }
+    bool hasLoaded() const { return m_loaded; }
+    // The screen's own keys (a filter panel's), sent after the page's.
+    const Query &params() const { return m_params; }
+
+    // New keys of the screen's own: the first page is loaded with them.
+    void setParams(Query params);
+    // The shown page again (Retry, a refresh button).
+    void reload();
+    // The first load, unless one was asked for already: a screen shown again does not reload.
+    void loadOnce();
+
+protected:
+    explicit ListBase(QObject *parent);
+
+    virtual void startLoad() = 0;
+    virtual void toFirstPage() {}
+    // Numbers a new load; only the latest number's reply is applied.
+    quint64 begin();
+    bool isLatest(quint64 serial) const { return serial == m_serial; }
+    // The latest load is over: its records are in place (no error) or it failed.
+    void settle(std::optional<Error> error);
+
+private:
+    Query m_params;
+    std::optional<Error> m_error;
+    quint64 m_serial = 0;
+    bool m_asked = false;
+    bool m_loaded = false;
+};
+
+// Where a server puts the page in its query. Some lists send "pageNo" from 0, some "page" from
+// 1; `fixed` keys open every request ("type=Sales").
+struct PageKeys
+{
+    QString page = QStringLiteral("pageNo");
+    QString limit = QStringLiteral("limit");
+    int first = 0;
+    Query fixed = {};
+};
+
+// A list the server pages. The counters keep the pagination record's names. "All" asks for as
+// many records as the server last counted, and again when the list grew meanwhile.
+class PagedListBase : public ListBase
+{
+    Q_OBJECT
+public:
+    const PageKeys &keys() const { return m_keys; }
+    qint64 totalDocs() const { return m_totalDocs; }
+    qint64 totalPages() const { return m_totalPages; }
+    // The page shown, from 0, whatever the server counts from.
+    qint64 pageNo() const { return m_pageNo; }
+    qint64 limit() const { return m_limit; }
+    // The first and last record shown, counted over the whole list from 1; 0 for none.
+    qint64 from() const { return m_from; }
+    qint64 to() const { return m_to; }
+    bool hasNextPage() const { return m_pageNo + 1 < m_totalPages; }
+    bool hasPrevPage() const { return m_pageNo > 0; }
+    bool showsAll() const { return m_all; }
+
+    // Page `pageNo` (from 0) of `limit` records; `limit` 0 or less is every record ("All").
+    void goTo(qint64 pageNo, qint64 limit);
+    // What a grid asks at once: a page, a size and its sort and column filters (the "sort" and
+    // "filter" of grid::serverQuery).
+    void ask(qint64 pageNo, qint64 limit, Query sorting);
+
+    // The query of the page asked for now: the fixed keys, the page, its size, the sort and
+    // filters, then the screen's own keys.
+    Query query() const;
+
+protected:
+    PagedListBase(PageKeys keys, QObject *parent);
+
+    void toFirstPage() override { m_pageNo = 0; }
+    struct Answer
+    {
+        qsizetype records = 0;
+        qint64 totalDocs = 0;
+        qint64 totalPages = 0;
+        qint64 limit = 0;
+        qint64 from = 0;
+        qint64 to = 0;
+    };
+    // Takes the counters of the latest page; false when "All" has to ask again for a list that
+    // grew (the records are then not shown).
+    bool takeCounters(const Answer &answer);
+
+private:
+    PageKeys m_keys;
+    Query m_sorting;
+    qint64 m_totalDocs = 0;
+    qint64 m_totalPages = 0;
+    qint64 m_pageNo = 0;
+    qint64 m_limit = 25;
+    qint64 m_from = 0;
+    qint64 m_to = 0;
+    bool m_all = false;
+};
+
+template<typename R>
+class PagedList : public PagedListBase
+{
+public:
+    using Source = std::function<QCoro::Task<Result<Page<R>>>(Query)>;
+
+    // GET path?query, read as a page of R off the UI thread.
+    explicit PagedList(QString path, PageKeys keys = {}, QObject *parent = nullptr)
+        : PagedList(
+              [path = std::move(path)](Query query) { return page<R>(path, std::move(query)); },
+              std::move(keys), parent)
+    {}
+    // A service that adds what it needs (the selected location) to the query it is given.
+    PagedList(Source source, PageKeys keys, QObject *parent = nullptr)
+        : PagedListBase(std::move(keys), parent)
+        , m_source(std::move(source))
+    {}
+
+    const QList<R> &get() const { return m_records; }
+    const QList<R> &operator()() const { return m_records; }
+    qsizetype size() const { return m_records.size(); }
+    const R &at(qsizetype i) const { return m_records.at(i); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+
+    // A change to the page on hand that needs no load (a deleted record taken out); the
+    // counters keep their values until the next load, as the server has not counted again.
+    template<typename F>
+    void update(F &&mutate)
+    {
+        mutate(m_records);
+        Q_EMIT changed();
+    }
+
+private:
+    void startLoad() override
+    {
+        QCoro::connect(fetch(begin(), query()), this, [] {});
+    }
+
+    QCoro::Task<> fetch(quint64 serial, Query query)
+    {
+        QPointer self(this);
+        const Source source = m_source;
+        Result<Page<R>> answer = co_await source(std::move(query));
+        if (!self || !isLatest(serial))
+            co_return;
+        if (!answer) {
+            settle(answer.error());
+            co_return;
+        }
+        const Page<R> &page = *answer;
+        if (!takeCounters({page.records.size(), page.totalDocs, page.totalPages, page.limit,
+                           page.from, page.to}))
+            co_return;
+        m_records = std::move(answer->records);
+        settle(std::nullopt);
+    }
+
+    Source m_source;
+    QList<R> m_records;
+};
+
+// A list loaded whole, paged, sorted and filtered where it is shown.
+template<typename R>
+class RecordList : public ListBase
+{
+public:
+    using Source = std::function<QCoro::Task<Result<QList<R>>>()>;
+
+    explicit RecordList(Source source, FailureToast failure = FailureToast::on(),
+                        QObject *parent = nullptr)
+        : ListBase(parent)
+        , m_source(std::move(source))
+    {
+        this->failure = std::move(failure);
+    }
+
+    const QList<R> &get() const { return m_records; }
+    const QList<R> &operator()() const { return m_records; }
+    qsizetype size() const { return m_records.size(); }
+    const R &at(qsizetype i) const { return m_records.at(i); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+
+    template<typename F>
+    void update(F &&mutate)
+    {
+        mutate(m_records);
+        Q_EMIT changed();
+    }
+
+private:
+    void startLoad() override
+    {
+        QCoro::connect(fetch(begin()), this, [] {});
+    }
+
+    QCoro::Task<> fetch(quint64 serial)
+    {
+        QPointer self(this);
+        const Source source = m_source;
+        Result<QList<R>> answer = co_await source();
+        if (!self || !isLatest(serial))
+            co_return;
+        if (!answer) {
+            settle(answer.error());
+            co_return;
+        }
+        m_records = std::move(*answer);
+        settle(std::nullopt);
+    }
+
+    Source m_source;
+    QList<R> m_records;
+};
+
+} // namespace api

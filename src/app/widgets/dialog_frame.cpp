@@ -1,0 +1,111 @@
+#include "app/widgets/dialog_frame.h"
+
+#include "app/widgets/action_binding.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/title_strip.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<bool> answered(bool close)
+{
+    co_return close;
+}
+
+// The one value of a number dialog, held by the dialog: nothing typed outlives it.
+struct NumberEntry : QObject
+{
+    NumberEntry(const QString &caption, const QString &invalid)
+        : number{caption, rule::hint(caption), rule::unsignedDecimal(), rule::invalid(invalid), 0.0}
+    {}
+    QuantityField number;
+    FormGroup form{number};
+};
+
+} // namespace
+
+DialogFrame::DialogFrame(const QString &title, QWidget *body, Save save, const Options &options)
+    : m_title(new TitleStrip(title))
+    , m_body(body)
+    , m_save(dialog_buttons::makeSaveButton(options.saveTitle, this))
+    , m_cancel(dialog_buttons::makeCancelButton(u"Cancel"_s, this))
+    , m_onSave(std::move(save))
+{
+    setObjectName(u"dialogFrame"_s);
+    m_action = ActionBinding::forHandler(this, this, [this] { return runSave(); });
+    m_action->addButton(m_save);
+    if (auto *form = qobject_cast<FormView *>(body))
+        form->setSubmitAction(m_action);
+    connect(m_cancel, &IconButtonV2::tapped, this, [this] { CustomDialogue::closeWith(this, {}); });
+    ui::setLayout(this, ui::column({m_title, ui::widget(ui::column({body}), {16, 12, 16, 0}),
+                                    ui::widget(ui::row({m_cancel, m_save}), {16, 8, 16, 16})},
+                                   0));
+}
+
+DialogFrame::Save DialogFrame::atOnce(std::function<bool()> check)
+{
+    return [check = std::move(check)] { return answered(check()); };
+}
+
+QCoro::Task<> DialogFrame::runSave()
+{
+    QPointer self(this);
+    const Save save = m_onSave;
+    const bool close = save ? co_await save() : true;
+    if (self && close)
+        CustomDialogue::closeWith(self, true);
+}
+
+CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save, Options options,
+                                  QWidget *context)
+{
+    auto *frame = new DialogFrame(title, body, std::move(save), options);
+    const int height = frame->sizeHint().height();
+    CustomDialogue::Frame shape;
+    shape.dismissible = options.dismissible;
+    if (isMobileScreen(context)) {
+        shape.placement = CustomDialogue::Placement::bottom;
+        shape.box = [height](QSize window) {
+            return QSize(window.width(), std::min(height, window.height()));
+        };
+        shape.radius = 12;
+        shape.topCornersOnly = true;
+    } else {
+        shape.box = [height, width = options.width](QSize window) {
+            return QSize(std::min(width, window.width()), std::min(height, window.height()));
+        };
+    }
+    CustomDialogue::Callback after;
+    if (options.then)
+        after = [then = std::move(options.then)](const QVariant &) { then(); };
+    CustomDialogue *dialog = CustomDialogue::open(context, frame, std::move(shape), after);
+    // The first field takes the keys, as in any form.
+    if (auto *form = qobject_cast<FormView *>(body)) {
+        if (QWidget *input = form->firstInput())
+            input->setFocus(Qt::PopupFocusReason);
+    }
+    return dialog;
+}
+
+CustomDialogue *DialogFrame::askNumber(const QString &title, const QString &caption,
+                                       const QString &invalid, std::function<void(double)> then,
+                                       QWidget *context)
+{
+    auto *entry = new NumberEntry(caption, invalid);
+    auto *body = new FormView(entry->form);
+    entry->setParent(body);
+    // Read while the dialog is still there; handed on once it has gone.
+    auto typed = std::make_shared<double>(0);
+    const auto check = [entry, typed] {
+        *typed = entry->number().value_or(0);
+        return entry->form.validate();
+    };
+    return show(title, body, atOnce(check),
+                {.width = 348, .then = [then = std::move(then), typed] { then(*typed); }}, context);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class ActionBinding;
+class CancelButton;
+class CustomDialogue;
+class SaveButton;
+class TitleStrip;
+
+// At namespace scope so that it can be a default argument inside the class.
+struct DialogFrameOptions
+{
+    // The box's width on a large window; its height is what the content asks for.
+    int width = 360;
+    QString saveTitle = QStringLiteral("Save");
+    bool dismissible = true;
+    std::function<void()> then = {};
+};
+
+// The one shape of the kit's dialogs: the title band, the body, and Cancel and Save under it.
+// Save runs the dialog's handler once however often it is pressed (Enter in a form body too);
+// the handler answers whether the dialog closes, and `then` runs once it has gone. Cancel, Esc
+// and (when dismissible) a press beside the box close it and run nothing. A centred box on a
+// large window; a sheet along the foot of a small one.
+//
+//     DialogFrame::show(u"Add Table Group"_s, new FormView(c->groupForm),
+//                       [c = QPointer(c)] { return c->saveGroupHandler(); },
+//                       {.dismissible = false});
+class DialogFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    using Save = std::function<QCoro::Task<bool>()>;
+    using Options = DialogFrameOptions;
+
+    static CustomDialogue *show(const QString &title, QWidget *body, Save save,
+                                Options options = {}, QWidget *context = nullptr);
+    // A handler that answers at once: a check of the body's fields, with the work left to `then`.
+    static Save atOnce(std::function<bool()> check);
+    // The dialog of one number, shown plain ("1500.5"): `caption` over a field that starts at 0
+    // and takes only a number as typed. Save closes it and hands the number to `then` (blank is
+    // 0); a text that is no number (a lone ".") stays, with `invalid` under the field.
+    static CustomDialogue *askNumber(const QString &title, const QString &caption,
+                                     const QString &invalid, std::function<void(double)> then,
+                                     QWidget *context = nullptr);
+
+    QWidget *body() const { return m_body; }
+    TitleStrip *titleStrip() const { return m_title; }
+    SaveButton *saveButton() const { return m_save; }
+    CancelButton *cancelButton() const { return m_cancel; }
+    ActionBinding *saveAction() const { return m_action; }
+
+private:
+    DialogFrame(const QString &title, QWidget *body, Save save, const Options &options);
+    QCoro::Task<> runSave();
+
+    TitleStrip *m_title;
+    QWidget *m_body;
+    SaveButton *m_save;
+    CancelButton *m_cancel;
+    ActionBinding *m_action;
+    Save m_onSave;
+};

@@ -1,0 +1,51 @@
+#include "app/widgets/list_screen.h"
+
+#include "app/widgets/filter_panel.h"
+
+using namespace Qt::StringLiterals;
+
+ListScreenBinding::ListScreenBinding(ScreenBase *screen, DataGrid *grid, ListScreenOptions options)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_grid(grid)
+    , m_filter(options.filter)
+{
+    if (options.body)
+        screen->setBody(grid);
+    screen->setGrid(grid);
+    exportOptions.title = options.title.isEmpty() ? screen->title() : options.title;
+    for (const grid::GridColumn &column : grid->state().columns()) {
+        if (column.footer == grid::FooterKind::sum)
+            exportOptions.totalFields.append(column.field);
+    }
+    if (m_filter)
+        screen->addAction(u"Filter"_s, u"filter"_s, [this] { openFilter(); });
+    if (options.exports) {
+        screen->addAction(u"PDF"_s, u"pdf"_s, this, &ListScreenBinding::exportPdf,
+                          {.fold = u"more"_s, .sheetTitle = u"Export to PDF"_s});
+        screen->addAction(u"Excel"_s, u"excel"_s, this, &ListScreenBinding::exportExcel,
+                          {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
+    }
+}
+
+QCoro::Task<QString> ListScreenBinding::exportTo(grid_export::ExportFormat format)
+{
+    if (!m_grid)
+        co_return QString();
+    co_return co_await grid::exportGrid(m_grid->state(), format, exportOptions);
+}
+
+QCoro::Task<> ListScreenBinding::exportPdf()
+{
+    co_await exportTo(grid_export::ExportFormat::pdf);
+}
+
+QCoro::Task<> ListScreenBinding::exportExcel()
+{
+    co_await exportTo(grid_export::ExportFormat::xlsx);
+}
+
+CustomDialogue *ListScreenBinding::openFilter()
+{
+    return m_filter ? openFilterPanel(*m_filter, m_screen) : nullptr;
+}

@@ -1,0 +1,327 @@
+#include "app/core/app_config.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/list_filter.h"
+#include "app/data/api/paged_list.h"
+#include "app/data/models/currency_model.h"
+#include "support/fake_server.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page of currencies "<tag>-1" ... "<tag>-<count>" under the given counters; a counter below 0
+// is left out of the reply.
+QByteArray currencyPage(const QString &tag, int count, qint64 totalDocs, qint64 totalPages,
+                        qint64 limit = -1, qint64 from = -1, qint64 to = -1)
+{
+    QStringList docs;
+    for (int i = 1; i <= count; ++i)
+        docs.append(u"{\"_id\":\"%1-%2\"}"_s.arg(tag).arg(i));
+    QString counters = u"\"totalDocs\":%1,\"totalPages\":%2"_s.arg(totalDocs).arg(totalPages);
+    for (const auto &[key, value] :
+         {std::pair(u"limit"_s, limit), std::pair(u"from"_s, from), std::pair(u"to"_s, to)}) {
+        if (value >= 0)
+            counters += u",\"%1\":%2"_s.arg(key).arg(value);
+    }
+    return (u"{\"data\":{\"docs\":["_s + docs.join(u',') + u"],"_s + counters + u"}}"_s).toUtf8();
+}
+
+QStringList idsOf(const api::PagedList<CurrencyModel> &list)
+{
+    QStringList ids;
+    for (const CurrencyModel &c : list())
+        ids.append(c.id.value_or(QString()));
+    return ids;
+}
+
+// A record a filter's picker chooses.
+struct Party
+{
+    std::optional<QString> id;
+    bool operator==(const Party &) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(api::PageKeys)
+
+// The lists controllers own: what they ask of the server, which reply they keep, and the filter
+// panel's keys.
+class TstPagedList : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    ToastRecorder m_toasts;
+
+    bool settled(const api::ListBase &list)
+    {
+        return QTest::qWaitFor([&list] { return list.hasLoaded() && !list.isLoading(); });
+    }
+    QString lastQuery() const
+    {
+        const FakeServer::Request *sent = m_server->lastRequest(u"GET"_s, u"currency"_s);
+        return sent ? sent->rawQuery : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        AppConfig::setCurrent(config);
+        m_toasts.clear();
+    }
+    void cleanup()
+    {
+        delete m_server;
+        m_server = nullptr;
+    }
+
+    // Where the page goes is the screen's to say; the grid's sort and filters follow it, then
+    // the screen's own keys.
+    void queryFollowsTheKeys_data()
+    {
+        QTest::addColumn<api::PageKeys>("keys");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("pageNo from 0") << api::PageKeys{} << u"pageNo=0&limit=25"_s
+                                       << u"pageNo=2&limit=50&sort=code%3Adescending&location=L1"_s;
+        QTest::newRow("page from 1")
+            << api::PageKeys{.page = u"page"_s, .first = 1} << u"page=1&limit=25"_s
+            << u"page=3&limit=50&sort=code%3Adescending&location=L1"_s;
+        QTest::newRow("fixed keys first")
+            << api::PageKeys{.fixed = {{u"type"_s, u"Sales"_s}}}
+            << u"type=Sales&pageNo=0&limit=25"_s
+            << u"type=Sales&pageNo=2&limit=50&sort=code%3Adescending&location=L1"_s;
+    }
+    void queryFollowsTheKeys()
+    {
+        QFETCH(api::PageKeys, keys);
+        QFETCH(QString, first);
+        QFETCH(QString, third);
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 2, 120, 5));
+        api::PagedList<CurrencyModel> list(u"currency"_s, keys);
+        list.loadOnce();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), first);
+        list.loadOnce();
+        QCOMPARE(m_server->requests().size(), 1);
+
+        // The screen's keys take it back to its first page; the grid's request then moves it.
+        list.goTo(4, 25);
+        list.setParams({{u"location"_s, u"L1"_s}});
+        QCOMPARE(list.pageNo(), 0);
+        list.ask(2, 50, {{u"sort"_s, u"code:descending"_s}});
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), third);
+        QCOMPARE(list.pageNo(), 2);
+    }
+
+    // Two loads overlap: only the later one's reply is shown, and only its end clears the busy
+    // flag, whichever of the two ends first.
+    void onlyTheLatestReplyCounts_data()
+    {
+        QTest::addColumn<int>("firstDelay");
+        QTest::addColumn<int>("secondDelay");
+        QTest::newRow("the first is slower") << 400 << 0;
+        QTest::newRow("the first is faster") << 0 << 400;
+    }
+    void onlyTheLatestReplyCounts()
+    {
+        QFETCH(int, firstDelay);
+        QFETCH(int, secondDelay);
+        // Each page has a path of its own here, so that each can answer late.
+        api::PagedList<CurrencyModel> list(
+            [](api::Query query) {
+                const QString page = query.value(0).second;
+                return api::page<CurrencyModel>(u"currency/"_s + page, std::move(query));
+            },
+            {});
+        m_server->onJson(u"GET"_s, u"currency/0"_s, 200, currencyPage(u"one"_s, 3, 60, 3),
+                         firstDelay);
+        m_server->onJson(u"GET"_s, u"currency/1"_s, 200, currencyPage(u"two"_s, 2, 60, 3),
+                         secondDelay);
+        QSignalSpy shown(&list, &RxBase::changed);
+        list.goTo(0, 25);
+        list.goTo(1, 25);
+        QTRY_COMPARE(m_server->requests().size(), 2);
+
+        // While the second is under way the list stays busy, even after the first came back.
+        QTest::qWait(std::min(firstDelay, secondDelay) + 150);
+        if (firstDelay < secondDelay) {
+            QVERIFY(list.isLoading());
+            QVERIFY(list.isEmpty());
+        }
+        QTRY_VERIFY(!list.isLoading());
+        QTest::qWait(std::abs(firstDelay - secondDelay) + 100);
+        QCOMPARE(idsOf(list), (QStringList{u"two-1"_s, u"two-2"_s}));
+        QCOMPARE(list.pageNo(), 1);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(!list.isLoading());
+    }
+
+    // The counters keep the pagination record's names; a reply that leaves out its size or the
+    // first and last record shown is counted from the page asked for.
+    void countersOfThePage_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::newRow("as the server counts")
+            << currencyPage(u"a"_s, 3, 53, 3, 25, 51, 53) << 25ll << 51ll << 53ll;
+        QTest::newRow("counted here") << currencyPage(u"a"_s, 3, 53, 3) << 25ll << 51ll << 53ll;
+        QTest::newRow("an empty page") << currencyPage(u"a"_s, 0, 0, 0) << 25ll << 0ll << 0ll;
+    }
+    void countersOfThePage()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(qint64, limit);
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, reply);
+        api::PagedList<CurrencyModel> list(u"currency"_s);
+        list.goTo(2, 25);
+        QVERIFY(settled(list));
+        QCOMPARE(list.limit(), limit);
+        QCOMPARE(list.from(), from);
+        QCOMPARE(list.to(), to);
+        QCOMPARE(list.pageNo(), 2);
+        QCOMPARE(list.hasPrevPage(), true);
+        QCOMPARE(list.hasNextPage(), false);
+    }
+
+    // "All" asks for as many records as the server counted, and once more for a list that grew
+    // in between; a server that gives fewer than it counts is not asked again.
+    void allAsksForEveryRecord()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 25, 60, 3, 25));
+        api::PagedList<CurrencyModel> list(u"currency"_s);
+        list.loadOnce();
+        QVERIFY(settled(list));
+
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"b"_s, 62, 62, 1, 62));
+        list.goTo(3, 0);
+        QTRY_COMPARE(m_server->requests().size(), 3);
+        QTRY_VERIFY(!list.isLoading());
+        QCOMPARE(m_server->requests().at(1).rawQuery, u"pageNo=0&limit=60"_s);
+        QCOMPARE(m_server->requests().at(2).rawQuery, u"pageNo=0&limit=62"_s);
+        QCOMPARE(list.size(), 62);
+        QVERIFY(list.showsAll());
+        QCOMPARE(list.limit(), 62);
+
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"c"_s, 50, 62, 2, 50));
+        list.reload();
+        QVERIFY(settled(list));
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 4);
+        QCOMPARE(list.size(), 50);
+
+        list.goTo(0, 25);
+        QVERIFY(!list.showsAll());
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=0&limit=25"_s);
+    }
+
+    // A failed load keeps the page shown, says why, and is told once.
+    void failureKeepsThePage()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 3, 3, 1));
+        api::PagedList<CurrencyModel> list(u"currency"_s);
+        list.failure = api::FailureToast::followedBy(u"Currencies could not be loaded"_s);
+        list.loadOnce();
+        QVERIFY(settled(list));
+        m_server->onJson(u"GET"_s, u"currency"_s, 500, R"({"response":"down"})");
+        list.goTo(1, 25);
+        QTRY_VERIFY(list.error());
+        QVERIFY(!list.isLoading());
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.error()->kind, api::ErrorKind::serverError);
+        QCOMPARE(m_toasts.texts(), (QStringList{u"down"_s, u"Currencies could not be loaded"_s}));
+
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"b"_s, 1, 1, 1));
+        list.reload();
+        QTRY_VERIFY(!list.error());
+        QCOMPARE(idsOf(list), QStringList{u"b-1"_s});
+    }
+
+    void aListGoneBeforeItsReply()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 3, 3, 1), 200);
+        auto *list = new api::PagedList<CurrencyModel>(u"currency"_s);
+        list->loadOnce();
+        QTRY_COMPARE(m_server->requests().size(), 1);
+        delete list;
+        QTest::qWait(400);
+    }
+
+    // A list loaded whole, with the screen's own failure text after the client's.
+    void recordListLoadsWhole()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, R"({"data":[{"_id":"c1"},{"_id":"c2"}]})");
+        api::RecordList<CurrencyModel> list(
+            [] { return api::list<CurrencyModel>(u"currency"_s); },
+            api::FailureToast::followedBy(u"Currencies could not be loaded"_s));
+        list.loadOnce();
+        QVERIFY(settled(list));
+        QCOMPARE(list.size(), 2);
+        m_server->onJson(u"GET"_s, u"currency"_s, 500, R"({"response":"down"})");
+        list.reload();
+        QTRY_VERIFY(list.error());
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(m_toasts.texts(), (QStringList{u"down"_s, u"Currencies could not be loaded"_s}));
+    }
+
+    // Filter sends every key of the panel, an unset field as an empty value, and takes the list
+    // to its first page; Reset empties the fields and sends none of the keys.
+    void filterSendsEveryKey()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 1, 1, 1));
+        api::PagedList<CurrencyModel> list(u"currency"_s);
+        TextField search{u"Search"_s};
+        PickerField<Party> party{u"Customer"_s, [](const Party &p) { return *p.id; }};
+        ChoiceField status{u"Status"_s, rule::choices({{u"Paid"_s, u"Paid"_s}})};
+        PeriodField period{u"Date"_s,
+                           [](const DatePeriod::Range &r) { return DatePeriod::text(r); }};
+        const api::ListFilter filter{list,
+                                     {{search, u"search"_s},
+                                      {party, u"customer"_s},
+                                      {status, u"payment"_s},
+                                      {period, u"from"_s, u"to"_s}}};
+        QCOMPARE(filter.form().fields().size(), 4);
+        QVERIFY(filter.entries().at(3).isPeriod());
+
+        list.goTo(3, 25);
+        QVERIFY(settled(list));
+        search = u"a&b"_s;
+        party = Party{u"c1"_s};
+        filter.apply();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=0&limit=25&search=a%26b&customer=c1&payment=&from=&to="_s);
+
+        status = u"Paid"_s;
+        period = DatePeriod::Range{QDate(2024, 6, 1), QDate(2024, 6, 30)};
+        filter.apply();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=0&limit=25&search=a%26b&customer=c1&payment=Paid"
+                              u"&from=01-06-2024&to=30-06-2024"_s);
+
+        filter.reset();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=0&limit=25"_s);
+        QVERIFY(search().isEmpty() && !party() && status().isEmpty() && !period());
+    }
+};
+
+ORVANE_TEST_MAIN(TstPagedList)
+#include "tst_paged_list.moc"
