@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <ZXing/ReadBarcode.h>
+#include <ZXing/TextUtfEncoding.h>
 
 using namespace Qt::StringLiterals;
 

@@ -103,7 +103,7 @@ private Q_SLOTS:
         line->layout(pdf::Constraints{0, 500, 0, pdf::infinity});
     }
 
-    void texts_data()
+    void textNodes_data()
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("shown");
@@ -128,7 +128,7 @@ private Q_SLOTS:
             << u"Copy "_s << QColor(Qt::black);
     }
 
-    void texts()
+    void textNodes()
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, shown);

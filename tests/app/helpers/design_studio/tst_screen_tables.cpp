@@ -16,12 +16,12 @@ using namespace preview_probe;
 
 TemplateWidgetModelV2 tableNode(const QByteArray &extra = {}, const QByteArray &styles = "[]")
 {
-    return templateWidgetModelV2FromJson((R"({"id":"tb","type":"table",)" + extra + R"("children":[
+    const QByteArray json = R"({"id":"tb","type":"table",)" + extra + R"("children":[
             {"id":"c1","type":"tbHead","title":"No","value":"$sNo","width":1},
             {"id":"c2","type":"tbHead","title":"Item","value":"$itemName","width":4},
             {"id":"c3","type":"tbHead","title":"Amount","value":"$totalAmount","width":2}],
-          "tableStyles":)" + styles + "}")
-                                             .toStdString());
+          "tableStyles":)" + styles + "}";
+    return templateWidgetModelV2FromJson(json.toStdString());
 }
 
 SaleModel saleOf(int lines)

@@ -237,7 +237,7 @@ pdf::ElementPtr qrCodeNode(const Node &node, const TemplateDocument &document,
     const double edge = node.height.value_or(50);
     // A paid invoice asks for no payment.
     if (page.type == u"Invoice"_s && node.value == u"$paymentLink"_s &&
-        render_rules::saleOf(document, page).isPaid.value_or(false))
+        render_rules::saleOf(document, page).isPaid)
         return pdf::sizedBox(node.width.value_or(0), node.height.value_or(0));
     QString content;
     if (hasValue(node))
