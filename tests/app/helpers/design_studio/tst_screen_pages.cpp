@@ -293,6 +293,41 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"Copy:"_s));
     }
 
+    // The preview reads as the print does: its texts, in the order they paint, come in that order
+    // in what pdftotext finds in the PDF of the same template and sale.
+    void previewReadsAsThePrint()
+    {
+        template_test::TemplateSession session;
+        const TemplateModel t = pageTemplate(u"Invoice"_s, u"A4"_s, R"([
+            {"id":"t","type":"text","title":"Invoice","value":"$invoiceNumber"},
+            {"id":"r","type":"row","xAlignment":"SpaceBetween","children":[
+                {"id":"a","type":"text","title":"Sold by","value":"$businessName"},
+                {"id":"b","type":"text","title":"Total","value":"$totalAmount"}]},
+            {"id":"tb","type":"table","children":[
+                {"id":"c1","type":"tbHead","title":"No","value":"$sNo","width":1},
+                {"id":"c2","type":"tbHead","title":"Item","value":"$itemName","width":4},
+                {"id":"c3","type":"tbHead","title":"Qty","value":"$quantity","width":1},
+                {"id":"c4","type":"tbHead","title":"Amount","value":"$totalAmount","width":2}],
+             "tableStyles":[]}])");
+        const SaleModel sale = saleOf(4);
+        const PreviewPages pages = getScreenTemplate(t, sale);
+        QCOMPARE(pages.size(), size_t(1));
+        const invoice_v2::InvoiceDesign design =
+            QCoro::waitFor(getTemplate(t, PrintDocument(sale)));
+        QVERIFY2(design.ok(), qPrintable(design.error));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"invoice.pdf"_s);
+        QVERIFY(pdf_read_back::saved(design.bytes, path));
+        const QString printed = pdf_read_back::pagesText(path).join(u'\n').simplified();
+        qsizetype from = 0;
+        for (const QString &text : texts(pages.front())) {
+            const qsizetype at = printed.indexOf(text.simplified(), from);
+            QVERIFY2(at >= 0,
+                     qPrintable(u"\"%1\" not after %2 in: %3"_s.arg(text).arg(from).arg(printed)));
+            from = at + text.simplified().size();
+        }
+    }
+
     void wrongDocumentPrintsNothing()
     {
         template_test::TemplateSession session;
