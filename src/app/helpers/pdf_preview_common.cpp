@@ -4,6 +4,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
+#include "app/utils/error_handlers.h"
 #include "app/utils/export/export_file.h"
 #include "app/utils/export/export_table.h"
 #include "app/widgets/circular_progress.h"
@@ -36,6 +37,15 @@ PdfPreviewCommon::PrintHandler &installedPrintHandler()
     return handler;
 }
 
+// The job runs off the interface thread; only a refusal is said.
+QCoro::Task<> printAndReport(QByteArray pdf, QString printerName, QString jobName)
+{
+    const PrintResult result = co_await SystemPrinterService().printPdf(
+        std::move(pdf), std::move(printerName), std::move(jobName));
+    if (!result)
+        snackbarV2(AlertType::error, result.error);
+}
+
 // Asks for a system printer, then hands it the document.
 void printOnSystemPrinter(const QByteArray &pdf, const QString &jobName, QWidget *context)
 {
@@ -45,9 +55,7 @@ void printOnSystemPrinter(const QByteArray &pdf, const QString &jobName, QWidget
         return;
     }
     library->askForPrinter(context, jobName, [pdf, jobName](const QString &printerName) {
-        const PrintResult result = SystemPrinterService().printPdf(pdf, printerName, jobName);
-        if (!result)
-            snackbarV2(AlertType::error, result.error);
+        fireAndForget(printAndReport(pdf, printerName, jobName));
     });
 }
 

@@ -6,9 +6,35 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace modules {
+
+void *openEntryBeforeMain(const char *name, const char *entryPoint)
+{
+    std::string programDir;
+    char program[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length > 0) {
+        programDir.assign(program, size_t(length));
+        const size_t slash = programDir.find_last_of('/');
+        programDir.erase(slash == std::string::npos ? 0 : slash);
+    }
+    for (const std::string &dir : {std::string(ORVANE_MODULE_DIR), programDir}) {
+        if (dir.empty())
+            continue;
+        const std::string path = dir + "/lib" + name + ".so";
+        if (void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return ::dlsym(module, entryPoint);
+    }
+    return nullptr;
+}
 
 QFunctionPointer openEntry(const QString &name, const char *entryPoint, const QString &whatStops)
 {

@@ -7,6 +7,12 @@
 // and opened when a feature first needs them, so that start-up does not map and relocate them.
 namespace modules {
 
+// For a process that is this program started again to do one job (a reader of files or of
+// pictures), before main and without the application object: opens the module `name` where
+// openEntry looks, with the system's loader, and resolves `entryPoint`. Null when neither place
+// has it. The module's own constructors run as it opens.
+void *openEntryBeforeMain(const char *name, const char *entryPoint);
+
 // Opens the module `name` from the build's module folder, or else from beside the program, and
 // resolves its one entry function. Null when neither place has it; that is logged, naming
 // `whatStops` (what cannot work without it).

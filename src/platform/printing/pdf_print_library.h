@@ -55,9 +55,10 @@ struct Library
 {
     // The printers installed in the operating system.
     QStringList (*printerNames)();
-    // Prints on the installed printer of that name on the calling thread, each page at its
-    // natural size from the paper's top-left corner (smaller only when it would not fit). The
-    // failure, in words a person can act on, or nothing once the print system took the job.
+    // Prints on the installed printer of that name on the calling thread (any thread: the
+    // program runs it on a worker), each page at its natural size from the paper's top-left
+    // corner (smaller only when it would not fit). The failure, in words a person can act on,
+    // or nothing once the print system took the job.
     std::optional<QString> (*printPdf)(const QByteArray &pdf, const QString &printerName,
                                        const QString &jobName, const QPageSize &paper);
     // Opens the system's print dialog over `parent` without waiting for it; `chosen` gets the

@@ -201,7 +201,7 @@ struct ChildResult
     QByteArray message;
 };
 
-constexpr const char *kChildVariable = "ORVANE_XLS_READER_CHILD";
+constexpr const char *kChildVariable = xlsReaderChildVariable;
 
 // freexl is not safe against hostile files (a damaged string length overruns its buffers), so
 // it runs in a process of its own: a crash, a hang or runaway memory there costs that process,

@@ -10,4 +10,9 @@ namespace spreadsheet {
 // formulas are read; their formula texts are not (the xls engine does not give them).
 ReadResult readXls(const QByteArray &bytes, const ReadLimits &limits = {});
 
+// freexl runs in a process of its own: this program started again with this variable set, which
+// turns it into the reader before its main runs. A program that reaches the reader only through
+// the module orvane_sheet_reader loads that module then (import_excel/sheet_reading.cpp).
+inline constexpr char xlsReaderChildVariable[] = "ORVANE_XLS_READER_CHILD";
+
 } // namespace spreadsheet

@@ -1,6 +1,6 @@
 #include "app/helpers/import_excel/import_excel_helper.h"
+#include "app/helpers/import_excel/sheet_reading.h"
 #include "platform/spreadsheet/cell_reference.h"
-#include "platform/spreadsheet/spreadsheet_reader.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void recordsFromWorkbooks()
     {
         QFETCH(QString, file);
-        const spreadsheet::ReadResult read = spreadsheet::readSpreadsheetFile(importFixture(file));
+        const spreadsheet::ReadResult read = sheet_reading::readFileNow(importFixture(file));
         QVERIFY2(read.ok(), qPrintable(read.error));
         const QList<ImportedSheet> sheets = workbookToRecords(read.workbook);
         QCOMPARE(sheets.size(), 2);
@@ -82,6 +82,33 @@ private Q_SLOTS:
         QVERIFY(!last.contains(u"Time"_s));
         QCOMPARE(last.value(u"Flag"_s), QVariant(u"TRUE"_s));
         QCOMPARE(last.value(u"Total"_s), QVariant(2.5));
+    }
+
+    // Serials are rarely exact in binary: 45383.0125 times a day's milliseconds is a hair under
+    // 00:18.
+    void dateCells_data()
+    {
+        QTest::addColumn<double>("serial");
+        QTest::addColumn<bool>("timeOnly");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("00:18") << 45383.0125 << false << QVariant(u"2024-04-01T00:18:00.000"_s);
+        QTest::newRow("00:18 as a time of day") << 45383.0125 << true << QVariant(u"00:18:00"_s);
+        QTest::newRow("milliseconds kept") << 45383.0 + (47107250.0 / 86400000.0) << false
+                                           << QVariant(u"2024-04-01T13:05:07.250"_s);
+        // Excel's 1900 system counts a 29 February 1900, so its early serials start a day later.
+        QTest::newRow("1 January 1900") << 1.0 << false << QVariant(u"1900-01-01T00:00:00.000"_s);
+        QTest::newRow("past year 9999") << 3.0e6 << false << QVariant(3.0e6);
+    }
+    void dateCells()
+    {
+        QFETCH(double, serial);
+        QFETCH(bool, timeOnly);
+        QFETCH(QVariant, value);
+        spreadsheet::Cell cell;
+        cell.type = spreadsheet::CellType::Date;
+        cell.number = serial;
+        cell.timeOnly = timeOnly;
+        QCOMPARE(recordValue(cell), std::optional<QVariant>(value));
     }
 
     void headerTexts()

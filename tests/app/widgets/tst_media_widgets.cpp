@@ -2,6 +2,7 @@
 #include "app/widgets/audio/audio_recorder_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/chat/audio_message_widget_v2.h"
+#include "app/widgets/code_pictures.h"
 #include "app/widgets/custom_app_bar.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/media_test_doubles.h"
@@ -11,6 +12,7 @@
 #include "support/toast_recorder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
@@ -20,49 +22,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <zint.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A QR code drawn by zint, `scale` pixels a module, with its quiet zone.
-QImage zintQr(const QByteArray &data, int scale = 4)
-{
-    zint_symbol *symbol = ZBarcode_Create();
-    symbol->symbology = BARCODE_QRCODE;
-    symbol->scale = float(scale) / 2;
-    symbol->whitespace_width = 4;
-    symbol->whitespace_height = 4;
-    const int status = ZBarcode_Encode_and_Buffer(
-        symbol, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()), 0);
-    QImage image;
-    if (status < ZINT_ERROR) {
-        image = QImage(symbol->bitmap_width, symbol->bitmap_height, QImage::Format_RGB32);
-        for (int y = 0; y < symbol->bitmap_height; ++y) {
-            for (int x = 0; x < symbol->bitmap_width; ++x) {
-                const unsigned char *p = symbol->bitmap + 3 * (y * symbol->bitmap_width + x);
-                image.setPixel(x, y, qRgb(p[0], p[1], p[2]));
-            }
-        }
-    }
-    ZBarcode_Delete(symbol);
-    return image;
-}
-
-// A camera-sized frame with the codes side by side, left to right.
+// A camera-sized frame with QR codes side by side, left to right.
 QImage frameWithCodes(const QList<QByteArray> &codes)
 {
-    QImage frame(960, 540, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QPainter painter(&frame);
-    int x = 60;
-    for (const QByteArray &code : codes) {
-        const QImage qr = zintQr(code);
-        painter.drawImage(x, (540 - qr.height()) / 2, qr);
-        x += qr.width() + 80;
-    }
-    return frame;
+    QList<QImage> pictures;
+    for (const QByteArray &code : codes)
+        pictures.append(code_pictures::qr(code));
+    return code_pictures::frameWith(pictures);
 }
 
 // The rest of the page's window: the scanner closes itself by going back.
@@ -448,6 +418,92 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(scans.size(), 1);
         QVERIFY(view->preview()->hasPicture());
+    }
+
+    // Linear codes as large as a phone held close shows them: ZXing-cpp 1.4 aborted the program
+    // on a code it met on several scan lines.
+    void codesOfEveryKindAreRead_data()
+    {
+        using code_pictures::symbol;
+        QTest::addColumn<QImage>("frame");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("EAN-13, large")
+            << code_pictures::frameWith({symbol(BARCODE_EANX, "590123412345", 6)})
+            << QStringList{u"5901234123457"_s};
+        QTest::newRow("EAN-13, small")
+            << code_pictures::frameWith({symbol(BARCODE_EANX, "590123412345", 2)})
+            << QStringList{u"5901234123457"_s};
+        QTest::newRow("Code 128, large")
+            << code_pictures::frameWith({symbol(BARCODE_CODE128, "ORV-12345", 6)})
+            << QStringList{u"ORV-12345"_s};
+        QTest::newRow("UPC-A keeps its 12 digits")
+            << code_pictures::frameWith({symbol(BARCODE_UPCA, "01234567890", 4)})
+            << QStringList{u"012345678905"_s};
+        QTest::newRow("turned a quarter")
+            << code_pictures::frameWith(
+                   {symbol(BARCODE_CODE128, "A1001", 4).transformed(QTransform().rotate(90))})
+            << QStringList{u"A1001"_s};
+        // Each reader finds its own codes; the page gets them in reading order, top row first.
+        QImage mixed(960, 540, QImage::Format_RGB32);
+        mixed.fill(Qt::white);
+        {
+            QPainter painter(&mixed);
+            painter.drawImage(380, 30, symbol(BARCODE_EANX, "890123456789", 4));
+            painter.drawImage(60, 340, code_pictures::qr("INV-0042"));
+        }
+        QTest::newRow("EAN-13 above a QR code")
+            << mixed << QStringList{u"8901234567890"_s, u"INV-0042"_s};
+    }
+    void codesOfEveryKindAreRead()
+    {
+        QFETCH(QImage, frame);
+        QVERIFY(!frame.isNull());
+        BackCounter back;
+        QPointer<InjectedFrameSource> source;
+        scanner::setFrameSourceFactory([&source](QObject *parent) {
+            source = new InjectedFrameSource(parent);
+            return source.data();
+        });
+        QList<QStringList> scans;
+        ScanQrCodeView view([&scans](const QStringList &codes) { scans << codes; });
+        QVERIFY(source);
+        source->inject(frame);
+        QTRY_COMPARE(scans.size(), 1);
+        QTEST(scans.first(), "codes");
+    }
+
+    // A picture on which ZXing-cpp 1.4 fails an assertion (found by fuzz_frames; stored as the
+    // fuzz target reads its input: a scale, the width less one, grey pixels). It used to abort
+    // the program; now it costs the reader process, and the next frame is read by a new one.
+    void aPictureThatKillsTheReaderEndsNothing()
+    {
+        QFile file(QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                       .filePath(u"tests/data/scanner/zxing-assert-frame.bin"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 3);
+        const int scale = 1 + quint8(bytes[0]) % 3;
+        const int width = 1 + (quint8(bytes[1]) | (quint8(bytes[2]) << 8)) % 1024;
+        const int height = int((bytes.size() - 3) / width);
+        QImage picture(width * scale, height * scale, QImage::Format_Grayscale8);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.scanLine(y)[x] = uchar(bytes[3 + (y / scale) * width + x / scale]);
+
+        QPointer<InjectedFrameSource> source;
+        scanner::setFrameSourceFactory([&source](QObject *parent) {
+            source = new InjectedFrameSource(parent);
+            return source.data();
+        });
+        BackCounter back;
+        QList<QStringList> scans;
+        ScanQrCodeView view([&scans](const QStringList &codes) { scans << codes; });
+        source->inject(picture);
+        QTRY_COMPARE(m_toasts.texts(), QStringList{u"No Results Found, Try Again"_s});
+        source->inject(
+            code_pictures::frameWith({code_pictures::symbol(BARCODE_EANX, "590123412345", 4)}));
+        QTRY_COMPARE(scans.size(), 1);
+        QCOMPARE(scans.first(), QStringList{u"5901234123457"_s});
     }
 
     void codeWithoutTextGivesAnEmptyText()

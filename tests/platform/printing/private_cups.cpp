@@ -66,6 +66,10 @@ const QByteArray passThroughPpd = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 )ppd";
 
+// The completed jobs' ids. A completed job's other attributes are read back from its file only
+// when a request needs them, and the scheduler does not always judge a Get-Jobs asking for the
+// name to need them: the name is then missing from the answer. Get-Job-Attributes always reads
+// them, so the names are asked job by job.
 const QByteArray completedJobsRequest = R"({
   OPERATION Get-Jobs
   GROUP operation-attributes-tag
@@ -73,10 +77,31 @@ const QByteArray completedJobsRequest = R"({
   ATTR naturalLanguage attributes-natural-language en
   ATTR uri printer-uri $uri
   ATTR keyword which-jobs completed
-  ATTR keyword requested-attributes job-id,job-name
+  ATTR keyword requested-attributes job-id
+  DISPLAY job-id
+}
+)";
+
+const QByteArray jobNameRequest = R"({
+  OPERATION Get-Job-Attributes
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR integer job-id $job
+  ATTR keyword requested-attributes job-name
   DISPLAY job-name
 }
 )";
+
+// ipptool's table output ("-c"): a heading line, then a line a job.
+QStringList tableRows(const QString &output)
+{
+    QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
 
 } // namespace
 
@@ -155,7 +180,8 @@ bool PrivateCups::start()
     if (!writeText(root + u"/cupsd.conf"_s, config) ||
         !writeText(root + u"/cups-files.conf"_s, files) ||
         !writeText(root + u"/capture.ppd"_s, passThroughPpd) ||
-        !writeText(root + u"/completed-jobs.test"_s, completedJobsRequest)) {
+        !writeText(root + u"/completed-jobs.test"_s, completedJobsRequest) ||
+        !writeText(root + u"/job-name.test"_s, jobNameRequest)) {
         m_error = u"cannot write the scheduler's configuration"_s;
         return false;
     }
@@ -238,8 +264,14 @@ QStringList PrivateCups::completedJobTitles(const QString &queue)
     const QString uri = u"ipp://"_s + m_server + u"/printers/"_s + queue;
     if (!run(u"ipptool"_s, {u"-c"_s, uri, m_dir.filePath(u"completed-jobs.test"_s)}, &output))
         return {};
-    QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
-    if (!lines.isEmpty())
-        lines.removeFirst(); // the column heading
-    return lines;
+    QStringList titles;
+    for (const QString &job : tableRows(output)) {
+        if (!run(u"ipptool"_s,
+                 {u"-c"_s, u"-d"_s, u"job="_s + job.trimmed(), uri,
+                  m_dir.filePath(u"job-name.test"_s)},
+                 &output))
+            return {};
+        titles += tableRows(output);
+    }
+    return titles;
 }

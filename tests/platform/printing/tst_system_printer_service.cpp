@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+
+#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(SystemPrinterService::printerNames().contains(u"Labels"_s));
         const QByteArray pdf = labelsPdf(3);
         const PrintResult result =
-            SystemPrinterService().printPdf(pdf, u"Labels"_s, u"Orvane Labels"_s);
+            QCoro::waitFor(SystemPrinterService().printPdf(pdf, u"Labels"_s, u"Orvane Labels"_s));
         QVERIFY2(result.ok, qPrintable(result.error));
 
         QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobs(u"Labels"_s).startsWith(u"Labels-"_s),
@@ -83,6 +86,30 @@ private Q_SLOTS:
                                   QStringList{u"Orvane Labels"_s}, 10000);
         QVERIFY(QFile::exists(m_capture));
         QCOMPARE(pdfPages(m_capture), 3);
+    }
+
+    // Twenty pages drawn at 300 dpi take the print a second or more: the caller's thread (the
+    // window's) handles its events meanwhile, and jobs sent together come out in order.
+    void theCallerGoesOnWhileAReportPrints()
+    {
+        const QByteArray report = labelsPdf(20);
+        QList<int> finished;
+        bool eventHandledBeforeTheFirstJob = false;
+        auto print = [&finished](QByteArray pdf, int job) -> QCoro::Task<> {
+            const PrintResult result = co_await SystemPrinterService().printPdf(
+                std::move(pdf), u"Labels"_s, u"Report %1"_s.arg(job));
+            if (result)
+                finished.append(job);
+        };
+        QCoro::Task<> first = print(report, 1);
+        QCoro::Task<> second = print(labelsPdf(1), 2);
+        QTimer::singleShot(0, [&] { eventHandledBeforeTheFirstJob = finished.isEmpty(); });
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 60000);
+        QVERIFY(eventHandledBeforeTheFirstJob);
+        QCOMPARE(finished, (QList<int>{1, 2}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_cups->completedJobTitles(u"Labels"_s).contains(u"Report 2"_s),
+                                 30000);
+        QCOMPARE(pdfPages(m_capture), 1);
     }
 
     void refusesWhatCannotBePrinted_data()
@@ -105,14 +132,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, pdf);
         QFETCH(QString, printer);
         QFETCH(QString, error);
-        QCOMPARE(SystemPrinterService().printPdf(pdf, printer, u"Orvane Labels"_s).error, error);
+        QCOMPARE(
+            QCoro::waitFor(SystemPrinterService().printPdf(pdf, printer, u"Orvane Labels"_s)).error,
+            error);
     }
 
     void stoppedPrinterFails()
     {
         QVERIFY2(m_cups->stopQueue(u"Labels"_s), qPrintable(m_cups->errorString()));
-        const PrintResult result =
-            SystemPrinterService().printPdf(labelsPdf(1), u"Labels"_s, u"Orvane Labels"_s);
+        const PrintResult result = QCoro::waitFor(
+            SystemPrinterService().printPdf(labelsPdf(1), u"Labels"_s, u"Orvane Labels"_s));
         QVERIFY2(m_cups->resumeQueue(u"Labels"_s), qPrintable(m_cups->errorString()));
         QCOMPARE(result.error, u"The printer \"Labels\" is stopped"_s);
     }

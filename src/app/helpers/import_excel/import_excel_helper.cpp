@@ -1,8 +1,8 @@
 #include "app/helpers/import_excel/import_excel_helper.h"
 
+#include "app/helpers/import_excel/sheet_reading.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/file_picker.h"
-#include "platform/spreadsheet/spreadsheet_reader.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -12,14 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double msPerDay = 86400000.0;
-
-// The serial counted from 30 December 1899, in whole milliseconds cut towards zero.
-QDateTime serialDateTime(double serial)
-{
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(serial * msPerDay));
-}
 
 // The shortest text that reads back as the same number, with at least one decimal ("1000.0").
 QString decimalText(double value)
@@ -90,12 +82,18 @@ std::optional<QVariant> recordValue(const spreadsheet::Cell &cell)
                 return QVariant(whole);
         }
         return QVariant(cell.number);
-    case CellType::Date:
-        if (cell.timeOnly) {
-            const QTime time = serialDateTime(cell.number - std::floor(cell.number)).time();
-            return QVariant(time.toString(u"HH:mm:ss"_s));
-        }
-        return QVariant(serialDateTime(cell.number).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    case CellType::Date: {
+        // The reader's own conversion, rounded to the millisecond: a serial is rarely exact in
+        // binary, and cutting it would give 00:17:59.999 for 00:18.
+        const double serial = cell.timeOnly ? cell.number - std::floor(cell.number) : cell.number;
+        const QDateTime at = spreadsheet::dateTimeFromSerial(serial);
+        // A serial no calendar date answers (Excel shows "#####"): the number it holds.
+        if (!at.isValid())
+            return QVariant(cell.number);
+        if (cell.timeOnly)
+            return QVariant(at.time().toString(u"HH:mm:ss"_s));
+        return QVariant(at.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
+    }
     }
     return std::nullopt;
 }
@@ -161,7 +159,7 @@ QCoro::Task<std::optional<QList<ImportedSheet>>> ExcelToJson::convert()
     const std::optional<QString> path = co_await chooser();
     if (!path || path->isEmpty())
         co_return std::nullopt;
-    const spreadsheet::ReadResult read = co_await spreadsheet::readSpreadsheetFileAsync(*path);
+    const spreadsheet::ReadResult read = co_await sheet_reading::readFile(*path);
     if (!read.ok())
         throw ImportError(read.error.toStdString());
     co_return workbookToRecords(read.workbook);

@@ -314,7 +314,9 @@ PrintInvoiceControllerV2::sendBytesToPrint(QByteArray bytes, QByteArray pdf, QSt
                 role == PrintRole::Barcode ? u"Orvane Labels"_s : business + u' ' + jobName;
             const QPageSize paper =
                 role == PrintRole::Invoice ? paperFor(pageFormat) : QPageSize(QPageSize::A4);
-            result = SystemPrinterService().printPdf(pdf, printer.name, title, paper);
+            result = co_await SystemPrinterService().printPdf(pdf, printer.name, title, paper);
+            if (!self)
+                co_return report;
         } else {
             continue;
         }

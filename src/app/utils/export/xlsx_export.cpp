@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -162,11 +163,32 @@ private:
             : plain(pattern.isEmpty())
             , grouped(pattern.contains(u','))
             , shown(pattern)
-        {}
+        {
+            // The decimals the pattern always writes and at most writes, read as the grid's
+            // pattern reads them: a "0" makes every decimal before it fixed.
+            int most = 0;
+            int fewest = 0;
+            if (const qsizetype point = pattern.indexOf(u'.'); point >= 0) {
+                for (qsizetype i = point + 1; i < pattern.size(); ++i) {
+                    if (pattern[i] == u'0')
+                        fewest = ++most;
+                    else if (pattern[i] == u'#')
+                        ++most;
+                    else
+                        break;
+                }
+            }
+            most = std::min(most, 100);
+            if (std::min(fewest, most) == most)
+                fixedDecimals = std::size_t(most);
+        }
 
         bool plain;
         bool grouped;
         formatting::NumberPattern shown;
+        // Set when every value shows the same decimals ("#,##0.00"): a value that is not
+        // negative then needs no text to find its format.
+        std::optional<std::size_t> fixedDecimals;
         std::vector<lxw_format *> formats; // [decimals * 2 + signless negative]
     };
 
@@ -174,11 +196,17 @@ private:
     {
         if (column.plain)
             return nullptr;
-        formatting::NumberPattern::Buffer buffer;
-        const std::string_view shown = column.shown.format(value, buffer);
-        const auto point = shown.find('.');
-        const std::size_t decimals = point == std::string_view::npos ? 0 : shown.size() - point - 1;
-        const bool signless = value < 0 && (shown.empty() || shown.front() != '-');
+        std::size_t decimals = 0;
+        bool signless = false;
+        if (column.fixedDecimals && !(value < 0)) {
+            decimals = *column.fixedDecimals;
+        } else {
+            formatting::NumberPattern::Buffer buffer;
+            const std::string_view shown = column.shown.format(value, buffer);
+            const auto point = shown.find('.');
+            decimals = point == std::string_view::npos ? 0 : shown.size() - point - 1;
+            signless = value < 0 && (shown.empty() || shown.front() != '-');
+        }
         const std::size_t slot = decimals * 2 + (signless ? 1 : 0);
         if (slot >= column.formats.size())
             column.formats.resize(slot + 1, nullptr);

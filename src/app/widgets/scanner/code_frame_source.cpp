@@ -1,11 +1,13 @@
 #include "app/widgets/scanner/code_frame_source.h"
 
+#include "app/utils/module_loader.h"
 #include "app/widgets/media/media_engine.h"
-#include "app/widgets/scanner/code_reader_library.h"
+#include "app/widgets/scanner/code_reader_process.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +64,23 @@ private:
     std::unique_ptr<media::engine::Camera> m_camera;
 };
 
+// In the reader process (code_reader_process.h), before main: opens the two decoders' modules
+// and serves pictures until the program goes; a decoder whose module is missing finds nothing.
+// Here, beside the one caller that starts that process, so that whatever can start it holds it.
+__attribute__((constructor)) void becomeTheCodeReaderWhenAsked()
+{
+    using namespace scanner::reader;
+    if (!isReaderProcess())
+        return;
+    using MatrixEntry = const MatrixLibrary *(*)();
+    using LinearEntry = const LinearLibrary *(*)();
+    const auto matrix = reinterpret_cast<MatrixEntry>(
+        modules::openEntryBeforeMain("orvane_zxing", matrixEntryPoint));
+    const auto linear = reinterpret_cast<LinearEntry>(
+        modules::openEntryBeforeMain("orvane_zbar", linearEntryPoint));
+    serveAsReader(matrix ? matrix()->decode : nullptr, linear ? linear()->decode : nullptr);
+}
+
 std::function<CodeFrameSource *(QObject *)> &frameSourceFactory()
 {
     static std::function<CodeFrameSource *(QObject *)> factory;
@@ -74,9 +93,24 @@ namespace scanner {
 
 QList<std::optional<QString>> decodeCodes(const QImage &frame)
 {
-    if (const reader::Library *library = reader::library())
-        return library->decode(frame);
-    return {};
+    if (frame.isNull())
+        return {};
+    const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8);
+    QList<reader::Found> found = reader::decodeInReaderProcess(grey);
+    // Reading order: rows from the top, and left to right within a row (a tenth of the picture
+    // high), whichever reader found a code and in whatever order.
+    const int band = std::max(1, grey.height() / 10);
+    const auto key = [band](const reader::Found &code) {
+        return std::pair(code.centre.y() / band, code.centre.x());
+    };
+    std::stable_sort(
+        found.begin(), found.end(),
+        [&key](const reader::Found &a, const reader::Found &b) { return key(a) < key(b); });
+    QList<std::optional<QString>> codes;
+    codes.reserve(found.size());
+    for (reader::Found &code : found)
+        codes.append(std::move(code.text));
+    return codes;
 }
 
 void setFrameSourceFactory(std::function<CodeFrameSource *(QObject *)> factory)

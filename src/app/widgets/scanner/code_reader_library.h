@@ -2,28 +2,41 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
 
-// The barcode reader (ZXing-cpp), built apart as the module "orvane_zxing"
-// (src/app/widgets/scanner/zxing_module) and opened the first time a picture is decoded: only
-// the scanner page reads codes, and the first window has no use for the library. The module and
-// the program share nothing but this plain table and one entry function.
+// The barcode readers, each built apart as a module: matrix codes (QR, Data Matrix, Aztec,
+// PDF417) go to ZXing-cpp, the module "orvane_zxing" (scanner/zxing_module); linear codes (EAN,
+// UPC, Code 128, ...) to zbar, the module "orvane_zbar" (scanner/zbar_module), since ZXing-cpp
+// 1.4 aborts on a linear code it sees on several scan lines. Only the reader process opens
+// them (code_reader_process.h), so the program itself never maps either library. A module and
+// its opener share nothing but a plain table and one entry function.
 namespace scanner::reader {
 
-struct Library
+// One code in a picture: its text (nothing when its bytes are not text) and its middle.
+struct Found
 {
-    // The codes in a picture, in reading order; a code whose bytes are not text gives nothing.
-    // Safe from any thread.
-    QList<std::optional<QString>> (*decode)(const QImage &frame);
+    std::optional<QString> text;
+    QPoint centre;
 };
 
-// The module's one exported function, `extern "C" const Library *orvaneCodeReaderLibrary()`.
-inline constexpr char entryPoint[] = "orvaneCodeReaderLibrary";
+// The codes in a greyscale picture (QImage::Format_Grayscale8), in no particular order.
+using Decode = QList<Found> (*)(const QImage &grey);
 
-// The reader's functions, from the module opened on the first call. Null when the module is
-// missing, which is logged once: no code is then found in any picture.
-const Library *library();
+struct MatrixLibrary
+{
+    Decode decode;
+};
+// `extern "C" const MatrixLibrary *orvaneCodeReaderLibrary()` in orvane_zxing.
+inline constexpr char matrixEntryPoint[] = "orvaneCodeReaderLibrary";
+
+struct LinearLibrary
+{
+    Decode decode;
+};
+// `extern "C" const LinearLibrary *orvaneLinearCodeReaderLibrary()` in orvane_zbar.
+inline constexpr char linearEntryPoint[] = "orvaneLinearCodeReaderLibrary";
 
 } // namespace scanner::reader

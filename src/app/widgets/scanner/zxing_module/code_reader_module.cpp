@@ -4,49 +4,39 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
-#include <algorithm>
-
 namespace {
 
-QList<std::optional<QString>> decode(const QImage &frame)
+QList<scanner::reader::Found> decode(const QImage &frame)
 {
-    QList<std::optional<QString>> codes;
+    QList<scanner::reader::Found> codes;
     if (frame.isNull())
         return codes;
     const QImage grey = frame.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
                                 ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
     ZXing::DecodeHints hints;
+    // Matrix codes only: the library's linear readers assert (and so abort) when one code is
+    // found on several scan lines; zbar reads those.
+    hints.setFormats(ZXing::BarcodeFormat::MatrixCodes);
     hints.setTryHarder(true);
     hints.setTryRotate(true);
-    ZXing::Results results = ZXing::ReadBarcodes(view, hints);
-    // Reading order: rows from the top, and left to right within a row (a tenth of the picture
-    // high), whatever order the detector found them in.
-    const int band = std::max(1, grey.height() / 10);
-    const auto key = [band](const ZXing::Result &result) {
-        const ZXing::PointI centre = ZXing::Center(result.position());
-        return std::pair(centre.y / band, centre.x);
-    };
-    std::stable_sort(
-        results.begin(), results.end(),
-        [&key](const ZXing::Result &a, const ZXing::Result &b) { return key(a) < key(b); });
-    for (const ZXing::Result &result : results) {
+    for (const ZXing::Result &result : ZXing::ReadBarcodes(view, hints)) {
         if (!result.isValid())
             continue;
+        const ZXing::PointI centre = ZXing::Center(result.position());
         const std::string text = result.text();
-        if (text.empty())
-            codes.append(std::nullopt);
-        else
-            codes.append(QString::fromStdString(text));
+        codes.append(
+            {text.empty() ? std::nullopt : std::optional<QString>(QString::fromStdString(text)),
+             QPoint(centre.x, centre.y)});
     }
     return codes;
 }
 
-constexpr scanner::reader::Library functions{&decode};
+constexpr scanner::reader::MatrixLibrary functions{&decode};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const scanner::reader::Library *
+extern "C" __attribute__((visibility("default"))) const scanner::reader::MatrixLibrary *
 orvaneCodeReaderLibrary()
 {
     return &functions;
