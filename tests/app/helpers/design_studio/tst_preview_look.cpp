@@ -114,9 +114,8 @@ PreviewPages pagesOf(const QString &kind)
         return getScreenTemplate(templateOf(u"Invoice"_s, u"Roll80"_s, pageNodes(saleColumns)),
                                  taxedSale(6));
     if (kind == u"purchase"_s)
-        return getScreenTemplate(
-            templateOf(u"PurchaseVoucher"_s, u"A4"_s, pageNodes(saleColumns)),
-            template_test::purchaseOf(4, 3));
+        return getScreenTemplate(templateOf(u"PurchaseVoucher"_s, u"A4"_s, pageNodes(saleColumns)),
+                                 template_test::purchaseOf(4, 3));
     if (kind == u"voucher"_s)
         return getScreenTemplate(templateOf(u"Voucher"_s, u"A5"_s, pageNodes(R"([
                 {"id":"c1","type":"tbHead","title":"No","value":"$sNo","width":0.6},
@@ -188,9 +187,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QSize>("size");
-        for (const QString &kind : {u"invoice"_s, u"invoice roll"_s, u"purchase"_s, u"voucher"_s,
-                                    u"kot"_s, u"job sheet"_s, u"labels"_s, u"custom labels"_s,
-                                    u"receipt"_s, u"kot receipt"_s})
+        for (const QString &kind :
+             {u"invoice"_s, u"invoice roll"_s, u"purchase"_s, u"voucher"_s, u"kot"_s,
+              u"job sheet"_s, u"labels"_s, u"custom labels"_s, u"receipt"_s, u"kot receipt"_s})
             for (const bool dark : {false, true})
                 for (const QSize &size : look_test::screenshotSizes)
                     QTest::addRow("%s %s %dx%d", qPrintable(kind), dark ? "dark" : "light",
@@ -217,11 +216,11 @@ private Q_SLOTS:
         pane->setPages(pages, &interaction);
         window.show(size);
         QTRY_VERIFY(pane->pageViews().first()->height() > 0);
-        look_test::saveScreenshot(&window.window,
-                                  u"design_preview_%1_%2_%3x%4"_s.arg(QString(kind).replace(u' ', u'_'),
-                                                                       dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_test::saveScreenshot(&window.window, u"design_preview_%1_%2_%3x%4"_s
+                                                      .arg(QString(kind).replace(u' ', u'_'),
+                                                           dark ? u"dark"_s : u"light"_s)
+                                                      .arg(size.width())
+                                                      .arg(size.height()));
         // The paper stays white in either theme.
         const QImage shot = pane->pageViews().first()->grab().toImage();
         QVERIFY(look_test::countPixels(shot, Qt::white) > shot.width() * shot.height() / 10);
@@ -262,10 +261,10 @@ private Q_SLOTS:
             ++at;
         }
         window.show(size);
-        look_test::saveScreenshot(&window.window, u"design_palette_%1_%2x%3"_s
-                                                      .arg(dark ? u"dark"_s : u"light"_s)
-                                                      .arg(size.width())
-                                                      .arg(size.height()));
+        look_test::saveScreenshot(&window.window,
+                                  u"design_palette_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
     }
 };
 

@@ -20,7 +20,8 @@ TemplateWidgetModelV2 tableNode(const QByteArray &extra = {}, const QByteArray &
             {"id":"c1","type":"tbHead","title":"No","value":"$sNo","width":1},
             {"id":"c2","type":"tbHead","title":"Item","value":"$itemName","width":4},
             {"id":"c3","type":"tbHead","title":"Amount","value":"$totalAmount","width":2}],
-          "tableStyles":)" + styles + "}";
+          "tableStyles":)" + styles +
+                            "}";
     return templateWidgetModelV2FromJson(json.toStdString());
 }
 
