@@ -11,10 +11,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <ZXing/ReadBarcode.h>
-#include <ZXing/TextUtfEncoding.h>
 
 using namespace Qt::StringLiterals;
 
@@ -226,21 +226,24 @@ private Q_SLOTS:
         QVERIFY(look_test::countPixels(shot, Qt::white) > shot.width() * shot.height() / 10);
     }
 
-    // The receipt's QR code on screen reads back as what it encodes.
+    // The receipt's QR code on screen reads back as what it encodes, read by zbarimg as a phone
+    // camera would read the paper.
     void qrReadsBack()
     {
+        const QString zbar = QStandardPaths::findExecutable(u"zbarimg"_s);
+        if (zbar.isEmpty())
+            QSKIP("zbarimg is not installed");
         template_test::TemplateSession session;
         preview_probe::StudioDouble::open();
         preview::PageView view(pagesOf(u"receipt"_s).front());
         view.resize(500, view.heightForWidth(500));
-        QImage shot = view.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
-        const ZXing::ImageView image(shot.constBits(), shot.width(), shot.height(),
-                                     ZXing::ImageFormat::Lum, int(shot.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(ZXing::BarcodeFormat::QRCode);
-        const ZXing::Result result = ZXing::ReadBarcode(image, hints);
-        QVERIFY(result.isValid());
-        QCOMPARE(QString::fromStdString(ZXing::TextUtfEncoding::ToUtf8(result.text())),
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"receipt.png"_s);
+        QVERIFY(view.grab().save(path));
+        QProcess reader;
+        reader.start(zbar, {u"-q"_s, u"-Sdisable"_s, u"-Sqrcode.enable"_s, u"--raw"_s, path});
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
                  u"upi://pay?pa=shop@upi"_s);
     }
 

@@ -89,12 +89,15 @@ private Q_SLOTS:
         TemplateModel t =
             receipt(R"([{"id":"t","type":"text","title":"Hello"}])", u"InvoicePos"_s, format);
         t.margin = margin;
-        const auto sheet = sheetOf(strip(t, template_test::sale()));
+        const pdf::ElementPtr page = strip(t, template_test::sale());
+        const auto sheet = sheetOf(page);
         QVERIFY(sheet);
         QCOMPARE(sheet->size().width(), width);
         QCOMPARE(sheet->padding.left(), padding);
-        // The outer margin stays whatever the template's.
-        QCOMPARE(sheet->offset().y(), 15.0);
+        // The space around the sheet is the same whatever the template's margin.
+        const auto around = std::dynamic_pointer_cast<pdf::Box>(page);
+        QVERIFY(around);
+        QCOMPARE(around->margin.top(), 15.0);
     }
 
     void onlyReceiptTypesHaveAStrip()

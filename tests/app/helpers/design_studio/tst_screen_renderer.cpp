@@ -188,7 +188,8 @@ private Q_SLOTS:
     {
         template_test::TemplateSession session;
         const auto box = first<pdf::Box>(render(
-            R"({"id":"c","type":"container","leftBorder":true,"topBorder":true,"borderRadius":0})"));
+            R"({"id":"c","type":"container","leftBorder":true,"topBorder":true,"rightBorder":false,
+                "bottomBorder":false,"borderRadius":0})"));
         QVERIFY(box);
         const pdf::Decoration &d = box->decoration;
         QVERIFY(d.left && d.left->hairline);

@@ -128,7 +128,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<bool>("shown");
         QTest::newRow("switched on") << QByteArray(R"("bottomBorder":true,)") << u"LGST"_s << true;
-        QTest::newRow("switched off") << QByteArray() << u"LGST"_s << false;
+        QTest::newRow("switched off")
+            << QByteArray(R"("bottomBorder":false,)") << u"LGST"_s << false;
         QTest::newRow("no GST type") << QByteArray(R"("bottomBorder":true,)") << QString() << false;
     }
 

@@ -66,6 +66,10 @@ QCoro::Task<invoice_v2::InvoiceDesign> getTemplate(TemplateModel templateModel,
     if (type == u"JobSheetLabel"_s)
         co_return co_await getJobSheetLabelTemplate(
             std::move(templateModel), std::get<QList<BarcodeJobSheetModel>>(std::move(document)));
+    // Every other type prints the sale through the invoice builder. A kitchen-ticket type would
+    // have its values looked up on a ticket, which a sale is not: they are read as a receipt's.
+    if (type == u"KotPos"_s)
+        templateModel.type = u"InvoicePos"_s;
     co_return co_await getInvoiceDesign(std::move(templateModel),
                                         std::get<SaleModel>(std::move(document)));
 }
