@@ -25,7 +25,7 @@ constexpr const char *nodes = R"([
   {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]},
  {"id":"l","type":"horizontalLine","width":2,"height":1,"color":"0xFF607D8B"},
  {"id":"t","type":"table","boarderWidth":0.5,"borderColor":"0xFF000000","showTax":true,
-  "bottomBorder":true,"children":%1,
+  "bottomBorder":true,"children":%1,"tableFooter":%2,
   "tableStyles":[{"id":"s1","type":"headerStyle","title":"Header Style","fontSize":8,
                   "tableHeaderIsBold":true,"tableHeaderBgColor":"0xFFE3F2FD"},
                  {"id":"s2","type":"itemStyle","title":"Item Style","fontSize":8,
