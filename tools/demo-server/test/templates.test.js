@@ -24,9 +24,9 @@ async function data(server, token, method, path, payload) {
 
 // The exact listings below are of the hand-written designs; generated samples (the version-2
 // invoice of fixtures/invoice-v2-samples.js, the other documents of
-// fixtures/document-v2-samples.js and the version-1 ones of fixtures/document-v1-samples.js) are
-// left out.
-const handWritten = rows => rows.filter(r => !/^6650a4(7f|9b|50)/.test(String(r._id)));
+// fixtures/document-v2-samples.js, the receipts of fixtures/receipt-v2-samples.js and the
+// version-1 ones of fixtures/document-v1-samples.js) are left out.
+const handWritten = rows => rows.filter(r => !/^6650a4(7f|9b|50|a1)/.test(String(r._id)));
 const titles = rows => handWritten(rows).map(r => r.title);
 
 test('the sample designs: every type, trees as text of their version', LIMIT, async t => {
@@ -60,7 +60,7 @@ test('listing filters: type, version and location', LIMIT, async t => {
     assert.deepEqual(titles(await query('&type=InvoicePos&version=2')), ['Receipt 80mm']);
     // A design for every location shows at each; one for Kochi only not at Kozhikode.
     assert.deepEqual(titles(await query(`&location=${KOCHI}&type=Invoice`)), ['Classic Invoice']);
-    assert.deepEqual(await query(`&location=${KOZHIKODE}&type=KotPos`), []);
+    assert.deepEqual(titles(await query(`&location=${KOZHIKODE}&type=KotPos`)), []);
     assert.deepEqual(titles(await query(`&location=${KOCHI}&type=KotPos`)), ['Kitchen Roll 80mm']);
 });
 

@@ -134,16 +134,21 @@ void Decoration::paint(QPainter &painter, const QRectF &rect) const
     }
     painter.setBrush(Qt::NoBrush);
     auto pen = [](const BorderSide &side) {
-        QPen p(side.color, side.width);
+        QPen p(side.color, side.hairline ? 0.0 : side.width);
         p.setCapStyle(Qt::SquareCap);
         p.setJoinStyle(Qt::MiterJoin);
         return p;
     };
-    auto drawable = [](const std::optional<BorderSide> &s) { return s && s->width > 0; };
+    auto drawable = [](const std::optional<BorderSide> &s) {
+        return s && (s->width > 0 || s->hairline);
+    };
+    // The width a side takes up inside the box.
+    auto inset = [](const BorderSide &side) { return side.hairline ? 0.0 : side.width; };
     const bool uniform = left && top && right && bottom && left->width == top->width &&
                          left->width == right->width && left->width == bottom->width &&
-                         left->color == top->color && left->color == right->color &&
-                         left->color == bottom->color;
+                         !left->hairline && !top->hairline && !right->hairline &&
+                         !bottom->hairline && left->color == top->color &&
+                         left->color == right->color && left->color == bottom->color;
     if (uniform && drawable(left)) {
         // Stroked inside the box so a border never spills over a neighbour.
         const double w = left->width;
@@ -156,22 +161,22 @@ void Decoration::paint(QPainter &painter, const QRectF &rect) const
     } else {
         if (top && drawable(top)) {
             painter.setPen(pen(*top));
-            const double y = rect.top() + top->width / 2;
+            const double y = rect.top() + inset(*top) / 2;
             painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
         }
         if (bottom && drawable(bottom)) {
             painter.setPen(pen(*bottom));
-            const double y = rect.bottom() - bottom->width / 2;
+            const double y = rect.bottom() - inset(*bottom) / 2;
             painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
         }
         if (left && drawable(left)) {
             painter.setPen(pen(*left));
-            const double x = rect.left() + left->width / 2;
+            const double x = rect.left() + inset(*left) / 2;
             painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
         }
         if (right && drawable(right)) {
             painter.setPen(pen(*right));
-            const double x = rect.right() - right->width / 2;
+            const double x = rect.right() - inset(*right) / 2;
             painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
         }
     }

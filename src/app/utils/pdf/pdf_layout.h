@@ -88,6 +88,8 @@ struct BorderSide
 {
     double width = 1;
     QColor color = Qt::black;
+    // The thinnest line the device draws (one pixel on screen), whatever `width` says.
+    bool hairline = false;
 };
 
 struct Decoration

@@ -33,13 +33,14 @@ struct ShapeKey
     bool bold = false;
     bool italic = false;
     bool softWrap = true;
+    bool underline = false;
     bool operator==(const ShapeKey &other) const = default;
 };
 
 size_t qHash(const ShapeKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.text, key.family, key.size, key.letterSpacing, key.bold, key.italic,
-                      key.softWrap);
+                      key.softWrap, key.underline);
 }
 
 // A paragraph that is one line when nothing narrower than the line is imposed, and whose glyphs
@@ -94,6 +95,8 @@ QFont TextStyle::font() const
     f.setPointSizeF((size > 0 ? size : 12) * 72.0 / qt_defaultDpiY());
     f.setBold(bold);
     f.setItalic(italic);
+    // The glyph runs carry the flag, and the painter draws the line under them.
+    f.setUnderline(underline);
     if (letterSpacing != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     // Outlines as designed: hinting would snap advances to whole points on a 72-dpi layout.
@@ -201,7 +204,7 @@ QFont fontOf(const TextStyle &style)
     if (!cache)
         return style.font();
     const detail::ShapeKey key{{},         style.family, style.size, style.letterSpacing,
-                               style.bold, style.italic, false};
+                               style.bold, style.italic, false,      style.underline};
     auto found = cache->lines().fonts.constFind(key);
     if (found == cache->lines().fonts.constEnd())
         found = cache->lines().fonts.insert(key, style.font());
@@ -216,7 +219,7 @@ std::shared_ptr<const detail::ShapedLine> shapedLine(const QString &text, const 
         return nullptr;
     detail::ShapeCache *cache = detail::ShapeCache::current();
     detail::ShapeKey key{text,       style.family, style.size, style.letterSpacing,
-                         style.bold, style.italic, softWrap};
+                         style.bold, style.italic, softWrap,   style.underline};
     if (cache) {
         if (auto found = cache->lines().byText.constFind(key);
             found != cache->lines().byText.constEnd())
@@ -355,7 +358,7 @@ QSizeF Text::performLayout(const Constraints &constraints)
             m_shaped && m_shaped->key == detail::ShapeKey{text,       style.family,
                                                           style.size, style.letterSpacing,
                                                           style.bold, style.italic,
-                                                          softWrap};
+                                                          softWrap,   style.underline};
         if (std::shared_ptr<const detail::ShapedLine> shaped =
                 same ? m_shaped : shapedLine(text, style, softWrap);
             shaped && (!softWrap || shaped->naturalWidth + fitMargin <= constraints.maxWidth)) {
@@ -370,12 +373,12 @@ QSizeF Text::performLayout(const Constraints &constraints)
     // Equal texts in the same font and room break and draw the same: a report repeats its
     // wrapped names on every page.
     detail::ShapeCache *cache = detail::ShapeCache::current();
-    const detail::ParagraphKey key{
-        {text, style.family, style.size, style.letterSpacing, style.bold, style.italic, softWrap},
-        align,
-        direction,
-        constraints.minWidth,
-        constraints.maxWidth};
+    const detail::ParagraphKey key{{text, style.family, style.size, style.letterSpacing, style.bold,
+                                    style.italic, softWrap, style.underline},
+                                   align,
+                                   direction,
+                                   constraints.minWidth,
+                                   constraints.maxWidth};
     if (cache) {
         if (auto found = cache->lines().paragraphs.constFind(key);
             found != cache->lines().paragraphs.constEnd()) {

@@ -34,6 +34,7 @@ struct TextStyle
     bool italic = false;
     double letterSpacing = 0;
     QColor color = Qt::black;
+    bool underline = false;
 
     QFont font() const;
 };

@@ -278,13 +278,6 @@ QString two(double value)
     return template_values::amount(value);
 }
 
-// The name of a tax that is not split into halves: VAT at home ("Domestic") is VAT, any other
-// treatment integrated GST.
-QString wholeTaxTitle(const SaleModel &sale)
-{
-    return sale.gstType == u"Domestic"_s ? u"VAT"_s : u"IGST"_s;
-}
-
 QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
 {
     const SaleModel *sale = taxSale(data);
@@ -295,7 +288,7 @@ QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
     // Integrated tax is one whole amount; only a tax inside one state splits into two halves.
     out += encoder.row({{4, u"HSN/SAC"_s, small()},
                         {2, u"Taxable"_s, small()},
-                        {2, lgst ? u"CGST"_s : wholeTaxTitle(*sale), small()},
+                        {2, lgst ? u"CGST"_s : wholeTaxTitle(sale->gstType), small()},
                         {2, u"SGST"_s, small()},
                         {2, u"Tax"_s, small(PosAlign::Right)}});
     out += encoder.rule(u"-"_s);
@@ -313,11 +306,27 @@ QByteArray taxTable(const TemplateDocument &data, EscPosEncoder &encoder)
     return out;
 }
 
-struct SummaryEntry
+QByteArray taxSummary(const TemplateDocument &data, EscPosEncoder &encoder,
+                      const ReceiptDialect &dialect)
 {
-    QString title;
-    double amount = 0;
-};
+    const SaleModel *sale = taxSale(data);
+    if (!hasGstType(sale))
+        return encoder.feed(0);
+    QByteArray out;
+    for (const SummaryEntry &entry :
+         getTaxData(taxSummaryOf(*sale), sale->gstType == u"LGST"_s, wholeTaxTitle(sale->gstType)))
+        out += encoder.row({{3, QString(), PosTextStyle()},
+                            {4, entry.title, small()},
+                            {5, dialect.summaryAmount(entry.amount), small(PosAlign::Right)}});
+    return out;
+}
+
+} // namespace
+
+QString wholeTaxTitle(const std::optional<QString> &gstType)
+{
+    return gstType == u"Domestic"_s ? u"VAT"_s : u"IGST"_s;
+}
 
 QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, bool lgst,
                                const QString &wholeTitle)
@@ -336,23 +345,6 @@ QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, b
     }
     return entries;
 }
-
-QByteArray taxSummary(const TemplateDocument &data, EscPosEncoder &encoder,
-                      const ReceiptDialect &dialect)
-{
-    const SaleModel *sale = taxSale(data);
-    if (!hasGstType(sale))
-        return encoder.feed(0);
-    QByteArray out;
-    for (const SummaryEntry &entry :
-         getTaxData(taxSummaryOf(*sale), sale->gstType == u"LGST"_s, wholeTaxTitle(*sale)))
-        out += encoder.row({{3, QString(), PosTextStyle()},
-                            {4, entry.title, small()},
-                            {5, dialect.summaryAmount(entry.amount), small(PosAlign::Right)}});
-    return out;
-}
-
-} // namespace
 
 PosAlign alignment(const std::optional<QString> &text)
 {

@@ -64,6 +64,21 @@ struct ReceiptDialect
 
 PosAlign alignment(const std::optional<QString> &text);
 
+// The name of a tax that is not split into halves: VAT at home ("Domestic") is VAT, any other
+// treatment integrated GST.
+QString wholeTaxTitle(const std::optional<QString> &gstType);
+
+// A receipt's tax summary, one entry per rate of the HSN summary: inside one state ("LGST") a
+// central and a state half, "CGST 9.0%" and "SGST 9.0%"; otherwise the whole tax under
+// `wholeTitle`, "IGST 18.0%".
+struct SummaryEntry
+{
+    QString title;
+    double amount = 0;
+};
+QList<SummaryEntry> getTaxData(const QList<sale_model::TaxIdSummary> &summary, bool lgst,
+                               const QString &wholeTitle);
+
 // The whole receipt: the nodes in order and the cut. Throws TemplateError or EscPosError when a
 // node cannot be printed as a whole (a row that is not 12 twelfths, a table without styles).
 QByteArray render(const QList<ReceiptNode> &nodes, const QString &type,

@@ -3,9 +3,12 @@
 #include "app/data/models/template_model.h"
 #include "app/helpers/template_values/template_document.h"
 #include "app/utils/escpos/esc_pos_encoder.h"
+#include "app/utils/pdf/pdf_layout.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 // The design studio's receipt engine: receipt and kitchen-ticket templates of version 2
 // (`widgetLinesV2`) to ESC/POS bytes. It is the version-1 receipt engine (one engine, one set of
@@ -14,9 +17,31 @@
 // puts a blank between its title and its value, before or after as `isTextSuffix` says.
 namespace design_studio {
 
+struct ScreenAssets;
+
 class InvoicePosHelper
 {
 public:
+    // The studio's picture of a receipt ("InvoicePos", from a sale) or kitchen ticket ("KotPos",
+    // from a ticket) as it rolls out of the printer: one white strip, 400 points wide on
+    // "Roll80" and 350 on any other paper, its nodes one under another. Any other type, or a
+    // document of another kind than the type's, gives no strip.
+    static std::vector<pdf::ElementPtr>
+    getScreenInvoicePosTemplate(const TemplateModel &templateModel, const TemplateDocument &data);
+    static std::vector<pdf::ElementPtr>
+    getScreenInvoicePosDesign(const TemplateModel &templateModel, const SaleModel &sale);
+    static std::vector<pdf::ElementPtr> getScreenKotPosDesign(const TemplateModel &templateModel,
+                                                              const KotModel &kot);
+    // The element of one receipt node; `type` and `pageFormat` are the template's.
+    static pdf::ElementPtr getScreenInvoicePosTemplateFromJson(const TemplateWidgetModelV2 &node,
+                                                               const TemplateDocument &data,
+                                                               const QString &type,
+                                                               const QString &pageFormat,
+                                                               const ScreenAssets &assets);
+    // The edge of an on-screen QR code for its size word ("Size1" 50 to "Size8" 200; 50 for
+    // any other word).
+    static double getQrPosScreenSize(const QString &size);
+
     static QByteArray getInvoicePosTemplate(const TemplateModel &templateModel,
                                             const TemplateDocument &data);
     static QByteArray getInvoicePosData(const TemplateModel &templateModel,

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/data/models/template_widget_model_v2.h"
+#include "app/helpers/design_studio/design_studio_controller.h"
+#include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/helpers/template_values/template_document.h"
+#include "app/utils/pdf/pdf_barcode.h"
+#include "app/utils/pdf/pdf_layout.h"
+#include "app/utils/pdf/pdf_text.h"
+#include "app/widgets/preview/preview_view.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The design studio's preview of version-2 templates: every node drawn as the layout-layer
+// element it prints as, with the nodes the designer points at (texts, rows, columns, containers
+// and tables) marked for the preview view. The renderer is built anew on every call and keeps
+// nothing; the studio's selection and hover live in its DesignStudioController.
+namespace design_studio {
+
+// What a preview reads besides the template and the document, taken when it is built: the
+// session's values, fonts, icons, price-code word and logo, and the studio whose colour rule
+// and selection it uses.
+struct ScreenAssets
+{
+    RenderAssets render;
+    QPointer<DesignStudioController> controller;
+
+    // From the signed-in session and the registered studio, for the fonts the tree names.
+    static ScreenAssets fromSession(const QList<TemplateWidgetModelV2> &nodes);
+
+    // A colour text through the studio's rule; `absent` when the key is missing.
+    QColor colour(const std::optional<QString> &text, QColor absent) const;
+    // The family of a template font the screen shows ("TitanOne Regular", "UbuntuMono",
+    // "Prata-Regular", "Arabic Iran Sans Web"); the default font (empty) for any other name.
+    QString screenFont(const std::optional<QString> &textFont) const;
+    QString rightToLeftFamily() const { return render.rightToLeftFamily(); }
+};
+
+// The text size of nodes that do not name one, the screen's own.
+inline constexpr double screenTextSize = 14;
+
+class TemplateScreenHelper
+{
+public:
+    // The element of one node (and its children) on the page `page` says: the page index and
+    // count, item lines per page, template type and page format, item page count and HSN lines
+    // per page. A node that cannot be drawn is an empty box; the preview never fails.
+    static pdf::ElementPtr getScreenWidgetFromJson(const TemplateWidgetModelV2 &node,
+                                                   const TemplateDocument &document,
+                                                   const RenderPage &page,
+                                                   const ScreenAssets &assets);
+
+    static pdf::TextAlign getScreenTextAlignment(const std::optional<QString> &textAlign);
+    static QString getScreenFont(const std::optional<QString> &textFont,
+                                 const ScreenAssets &assets);
+    static pdf::BarcodeKind getBarcodeType(const QString &kind);
+};
+
+// What a click on a node of the preview does: the node becomes the studio's selected node
+// (its observers are told even when it was selected already) and the studio refreshes.
+std::function<void()> selectingNode(const TemplateWidgetModelV2 &node);
+// A node's element marked for the pointer.
+pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node);
+pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node);
+
+// The studio behind a preview view: a node is lit while it is hovered or selected, and the
+// pointer's hover goes to `hoveredWidgetId`. Follows whichever studio is registered.
+class DesignStudioPreview : public preview::Interaction
+{
+    Q_OBJECT
+public:
+    explicit DesignStudioPreview(QObject *parent = nullptr);
+
+    bool isLit(const QString &id) const override;
+    void hover(const QString &id) override;
+
+private:
+    QPointer<DesignStudioController> m_controller;
+};
+
+} // namespace design_studio
