@@ -47,7 +47,7 @@ const QList<DayRegisterModel> &registers()
     return list;
 }
 
-RecordColumns<DayRegisterModel> columns()
+RecordColumns<DayRegisterModel> columns(bool buttons = true)
 {
     using R = DayRegisterModel;
     RecordColumns<R> c;
@@ -76,11 +76,13 @@ RecordColumns<DayRegisterModel> columns()
              &R::openingBalance)
         .add({.title = u"Closing"_s, .field = u"close"_s, .type = ColumnType::number, .width = 20},
              &R::closingBalance)
-        .add({.title = u"Added By"_s, .field = u"addedBy"_s, .width = 25},
-             [](const R &r) {
-                 return GridValue(r.addedBy ? r.addedBy->name.value_or(QString()) : QString());
-             })
-        .actions(20, {RowAction::edit(), RowAction::remove()});
+        .add({.title = u"Added By"_s, .field = u"addedBy"_s, .width = 25}, [](const R &r) {
+            return GridValue(r.addedBy ? r.addedBy->name.value_or(QString()) : QString());
+        });
+    if (buttons)
+        c.actions(20, {RowAction::edit(), RowAction::remove()});
+    else // as wide, so that the rest of the frame (the scroll bars too) stays the same
+        c.add({.title = u"•••"_s, .field = u"action"_s, .width = 20, .minWidth = 20});
     return c;
 }
 
@@ -90,8 +92,8 @@ struct Screen
     RxList<DayRegisterModel> list;
     RecordGrid<DayRegisterModel> *grid;
 
-    Screen()
-        : grid(new RecordGrid<DayRegisterModel>(columns(), &window))
+    explicit Screen(bool buttons = true)
+        : grid(new RecordGrid<DayRegisterModel>(columns(buttons), &window))
     {
         grid->setGeometry(0, 0, 1366, 768);
         window.resize(1366, 768);
@@ -153,11 +155,9 @@ void InsertIntoTheFollowedList(benchmark::State &state)
     }
 }
 
-// The grid of the list on screen painted once per frame, a page of 25 rows with two row buttons
-// each, scrolled sideways a little each time.
-void PaintedFrame(benchmark::State &state)
+void paintFrames(benchmark::State &state, bool buttons)
 {
-    Screen screen;
+    Screen screen(buttons);
     QScrollBar *side = screen.grid->view()->horizontalScrollBar();
     int step = 0;
     for (auto _ : state) {
@@ -165,6 +165,20 @@ void PaintedFrame(benchmark::State &state)
         side->setValue((step * 300) % (side->maximum() + 1));
         benchmark::DoNotOptimize(screen.window.grab());
     }
+}
+
+// The grid of the list on screen painted once per frame, a page of 25 rows with two row buttons
+// each, scrolled sideways a little each time.
+void PaintedFrame(benchmark::State &state)
+{
+    paintFrames(state, true);
+}
+
+// The same frame with an empty column where the row buttons were: what painting the buttons costs
+// is the difference.
+void PaintedFrameWithoutButtons(benchmark::State &state)
+{
+    paintFrames(state, false);
 }
 
 QCoro::Task<api::Result<api::Page<DayRegisterModel>>> answeredPage(api::Query)
@@ -204,6 +218,7 @@ BENCHMARK(SortByOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(InsertIntoTheFollowedList)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedFrameWithoutButtons)->Unit(benchmark::kMillisecond);
 BENCHMARK(ServerPageShown)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)

@@ -8,6 +8,7 @@
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/pagination_widget_v2.h"
+#include "look_test_support.h"
 #include "support/fake_server.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -231,6 +232,8 @@ private Q_SLOTS:
     void followsTheControllersList();
     void buttonsAndActivationReportTheirRecord();
     void rowButtonsByKeyboard();
+    void rowButtonsWearTheThemeInForce_data();
+    void rowButtonsWearTheThemeInForce();
     void looksOfAColumn_data();
     void looksOfAColumn();
     void columnsFromTheFieldTable();
@@ -597,6 +600,69 @@ void TestRecordGrid::rowButtonsByKeyboard()
     // Past the last button the focus leaves the rows for what follows them (the pager).
     QTRY_VERIFY(w.window.focusWidget() && w.window.focusWidget() != table);
     QCOMPARE(table->actionFocus(), -1);
+}
+
+void TestRecordGrid::rowButtonsWearTheThemeInForce_data()
+{
+    QTest::addColumn<qsizetype>("firstTheme");
+    QTest::addColumn<bool>("firstDark");
+    QTest::addColumn<qsizetype>("theme");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("another theme") << qsizetype(1) << false << qsizetype(2) << false;
+    QTest::newRow("another theme, dark") << qsizetype(2) << true << qsizetype(1) << true;
+    QTest::newRow("another theme and mode") << qsizetype(1) << true << qsizetype(2) << false;
+}
+
+// The buttons' faces are kept from frame to frame: painted again after the theme changed, each
+// wears the colour of the theme now in force, not the one it was first drawn in.
+void TestRecordGrid::rowButtonsWearTheThemeInForce()
+{
+    QFETCH(qsizetype, firstTheme);
+    QFETCH(bool, firstDark);
+    QFETCH(qsizetype, theme);
+    QFETCH(bool, dark);
+    const QList<RowAction> actions = {RowAction::print(), RowAction::edit(), RowAction::remove()};
+    RecordColumns<Register> columns;
+    columns
+        .add({.title = u"Opening"_s, .field = u"open"_s, .type = ColumnType::number},
+             &Register::openingBalance)
+        .actions(20, actions);
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(std::move(columns), &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    window.resize(800, 400);
+    grid->setRecords(makeRegisters(2));
+    // A face's own colour shows between its rim and its icon, at mid-height.
+    const auto fills = [grid] {
+        const int at = grid->model()->columnOf(u"action"_s);
+        GridTableView *table = grid->view();
+        const QRect cell = table->visualRect(grid->model()->index(1, at));
+        const QImage shot = table->viewport()->grab(cell).toImage();
+        auto *buttons = qobject_cast<GridActionDelegate *>(table->itemDelegateForColumn(at));
+        QList<QColor> colours;
+        for (int action = 0; action < 3; ++action) {
+            const QRect round = buttons->buttonRect(cell, action).translated(-cell.topLeft());
+            colours.append(shot.pixelColor(round.left() + 4, round.center().y()));
+        }
+        return colours;
+    };
+
+    useTheme(firstTheme, firstDark);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QColor> first = fills();
+    const ThemeRoles was = ThemeHelper::roles();
+    useTheme(theme, dark);
+    const QList<QColor> now = fills();
+    const ThemeRoles roles = ThemeHelper::roles();
+    bool changed = false;
+    for (int action = 0; action < 3; ++action) {
+        QCOMPARE(first[action].rgb(), (was.*actions[action].fill).rgb());
+        QCOMPARE(now[action].rgb(), (roles.*actions[action].fill).rgb());
+        changed |= now[action].rgb() != first[action].rgb();
+    }
+    // Else the row could not show a face kept too long.
+    QVERIFY(changed);
 }
 
 // A column's looks, one word each.

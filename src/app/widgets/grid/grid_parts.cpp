@@ -311,6 +311,7 @@ GridActionDelegate::GridActionDelegate(QList<RowAction> actions, const GridTable
     : QStyledItemDelegate(parent)
     , m_actions(std::move(actions))
     , m_view(view)
+    , m_faces(m_actions.size())
 {}
 
 QRect GridActionDelegate::buttonRect(const QRect &cell, int action) const
@@ -332,19 +333,24 @@ int GridActionDelegate::buttonAt(const QRect &cell, QPoint point) const
     return -1;
 }
 
+// Every row's buttons are painted with every frame, so a cell costs the cell's background and
+// one blit per button: the cell holds no text, so the model is not asked for one, and the faces
+// are drawn only when the theme's colours or the screen's pixel ratio differ from last time.
 void GridActionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
     QStyleOptionViewItem plain = option;
+    plain.index = index;
     // The buttons show the focus themselves, not the cell.
     plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
     const ThemeRoles &roles = ThemeHelper::roles();
     const bool current = m_view && m_view->hasFocus() && m_view->currentIndex() == index;
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     for (int action = 0; action < int(m_actions.size()); ++action) {
         const QRect round = buttonRect(option.rect, action);
-        painter->drawPixmap(round.topLeft(), buttonFace(m_actions[action], dpr));
+        painter->drawPixmap(round.topLeft(), buttonFace(action, roles, dpr));
         if (current && m_view->actionFocus() == action) {
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
@@ -356,33 +362,31 @@ void GridActionDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     }
 }
 
-// A frame repaints every row's buttons: each face is drawn once per theme colour and kept.
-QPixmap GridActionDelegate::buttonFace(const RowAction &action, qreal dpr) const
+const QPixmap &GridActionDelegate::buttonFace(int action, const ThemeRoles &roles, qreal dpr) const
 {
-    const ThemeRoles &roles = ThemeHelper::roles();
-    const QColor fill = action.fill ? roles.*action.fill : roles.primary;
-    const QString key = action.icon + u'|' + QString::number(fill.rgba()) + u'|' +
-                        QString::number(roles.onPrimary.rgba()) + u'|' + QString::number(dpr);
-    if (const auto found = m_faces.constFind(key); found != m_faces.cend())
-        return *found;
-    QPixmap face(QSize(buttonSize, buttonSize) * dpr);
-    face.setDevicePixelRatio(dpr);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
+    const RowAction &a = m_actions[action];
+    const QRgb fill = (a.fill ? roles.*a.fill : roles.primary).rgba();
+    const QRgb glyph = roles.onPrimary.rgba();
+    Face &face = m_faces[action];
+    if (!face.pixmap.isNull() && face.fill == fill && face.glyph == glyph && face.dpr == dpr)
+        return face.pixmap;
+    QPixmap pixmap(QSize(buttonSize, buttonSize) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(QColor::fromRgba(fill));
     painter.drawEllipse(QRectF(0, 0, buttonSize, buttonSize));
-    const QString asset = action.icon.startsWith(u":/"_s)
-                              ? action.icon
-                              : u":/assets/icons/"_s + action.icon + u".svg"_s;
+    const QString asset =
+        a.icon.startsWith(u":/"_s) ? a.icon : u":/assets/icons/"_s + a.icon + u".svg"_s;
     constexpr qreal icon = 16;
     const QImage image = SvgPicture::renderAsset(asset, {icon, icon}, dpr, roles.onPrimary);
     const qreal inset = (buttonSize - icon) / 2;
     painter.drawImage(QRectF(inset, inset, icon, icon), image);
     painter.end();
-    m_faces.insert(key, face);
-    return face;
+    face = {std::move(pixmap), fill, glyph, dpr};
+    return face.pixmap;
 }
 
 bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,

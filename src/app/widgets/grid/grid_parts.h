@@ -127,9 +127,18 @@ Q_SIGNALS:
     void pressed(int row, int action);
 
 private:
-    QPixmap buttonFace(const grid::RowAction &action, qreal dpr) const;
+    // A button's face as last drawn, and the colours and pixel ratio it was drawn for.
+    struct Face
+    {
+        QPixmap pixmap;
+        QRgb fill = 0;
+        QRgb glyph = 0;
+        qreal dpr = 0;
+    };
+
+    const QPixmap &buttonFace(int action, const ThemeRoles &roles, qreal dpr) const;
 
     QList<grid::RowAction> m_actions;
     const GridTableView *m_view;
-    mutable QHash<QString, QPixmap> m_faces;
+    mutable QList<Face> m_faces;
 };
