@@ -1,11 +1,12 @@
-// How long the open and close dialogs keep what was typed: for the rest of the login, never into
-// the next one.
+// The open dialog keeps what was typed only while it is open: never into the next dialog, the next
+// login or the next business.
 #include "app/helpers/financial_year_helper.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/session/userstate_controller.h"
 #include "app/widgets/custom_dialogue.h"
-#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/form_view.h"
 #include "day_register_test_support.h"
 #include "support/test_main.h"
 
@@ -24,14 +25,21 @@ class TstDayRegisterLifetime : public QObject
     DayRegisterSession m_session;
     std::unique_ptr<QWidget> m_window;
 
+    static QLineEdit *balanceOf(CustomDialogue *dialog)
+    {
+        auto *frame = dialog ? dialog->findChild<DialogFrame *>() : nullptr;
+        auto *form = frame ? qobject_cast<FormView *>(frame->body()) : nullptr;
+        return form ? qobject_cast<QLineEdit *>(form->firstInput()) : nullptr;
+    }
+
     QString openingTextShown()
     {
         QPointer<CustomDialogue> dialog = showOpenDayRegisterDialog(m_window.get());
-        auto *view = dialog ? dialog->findChild<DayRegisterBalanceView *>() : nullptr;
-        const QString shown = view ? view->balanceField()->text() : u"<no dialog>"_s;
+        QLineEdit *balance = balanceOf(dialog);
+        const QString shown = balance ? balance->text() : u"<no dialog>"_s;
         if (dialog)
             dialog->close();
-        QTest::qWaitFor([&dialog] { return !dialog; });
+        (void)QTest::qWaitFor([&dialog] { return !dialog; });
         return shown;
     }
 
@@ -60,12 +68,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, end);
         QPointer<CustomDialogue> dialog = showOpenDayRegisterDialog(m_window.get());
-        auto *view = dialog->findChild<DayRegisterBalanceView *>();
-        QVERIFY(view);
-        QTest::keyClicks(view->balanceField()->lineEdit(), u"2500"_s);
-        QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+        QLineEdit *balance = balanceOf(dialog);
+        QVERIFY(balance);
+        balance->selectAll();
+        QTest::keyClicks(balance, u"2500"_s);
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
-        QCOMPARE(openingTextShown(), u"2500"_s);
+        QCOMPARE(openingTextShown(), u"0.0"_s);
 
         auto &session = static_cast<UserstateController &>(m_session.session());
         if (end == u"logout")
@@ -73,7 +82,7 @@ private Q_SLOTS:
         else
             FinancialYearHelper::endSessionForSwitch(session, {});
         QVERIFY(!Container::isRegistered<DayRegisterController>());
-        QCOMPARE(openingTextShown(), u"0"_s);
+        QCOMPARE(openingTextShown(), u"0.0"_s);
     }
 };
 
