@@ -4,6 +4,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         int called = 0;
         QPointer<CustomDialogue> dialog = showCustomerDialog(
             c, true, [&called] { ++called; }, m_window.get());
-        QTest::mouseClick(dialogView(dialog)->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QCOMPARE(called, 1);
         QTest::qWait(50);
