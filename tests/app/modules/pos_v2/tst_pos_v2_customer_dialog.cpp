@@ -175,6 +175,13 @@ private Q_SLOTS:
         PosV2Controller c;
         QPointer<CustomDialogue> dialog = showCustomerDialog(c, false, {}, m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The box is as high as the form once it has taken its columns in the window: no empty
+        // band under the title, Save inside the box.
+        auto *frame = dialog->findChild<DialogFrame *>();
+        QTRY_COMPARE(dialog->box().height(),
+                     std::min(frame->sizeHint().height(), dialog->height()));
+        SaveButton *save = frame->saveButton();
+        QVERIFY(dialog->box().contains(QRect(save->mapTo(dialog.data(), QPoint()), save->size())));
         look_test::saveScreenshot(dialog,
                                   u"pos_bill_to_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())
