@@ -67,6 +67,9 @@ public:
     // The value the surface was closed with; invalid while open or when closed without one.
     QVariant closeValue() const { return m_value; }
     QRect box() const;
+    // Asks the frame's `box` again and places the view by it: for a box that follows what its
+    // view asks for once the view has been laid out at its real width.
+    void refit() { place(); }
     bool isDismissible() const { return m_frame.dismissible; }
     Placement placement() const { return m_frame.placement; }
 

@@ -62,23 +62,40 @@ QCoro::Task<> DialogFrame::runSave()
         CustomDialogue::closeWith(self, true);
 }
 
+// A body that lays itself out by the window (a form's columns) has its real height only once it
+// stands in the window: the box is measured again whenever the frame's own height changes.
+bool DialogFrame::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        const int height = sizeHint().height();
+        if (height != m_placedHeight) {
+            m_placedHeight = height;
+            if (auto *surface = qobject_cast<CustomDialogue *>(parentWidget()))
+                surface->refit();
+        }
+    }
+    return handled;
+}
+
 CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save, Options options,
                                   QWidget *context)
 {
     auto *frame = new DialogFrame(title, body, std::move(save), options);
-    const int height = frame->sizeHint().height();
+    const QPointer<DialogFrame> measured(frame);
+    const auto height = [measured](QSize window) {
+        return std::min(measured ? measured->sizeHint().height() : 0, window.height());
+    };
     CustomDialogue::Frame shape;
     shape.dismissible = options.dismissible;
     if (isMobileScreen(context)) {
         shape.placement = CustomDialogue::Placement::bottom;
-        shape.box = [height](QSize window) {
-            return QSize(window.width(), std::min(height, window.height()));
-        };
+        shape.box = [height](QSize window) { return QSize(window.width(), height(window)); };
         shape.radius = 12;
         shape.topCornersOnly = true;
     } else {
         shape.box = [height, width = options.width](QSize window) {
-            return QSize(std::min(width, window.width()), std::min(height, window.height()));
+            return QSize(std::min(width, window.width()), height(window));
         };
     }
     CustomDialogue::Callback after;

@@ -57,6 +57,9 @@ public:
     CancelButton *cancelButton() const { return m_cancel; }
     ActionBinding *saveAction() const { return m_action; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     DialogFrame(const QString &title, QWidget *body, Save save, const Options &options);
     QCoro::Task<> runSave();
@@ -67,4 +70,5 @@ private:
     CancelButton *m_cancel;
     ActionBinding *m_action;
     Save m_onSave;
+    int m_placedHeight = -1;
 };

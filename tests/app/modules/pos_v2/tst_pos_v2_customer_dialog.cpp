@@ -4,6 +4,7 @@
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/look_test_support.h"
 #include "pos_v2_test_support.h"
 #include "support/session_fixture.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         int called = 0;
         QPointer<CustomDialogue> dialog = showCustomerDialog(
             c, true, [&called] { ++called; }, m_window.get());
-        QTest::mouseClick(dialogView(dialog)->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<DialogFrame *>()->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog);
         QCOMPARE(called, 1);
         QTest::qWait(50);
@@ -174,6 +175,13 @@ private Q_SLOTS:
         PosV2Controller c;
         QPointer<CustomDialogue> dialog = showCustomerDialog(c, false, {}, m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The box is as high as the form once it has taken its columns in the window: no empty
+        // band under the title, Save inside the box.
+        auto *frame = dialog->findChild<DialogFrame *>();
+        QTRY_COMPARE(dialog->box().height(),
+                     std::min(frame->sizeHint().height(), dialog->height()));
+        SaveButton *save = frame->saveButton();
+        QVERIFY(dialog->box().contains(QRect(save->mapTo(dialog.data(), QPoint()), save->size())));
         look_test::saveScreenshot(dialog,
                                   u"pos_bill_to_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())

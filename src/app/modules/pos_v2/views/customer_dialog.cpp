@@ -4,10 +4,12 @@
 #include "app/helpers/settings_getters.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/utils/country_list.h"
+#include "app/widgets/action_binding.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_buttons.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
@@ -39,12 +41,8 @@ void searchPhone(PosV2Controller *controller)
 
 } // namespace
 
-CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
-                               std::function<void()> callBack, QWidget *parent)
+CustomerDialog::CustomerDialog(PosV2Controller &controller, QWidget *parent)
     : QWidget(parent)
-    , m_controller(&controller)
-    , m_isDirect(isDirect)
-    , m_callBack(std::move(callBack))
 {
     setObjectName(u"customerDialog"_s);
     m_type.setChoices({{u"B2C"_s, u"B2C"_s}, {u"B2B"_s, u"B2B"_s}});
@@ -83,12 +81,6 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
     m_country = new CountryDropDownSearch(controller.customerCountryController, countryNames(), {},
                                           PickerOptions{.nextFocus = m_state->lineEdit()});
 
-    m_cancel = dialog_buttons::makeCancelButton(u"Cancel"_s, this);
-    m_save = dialog_buttons::makeSaveButton(u"Save"_s, this);
-    connect(m_cancel, &IconButtonV2::tapped, this,
-            [this] { CustomDialogue::closeWith(this, QVariant()); });
-    connect(m_save, &IconButtonV2::tapped, this, &CustomerDialog::save);
-
     connect(&m_type, &FieldBase::valueChanged, this, [this, owner] {
         if (owner && !m_type.value().isEmpty() && m_type.value() != owner->customerTreatment())
             owner->setCustomerTreatment(m_type.value());
@@ -115,7 +107,6 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
             m_type.load(owner->customerTreatment());
     });
 
-    auto *heading = new CustomText(u"Bill To"_s, CustomText::style(18, 600));
     const auto captioned = [](const QString &caption, QWidget *picker) {
         return ui::Item(ui::widget(ui::column(
                             {new CustomText(caption, CustomText::style(13, 500)), picker}, 4)))
@@ -124,10 +115,9 @@ CustomerDialog::CustomerDialog(PosV2Controller &controller, bool isDirect,
     ui::setLayout(
         this,
         ui::column(
-            {heading, ui::row({ui::Item(m_form).grow(1), ui::aligned(m_search, Qt::AlignTop)}),
-             ui::row({captioned(u"Country:"_s, m_country), captioned(u"State:"_s, m_state)}),
-             ui::gap(ui::space::large), ui::row({ui::stretch(), m_cancel, m_save}), ui::stretch()}),
-        {24, 16, 24, 24});
+            {ui::row({ui::Item(m_form).grow(1), ui::aligned(m_search, Qt::AlignTop)}),
+             ui::row({captioned(u"Country:"_s, m_country), captioned(u"State:"_s, m_state)})}),
+        {8, 0, 8, 0});
 
     m_keys = !ResponsiveWidget::isSmallScreen(CustomDialogue::hostWindow(parent));
     if (m_keys) {
@@ -157,31 +147,40 @@ QLineEdit *CustomerDialog::input(const FieldBase *field) const
     return qobject_cast<QLineEdit *>(m_form->inputOf(field));
 }
 
+// Alt+Enter presses the frame's Save, so the key and the button run the one handler once.
 void CustomerDialog::save()
 {
-    QPointer<PosV2Controller> owner = m_controller;
-    const bool direct = m_isDirect;
-    std::function<void()> callBack = m_callBack;
-    CustomDialogue::closeWith(this, true);
-    if (direct) {
-        if (callBack)
-            callBack();
-        return;
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *frame = qobject_cast<DialogFrame *>(up)) {
+            frame->saveAction()->trigger();
+            return;
+        }
     }
-    if (owner)
-        QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
 }
 
 CustomDialogue *showCustomerDialog(PosV2Controller &controller, bool isDirect,
                                    std::function<void()> callBack, QWidget *context)
 {
-    auto *view = new CustomerDialog(controller, isDirect, std::move(callBack));
+    auto *view = new CustomerDialog(controller);
     QWidget *host = CustomDialogue::hostWindow(context);
-    if (ResponsiveWidget::isSmallScreen(host))
-        return CustomDialogue::showBottomSheet(context, view, {}, true);
+    const bool small = ResponsiveWidget::isSmallScreen(host);
     const QSize window = host ? host->size() : QSize(1366, 768);
-    return CustomDialogue::showDialogue(context, view, {}, int(window.width() * 0.6),
-                                        view->minimumSizeHint().height() + 40, false);
+    // Save closes first; the checkout step (or the caller's action) runs once it has gone.
+    auto then = [owner = QPointer(&controller), isDirect, callBack = std::move(callBack)] {
+        if (isDirect) {
+            if (callBack)
+                callBack();
+            return;
+        }
+        if (owner)
+            QCoro::connect(owner->saveStep2Handler(), owner.data(), [] {});
+    };
+    // On a large window a tap beside the box must not throw away the bill's customer; Esc and
+    // Cancel still close it.
+    return DialogFrame::show(
+        u"Bill To"_s, view, DialogFrame::atOnce([] { return true; }),
+        {.width = int(window.width() * 0.6), .dismissible = small, .then = std::move(then)},
+        context);
 }
 
 CustomerView::CustomerView(PosV2Controller &controller, QWidget *parent)

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class CancelButton;
 class CountryDropDownSearch;
 class CustomDialogue;
 class FormView;
@@ -17,15 +16,14 @@ class QLineEdit;
 class SaveButton;
 class StateDropdownSearch;
 
-// "Bill To": the customer of the bill typed or looked up by phone, its treatment (with GST) and
-// its address. Save closes the dialog and runs checkout step 2, or in direct mode the caller's
-// action instead. Every text lives in the controller, so nothing typed is lost when it closes.
+// The body of "Bill To": the customer of the bill typed or looked up by phone, its treatment (with
+// GST) and its address. Every text lives in the controller, so nothing typed is lost when it
+// closes.
 class CustomerDialog : public QWidget
 {
     Q_OBJECT
 public:
-    CustomerDialog(PosV2Controller &controller, bool isDirect, std::function<void()> callBack,
-                   QWidget *parent = nullptr);
+    explicit CustomerDialog(PosV2Controller &controller, QWidget *parent = nullptr);
 
     QLineEdit *input(const FieldBase *field) const;
     // The "Type" list's field; its editor is left out without GST.
@@ -34,8 +32,6 @@ public:
     SaveButton *searchButton() const { return m_search; }
     CountryDropDownSearch *countryPicker() const { return m_country; }
     StateDropdownSearch *statePicker() const { return m_state; }
-    CancelButton *cancelButton() const { return m_cancel; }
-    SaveButton *saveButton() const { return m_save; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -43,9 +39,6 @@ protected:
 private:
     void save();
 
-    QPointer<PosV2Controller> m_controller;
-    bool m_isDirect;
-    std::function<void()> m_callBack;
     ChoiceField m_type{QStringLiteral("Type")};
     bool m_typeShown = false;
     bool m_keys = false; // Alt+Enter and Esc, on medium and large windows
@@ -53,12 +46,11 @@ private:
     SaveButton *m_search = nullptr;
     CountryDropDownSearch *m_country = nullptr;
     StateDropdownSearch *m_state = nullptr;
-    CancelButton *m_cancel = nullptr;
-    SaveButton *m_save = nullptr;
 };
 
-// Opens "Bill To" over `context`'s window: a sheet on a small window, otherwise a dialog 0.6 of
-// the window wide that a tap beside it does not close.
+// Opens "Bill To" in the kit's dialog frame over `context`'s window: a sheet on a small window,
+// otherwise a box 0.6 of the window wide that a tap beside it does not close. Save closes it and
+// runs checkout step 2, or in direct mode the caller's action instead.
 CustomDialogue *showCustomerDialog(PosV2Controller &controller, bool isDirect = false,
                                    std::function<void()> callBack = {}, QWidget *context = nullptr);
 
