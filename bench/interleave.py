@@ -7,7 +7,7 @@ same cores, and prints the median CPU time of every benchmark per program.
 
 Interleaving keeps a change in the machine's load from landing on one side only; the medians
 and the ratio of each benchmark to the one named by --base (also as the median of each round's
-own ratio) are what the README quotes.
+own ratio) are what docs/performance.md quotes.
 """
 import argparse
 import json
