@@ -64,8 +64,13 @@ QColor RowColours::of(qsizetype rowNumber) const
 pdf::Decoration rowDecoration(const TemplateWidgetModelV2 &style, QColor fill,
                               const std::optional<QString> &borderColour, double defaultWidth)
 {
-    const pdf::BorderSide line{style.boarderWidth.value_or(defaultWidth),
-                               colour(borderColour, Qt::black)};
+    return rowDecoration(style, fill, colour(borderColour, Qt::black), defaultWidth);
+}
+
+pdf::Decoration rowDecoration(const TemplateWidgetModelV2 &style, QColor fill, QColor lineColour,
+                              double defaultWidth)
+{
+    const pdf::BorderSide line{style.boarderWidth.value_or(defaultWidth), lineColour};
     const auto side = [&line](const std::optional<bool> &on) {
         return on.value_or(false) ? std::optional(line) : std::nullopt;
     };

@@ -54,6 +54,10 @@ private:
 // `boarderWidth` (`defaultWidth` when it has none).
 pdf::Decoration rowDecoration(const TemplateWidgetModelV2 &style, QColor fill,
                               const std::optional<QString> &borderColour, double defaultWidth = 1);
+// The same with the line's colour already resolved (the screen preview reads colours through
+// its own assets).
+pdf::Decoration rowDecoration(const TemplateWidgetModelV2 &style, QColor fill, QColor lineColour,
+                              double defaultWidth = 1);
 // The style's four paddings.
 QMarginsF padding(const TemplateWidgetModelV2 &style);
 QMarginsF allSides(double value);

@@ -54,22 +54,6 @@ QMarginsF paddingOr(const Node &style, double absent)
             style.rightPadding.value_or(absent), style.bottomPadding.value_or(absent)};
 }
 
-// A row's fill and the sides its style switches on.
-pdf::Decoration frameOf(const Node &style, QColor fill, QColor lineColour)
-{
-    const pdf::BorderSide line{style.boarderWidth.value_or(1), lineColour};
-    const auto side = [&line](const std::optional<bool> &on) {
-        return on.value_or(false) ? std::optional(line) : std::nullopt;
-    };
-    pdf::Decoration d;
-    d.fill = fill;
-    d.left = side(style.leftBorder);
-    d.top = side(style.topBorder);
-    d.right = side(style.rightBorder);
-    d.bottom = side(style.bottomBorder);
-    return d;
-}
-
 // The fill of line row `rowNumber` (from 1 on every page): "Odd Row" gives odd rows the first
 // colour, "Even Row" the second, any other mode the first to all.
 QColor getItemBgColor(const Node &itemStyle, qsizetype rowNumber, const ScreenAssets &assets)
@@ -230,8 +214,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTable(const TemplateWidgetMod
         headerRow(columns, header,
                   {headerText, &Node::tableHeaderTextAlign, &Node::tableHeaderTextAlign, headerText,
                    &Node::tableHeaderTextAlign, paddingOr(header, 0)},
-                  frameOf(header, assets.colour(header.tableHeaderBgColor, Qt::white),
-                          assets.colour(header.tableHeaderBorderColor, Qt::black)),
+                  rowDecoration(header, assets.colour(header.tableHeaderBgColor, Qt::white),
+                                assets.colour(header.tableHeaderBorderColor, Qt::black)),
                   assets));
 
     const QColor itemColour = assets.colour(item.color, Qt::black);
@@ -245,7 +229,7 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTable(const TemplateWidgetMod
                   itemLinePerPage, pageFormat);
     for (qsizetype j = 0; j < lines.size(); ++j) {
         pdf::TableRow row;
-        row.decoration = frameOf(item, getItemBgColor(item, j + 1, assets), borderColour);
+        row.decoration = rowDecoration(item, getItemBgColor(item, j + 1, assets), borderColour);
         for (const Node &column : columns) {
             const QString value = column.value.value_or(QString());
             std::vector<pdf::ElementPtr> stack{
@@ -282,8 +266,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTable(const TemplateWidgetMod
         styleOf(footer.fontSize, assets.colour(footer.tableFooterTextColor, Qt::black),
                 footer.tableFooterIsBold.value_or(false));
     pdf::TableRow totals;
-    totals.decoration = frameOf(footer, assets.colour(footer.tableFooterBgColor, Qt::white),
-                                assets.colour(footer.tableFooterBorderColor, Qt::black));
+    totals.decoration = rowDecoration(footer, assets.colour(footer.tableFooterBgColor, Qt::white),
+                                      assets.colour(footer.tableFooterBorderColor, Qt::black));
     const bool lastItemPage = pageIndex + 1 == pageCount;
     for (const Node &column : columns)
         totals.cells.emplace_back(
@@ -317,8 +301,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTablePurchase(
         headerRow(columns, header,
                   {headerText, &Node::xAlignment, &Node::textAlign, headerText, &Node::xAlignment,
                    paddingOr(header, 0)},
-                  frameOf(header, assets.colour(header.tableHeaderBgColor, Qt::white),
-                          assets.colour(header.borderColor, Qt::black)),
+                  rowDecoration(header, assets.colour(header.tableHeaderBgColor, Qt::white),
+                                assets.colour(header.borderColor, Qt::black)),
                   assets));
 
     const pdf::TextStyle itemText =
@@ -330,7 +314,7 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTablePurchase(
                   itemLinePerPage, pageFormat);
     for (qsizetype j = 0; j < lines.size(); ++j) {
         pdf::TableRow row;
-        row.decoration = frameOf(item, getItemBgColor(item, j + 1, assets), borderColour);
+        row.decoration = rowDecoration(item, getItemBgColor(item, j + 1, assets), borderColour);
         for (const Node &column : columns)
             row.cells.emplace_back(
                 cellStack({line(TableValueHelper::getPurchaseTableValue(
@@ -366,8 +350,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTablePurchase(
         styleOf(footer.fontSize, assets.colour(footer.tableFooterTextColor, Qt::black),
                 footer.isBold.value_or(false));
     pdf::TableRow totals;
-    totals.decoration = frameOf(footer, assets.colour(footer.fillColor, Qt::white),
-                                assets.colour(footer.borderColor, Qt::black));
+    totals.decoration = rowDecoration(footer, assets.colour(footer.fillColor, Qt::white),
+                                      assets.colour(footer.borderColor, Qt::black));
     const bool lastItemPage = pageIndex + 1 == pageCount;
     for (const Node &column : columns)
         totals.cells.emplace_back(
@@ -401,8 +385,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTableVoucher(const TemplateWi
                    styleOf(header.fontSize, assets.colour(header.tableHeaderTextColor, Qt::black),
                            headerBold),
                    &Node::xAlignment, paddingOr(header, 0)},
-                  frameOf(header, assets.colour(header.tableHeaderBgColor, Qt::white),
-                          assets.colour(header.borderColor, Qt::black)),
+                  rowDecoration(header, assets.colour(header.tableHeaderBgColor, Qt::white),
+                                assets.colour(header.borderColor, Qt::black)),
                   assets));
 
     const pdf::TextStyle itemText =
@@ -415,7 +399,7 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTableVoucher(const TemplateWi
     const int numberingPage = isRollFormat(pageFormat) ? 0 : pageIndex;
     const auto row = [&](qsizetype index, qsizetype rowNumber, QMarginsF padding) {
         pdf::TableRow r;
-        r.decoration = frameOf(item, getItemBgColor(item, rowNumber, assets), borderColour);
+        r.decoration = rowDecoration(item, getItemBgColor(item, rowNumber, assets), borderColour);
         for (const Node &column : columns)
             r.cells.emplace_back(cellStack({line(TableValueHelper::getVoucherTableValue(
                                                      column.value.value_or(QString()), voucher,
