@@ -65,7 +65,7 @@ ExpenseCategoryDropDownSearch::ExpenseCategoryDropDownSearch(PickerOptions optio
 
 QString ExpenseCategoryDropDownSearch::subtitleFor(const ProductModel &product)
 {
-    const QString sku = u'(' + product.sku.value_or(QString()) + u')';
+    QString sku = u'(' + product.sku.value_or(QString()) + u')';
     if (product.isVariable || !product.variationLines || product.variationLines->isEmpty())
         return sku;
     const SessionState *session = SessionState::instance();

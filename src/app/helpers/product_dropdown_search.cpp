@@ -82,8 +82,9 @@ void paintGlyph(QPainter &p, const QRectF &box, ProductGlyph glyph, const QColor
     }
     case ProductGlyph::category: // four tiles
         for (int i = 0; i < 4; ++i)
-            p.drawRoundedRect(
-                QRectF(x + (i % 2) * s * 0.55, y + (i / 2) * s * 0.55, s * 0.45, s * 0.45), 1, 1);
+            p.drawRoundedRect(QRectF(x + double(i % 2) * s * 0.55, y + double(i / 2) * s * 0.55,
+                                     s * 0.45, s * 0.45),
+                              1, 1);
         break;
     case ProductGlyph::brand: { // a star
         QPolygonF star;

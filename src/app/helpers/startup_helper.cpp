@@ -203,7 +203,7 @@ void StartupHelper::provideLoader(const QString &stepName, Loader loader)
     Q_ASSERT_X(!step.isEmpty() && step != sessionStep, "StartupHelper::provideLoader",
                "not a step a feature loads");
     if (loader)
-        providedLoaders().insert(step, std::move(loader));
+        providedLoaders().insert(step, loader);
     else
         providedLoaders().remove(step);
 }

@@ -33,7 +33,7 @@ void PageStack::provide(QStringView name, std::function<QWidget *()> builder)
 
 void PageStack::provideErased(const QString &name, Builder builder)
 {
-    providedPages().insert(name, std::move(builder));
+    providedPages().insert(name, builder);
 }
 
 // Provided pages join the navigator the first time they are opened on it; a route of the table

@@ -181,7 +181,7 @@ public:
               [&lines, blank] { lines.append(blank()); },
               [&lines](qsizetype i) { lines.removeAt(i); }, parent)
     {
-        lineList()->follow<L>(
+        lineList()->template follow<L>(
             lines, [this](const L &, qsizetype line) { return makeLine(line); },
             TileGrid::Rebuild::onCountChange);
     }

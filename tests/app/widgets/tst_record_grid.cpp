@@ -559,7 +559,7 @@ void TestRecordGrid::rowButtonsByKeyboard()
     GridWindow w;
     w.grid->follow(&controller.registers);
     QStringList pressed;
-    for (const QString key : {u"edit"_s, u"delete"_s})
+    for (const QString &key : {u"edit"_s, u"delete"_s})
         w.grid->onAction(key, &w.window, [&pressed, key](const Register &r) {
             pressed.append(key + u':' + *r.id);
         });
@@ -647,12 +647,12 @@ void TestRecordGrid::rowButtonsWearTheThemeInForce()
         return colours;
     };
 
-    useTheme(firstTheme, firstDark);
+    look_test::useTheme(firstTheme, firstDark);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QList<QColor> first = fills();
     const ThemeRoles was = ThemeHelper::roles();
-    useTheme(theme, dark);
+    look_test::useTheme(theme, dark);
     const QList<QColor> now = fills();
     const ThemeRoles roles = ThemeHelper::roles();
     bool changed = false;

@@ -94,10 +94,12 @@ QSizeF Grid::performLayout(const pdf::Constraints &constraints)
         if (!cells[i])
             continue;
         cells[i]->layout(pdf::Constraints::tight(m_cell));
-        cells[i]->setOffset(
-            {double(int(i) % perRow) * m_cell.width(), double(int(i) / perRow) * m_cell.height()});
+        const int column = int(i) % perRow;
+        const int row = int(i) / perRow;
+        cells[i]->setOffset({column * m_cell.width(), row * m_cell.height()});
     }
-    const auto rows = double((cells.size() + size_t(perRow) - 1) / size_t(perRow));
+    const size_t rowCount = (cells.size() + size_t(perRow) - 1) / size_t(perRow);
+    const auto rows = double(rowCount);
     return {m_cell.width() * perRow, m_cell.height() * rows};
 }
 

@@ -270,7 +270,7 @@ private Q_SLOTS:
         const auto element = ScreenTableHelper::taxTableScreen(node, tax, local, 1, 1, 10,
                                                                ScreenAssets::fromSession({}));
         const auto tables = all<pdf::Table>(element);
-        const auto body = tables.back();
+        const auto &body = tables.back();
         QCOMPARE(rowTexts(*body, 0), row);
         QCOMPARE(rowTexts(*body, 1), total);
         QVERIFY(texts(tables.front()).contains(local ? u"Central Tax"_s : u"Integrated Tax"_s));

@@ -4,6 +4,7 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/session/userstate_controller.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"

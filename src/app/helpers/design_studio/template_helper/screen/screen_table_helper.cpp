@@ -109,7 +109,7 @@ pdf::TableRow headerRow(const QList<Node> &columns, const Node &style, const Hea
 {
     const bool arabic = style.isArabic.value_or(false);
     pdf::TableRow row;
-    row.decoration = std::move(frame);
+    row.decoration = frame;
     for (const Node &column : columns) {
         std::vector<pdf::ElementPtr> lines{
             line(column.title.value_or(QString()), look.title, column.*look.titleAlign)};
