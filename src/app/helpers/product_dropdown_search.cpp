@@ -81,10 +81,12 @@ void paintGlyph(QPainter &p, const QRectF &box, ProductGlyph glyph, const QColor
         break;
     }
     case ProductGlyph::category: // four tiles
-        for (int i = 0; i < 4; ++i)
-            p.drawRoundedRect(QRectF(x + double(i % 2) * s * 0.55, y + double(i / 2) * s * 0.55,
-                                     s * 0.45, s * 0.45),
+        for (int i = 0; i < 4; ++i) {
+            const int column = i % 2;
+            const int row = i / 2;
+            p.drawRoundedRect(QRectF(x + column * s * 0.55, y + row * s * 0.55, s * 0.45, s * 0.45),
                               1, 1);
+        }
         break;
     case ProductGlyph::brand: { // a star
         QPolygonF star;

@@ -37,7 +37,7 @@ class TstDayRegisterLifetime : public QObject
     {
         QPointer<CustomDialogue> dialog = showOpenDayRegisterDialog(m_window.get());
         QLineEdit *balance = balanceOf(dialog);
-        const QString shown = balance ? balance->text() : u"<no dialog>"_s;
+        QString shown = balance ? balance->text() : u"<no dialog>"_s;
         if (dialog)
             dialog->close();
         (void)QTest::qWaitFor([&dialog] { return !dialog; });
