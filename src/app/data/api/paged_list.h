@@ -27,6 +27,8 @@ public:
     // Why the latest load failed; none after a load that came back.
     const std::optional<Error> &error() const { return m_error; }
     bool hasLoaded() const { return m_loaded; }
+    // The records on hand (the page shown, or the whole list).
+    virtual qsizetype count() const = 0;
     // The screen's own keys (a filter panel's), sent after the page's.
     const Query &params() const { return m_params; }
 
@@ -157,6 +159,7 @@ public:
     const QList<R> &get() const { return m_records; }
     const QList<R> &operator()() const { return m_records; }
     qsizetype size() const { return m_records.size(); }
+    qsizetype count() const override { return m_records.size(); }
     const R &at(qsizetype i) const { return m_records.at(i); }
     bool isEmpty() const { return m_records.isEmpty(); }
 
@@ -216,6 +219,7 @@ public:
     const QList<R> &get() const { return m_records; }
     const QList<R> &operator()() const { return m_records; }
     qsizetype size() const { return m_records.size(); }
+    qsizetype count() const override { return m_records.size(); }
     const R &at(qsizetype i) const { return m_records.at(i); }
     bool isEmpty() const { return m_records.isEmpty(); }
 
