@@ -10,6 +10,7 @@
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/mobile_bottom_sheet_option_tile.h"
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/option_menu.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QFrame>
@@ -34,10 +35,6 @@ ScreenBase::MissingControllerHandler &missingControllerHandler()
     return handler;
 }
 
-QString screenActionAsset(const QString &icon)
-{
-    return icon.startsWith(u":/"_s) ? icon : u":/assets/icons/"_s + icon + u".svg"_s;
-}
 
 } // namespace
 
@@ -238,23 +235,14 @@ void ScreenBase::updateActions()
 
 BottomSheetMobile *ScreenBase::openActionSheet(const QString &fold)
 {
-    QList<QWidget *> tiles;
-    auto sheet = std::make_shared<QPointer<BottomSheetMobile>>();
+    QList<MenuOption> options;
     for (const Action &action : std::as_const(m_actions)) {
         if (!fold.isEmpty() && action.small.fold != fold)
             continue;
-        // The sheet closes before the action runs, so that what the action opens is on top.
-        tiles.append(new MobileBottomSheetOptionTile(
-            [sheet, onTap = action.onTap] {
-                if (*sheet)
-                    (*sheet)->close();
-                onTap();
-            },
-            screenActionAsset(action.icon),
-            action.small.sheetTitle.isEmpty() ? action.title : action.small.sheetTitle));
+        options.append({action.small.sheetTitle.isEmpty() ? action.title : action.small.sheetTitle,
+                        action.icon, action.onTap});
     }
-    *sheet = BottomSheetMobile::customBottomSheetMobile(this, tiles);
-    return *sheet;
+    return openOptionSheet(this, options);
 }
 
 void ScreenBase::setHeader(QWidget *header)
