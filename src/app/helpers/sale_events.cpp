@@ -29,3 +29,11 @@ void sale_lists::apply(api::PagedList<SaleModel> &drafts, const DraftSavedEvent 
         list.prepend(event.draft);
     });
 }
+
+void sale_lists::apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event)
+{
+    const auto held = [&event](const SaleModel &entry) { return entry.id == event.id; };
+    if (std::none_of(sales.get().cbegin(), sales.get().cend(), held))
+        return;
+    sales.update([&held](QList<SaleModel> &list) { list.removeIf(held); });
+}

@@ -24,6 +24,12 @@ struct DraftSavedEvent
     QString replacedDraftId;
 };
 
+// A sale or return the server deleted, by its id: the lists that hold it drop it.
+struct SaleDeletedEvent
+{
+    QString id;
+};
+
 namespace sale_lists {
 
 // A new sale goes first on the page shown; an edited one takes its earlier copy's place (a page
@@ -32,5 +38,7 @@ namespace sale_lists {
 void apply(api::PagedList<SaleModel> &sales, const SaleSavedEvent &event);
 // The new draft goes first and the one it replaced leaves the page.
 void apply(api::PagedList<SaleModel> &drafts, const DraftSavedEvent &event);
+// The deleted sale leaves the page.
+void apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event);
 
 } // namespace sale_lists

@@ -30,9 +30,9 @@ CardListBinding::CardListBinding(ScreenBase *screen, api::PagedListBase *list, A
                                   [this, medium] { return arrangement(medium, false); },
                                   [this] { return arrangement(1, true); });
     screen->setBody(m_body);
-    screen->addAction(u"Refresh"_s, u"refresh"_s, [this] { refresh(); });
+    screen->addAction(u"Refresh"_s, u"refresh"_s, [this] { refresh(); }, {.ownButton = true});
     if (m_options.filter)
-        screen->addAction(u"Filter"_s, u"filter"_s, [this] { openFilter(); });
+        screen->addAction(u"Filter"_s, u"filter"_s, [this] { openFilter(); }, {.ownButton = true});
     // Retry, and whoever asks the screen to refresh.
     connect(screen, &ScreenBase::refreshRequested, this, &CardListBinding::refresh);
     connect(list, &RxBase::changed, this, &CardListBinding::showState);
@@ -48,6 +48,9 @@ QWidget *CardListBinding::arrangement(int columns, bool small)
 {
     auto *tiles = new TileGrid;
     tiles->setObjectName(u"cardList"_s);
+    // The page's colour between the cards, which are drawn on the card colour.
+    tiles->viewport()->setAutoFillBackground(false);
+    tiles->setAutoFillBackground(false);
     tiles->setColumns(columns);
     tiles->setSpacing(cardSpacing);
     auto *pager = new PaginationWidgetV2;

@@ -76,7 +76,11 @@ void LinkText::paintEvent(QPaintEvent *)
     painter.setPen(colour);
     const QFontMetrics metrics(textFont());
     const int iconRoom = m_look.icon.isEmpty() ? 0 : iconGap + m_look.size;
-    const int textWidth = std::min(metrics.horizontalAdvance(text()), width() - iconRoom);
+    // Elided against the room there is, measured as drawn: an exact fit must not lose letters
+    // to rounding.
+    const QString shown =
+        metrics.elidedText(text(), Qt::ElideRight, std::max(0, width() - iconRoom));
+    const int textWidth = std::min(metrics.horizontalAdvance(shown) + 1, width() - iconRoom);
     const int contentWidth = textWidth + iconRoom;
     int left = 0;
     if (m_look.align & Qt::AlignRight)
@@ -84,8 +88,7 @@ void LinkText::paintEvent(QPaintEvent *)
     else if (m_look.align & Qt::AlignHCenter)
         left = (width() - contentWidth) / 2;
     const QRect textBox(left, 0, textWidth, height());
-    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(text(), Qt::ElideRight, textWidth));
+    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, shown);
     if (iconRoom > 0) {
         const QRectF box(textBox.right() + iconGap, (height() - m_look.size) / 2.0, m_look.size,
                          m_look.size);

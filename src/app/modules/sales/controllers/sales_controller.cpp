@@ -31,8 +31,9 @@ SalesController::SalesController()
                               rule::hint(u"Select Status"_s))
     , customerController(u"Customer"_s, &accountName)
     , period(u"Date"_s, &periodText, rule::hint(u"Select Date"_s))
-    , sales([](api::Query query) { return PosServices::getSales(api::selectedLocationId(), query); },
-            {.fixed = {{u"type"_s, u"Sales"_s}}})
+    , sales(
+          [](api::Query query) { return PosServices::getSales(api::selectedLocationId(), query); },
+          {.fixed = {{u"type"_s, u"Sales"_s}}})
     // All five keys go, empty ones empty, in the server's order.
     , filter(sales,
              {{searchController, u"search"_s},
@@ -45,6 +46,8 @@ SalesController::SalesController()
 {
     EventHub::subscribe<SaleSavedEvent>(
         this, [this](const SaleSavedEvent &event) { sale_lists::apply(sales, event); });
+    EventHub::subscribe<SaleDeletedEvent>(
+        this, [this](const SaleDeletedEvent &event) { sale_lists::apply(sales, event); });
 }
 
 void SalesController::getSales()
@@ -76,10 +79,8 @@ QCoro::Task<> SalesController::deleteSaleHandler(SaleModel sale)
     if (!self)
         co_return;
     m_deleting.remove(id);
-    // By id: a reload that ended while the question was open may have moved the card.
-    if (removed) {
-        sales.update([&id](QList<SaleModel> &page) {
-            page.removeIf([&id](const SaleModel &s) { return s.id == id; });
-        });
-    }
+    // By id: a reload that ended while the question was open may have moved the card. Every
+    // list that shows the sale drops it, this one with them.
+    if (removed)
+        EventHub::publish(SaleDeletedEvent{id});
 }

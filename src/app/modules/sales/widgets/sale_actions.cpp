@@ -52,8 +52,8 @@ void sale_actions::preview(const SaleModel &sale)
 
 void sale_actions::sharePdf(const SaleModel &sale, bool download)
 {
-    QCoro::connect(PosHelpers::sharePdfHandler(sale, QString(), {.isDownloadMode = download}),
-                   qApp, [](const PosHelpers::ShareResult &) {});
+    QCoro::connect(PosHelpers::sharePdfHandler(sale, QString(), {.isDownloadMode = download}), qApp,
+                   [](const PosHelpers::ShareResult &) {});
 }
 
 void sale_actions::whatsApp(const SaleModel &sale)
@@ -61,10 +61,10 @@ void sale_actions::whatsApp(const SaleModel &sale)
     const std::optional<qint64> phone = sale.customer ? sale.customer->phone : std::nullopt;
     if (!phone)
         return;
-    QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
-                       phone, sale.invoiceNo.value_or(QString()),
-                       sale.customer->name.value_or(QString()), sale.uId, sale.finalTotal,
-                       sale.discount, sale.subTotal.value_or(0), true, sale),
+    QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
+                                                        sale.customer->name.value_or(QString()),
+                                                        sale.uId, sale.finalTotal, sale.discount,
+                                                        sale.subTotal.value_or(0), true, sale),
                    qApp, [] {});
 }
 
@@ -93,6 +93,7 @@ QCoro::Task<> sale_actions::editReturn(SaleModel saleReturn)
 {
     if (!co_await mpinPassed())
         co_return;
-    QTimer::singleShot(restartDelayMs, qApp,
-                       [saleReturn] { PageStack::push(routes::addSalesReturn, {true, saleReturn}); });
+    QTimer::singleShot(restartDelayMs, qApp, [saleReturn] {
+        PageStack::push(routes::addSalesReturn, {true, saleReturn});
+    });
 }

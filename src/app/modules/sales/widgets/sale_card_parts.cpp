@@ -75,7 +75,8 @@ QList<Badge> badgesOf(const SaleModel &sale, bool small)
 QWidget *badge(const Badge &b, bool small)
 {
     const BadgeLook look = ThemeHelper::badge(b.kind);
-    auto *box = new CardBox(small ? 0 : 5, [kind = b.kind] { return ThemeHelper::badge(kind).fill; });
+    auto *box =
+        new CardBox(small ? 0 : 5, [kind = b.kind] { return ThemeHelper::badge(kind).fill; });
     box->setFixedSize(b.width, badgeHeight);
     CustomText::Style style = CustomText::style(small ? 13 : 12, 500, Qt::AlignCenter, 1);
     style.color = look.text;
@@ -106,9 +107,9 @@ QWidget *sale_cards::customerLine(const SaleModel &sale, int nameSize)
     const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
     auto *text = new CustomText(name, CustomText::style(nameSize, 400, Qt::AlignLeft, 1));
     text->setObjectName(u"customerName"_s);
-    return ui::widget(ui::row({AvatharHelper::getAvatharCustomSize(name, 20, 8),
-                               ui::Item(text).grow(1)},
-                              ui::space::normal));
+    return ui::widget(
+        ui::row({AvatharHelper::getAvatharCustomSize(name, 20, 8), ui::Item(text).grow(1)},
+                ui::space::normal));
 }
 
 QStringList sale_cards::badgeTexts(const SaleModel &sale)
@@ -142,9 +143,9 @@ QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
     amount->setObjectName(u"paymentAmount"_s);
     auto *state = new CustomText(paid ? sales::paid.toString() : sales::due.toString(), style);
     state->setObjectName(u"paymentState"_s);
-    SvgPicture *mark = paid ? new SvgPicture(u":/assets/icons/verified.svg"_s, QSize(16, 16))
-                            : new SvgPicture(u":/assets/svg/error.svg"_s,
-                                             small ? QSize(16, 16) : QSize(14, 14));
+    SvgPicture *mark =
+        paid ? new SvgPicture(u":/assets/icons/verified.svg"_s, QSize(16, 16))
+             : new SvgPicture(u":/assets/svg/error.svg"_s, small ? QSize(16, 16) : QSize(14, 14));
     if (paid)
         mark->setTint(colour);
     return ui::widget(ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4));
@@ -154,7 +155,7 @@ QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertica
 {
     auto *strip = new CardBox(7, [] { return ThemeHelper::roles().primary; });
     strip->setObjectName(u"cardActions"_s);
-    QBoxLayout *line = vertical ? static_cast<QBoxLayout *>(ui::column({}, 15))
+    QBoxLayout *line = vertical ? static_cast<QBoxLayout *>(ui::column({}, 8))
                                 : static_cast<QBoxLayout *>(ui::row({}, 0));
     if (!vertical)
         line->addStretch(1);
@@ -182,8 +183,8 @@ QWidget *sale_cards::card(QLayout *information, QWidget *strip, bool small)
 {
     auto *box = new CardBox(7, [] { return ThemeHelper::roles().raised; });
     box->setObjectName(u"saleCard"_s);
-    QWidget *info = ui::widget(information, small ? QMargins(10, 5, 10, 5)
-                                                  : QMargins(20, 10, 20, 10));
+    QWidget *info =
+        ui::widget(information, small ? QMargins(10, 5, 10, 5) : QMargins(20, 10, 20, 10));
     if (small)
         ui::setLayout(box, ui::column({info, strip}, ui::space::tight), {4, 4, 4, 4});
     else

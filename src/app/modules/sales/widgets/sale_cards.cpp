@@ -110,14 +110,13 @@ SaleCardLarge::SaleCardLarge(SaleModel sale, SalesController *controller, QWidge
     number->setObjectName(u"invoiceNo"_s);
     auto *day = new CustomText(saleDay(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
     day->setObjectName(u"saleDate"_s);
-    auto *information =
-        ui::column({ui::row({ui::Item(number).grow(1), day}), ui::gap(3), ui::divider(),
-                    ui::gap(5), sale_cards::customerLine(m_sale, 13), ui::gap(10),
-                    sale_cards::badgeRow(m_sale, false), ui::gap(10),
-                    sale_cards::paymentLine(m_sale, false), ui::stretch()},
-                   0);
-    QWidget *strip = sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openMenu(); }),
-                                             true);
+    auto *information = ui::column({ui::row({ui::Item(number).grow(1), day}), ui::gap(3),
+                                    ui::divider(), ui::gap(5), sale_cards::customerLine(m_sale, 13),
+                                    ui::gap(10), sale_cards::badgeRow(m_sale, false), ui::gap(10),
+                                    sale_cards::paymentLine(m_sale, false), ui::stretch()},
+                                   0);
+    QWidget *strip =
+        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openMenu(); }), true);
     m_more = strip->findChild<QWidget *>(u"More"_s);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, false)}, 0));
 }
@@ -143,11 +142,11 @@ SaleCardMobile::SaleCardMobile(SaleModel sale, SalesController *controller, QWid
     auto *number = new CustomText(m_sale.invoiceNo.value_or(QString()),
                                   CustomText::style(18, 500, Qt::AlignLeft, 1));
     number->setObjectName(u"invoiceNo"_s);
-    auto *information = ui::column(
-        {day, ui::row({label, ui::Item(number).grow(1)}, 4), ui::gap(10),
-         sale_cards::customerLine(m_sale, 15), ui::gap(10), sale_cards::badgeRow(m_sale, true),
-         ui::gap(10), sale_cards::paymentLine(m_sale, true)},
-        0);
+    auto *information = ui::column({day, ui::row({label, ui::Item(number).grow(1)}, 4), ui::gap(10),
+                                    sale_cards::customerLine(m_sale, 15), ui::gap(10),
+                                    sale_cards::badgeRow(m_sale, true), ui::gap(10),
+                                    sale_cards::paymentLine(m_sale, true)},
+                                   0);
     QWidget *strip =
         sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openSheet(); }), false);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, true)}, 0));
