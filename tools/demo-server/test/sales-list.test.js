@@ -39,7 +39,7 @@ test('the sales list filters by number, payment and period', LIMIT, async t => {
     assert.ok(paid.docs.length > 0 && paid.docs.every(s => s.dueAmount <= 0));
     assert.equal(due.totalDocs + paid.totalDocs, all.totalDocs);
 
-    const week = await page(server, token, 'from=10-12-2026&to=14-12-2026');
+    const week = await page(server, token, 'from=03-12-2026&to=07-12-2026');
     assert.deepEqual(week.docs.map(s => s.invoiceNo),
                      ['INV-D0006', 'INV-D0007', 'INV-D0008', 'INV-D0009', 'INV-D0010']);
     const customer = await page(server, token, 'customer=6650a1000000000000000f03');
