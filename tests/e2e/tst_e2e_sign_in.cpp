@@ -49,6 +49,11 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sale_detail/views/sale_detail_view.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/sales/widgets/sale_cards.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/table_management/views/table_management_view.h"
@@ -56,6 +61,7 @@
 #include "app/modules/tables/views/tables_view.h"
 #include "app/modules/tables/widgets/table_tile.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
@@ -69,6 +75,10 @@
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/popmenu_button.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -112,6 +122,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScroller>
@@ -268,6 +279,7 @@ private Q_SLOTS:
     void escapeLeavesAPushedPage();
     void voucherReceiptAndSaleOutput();
     void posSaleAtBothSizes();
+    void salesListAndDetail();
     void posLooksWithPictures();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
@@ -1613,6 +1625,166 @@ void TestE2eSignIn::posSaleAtBothSizes()
 
 // The POS with the demo products' pictures, light and dark, wide and narrow: the cards load
 // their pictures from the server, and each look is saved to be looked at.
+// The sales list from the side menu: the POS's last sale first, a filter on the page the user is
+// on, a card's sale opened, printed and closed with Esc, and a demo sale found and deleted from
+// its page, which the list then leaves out.
+void TestE2eSignIn::salesListAndDetail()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    NavigationController::registerPermanent()->navigateTo(u"/sales"_s);
+    SalesView *list = nullptr;
+    const auto cards = [&] {
+        list = visibleNamed<SalesView>(m_window.get(), {});
+        TileGrid *tiles = list && list->cards() ? list->cards()->tiles() : nullptr;
+        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+    };
+    SalesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     c = Container::find<SalesController>();
+                     return c && !c->sales.isLoading() && !cards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The last sale of the POS step is the newest.
+    QCOMPARE(c->sales.at(0).customer->name, std::optional(u"Rahul Nair"_s));
+    QCOMPARE(c->sales.at(0).finalTotal, 490.0);
+    screenshot(u"e2e_sales_1366x768.png"_s);
+
+    // The filter panel: "Due" chosen with the mouse and the keys, applied on the page shown.
+    AppBarButton *filter = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Filter" && b->isVisible())
+            filter = b;
+    QVERIFY(filter);
+    heldClick(filter);
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *status = panel->findChild<CustomDropDownList *>();
+    QVERIFY(status);
+    heldClick(status->comboBox());
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->paymentStatusController(), u"Due"_s, stepWaitMs);
+    const qsizetype before = m_server.requests().size();
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_server.requests().size() > before && !c->sales.isLoading(),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(!c->sales.isEmpty());
+    for (const SaleModel &sale : c->sales.get())
+        QVERIFY2(!sale.isPaid, qPrintable(sale.invoiceNo.value_or(QString())));
+    screenshot(u"e2e_sales_due_1366x768.png"_s);
+
+    // Reset: every sale again.
+    heldClick(filter);
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    heldClick(panel->resetButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!c->sales.isLoading() && c->sales.at(0).finalTotal == 490.0,
+                             stepWaitMs);
+
+    // The first card: printed at once on the counter's roll printer, then opened.
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    QVERIFY2(templates, qPrintable(trail()));
+    QList<TemplateModel> receipts;
+    for (const TemplateModel &t : *templates)
+        if (t.type == u"InvoicePos"_s)
+            receipts << t;
+    PrintTemplateStore *store = PrintTemplateStore::instance();
+    const QList<TemplateModel> receiptsBefore = store->invoicePOSTemplateList();
+    store->invoicePOSTemplateList.assign(receipts);
+    store->getDefaultTemplate();
+    const auto restoreReceipts = qScopeGuard([&] {
+        store->invoicePOSTemplateList.assign(receiptsBefore);
+        store->getDefaultTemplate();
+    });
+    SettingsModel settings = session()->settings();
+    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
+    switches.isPosPrinterActive = true;
+    switches.isPdfPrinterActive = false;
+    settings.printer = switches;
+    session()->settings = settings;
+    PrinterModel counter;
+    counter.name = u"Counter"_s;
+    counter.type = u"PrinterType.network"_s;
+    counter.method = 0;
+    counter.isForInvoice = true;
+    counter.address = u"127.0.0.1"_s;
+    PrinterStore::instance()->printers.assign({counter});
+    const auto noPrinter = qScopeGuard([] { PrinterStore::instance()->printers.clear(); });
+    const qsizetype printedBefore = m_printer.received.join().size();
+    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"Print"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Request has been sent to printer"_s),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_printer.received.join().size() > printedBefore, stepWaitMs);
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"View"_s));
+    SaleDetailView *detail = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     detail = qobject_cast<SaleDetailView *>(currentPage());
+                     auto *dc = Container::find<SaleDetailController>();
+                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(detail->fieldText(u"Customer"_s), u"Rahul Nair"_s);
+    QCOMPARE(detail->fieldText(u"Invoice No"_s), c->sales.at(0).invoiceNo.value_or(QString()));
+    QCOMPARE(detail->fieldText(u"Payment Status"_s), c->sales.at(0).paymentStatus.toUpper());
+    screenshot(u"e2e_sale_detail_1366x768.png"_s);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // A demo sale found by its number and deleted from its page.
+    heldClick(filter);
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *search = panel->findChild<QLineEdit *>();
+    QVERIFY(search);
+    typeOverField(search, u"D0012"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!c->sales.isLoading() && c->sales.size() == 1 &&
+                                 c->sales.at(0).invoiceNo == u"INV-D0012"_s,
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"View"_s));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     detail = qobject_cast<SaleDetailView *>(currentPage());
+                     auto *dc = Container::find<SaleDetailController>();
+                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    auto *menu = detail->findChild<CustomPopMenuButton *>(u"actionMenu"_s);
+    QVERIFY(menu);
+    heldClick(menu);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->menu()->isVisible(), stepWaitMs);
+    menu->menu()->actions().at(5)->trigger();
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == u"Yes" || b->text() == u"Yes")
+            yes = b;
+    QVERIFY(yes);
+    heldClick(yes);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(c->sales.isEmpty(), stepWaitMs);
+    QVERIFY(m_server.requests().last().method == u"DELETE" ||
+            std::any_of(m_server.requests().cbegin(), m_server.requests().cend(),
+                        [](const auto &r) { return r.method == u"DELETE"; }));
+}
+
 void TestE2eSignIn::posLooksWithPictures()
 {
     if (!m_signedIn || session()->token().isEmpty())

@@ -4,7 +4,7 @@
 // saves, so that the lists of other areas (the sales list, the drafts list) follow without the
 // point of sale naming them. A list applies an event with sale_lists::apply.
 
-#include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/sale_model.h"
 
 #include <QString>
@@ -24,12 +24,21 @@ struct DraftSavedEvent
     QString replacedDraftId;
 };
 
+// A sale or return the server deleted, by its id: the lists that hold it drop it.
+struct SaleDeletedEvent
+{
+    QString id;
+};
+
 namespace sale_lists {
 
-// A new sale goes first; an edited one takes its earlier copy's place (a list that does not hold
-// it is left as it was).
-void apply(RxList<SaleModel> &sales, const SaleSavedEvent &event);
-// The new draft goes first and the one it replaced leaves the list.
-void apply(RxList<SaleModel> &drafts, const DraftSavedEvent &event);
+// A new sale goes first on the page shown; an edited one takes its earlier copy's place (a page
+// that does not hold it is left as it was). The counters wait for the next load, as the server
+// has not counted again.
+void apply(api::PagedList<SaleModel> &sales, const SaleSavedEvent &event);
+// The new draft goes first and the one it replaced leaves the page.
+void apply(api::PagedList<SaleModel> &drafts, const DraftSavedEvent &event);
+// The deleted sale leaves the page.
+void apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event);
 
 } // namespace sale_lists
