@@ -61,6 +61,24 @@ public:
     static pdf::BarcodeKind getBarcodeType(const QString &kind);
 };
 
+// Pieces both designers' previews (version 1 and version 2) draw alike, from values their nodes
+// keep under keys of their own.
+// A "$paymentLink" code on a paid invoice, which asks for no payment and leaves its box empty.
+bool paidInvoiceLink(const std::optional<QString> &value, const TemplateDocument &document,
+                     const RenderPage &page);
+// A QR code `edge` square, of "No data" when there is nothing to encode.
+pdf::ElementPtr screenQrCode(QString content, double edge);
+// A black barcode, its text under the bars when `showText`; an empty box of its size when there
+// is nothing to encode.
+pdf::ElementPtr screenBarcode(pdf::BarcodeKind kind, const QString &content, double width,
+                              double height, bool showText);
+// Dashes `dash` long over the designer's 400 points; only the height without a dash length.
+pdf::ElementPtr screenDashedLine(std::optional<double> dash, std::optional<double> thickness,
+                                 QColor colour);
+// The device's business logo in its box; an empty box of that size without one.
+pdf::ElementPtr screenLogo(const RenderAssets &assets, std::optional<double> width,
+                           std::optional<double> height);
+
 // What a click on a node of the preview does: the node becomes the studio's selected node
 // (its observers are told even when it was selected already) and the studio refreshes.
 std::function<void()> selectingNode(const TemplateWidgetModelV2 &node);
