@@ -208,6 +208,26 @@ QStringList symbolsIn(const QImage &picture)
     return QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// The demo server's version-1 designs, as it lists them.
+QList<TemplateModel> demoTemplates()
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(u"node"_s),
+                  {qEnvironmentVariable("ORVANE_SOURCE_DIR") +
+                   u"/tools/demo-server/test-support/fixture-templates.js"_s});
+    // A safety net for a script that never ends, not a measurement.
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QList<TemplateModel> legacy;
+    const boost::json::value rows = boost::json::parse(process.readAllStandardOutput().toStdString());
+    for (const boost::json::value &row : rows.as_array()) {
+        TemplateModel t = templateModelFromServer(row.as_object());
+        if (!t.isVersion2())
+            legacy.append(t);
+    }
+    return legacy;
+}
+
 QImage grabbed(const pdf::ElementPtr &page, int width)
 {
     preview::PageView view(page);
@@ -271,6 +291,49 @@ private Q_SLOTS:
         // The paper stays white in either theme.
         const QImage shot = pane->pageViews().first()->grab().toImage();
         QVERIFY(look_test::countPixels(shot, Qt::white) > shot.width() * shot.height() / 10);
+    }
+
+    // Every version-1 design of the demo shows, filled with a document of its kind; the KOT
+    // page templates, which the legacy designer does not preview, show nothing.
+    void demoTemplates()
+    {
+        if (QStandardPaths::findExecutable(u"node"_s).isEmpty())
+            QSKIP("Node.js is not installed");
+        template_test::TemplateSession session;
+        const QList<TemplateModel> designs = legacy_preview_look_test::demoTemplates();
+        QVERIFY(designs.size() >= 10);
+        const SaleModel sale = taxedSale(12);
+        KotModel kot = template_test::kotOf(4);
+        VoucherModel voucher = template_test::voucherOf(3);
+        voucher.finalTotal = 30;
+        for (const TemplateModel &t : designs) {
+            const QString type = t.type.value_or(QString());
+            PreviewPages pages;
+            if (type == u"InvoicePos"_s)
+                pages = InvoicePosHelper::getPreviewInvoicePosTemplate(t, std::cref(sale)).pages;
+            else if (type == u"KotPos"_s)
+                pages = InvoicePosHelper::getPreviewInvoicePosTemplate(t, std::cref(kot)).pages;
+            else if (type == u"JobSheet"_s)
+                pages = TemplateHelper::getPreviewTemplate(t, template_test::jobSheetOf(2)).pages;
+            else if (type == u"Voucher"_s)
+                pages = TemplateHelper::getPreviewTemplate(t, voucher).pages;
+            else if (type == u"PurchaseVoucher"_s)
+                pages = TemplateHelper::getPreviewTemplate(t, template_test::purchaseOf(5, 2)).pages;
+            else if (type == u"Invoice"_s)
+                pages = TemplateHelper::getPreviewTemplate(t, sale).pages;
+            const QString title = t.title.value_or(QString());
+            if (type == u"KOT"_s) {
+                QVERIFY2(pages.empty(), qPrintable(title));
+                continue;
+            }
+            QVERIFY2(!pages.empty(), qPrintable(title));
+            QVERIFY2(!preview_probe::texts(pages.front()).isEmpty(), qPrintable(title));
+            const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+            if (!folder.isEmpty())
+                QVERIFY(grabbed(pages.front(), 1000).save(QDir(folder).filePath(
+                    u"legacy_preview_demo_%1.png"_s.arg(
+                        title.toLower().replace(QRegularExpression(u"[^a-z0-9]+"_s), u"_"_s)))));
+        }
     }
 
     // The codes on screen read back as what they encode, as a phone camera or a scanner would
