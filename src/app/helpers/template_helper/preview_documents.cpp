@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/preview_documents.h"
 
+#include "app/helpers/design_studio/template_helper/pdf/render_rules.h"
 #include "app/helpers/template_helper/preview_node_renderer.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/utils/log.h"
@@ -37,8 +38,9 @@ PreviewPages paged(const TemplateModel &templateModel, const TemplateDocument &d
 
 } // namespace legacy_preview_documents
 
-TemplateHelper::PreviewDocument TemplateHelper::getPreviewTemplate(const TemplateModel &templateModel,
-                                                                   const PrintDocument &document)
+TemplateHelper::PreviewDocument
+TemplateHelper::getPreviewTemplate(const TemplateModel &templateModel,
+                                   const PrintDocument &document)
 {
     using namespace legacy_preview_documents;
     const QString type = templateModel.type.value_or(QString());
@@ -64,8 +66,8 @@ TemplateHelper::PreviewDocument TemplateHelper::getPreviewTemplate(const Templat
     return {};
 }
 
-TemplateHelper::PreviewPages TemplateHelper::getPreviewInvoiceDesign(const TemplateModel &templateModel,
-                                                                     const SaleModel &sale)
+TemplateHelper::PreviewPages
+TemplateHelper::getPreviewInvoiceDesign(const TemplateModel &templateModel, const SaleModel &sale)
 {
     return legacy_preview_documents::paged(templateModel, std::cref(sale),
                                            sale.itemLines ? sale.itemLines->size() : 0);
@@ -95,15 +97,8 @@ TemplateHelper::getPreviewJobSheetTemplate(const TemplateModel &templateModel,
     using namespace legacy_preview_documents;
     const TableStylesDocument styles;
     const PreviewAssets assets = PreviewAssets::fromTemplate(templateModel.widgetLines);
-    // A job sheet has no item pages: its page is drawn as page 1 of 1 carrying none.
-    design_studio::RenderPage page;
-    page.type = templateModel.type.value_or(QString());
-    page.pageFormat = templateModel.pageFormat.value_or(QString());
-    page.pageIndex = 0;
-    page.pageCount = 1;
-    page.itemLinePerPage = 0;
-    page.itemPageCount = 0;
-    page.hsnLinePerPage = 0;
-    return {design_studio::previewSheet(templateModel,
-                                        rootNodes(templateModel, std::cref(jobSheet), page, assets))};
+    return {design_studio::previewSheet(
+        templateModel,
+        rootNodes(templateModel, std::cref(jobSheet),
+                  design_studio::render_rules::jobSheetPage(templateModel), assets))};
 }

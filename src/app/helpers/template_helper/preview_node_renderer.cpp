@@ -108,12 +108,11 @@ pdf::ElementPtr flex(const Node &node, const TemplateDocument &document, const R
         children.push_back(TemplateHelper::getPreviewWidgetFromJson(child, document, page, assets));
     const std::optional<QString> &main = isRow ? node.xAlignment : node.yAlignment;
     const std::optional<QString> &cross = isRow ? node.yAlignment : node.xAlignment;
-    auto element = isRow ? pdf::row(std::move(children),
-                                    TemplateHelper::getPreviewMainAlignment(main),
-                                    crossAlignment(cross))
-                         : pdf::column(std::move(children),
-                                       TemplateHelper::getPreviewMainAlignment(main),
-                                       crossAlignment(cross));
+    auto element =
+        isRow ? pdf::row(std::move(children), TemplateHelper::getPreviewMainAlignment(main),
+                         crossAlignment(cross))
+              : pdf::column(std::move(children), TemplateHelper::getPreviewMainAlignment(main),
+                            crossAlignment(cross));
     return TemplateHelper::lightingLegacy(element, node);
 }
 
@@ -152,14 +151,14 @@ pdf::ElementPtr table(const Node &node, const TemplateDocument &document, const 
     pdf::ElementPtr element;
     if (isAfterItemPages(page)) {
         if (page.pageFormat == u"Roll80"_s) {
-            element = type == u"Invoice"_s
-                          ? TemplateHelper::getPreviewProductTable(
-                                node, saleOf(document, page), page.pageIndex, page.itemLinePerPage,
-                                page.pageCount, page.pageFormat, filler, lastItemPage, assets)
-                          : PurchaseTemplateHelper::getPreviewProductTablePurchase(
-                                node, purchaseOf(document, page), page.pageIndex,
-                                page.itemLinePerPage, page.pageCount, page.pageFormat, filler,
-                                lastItemPage, assets);
+            element =
+                type == u"Invoice"_s
+                    ? TemplateHelper::getPreviewProductTable(
+                          node, saleOf(document, page), page.pageIndex, page.itemLinePerPage,
+                          page.pageCount, page.pageFormat, filler, lastItemPage, assets)
+                    : PurchaseTemplateHelper::getPreviewProductTablePurchase(
+                          node, purchaseOf(document, page), page.pageIndex, page.itemLinePerPage,
+                          page.pageCount, page.pageFormat, filler, lastItemPage, assets);
         } else {
             const SaleModel &sale = saleOf(document, page);
             element = TemplateHelper::taxTablePreview(sale.taxData, sale.gstType == u"LGST"_s,
@@ -172,12 +171,12 @@ pdf::ElementPtr table(const Node &node, const TemplateDocument &document, const 
             page.pageFormat, filler, lastItemPage, assets);
     } else if (type == u"PurchaseVoucher"_s) {
         element = PurchaseTemplateHelper::getPreviewProductTablePurchase(
-            node, purchaseOf(document, page), page.pageIndex, page.itemLinePerPage,
-            page.pageCount, page.pageFormat, filler, lastItemPage, assets);
+            node, purchaseOf(document, page), page.pageIndex, page.itemLinePerPage, page.pageCount,
+            page.pageFormat, filler, lastItemPage, assets);
     } else {
         element = TemplateHelper::getPreviewProductTableVoucher(
-            node, voucherOf(document, page), page.pageIndex, page.itemLinePerPage,
-            page.pageFormat, assets);
+            node, voucherOf(document, page), page.pageIndex, page.itemLinePerPage, page.pageFormat,
+            assets);
     }
     return TemplateHelper::clickableLegacy(element, node);
 }
@@ -339,53 +338,4 @@ QString TemplateHelper::getPreviewFont(const QString &name)
 pdf::BarcodeKind TemplateHelper::getBarcodeType(const QString &kind)
 {
     return TemplatePdfHelper::getBarcodeType(kind);
-}
-
-std::function<void()> TemplateHelper::selectingLegacyNode(const TemplateWidgetModel &node)
-{
-    return [node] {
-        InvoiceController *designer = InvoiceController::find();
-        if (!designer)
-            return;
-        designer->selectedWidget.update([&node](TemplateWidgetModel &selected) { selected = node; });
-        designer->getRefresh();
-    };
-}
-
-pdf::ElementPtr TemplateHelper::lightingLegacy(pdf::ElementPtr element,
-                                               const TemplateWidgetModel &node)
-{
-    return std::make_shared<preview::Selectable>(std::move(element), node.id,
-                                                 preview::Selectable::Reaction::lights,
-                                                 selectingLegacyNode(node));
-}
-
-pdf::ElementPtr TemplateHelper::clickableLegacy(pdf::ElementPtr element,
-                                                const TemplateWidgetModel &node)
-{
-    return std::make_shared<preview::Selectable>(std::move(element), node.id,
-                                                 preview::Selectable::Reaction::clickOnly,
-                                                 selectingLegacyNode(node));
-}
-
-LegacyDesignerPreview::LegacyDesignerPreview(QObject *parent)
-    : preview::Interaction(parent)
-    , m_controller(InvoiceController::find())
-{
-    if (!m_controller)
-        return;
-    rx::observe(this, {&m_controller->hoveredWidgetId, &m_controller->selectedWidget},
-                [this] { Q_EMIT litChanged(); });
-}
-
-bool LegacyDesignerPreview::isLit(const QString &id) const
-{
-    return m_controller && (id == m_controller->hoveredWidgetId.get() ||
-                            id == m_controller->selectedWidget.get().id);
-}
-
-void LegacyDesignerPreview::hover(const QString &id)
-{
-    if (m_controller)
-        m_controller->hoveredWidgetId.set(id);
 }

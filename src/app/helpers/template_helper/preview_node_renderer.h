@@ -2,21 +2,18 @@
 
 #include "app/data/models/template_widget_model.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/helpers/template_helper/invoice_controller.h"
 #include "app/helpers/template_values/template_document.h"
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/utils/pdf/pdf_text.h"
-#include "app/widgets/preview/preview_view.h"
+#include "app/widgets/preview/designer_interaction.h"
 
 #include <QColor>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <optional>
-
-class InvoiceController;
 
 // The legacy designer's preview of version-1 templates: every node drawn as the layout-layer
 // element the preview kit paints, with the nodes the designer points at (texts, rows, columns
@@ -61,26 +58,18 @@ QString getPreviewFont(const QString &name);
 // "Code39", "GS128", "DataMatrix"; any other kind is Code 128.
 pdf::BarcodeKind getBarcodeType(const QString &kind);
 
-// What a click on a node of the preview does: the node becomes the designer's selected node
-// (its observers are told even when it was selected already) and the designer refreshes.
-std::function<void()> selectingLegacyNode(const TemplateWidgetModel &node);
-// A node's element marked for the pointer: lit under it and while selected, or clicks only.
-pdf::ElementPtr lightingLegacy(pdf::ElementPtr element, const TemplateWidgetModel &node);
-pdf::ElementPtr clickableLegacy(pdf::ElementPtr element, const TemplateWidgetModel &node);
+// A node's element marked for the pointer: lit under it and while selected, or taking clicks
+// only; a click makes it the designer's selected node and refreshes the designer.
+inline pdf::ElementPtr lightingLegacy(pdf::ElementPtr element, const TemplateWidgetModel &node)
+{
+    return preview::lit<InvoiceController>(std::move(element), node);
+}
+inline pdf::ElementPtr clickableLegacy(pdf::ElementPtr element, const TemplateWidgetModel &node)
+{
+    return preview::clickOnly<InvoiceController>(std::move(element), node);
+}
 
 } // namespace TemplateHelper
 
-// The legacy designer behind a preview view: a node is lit while it is hovered or selected, and
-// the pointer's hover goes to `hoveredWidgetId`. Follows the designer registered when it is made.
-class LegacyDesignerPreview : public preview::Interaction
-{
-    Q_OBJECT
-public:
-    explicit LegacyDesignerPreview(QObject *parent = nullptr);
-
-    bool isLit(const QString &id) const override;
-    void hover(const QString &id) override;
-
-private:
-    QPointer<InvoiceController> m_controller;
-};
+// The legacy designer behind a preview view.
+using LegacyDesignerPreview = preview::DesignerInteraction<InvoiceController>;

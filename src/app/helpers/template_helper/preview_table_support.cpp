@@ -32,8 +32,7 @@ std::optional<pdf::BorderSide> edge(const std::optional<bool> &flag, double widt
 }
 
 // The edges a style switches on, in its `boarderColor` and `boarderWidth`.
-pdf::Decoration rowFrame(const TemplateWidgetModel &style, QColor fill,
-                         const PreviewAssets &assets)
+pdf::Decoration rowFrame(const TemplateWidgetModel &style, QColor fill, const PreviewAssets &assets)
 {
     const QColor colour = assets.colour(style.boarderColor, Qt::black);
     const double width = style.boarderWidth.value_or(1);
@@ -61,16 +60,14 @@ PreviewStyles previewStyles(const TemplateWidgetModel &node, const PreviewAssets
                 *style = *found;
     }
     sharedTableStyles().record(styles.header, styles.item);
-    styles.headerText = styleOf(styles.header, assets.colour(styles.header.color.value_or(
-                                                                  designerWhite),
-                                                              {}));
+    styles.headerText =
+        styleOf(styles.header, assets.colour(styles.header.color.value_or(designerWhite), {}));
     styles.itemText = styleOf(styles.item, assets.colour(styles.item.color, Qt::black));
     styles.smallText = styles.itemText;
     styles.smallText.size = styles.item.size ? *styles.item.size - 2 : 8;
     styles.smallText.bold = false;
-    styles.footerText = styleOf(styles.footer, assets.colour(styles.footer.color.value_or(
-                                                                  designerWhite),
-                                                              {}));
+    styles.footerText =
+        styleOf(styles.footer, assets.colour(styles.footer.color.value_or(designerWhite), {}));
     styles.rightToLeftFamily = assets.render.rightToLeftFamily();
     return styles;
 }
@@ -113,11 +110,11 @@ pdf::TableRow headerRow(const TemplateWidgetModel &node, const PreviewStyles &st
         const pdf::TextAlign align = textAlignOf(column);
         std::vector<pdf::ElementPtr> lines{
             pdf::text(column.title.value_or(QString()), styles.headerText, align)};
-        lines.push_back(style.isArabic.value_or(false)
-                            ? design_studio::table_styles::rightToLeft(
-                                  column.title2.value_or(QString()), arabic,
-                                  styles.rightToLeftFamily, align)
-                            : nothing());
+        lines.push_back(
+            style.isArabic.value_or(false)
+                ? design_studio::table_styles::rightToLeft(column.title2.value_or(QString()),
+                                                           arabic, styles.rightToLeftFamily, align)
+                : nothing());
         row.cells.emplace_back(cellStack(std::move(lines), column.xAlignment),
                                cellPadding(style, headerPaddingAbsent));
     }
@@ -131,20 +128,19 @@ pdf::TableRow itemRow(const TemplateWidgetModel &node, const PreviewStyles &styl
     const QString first = style.fillColor.value_or(legacy_pdf::transparent);
     const QString second = style.xAlignment.value_or(legacy_pdf::transparent);
     pdf::TableRow row;
-    row.decoration = rowFrame(
-        style,
-        assets.colour(design_studio::screen_tables::patternColour(style.yAlignment, rowNumber,
-                                                                  first, second),
-                      {}),
-        assets);
+    row.decoration = rowFrame(style,
+                              assets.colour(design_studio::screen_tables::patternColour(
+                                                style.yAlignment, rowNumber, first, second),
+                                            {}),
+                              assets);
     // The designer draws an item row's left edge a point wide, in white unless coloured.
     if (row.decoration.left)
         row.decoration.left = pdf::BorderSide{
             1, assets.colour(style.boarderColor.value_or(legacy_pdf::transparent), {})};
     for (const TemplateWidgetModel &column : node.children)
-        row.cells.emplace_back(design_studio::table_styles::cellStack(cell(column),
-                                                                      column.xAlignment),
-                               cellPadding(style, itemPaddingAbsent));
+        row.cells.emplace_back(
+            design_studio::table_styles::cellStack(cell(column), column.xAlignment),
+            cellPadding(style, itemPaddingAbsent));
     return row;
 }
 
@@ -156,12 +152,11 @@ pdf::TableRow footerRow(const TemplateWidgetModel &node, const PreviewStyles &st
     pdf::TableRow row;
     row.decoration = rowFrame(style, assets.colour(style.fillColor, Qt::white), assets);
     for (const TemplateWidgetModel &column : node.children)
-        row.cells.emplace_back(
-            design_studio::table_styles::cellStack(
-                {pdf::text(text(column.value.value_or(QString())), styles.footerText,
-                           textAlignOf(column))},
-                column.xAlignment),
-            cellPadding(style, footerPaddingAbsent));
+        row.cells.emplace_back(design_studio::table_styles::cellStack(
+                                   {pdf::text(text(column.value.value_or(QString())),
+                                              styles.footerText, textAlignOf(column))},
+                                   column.xAlignment),
+                               cellPadding(style, footerPaddingAbsent));
     return row;
 }
 

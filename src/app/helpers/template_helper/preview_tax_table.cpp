@@ -56,9 +56,10 @@ pdf::ElementPtr TemplateHelper::taxTablePreview(const std::optional<sale_model::
                                        assets);
 }
 
-pdf::ElementPtr TemplateHelper::taxTablePreviewPurchase(
-    const std::optional<sale_model::TaxData> &taxData, bool isLocal, int pageNumber,
-    int itemPageCount, int hsnLinePerPage, const PreviewAssets &assets)
+pdf::ElementPtr
+TemplateHelper::taxTablePreviewPurchase(const std::optional<sale_model::TaxData> &taxData,
+                                        bool isLocal, int pageNumber, int itemPageCount,
+                                        int hsnLinePerPage, const PreviewAssets &assets)
 {
     return legacy_preview_tax::summary(taxData, isLocal, pageNumber, itemPageCount, hsnLinePerPage,
                                        assets);

@@ -22,10 +22,10 @@ pdf::ElementPtr TemplateHelper::getPreviewProductTableVoucher(const TemplateWidg
         pageFormat);
     const auto row = [&](qsizetype index, qsizetype rowNumber, bool isJournal) {
         return itemRow(node, styles, rowNumber, assets, [&](const TemplateWidgetModel &column) {
-            return std::vector<pdf::ElementPtr>{pdf::text(
-                getVoucherTableValue(column.value.value_or(QString()), voucher, index, lines,
-                                     isJournal),
-                styles.itemText, textAlignOf(column))};
+            return std::vector<pdf::ElementPtr>{
+                pdf::text(getVoucherTableValue(column.value.value_or(QString()), voucher, index,
+                                               lines, isJournal),
+                          styles.itemText, textAlignOf(column))};
         });
     };
     for (qsizetype i = 0; i < lines.size(); ++i)

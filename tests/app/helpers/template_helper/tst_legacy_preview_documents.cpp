@@ -16,15 +16,8 @@ using namespace preview_probe;
 using TemplateHelper::PreviewDocument;
 using TemplateHelper::PrintDocument;
 
-TemplateModel legacyTemplate(const QString &type, std::optional<QString> format,
-                             const QByteArray &nodes)
-{
-    TemplateModel t;
-    t.type = type;
-    t.pageFormat = std::move(format);
-    t.widgetLines = templateWidgetModelsFromJson(nodes.toStdString());
-    return t;
-}
+using template_test::legacyTemplate;
+using template_test::saleOfItems;
 
 // A title, the line table without tax or totals, and a text that only the last page carries.
 const QByteArray pageNodes = R"([
@@ -35,14 +28,6 @@ const QByteArray pageNodes = R"([
         {"id":"c2","type":"tbHead","title":"Name","value":"$itemName","width":4},
         {"id":"c3","type":"tbHead","title":"Payee","value":"$payee","width":4}]},
     {"id":"f","type":"flexible","children":[{"id":"e","type":"text","title":"Closing words"}]}])";
-
-SaleModel saleOf(int lines)
-{
-    QList<sale_model::ItemLine> items;
-    for (int i = 1; i <= lines; ++i)
-        items.append(template_test::saleLine(u"Item %1"_s.arg(i), 1, 10));
-    return template_test::sale(items);
-}
 
 PurchaseModel purchaseNamed(int lines)
 {
@@ -63,7 +48,7 @@ PrintDocument documentOf(const QString &type, int lines)
         return template_test::voucherOf(lines);
     if (type == u"JobSheet"_s)
         return template_test::jobSheetOf(lines);
-    return saleOf(lines);
+    return saleOfItems(lines);
 }
 
 // The line rows of a page's table, each its number and its name (the item's, or the payee's on
@@ -122,7 +107,8 @@ private Q_SLOTS:
         template_test::TemplateSession session;
         TemplateModel t = legacyTemplate(type, u"A4"_s, pageNodes);
         t.itemLinePerPage = perPage;
-        const PreviewDocument preview = TemplateHelper::getPreviewTemplate(t, documentOf(type, lines));
+        const PreviewDocument preview =
+            TemplateHelper::getPreviewTemplate(t, documentOf(type, lines));
         QVERIFY(preview.ok());
         QCOMPARE(int(preview.pages.size()), rows.size());
         for (int i = 0; i < rows.size(); ++i) {
@@ -144,7 +130,7 @@ private Q_SLOTS:
     {
         template_test::TemplateSession session;
         const PreviewDocument preview = TemplateHelper::getPreviewTemplate(
-            legacyTemplate(u"Invoice"_s, u"A4"_s, pageNodes), saleOf(25));
+            legacyTemplate(u"Invoice"_s, u"A4"_s, pageNodes), saleOfItems(25));
         QCOMPARE(lineNames(preview.pages.at(1)).first(), u"1 Item 11"_s);
         QCOMPARE(lineNames(preview.pages.at(1)).last(), u"10 Item 20"_s);
     }
@@ -159,8 +145,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lastLine");
         QTest::newRow("purchase on Roll57")
             << u"PurchaseVoucher"_s << u"Roll57"_s << 350.0 << u"30 Stock 30"_s;
-        QTest::newRow("invoice on Roll80") << u"Invoice"_s << u"Roll80"_s << 400.0 << u"30 Item 30"_s;
-        QTest::newRow("voucher on Roll80") << u"Voucher"_s << u"Roll80"_s << 400.0 << u"30 Payee 30"_s;
+        QTest::newRow("invoice on Roll80")
+            << u"Invoice"_s << u"Roll80"_s << 400.0 << u"30 Item 30"_s;
+        QTest::newRow("voucher on Roll80")
+            << u"Voucher"_s << u"Roll80"_s << 400.0 << u"30 Payee 30"_s;
     }
 
     void rolls()
@@ -198,7 +186,7 @@ private Q_SLOTS:
         template_test::TemplateSession session;
         TemplateModel t = legacyTemplate(u"Invoice"_s, u"A4"_s, pageNodes);
         t.margin = margin;
-        const PreviewDocument preview = TemplateHelper::getPreviewTemplate(t, saleOf(3));
+        const PreviewDocument preview = TemplateHelper::getPreviewTemplate(t, saleOfItems(3));
         const pdf::ElementPtr &page = preview.pages.front();
         const auto sheet = sheetOf(page);
         QCOMPARE(sheet->padding, QMarginsF(inside, inside, inside, inside));
@@ -224,11 +212,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<PrintDocument>("document");
         QTest::newRow("KOT") << u"KOT"_s << PrintDocument(template_test::kotOf(3));
-        QTest::newRow("receipt") << u"InvoicePos"_s << PrintDocument(saleOf(3));
+        QTest::newRow("receipt") << u"InvoicePos"_s << PrintDocument(saleOfItems(3));
         QTest::newRow("kitchen roll") << u"KotPos"_s << PrintDocument(template_test::kotOf(3));
         QTest::newRow("job-sheet label")
             << u"JobSheetLabel"_s << PrintDocument(QList<BarcodeJobSheetModel>());
-        QTest::newRow("no type") << QString() << PrintDocument(saleOf(3));
+        QTest::newRow("no type") << QString() << PrintDocument(saleOfItems(3));
         // The labels' own preview is the label engine's.
         QTest::newRow("labels") << u"Barcode"_s << PrintDocument(QList<BarcodeItemModel>());
     }
@@ -259,7 +247,6 @@ private Q_SLOTS:
 };
 
 } // namespace legacy_preview_documents_test
-
 
 using legacy_preview_documents_test::TestLegacyPreviewDocuments;
 ORVANE_TEST_MAIN(TestLegacyPreviewDocuments)

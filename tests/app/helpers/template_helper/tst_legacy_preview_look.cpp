@@ -9,6 +9,7 @@
 #include "template_test_support.h"
 
 #include "../../widgets/look_test_support.h"
+#include "../design_studio/preview_look.h"
 #include "../design_studio/preview_probe.h"
 
 #include <QDir>
@@ -156,9 +157,8 @@ PreviewPages pagesOf(const QString &kind)
                                   taxedSale(6))
             .pages;
     if (kind == u"purchase"_s)
-        return getPreviewTemplate(
-                   templateOf(u"PurchaseVoucher"_s, u"A4"_s, pageNodes(saleColumns)),
-                   template_test::purchaseOf(4, 3))
+        return getPreviewTemplate(templateOf(u"PurchaseVoucher"_s, u"A4"_s, pageNodes(saleColumns)),
+                                  template_test::purchaseOf(4, 3))
             .pages;
     if (kind == u"voucher"_s) {
         VoucherModel voucher = template_test::voucherOf(4);
@@ -219,7 +219,8 @@ QList<TemplateModel> demoTemplates()
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
     QList<TemplateModel> legacy;
-    const boost::json::value rows = boost::json::parse(process.readAllStandardOutput().toStdString());
+    const boost::json::value rows =
+        boost::json::parse(process.readAllStandardOutput().toStdString());
     for (const boost::json::value &row : rows.as_array()) {
         TemplateModel t = templateModelFromServer(row.as_object());
         if (!t.isVersion2())
@@ -275,22 +276,9 @@ private Q_SLOTS:
         // Something selected shows the tint.
         m_designer->selectedWidget.update([](TemplateWidgetModel &n) { n.id = u"hd"_s; });
         LegacyDesignerPreview interaction;
-        look_test::ShownWindow<QHBoxLayout> window;
-        window.box->setContentsMargins(0, 0, 0, 0);
-        auto *pane = window.add(new preview::Pane);
-        const PreviewPages pages = pagesOf(kind);
-        QVERIFY(!pages.empty());
-        pane->setPages(pages, &interaction);
-        window.show(size);
-        QTRY_VERIFY(pane->pageViews().first()->height() > 0);
-        look_test::saveScreenshot(&window.window, u"legacy_preview_%1_%2_%3x%4"_s
-                                                      .arg(QString(kind).replace(u' ', u'_'),
-                                                           dark ? u"dark"_s : u"light"_s)
-                                                      .arg(size.width())
-                                                      .arg(size.height()));
         // The paper stays white in either theme.
-        const QImage shot = pane->pageViews().first()->grab().toImage();
-        QVERIFY(look_test::countPixels(shot, Qt::white) > shot.width() * shot.height() / 10);
+        preview_look::showPages(pagesOf(kind), &interaction, size,
+                                preview_look::shotName(u"legacy_preview"_s, kind, dark, size));
     }
 
     // Every version-1 design of the demo shows, filled with a document of its kind; the KOT
@@ -318,7 +306,8 @@ private Q_SLOTS:
             else if (type == u"Voucher"_s)
                 pages = TemplateHelper::getPreviewTemplate(t, voucher).pages;
             else if (type == u"PurchaseVoucher"_s)
-                pages = TemplateHelper::getPreviewTemplate(t, template_test::purchaseOf(5, 2)).pages;
+                pages =
+                    TemplateHelper::getPreviewTemplate(t, template_test::purchaseOf(5, 2)).pages;
             else if (type == u"Invoice"_s)
                 pages = TemplateHelper::getPreviewTemplate(t, sale).pages;
             const QString title = t.title.value_or(QString());
@@ -330,9 +319,10 @@ private Q_SLOTS:
             QVERIFY2(!preview_probe::texts(pages.front()).isEmpty(), qPrintable(title));
             const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
             if (!folder.isEmpty())
-                QVERIFY(grabbed(pages.front(), 1000).save(QDir(folder).filePath(
-                    u"legacy_preview_demo_%1.png"_s.arg(
-                        title.toLower().replace(QRegularExpression(u"[^a-z0-9]+"_s), u"_"_s)))));
+                QVERIFY(grabbed(pages.front(), 1000)
+                            .save(QDir(folder).filePath(
+                                u"legacy_preview_demo_%1.png"_s.arg(title.toLower().replace(
+                                    QRegularExpression(u"[^a-z0-9]+"_s), u"_"_s)))));
         }
     }
 
@@ -343,8 +333,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("symbols");
         QTest::newRow("receipt") << u"receipt"_s
-                                 << QStringList{u"CODE-128:INV/24:07"_s,
-                                                u"QR-Code:"_s + shopUpi};
+                                 << QStringList{u"CODE-128:INV/24:07"_s, u"QR-Code:"_s + shopUpi};
         QTest::newRow("job sheet") << u"job sheet"_s << QStringList{u"CODE-128:JS-7"_s};
     }
 
@@ -422,8 +411,8 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
         if (folder.isEmpty() || QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
             return;
-        QVERIFY(grabbed(pages.front(), 1000).save(QDir(folder).filePath(
-            u"legacy_preview_beside_print_screen.png"_s)));
+        QVERIFY(grabbed(pages.front(), 1000)
+                    .save(QDir(folder).filePath(u"legacy_preview_beside_print_screen.png"_s)));
         QProcess raster;
         raster.start(QStandardPaths::findExecutable(u"pdftoppm"_s),
                      {u"-png"_s, u"-r"_s, u"96"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,

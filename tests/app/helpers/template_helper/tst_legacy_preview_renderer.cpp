@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 namespace legacy_preview_renderer_test {
 
 using namespace preview_probe;
+using design_studio::RenderPage;
 using legacy_designer::DesignerDouble;
 using TemplateHelper::PreviewAssets;
-using design_studio::RenderPage;
 
 TemplateWidgetModel nodeOf(const QByteArray &json)
 {
@@ -76,10 +76,10 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         template_test::TemplateSession session;
         const SaleModel sale = template_test::sale();
-        const auto box = first<pdf::Box>(
-            drawn(R"({"id":"c","type":"container","fillColor":")" + text.toUtf8() +
-                      R"(","children":[{"id":"t","type":"text","title":"x"}]})",
-                  std::cref(sale), pageOf(u"Invoice"_s)));
+        const auto box =
+            first<pdf::Box>(drawn(R"({"id":"c","type":"container","fillColor":")" + text.toUtf8() +
+                                      R"(","children":[{"id":"t","type":"text","title":"x"}]})",
+                                  std::cref(sale), pageOf(u"Invoice"_s)));
         QCOMPARE(box->decoration.fill, colour);
         QCOMPARE(m_designer->getStringToColor(text), colour);
     }
@@ -89,12 +89,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("width");
         QTest::addColumn<QList<double>>("widths"); // left, top, right, bottom
         QTest::addColumn<QList<bool>>("hairlines");
-        QTest::newRow("no boarderWidth") << QByteArray()
-                                         << QList<double>{0, 1, 1, 0}
-                                         << QList<bool>{true, false, false, true};
-        QTest::newRow("boarderWidth 2") << QByteArray(R"("boarderWidth":2,)")
-                                        << QList<double>{2, 2, 2, 2}
-                                        << QList<bool>{false, false, false, false};
+        QTest::newRow("no boarderWidth")
+            << QByteArray() << QList<double>{0, 1, 1, 0} << QList<bool>{true, false, false, true};
+        QTest::newRow("boarderWidth 2")
+            << QByteArray(R"("boarderWidth":2,)") << QList<double>{2, 2, 2, 2}
+            << QList<bool>{false, false, false, false};
     }
 
     // The border flags read as set when the designer left them out.
@@ -156,11 +155,9 @@ private Q_SLOTS:
         const QByteArray text = R"(,"children":[{"id":"t","type":"text","title":"x"}]})";
         const QByteArray tax = R"(,"children":[{"id":"t","type":"taxTable"}]})";
         QTest::newRow("not fixed, page 1 of 2")
-            << QByteArray(R"({"id":"f","type":"flexible","flex":2)") + text << QString() << 0
-            << -1;
+            << QByteArray(R"({"id":"f","type":"flexible","flex":2)") + text << QString() << 0 << -1;
         QTest::newRow("not fixed, last page")
-            << QByteArray(R"({"id":"f","type":"flexible","flex":2)") + text << QString() << 1
-            << 2;
+            << QByteArray(R"({"id":"f","type":"flexible","flex":2)") + text << QString() << 1 << 2;
         QTest::newRow("fixed, page 1 of 2")
             << QByteArray(R"({"id":"f","type":"flexible","fixed":true)") + text << QString() << 0
             << 1;
@@ -199,8 +196,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<int>("pageIndex");
         QTest::addColumn<QStringList>("firstRow"); // of the body; empty: nothing drawn
-        const QStringList split{u"8500"_s,   u"100.00"_s, u"9.0%"_s, u"9.00"_s,
-                                u"9.00%"_s,  u"9.00"_s,   u"18.00"_s};
+        const QStringList split{u"8500"_s,  u"100.00"_s, u"9.0%"_s, u"9.00"_s,
+                                u"9.00%"_s, u"9.00"_s,   u"18.00"_s};
         QTest::newRow("invoice, page 1 of 2") << u"Invoice"_s << u"LGST"_s << 0 << QStringList();
         QTest::newRow("invoice, page 2 of 2") << u"Invoice"_s << u"LGST"_s << 1 << split;
         QTest::newRow("invoice without GST") << u"Invoice"_s << QString() << 1 << QStringList();
@@ -225,8 +222,8 @@ private Q_SLOTS:
                                           : type == u"Voucher"_s
                                               ? TemplateDocument(std::cref(voucher))
                                               : TemplateDocument(std::cref(purchase));
-        const pdf::ElementPtr element = drawn(R"({"id":"x","type":"taxTable"})", document,
-                                              pageOf(type, pageIndex, 2));
+        const pdf::ElementPtr element =
+            drawn(R"({"id":"x","type":"taxTable"})", document, pageOf(type, pageIndex, 2));
         const auto tables = all<pdf::Table>(element);
         if (firstRow.isEmpty()) {
             QVERIFY(isEmptyBox(element));
@@ -364,8 +361,8 @@ private Q_SLOTS:
         QTest::newRow("TitanOne Regular") << u"TitanOne Regular"_s << u"TitanOne"_s;
         QTest::newRow("UbuntuMono") << u"UbuntuMono"_s << u"UbuntuMono"_s;
         QTest::newRow("Prata-Regular") << u"Prata-Regular"_s << u"Prata"_s;
-        QTest::newRow("Arabic Iran Sans Web") << u"Arabic Iran Sans Web"_s
-                                              << u"ArabicIranSansWeb"_s;
+        QTest::newRow("Arabic Iran Sans Web")
+            << u"Arabic Iran Sans Web"_s << u"ArabicIranSansWeb"_s;
         QTest::newRow("any other") << u"Malayalam NotoSans"_s << u"TitanOne"_s;
     }
 
@@ -420,9 +417,9 @@ private Q_SLOTS:
     {
         template_test::TemplateSession session;
         const SaleModel sale = template_test::sale();
-        const auto row = first<pdf::Flex>(drawn(
-            R"({"id":"r","type":"row","children":[{"id":"t","type":"text","title":"x"}]})",
-            std::cref(sale), pageOf(u"Invoice"_s)));
+        const auto row = first<pdf::Flex>(
+            drawn(R"({"id":"r","type":"row","children":[{"id":"t","type":"text","title":"x"}]})",
+                  std::cref(sale), pageOf(u"Invoice"_s)));
         QCOMPARE(row->direction, pdf::Flex::Direction::horizontal);
         QCOMPARE(row->mainAxisAlignment, pdf::MainAxisAlignment::start);
         QCOMPARE(row->crossAxisAlignment, pdf::CrossAxisAlignment::center);

@@ -20,29 +20,24 @@ using TemplateHelper::PreviewAssets;
 // No, item and amount columns; `more` adds keys to the table node (styles, flags).
 TemplateWidgetModel tableNode(const QByteArray &more = {})
 {
-    return templateWidgetModelFromJson(QByteArray(R"({"id":"tb","type":"table",)" + more + R"("children":[
+    return templateWidgetModelFromJson(
+        QByteArray(R"({"id":"tb","type":"table",)" + more + R"("children":[
         {"id":"c1","type":"tbHead","title":"No","value":"$sNo","width":1},
         {"id":"c2","type":"tbHead","title":"Item","value":"$itemName","width":4,"xAlignment":"Left"},
         {"id":"c3","type":"tbHead","title":"Amount","value":"$totalAmount","width":2,
          "xAlignment":"Right"}]})")
-                                           .toStdString());
+            .toStdString());
 }
 
-SaleModel saleOf(int lines)
-{
-    QList<sale_model::ItemLine> items;
-    for (int i = 1; i <= lines; ++i)
-        items.append(template_test::saleLine(u"Item %1"_s.arg(i), 1, 10));
-    return template_test::sale(items);
-}
+using template_test::saleOfItems;
 
 std::shared_ptr<pdf::Table> saleTable(const TemplateWidgetModel &node, const SaleModel &sale,
                                       int pageIndex, int pageCount, bool lastItemPage,
                                       const QString &format = u"A4"_s, double filler = 0)
 {
-    return std::dynamic_pointer_cast<pdf::Table>(TemplateHelper::getPreviewProductTable(
-        node, sale, pageIndex, 10, pageCount, format, filler, lastItemPage,
-        PreviewAssets::fromTemplate({node})));
+    return std::dynamic_pointer_cast<pdf::Table>(
+        TemplateHelper::getPreviewProductTable(node, sale, pageIndex, 10, pageCount, format, filler,
+                                               lastItemPage, PreviewAssets::fromTemplate({node})));
 }
 
 QColor textColour(const pdf::Table &table, size_t row, size_t cell = 0)
@@ -53,21 +48,6 @@ QColor textColour(const pdf::Table &table, size_t row, size_t cell = 0)
 bool hasEdges(const pdf::Decoration &d)
 {
     return d.left || d.top || d.right || d.bottom;
-}
-
-// A variable product's line: a sized and a typeless variation, and a note.
-sale_model::ItemLine variableLine(bool variable)
-{
-    sale_model::ItemLine line = template_test::saleLine(u"Shirt"_s, 1, 500);
-    line.product->isVariable = variable;
-    ProductVariationModel variation;
-    VariationModel size;
-    size.name = u"Size"_s;
-    variation.variation1 = product_variation_model::Variation{size, u"L"_s};
-    variation.variation2 = product_variation_model::Variation{std::nullopt, u"Blue"_s};
-    line.variationId = variation;
-    line.sellLineNote = u"gift wrap"_s;
-    return line;
 }
 
 class TestLegacyPreviewTables : public QObject
@@ -83,7 +63,7 @@ private Q_SLOTS:
     {
         template_test::TemplateSession session;
         const auto table =
-            saleTable(tableNode(R"("fullHeight":true,)"), saleOf(2), 0, 1, true);
+            saleTable(tableNode(R"("fullHeight":true,)"), saleOfItems(2), 0, 1, true);
         QCOMPARE(table->rows.size(), size_t(5)); // header, 2 lines, tax or filler, footer
         const QColor white(Qt::white);
         QCOMPARE(textColour(*table, 0), white);
@@ -108,7 +88,7 @@ private Q_SLOTS:
             {"id":"h","type":"headerStyle","boarderColor":"0x000000FF","boarderWidth":2},
             {"id":"i","type":"itemStyle","boarderWidth":3},
             {"id":"f","type":"footerStyle"}],)"),
-                                     saleOf(1), 0, 1, true);
+                                     saleOfItems(1), 0, 1, true);
         const pdf::Decoration &header = table->rows.at(0).decoration;
         QCOMPARE(header.top->color, QColor(0, 0, 255));
         QCOMPARE(header.left->width, 2.0);
@@ -140,7 +120,7 @@ private Q_SLOTS:
                 "yAlignment":")" +
             pattern.toUtf8() + R"(","fillColor":"0x00FF0000","xAlignment":"0x0000FF00"},
                 {"id":"f","type":"footerStyle"}],)");
-        const SaleModel sale = saleOf(15);
+        const SaleModel sale = saleOfItems(15);
         for (const int page : {0, 1}) {
             const auto table = saleTable(node, sale, page, 2, page == 1);
             for (int row = 1; row <= 5; ++row)
@@ -154,11 +134,12 @@ private Q_SLOTS:
     {
         template_test::TemplateSession session;
         const auto table =
-            saleTable(tableNode(R"("fullHeight":true,)"), saleOf(25), 1, 3, false);
+            saleTable(tableNode(R"("fullHeight":true,)"), saleOfItems(25), 1, 3, false);
         QCOMPARE(rowTexts(*table, 1), (QStringList{u"1"_s, u"Item 11"_s, u"10.00"_s}));
         QCOMPARE(rowTexts(*table, 10), (QStringList{u"10"_s, u"Item 20"_s, u"10.00"_s}));
         QCOMPARE(rowTexts(*table, 12).at(1), u"Page 2 Total"_s);
-        const auto last = saleTable(tableNode(R"("fullHeight":true,)"), saleOf(25), 2, 3, true);
+        const auto last =
+            saleTable(tableNode(R"("fullHeight":true,)"), saleOfItems(25), 2, 3, true);
         QCOMPARE(rowTexts(*last, 7).at(1), u"Total"_s);
     }
 
@@ -171,8 +152,8 @@ private Q_SLOTS:
         QTest::newRow("LGST, Show Tax, last page")
             << u"LGST"_s << true << true
             << QStringList{QString(), u"CGST @9.0%|SGST @9.0%"_s, u"45.00|45.00"_s};
-        QTest::newRow("no GST type") << QString() << true << true
-                                     << QStringList{QString(), QString(), QString()};
+        QTest::newRow("no GST type")
+            << QString() << true << true << QStringList{QString(), QString(), QString()};
         QTest::newRow("without Show Tax")
             << u"LGST"_s << false << true << QStringList{QString(), QString(), QString()};
         QTest::newRow("not the last page")
@@ -186,13 +167,13 @@ private Q_SLOTS:
         QFETCH(bool, lastItemPage);
         QFETCH(QStringList, row);
         template_test::TemplateSession session;
-        SaleModel sale = saleOf(2);
+        SaleModel sale = saleOfItems(2);
         sale.gstType = gstType;
         sale.taxData = sale_model::TaxData();
         sale.taxData->taxLines = {{u"CGST"_s, 45.0, 9.0}, {u"SGST"_s, 45.0, 9.0}};
-        const auto table = saleTable(
-            tableNode(showTax ? R"("bottomBorder":true,)" : R"("bottomBorder":false,)"), sale, 0,
-            1, lastItemPage);
+        const auto table =
+            saleTable(tableNode(showTax ? R"("bottomBorder":true,)" : R"("bottomBorder":false,)"),
+                      sale, 0, 1, lastItemPage);
         QCOMPARE(rowTexts(*table, 3), row);
     }
 
@@ -217,8 +198,8 @@ private Q_SLOTS:
         QFETCH(double, filler);
         QFETCH(double, height);
         template_test::TemplateSession session;
-        const auto table = saleTable(tableNode(R"("bottomBorder":false,)"), saleOf(2), pageIndex,
-                                     2, pageIndex == 1, format, filler);
+        const auto table = saleTable(tableNode(R"("bottomBorder":false,)"), saleOfItems(2),
+                                     pageIndex, 2, pageIndex == 1, format, filler);
         // The row before the footer.
         const auto box = std::dynamic_pointer_cast<pdf::Box>(
             table->rows.at(table->rows.size() - 2).cells.at(1).child);
@@ -238,11 +219,10 @@ private Q_SLOTS:
         QFETCH(bool, variable);
         QFETCH(QString, nameCell);
         template_test::TemplateSession session;
-        const SaleModel sale = template_test::sale({variableLine(variable)});
-        const auto table = saleTable(
-            tableNode(R"("tableStyles":[{"id":"h","type":"headerStyle"},
+        const SaleModel sale = template_test::sale({template_test::variableLine(variable)});
+        const auto table = saleTable(tableNode(R"("tableStyles":[{"id":"h","type":"headerStyle"},
                 {"id":"i","type":"itemStyle","Size":12},{"id":"f","type":"footerStyle"}],)"),
-            sale, 0, 1, true);
+                                     sale, 0, 1, true);
         const QStringList row = rowTexts(*table, 1);
         QCOMPARE(row.at(1), nameCell);
         QCOMPARE(row.at(2), u"500.00"_s);
@@ -268,7 +248,7 @@ private Q_SLOTS:
         QFETCH(bool, footer);
         QFETCH(bool, grid);
         template_test::TemplateSession session;
-        const auto table = saleTable(tableNode(flags), saleOf(2), 0, 1, true);
+        const auto table = saleTable(tableNode(flags), saleOfItems(2), 0, 1, true);
         QCOMPARE(table->lines.has_value(), grid);
         table->layout(pdf::Constraints{0, 600, 0, pdf::infinity});
         QCOMPARE(table->rowHeights().back() > 0, footer);
@@ -277,7 +257,7 @@ private Q_SLOTS:
     void voucher_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("payee");        // of the second line
+        QTest::addColumn<QString>("payee");       // of the second line
         QTest::addColumn<QStringList>("closing"); // no, payee, debit, credit; empty: none
         // A payment names the account paid, any other voucher the account money came from.
         QTest::newRow("payment") << u"payment"_s << u"Payee 2"_s
@@ -304,9 +284,9 @@ private Q_SLOTS:
                 {"id":"c2","type":"tbHead","title":"Payee","value":"$payee","width":3},
                 {"id":"c3","type":"tbHead","title":"Debit","value":"$debitAmount","width":1},
                 {"id":"c4","type":"tbHead","title":"Credit","value":"$creditAmount","width":1}]})");
-        const auto table = std::dynamic_pointer_cast<pdf::Table>(
-            TemplateHelper::getPreviewProductTableVoucher(node, voucher, 0, 10, u"A5"_s,
-                                                          PreviewAssets::fromTemplate({node})));
+        const auto table =
+            std::dynamic_pointer_cast<pdf::Table>(TemplateHelper::getPreviewProductTableVoucher(
+                node, voucher, 0, 10, u"A5"_s, PreviewAssets::fromTemplate({node})));
         QCOMPARE(table->rows.size(), size_t(closing.isEmpty() ? 3 : 4));
         QCOMPARE(rowTexts(*table, 2).mid(0, 2), (QStringList{u"2"_s, payee}));
         if (closing.isEmpty())
@@ -323,16 +303,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entry");
         QTest::addColumn<QStringList>("totals");
         QTest::newRow("split") << true
-                               << QStringList{u"0902"_s, u"1000.00"_s, u"9.0%"_s, u"90.00"_s,
-                                              u"9.00%"_s, u"90.00"_s, u"180.00"_s}
-                               << QStringList{u"Total"_s, u"1000.00"_s, QString(), u"90.00"_s,
-                                              QString(), u"90.00"_s, u"180.00"_s};
+                               << QStringList{u"0902"_s,  u"1000.00"_s, u"9.0%"_s,  u"90.00"_s,
+                                              u"9.00%"_s, u"90.00"_s,   u"180.00"_s}
+                               << QStringList{u"Total"_s, u"1000.00"_s, QString(),  u"90.00"_s,
+                                              QString(),  u"90.00"_s,   u"180.00"_s};
         QTest::newRow("not split")
-            << false
-            << QStringList{u"0902"_s, u"1000.00"_s, u"18.0%"_s, u"180.00"_s, QString(), QString(),
-                           u"180.00"_s}
-            << QStringList{u"Total"_s, u"1000.00"_s, QString(), u"180.00"_s, QString(), QString(),
-                           u"180.00"_s};
+            << false << QStringList{u"0902"_s, u"1000.00"_s, u"18.0%"_s, u"180.00"_s,
+                                    QString(), QString(),    u"180.00"_s}
+            << QStringList{u"Total"_s, u"1000.00"_s, QString(),  u"180.00"_s,
+                           QString(),  QString(),    u"180.00"_s};
     }
 
     void taxSummary()
@@ -348,10 +327,10 @@ private Q_SLOTS:
         const pdf::ElementPtr summary =
             TemplateHelper::taxTablePreview(tax, split, 1, 1, 10, PreviewAssets::fromTemplate({}));
         const auto tables = all<pdf::Table>(summary);
-        QCOMPARE(texts(tables.front()),
-                 (QStringList{u"HSN/SAC"_s, u"Taxable value"_s, u"Central Tax"_s, u"Rate"_s,
-                              u"Amount"_s, u"State Tax"_s, u"Rate"_s, u"Amount"_s,
-                              u"Total\nTax Amount"_s}));
+        QCOMPARE(
+            texts(tables.front()),
+            (QStringList{u"HSN/SAC"_s, u"Taxable value"_s, u"Central Tax"_s, u"Rate"_s, u"Amount"_s,
+                         u"State Tax"_s, u"Rate"_s, u"Amount"_s, u"Total\nTax Amount"_s}));
         const pdf::Table &body = *tables.back();
         QCOMPARE(rowTexts(body, 0), entry);
         QCOMPARE(rowTexts(body, 1), totals);
@@ -371,9 +350,9 @@ private Q_SLOTS:
         QFETCH(int, pageNumber);
         QFETCH(int, rows);
         template_test::TemplateSession session;
-        const auto tables = all<pdf::Table>(TemplateHelper::taxTablePreviewPurchase(
-            template_test::taxSummary(12), true, pageNumber, 3, 10,
-            PreviewAssets::fromTemplate({})));
+        const auto tables = all<pdf::Table>(
+            TemplateHelper::taxTablePreviewPurchase(template_test::taxSummary(12), true, pageNumber,
+                                                    3, 10, PreviewAssets::fromTemplate({})));
         QCOMPARE(int(tables.back()->rows.size()), rows + 1);
     }
 
@@ -387,14 +366,15 @@ private Q_SLOTS:
         t.pageFormat = u"A4"_s;
         const QByteArray summaryNode =
             R"({"id":"f","type":"flexible","children":[{"id":"x","type":"taxTable"}]})";
-        t.widgetLines = templateWidgetModelsFromJson(QByteArray(R"([)" + QByteArray(R"({"id":"tb","type":"table",
+        t.widgetLines = templateWidgetModelsFromJson(
+            QByteArray(R"([)" + QByteArray(R"({"id":"tb","type":"table",
             "tableStyles":[{"id":"h","type":"headerStyle","fillColor":"0x00E3F2FD","Size":12,
                 "fullWidth":true,"color":"0x000D47A1"},{"id":"i","type":"itemStyle"},
                 {"id":"ft","type":"footerStyle"}],
             "children":[{"id":"c1","type":"tbHead","title":"No","value":"$sNo","width":1}]},)") +
-                                                      summaryNode + "]")
-                                                         .toStdString());
-        SaleModel sale = saleOf(2);
+                       summaryNode + "]")
+                .toStdString());
+        SaleModel sale = saleOfItems(2);
         sale.gstType = u"LGST"_s;
         sale.taxData = template_test::taxSummary(1);
         const auto headerOf = [](const pdf::ElementPtr &page) {
@@ -412,8 +392,10 @@ private Q_SLOTS:
         // A table built by a PDF on this thread before has no say either.
         sharedTableStyles().record(t.widgetLines.first().tableStyles.first(), {});
         TemplateModel bare = t;
-        bare.widgetLines = templateWidgetModelsFromJson(QByteArray("[" + summaryNode + "]").toStdString());
-        const auto plain = all<pdf::Table>(TemplateHelper::getPreviewTemplate(bare, sale).pages.front());
+        bare.widgetLines =
+            templateWidgetModelsFromJson(QByteArray("[" + summaryNode + "]").toStdString());
+        const auto plain =
+            all<pdf::Table>(TemplateHelper::getPreviewTemplate(bare, sale).pages.front());
         QCOMPARE(plain.front()->rows.front().decoration.fill, QColor(Qt::white));
         QVERIFY(!first<pdf::Text>(plain.front())->style.bold);
     }
@@ -423,11 +405,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QStringList>("row");
         QTest::newRow("LGST") << u"LGST"_s
-                              << QStringList{QString(), u"CGST 9.0%|SGST 9.0%"_s,
-                                             u"90.0|90.0"_s};
+                              << QStringList{QString(), u"CGST 9.0%|SGST 9.0%"_s, u"90.0|90.0"_s};
         // Tax that is not split is named as the receipt names it.
-        QTest::newRow("IGST") << u"IGST"_s
-                              << QStringList{QString(), u"IGST 18.0%"_s, u"180.0"_s};
+        QTest::newRow("IGST") << u"IGST"_s << QStringList{QString(), u"IGST 18.0%"_s, u"180.0"_s};
         QTest::newRow("VAT") << u"Domestic"_s << QStringList{QString(), u"VAT 18.0%"_s, u"180.0"_s};
         QTest::newRow("no GST type") << QString() << QStringList{QString(), QString(), QString()};
     }

@@ -14,16 +14,6 @@ namespace legacy_receipt_preview_test {
 using namespace preview_probe;
 using TemplateHelper::PreviewDocument;
 
-TemplateModel receiptTemplate(const QString &type, std::optional<QString> format,
-                              const QByteArray &nodes)
-{
-    TemplateModel t;
-    t.type = type;
-    t.pageFormat = std::move(format);
-    t.widgetLines = templateWidgetModelsFromJson(nodes.toStdString());
-    return t;
-}
-
 // One summary line of `rate` % with `tax`.
 SaleModel taxedSale(const QString &gstType, double rate, double tax)
 {
@@ -38,7 +28,7 @@ pdf::ElementPtr stripOf(const QByteArray &nodes, const SaleModel &sale,
                         std::optional<QString> format = u"Roll80"_s)
 {
     const PreviewDocument preview = InvoicePosHelper::getPreviewInvoicePosTemplate(
-        receiptTemplate(u"InvoicePos"_s, std::move(format), nodes), std::cref(sale));
+        template_test::legacyTemplate(u"InvoicePos"_s, std::move(format), nodes), std::cref(sale));
     return preview.pages.empty() ? nullptr : preview.pages.front();
 }
 
@@ -77,8 +67,7 @@ private Q_SLOTS:
         template_test::TemplateSession session;
         const auto sheet = sheetOf(stripOf("[]", template_test::sale(), format));
         QCOMPARE(sheet->size(), QSizeF(width, 30));
-        QCOMPARE(std::dynamic_pointer_cast<pdf::Box>(
-                     stripOf("[]", template_test::sale(), format))
+        QCOMPARE(std::dynamic_pointer_cast<pdf::Box>(stripOf("[]", template_test::sale(), format))
                      ->margin,
                  QMarginsF(15, 15, 15, 15));
     }
@@ -93,11 +82,10 @@ private Q_SLOTS:
         QTest::newRow("a title alone")
             << QByteArray(R"({"id":"t","type":"text","title":"Thank you","value":""})")
             << QStringList{u"Thank you"_s};
-        QTest::newRow("a row of cells")
-            << QByteArray(R"({"id":"r","type":"row","children":[
+        QTest::newRow("a row of cells") << QByteArray(R"({"id":"r","type":"row","children":[
                 {"id":"a","type":"text","title":"Bill: "},
                 {"id":"b","type":"text","title":"","value":"$invoiceNumber","flex":2}]})")
-            << QStringList{u"Bill: "_s, u"INV/24:07"_s};
+                                        << QStringList{u"Bill: "_s, u"INV/24:07"_s};
         QTest::newRow("values joined")
             << QByteArray(
                    R"({"id":"v","type":"rowV2","valuesList":["$invoiceNumber","$businessName"],"title2":" / "})")
@@ -129,10 +117,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, color);
         QFETCH(pdf::TextAlign, align);
         template_test::TemplateSession session;
-        const auto text = first<pdf::Text>(
-            stripOf(R"([{"id":"t","type":"text",)" + color +
-                        R"("title":"x","fullWidth":true,"bottomBorder":true}])",
-                    template_test::sale()));
+        const auto text =
+            first<pdf::Text>(stripOf(R"([{"id":"t","type":"text",)" + color +
+                                         R"("title":"x","fullWidth":true,"bottomBorder":true}])",
+                                     template_test::sale()));
         QCOMPARE(text->align, align);
         QVERIFY(text->style.bold);
         QVERIFY(text->style.underline);
@@ -151,9 +139,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, title);
         QFETCH(QString, mark);
         template_test::TemplateSession session;
-        const QStringList shown =
-            texts(stripOf(R"([{"id":"l","type":"horizontalLine")" + title + "}]",
-                          template_test::sale()));
+        const QStringList shown = texts(
+            stripOf(R"([{"id":"l","type":"horizontalLine")" + title + "}]", template_test::sale()));
         QCOMPARE(shown, QStringList(58, mark));
     }
 
@@ -162,8 +149,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("node");
         QTest::addColumn<QString>("data");
         QTest::addColumn<double>("edge");
-        QTest::newRow("empty title") << QByteArray(R"({"id":"q","type":"qrcode","title":""})")
-                                     << u"No data"_s << 50.0;
+        QTest::newRow("empty title")
+            << QByteArray(R"({"id":"q","type":"qrcode","title":""})") << u"No data"_s << 50.0;
         QTest::newRow("Size5")
             << QByteArray(R"({"id":"q","type":"qrcode","title":"upi:pay","textHeight":"Size5"})")
             << u"upi:pay"_s << 100.0;
@@ -204,19 +191,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("tax");
         QTest::addColumn<QStringList>("tableRow");
         QTest::addColumn<QStringList>("summary");
-        QTest::newRow("LGST 18%")
-            << u"LGST"_s << 18.0 << 90.0
-            << QStringList{u"0902"_s, u"500.00"_s, u"45.00 (9.0%)"_s, u"45.00 (9.0%)"_s,
-                           u"90.00"_s}
-            << QStringList{u"CGST 9.0%"_s, u"45.00"_s, u"SGST 9.0%"_s, u"45.00"_s};
-        QTest::newRow("IGST 18%")
-            << u"IGST"_s << 18.0 << 90.0
-            << QStringList{u"0902"_s, u"500.00"_s, u"90.00 (18.0%)"_s, QString(), u"90.00"_s}
-            << QStringList{u"IGST 18.0%"_s, u"90.00"_s};
+        QTest::newRow("LGST 18%") << u"LGST"_s << 18.0 << 90.0
+                                  << QStringList{u"0902"_s, u"500.00"_s, u"45.00 (9.0%)"_s,
+                                                 u"45.00 (9.0%)"_s, u"90.00"_s}
+                                  << QStringList{u"CGST 9.0%"_s, u"45.00"_s, u"SGST 9.0%"_s,
+                                                 u"45.00"_s};
+        QTest::newRow("IGST 18%") << u"IGST"_s << 18.0 << 90.0
+                                  << QStringList{u"0902"_s, u"500.00"_s, u"90.00 (18.0%)"_s,
+                                                 QString(), u"90.00"_s}
+                                  << QStringList{u"IGST 18.0%"_s, u"90.00"_s};
         QTest::newRow("LGST 0.25%")
             << u"LGST"_s << 0.25 << 2.0
-            << QStringList{u"0902"_s, u"500.00"_s, u"1.00 (0.125%)"_s, u"1.00 (0.1%)"_s,
-                           u"2.00"_s}
+            << QStringList{u"0902"_s, u"500.00"_s, u"1.00 (0.125%)"_s, u"1.00 (0.1%)"_s, u"2.00"_s}
             << QStringList{u"CGST 0.125%"_s, u"1.00"_s, u"SGST 0.125%"_s, u"1.00"_s};
         QTest::newRow("no GST") << QString() << 18.0 << 90.0 << QStringList() << QStringList();
     }
@@ -230,18 +216,16 @@ private Q_SLOTS:
         QFETCH(QStringList, summary);
         template_test::TemplateSession session;
         const SaleModel sale = taxedSale(gstType, rate, tax);
-        const auto taxTable = first<pdf::Table>(
-            stripOf(R"([{"id":"x","type":"taxTable"}])", sale));
+        const auto taxTable = first<pdf::Table>(stripOf(R"([{"id":"x","type":"taxTable"}])", sale));
         const pdf::ElementPtr summaryStrip = stripOf(R"([{"id":"s","type":"taxSummary"}])", sale);
         if (tableRow.isEmpty()) {
             QVERIFY(!taxTable);
             QVERIFY(texts(summaryStrip).isEmpty());
             return;
         }
-        QCOMPARE(rowTexts(*taxTable, 0),
-                 (QStringList{u"HSN/SAC"_s, u"Taxable Value"_s,
-                              gstType == u"LGST"_s ? u"CGST"_s : u"IGST"_s, u"SGST"_s,
-                              u"Total Tax Amount"_s}));
+        QCOMPARE(rowTexts(*taxTable, 0), (QStringList{u"HSN/SAC"_s, u"Taxable Value"_s,
+                                                      gstType == u"LGST"_s ? u"CGST"_s : u"IGST"_s,
+                                                      u"SGST"_s, u"Total Tax Amount"_s}));
         QCOMPARE(rowTexts(*taxTable, 1), tableRow);
         QCOMPARE(texts(summaryStrip), summary);
     }
@@ -252,8 +236,9 @@ private Q_SLOTS:
         template_test::TemplateSession session;
         const KotModel kot = template_test::kotOf(2);
         const PreviewDocument preview = InvoicePosHelper::getPreviewInvoicePosTemplate(
-            receiptTemplate(u"KotPos"_s, u"Roll80"_s,
-                            R"([{"id":"x","type":"taxTable"},{"id":"s","type":"taxSummary"}])"),
+            template_test::legacyTemplate(
+                u"KotPos"_s, u"Roll80"_s,
+                R"([{"id":"x","type":"taxTable"},{"id":"s","type":"taxSummary"}])"),
             std::cref(kot));
         QVERIFY(preview.ok());
         QVERIFY(texts(preview.pages.front()).isEmpty());
@@ -264,10 +249,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("itemStyle");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("firstItem"); // the cells of its row(s)
-        QTest::newRow("one row an item") << QByteArray(R"("topBorder":false)") << 4
-                                         << QStringList{u"Item 1"_s, u"1.00"_s};
-        QTest::newRow("name on a row of its own") << QByteArray(R"("topBorder":true)") << 7
-                                                  << QStringList{u"Item 1"_s, QString()};
+        QTest::newRow("one row an item")
+            << QByteArray(R"("topBorder":false)") << 4 << QStringList{u"Item 1"_s, u"1.00"_s};
+        QTest::newRow("name on a row of its own")
+            << QByteArray(R"("topBorder":true)") << 7 << QStringList{u"Item 1"_s, QString()};
     }
 
     void itemRows()
@@ -306,16 +291,9 @@ private Q_SLOTS:
         QFETCH(bool, variable);
         QFETCH(QString, nameCell);
         template_test::TemplateSession session;
-        sale_model::ItemLine line = template_test::saleLine(u"Shirt"_s, 1, 500);
-        line.product->isVariable = variable;
-        ProductVariationModel variation;
-        VariationModel size;
-        size.name = u"Size"_s;
-        variation.variation1 = product_variation_model::Variation{size, u"L"_s};
-        line.variationId = variation;
-        line.sellLineNote = u"gift wrap"_s;
-        const auto table = first<pdf::Table>(
-            stripOf(withItemStyle(R"("Size":12)"), template_test::sale({line})));
+        const sale_model::ItemLine line = template_test::variableLine(variable);
+        const auto table =
+            first<pdf::Table>(stripOf(withItemStyle(R"("Size":12)"), template_test::sale({line})));
         QCOMPARE(rowTexts(*table, 1).first(), nameCell);
         if (variable)
             QCOMPARE(all<pdf::Text>(table->rows.at(1).cells.at(0).child).back()->style.size, 10.0);
@@ -328,7 +306,7 @@ private Q_SLOTS:
         kot.orderItems = {template_test::orderItem(u"Dosa"_s, 2, u"Large"_s, u""_s),
                           template_test::orderItem(u"Tea"_s, 1, {}, u"no sugar"_s)};
         const PreviewDocument preview = InvoicePosHelper::getPreviewInvoicePosTemplate(
-            receiptTemplate(u"KotPos"_s, u"Roll80"_s, R"([{"id":"tb","type":"table",
+            template_test::legacyTemplate(u"KotPos"_s, u"Roll80"_s, R"([{"id":"tb","type":"table",
                 "tableStyles":[],
                 "children":[{"id":"c1","type":"tbHead","title":"Item","value":"$itemName"},
                             {"id":"c2","type":"tbHead","title":"Qty","value":"$qty"}]}])"),
@@ -369,7 +347,7 @@ private Q_SLOTS:
         const TemplateDocument document =
             giveTicket ? TemplateDocument(std::cref(kot)) : TemplateDocument(std::cref(sale));
         const PreviewDocument preview = InvoicePosHelper::getPreviewInvoicePosTemplate(
-            receiptTemplate(type, u"Roll80"_s, "[]"), document);
+            template_test::legacyTemplate(type, u"Roll80"_s, "[]"), document);
         QCOMPARE(preview.ok(), ok);
         QCOMPARE(int(preview.pages.size()), pages);
     }

@@ -116,8 +116,7 @@ pdf::TableRow headerRow(const Node &node, const TableLook &look)
         if (look.header.isArabic.value_or(false))
             lines.push_back(design_studio::table_styles::rightToLeft(
                 column.title2.value_or(QString()), look.headerText, look.rightToLeft, align));
-        row.cells.emplace_back(cellStack(std::move(lines), cellPlacementOf(column.color)),
-                               padding);
+        row.cells.emplace_back(cellStack(std::move(lines), cellPlacementOf(column.color)), padding);
     }
     return row;
 }
@@ -281,8 +280,8 @@ InvoicePosHelper::getPreviewInvoicePosDesign(const TemplateModel &templateModel,
     return legacy_receipt_preview::previewStrip(templateModel, std::cref(sale));
 }
 
-std::vector<pdf::ElementPtr> InvoicePosHelper::getPreviewKotPosDesign(
-    const TemplateModel &templateModel, const KotModel &kot)
+std::vector<pdf::ElementPtr>
+InvoicePosHelper::getPreviewKotPosDesign(const TemplateModel &templateModel, const KotModel &kot)
 {
     return legacy_receipt_preview::previewStrip(templateModel, std::cref(kot));
 }

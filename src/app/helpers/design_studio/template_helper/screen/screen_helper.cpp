@@ -113,9 +113,9 @@ pdf::ElementPtr flex(const Node &node, const TemplateDocument &document, const R
 pdf::ElementPtr container(const Node &node, const TemplateDocument &document,
                           const RenderPage &page, const ScreenAssets &assets)
 {
-    auto box = containerBox(node, assets.colour(node.fillColor, QColor()),
-                            assets.colour(node.borderColor, Qt::black), false,
-                            BorderMedium::screen);
+    auto box =
+        containerBox(node, assets.colour(node.fillColor, QColor()),
+                     assets.colour(node.borderColor, Qt::black), false, BorderMedium::screen);
     box->child = firstChild(node, document, page, assets);
     return lighting(box, node);
 }
@@ -229,9 +229,9 @@ pdf::ElementPtr barcode(const Node &node, const TemplateDocument &document, cons
 {
     const QString content =
         hasValue(node) ? resolved(node, document, page, assets) : node.title.value_or(QString());
-    return screenBarcode(
-        TemplateScreenHelper::getBarcodeType(node.barcodeType.value_or(QString())), content,
-        node.width.value_or(100), node.height.value_or(50), node.showBarcodeValue.value_or(false));
+    return screenBarcode(TemplateScreenHelper::getBarcodeType(node.barcodeType.value_or(QString())),
+                         content, node.width.value_or(100), node.height.value_or(50),
+                         node.showBarcodeValue.value_or(false));
 }
 
 pdf::ElementPtr priceCode(const Node &node, const TemplateDocument &document,
@@ -437,52 +437,6 @@ pdf::ElementPtr screenLogo(const RenderAssets &assets, std::optional<double> wid
     if (path.isEmpty() || bytes == assets.files.constEnd())
         return pdf::sizedBox(width.value_or(0), height.value_or(0));
     return pdf::image(*bytes, width, height, pdf::ImageFit::contain);
-}
-
-std::function<void()> selectingNode(const TemplateWidgetModelV2 &node)
-{
-    return [node] {
-        DesignStudioController *studio = DesignStudioController::find();
-        if (!studio)
-            return;
-        studio->selectedWidget.update(
-            [&node](TemplateWidgetModelV2 &selected) { selected = node; });
-        studio->getRefresh();
-    };
-}
-
-pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
-{
-    return std::make_shared<preview::Selectable>(
-        std::move(element), node.id, preview::Selectable::Reaction::lights, selectingNode(node));
-}
-
-pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
-{
-    return std::make_shared<preview::Selectable>(
-        std::move(element), node.id, preview::Selectable::Reaction::clickOnly, selectingNode(node));
-}
-
-DesignStudioPreview::DesignStudioPreview(QObject *parent)
-    : preview::Interaction(parent)
-    , m_controller(DesignStudioController::find())
-{
-    if (!m_controller)
-        return;
-    rx::observe(this, {&m_controller->hoveredWidgetId, &m_controller->selectedWidget},
-                [this] { Q_EMIT litChanged(); });
-}
-
-bool DesignStudioPreview::isLit(const QString &id) const
-{
-    return m_controller && (id == m_controller->hoveredWidgetId.get() ||
-                            id == m_controller->selectedWidget.get().id);
-}
-
-void DesignStudioPreview::hover(const QString &id)
-{
-    if (m_controller)
-        m_controller->hoveredWidgetId.set(id);
 }
 
 } // namespace design_studio

@@ -7,7 +7,7 @@
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/utils/pdf/pdf_text.h"
-#include "app/widgets/preview/preview_view.h"
+#include "app/widgets/preview/designer_interaction.h"
 
 #include <QColor>
 #include <QPointer>
@@ -79,26 +79,18 @@ pdf::ElementPtr screenDashedLine(std::optional<double> dash, std::optional<doubl
 pdf::ElementPtr screenLogo(const RenderAssets &assets, std::optional<double> width,
                            std::optional<double> height);
 
-// What a click on a node of the preview does: the node becomes the studio's selected node
-// (its observers are told even when it was selected already) and the studio refreshes.
-std::function<void()> selectingNode(const TemplateWidgetModelV2 &node);
-// A node's element marked for the pointer.
-pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node);
-pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node);
-
-// The studio behind a preview view: a node is lit while it is hovered or selected, and the
-// pointer's hover goes to `hoveredWidgetId`. Follows whichever studio is registered.
-class DesignStudioPreview : public preview::Interaction
+// A node's element marked for the pointer: lit under it and while selected, or taking clicks
+// only; a click makes it the studio's selected node and refreshes the studio.
+inline pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
 {
-    Q_OBJECT
-public:
-    explicit DesignStudioPreview(QObject *parent = nullptr);
+    return preview::lit<DesignStudioController>(std::move(element), node);
+}
+inline pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
+{
+    return preview::clickOnly<DesignStudioController>(std::move(element), node);
+}
 
-    bool isLit(const QString &id) const override;
-    void hover(const QString &id) override;
-
-private:
-    QPointer<DesignStudioController> m_controller;
-};
+// The studio behind a preview view.
+using DesignStudioPreview = preview::DesignerInteraction<DesignStudioController>;
 
 } // namespace design_studio

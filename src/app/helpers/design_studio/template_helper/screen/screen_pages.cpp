@@ -138,9 +138,8 @@ PreviewPages documentPreviewPages(const TemplateModel &templateModel, qsizetype 
         page.pageIndex = 0;
         page.pageCount = 1;
         page.itemPageCount = 1;
-        return {preview::paper(pdf::column(nodes(page)),
-                               page.pageFormat == u"Roll80"_s ? 400 : 350, std::nullopt,
-                               paddingOf(templateModel))};
+        return {preview::paper(pdf::column(nodes(page)), page.pageFormat == u"Roll80"_s ? 400 : 350,
+                               std::nullopt, paddingOf(templateModel))};
     }
     // A document without lines still prints its header and totals on one page.
     const int pageCount = std::max(pagesFor(lineCount, page.itemLinePerPage), 1);
@@ -159,8 +158,7 @@ PreviewPages documentPreviewPages(const TemplateModel &templateModel, qsizetype 
     return pages;
 }
 
-pdf::ElementPtr previewSheet(const TemplateModel &templateModel,
-                             std::vector<pdf::ElementPtr> nodes)
+pdf::ElementPtr previewSheet(const TemplateModel &templateModel, std::vector<pdf::ElementPtr> nodes)
 {
     using namespace screen_pages;
     return preview::paper(pdf::column(std::move(nodes)), pdf::infinity, sheetHeight,
