@@ -8,7 +8,6 @@
 #include "app/helpers/template_helper/preview_tables.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
-#include "app/utils/log.h"
 
 #include <array>
 
@@ -310,13 +309,8 @@ pdf::ElementPtr TemplateHelper::getPreviewWidgetFromJson(const TemplateWidgetMod
                                                          const RenderPage &page,
                                                          const PreviewAssets &assets)
 {
-    try {
-        return legacy_preview_nodes::render(node, document, page, assets);
-    } catch (const std::exception &error) {
-        writeLog(u"[WARNING] Preview of a \"%1\" node not drawn: %2"_s.arg(
-            node.type.value_or(QString()), QString::fromUtf8(error.what())));
-        return emptyElement();
-    }
+    return drawnOrEmpty(node.type,
+                        [&] { return legacy_preview_nodes::render(node, document, page, assets); });
 }
 
 pdf::TextAlign TemplateHelper::getPreviewTextAlignment(const std::optional<QString> &alignment)

@@ -9,11 +9,27 @@
 
 #include <QHBoxLayout>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <vector>
 
 namespace preview_look {
+
+// The rows of a preview look test, columns "kind", "dark" and "size": every kind in light and
+// dark at each screenshot size.
+inline void addKindRows(const QStringList &kinds)
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    for (const QString &kind : kinds)
+        for (const bool dark : {false, true})
+            for (const QSize &size : look_test::screenshotSizes)
+                QTest::addRow("%s %s %dx%d", qPrintable(kind), dark ? "dark" : "light",
+                              size.width(), size.height())
+                    << kind << dark << size;
+}
 
 inline void showPages(const std::vector<pdf::ElementPtr> &pages, preview::Interaction *interaction,
                       QSize size, const QString &name)
@@ -34,7 +50,8 @@ inline void showPages(const std::vector<pdf::ElementPtr> &pages, preview::Intera
 inline QString shotName(const QString &prefix, QString kind, bool dark, QSize size)
 {
     return QStringLiteral("%1_%2_%3_%4x%5")
-        .arg(prefix, kind.replace(u' ', u'_'), dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        .arg(prefix, kind.replace(u' ', u'_'),
+             dark ? QStringLiteral("dark") : QStringLiteral("light"))
         .arg(size.width())
         .arg(size.height());
 }

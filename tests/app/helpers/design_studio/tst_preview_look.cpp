@@ -185,17 +185,9 @@ private Q_SLOTS:
 
     void look_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QSize>("size");
-        for (const QString &kind :
-             {u"invoice"_s, u"invoice roll"_s, u"purchase"_s, u"voucher"_s, u"kot"_s,
-              u"job sheet"_s, u"labels"_s, u"custom labels"_s, u"receipt"_s, u"kot receipt"_s})
-            for (const bool dark : {false, true})
-                for (const QSize &size : look_test::screenshotSizes)
-                    QTest::addRow("%s %s %dx%d", qPrintable(kind), dark ? "dark" : "light",
-                                  size.width(), size.height())
-                        << kind << dark << size;
+        preview_look::addKindRows({u"invoice"_s, u"invoice roll"_s, u"purchase"_s, u"voucher"_s,
+                                   u"kot"_s, u"job sheet"_s, u"labels"_s, u"custom labels"_s,
+                                   u"receipt"_s, u"kot receipt"_s});
     }
 
     void look()

@@ -8,7 +8,6 @@
 #include "app/helpers/template_helper/preview_documents.h"
 #include "app/helpers/template_helper/preview_node_renderer.h"
 #include "app/helpers/template_helper/table_support.h"
-#include "app/utils/log.h"
 #include "app/utils/pdf/pdf_table.h"
 
 using namespace Qt::StringLiterals;
@@ -290,13 +289,6 @@ pdf::ElementPtr InvoicePosHelper::getPreviewInvoicePosTemplateFromJson(
     const TemplateWidgetModel &node, const TemplateDocument &data, const QString &type,
     const QString &, const TemplateHelper::PreviewAssets &assets)
 {
-    // The designer redraws after every edit: a node that cannot be drawn leaves no trace and the
-    // rest of the strip shows.
-    try {
-        return legacy_receipt_preview::render(node, data, type, assets);
-    } catch (const std::exception &error) {
-        writeLog(u"[WARNING] Receipt preview of a \"%1\" node not drawn: %2"_s.arg(
-            node.type.value_or(QString()), QString::fromUtf8(error.what())));
-        return design_studio::emptyElement();
-    }
+    return design_studio::drawnOrEmpty(
+        node.type, [&] { return legacy_receipt_preview::render(node, data, type, assets); });
 }

@@ -483,13 +483,8 @@ pdf::ElementPtr InvoicePosHelper::getScreenInvoicePosTemplateFromJson(
     const TemplateWidgetModelV2 &node, const TemplateDocument &data, const QString &type,
     const QString &, const ScreenAssets &assets)
 {
-    try {
-        return receipt_screen::render(node, data, type, assets);
-    } catch (const std::exception &error) {
-        writeLog(u"[WARNING] Receipt preview of a \"%1\" node not drawn: %2"_s.arg(
-            node.type.value_or(QString()), QString::fromUtf8(error.what())));
-        return emptyElement();
-    }
+    return drawnOrEmpty(node.type,
+                        [&] { return receipt_screen::render(node, data, type, assets); });
 }
 
 double InvoicePosHelper::getQrPosScreenSize(const QString &size)

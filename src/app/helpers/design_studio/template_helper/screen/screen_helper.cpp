@@ -365,15 +365,8 @@ pdf::ElementPtr TemplateScreenHelper::getScreenWidgetFromJson(const TemplateWidg
                                                               const RenderPage &page,
                                                               const ScreenAssets &assets)
 {
-    // The studio redraws after every edit, half-made nodes included: one that cannot be drawn
-    // leaves an empty box and the rest of the page shows.
-    try {
-        return screen_nodes::render(node, document, page, assets);
-    } catch (const std::exception &error) {
-        writeLog(u"[WARNING] Preview of a \"%1\" node not drawn: %2"_s.arg(
-            node.type.value_or(QString()), QString::fromUtf8(error.what())));
-        return emptyElement();
-    }
+    return drawnOrEmpty(node.type,
+                        [&] { return screen_nodes::render(node, document, page, assets); });
 }
 
 pdf::TextAlign TemplateScreenHelper::getScreenTextAlignment(const std::optional<QString> &alignment)
@@ -390,6 +383,18 @@ QString TemplateScreenHelper::getScreenFont(const std::optional<QString> &textFo
 pdf::BarcodeKind TemplateScreenHelper::getBarcodeType(const QString &kind)
 {
     return TemplatePdfHelper::getBarcodeType(kind);
+}
+
+pdf::ElementPtr drawnOrEmpty(const std::optional<QString> &nodeType,
+                             const std::function<pdf::ElementPtr()> &draw)
+{
+    try {
+        return draw();
+    } catch (const std::exception &error) {
+        writeLog(u"[WARNING] Preview of a \"%1\" node not drawn: %2"_s.arg(
+            nodeType.value_or(QString()), QString::fromUtf8(error.what())));
+        return emptyElement();
+    }
 }
 
 bool paidInvoiceLink(const std::optional<QString> &value, const TemplateDocument &document,

@@ -63,6 +63,11 @@ public:
 
 // Pieces both designers' previews (version 1 and version 2) draw alike, from values their nodes
 // keep under keys of their own.
+// The element `draw` makes of a node of `nodeType`, or, when it cannot be drawn, an empty box
+// and the reason in the log: the designers redraw after every edit, half-made nodes included,
+// and the rest of the page shows.
+pdf::ElementPtr drawnOrEmpty(const std::optional<QString> &nodeType,
+                             const std::function<pdf::ElementPtr()> &draw);
 // A "$paymentLink" code on a paid invoice, which asks for no payment and leaves its box empty.
 bool paidInvoiceLink(const std::optional<QString> &value, const TemplateDocument &document,
                      const RenderPage &page);
