@@ -241,14 +241,14 @@ QCoro::Task<bool> AddSalesReturnController::saveSaleHandler()
     }
     QPointer self(this);
     const bool editing = isEdit();
-    api::Result<bool> saved = false;
-    {
-        BusyGuard busy(isLoading);
-        saved = editing ? co_await PosServices::editSaleReturn(*built.record)
-                        : co_await PosServices::postSaleReturn(*built.record);
-        if (!self)
-            co_return false;
-    }
+    BusyGuard busy(isLoading);
+    QCoro::Task<api::Result<bool>> request = editing
+                                                 ? PosServices::editSaleReturn(*built.record)
+                                                 : PosServices::postSaleReturn(*built.record);
+    const api::Result<bool> saved = co_await std::move(request);
+    if (!self)
+        co_return false;
+    busy.release();
     if (!saved) {
         api::failureToast(saved.error());
         co_return false;
