@@ -359,7 +359,6 @@ void EntryTableBase::moveOn(qsizetype line, int column)
 // the table at either end.
 void EntryTableBase::step(qsizetype line, int column, bool forward)
 {
-    QWidget *from = cellInput(line, column);
     if (forward) {
         if (const int next = nextEditable(line, column); next >= 0)
             focusCell(line, next);
@@ -368,7 +367,7 @@ void EntryTableBase::step(qsizetype line, int column, bool forward)
         else if (line != footLine && m_foot)
             focusCell(footLine, nextEditable(footLine, -1));
         else
-            leave(from, true);
+            leave(true);
         return;
     }
     const auto lastOf = [this](qsizetype at) { return previousEditable(at, INT_MAX); };
@@ -379,15 +378,16 @@ void EntryTableBase::step(qsizetype line, int column, bool forward)
     else if (line > 0)
         focusCell(line - 1, lastOf(line - 1));
     else
-        leave(from, false);
+        leave(false);
 }
 
 // The focus chain holds the rows in the order they were built, not as they stand: the control
-// before or after the table is found by passing over everything inside it.
-void EntryTableBase::leave(QWidget *from, bool forward)
+// before or after the table is found from the table's own place in the chain, passing over
+// everything inside it.
+void EntryTableBase::leave(bool forward)
 {
     QWidget *scope = window();
-    QWidget *at = from;
+    QWidget *at = this;
     for (int guard = 0; at && guard < 1000; ++guard) {
         at = ArrowFocus::step(scope, at, forward);
         if (at && !isAncestorOf(at)) {

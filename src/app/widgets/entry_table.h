@@ -104,7 +104,7 @@ private:
     void refreshLines();
     void moveOn(qsizetype line, int column);
     void step(qsizetype line, int column, bool forward);
-    void leave(QWidget *from, bool forward);
+    void leave(bool forward);
     int nextEditable(qsizetype line, int after) const;
     int previousEditable(qsizetype line, int before) const;
     void placeCells(QWidget *row, const QList<QWidget *> &cells) const;
