@@ -92,7 +92,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), ThemeHelper::roles().subtle);
+        painter.fillRect(rect(), ThemeHelper::roles().primaryTint10);
     }
 };
 
@@ -124,7 +124,10 @@ EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
             icon->setAccessibleName(column.title);
             title = ui::widget(ui::row({ui::stretch(), icon, ui::stretch()}, 0), {});
         } else {
-            title = new CustomText(column.title, CustomText::style(13, 600));
+            // A shown figure stands at its cell's right, and so does its title.
+            const bool right = column.kind == EntryColumn::Kind::shown;
+            title = new CustomText(column.title,
+                                   CustomText::style(13, 600, right ? Qt::AlignRight : Qt::AlignLeft));
         }
         title->setParent(header);
         titles.append(title);
@@ -182,7 +185,7 @@ void EntryTableBase::placeCells(QWidget *row, const QList<QWidget *> &cells) con
             cell->setFixedWidth(shape.width);
         else
             cell->setMinimumWidth(0);
-        layout->addWidget(cell, shape.width > 0 ? 0 : std::max(1, shape.stretch));
+        layout->addWidget(cell, shape.width > 0 ? 0 : std::max(1, shape.stretch), Qt::AlignVCenter);
     }
 }
 

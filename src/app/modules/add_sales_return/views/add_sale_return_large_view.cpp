@@ -30,6 +30,8 @@ namespace {
 
 // After a line is added or confirmed the focus rests for a moment, then goes to the next SKU.
 constexpr int skuPauseMs = 200;
+// Where a header field starts under its caption.
+constexpr int fieldTop = 28;
 
 const QStringList customerTypes{u"sundry-debtors"_s, u"sundry-creditors"_s};
 
@@ -96,7 +98,9 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     addAccount->setObjectName(u"addAccountButton"_s);
     addAccount->setAccessibleName(u"Add Account"_s);
     m_addAccount = addAccount;
-    auto *headerRow = ui::row({ui::Item(m_header).grow(6), ui::aligned(addAccount, Qt::AlignBottom)});
+    // Level with the fields, under the captions.
+    auto *addAccountPlace = ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
+    auto *headerRow = ui::row({ui::Item(m_header).grow(6), addAccountPlace});
     if (!taxes.fields().isEmpty()) {
         m_taxHeader = new FormView(taxes);
         m_taxHeader->setColumns(int(taxes.fields().size()));

@@ -95,6 +95,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     strip.onTap = [this] { openSearchPage(); };
     auto *search = new IconButtonV2(strip);
     search->setObjectName(u"searchStrip"_s);
+    search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_search = search;
 
     m_cart = new TileGrid;
@@ -120,8 +121,9 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     m_total->setObjectName(u"returnTotal"_s);
     auto *band = new TotalBand;
     ui::setLayout(band,
-                  ui::row({new CustomText(u"Total: "_s, CustomText::style(15, 400)), m_total,
-                           ui::stretch()},
+                  ui::row({ui::aligned(new CustomText(u"Total: "_s, CustomText::style(15, 400)),
+                                       Qt::AlignVCenter),
+                           ui::aligned(m_total, Qt::AlignVCenter), ui::stretch()},
                           0),
                   {15, 0, 10, 0});
     SaveButtonOptions save;
@@ -289,7 +291,6 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     FormGroup money{c->discountController};
     auto *discount = new FormView(money);
     discount->setColumns(1);
-    discount->setSmallScreenLook(true);
     FormGroup kinds;
     if (isGSTEnabled())
         kinds.add(c->gstChoice);
@@ -298,7 +299,6 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
     kinds.add(c->invoiceNoController);
     auto *third = new FormView(kinds);
     third->setColumns(int(kinds.fields().size()));
-    third->setSmallScreenLook(true);
 
     SaveButtonOptions confirm;
     confirm.title = u"Confirm"_s;
