@@ -185,8 +185,7 @@ CartListItemTile::CartListItemTile(Options options, const QString &quantity, QWi
     m_quantity->setFocusPolicy(Qt::NoFocus);
 }
 
-CartListItemTile::CartListItemTile(Parts, Options options, const QString &quantity,
-                                   QWidget *parent)
+CartListItemTile::CartListItemTile(Parts, Options options, const QString &quantity, QWidget *parent)
     : QFrame(parent)
     , m_options(std::move(options))
 {

@@ -126,8 +126,8 @@ EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
         } else {
             // A shown figure stands at its cell's right, and so does its title.
             const bool right = column.kind == EntryColumn::Kind::shown;
-            title = new CustomText(column.title,
-                                   CustomText::style(13, 600, right ? Qt::AlignRight : Qt::AlignLeft));
+            title = new CustomText(
+                column.title, CustomText::style(13, 600, right ? Qt::AlignRight : Qt::AlignLeft));
         }
         title->setParent(header);
         titles.append(title);

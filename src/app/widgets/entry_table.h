@@ -151,7 +151,9 @@ public:
     {
         m_make.append([title, width, member](const Access &lines) {
             return EntryColumn{
-                title, {.width = width}, EntryColumn::Kind::number,
+                title,
+                {.width = width},
+                EntryColumn::Kind::number,
                 [lines, member](qsizetype i) { return numberText(lines.at(i).*member); },
                 [lines, member](qsizetype i, const QString &typed) {
                     lines.update(i, [&](L &line) { line.*member = read<M>(typed); });
@@ -194,8 +196,9 @@ public:
     EntryColumns &shown(QString title, F text, EntryCell cell)
     {
         m_make.append([title, text, cell](const Access &lines) {
-            return EntryColumn{title, cell, EntryColumn::Kind::shown,
-                               [lines, text](qsizetype i) { return std::invoke(text, lines.at(i)); }};
+            return EntryColumn{title, cell, EntryColumn::Kind::shown, [lines, text](qsizetype i) {
+                                   return std::invoke(text, lines.at(i));
+                               }};
         });
         return *this;
     }
@@ -236,8 +239,8 @@ public:
     // or refuses it), not straight into the line.
     template<typename R>
     EntryColumns &pickerFor(QString title, std::function<SearchPicker<R> *()> make,
-                            std::function<void(qsizetype line, const R &)> chosen,
-                            QString L::*text, EntryCell cell)
+                            std::function<void(qsizetype line, const R &)> chosen, QString L::*text,
+                            EntryCell cell)
     {
         m_make.append([=](const Access &lines) {
             return EntryColumn{title,

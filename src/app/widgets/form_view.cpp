@@ -733,6 +733,7 @@ void FormView::resizeEvent(QResizeEvent *event)
     // By the window's class, as every screen decides its layout, not by the form's own width
     // (a form in a 1366 px window is a little narrower than 1366 and still a large screen).
     const double window = windowWidthOf(this);
-    reflow(m_fixedColumns > 0 ? m_fixedColumns
-                              : columnsForWidth(std::isnan(window) ? event->size().width() : window));
+    reflow(m_fixedColumns > 0
+               ? m_fixedColumns
+               : columnsForWidth(std::isnan(window) ? event->size().width() : window));
 }

@@ -41,13 +41,11 @@ protected:
         const ThemeRoles &roles = ThemeHelper::roles();
         painter.fillRect(rect(), hasFocus() ? roles.success : roles.primary);
         const QSizeF size(28, 28);
-        const QImage check =
-            SvgPicture::renderAsset(u":/assets/icons/done.svg"_s, size, devicePixelRatioF(),
-                                    roles.onPrimary);
-        painter.drawImage(QRectF(QPointF((width() - size.width()) / 2,
-                                         (height() - size.height()) / 2),
-                                 size),
-                          check);
+        const QImage check = SvgPicture::renderAsset(u":/assets/icons/done.svg"_s, size,
+                                                     devicePixelRatioF(), roles.onPrimary);
+        painter.drawImage(
+            QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+            check);
     }
 };
 
@@ -166,9 +164,8 @@ QList<TotalsBar::Figure> taxFigures(const Source &source, int decimals)
 
 std::function<QString()> total(const Source &source)
 {
-    return [source] {
-        return totalText(symbolOf(source), source.grandTotal(), source.decimalPoints);
-    };
+    return
+        [source] { return totalText(symbolOf(source), source.grandTotal(), source.decimalPoints); };
 }
 
 // Items over the discount, then tax over taxable value, the total and the tile.

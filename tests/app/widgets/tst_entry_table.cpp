@@ -91,7 +91,6 @@ struct ReturnSketch
     }
 };
 
-
 // --- An entry row at the foot: a line typed as text, added by its own Enter ------------------
 
 struct TextLine
@@ -117,9 +116,8 @@ struct EntryRowSketch
     {
         const auto make = [this](bool foot) {
             EntryColumns<TextLine> c;
-            c.stop(u"No"_s, {.width = 40, .hintOf = [](qsizetype line) {
-                                 return QString::number(line + 1);
-                             }});
+            c.stop(u"No"_s, {.width = 40,
+                             .hintOf = [](qsizetype line) { return QString::number(line + 1); }});
             c.text(u"Name"_s, &TextLine::name, {.stretch = 3, .hint = u"name"_s});
             c.text(u"Qty"_s, &TextLine::quantity,
                    {.filter = EntryTableBase::numberFilter.toString(),
@@ -237,7 +235,6 @@ private Q_SLOTS:
         QVERIFY(focusIsOn(1, 1));
         QCOMPARE(m_sketch->totals->valueText(1), formatting::money(420 + 405));
     }
-
 
     // The entry row takes a line as text (a filter keeps letters out of its quantity) and adds
     // it by its own Enter; Enter at a row's last cell goes to the entry row, never to a new line,

@@ -75,22 +75,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("figures");
         QTest::addColumn<QString>("total");
         QTest::addColumn<bool>("checkTile");
-        QTest::newRow("sales return")
-            << u"salesReturn"_s << 2
-            << QStringList{u"Items: 2"_s, u"Discount: 0.00"_s, u"Tax: 22.89"_s,
-                           u"Taxable Value: 127.11"_s}
-            << u"₹ 150.00/-"_s << true;
-        QTest::newRow("classic pos")
-            << u"classicPos"_s << 2
-            << QStringList{u"Items: 2"_s, u"Discount: 0.00"_s, u"Tax: 22.89"_s,
-                           u"Taxable Value: 127.11"_s}
-            << u"₹ 150.00/-"_s << true;
+        QTest::newRow("sales return") << u"salesReturn"_s << 2
+                                      << QStringList{u"Items: 2"_s, u"Discount: 0.00"_s,
+                                                     u"Tax: 22.89"_s, u"Taxable Value: 127.11"_s}
+                                      << u"₹ 150.00/-"_s << true;
+        QTest::newRow("classic pos") << u"classicPos"_s << 2
+                                     << QStringList{u"Items: 2"_s, u"Discount: 0.00"_s,
+                                                    u"Tax: 22.89"_s, u"Taxable Value: 127.11"_s}
+                                     << u"₹ 150.00/-"_s << true;
         QTest::newRow("purchase return at three decimals")
             << u"purchaseReturn"_s << 3
             << QStringList{u"Items: 2"_s, u"Tax: 22.89"_s, u"Taxable Value: 127.11"_s}
             << u"₹ 150.000/-"_s << false;
-        QTest::newRow("stock adjustment") << u"stockAdjustment"_s << 2 << QStringList{u"Items: 2"_s}
-                                          << QString() << true;
+        QTest::newRow("stock adjustment")
+            << u"stockAdjustment"_s << 2 << QStringList{u"Items: 2"_s} << QString() << true;
     }
     void members()
     {
@@ -126,9 +124,8 @@ private Q_SLOTS:
         QCOMPARE(pairs(*bar).first(), u"Items: 0"_s);
         QCOMPARE(bar->totalText(), u"₹ 0.00/-"_s);
         screen.lines.append({118, 18});
-        QCOMPARE(pairs(*bar),
-                 (QStringList{u"Items: 1"_s, u"Discount: 0.00"_s, u"Tax: 18.00"_s,
-                              u"Taxable Value: 100.00"_s}));
+        QCOMPARE(pairs(*bar), (QStringList{u"Items: 1"_s, u"Discount: 0.00"_s, u"Tax: 18.00"_s,
+                                           u"Taxable Value: 100.00"_s}));
         screen.discount = 110;
         screen.refresh.refresh();
         QCOMPARE(pairs(*bar).at(1), u"Discount: 110.00"_s);
@@ -165,8 +162,8 @@ private Q_SLOTS:
         bar->resize(size.width(), 70);
         bar->show();
         QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
-        look_test::saveScreenshot(bar.get(), u"totals_bar_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                                 .arg(size.width()));
+        look_test::saveScreenshot(
+            bar.get(), u"totals_bar_%1_%2"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()));
     }
 };
 

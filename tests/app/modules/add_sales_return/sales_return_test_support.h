@@ -94,7 +94,8 @@ public:
             co_await qCoro(pending.gate.get(), &QTimer::timeout);
         co_return pending.reply;
     }
-    QCoro::Task<std::optional<QList<ProductModel>>> searchProductWithSkuHandler(QString sku) override
+    QCoro::Task<std::optional<QList<ProductModel>>>
+    searchProductWithSkuHandler(QString sku) override
     {
         skusAsked.append(sku);
         co_return skuReply;
@@ -107,7 +108,8 @@ public:
 inline std::shared_ptr<void> provideLookup(FakeLookup *lookup)
 {
     provided::provide<ProductLookupSource>([lookup] { return lookup; });
-    return std::shared_ptr<void>(nullptr, [](void *) { provided::provide<ProductLookupSource>({}); });
+    return std::shared_ptr<void>(nullptr,
+                                 [](void *) { provided::provide<ProductLookupSource>({}); });
 }
 
 } // namespace sales_return_test

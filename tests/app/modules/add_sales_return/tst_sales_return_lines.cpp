@@ -175,8 +175,8 @@ private Q_SLOTS:
         (*noId.variationLines)[0].id.reset();
         ProductModel elsewhere = product(u"P5"_s);
         (*elsewhere.variationLines)[0].location = u"L9"_s;
-        QTest::newRow("no batch list") << none << false
-                                       << QStringList{u"There's no batch/variation available"_s};
+        QTest::newRow("no batch list")
+            << none << false << QStringList{u"There's no batch/variation available"_s};
         QTest::newRow("empty batch list, variable")
             << empty << false << QStringList{u"There's no batch/variation available"_s};
         QTest::newRow("variable") << variable << false
@@ -235,14 +235,13 @@ private Q_SLOTS:
                              << u"Product P1"_s << QStringList{};
         QTest::newRow("two share the code")
             << std::optional(QList{product(u"P1"_s), product(u"P2"_s)}) << u"C2"_s << true
-            << u"Product P1"_s
-            << QStringList{u"Contact Support, Multiple Products Found For C2"_s};
+            << u"Product P1"_s << QStringList{u"Contact Support, Multiple Products Found For C2"_s};
         QTest::newRow("none") << std::optional(QList<ProductModel>{}) << u"C3"_s << false
                               << QString() << QStringList{u"Product Not Found"_s};
         QTest::newRow("failed search") << std::optional<QList<ProductModel>>() << u"C4"_s << false
                                        << QString() << QStringList{u"Product Not Found"_s};
-        QTest::newRow("empty code") << std::optional(QList{product(u"P1"_s)}) << QString()
-                                    << false << QString() << QStringList{u"Product Not Found"_s};
+        QTest::newRow("empty code") << std::optional(QList{product(u"P1"_s)}) << QString() << false
+                                    << QString() << QStringList{u"Product Not Found"_s};
     }
     void lookupByCode()
     {
@@ -286,15 +285,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no product") << false << QString() << QString()
-                                    << u"Please select a product and batch"_s;
+        QTest::newRow("no product")
+            << false << QString() << QString() << u"Please select a product and batch"_s;
         QTest::newRow("lone point in qty")
             << true << u"quantity"_s << u"."_s << u"Enter a valid number in Qty"_s;
         QTest::newRow("lone point in price")
             << true << u"unitPrice"_s << u"."_s << u"Enter a valid number in Price"_s;
         QTest::newRow("lone point in discount")
             << true << u"lineDiscountAmount"_s << u"."_s << u"Enter a valid number in Discount"_s;
-        QTest::newRow("blank discount") << true << u"lineDiscountAmount"_s << QString() << QString();
+        QTest::newRow("blank discount")
+            << true << u"lineDiscountAmount"_s << QString() << QString();
     }
     void addingTheEntryRow()
     {
@@ -373,12 +373,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("subTotals");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<double>("grandTotal");
-        QTest::newRow("blank discount") << QStringList{u"100.00"_s, u"18.50"_s} << QString()
-                                        << 118.5;
+        QTest::newRow("blank discount")
+            << QStringList{u"100.00"_s, u"18.50"_s} << QString() << 118.5;
         QTest::newRow("discount") << QStringList{u"100.00"_s, u"18.50"_s} << u"8.5"_s << 110.0;
         QTest::newRow("lone point") << QStringList{u"100.00"_s, u"."_s} << u"."_s << 100.0;
-        QTest::newRow("five hundred tenths")
-            << QStringList(500, u"0.10"_s) << QString() << 50.0;
+        QTest::newRow("five hundred tenths") << QStringList(500, u"0.10"_s) << QString() << 50.0;
     }
     void totals()
     {
@@ -495,10 +494,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("invoiceNo");
-        QTest::newRow("return of a sale") << false << u"VS-R2"_s << u"Add Sales Return"_s
-                                          << QString();
-        QTest::newRow("edit") << true << u"VS-SALE"_s << u"Edit Sales Return #SR-3"_s
-                              << u"SR-3"_s;
+        QTest::newRow("return of a sale")
+            << false << u"VS-R2"_s << u"Add Sales Return"_s << QString();
+        QTest::newRow("edit") << true << u"VS-SALE"_s << u"Edit Sales Return #SR-3"_s << u"SR-3"_s;
     }
     void startUp()
     {
@@ -594,8 +592,10 @@ private Q_SLOTS:
 
     void permissions()
     {
-        QCOMPARE(AddSalesReturnController::getPermissions(false), QStringList{u"Add Sales Return"_s});
-        QCOMPARE(AddSalesReturnController::getPermissions(true), QStringList{u"Edit Sale Return"_s});
+        QCOMPARE(AddSalesReturnController::getPermissions(false),
+                 QStringList{u"Add Sales Return"_s});
+        QCOMPARE(AddSalesReturnController::getPermissions(true),
+                 QStringList{u"Edit Sale Return"_s});
     }
 };
 

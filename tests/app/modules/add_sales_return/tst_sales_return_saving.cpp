@@ -20,20 +20,57 @@ using namespace sales_return_test;
 namespace {
 
 // The writer's keys of a sale, in its order.
-const QStringList saleKeys{
-    u"_id"_s,           u"addedBy"_s,        u"business"_s,        u"order"_s,
-    u"draftId"_s,       u"location"_s,       u"financialYear"_s,   u"customer"_s,
-    u"isForOrder"_s,    u"isSaleReturn"_s,   u"status"_s,          u"isQuotation"_s,
-    u"paymentStatus"_s, u"isPaid"_s,         u"invoiceNo"_s,       u"gstType"_s,
-    u"taxType"_s,       u"refNo"_s,          u"saleType"_s,        u"taxableValue"_s,
-    u"taxValue"_s,      u"saleReturnTotal"_s, u"jobSheetNo"_s,     u"discount"_s,
-    u"finalTotal"_s,    u"subTotal"_s,       u"dueAmount"_s,       u"roundOffAmount"_s,
-    u"freightCharges"_s, u"staffNote"_s,     u"amoundPaid"_s,      u"itemLines"_s,
-    u"paymentLines"_s,  u"createdAt"_s,      u"updatedAt"_s,       u"saleDate"_s,
-    u"ogSaleId"_s,      u"dayRegister"_s,    u"jobSheetId"_s,      u"isForRepair"_s,
-    u"staff"_s,         u"isForProject"_s,   u"projectId"_s,       u"taxData"_s,
-    u"shippingAddress"_s, u"voucherSeries"_s, u"saleReturnLines"_s, u"purchaseOrder"_s,
-    u"deliveryNote"_s,  u"profitData"_s,     u"jobSheetData"_s};
+const QStringList saleKeys{u"_id"_s,
+                           u"addedBy"_s,
+                           u"business"_s,
+                           u"order"_s,
+                           u"draftId"_s,
+                           u"location"_s,
+                           u"financialYear"_s,
+                           u"customer"_s,
+                           u"isForOrder"_s,
+                           u"isSaleReturn"_s,
+                           u"status"_s,
+                           u"isQuotation"_s,
+                           u"paymentStatus"_s,
+                           u"isPaid"_s,
+                           u"invoiceNo"_s,
+                           u"gstType"_s,
+                           u"taxType"_s,
+                           u"refNo"_s,
+                           u"saleType"_s,
+                           u"taxableValue"_s,
+                           u"taxValue"_s,
+                           u"saleReturnTotal"_s,
+                           u"jobSheetNo"_s,
+                           u"discount"_s,
+                           u"finalTotal"_s,
+                           u"subTotal"_s,
+                           u"dueAmount"_s,
+                           u"roundOffAmount"_s,
+                           u"freightCharges"_s,
+                           u"staffNote"_s,
+                           u"amoundPaid"_s,
+                           u"itemLines"_s,
+                           u"paymentLines"_s,
+                           u"createdAt"_s,
+                           u"updatedAt"_s,
+                           u"saleDate"_s,
+                           u"ogSaleId"_s,
+                           u"dayRegister"_s,
+                           u"jobSheetId"_s,
+                           u"isForRepair"_s,
+                           u"staff"_s,
+                           u"isForProject"_s,
+                           u"projectId"_s,
+                           u"taxData"_s,
+                           u"shippingAddress"_s,
+                           u"voucherSeries"_s,
+                           u"saleReturnLines"_s,
+                           u"purchaseOrder"_s,
+                           u"deliveryNote"_s,
+                           u"profitData"_s,
+                           u"jobSheetData"_s};
 
 QStringList keysOf(const boost::json::object &object)
 {
@@ -74,10 +111,9 @@ class TstSalesReturnSaving : public QObject
     QList<SaleReturnSavedEvent> m_announced;
     std::unique_ptr<QObject> m_listener;
 
-    std::unique_ptr<AddSalesReturnController> ready(const QList<Line> &lines,
-                                                    const QString &type = u"LGST"_s,
-                                                    const QString &mode = u"Inclusive"_s,
-                                                    std::optional<route_args::AddSalesReturn> from = {})
+    std::unique_ptr<AddSalesReturnController>
+    ready(const QList<Line> &lines, const QString &type = u"LGST"_s,
+          const QString &mode = u"Inclusive"_s, std::optional<route_args::AddSalesReturn> from = {})
     {
         auto c = std::make_unique<AddSalesReturnController>();
         c->onInit(from);
@@ -197,13 +233,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QList<Line>>("lines");
-        QTest::addColumn<QString>("mode");        // null in the body: ""
+        QTest::addColumn<QString>("mode");         // null in the body: ""
         QTest::addColumn<QStringList>("taxLines"); // "title rate"
         QTest::addColumn<int>("summaries");
         QTest::newRow("domestic") << u"Domestic"_s << QList<Line>{{u"P1"_s}} << u"VAT"_s
                                   << QStringList{} << 0;
-        QTest::newRow("no tax type") << QString() << QList<Line>{{u"P1"_s}} << QString()
-                                     << QStringList{} << 0;
+        QTest::newRow("no tax type")
+            << QString() << QList<Line>{{u"P1"_s}} << QString() << QStringList{} << 0;
         QTest::newRow("igst, two rates")
             << u"IGST"_s
             << QList<Line>{{u"P1"_s, 18, u"1"_s, u"100"_s, u"0"_s, u"A"_s},
@@ -215,8 +251,7 @@ private Q_SLOTS:
             << QList<Line>{{u"P1"_s, 5, u"1"_s, u"100"_s, u"0"_s, u"0401"_s},
                            {u"P2"_s, 12, u"1"_s, u"100"_s, u"0"_s, u"0401"_s},
                            {u"P3"_s, 5, u"1"_s, u"100"_s, u"0"_s, u"0401"_s}}
-            << u"GST"_s
-            << QStringList{u"SGST 2.5"_s, u"CGST 2.5"_s, u"SGST 6"_s, u"CGST 6"_s} << 2;
+            << u"GST"_s << QStringList{u"SGST 2.5"_s, u"CGST 2.5"_s, u"SGST 6"_s, u"CGST 6"_s} << 2;
     }
     void taxBlocks()
     {
@@ -249,8 +284,7 @@ private Q_SLOTS:
             const boost::json::array &summary = tax.at("taxIdSummary").as_array();
             QCOMPARE(number(summary.at(0).at("taxPercentage")), 5.0);
             QCOMPARE(number(summary.at(1).at("taxPercentage")), 12.0);
-            QVERIFY(qAbs(number(summary.at(0).at("taxAmount")) - 2 * (100 - 10000.0 / 105)) <
-                    1e-6);
+            QVERIFY(qAbs(number(summary.at(0).at("taxAmount")) - 2 * (100 - 10000.0 / 105)) < 1e-6);
         }
     }
 
@@ -273,9 +307,8 @@ private Q_SLOTS:
         QTest::newRow("from a sale, typed number")
             << false << u"77"_s << u"POST"_s << QString() << u"S1"_s << u"77"_s << QString()
             << u"Sale return has been saved successfully"_s;
-        QTest::newRow("edit") << true << u"SR-3"_s << u"PATCH"_s << u"S1"_s << u"S0"_s
-                              << u"SR-3"_s << QString()
-                              << u"Sale return has been updated successfully"_s;
+        QTest::newRow("edit") << true << u"SR-3"_s << u"PATCH"_s << u"S1"_s << u"S0"_s << u"SR-3"_s
+                              << QString() << u"Sale return has been updated successfully"_s;
     }
     void numberingAndReturnedSale()
     {
@@ -303,8 +336,8 @@ private Q_SLOTS:
         SaleModel returned;
         returned.id = u"S0"_s;
         sale.ogSaleId = returned;
-        auto c = ready({{u"P1"_s}}, u"LGST"_s, u"Inclusive"_s,
-                       route_args::AddSalesReturn{edit, sale});
+        auto c =
+            ready({{u"P1"_s}}, u"LGST"_s, u"Inclusive"_s, route_args::AddSalesReturn{edit, sale});
         QVERIFY(c);
         c->invoiceNoController.setValue(typedNo);
         const boost::json::object body = saved(*c, method);
@@ -338,8 +371,7 @@ private Q_SLOTS:
         QTest::newRow("no real date")
             << u"31-02-2024 10:00"_s << u"Enter a valid date and time in Date"_s;
         QTest::newRow("no goods") << u"quantity 0"_s << u"Enter a quantity above 0 in line 2"_s;
-        QTest::newRow("lone point")
-            << u"price ."_s << u"Enter a valid number in Price of line 2"_s;
+        QTest::newRow("lone point") << u"price ."_s << u"Enter a valid number in Price of line 2"_s;
     }
     void refusals()
     {
@@ -378,8 +410,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("refused") << 400 << QByteArray(R"({"response":"Stock locked"})")
                                  << QStringList{u"Stock locked"_s};
-        QTest::newRow("not a success") << 200 << QByteArray(R"({"success":false})")
-                                       << QStringList{};
+        QTest::newRow("not a success")
+            << 200 << QByteArray(R"({"success":false})") << QStringList{};
     }
     void serverRefuses()
     {

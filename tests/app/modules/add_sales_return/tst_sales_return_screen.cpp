@@ -46,7 +46,7 @@ class TstSalesReturnScreen : public QObject
         return Container::find<AddSalesReturnController>();
     }
     AddSaleReturnLargescreenViewView *open(std::optional<route_args::AddSalesReturn> arguments = {},
-                                            QSize size = {1366, 768})
+                                           QSize size = {1366, 768})
     {
         m_navigator->resize(size);
         if (arguments)
@@ -366,8 +366,8 @@ private Q_SLOTS:
         }
         c->discountController.setValue(u"10"_s);
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(),
-                                  u"sales_return_large_%1_1366x768"_s.arg(dark ? u"dark"_s : u"light"_s));
+        look_test::saveScreenshot(m_navigator.get(), u"sales_return_large_%1_1366x768"_s.arg(
+                                                         dark ? u"dark"_s : u"light"_s));
     }
 };
 

@@ -32,8 +32,8 @@ QStringList ReturnLine::variationTexts() const
     QStringList texts;
     if (!variation)
         return texts;
-    const std::optional<product_variation_model::Variation> *attributes[] = {&variation->variation1, &variation->variation2,
-                                                    &variation->variation3};
+    const std::optional<product_variation_model::Variation> *attributes[] = {
+        &variation->variation1, &variation->variation2, &variation->variation3};
     for (int i = 0; i < 3; ++i) {
         const std::optional<product_variation_model::Variation> &attribute = *attributes[i];
         const QString name =
@@ -66,7 +66,8 @@ AddSalesReturnController::AddSalesReturnController(QObject *parent)
         vatChoice.setValue(gstType());
     });
     // The bill discount is part of every total: the bars follow each keystroke of it.
-    connect(&discountController, &FieldBase::valueChanged, this, [this] { totalsRefresh.refresh(); });
+    connect(&discountController, &FieldBase::valueChanged, this,
+            [this] { totalsRefresh.refresh(); });
     connect(&dateController, &FieldBase::valueChanged, this, [this] { totalsRefresh.refresh(); });
     offerSeries();
     if (const VoucherSeriesListSource *source = provided::find<VoucherSeriesListSource>())
@@ -144,7 +145,8 @@ void AddSalesReturnController::onInit(const std::optional<route_args::AddSalesRe
         }
         if (loaded.voucherSeries)
             voucherSeriesId.load(*loaded.voucherSeries);
-        for (const sale_model::ItemLine &stored : loaded.itemLines.value_or(QList<sale_model::ItemLine>{}))
+        for (const sale_model::ItemLine &stored :
+             loaded.itemLines.value_or(QList<sale_model::ItemLine>{}))
             addProductHandlerForEdit(stored);
     }
     if (!isEdit()) {
@@ -200,8 +202,8 @@ QCoro::Task<bool> AddSalesReturnController::selectVariationHandler(ProductModel 
     if (!batchPicker)
         co_return false;
     QPointer self(this);
-    const std::optional<ProductVariationModel> chosen =
-        co_await batchPicker(product, product.variationLines.value_or(QList<ProductVariationModel>{}));
+    const std::optional<ProductVariationModel> chosen = co_await batchPicker(
+        product, product.variationLines.value_or(QList<ProductVariationModel>{}));
     if (!self || !chosen)
         co_return false;
     addProductHandler(product, *chosen);
@@ -214,9 +216,10 @@ void AddSalesReturnController::addProductHandler(const ProductModel &product,
     const double price = batch.salePriceInc.value_or(0);
     const QString type = gstType();
     const bool exclusiveProduct = product.salePriceTaxType == u"Exclusive";
-    const double tax = exclusiveProduct
-                           ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, price)
-                           : TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme, type, price);
+    const double tax =
+        exclusiveProduct
+            ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, price)
+            : TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme, type, price);
     const bool exclusiveMode = taxTreatmentMode() == u"Exclusive";
     const double subTotal = exclusiveProduct ? price + tax : price;
     const double unitPrice = exclusiveProduct ? (exclusiveMode ? price : price + tax)

@@ -48,9 +48,9 @@ public:
     QDateTime openedAt = QDateTime::currentDateTime();
     ChoiceField voucherSeriesId{QStringLiteral("Voucher Series"),
                                 rule::hint(QStringLiteral("Select Voucher Series"))};
-    PickerField<AccountModel> customer{QStringLiteral("Customer"),
-                                       [](const AccountModel &a) { return a.name.value_or(QString()); },
-                                       rule::required};
+    PickerField<AccountModel> customer{
+        QStringLiteral("Customer"),
+        [](const AccountModel &a) { return a.name.value_or(QString()); }, rule::required};
     Rx<QString> taxTreatmentMode{QStringLiteral("Inclusive")};
     Rx<LocationModel> location;
     Rx<UserModel> staff;
@@ -64,7 +64,8 @@ public:
     Rx<ReturnLine> staticProductLine;
 
     DateTimeField dateController{QStringLiteral("Date"), rule::required};
-    TextField invoiceNoController{QStringLiteral("Invoice"), rule::hint(QStringLiteral("Invoice (auto)")),
+    TextField invoiceNoController{QStringLiteral("Invoice"),
+                                  rule::hint(QStringLiteral("Invoice (auto)")),
                                   rule::filter(QStringLiteral("^\\d*"))};
     TextField customerNameController{QStringLiteral("Customer/Supplier")};
     TextField phoneController{QStringLiteral("Phone")};

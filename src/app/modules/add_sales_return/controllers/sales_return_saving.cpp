@@ -122,7 +122,8 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
             if (isGst(type)) {
                 // One entry per code and rate: two rates under one code are two entries, each
                 // with its own percentage.
-                const std::optional<QString> taxId = line.product ? line.product->taxId : std::nullopt;
+                const std::optional<QString> taxId =
+                    line.product ? line.product->taxId : std::nullopt;
                 auto at = std::find_if(summary.begin(), summary.end(), [&](const auto &entry) {
                     return entry.taxId == taxId && entry.taxPercentage.value_or(0) == rate;
                 });
@@ -242,9 +243,8 @@ QCoro::Task<bool> AddSalesReturnController::saveSaleHandler()
     QPointer self(this);
     const bool editing = isEdit();
     BusyGuard busy(isLoading);
-    QCoro::Task<api::Result<bool>> request = editing
-                                                 ? PosServices::editSaleReturn(*built.record)
-                                                 : PosServices::postSaleReturn(*built.record);
+    QCoro::Task<api::Result<bool>> request = editing ? PosServices::editSaleReturn(*built.record)
+                                                     : PosServices::postSaleReturn(*built.record);
     const api::Result<bool> saved = co_await std::move(request);
     if (!self)
         co_return false;

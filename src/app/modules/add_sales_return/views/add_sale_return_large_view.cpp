@@ -93,13 +93,14 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         taxes.add(c->gstChoice);
     if (isVATEnabled())
         taxes.add(c->vatChoice);
-    auto *addAccount = new FormIconButton(u":/assets/icons/person_add.svg"_s,
-                                          [this] { addCustomer(); });
+    auto *addAccount =
+        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addCustomer(); });
     addAccount->setObjectName(u"addAccountButton"_s);
     addAccount->setAccessibleName(u"Add Account"_s);
     m_addAccount = addAccount;
     // Level with the fields, under the captions.
-    auto *addAccountPlace = ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
+    auto *addAccountPlace =
+        ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
     auto *headerRow = ui::row({ui::Item(m_header).grow(6), addAccountPlace});
     if (!taxes.fields().isEmpty()) {
         m_taxHeader = new FormView(taxes);
@@ -126,9 +127,8 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
         };
     };
     const auto productPicker = [] {
-        return std::function<SearchPicker<ProductModel> *()>([] {
-            return new ProductDropDownSearch({.borderEnabled = false});
-        });
+        return std::function<SearchPicker<ProductModel> *()>(
+            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
     };
     int place = 0;
     const auto next = [&](EntryCell shape = {}) {
@@ -144,8 +144,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
             snackbarV2(AlertType::error, u"Changing product is not allowed. Instead remove this "
                                          "line and add new line"_s);
         },
-        &ReturnLine::productName,
-        next({.note = [c](qsizetype line) {
+        &ReturnLine::productName, next({.note = [c](qsizetype line) {
             return line < c->itemLines.size() ? c->itemLines.at(line).variationTexts()
                                               : QStringList();
         }}));
@@ -182,23 +181,22 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
 
     place = 0;
     EntryColumns<ReturnLine> entry;
-    entry.text(u"SKU"_s, &ReturnLine::sku, next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                                                    if (!m_controller)
-                                                        return true;
-                                                    const QString sku =
-                                                        m_controller->staticProductLine().sku;
-                                                    // Without a code the product is chosen by
-                                                    // its name.
-                                                    if (sku.isEmpty())
-                                                        return false;
-                                                    QCoro::connect(
-                                                        m_controller->searchProductWithSku(sku),
-                                                        this, [this](bool found) {
-                                                            if (found)
-                                                                focusEntry(Column::qty);
-                                                        });
-                                                    return true;
-                                                }}));
+    entry.text(u"SKU"_s, &ReturnLine::sku,
+               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
+                         if (!m_controller)
+                             return true;
+                         const QString sku = m_controller->staticProductLine().sku;
+                         // Without a code the product is chosen by
+                         // its name.
+                         if (sku.isEmpty())
+                             return false;
+                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
+                                        [this](bool found) {
+                                            if (found)
+                                                focusEntry(Column::qty);
+                                        });
+                         return true;
+                     }}));
     entry.pickerFor<ProductModel>(
         u"Item Name"_s, productPicker(),
         [this](qsizetype, const ProductModel &product) {
@@ -236,9 +234,8 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     table->setObjectName(u"salesReturnLines"_s);
     table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
     table->setLineHeight([c](qsizetype line) {
-        const qsizetype notes = line < c->itemLines.size()
-                                    ? c->itemLines.at(line).variationTexts().size()
-                                    : 0;
+        const qsizetype notes =
+            line < c->itemLines.size() ? c->itemLines.at(line).variationTexts().size() : 0;
         return EntryTableBase::lineHeight + (notes ? 8 + 16 * int(notes) : 0);
     });
     m_lines = table;

@@ -139,10 +139,8 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     rx::observe(this, {&c->itemLines, &c->totalsRefresh}, &AddSaleReturnMobileViewView::showTotal);
     showTotal();
 
-    auto *body = ui::widget(
-        ui::column({ui::widget(ui::column({search}), {10, 8, 10, 8}), ui::Item(m_cart).grow(1),
-                    bottom},
-                   0));
+    auto *body = ui::widget(ui::column(
+        {ui::widget(ui::column({search}), {10, 8, 10, 8}), ui::Item(m_cart).grow(1), bottom}, 0));
     setBody(body);
     m_add->setParent(body);
     m_add->raise();
@@ -169,8 +167,8 @@ void AddSaleReturnMobileViewView::placeAddButton()
 void AddSaleReturnMobileViewView::showTotal()
 {
     if (m_controller)
-        m_total->setText(m_symbol +
-                         formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints));
+        m_total->setText(
+            m_symbol + formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints));
 }
 
 QWidget *AddSaleReturnMobileViewView::cartTile(qsizetype line)
@@ -217,9 +215,11 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
                 c->subTotalAmountHandler(false, line);
         };
     };
-    CustomInputFormField *quantity = sheetField(l.quantity, false, writer(&ReturnLine::quantity, true));
+    CustomInputFormField *quantity =
+        sheetField(l.quantity, false, writer(&ReturnLine::quantity, true));
     quantity->setObjectName(u"sheetQty"_s);
-    CustomInputFormField *price = sheetField(l.unitPrice, false, writer(&ReturnLine::unitPrice, false));
+    CustomInputFormField *price =
+        sheetField(l.unitPrice, false, writer(&ReturnLine::unitPrice, false));
     price->setObjectName(u"sheetPrice"_s);
     CustomInputFormField *mrp = sheetField(l.unitMrp, true);
     CustomInputFormField *discount =
@@ -241,14 +241,14 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
     auto *saveButton = new SaveButton(save);
     saveButton->setObjectName(u"sheetSave"_s);
     BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
-        this,
-        {ui::formRow(sales_return::qtyCaption.toString(), quantity),
-         ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
-         ui::formRow(sales_return::discountCaption.toString(), discount),
-         ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
-         ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
+        this, {ui::formRow(sales_return::qtyCaption.toString(), quantity),
+               ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
+               ui::formRow(sales_return::discountCaption.toString(), discount),
+               ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
+               ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
     sheet->setObjectName(u"lineSheet"_s);
-    connect(cancelButton, &IconButtonV2::tapped, sheet, [sheet] { static_cast<QDialog *>(sheet)->reject(); });
+    connect(cancelButton, &IconButtonV2::tapped, sheet,
+            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
     connect(saveButton, &IconButtonV2::tapped, sheet, [c, line, sheet] {
         if (c)
             c->subTotalAmountHandler(false, line);
@@ -308,8 +308,8 @@ BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
 
     BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
         this, {ui::formRow(u"Customer/Supplier"_s, customer),
-               ui::widget(ui::row({ui::Item(ui::formRow(u"Date"_s, date)).grow(1),
-                                   ui::Item(discount).grow(1)})),
+               ui::widget(ui::row(
+                   {ui::Item(ui::formRow(u"Date"_s, date)).grow(1), ui::Item(discount).grow(1)})),
                third, confirmButton});
     sheet->setObjectName(u"confirmSheet"_s);
     connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet] {

@@ -68,8 +68,8 @@ bool AddSaleReturnProductSearchView::open()
     return PageStack::push(pageName);
 }
 
-AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(
-    AddSalesReturnController &controller, QWidget *parent)
+AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnController &controller,
+                                                               QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
 {
@@ -121,8 +121,8 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(
     QList<DropDownItem> items{{u"all"_s, u"All"_s}};
     for (const CategoryModel &category : c->categories())
         items.append({category.id.value_or(QString()), category.name.value_or(QString())});
-    m_category = new CustomDropDownListMobile(
-        u"Category"_s, items, [this](const QString &id, QWidget *) {
+    m_category =
+        new CustomDropDownListMobile(u"Category"_s, items, [this](const QString &id, QWidget *) {
             if (!m_controller)
                 return;
             m_controller->categoryFilter.set(id);
@@ -152,8 +152,9 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(
     m_tiles->setObjectName(u"searchProductTiles"_s);
     m_tiles->setFrameShape(QFrame::NoFrame);
     m_tiles->setSpacing(10);
-    m_tiles->setRowHeight(
-        [this](qsizetype) { return m_controller && m_controller->isPriceDetailsOpen() ? openTile : closedTile; });
+    m_tiles->setRowHeight([this](qsizetype) {
+        return m_controller && m_controller->isPriceDetailsOpen() ? openTile : closedTile;
+    });
     m_tiles->follow<ProductModel>(
         m_page, [this](const ProductModel &product, qsizetype) { return productTile(product); },
         TileGrid::Rebuild::onEveryChange);
@@ -178,16 +179,16 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(
         }
     });
 
-    RoundedIconButton *previous = roundButton(u":/assets/icons/arrow_back.svg"_s, u"Previous page"_s,
-                                              [this] {
-                                                  if (m_controller)
-                                                      m_controller->prevPageHandler();
-                                              });
-    RoundedIconButton *following = roundButton(u":/assets/icons/arrow_forward.svg"_s, u"Next page"_s,
-                                               [this] {
-                                                   if (m_controller)
-                                                       m_controller->nextPageHandler();
-                                               });
+    RoundedIconButton *previous =
+        roundButton(u":/assets/icons/arrow_back.svg"_s, u"Previous page"_s, [this] {
+            if (m_controller)
+                m_controller->prevPageHandler();
+        });
+    RoundedIconButton *following =
+        roundButton(u":/assets/icons/arrow_forward.svg"_s, u"Next page"_s, [this] {
+            if (m_controller)
+                m_controller->nextPageHandler();
+        });
     m_pageNumber = new CustomText(QString(), CustomText::style(14, 600, Qt::AlignCenter));
     m_pageNumber->setObjectName(u"pageNumber"_s);
     m_pager = ui::widget(ui::row({ui::stretch(), previous, m_pageNumber, following, ui::stretch()}),
@@ -209,10 +210,10 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(
     m_total = new CustomText(QString(), CustomText::style(14, 700));
     m_total->setObjectName(u"summaryTotal"_s);
     auto *arrow = new CustomText(u"›"_s, CustomText::style(22, 500));
-    m_summary = ui::widget(ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
-                                    ui::aligned(m_total, Qt::AlignVCenter),
-                                    ui::aligned(arrow, Qt::AlignVCenter)}),
-                           QMargins(15, 0, 15, 0));
+    m_summary = ui::widget(
+        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
+                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
+        QMargins(15, 0, 15, 0));
     setThemeRole(m_summary, u"gridFooter"_s);
     m_summary->setObjectName(u"searchSummary"_s);
     m_summary->setFixedHeight(56);
@@ -336,7 +337,8 @@ QWidget *AddSaleReturnProductSearchView::productTile(const ProductModel &product
         const ProductVariationModel &first = batches.first();
         IconButtonV2::Options price;
         price.title = m_symbol + u' ' + formatting::plainNumber(first.salePriceInc.value_or(0));
-        price.icon = open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
+        price.icon =
+            open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
         price.iconAtEnd = true;
         price.gap = 20;
         price.showBorder = false;
@@ -348,19 +350,19 @@ QWidget *AddSaleReturnProductSearchView::productTile(const ProductModel &product
         };
         auto *priceButton = new IconButtonV2(price);
         priceButton->setObjectName(u"tilePrice"_s);
-        ui::addItems(texts, {ui::aligned(priceButton, Qt::AlignLeft),
-                             tileText(u"Stock: "_s + formatting::plainNumber(product.inStock.value_or(0)))});
+        ui::addItems(
+            texts, {ui::aligned(priceButton, Qt::AlignLeft),
+                    tileText(u"Stock: "_s + formatting::plainNumber(product.inStock.value_or(0)))});
         if (open) {
             CustomText::Style grey = CustomText::style(12, 600);
             grey.color = ThemeHelper::roles().muted;
             const auto detail = [&](const QString &caption, double value) {
-                return ui::widget(
-                    ui::column({new CustomText(caption, grey), tileText(formatting::plainNumber(value))},
-                               2));
+                return ui::widget(ui::column(
+                    {new CustomText(caption, grey), tileText(formatting::plainNumber(value))}, 2));
             };
-            ui::addItems(texts, {ui::row({detail(u"PP"_s, first.purchasePriceExc.value_or(0)),
-                                          detail(u"MRP"_s, first.mrpInc.value_or(0)),
-                                          ui::stretch()})});
+            ui::addItems(texts,
+                         {ui::row({detail(u"PP"_s, first.purchasePriceExc.value_or(0)),
+                                   detail(u"MRP"_s, first.mrpInc.value_or(0)), ui::stretch()})});
         }
     }
 
@@ -388,19 +390,21 @@ QWidget *AddSaleReturnProductSearchView::productTile(const ProductModel &product
         action = button;
     } else {
         QPointer<AddSalesReturnController> owner = c;
-        RoundedIconButton *minus = roundButton(u":/assets/icons/minus.svg"_s, u"Decrease"_s,
-                                               [owner, line] {
-                                                   if (owner)
-                                                       owner->decrement(line);
-                                               },
-                                               true);
+        RoundedIconButton *minus = roundButton(
+            u":/assets/icons/minus.svg"_s, u"Decrease"_s,
+            [owner, line] {
+                if (owner)
+                    owner->decrement(line);
+            },
+            true);
         minus->setObjectName(u"tileMinus"_s);
-        RoundedIconButton *plus = roundButton(u":/assets/icons/plus.svg"_s, u"Increase"_s,
-                                              [owner, line] {
-                                                  if (owner)
-                                                      owner->increment(line);
-                                              },
-                                              true);
+        RoundedIconButton *plus = roundButton(
+            u":/assets/icons/plus.svg"_s, u"Increase"_s,
+            [owner, line] {
+                if (owner)
+                    owner->increment(line);
+            },
+            true);
         plus->setObjectName(u"tilePlus"_s);
         auto *quantity = new QLineEdit(c->itemLines.at(line).quantity);
         quantity->setObjectName(u"tileQuantity"_s);
