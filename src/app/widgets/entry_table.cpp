@@ -164,11 +164,13 @@ void EntryTableBase::fitLines()
 {
     if (!m_foot)
         return;
-    int height = 0;
+    // No taller than the table can stand: a long voucher is not measured line by line.
+    const int room = std::max(height(), window()->height());
+    int needed = 0;
     const qsizetype count = m_count();
-    for (qsizetype line = 0; line < count && height < QWIDGETSIZE_MAX / 2; ++line)
-        height += m_lineHeight(line);
-    m_lines->setMaximumHeight(std::max(0, height));
+    for (qsizetype line = 0; line < count && needed <= room; ++line)
+        needed += m_lineHeight(line);
+    m_lines->setMaximumHeight(std::max(0, needed));
 }
 
 void EntryTableBase::placeCells(QWidget *row, const QList<QWidget *> &cells) const
@@ -187,6 +189,12 @@ void EntryTableBase::placeCells(QWidget *row, const QList<QWidget *> &cells) con
             cell->setMinimumWidth(0);
         layout->addWidget(cell, shape.width > 0 ? 0 : std::max(1, shape.stretch), Qt::AlignVCenter);
     }
+}
+
+void EntryTableBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitLines();
 }
 
 const QList<EntryColumn> &EntryTableBase::columnsOf(qsizetype line) const

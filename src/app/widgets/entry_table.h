@@ -95,6 +95,7 @@ protected:
     // `source` changes.
     void setFooter(QList<EntryColumn> columns, const RxBase &source);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     const QList<EntryColumn> &columnsOf(qsizetype line) const;
@@ -352,6 +353,6 @@ private:
     {
         lineList()->template follow<L>(
             lines, [this](const L &, qsizetype line) { return makeLine(line); },
-            TileGrid::Rebuild::onCountChange);
+            TileGrid::Rebuild::onShrink);
     }
 };

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -105,8 +106,22 @@ TotalsBar::TotalsBar(QList<const RxBase *> sources, Parts parts, QWidget *parent
     const QMargins margins(16, 0, m_parts.button == Button::checkTile ? 0 : 16, 0);
     ui::setLayout(this, ui::column({ui::Item(ui::widget(row, margins)).grow(1)}, 0));
     for (const RxBase *source : sources)
-        connect(source, &RxBase::changed, this, &TotalsBar::refresh);
+        connect(source, &RxBase::changed, this, &TotalsBar::scheduleRefresh);
     refresh();
+}
+
+void TotalsBar::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_refreshPending)
+                refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 TotalsBar::TotalsBar(const RxBase &source, QList<Figure> figures, QWidget *parent)
@@ -120,16 +135,23 @@ QString TotalsBar::captionText(int figure) const
 
 QString TotalsBar::valueText(int figure) const
 {
+    if (m_refreshPending)
+        const_cast<TotalsBar *>(this)->refresh();
     return figure >= 0 && figure < int(m_values.size()) ? m_values[figure]->text() : QString();
 }
 
 QString TotalsBar::totalText() const
 {
+    if (m_refreshPending)
+        const_cast<TotalsBar *>(this)->refresh();
     return m_total ? m_total->text() : QString();
 }
 
 void TotalsBar::refresh()
 {
+    m_refreshPending = false;
+    if (m_parts.prepare)
+        m_parts.prepare();
     for (qsizetype i = 0; i < m_values.size(); ++i) {
         const Figure &figure = m_parts.figures[i];
         m_values[i]->setText(figure.value ? figure.value() : QString());
@@ -152,32 +174,54 @@ TotalsBar::Figure items(const Source &source)
     return {u"Items: "_s, [items = source.items] { return QString::number(items ? items() : 0); }};
 }
 
+// The sums a bar shows, taken once each time it reads its figures.
+struct Sums
+{
+    double tax = 0;
+    double grandTotal = 0;
+    double discount = 0;
+};
+using SharedSums = std::shared_ptr<Sums>;
+
+std::function<void()> prepare(const Source &source, const SharedSums &sums)
+{
+    return [source, sums] {
+        sums->tax = source.tax ? source.tax() : 0;
+        sums->grandTotal = source.grandTotal ? source.grandTotal() : 0;
+        sums->discount = source.discount ? source.discount() : 0;
+    };
+}
+
 // Tax, and the total less it, at `decimals`: a tax above the total gives a negative taxable
 // value, shown with its sign.
-QList<TotalsBar::Figure> taxFigures(const Source &source, int decimals)
+QList<TotalsBar::Figure> taxFigures(const SharedSums &sums, int decimals)
 {
-    return {{u"Tax: "_s, [source, decimals] { return formatting::amount(source.tax(), decimals); }},
-            {u"Taxable Value: "_s, [source, decimals] {
-                 return formatting::amount(source.grandTotal() - source.tax(), decimals);
+    return {{u"Tax: "_s, [sums, decimals] { return formatting::amount(sums->tax, decimals); }},
+            {u"Taxable Value: "_s, [sums, decimals] {
+                 return formatting::amount(sums->grandTotal - sums->tax, decimals);
              }}};
 }
 
-std::function<QString()> total(const Source &source)
+std::function<QString()> total(const Source &source, const SharedSums &sums)
 {
-    return
-        [source] { return totalText(symbolOf(source), source.grandTotal(), source.decimalPoints); };
+    return [source, sums] {
+        return totalText(symbolOf(source), sums->grandTotal, source.decimalPoints);
+    };
 }
 
 // Items over the discount, then tax over taxable value, the total and the tile.
 TotalsBar *discountBar(Source source, std::function<void()> save, QWidget *parent)
 {
-    QList<TotalsBar::Figure> figures{
-        items(source), {u"Discount: "_s, [source] {
-                            return formatting::amount(source.discount(), source.decimalPoints);
-                        }}};
-    figures += taxFigures(source, source.decimalPoints);
+    const auto sums = std::make_shared<Sums>();
+    const int decimals = source.decimalPoints;
+    QList<TotalsBar::Figure> figures{items(source), {u"Discount: "_s, [sums, decimals] {
+                                                         return formatting::amount(sums->discount,
+                                                                                   decimals);
+                                                     }}};
+    figures += taxFigures(sums, decimals);
     return new TotalsBar(source.follows,
-                         {figures, total(source), TotalsBar::Button::checkTile, std::move(save)},
+                         {figures, total(source, sums), TotalsBar::Button::checkTile,
+                          std::move(save), prepare(source, sums)},
                          parent);
 }
 
@@ -195,11 +239,13 @@ TotalsBar *classicPos(Source source, std::function<void()> save, QWidget *parent
 
 TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *parent)
 {
+    const auto sums = std::make_shared<Sums>();
     QList<TotalsBar::Figure> figures{items(source), {QString(), {}}};
     // The purchase side writes its tax with two decimals whatever the business's setting.
-    figures += taxFigures(source, 2);
+    figures += taxFigures(sums, 2);
     return new TotalsBar(source.follows,
-                         {figures, total(source), TotalsBar::Button::saveButton, std::move(save)},
+                         {figures, total(source, sums), TotalsBar::Button::saveButton,
+                          std::move(save), prepare(source, sums)},
                          parent);
 }
 

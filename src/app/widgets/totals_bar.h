@@ -11,8 +11,10 @@ class QAbstractButton;
 
 // The strip of figures under an entry table: "caption: value" pairs in columns of two
 // ("Items: " over "Discount: ", "Tax: " over "Taxable Value: "), then at the right end the large
-// total and the save control. Every value is read anew whenever one of its sources changes (the
-// lines they add up, the totals signal), so a total is never kept beside the lines it comes from.
+// total and the save control. Every value is read anew once its sources have changed (the lines
+// they add up, the totals signal), so a total is never kept beside the lines it comes from;
+// changes that come together (a line added and the totals signal) are read once, before the
+// next paint.
 class TotalsBar : public QWidget
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
         std::function<QString()> total = {}; // none: no large total
         Button button = Button::none;
         std::function<void()> onSave = {};
+        // Runs before the values are read, so that figures which share a sum take it once.
+        std::function<void()> prepare = {};
     };
 
     TotalsBar(QList<const RxBase *> sources, Parts parts, QWidget *parent = nullptr);
@@ -44,14 +48,18 @@ public:
     QString totalText() const;
     QAbstractButton *saveButton() const { return m_button; }
 
-private:
+    // Reads the values now (a change not yet read is read at once).
     void refresh();
+
+private:
+    void scheduleRefresh();
 
     Parts m_parts;
     QList<CustomText *> m_values;
     QList<CustomText *> m_captions;
     CustomText *m_total = nullptr;
     QAbstractButton *m_button = nullptr;
+    bool m_refreshPending = false;
 };
 
 // The members of the bar family that the entry screens end in. Each reads its figures from a
