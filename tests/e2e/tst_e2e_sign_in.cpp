@@ -1676,21 +1676,28 @@ void TestE2eSignIn::salesReturnOfADemoSale()
     QCOMPARE(body[u"itemLines"_s].toArray().size(), 1);
     QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
-    const auto afterwards = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
-    QVERIFY(afterwards);
-    QCOMPARE(afterwards->saleReturnTotal.value_or(0),
-             returnedBefore + body[u"finalTotal"_s].toDouble());
-
-    // The saved return, as the returns list gives it, opened for an edit.
+    // The sale's returned total is now what all its returns come to, this one's included.
     const auto returns = QCoro::waitFor(PosServices::getSales(
         session()->selectedLocation().id.value_or(QString()),
         {{u"type"_s, u"Return"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}}));
     QVERIFY2(returns, qPrintable(trail()));
     std::optional<SaleModel> saved;
-    for (const SaleModel &r : returns->records)
-        if (r.ogSaleId && r.ogSaleId->id == saleId && !saved)
+    double returnedNow = 0;
+    for (const SaleModel &r : returns->records) {
+        if (!r.ogSaleId || r.ogSaleId->id != saleId)
+            continue;
+        returnedNow += r.finalTotal;
+        if (!saved)
             saved = r;
+    }
     QVERIFY(saved);
+    QCOMPARE(saved->finalTotal, body[u"finalTotal"_s].toDouble());
+    const auto afterwards = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
+    QVERIFY(afterwards);
+    QCOMPARE(afterwards->saleReturnTotal.value_or(0), returnedNow);
+    QVERIFY(afterwards->saleReturnTotal.value_or(0) > returnedBefore);
+
+    // The saved return, as the returns list gives it, opened for an edit.
     QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{true, *saved}));
     QTRY_VERIFY2_WITH_TIMEOUT(screen() && cell(0, Column::qty), qPrintable(trail()), stepWaitMs);
     QCOMPARE(screen()->title(), u"Edit Sales Return #"_s + saved->invoiceNo.value_or(QString()));
