@@ -7,7 +7,14 @@
 #include "app/core/provided.h"
 #include "app/data/models/product_model.h"
 #include "app/helpers/picker_sources.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
 #include "support/session_fixture.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <QCoroSignal>
 #include <QTimer>
@@ -111,5 +118,45 @@ inline std::shared_ptr<void> provideLookup(FakeLookup *lookup)
     return std::shared_ptr<void>(nullptr,
                                  [](void *) { provided::provide<ProductLookupSource>({}); });
 }
+
+// What a screen test of the return stands on: the session at L1, the look-ups above and a shown,
+// active window whose page stack holds "/sales", over which the test opens the route.
+struct ScreenVisit
+{
+    std::unique_ptr<SessionFixture> session = std::make_unique<SessionFixture>();
+    FakeLookup lookup;
+    std::shared_ptr<void> provided;
+    std::unique_ptr<AppNavigator> navigator;
+
+    // False when the server or the window does not start.
+    bool start()
+    {
+        if (!startReturning(*session))
+            return false;
+        provided = provideLookup(&lookup);
+        navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*navigator);
+        navigator->show();
+        if (!QTest::qWaitForWindowExposed(navigator.get()))
+            return false;
+        activate();
+        PageStack::push(routes::sales);
+        session->toasts().clear();
+        return true;
+    }
+    // A toast is a window of its own and takes the activation: the screen's keys need their
+    // window active again.
+    void activate()
+    {
+        QApplication::setActiveWindow(navigator.get());
+        (void)QTest::qWaitForWindowActive(navigator.get());
+    }
+    ~ScreenVisit()
+    {
+        navigator.reset();
+        provided.reset();
+        session.reset();
+    }
+};
 
 } // namespace sales_return_test

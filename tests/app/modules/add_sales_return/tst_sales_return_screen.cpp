@@ -8,10 +8,6 @@
 #include "app/modules/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/app_navigator.h"
-#include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
-#include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
@@ -36,10 +32,7 @@ class TstSalesReturnScreen : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_fixture;
-    std::unique_ptr<AppNavigator> m_navigator;
-    FakeLookup m_lookup;
-    std::shared_ptr<void> m_provided;
+    std::unique_ptr<ScreenVisit> m_visit;
 
     AddSalesReturnController *controller() const
     {
@@ -48,14 +41,15 @@ class TstSalesReturnScreen : public QObject
     AddSaleReturnLargescreenViewView *open(std::optional<route_args::AddSalesReturn> arguments = {},
                                            QSize size = {1366, 768})
     {
-        m_navigator->resize(size);
+        m_visit->navigator->resize(size);
         if (arguments)
             PageStack::push(routes::addSalesReturn, *arguments);
         else
             PageStack::push(routes::addSalesReturn);
         AddSaleReturnLargescreenViewView *screen = nullptr;
         QTest::qWaitFor([&] {
-            screen = m_navigator->currentWidget()->findChild<AddSaleReturnLargescreenViewView *>();
+            screen = m_visit->navigator->currentWidget()
+                         ->findChild<AddSaleReturnLargescreenViewView *>();
             return screen && screen->isVisible();
         });
         return screen;
@@ -65,11 +59,6 @@ class TstSalesReturnScreen : public QObject
     {
         return QTest::qWaitFor(
             [&] { return focused() && focused() == table->cellInput(line, column); }, timeout);
-    }
-    void activate()
-    {
-        QApplication::setActiveWindow(m_navigator.get());
-        (void)QTest::qWaitForWindowActive(m_navigator.get());
     }
     void type(const QString &text, int key = Qt::Key_Return)
     {
@@ -85,25 +74,14 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(startReturning(*m_fixture));
-        m_lookup = FakeLookup{};
-        m_provided = provideLookup(&m_lookup);
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
-        activate();
-        PageStack::push(routes::sales);
-        m_fixture->toasts().clear();
+        m_visit = std::make_unique<ScreenVisit>();
+        QVERIFY(m_visit->start());
     }
     void cleanup()
     {
         while (CustomDialogue *top = CustomDialogue::topmost())
             delete top;
-        m_navigator.reset();
-        m_provided.reset();
-        m_fixture.reset();
+        m_visit.reset();
     }
 
     // A clerk types a code, the quantity, passes the MRP and the price, and Enter in the
@@ -118,9 +96,9 @@ private Q_SLOTS:
     void lineByKeyboard()
     {
         QFETCH(bool, mrpDisabled);
-        m_fixture->session().businessSettings.update(
+        m_visit->session->session().businessSettings.update(
             [&](BusinessSettings &s) { s.inventorySettings.isMrpDisabled = mrpDisabled; });
-        m_lookup.skuReply = QList{product(u"P1"_s)};
+        m_visit->lookup.skuReply = QList{product(u"P1"_s)};
         AddSaleReturnLargescreenViewView *screen = open();
         QVERIFY(screen);
         EntryTableBase *table = screen->lines();
@@ -225,7 +203,7 @@ private Q_SLOTS:
             QVERIFY(c->confirmAddProductHandler());
         }
         EntryTableBase *table = screen->lines();
-        m_fixture->server().onJson(
+        m_visit->session->server().onJson(
             u"GET"_s, u"product/search"_s, 200,
             R"({"success":true,"data":[{"_id":"P9","name":"Other","isStockManaged":false,)"
             R"("isEnabled":true,"isVariable":false,"isPriceFixed":false,)"
@@ -241,7 +219,7 @@ private Q_SLOTS:
         QTRY_VERIFY(picker->overlayShown());
         QTRY_VERIFY(picker->optionCount() > 0);
         QTest::keyClick(focused(), Qt::Key_Return);
-        QTRY_COMPARE(m_fixture->toasts().texts(),
+        QTRY_COMPARE(m_visit->session->toasts().texts(),
                      QStringList{u"Changing product is not allowed. Instead remove this line and "
                                  "add new line"_s});
         QCOMPARE(c->itemLines.at(0).productName, u"Product P1"_s);
@@ -293,11 +271,11 @@ private Q_SLOTS:
         AddSaleReturnLargescreenViewView *screen = open(route_args::AddSalesReturn{true, saved});
         QVERIFY(screen);
         QCOMPARE(screen->title(), u"Edit Sales Return #SR-3"_s);
-        m_fixture->server().onJson(u"PATCH"_s, u"sale/return"_s, 200, R"({"success":true})");
+        m_visit->session->server().onJson(u"PATCH"_s, u"sale/return"_s, 200, R"({"success":true})");
         screen->totals()->bar()->saveButton()->click();
-        QTRY_COMPARE(m_fixture->toasts().texts(),
+        QTRY_COMPARE(m_visit->session->toasts().texts(),
                      QStringList{u"Sale return has been updated successfully"_s});
-        QTRY_COMPARE(m_navigator->currentRoute(), u"/sales"_s);
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/sales"_s);
     }
 
     // Without the right of the visit's kind the route shows the denial page with a way back.
@@ -314,15 +292,15 @@ private Q_SLOTS:
     {
         QFETCH(bool, edit);
         QFETCH(QStringList, held);
-        UserModel user = m_fixture->session().user();
+        UserModel user = m_visit->session->session().user();
         user.admin = false;
         UserRoleModel role;
         role.permissions = held;
         user.role = role;
-        m_fixture->session().user = user;
-        m_navigator->resize(1366, 768);
+        m_visit->session->session().user = user;
+        m_visit->navigator->resize(1366, 768);
         PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{edit, SaleModel{}});
-        auto *view = qobject_cast<AddSalesReturnView *>(m_navigator->currentWidget());
+        auto *view = qobject_cast<AddSalesReturnView *>(m_visit->navigator->currentWidget());
         QVERIFY(view);
         QTRY_VERIFY(view->gate());
         QTEST(view->gate()->isGranted(), "granted");
@@ -366,8 +344,8 @@ private Q_SLOTS:
         }
         c->discountController.setValue(u"10"_s);
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(), u"sales_return_large_%1_1366x768"_s.arg(
-                                                         dark ? u"dark"_s : u"light"_s));
+        look_test::saveScreenshot(m_visit->navigator.get(), u"sales_return_large_%1_1366x768"_s.arg(
+                                                                dark ? u"dark"_s : u"light"_s));
     }
 };
 

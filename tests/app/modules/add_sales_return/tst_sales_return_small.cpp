@@ -7,10 +7,6 @@
 #include "app/modules/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/app_navigator.h"
-#include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
-#include "app/routes/route_names.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
@@ -37,10 +33,7 @@ class TstSalesReturnSmall : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SessionFixture> m_fixture;
-    std::unique_ptr<AppNavigator> m_navigator;
-    FakeLookup m_lookup;
-    std::shared_ptr<void> m_provided;
+    std::unique_ptr<ScreenVisit> m_visit;
 
     AddSalesReturnController *controller() const
     {
@@ -48,18 +41,19 @@ class TstSalesReturnSmall : public QObject
     }
     AddSaleReturnMobileViewView *open()
     {
-        m_navigator->resize(700, 900);
+        m_visit->navigator->resize(700, 900);
         PageStack::push(routes::addSalesReturn);
         AddSaleReturnMobileViewView *screen = nullptr;
         QTest::qWaitFor([&] {
-            screen = m_navigator->currentWidget()->findChild<AddSaleReturnMobileViewView *>();
+            screen =
+                m_visit->navigator->currentWidget()->findChild<AddSaleReturnMobileViewView *>();
             return screen && screen->isVisible();
         });
         return screen;
     }
     AddSaleReturnProductSearchView *searchPage() const
     {
-        return qobject_cast<AddSaleReturnProductSearchView *>(m_navigator->currentWidget());
+        return qobject_cast<AddSaleReturnProductSearchView *>(m_visit->navigator->currentWidget());
     }
     template<typename T>
     static T *topLevel()
@@ -85,17 +79,8 @@ private Q_SLOTS:
     }
     void init()
     {
-        m_fixture = std::make_unique<SessionFixture>();
-        QVERIFY(startReturning(*m_fixture));
-        m_lookup = FakeLookup{};
-        m_provided = provideLookup(&m_lookup);
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
-        QApplication::setActiveWindow(m_navigator.get());
-        PageStack::push(routes::sales);
-        m_fixture->toasts().clear();
+        m_visit = std::make_unique<ScreenVisit>();
+        QVERIFY(m_visit->start());
     }
     void cleanup()
     {
@@ -105,9 +90,7 @@ private Q_SLOTS:
                 tops.append(top);
         for (const QPointer<QWidget> &top : tops)
             delete top.data();
-        m_navigator.reset();
-        m_provided.reset();
-        m_fixture.reset();
+        m_visit.reset();
     }
 
     // The page opens on "No Products Found" until a search; 25 results fit one page, a 26th
@@ -124,12 +107,12 @@ private Q_SLOTS:
         QList<ProductModel> found;
         for (int i = 0; i < 26; ++i)
             found.append(product(u"P%1"_s.arg(i)));
-        m_lookup.searchReply = found.mid(0, 25);
+        m_visit->lookup.searchReply = found.mid(0, 25);
         QTest::keyClicks(page->searchEdit(), u"p"_s);
         QTRY_COMPARE(page->shownProducts().size(), 25);
-        QCOMPARE(m_lookup.searches.last().text, u"p"_s);
+        QCOMPARE(m_visit->lookup.searches.last().text, u"p"_s);
         QVERIFY(!page->pager()->isVisible());
-        m_lookup.searchReply = found;
+        m_visit->lookup.searchReply = found;
         QTest::keyClicks(page->searchEdit(), u"r"_s);
         QTRY_VERIFY(page->pager()->isVisible());
         QCOMPARE(page->pageNumber()->text(), u"1"_s);
@@ -141,7 +124,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!searchPage());
         QCOMPARE(controller()->searchController(), QString());
         QCOMPARE(controller()->categoryFilter(), u"all"_s);
-        QTRY_COMPARE(m_lookup.searches.last().text, QString());
+        QTRY_COMPARE(m_visit->lookup.searches.last().text, QString());
     }
 
     // "Add" on a tile puts the product into the cart; the tile then steps its quantity, and
@@ -152,7 +135,7 @@ private Q_SLOTS:
         AddSaleReturnMobileViewView *screen = open();
         QVERIFY(screen);
         controller()->gstType = u"LGST"_s;
-        m_lookup.searchReply = {product(u"P1"_s), product(u"P2"_s, 50)};
+        m_visit->lookup.searchReply = {product(u"P1"_s), product(u"P2"_s, 50)};
         screen->openSearchPage();
         QTRY_VERIFY(searchPage());
         AddSaleReturnProductSearchView *page = searchPage();
@@ -160,7 +143,7 @@ private Q_SLOTS:
         QTRY_COMPARE(page->productTiles()->count(), 2);
         QVERIFY(!page->summaryBar()->isVisible());
         QTRY_VERIFY(page->productTiles()->tileAt(0));
-        auto *add = page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"tileAdd"_s);
+        auto *add = page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowAdd"_s);
         QVERIFY(add);
         add->click();
         QTRY_COMPARE(controller()->itemLines.size(), 1);
@@ -168,18 +151,18 @@ private Q_SLOTS:
         QCOMPARE(page->summaryQuantity()->text(), u"1.0 Qty"_s);
         QCOMPARE(page->summaryTotal()->text(), u"₹100.00"_s);
         QTRY_VERIFY(page->productTiles()->tileAt(0) &&
-                    page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"tilePlus"_s));
-        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"tilePlus"_s)->click();
-        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"tilePlus"_s)->click();
+                    page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s));
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowPlus"_s)->click();
         QTRY_COMPARE(page->summaryQuantity()->text(), u"3.0 Qty"_s);
         QCOMPARE(page->summaryTotal()->text(), u"₹300.00"_s);
-        QCOMPARE(page->productTiles()->tileAt(0)->findChild<QLineEdit *>(u"tileQuantity"_s)->text(),
+        QCOMPARE(page->productTiles()->tileAt(0)->findChild<QLineEdit *>(u"rowQuantity"_s)->text(),
                  u"3.0"_s);
         controller()->setLineText(0, &ReturnLine::quantity, u"1"_s);
-        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"tileMinus"_s)->click();
+        page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowMinus"_s)->click();
         QTRY_VERIFY(controller()->itemLines.isEmpty());
         QTRY_VERIFY(page->productTiles()->tileAt(0) &&
-                    page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"tileAdd"_s));
+                    page->productTiles()->tileAt(0)->findChild<QAbstractButton *>(u"rowAdd"_s));
         QVERIFY(!page->summaryBar()->isVisible());
     }
 
@@ -239,15 +222,15 @@ private Q_SLOTS:
         clock->timeEdit()->setTime(QTime(14, 30));
         clock->accept();
         QTRY_COMPARE(date->text(), u"05-03-2025 14:30"_s);
-        m_fixture->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
+        m_visit->session->server().onJson(u"POST"_s, u"sale/return"_s, 200, R"({"success":true})");
         auto *confirm = sheet->findChild<QAbstractButton *>(u"confirmSave"_s);
         QVERIFY(confirm);
         QPointer<BottomSheetMobile> guard(sheet);
         confirm->click();
-        QTRY_COMPARE(m_fixture->toasts().texts(),
+        QTRY_COMPARE(m_visit->session->toasts().texts(),
                      QStringList{u"Sale return has been saved successfully"_s});
         QTRY_VERIFY(!guard || !guard->isVisible());
-        const QByteArray body = m_fixture->server().requests().last().body;
+        const QByteArray body = m_visit->session->server().requests().last().body;
         QVERIFY(body.contains("\"saleDate\":\"2025-03-05T14:30:00.000\""));
     }
 
@@ -267,14 +250,17 @@ private Q_SLOTS:
         addLine(product(u"P2"_s, 45.5), u"1"_s);
         QTest::qWait(100);
         const QString mode = dark ? u"dark"_s : u"light"_s;
-        look_test::saveScreenshot(m_navigator.get(), u"sales_return_small_%1_700x900"_s.arg(mode));
-        m_lookup.searchReply = {product(u"P1"_s), product(u"P3"_s, 60), product(u"P4"_s, 12)};
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"sales_return_small_%1_700x900"_s.arg(mode));
+        m_visit->lookup.searchReply = {product(u"P1"_s), product(u"P3"_s, 60),
+                                       product(u"P4"_s, 12)};
         screen->openSearchPage();
         QTRY_VERIFY(searchPage());
         QTest::keyClicks(searchPage()->searchEdit(), u"p"_s);
         QTRY_COMPARE(searchPage()->productTiles()->count(), 3);
         QTest::qWait(100);
-        look_test::saveScreenshot(m_navigator.get(), u"sales_return_search_%1_700x900"_s.arg(mode));
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"sales_return_search_%1_700x900"_s.arg(mode));
         searchPage()->leave();
         QTRY_VERIFY(!searchPage());
         screen->openConfirmSheet();

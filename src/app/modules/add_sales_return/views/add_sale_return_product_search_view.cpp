@@ -18,11 +18,11 @@
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/product_search_row.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QFrame>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStackedWidget>
 
 #include <QCoroTask>
@@ -30,14 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int closedTile = 104;
-constexpr int openTile = 142;
-
-CustomText *tileText(const QString &text, int size = 12, int weight = 400)
-{
-    return new CustomText(text, CustomText::style(size, weight));
-}
 
 RoundedIconButton *roundButton(const QString &icon, const QString &name, std::function<void()> tap,
                                bool filled = false)
@@ -153,7 +145,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     m_tiles->setFrameShape(QFrame::NoFrame);
     m_tiles->setSpacing(10);
     m_tiles->setRowHeight([this](qsizetype) {
-        return m_controller && m_controller->isPriceDetailsOpen() ? openTile : closedTile;
+        return productSearchRowHeight(m_controller && m_controller->isPriceDetailsOpen());
     });
     m_tiles->follow<ProductModel>(
         m_page, [this](const ProductModel &product, qsizetype) { return productTile(product); },
@@ -172,7 +164,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
             showPage();
             return;
         }
-        for (auto *quantity : m_tiles->findChildren<QLineEdit *>(u"tileQuantity"_s)) {
+        for (auto *quantity : m_tiles->findChildren<QLineEdit *>(u"rowQuantity"_s)) {
             const qsizetype line = quantity->property("cartLine").toLongLong();
             if (!quantity->hasFocus() && line < m_controller->itemLines.size())
                 quantity->setText(m_controller->itemLines.at(line).quantity);
@@ -205,21 +197,12 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     m_stack->addWidget(m_loading);
     rx::observe(this, {&c->isLoading, &c->products}, &AddSaleReturnProductSearchView::showState);
 
-    m_quantity = new CustomText(QString(), CustomText::style(14, 600));
-    m_quantity->setObjectName(u"summaryQuantity"_s);
-    m_total = new CustomText(QString(), CustomText::style(14, 700));
-    m_total->setObjectName(u"summaryTotal"_s);
-    auto *arrow = new CustomText(u"›"_s, CustomText::style(22, 500));
-    m_summary = ui::widget(
-        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
-                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
-        QMargins(15, 0, 15, 0));
-    setThemeRole(m_summary, u"gridFooter"_s);
-    m_summary->setObjectName(u"searchSummary"_s);
-    m_summary->setFixedHeight(56);
-    m_summary->setCursor(Qt::PointingHandCursor);
+    auto *summary = new SearchSummaryBar;
+    m_summary = summary;
+    m_quantity = summary->quantity();
+    m_total = summary->total();
     // The whole bar leads back to the return.
-    m_summary->installEventFilter(this);
+    connect(summary, &SearchSummaryBar::tapped, this, [this] { leave(); });
     rx::observe(this, {&c->itemLines, &c->totalsRefresh},
                 &AddSaleReturnProductSearchView::showSummary);
 
@@ -247,16 +230,6 @@ void AddSaleReturnProductSearchView::leave()
         QCoro::connect(m_controller->searchProductsHandler(), m_controller.data(), [] {});
     }
     PageStack::back();
-}
-
-bool AddSaleReturnProductSearchView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_summary && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        leave();
-        return true;
-    }
-    return ScreenBase::eventFilter(watched, event);
 }
 
 void AddSaleReturnProductSearchView::showPage()
@@ -316,114 +289,53 @@ QWidget *AddSaleReturnProductSearchView::productTile(const ProductModel &product
             break;
         }
     }
-    const bool open = c->isPriceDetailsOpen();
     const QList<ProductVariationModel> batches =
         product.variationLines.value_or(QList<ProductVariationModel>{});
+    const ProductVariationModel first = batches.value(0);
+    QPointer<AddSalesReturnController> owner = c;
+    const bool open = c->isPriceDetailsOpen();
 
-    CustomText::Style titleStyle = CustomText::style(14, 600, Qt::AlignLeft, 2);
-    if (line >= 0)
-        titleStyle.color = ThemeHelper::roles().primary;
-    auto *title = new CustomText(product.name.value_or(QString()), titleStyle);
-    title->setObjectName(u"tileTitle"_s);
-    QVBoxLayout *texts =
-        ui::column({title, tileText(u"SKU : "_s + product.sku.value_or(QString()))}, 2);
-    if (batches.isEmpty()) {
-        CustomText::Style out = CustomText::style(12, 500);
-        out.color = ThemeHelper::roles().warning;
-        auto *none = new CustomText(u"Out of Stock"_s, out);
-        none->setObjectName(u"tileOutOfStock"_s);
-        ui::addItems(texts, {none});
-    } else {
-        const ProductVariationModel &first = batches.first();
-        IconButtonV2::Options price;
-        price.title = m_symbol + u' ' + formatting::plainNumber(first.salePriceInc.value_or(0));
-        price.icon =
-            open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
-        price.iconAtEnd = true;
-        price.gap = 20;
-        price.showBorder = false;
-        price.horizontalPadding = 0;
-        // One flag opens or closes the details of every tile.
-        price.onTap = [owner = QPointer(c), open] {
-            if (owner)
-                owner->isPriceDetailsOpen.set(!open);
-        };
-        auto *priceButton = new IconButtonV2(price);
-        priceButton->setObjectName(u"tilePrice"_s);
-        ui::addItems(
-            texts, {ui::aligned(priceButton, Qt::AlignLeft),
-                    tileText(u"Stock: "_s + formatting::plainNumber(product.inStock.value_or(0)))});
-        if (open) {
-            CustomText::Style grey = CustomText::style(12, 600);
-            grey.color = ThemeHelper::roles().muted;
-            const auto detail = [&](const QString &caption, double value) {
-                return ui::widget(ui::column(
-                    {new CustomText(caption, grey), tileText(formatting::plainNumber(value))}, 2));
-            };
-            ui::addItems(texts,
-                         {ui::row({detail(u"PP"_s, first.purchasePriceExc.value_or(0)),
-                                   detail(u"MRP"_s, first.mrpInc.value_or(0)), ui::stretch()})});
+    ProductSearchRowOptions o;
+    o.title = product.name.value_or(QString());
+    o.inCart = line >= 0;
+    o.sku = product.sku.value_or(QString());
+    o.unavailable = batches.isEmpty() ? u"Out of Stock"_s : QString();
+    o.price = m_symbol + u' ' + formatting::plainNumber(first.salePriceInc.value_or(0));
+    o.stock = formatting::plainNumber(product.inStock.value_or(0));
+    o.detailsOpen = open;
+    // One flag opens or closes the details of every tile.
+    o.onToggleDetails = [owner, open] {
+        if (owner)
+            owner->isPriceDetailsOpen.set(!open);
+    };
+    o.purchasePrice = formatting::plainNumber(first.purchasePriceExc.value_or(0));
+    o.mrp = formatting::plainNumber(first.mrpInc.value_or(0));
+    o.onAdd = [this, product, line] {
+        if (line >= 0) {
+            // A variable product in the cart is refused with the controller's message.
+            if (m_controller)
+                QCoro::connect(m_controller->selectProductHandler(product), this, [](bool) {});
+            return;
         }
-    }
-
-    QWidget *action = nullptr;
-    if (line < 0 || product.isVariable) {
-        IconButtonV2::Options add;
-        add.title = u"Add"_s;
-        add.icon = u":/assets/icons/plus.svg"_s;
-        const QColor colour =
-            ThemeHelper::isDark() ? ThemeHelper::roles().onPrimary : ThemeHelper::roles().primary;
-        add.titleColor = colour;
-        add.iconColor = colour;
-        add.borderColor = colour;
-        add.onTap = [this, product, line] {
-            if (line >= 0) {
-                // A variable product in the cart is refused with the controller's message.
-                if (m_controller)
-                    QCoro::connect(m_controller->selectProductHandler(product), this, [](bool) {});
-                return;
-            }
-            QCoro::connect(addProduct(product), this, [] {});
-        };
-        auto *button = new IconButtonV2(add);
-        button->setObjectName(u"tileAdd"_s);
-        action = button;
-    } else {
-        QPointer<AddSalesReturnController> owner = c;
-        RoundedIconButton *minus = roundButton(
-            u":/assets/icons/minus.svg"_s, u"Decrease"_s,
-            [owner, line] {
-                if (owner)
-                    owner->decrement(line);
-            },
-            true);
-        minus->setObjectName(u"tileMinus"_s);
-        RoundedIconButton *plus = roundButton(
-            u":/assets/icons/plus.svg"_s, u"Increase"_s,
-            [owner, line] {
-                if (owner)
-                    owner->increment(line);
-            },
-            true);
-        plus->setObjectName(u"tilePlus"_s);
-        auto *quantity = new QLineEdit(c->itemLines.at(line).quantity);
-        quantity->setObjectName(u"tileQuantity"_s);
+        QCoro::connect(addProduct(product), this, [] {});
+    };
+    o.stepper = line >= 0 && !product.isVariable;
+    o.quantity = line >= 0 ? c->itemLines.at(line).quantity : QString();
+    o.onMinus = [owner, line] {
+        if (owner)
+            owner->decrement(line);
+    };
+    o.onPlus = [owner, line] {
+        if (owner)
+            owner->increment(line);
+    };
+    // Typing changes the line's quantity as typed; its figures follow at the next step.
+    o.onQuantityTyped = [owner, line](const QString &text) {
+        if (owner)
+            owner->setLineText(line, &ReturnLine::quantity, text);
+    };
+    QWidget *tile = productSearchRow(o);
+    if (auto *quantity = tile->findChild<QLineEdit *>(u"rowQuantity"_s))
         quantity->setProperty("cartLine", line);
-        quantity->setAccessibleName(u"Quantity"_s);
-        quantity->setFrame(false);
-        quantity->setAlignment(Qt::AlignCenter);
-        quantity->setFixedSize(40, 30);
-        // Typing changes the line's quantity as typed; its figures follow at the next step.
-        connect(quantity, &QLineEdit::textEdited, quantity, [owner, line](const QString &text) {
-            if (owner)
-                owner->setLineText(line, &ReturnLine::quantity, text);
-        });
-        action = ui::widget(ui::row({minus, quantity, plus}, 0));
-    }
-
-    auto *card = new QFrame;
-    setThemeRole(card, u"card"_s);
-    ui::setLayout(card, ui::row({ui::Item(texts).grow(1), ui::aligned(action, Qt::AlignVCenter)}),
-                  QMargins(12, 8, 12, 8));
-    return card;
+    return tile;
 }

@@ -47,9 +47,6 @@ public:
     // Clears the search and closes the page.
     void leave();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showPage();
     void showState();
