@@ -38,6 +38,8 @@
 #include "app/main_window.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
+#include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
+#include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
@@ -63,6 +65,8 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
@@ -84,6 +88,7 @@
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/entry_table.h"
 #include "app/widgets/form_screen.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
@@ -98,6 +103,7 @@
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/tile_grid.h"
+#include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
@@ -281,6 +287,7 @@ private Q_SLOTS:
     void posSaleAtBothSizes();
     void salesListAndDetail();
     void posLooksWithPictures();
+    void salesReturnOfADemoSale();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1783,6 +1790,110 @@ void TestE2eSignIn::salesListAndDetail()
     QVERIFY(m_server.requests().last().method == u"DELETE" ||
             std::any_of(m_server.requests().cbegin(), m_server.requests().cend(),
                         [](const auto &r) { return r.method == u"DELETE"; }));
+}
+
+// A clerk takes back two units of a demo sale on the wide screen, typing the quantity and saving
+// from the totals bar; the server keeps the return and raises the sale's returned total. The
+// saved return opens again for an edit, and Esc leaves it unsaved.
+void TestE2eSignIn::salesReturnOfADemoSale()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const QString saleId = u"6650a1000000000000003001"_s;
+    const auto sale = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
+    QVERIFY2(sale && sale->itemLines && !sale->itemLines->isEmpty(), qPrintable(trail()));
+    const double returnedBefore = sale->saleReturnTotal.value_or(0);
+    using Column = AddSaleReturnLargescreenViewView::Column;
+    const auto screen = [this] {
+        return visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {});
+    };
+    const auto cell = [&](qsizetype line, Column column) {
+        return screen() ? qobject_cast<QLineEdit *>(
+                              screen()->lines()->cellInput(line, screen()->column(column)))
+                        : nullptr;
+    };
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{false, *sale}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && cell(0, Column::qty), qPrintable(trail()), stepWaitMs);
+    // The return keeps the first line only, two of it.
+    while (screen()->lines()->cellInput(1, screen()->column(Column::action))) {
+        auto *remove = screen()
+                           ->lines()
+                           ->cellInput(1, screen()->column(Column::action))
+                           ->findChild<QAbstractButton *>();
+        QVERIFY(remove);
+        heldClick(remove);
+        QTest::qWait(50);
+    }
+    typeOverField(cell(0, Column::qty), u"2"_s);
+    QTest::keyClick(cell(0, Column::qty), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(cell(0, Column::price) && cell(0, Column::price)->hasFocus(),
+                             stepWaitMs);
+    screenshot(u"e2e_sales_return_1366x768.png"_s);
+    const qsizetype before = m_server.requests().size();
+    heldClick(screen()->totals()->bar()->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body[u"isSaleReturn"_s].toBool(), true);
+    QCOMPARE(body[u"saleType"_s].toString(), u"Return"_s);
+    QCOMPARE(body[u"ogSaleId"_s].toObject()[u"_id"_s].toString(), saleId);
+    QCOMPARE(body[u"refNo"_s].toString(), sale->invoiceNo.value_or(QString()));
+    QCOMPARE(body[u"itemLines"_s].toArray().size(), 1);
+    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    // The sale's returned total is now what all its returns come to, this one's included.
+    const auto returns = QCoro::waitFor(PosServices::getSales(
+        session()->selectedLocation().id.value_or(QString()),
+        {{u"type"_s, u"Return"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}}));
+    QVERIFY2(returns, qPrintable(trail()));
+    std::optional<SaleModel> saved;
+    double returnedNow = 0;
+    for (const SaleModel &r : returns->records) {
+        if (!r.ogSaleId || r.ogSaleId->id != saleId)
+            continue;
+        returnedNow += r.finalTotal;
+        if (!saved)
+            saved = r;
+    }
+    QVERIFY(saved);
+    QCOMPARE(saved->finalTotal, body[u"finalTotal"_s].toDouble());
+    const auto afterwards = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
+    QVERIFY(afterwards);
+    QCOMPARE(afterwards->saleReturnTotal.value_or(0), returnedNow);
+    QVERIFY(afterwards->saleReturnTotal.value_or(0) > returnedBefore);
+
+    // The saved return, as the returns list gives it, opened for an edit.
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{true, *saved}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && cell(0, Column::qty), qPrintable(trail()), stepWaitMs);
+    QCOMPARE(screen()->title(), u"Edit Sales Return #"_s + saved->invoiceNo.value_or(QString()));
+    typeOverField(cell(0, Column::qty), u"1"_s);
+    QTest::keyClick(cell(0, Column::qty), Qt::Key_Return);
+    const qsizetype beforeEdit = m_server.requests().size();
+    heldClick(screen()->totals()->bar()->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been updated successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto patched =
+        requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"sale/return"_s);
+    QCOMPARE(patched.size(), 1);
+    QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), saved->id.value_or(QString()));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+
+    // Esc leaves the screen and sends nothing.
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{false, *sale}));
+    QTRY_VERIFY_WITH_TIMEOUT(screen() && cell(0, Column::qty), stepWaitMs);
+    const qsizetype beforeLeave = m_server.requests().size();
+    heldClick(cell(0, Column::qty));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    QVERIFY(
+        requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
 }
 
 void TestE2eSignIn::posLooksWithPictures()

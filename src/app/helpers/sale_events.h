@@ -1,8 +1,8 @@
 #pragma once
 
-// What the point of sale announces on the event hub (app/core/event_hub.h) about the sales it
-// saves, so that the lists of other areas (the sales list, the drafts list) follow without the
-// point of sale naming them. A list applies an event with sale_lists::apply.
+// What the point of sale and the sales return announce on the event hub (app/core/event_hub.h)
+// about the sales they save, so that the lists of other areas (the sales list, the drafts list)
+// follow without naming them. A list applies a sale or draft event with sale_lists::apply.
 
 #include "app/data/api/paged_list.h"
 #include "app/data/models/sale_model.h"
@@ -28,6 +28,15 @@ struct DraftSavedEvent
 struct SaleDeletedEvent
 {
     QString id;
+};
+
+// A sales return the server took, as it was sent: new (the server gave it its id and number, so
+// a list that shows returns loads again), or an edit of the return with the same id. The sale it
+// returns (`ogSaleId`) has a larger returned total from now on.
+struct SaleReturnSavedEvent
+{
+    SaleModel saleReturn;
+    bool edited = false;
 };
 
 namespace sale_lists {

@@ -5,6 +5,7 @@
 
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
+const { settleReturned } = require('../lib/sale-returns');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
     requiredText,
@@ -159,22 +160,31 @@ module.exports = [
     {
         method: 'POST',
         path: 'sale/return',
-        handler: async ctx => created(createSale(ctx, 'return'), 'Sale return created'),
+        handler: async ctx => {
+            const saved = createSale(ctx, 'return');
+            settleReturned(ctx, saved);
+            return created(saved, 'Sale return created');
+        },
     },
     {
         method: 'PATCH',
         path: 'sale/return',
         handler: async ctx => {
             const body = objectBody(ctx);
-            return ok(updateOwn(ctx, 'sales', bodyId(body), body, 'Sale return'),
-                      'Sale return updated');
+            const before = { ...ownRow(ctx, 'sales', bodyId(body), 'Sale return') };
+            const saved = updateOwn(ctx, 'sales', bodyId(body), body, 'Sale return');
+            settleReturned(ctx, before, saved);
+            return ok(saved, 'Sale return updated');
         },
     },
     {
         method: 'DELETE',
         path: 'sale/return',
         handler: async ctx => {
-            removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Sale return');
+            const id = bodyId(objectBody(ctx));
+            const before = { ...ownRow(ctx, 'sales', id, 'Sale return') };
+            removeOwn(ctx, 'sales', id, 'Sale return');
+            settleReturned(ctx, before);
             return ok(null, 'Sale return deleted');
         },
     },
