@@ -26,17 +26,17 @@ namespace route_args {
 struct PosV2
 {
     bool isEditMode = false;
-    std::optional<SaleModel> sale;
+    std::optional<SaleModel> sale{};
     bool isOrderMode = false;
     bool isEditOrder = false;
-    std::optional<OrderModel> order;
+    std::optional<OrderModel> order{};
 };
 
 // "/pos": the classic point of sale, on a saved sale to edit.
 struct Pos
 {
     bool isEditMode = false;
-    std::optional<SaleModel> sale;
+    std::optional<SaleModel> sale{};
 };
 
 // "/add-sales-return": a return to edit (`isEdit`), or a sale to make a return of.

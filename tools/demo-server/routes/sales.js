@@ -67,7 +67,18 @@ function invoiceOrder(ctx, sale, body) {
     ctx.emit('onDocumentUpdated', { type: 'invoice', doc: out(ctx, 'orders', order), collection: 'orders' });
 }
 
-// A new sale gets the next number of its kind; what the client sent is kept as sent.
+// The server, not the client, settles what is still owed: the client sends a new sale as "due"
+// whatever it was paid with, and the lists and detail pages show the server's figures.
+function settlement(body) {
+    if (typeof body.finalTotal !== 'number') return {};
+    const lines = Array.isArray(body.paymentLines) ? body.paymentLines : [];
+    const paid = lines.reduce((sum, l) => sum + (l && typeof l.amount === 'number' ? l.amount : 0), 0);
+    const due = Math.max(0, Math.round((body.finalTotal - paid) * 100) / 100);
+    return { dueAmount: due, isPaid: due <= 0, paymentStatus: due <= 0 ? 'paid' : 'due' };
+}
+
+// A new sale gets the next number of its kind; what the client sent is kept as sent, but for
+// what it owes.
 function createSale(ctx, kind) {
     const body = objectBody(ctx);
     const isReturn = kind === 'return';
@@ -85,6 +96,7 @@ function createSale(ctx, kind) {
         invoiceNo: isDraft ? null : (body.invoiceNo || seriesNumber(ctx, body.voucherSeries) ||
                                      `${counter}-${String(number).padStart(4, '0')}`),
         saleDate: body.saleDate || nowIso(),
+        ...(kind === 'sale' ? settlement(body) : {}),
     });
 }
 
@@ -132,7 +144,9 @@ module.exports = [
         path: 'sale',
         handler: async ctx => {
             const body = objectBody(ctx);
-            const sale = updateOwn(ctx, 'sales', bodyId(body), body, 'Sale');
+            const stored = ctx.store.find('sales', bodyId(body)) || {};
+            const owed = settlement({ ...stored, ...body });
+            const sale = updateOwn(ctx, 'sales', bodyId(body), { ...body, ...owed }, 'Sale');
             invoiceOrder(ctx, sale, body);
             return ok(sale, 'Sale updated');
         },
