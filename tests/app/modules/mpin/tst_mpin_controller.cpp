@@ -68,10 +68,45 @@ private Q_SLOTS:
         enter(u"12"_s);
         m_pad->onTapClear();
         QCOMPARE(m_pad->pinController(), u"1"_s);
-        enter(u"2345"_s);
-        QCOMPARE(m_pad->pinController(), u"1234"_s);
-        // The fourth digit submitted once; set-up mode takes any four digits.
-        QTRY_COMPARE(m_successes, QStringList{u"1234"_s});
+        enter(u"234"_s);
+        // The fourth digit submitted once: the first entry of a new MPIN, which is asked for
+        // again in an empty field.
+        QTRY_VERIFY(m_pad->isConfirming());
+        QCOMPARE(m_pad->pinController(), QString());
+        QVERIFY(m_successes.isEmpty());
+    }
+
+    // A new MPIN counts only when the second entry repeats the first; a mismatch says so and
+    // starts again from the first entry.
+    void newMpinIsEnteredTwice_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<int>("mismatches");
+        QTest::newRow("same twice") << QStringList{u"1234"_s, u"1234"_s}
+                                    << QStringList{u"1234"_s} << 0;
+        QTest::newRow("mismatch, then twice")
+            << QStringList{u"1234"_s, u"1243"_s, u"5678"_s, u"5678"_s} << QStringList{u"5678"_s}
+            << 1;
+        QTest::newRow("mismatch only") << QStringList{u"1234"_s, u"4321"_s} << QStringList{} << 1;
+    }
+
+    void newMpinIsEnteredTwice()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, accepted);
+        QFETCH(int, mismatches);
+        m_pad->isCreateMode = true;
+        for (const QString &entry : entries) {
+            QTRY_VERIFY(!m_pad->isBusy());
+            enter(entry);
+        }
+        if (!accepted.isEmpty())
+            QTRY_COMPARE(m_successes, accepted);
+        else
+            QTRY_VERIFY(!m_pad->isBusy());
+        QCOMPARE(toastCount(u"MPINs do not match, please create it again"_s), mismatches);
+        QCOMPARE(m_successes, accepted);
     }
 
     void submitNeedsFourDigits()

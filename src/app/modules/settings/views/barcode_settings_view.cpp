@@ -1,0 +1,36 @@
+#include "app/modules/settings/views/barcode_settings_view.h"
+
+#include "app/modules/settings/views/settings_cards.h"
+#include "app/widgets/action_binding.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/container_wrapper.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *barcodeContent(SettingsController *c, bool small)
+{
+    auto *form = new FormView(c->barcodeForm);
+    form->setObjectName(u"barcodeForm"_s);
+    form->setMaxColumns(1);
+    form->setSmallScreenLook(true);
+    auto *save = new SaveButton({});
+    save->setObjectName(u"barcodeSave"_s);
+    form->setSubmitAction(
+        ActionBinding::bind(save, c, &SettingsController::saveBarcodeLableSettings));
+    if (small)
+        return new ContainerWrapper(
+            ui::widget(ui::column({form, settings_cards::atRight(save)}, ui::space::large)));
+    form->setMaximumWidth(480);
+    return new ContainerWrapper(ui::widget(
+        ui::row({ui::Item(form).grow(1), ui::aligned(save, Qt::AlignBottom)}, ui::space::large)));
+}
+
+} // namespace
+
+BarcodeSettingsView::BarcodeSettingsView(QWidget *parent)
+    : SettingsSectionPage(u"Barcode Settings"_s, &barcodeContent, parent)
+{}
