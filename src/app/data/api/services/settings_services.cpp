@@ -61,10 +61,14 @@ api::Result<R> settingsRecord(const ApiReq::Result &reply, const QString &what,
         record = service_reply::readRecord<R>(*reply, what);
     if (record)
         return std::move(*record);
+    // The server's own words only for a refusal it meant ("success": false); any other reply
+    // may say "Updated" and must not be shown as the reason of a failure.
     api::Error refused = service_reply::refusal(u"PATCH"_s, *reply);
-    if (service_reply::isSuccess(*reply))
-        refused.detail = what + u": the reply holds no readable record"_s;
-    failureToast(refused, FailureToast::text(refused.response.value_or(failure)));
+    const bool meantRefusal = !service_reply::isNotFalse(*reply);
+    if (!meantRefusal)
+        refused.detail = what + u": the reply grants no save or holds no readable record"_s;
+    failureToast(refused,
+                 FailureToast::text(meantRefusal ? refused.response.value_or(failure) : failure));
     return refused;
 }
 
