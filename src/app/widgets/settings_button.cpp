@@ -3,6 +3,7 @@
 #include "app/theme/screen_size.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/svg_picture.h"
+#include "app/widgets/tooggle_swich_card_v2.h"
 #include "app/widgets/window_width_watch.h"
 
 #include <QPainter>
@@ -150,7 +151,7 @@ void SettingsButtonV2::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const ThemeRoles roles = ThemeHelper::roles();
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(roles.hairline, 1));
+    p.setPen(QPen(faintBorder(), 1));
     p.setBrush(isDown() ? roles.primaryTint10 : roles.raised);
     p.drawRoundedRect(shape, tileRadius, tileRadius);
     paintIconAndTitle(p, this, rect().adjusted(tileMargin, tileMargin, -tileMargin, -tileMargin),

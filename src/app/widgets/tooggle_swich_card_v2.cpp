@@ -27,6 +27,11 @@ SvgPicture *marker(const QString &icon, const QString &tip, QWidget *parent)
 
 } // namespace
 
+QColor faintBorder()
+{
+    return ThemeHelper::withOpacity(ThemeHelper::roles().text, 0.1);
+}
+
 TooggleSwichTile::TooggleSwichTile(Options options, int height, int titleSize, QWidget *parent)
     : QFrame(parent)
     , m_options(std::move(options))
@@ -55,12 +60,12 @@ TooggleSwichTile::TooggleSwichTile(Options options, int height, int titleSize, Q
 
     m_switch = new CustomToggleButtonV2(m_options.value, m_options.onChanged);
     m_switch->switchFace()->setAccessibleName(m_options.title);
-    auto *text = ui::column({titleRow, m_description}, 4);
+    // The text column takes the card's height, so the description wraps to its three lines.
+    auto *text = ui::column({ui::stretch(), titleRow, m_description, ui::stretch()}, 4);
     ui::setLayout(this,
                   ui::row({ui::Item(text).grow(1), ui::aligned(m_switch, Qt::AlignVCenter)},
                           ui::space::normal),
-                  QMargins(16, 8, 16, 8));
-    qobject_cast<QBoxLayout *>(layout())->setAlignment(text, Qt::AlignVCenter);
+                  QMargins(16, 6, 16, 6));
 }
 
 void TooggleSwichTile::setValue(bool value)
@@ -84,7 +89,7 @@ void TooggleSwichTile::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const ThemeRoles roles = ThemeHelper::roles();
-    p.setPen(QPen(roles.hairline, 1));
+    p.setPen(QPen(faintBorder(), 1));
     p.setBrush(roles.raised);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
@@ -104,7 +109,10 @@ TooggleSwichCardV2::TooggleSwichCardV2(Options options, QWidget *parent)
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    showFitting();
+    // A card not yet in a window makes its face when it is first shown there; one made inside a
+    // shown page makes it now.
+    if (parent && parent->isVisible())
+        showFitting();
     WindowWidthWatch::follow(this, [this] { showFitting(); });
 }
 
@@ -123,6 +131,8 @@ void TooggleSwichCardV2::setValue(bool value)
 // Only a crossing of the limit builds the other card; a resize within a class keeps this one.
 void TooggleSwichCardV2::showFitting()
 {
+    if (!m_tile && !isVisible() && !(parentWidget() && parentWidget()->isVisible()))
+        return;
     const bool small = screenSizeClassForWidth(windowWidthOf(this)) == ScreenSizeClass::small;
     if (m_tile && small == isSmall())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QPointer>
 #include <QString>
@@ -11,6 +12,9 @@
 class CustomText;
 class CustomToggleButtonV2;
 class SvgPicture;
+
+// The faint outline of the settings cards and tiles: the mode's text colour at a tenth.
+QColor faintBorder();
 
 // What a settings switch card shows. Outside the classes: a struct with member initialisers
 // cannot be a default argument of its enclosing class.
@@ -87,6 +91,7 @@ public:
     // The owner's value, passed on to the card shown (and to the next one).
     void setValue(bool value);
     bool value() const { return m_options.value; }
+    // The face shown; null until the card is first shown in a window.
     TooggleSwichTile *tile() const { return m_tile; }
     bool isSmall() const;
 

@@ -16,7 +16,7 @@ QWidget *barcodeContent(SettingsController *c, bool small)
     auto *form = new FormView(c->barcodeForm);
     form->setObjectName(u"barcodeForm"_s);
     form->setMaxColumns(1);
-    form->setSmallScreenLook(true);
+    form->setSmallScreenLook(small);
     auto *save = new SaveButton({});
     save->setObjectName(u"barcodeSave"_s);
     form->setSubmitAction(
@@ -24,9 +24,9 @@ QWidget *barcodeContent(SettingsController *c, bool small)
     if (small)
         return new ContainerWrapper(
             ui::widget(ui::column({form, settings_cards::atRight(save)}, ui::space::large)));
-    form->setMaximumWidth(480);
+    form->setFixedWidth(480);
     return new ContainerWrapper(ui::widget(
-        ui::row({ui::Item(form).grow(1), ui::aligned(save, Qt::AlignBottom)}, ui::space::large)));
+        ui::row({form, ui::aligned(save, Qt::AlignBottom), ui::stretch()}, ui::space::large)));
 }
 
 } // namespace

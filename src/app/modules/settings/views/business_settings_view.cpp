@@ -80,7 +80,7 @@ QWidget *companyContent(SettingsController *c, bool small)
     auto *form = new FormView(c->companyForm);
     form->setObjectName(u"companyForm"_s);
     form->setMaxColumns(small ? 1 : 2);
-    form->setSmallScreenLook(true);
+    form->setSmallScreenLook(small);
     auto *save = new SaveButton({});
     save->setObjectName(u"companySave"_s);
     form->setSubmitAction(ActionBinding::bind(save, c, &SettingsController::saveBusinessData));

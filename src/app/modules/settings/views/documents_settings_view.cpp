@@ -52,10 +52,10 @@ QWidget *documentsContent(SettingsController *c, bool small)
     auto *form = new FormView(c->voucherForm);
     form->setObjectName(u"voucherForm"_s);
     form->setMaxColumns(1);
-    form->setSmallScreenLook(true);
-    auto *panel = new ContainerWrapper(form);
+    form->setSmallScreenLook(small);
     if (!small)
-        form->setMaximumWidth(480);
+        form->setFixedWidth(480);
+    auto *panel = new ContainerWrapper(small ? form : ui::widget(ui::row({form, ui::stretch()})));
     return ui::widget(ui::column({documentTiles(small), panel}, ui::space::large));
 }
 

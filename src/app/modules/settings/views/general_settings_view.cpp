@@ -65,7 +65,7 @@ QWidget *defaultSettingsPanel(SettingsController *c, bool small)
     auto *form = new FormView(c->generalForm);
     form->setObjectName(u"generalForm"_s);
     form->setMaxColumns(small ? 1 : 2);
-    form->setSmallScreenLook(true);
+    form->setSmallScreenLook(small);
     auto *save = new SaveButton({});
     save->setObjectName(u"generalSave"_s);
     form->setSubmitAction(ActionBinding::bind(save, c, &SettingsController::saveGeneralSettings));

@@ -19,7 +19,7 @@ SettingsSectionPage::SettingsSectionPage(const QString &title, Content content, 
     , m_make(std::move(content))
 {
     setObjectName(u"settingsSectionPage"_s);
-    fitWindow();
+    // Made when first shown: before that the page does not know the window it will stand in.
     WindowWidthWatch::follow(this, [this] { fitWindow(); });
 }
 

@@ -27,6 +27,20 @@ namespace {
 constexpr int drawerTileHeight = 48;
 constexpr int drawerIconCircle = 32;
 
+// The thin line between the list and the section, in the theme's border colour.
+class SettingsListRule : public QWidget
+{
+public:
+    SettingsListRule() { setFixedWidth(1); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ThemeHelper::roles().border);
+    }
+};
+
 QWidget *lockedSettingsPanel(SettingsController *controller)
 {
     auto *lock = new SvgPicture(u":/assets/icons/lock.svg"_s, QSize(56, 56));
@@ -188,10 +202,7 @@ SettingsLargeViewView::SettingsLargeViewView(SettingsController *controller, QWi
         m_tiles.append(tile);
     }
     column->addStretch();
-    auto *divider = new QFrame;
-    setThemeRole(divider, u"divider"_s);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFixedWidth(1);
+    auto *divider = new SettingsListRule;
 
     auto *card = new QFrame;
     setSurface(card, 2, 10);
