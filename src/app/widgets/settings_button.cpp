@@ -87,6 +87,7 @@ SettingsButton::SettingsButton(Options options, QWidget *parent)
     , m_options(std::move(options))
 {
     setUpTile(this, m_options.title, m_options.onTap);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 int SettingsButton::iconSize() const
