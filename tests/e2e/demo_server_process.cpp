@@ -137,19 +137,42 @@ QString DemoServerProcess::console()
     return QString::fromUtf8(m_stderr);
 }
 
-QJsonValue DemoServerProcess::control(const QByteArray &method, const QString &path,
-                                      const QByteArray &body)
+QByteArray DemoServerProcess::controlText(const QByteArray &method, const QString &path,
+                                          const QByteArray &body)
 {
     QNetworkRequest request(
         QUrl(u"http://127.0.0.1:"_s + QString::number(m_port) + u"/__control/"_s + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
     const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, controlWaitMs);
-    QJsonValue data(QJsonValue::Undefined);
+    QByteArray text;
     if (finished && reply->error() == QNetworkReply::NoError)
-        data = QJsonDocument::fromJson(reply->readAll()).object().value(u"data"_s);
+        text = reply->readAll();
     reply->deleteLater();
-    return data;
+    return text;
+}
+
+QJsonValue DemoServerProcess::control(const QByteArray &method, const QString &path,
+                                      const QByteArray &body)
+{
+    const QByteArray text = controlText(method, path, body);
+    if (text.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    return QJsonDocument::fromJson(text).object().value(u"data"_s);
+}
+
+QByteArray DemoServerProcess::requestLog()
+{
+    return controlText("GET", u"requests"_s);
+}
+
+bool DemoServerProcess::answerNext(const QString &method, const QString &path,
+                                   const QJsonObject &reply, int status)
+{
+    const QJsonObject rule{{u"method"_s, method}, {u"path"_s, path}, {u"status"_s, status},
+                           {u"body"_s, reply}};
+    return !control("POST", u"answer"_s, QJsonDocument(rule).toJson(QJsonDocument::Compact))
+                .isUndefined();
 }
 
 QList<DemoServerProcess::Request> DemoServerProcess::requests()

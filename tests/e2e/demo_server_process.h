@@ -46,7 +46,14 @@ public:
     QString console();
 
     QList<Request> requests();
+    // The request log as the server sends it: JSON text whose bodies keep the order of keys
+    // the client sent them in (the parsed requests() cannot tell it).
+    QByteArray requestLog();
     void clearRequests();
+    // Makes the server answer the next request of `method` to the API `path` with `reply` and
+    // `status`, doing none of its work (a failed save, a save answered without "success").
+    bool answerNext(const QString &method, const QString &path, const QJsonObject &reply,
+                    int status = 200);
     // The connected sockets: objects with "id", "user", "business", "transport".
     QJsonArray sockets();
     // Sends a socket event to every connected socket; returns how many received it, -1 on
@@ -60,6 +67,9 @@ private:
     bool launch(const QStringList &arguments);
     // One control request, waited for; the reply's "data", or an undefined value on failure.
     QJsonValue control(const QByteArray &method, const QString &path, const QByteArray &body = {});
+    // The same request's whole reply text; empty on failure.
+    QByteArray controlText(const QByteArray &method, const QString &path,
+                           const QByteArray &body = {});
 
     QTemporaryDir m_dataDir;
     QProcess m_process;

@@ -67,6 +67,9 @@ QWidget *activeWindow()
 void showMpinPad(const std::function<void(std::optional<QString>)> &answer, bool isClosable,
                  bool isCreateMode)
 {
+    // The last pad's controller stays registered for half a second after it closed; a pad
+    // opened meanwhile must not take over its digits and mode.
+    Container::remove<MpinController>();
     auto *controller = Container::put(new MpinController);
     controller->initData([answer](const QString &pin) { answer(pin); }, isClosable, isCreateMode,
                          {});

@@ -4,6 +4,7 @@
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -257,6 +258,46 @@ private Q_SLOTS:
         QTRY_VERIFY(passed);
         QCOMPARE(*passed, rightMpin);
         QVERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // A new MPIN from the session: the pad in creation mode takes it twice; a pad opened right
+    // after it (the settings' own guard) starts on a fresh entry of its own, not on the digits
+    // the last pad still holds while its controller waits to leave.
+    void newMpinThenTheGuardAtOnce()
+    {
+        Container::remove<MpinController>();
+        registerMpinScreens();
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        std::optional<std::optional<QString>> made;
+        QCoro::connect(m_session->createMpin(), this,
+                       [&made](const std::optional<QString> &mpin) { made = mpin; });
+        QTRY_VERIFY(window.findChild<MpinView *>());
+        MpinView *creating = window.findChild<MpinView *>();
+        for (int entry = 0; entry < 2; ++entry) {
+            QTRY_VERIFY(!creating->controller()->isBusy());
+            for (const QString &digit : {u"1"_s, u"3"_s, u"5"_s, u"7"_s})
+                QTest::mouseClick(creating->key(digit), Qt::LeftButton);
+        }
+        QTRY_VERIFY(made);
+        QCOMPARE(*made, std::optional(u"1357"_s));
+
+        setMpin(u"1357"_s);
+        std::optional<bool> passed;
+        QCoro::connect(m_session->passcodeAuth(), this, [&passed](bool ok) { passed = ok; });
+        MpinView *guard = nullptr;
+        QTRY_VERIFY(found(guard, [&] {
+            for (MpinView *view : window.findChildren<MpinView *>())
+                if (view != creating && view->isVisible())
+                    return view;
+            return static_cast<MpinView *>(nullptr);
+        }()));
+        QVERIFY(!guard->controller()->isCreateMode());
+        QCOMPARE(guard->controller()->pinController(), QString());
+        for (const QString &digit : {u"1"_s, u"3"_s, u"5"_s, u"7"_s})
+            QTest::mouseClick(guard->key(digit), Qt::LeftButton);
+        QTRY_COMPARE(passed, std::optional(true));
     }
 };
 
