@@ -169,8 +169,8 @@ QByteArray DemoServerProcess::requestLog()
 bool DemoServerProcess::answerNext(const QString &method, const QString &path,
                                    const QJsonObject &reply, int status)
 {
-    const QJsonObject rule{{u"method"_s, method}, {u"path"_s, path}, {u"status"_s, status},
-                           {u"body"_s, reply}};
+    const QJsonObject rule{
+        {u"method"_s, method}, {u"path"_s, path}, {u"status"_s, status}, {u"body"_s, reply}};
     return !control("POST", u"answer"_s, QJsonDocument(rule).toJson(QJsonDocument::Compact))
                 .isUndefined();
 }

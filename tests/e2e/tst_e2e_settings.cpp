@@ -83,8 +83,9 @@ QString savedLoginOfTheAdministrator()
         return {};
     const boost::json::value *business = verified->if_contains("business");
     const boost::json::value *user = verified->if_contains("user");
-    const QString businessId =
-        business && business->is_object() ? settingsTextOf(business->get_object(), "_id") : QString();
+    const QString businessId = business && business->is_object()
+                                   ? settingsTextOf(business->get_object(), "_id")
+                                   : QString();
     const QString userId = user && user->is_object() ? settingsTextOf(user->get_object(), "_id")
                                                      : u"6650a1000000000000000301"_s;
     const QJsonArray sessions{QJsonObject{{u"authKey"_s, settingsTextOf(*verified, "token")},
@@ -272,8 +273,8 @@ QWidget *TestE2eSettings::choose(const QString &title)
 TooggleSwichCardV2 *TestE2eSettings::card(const QString &title) const
 {
     QWidget *page = largeList() ? largeList()->currentSection() : nullptr;
-    for (TooggleSwichCardV2 *found : page ? page->findChildren<TooggleSwichCardV2 *>()
-                                          : QList<TooggleSwichCardV2 *>()) {
+    for (TooggleSwichCardV2 *found :
+         page ? page->findChildren<TooggleSwichCardV2 *>() : QList<TooggleSwichCardV2 *>()) {
         if (found->isVisible() && found->tile() && found->tile()->options().title == title)
             return found;
     }
@@ -337,10 +338,10 @@ void TestE2eSettings::theGearOpensGeneral()
     QStringList titles;
     for (SettingsDrawerTile *tile : largeList()->tiles())
         titles << tile->text();
-    QCOMPARE(titles, (QStringList{u"General"_s, u"Company"_s, u"POS"_s, u"Inventory"_s,
-                                  u"Printer"_s, u"Voucher"_s, u"Accounting"_s, u"Tax"_s,
-                                  u"Barcode"_s, u"Production"_s, u"Notification"_s, u"Import"_s,
-                                  u"About"_s}));
+    QCOMPARE(titles,
+             (QStringList{u"General"_s, u"Company"_s, u"POS"_s, u"Inventory"_s, u"Printer"_s,
+                          u"Voucher"_s, u"Accounting"_s, u"Tax"_s, u"Barcode"_s, u"Production"_s,
+                          u"Notification"_s, u"Import"_s, u"About"_s}));
     QVERIFY(largeList()->tiles().first()->isSelected());
     QVERIFY(card(u"Enable Arabic"_s));
     screenshot(u"e2e_settings_general_1366x768"_s);
@@ -473,9 +474,9 @@ void TestE2eSettings::theProfileAndLogoAreSaved()
     auto *form = visibleIn<FormView>(page, u"companyForm"_s);
     QVERIFY(form);
     SettingsController *c = controller();
-    for (const TextField *field : {&c->mailIdController, &c->contactNoController,
-                                   &c->contactNo2Controller, &c->websiteController,
-                                   &c->gstinController})
+    for (const TextField *field :
+         {&c->mailIdController, &c->contactNoController, &c->contactNo2Controller,
+          &c->websiteController, &c->gstinController})
         typeInto(lineOf(form, *field), QString());
     typeInto(lineOf(form, controller()->businessNameController), u"X"_s);
     controller()->businessLogoPath = QString();
@@ -544,9 +545,9 @@ void TestE2eSettings::theCodeWordAndNegativeStock()
     typeInto(lineOf(form, controller()->itemCostSecretCodeController), u"ABCD"_s);
     m_server.clearRequests();
     QTest::mouseClick(visibleIn<QAbstractButton>(page, u"barcodeSave"_s), Qt::LeftButton);
-    QVERIFY2(received(businessSettingsPath,
-                      R"({"barcodeLableSettings":{"itemCostSecretCode":"ABCD"}})"),
-             qPrintable(trail()));
+    QVERIFY2(
+        received(businessSettingsPath, R"({"barcodeLableSettings":{"itemCostSecretCode":"ABCD"}})"),
+        qPrintable(trail()));
     QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Barcode settings has been updated"_s),
                              settingsWaitMs);
 
@@ -570,8 +571,8 @@ void TestE2eSettings::aSaveTheServerFailsOrDoesNotGrant()
     QVERIFY(transfer && transfer->value());
     const QList<std::pair<int, QJsonObject>> answers{
         {500, QJsonObject{{u"success"_s, false}, {u"response"_s, u"Server down"_s}}},
-        {200, QJsonObject{{u"response"_s, u"Business Settings Updated"_s},
-                          {u"data"_s, QJsonObject{}}}},
+        {200,
+         QJsonObject{{u"response"_s, u"Business Settings Updated"_s}, {u"data"_s, QJsonObject{}}}},
     };
     for (const auto &[status, reply] : answers) {
         QVERIFY(m_server.answerNext(u"PATCH"_s, businessSettingsPath, reply, status));

@@ -18,8 +18,8 @@ class NavigationController;
 // The controllers the switch registers belong to the container scope that was active when the
 // navigator was made (the layout page's), not to the nested pages, so they stay while the
 // layout stays; a page-scoped route (isPageScoped) registers its own in a scope of its page, which
-// ends when the page leaves the stack. The layout keeps one navigator and moves it between its large and compact
-// arrangements, so the stack survives the change.
+// ends when the page leaves the stack. The layout keeps one navigator and moves it between its
+// large and compact arrangements, so the stack survives the change.
 class LocalNavigator : public QStackedWidget
 {
     Q_OBJECT

@@ -173,7 +173,8 @@ QCoro::Task<bool> SessionState::checkMpin(bool isClosable)
         co_return false;
     }
     QPointer self(this);
-    const auto request = [self, isClosable](const std::function<void(std::optional<QString>)> &answer) {
+    const auto request = [self,
+                          isClosable](const std::function<void(std::optional<QString>)> &answer) {
         if (!self) {
             answer(std::nullopt);
             return;

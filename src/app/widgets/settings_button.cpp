@@ -68,7 +68,8 @@ void paintIconAndTitle(QPainter &p, const QAbstractButton *tile, const QRect &bo
     p.setFont(font);
     p.setPen(colour);
     const QRect line(box.left(), top + iconSide + iconGap, box.width(), metrics.height());
-    p.drawText(line, Qt::AlignCenter, metrics.elidedText(tile->text(), Qt::ElideRight, line.width()));
+    p.drawText(line, Qt::AlignCenter,
+               metrics.elidedText(tile->text(), Qt::ElideRight, line.width()));
 }
 
 void paintFocus(QPainter &p, const QAbstractButton *tile, const QRectF &shape)
@@ -98,7 +99,8 @@ int SettingsButton::iconSize() const
 QSize SettingsButton::sizeHint() const
 {
     const double window = windowWidthOf(this);
-    const int width = std::isnan(window) ? 200 : qRound(window * (onSmallWindow(this) ? 0.45 : 0.35));
+    const int width =
+        std::isnan(window) ? 200 : qRound(window * (onSmallWindow(this) ? 0.45 : 0.35));
     const QFontMetrics metrics(titleFont(this, 14, QFont::Medium));
     return {width, 2 * tileMargin + iconSize() + iconGap + metrics.height()};
 }

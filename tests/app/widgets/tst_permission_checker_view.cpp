@@ -184,8 +184,9 @@ void TestPermissionCheckerView::backButtonFollowsTheFlag()
 void TestPermissionCheckerView::backArrowTakesTheOwnersStep()
 {
     bool allowed = false;
-    PermissionCheckerView view({u"Modify Settings"_s}, [] { return new QLabel(u"section"_s); },
-                               true, [&](const QStringList &) { return allowed; });
+    PermissionCheckerView view(
+        {u"Modify Settings"_s}, [] { return new QLabel(u"section"_s); }, true,
+        [&](const QStringList &) { return allowed; });
     int steps = 0;
     view.setBackHandler([&steps] { ++steps; });
     auto *page = qobject_cast<AccessDeniedPage *>(view.deniedPage());

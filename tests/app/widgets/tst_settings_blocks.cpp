@@ -49,12 +49,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("markers");
         QTest::newRow("neither") << std::optional<bool>() << std::optional<bool>() << QStringList{};
         QTest::newRow("synced") << std::optional(true) << std::optional<bool>() << QStringList{};
-        QTest::newRow("this device") << std::optional(false) << std::optional<bool>()
-                                     << QStringList{u"device"_s};
-        QTest::newRow("the user's") << std::optional<bool>() << std::optional(true)
-                                    << QStringList{u"user"_s};
-        QTest::newRow("not the user's") << std::optional<bool>() << std::optional(false)
-                                        << QStringList{};
+        QTest::newRow("this device")
+            << std::optional(false) << std::optional<bool>() << QStringList{u"device"_s};
+        QTest::newRow("the user's")
+            << std::optional<bool>() << std::optional(true) << QStringList{u"user"_s};
+        QTest::newRow("not the user's")
+            << std::optional<bool>() << std::optional(false) << QStringList{};
         QTest::newRow("both") << std::optional(false) << std::optional(true)
                               << QStringList{u"device"_s, u"user"_s};
     }
@@ -63,9 +63,9 @@ private Q_SLOTS:
         QFETCH(std::optional<bool>, isSynced);
         QFETCH(std::optional<bool>, isUserSetting);
         QFETCH(QStringList, markers);
-        CardWindow shown({.title = u"Enable MPIN"_s, .isSynced = isSynced,
-                          .isUserSetting = isUserSetting},
-                         1000);
+        CardWindow shown(
+            {.title = u"Enable MPIN"_s, .isSynced = isSynced, .isUserSetting = isUserSetting},
+            1000);
         QTRY_VERIFY(shown.card->tile());
         QCOMPARE(shown.card->tile()->markers(), markers);
     }
@@ -74,7 +74,8 @@ private Q_SLOTS:
     void cardFollowsItsOwner()
     {
         QList<bool> reported;
-        CardWindow shown({.title = u"Stock Transfer"_s, .value = false,
+        CardWindow shown({.title = u"Stock Transfer"_s,
+                          .value = false,
                           .onChanged = [&reported](bool on) { reported.append(on); }},
                          1000);
         QTRY_VERIFY(shown.card->tile());
@@ -136,9 +137,9 @@ private Q_SLOTS:
         QFETCH(int, gradientWidth);
         int taps = 0;
         ShownWindow<QVBoxLayout> shown;
-        auto *plain = shown.add(new SettingsButtonV2(
-            {u"Design Studio"_s, u":/assets/icons/invoice.svg"_s, ThemeHelper::primaryColor(),
-             [&taps] { ++taps; }}));
+        auto *plain =
+            shown.add(new SettingsButtonV2({u"Design Studio"_s, u":/assets/icons/invoice.svg"_s,
+                                            ThemeHelper::primaryColor(), [&taps] { ++taps; }}));
         auto *coloured = shown.add(new SettingsButton(
             {u"Groups"_s, u":/assets/icons/projects.svg"_s, ThemeHelper::primaryColor(),
              ThemeHelper::roles().success, [&taps] { ++taps; }}));
@@ -160,24 +161,29 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         useTheme(1, dark);
         ShownWindow<QVBoxLayout> shown;
-        shown.add(new TooggleSwichCardV2({.title = u"Enable Negative Stock"_s, .value = true,
-                                          .isSynced = false}));
+        shown.add(new TooggleSwichCardV2(
+            {.title = u"Enable Negative Stock"_s, .value = true, .isSynced = false}));
         shown.add(new TooggleSwichCardV2(
             {.title = u"Enable MPIN"_s,
              .description =
                  u"Login, Delete, Edit,... functions will be protected with a 4 digit MPIN"_s,
              .isUserSetting = true}));
-        shown.add(new SettingsButtonV2({u"Voucher Series"_s, u":/assets/icons/numbers.svg"_s,
-                                        ThemeHelper::primaryColor(), {}}));
-        shown.add(new SettingsButton({u"Stages"_s, u":/assets/icons/projects.svg"_s,
-                                      ThemeHelper::primaryColor(), ThemeHelper::roles().success,
+        shown.add(new SettingsButtonV2({u"Voucher Series"_s,
+                                        u":/assets/icons/numbers.svg"_s,
+                                        ThemeHelper::primaryColor(),
+                                        {}}));
+        shown.add(new SettingsButton({u"Stages"_s,
+                                      u":/assets/icons/projects.svg"_s,
+                                      ThemeHelper::primaryColor(),
+                                      ThemeHelper::roles().success,
                                       {}}));
         shown.box->addStretch();
         shown.show(size);
         QTest::qWait(20);
-        saveScreenshot(&shown.window, u"settings-blocks-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                          .arg(size.width())
-                                          .arg(size.height()));
+        saveScreenshot(&shown.window,
+                       u"settings-blocks-%1-%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                           .arg(size.width())
+                           .arg(size.height()));
     }
 };
 

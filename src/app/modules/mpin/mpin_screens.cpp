@@ -92,9 +92,8 @@ void showMpinPad(const std::function<void(std::optional<QString>)> &answer, bool
     };
     // The pad closes its dialog just before it reports the right MPIN, so a close is taken for
     // a refusal only once that report had its turn (a second answer is ignored).
-    QObject::connect(dialog, &QDialog::finished, qApp, [answer] {
-        QTimer::singleShot(0, qApp, [answer] { answer(std::nullopt); });
-    });
+    QObject::connect(dialog, &QDialog::finished, qApp,
+                     [answer] { QTimer::singleShot(0, qApp, [answer] { answer(std::nullopt); }); });
     dialog->open();
 }
 
@@ -122,7 +121,6 @@ void registerMpinScreens()
         QObject::disconnect(session, &SessionState::mpinPromptRequested, nullptr, nullptr);
         QObject::connect(session, &SessionState::mpinPromptRequested, session, &showMpinPrompt);
         QObject::disconnect(session, &SessionState::mpinCreationRequested, nullptr, nullptr);
-        QObject::connect(session, &SessionState::mpinCreationRequested, session,
-                         &showMpinCreation);
+        QObject::connect(session, &SessionState::mpinCreationRequested, session, &showMpinCreation);
     }
 }

@@ -84,8 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("accepted");
         QTest::addColumn<int>("mismatches");
-        QTest::newRow("same twice") << QStringList{u"1234"_s, u"1234"_s}
-                                    << QStringList{u"1234"_s} << 0;
+        QTest::newRow("same twice")
+            << QStringList{u"1234"_s, u"1234"_s} << QStringList{u"1234"_s} << 0;
         QTest::newRow("mismatch, then twice")
             << QStringList{u"1234"_s, u"1243"_s, u"5678"_s, u"5678"_s} << QStringList{u"5678"_s}
             << 1;

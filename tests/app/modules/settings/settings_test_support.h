@@ -102,8 +102,8 @@ public:
     QList<QByteArray> businessSaves() const
     {
         QList<QByteArray> bodies;
-        for (const FakeServer::Request &r :
-             requestsTo(QStringLiteral("PATCH"), QStringLiteral("settings/business-settings/update")))
+        for (const FakeServer::Request &r : requestsTo(
+                 QStringLiteral("PATCH"), QStringLiteral("settings/business-settings/update")))
             bodies.append(r.body);
         return bodies;
     }

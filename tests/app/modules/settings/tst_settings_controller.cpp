@@ -9,9 +9,9 @@
 
 #include <QImage>
 
-#include <boost/json/parse.hpp>
 #include <QSignalSpy>
 #include <QTest>
+#include <boost/json/parse.hpp>
 
 #include <QCoroTask>
 
@@ -102,10 +102,10 @@ private Q_SLOTS:
             if (!item.permissions.isEmpty())
                 guarded.append(item.title + u": "_s + item.permissions.join(u", "_s));
         }
-        QCOMPARE(titles, (QStringList{u"General"_s, u"Company"_s, u"POS"_s, u"Inventory"_s,
-                                      u"Printer"_s, u"Voucher"_s, u"Accounting"_s, u"Tax"_s,
-                                      u"Barcode"_s, u"Production"_s, u"Notification"_s,
-                                      u"Import"_s, u"About"_s}));
+        QCOMPARE(titles,
+                 (QStringList{u"General"_s, u"Company"_s, u"POS"_s, u"Inventory"_s, u"Printer"_s,
+                              u"Voucher"_s, u"Accounting"_s, u"Tax"_s, u"Barcode"_s,
+                              u"Production"_s, u"Notification"_s, u"Import"_s, u"About"_s}));
         QCOMPARE(guarded,
                  (QStringList{u"Company: Modify Settings"_s, u"Import: Modify Settings"_s}));
         QCOMPARE(c().selectedIndex(), 0);
@@ -152,9 +152,7 @@ private Q_SLOTS:
         case SettingsSection::accounting:
             run(c().setAccountingFlag(&AccountingSettings::isAccountGroupEnabled, true));
             break;
-        default:
-            run(c().setTaxFlag(&TaxSettings::isGSTEnabled, true));
-            break;
+        default: run(c().setTaxFlag(&TaxSettings::isGSTEnabled, true)); break;
         }
         QCOMPARE(m_session.businessSaves(), QList<QByteArray>{sent});
         QCOMPARE(m_session.toasts().texts(), QStringList{message});
@@ -187,8 +185,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("told");
-        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})")
-                                      << u"Down"_s;
+        QTest::newRow("server error") << 500 << QByteArray(R"({"response":"Down"})") << u"Down"_s;
         QTest::newRow("refused") << 200 << QByteArray(R"({"success":false,"response":"No"})")
                                  << u"No"_s;
         QTest::newRow("no success")
@@ -309,10 +306,9 @@ private Q_SLOTS:
         c().appTheme = u"3.0"_s;
         QCOMPARE(m_session.toasts().texts(), QStringList{u"Green Theme Applied"_s});
         QCOMPARE(ThemeHelper::controller()->selectedTheme().name, std::optional(u"Green Theme"_s));
-        QTRY_COMPARE(m_session.storedPreference(u"settingsData"_s)
-                         .toString()
-                         .contains(u"\"Green Theme\""_s),
-                     true);
+        QTRY_COMPARE(
+            m_session.storedPreference(u"settingsData"_s).toString().contains(u"\"Green Theme\""_s),
+            true);
         QVERIFY(m_session.server().requests().isEmpty());
         QVERIFY(m_session.storedPreference(u"invoiceDesign"_s).isUndefined());
 
@@ -344,8 +340,8 @@ private Q_SLOTS:
             << std::optional(u"4321"_s) << true << true << 1 << 0
             << QByteArray(R"({"security":{"isMPINEnabled":true,"isBiometricEnabled":false,)"
                           R"("mpin":"4321"}})");
-        QTest::newRow("pad closed") << std::optional(u"4321"_s) << false << false << 1 << 0
-                                    << QByteArray();
+        QTest::newRow("pad closed")
+            << std::optional(u"4321"_s) << false << false << 1 << 0 << QByteArray();
     }
     void mpinSwitch()
     {
@@ -431,9 +427,9 @@ private Q_SLOTS:
             path = m_session.dir() + u"/cached-logo.png"_s;
         }
         c().initBusinessData();
-        for (TextField *input : {&c().mailIdController, &c().contactNoController,
-                                 &c().contactNo2Controller, &c().websiteController,
-                                 &c().gstinController})
+        for (TextField *input :
+             {&c().mailIdController, &c().contactNoController, &c().contactNo2Controller,
+              &c().websiteController, &c().gstinController})
             *input = QString();
         c().businessNameController = u"X"_s;
         c().businessLogoPath = path;
@@ -530,7 +526,8 @@ private Q_SLOTS:
         QCOMPARE(m_session.toasts().texts(),
                  QStringList{u"Please restart the app before continue"_s});
         const QString stored = m_session.storedPreference(u"settingsData"_s).toString();
-        QVERIFY2(stored.contains(u"\"production\":{\"isNegativeStock\":true}"_s), qPrintable(stored));
+        QVERIFY2(stored.contains(u"\"production\":{\"isNegativeStock\":true}"_s),
+                 qPrintable(stored));
         QVERIFY(m_session.server().requests().isEmpty());
     }
 

@@ -61,7 +61,8 @@ class TstSettingsViews : public QObject
         PageStack::push(routes::settings);
         auto *view = m_navigator->findChild<SettingsView *>();
         if (view)
-            (void)QTest::qWaitFor([view] { return view->sections() && view->sections()->currentWidget(); });
+            (void)QTest::qWaitFor(
+                [view] { return view->sections() && view->sections()->currentWidget(); });
         return view;
     }
     static SettingsLargeViewView *large(SettingsView *view)
@@ -116,9 +117,9 @@ private Q_SLOTS:
         QVERIFY(inventory);
         QVERIFY(tile(list->tiles(), u"Inventory"_s)->isSelected());
         QVERIFY(!list->tiles().first()->isSelected());
-        m_session.server().onJson(u"PATCH"_s, u"settings/business-settings/update"_s, 200,
-                                  businessSettingsReply(
-                                      R"("inventorySettings":{"isPriceGroupEnabled":true})"));
+        m_session.server().onJson(
+            u"PATCH"_s, u"settings/business-settings/update"_s, 200,
+            businessSettingsReply(R"("inventorySettings":{"isPriceGroupEnabled":true})"));
         TooggleSwichCardV2 *card = cardOf(inventory, u"Multi Price Group"_s);
         QVERIFY(card);
         QTest::mouseClick(card->tile()->switchButton()->switchFace(), Qt::LeftButton);
@@ -209,12 +210,12 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("country");
         QTest::addColumn<bool>("on");
         QTest::addColumn<QStringList>("cards");
-        QTest::newRow("India, GST off") << std::optional(u"India"_s) << false
-                                        << QStringList{u"GST"_s};
-        QTest::newRow("India, GST on") << std::optional(u"India"_s) << true
-                                       << QStringList{u"GST"_s, u"Tax First"_s};
-        QTest::newRow("no country") << std::optional<QString>() << true
-                                    << QStringList{u"VAT"_s, u"Tax First"_s};
+        QTest::newRow("India, GST off")
+            << std::optional(u"India"_s) << false << QStringList{u"GST"_s};
+        QTest::newRow("India, GST on")
+            << std::optional(u"India"_s) << true << QStringList{u"GST"_s, u"Tax First"_s};
+        QTest::newRow("no country")
+            << std::optional<QString>() << true << QStringList{u"VAT"_s, u"Tax First"_s};
     }
     void taxCards()
     {
@@ -241,12 +242,14 @@ private Q_SLOTS:
     // A server's record without "isZOZEnabled" means bill by bill is on.
     void billByBillIsOnWhenTheServerSaysNothing()
     {
-        const std::string record = businessSettingsReply(R"("accountingSettings":{})")
-                                       .mid(QByteArray(R"({"success":true,"response":"Business Settings Updated","data":)").size())
-                                       .chopped(1)
-                                       .toStdString();
-        m_session.session().businessSettings = BusinessSettings::fromJson(
-            boost::json::parse(record).as_object());
+        const std::string record =
+            businessSettingsReply(R"("accountingSettings":{})")
+                .mid(QByteArray(R"({"success":true,"response":"Business Settings Updated","data":)")
+                         .size())
+                .chopped(1)
+                .toStdString();
+        m_session.session().businessSettings =
+            BusinessSettings::fromJson(boost::json::parse(record).as_object());
         SettingsView *view = open();
         QTest::mouseClick(tile(large(view)->tiles(), u"Accounting"_s), Qt::LeftButton);
         TooggleSwichCardV2 *card =

@@ -90,7 +90,8 @@ QCoro::Task<void> MpinController::onTapSubmit()
         if (pinController() != m_firstEntry) {
             m_firstEntry.clear();
             isConfirming = false;
-            QCoro::Task<bool> refused = refuseEntry(u"MPINs do not match, please create it again"_s);
+            QCoro::Task<bool> refused =
+                refuseEntry(u"MPINs do not match, please create it again"_s);
             if (co_await std::move(refused))
                 isBusy = false;
             co_return;

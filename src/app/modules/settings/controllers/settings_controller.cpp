@@ -87,8 +87,7 @@ SettingsController::SettingsController(QObject *parent)
     , appTheme(u"App Theme"_s, rule::choices(themeChoices()), rule::hint(u"Select Theme"_s))
     , decimalPointsController(u"Decimal Points"_s, rule::hint(u"Decimal"_s), rule::filter(digits))
     , upiIdController(u"UPI ID"_s, rule::hint(u"UPI ID"_s))
-    , countryCodeController(u"Country Code"_s, rule::hint(u"Country Code"_s),
-                            rule::filter(digits))
+    , countryCodeController(u"Country Code"_s, rule::hint(u"Country Code"_s), rule::filter(digits))
     , generalForm{appTheme, decimalPointsController, upiIdController, countryCodeController}
     , businessNameController(u"Business Name"_s)
     , mailIdController(u"Business Email"_s)
@@ -96,11 +95,10 @@ SettingsController::SettingsController(QObject *parent)
     , contactNo2Controller(u"Business Phone No 2"_s, rule::filter(digits), rule::maxLength(15))
     , websiteController(u"Business WebSite"_s)
     , gstinController(u"Business TIN"_s)
-    , companyForm{businessNameController, mailIdController, contactNoController,
+    , companyForm{businessNameController, mailIdController,  contactNoController,
                   contactNo2Controller,   websiteController, gstinController}
     , itemCostSecretCodeController(u"BARCODE SECRET CODE"_s,
-                                   rule::hint(u"10 LETTERS FOR 0-9 NUMBERS"_s),
-                                   rule::maxLength(10))
+                                   rule::hint(u"10 LETTERS FOR 0-9 NUMBERS"_s), rule::maxLength(10))
     , barcodeForm{itemCostSecretCodeController}
     , invoiceTemplate(u"Invoice Template"_s, rule::choices(invoiceDesigns()),
                       rule::hint(u"Invoice Template"_s))
@@ -114,7 +112,8 @@ SettingsController::SettingsController(QObject *parent)
                   {barcodeKey, &carry<BusinessSettings, &BusinessSettings::barcodeLableSettings>}},
                  &saveSettingsHelper, this)
     , m_user(userStateController->userSettings,
-             {{securityKey, &carry<UserSettingsModel, &UserSettingsModel::security>}}, &saveUserSettingsHelper, this)
+             {{securityKey, &carry<UserSettingsModel, &UserSettingsModel::security>}},
+             &saveUserSettingsHelper, this)
 {
     const QStringList guarded{settings::modifySettings.toString()};
     const auto entry = [](SettingsSection section, const QString &title, const QString &icon,
@@ -140,15 +139,19 @@ SettingsController::SettingsController(QObject *parent)
     drawerItems[indexOf(SettingsSection::company)].onTap = [this] { initBusinessData(); };
 
     whatsappTemplateValues = {
-        {u"$phone"_s, u"Phone Number"_s},     {u"$customerName"_s, u"Customer Name"_s},
-        {u"$invoiceNumber"_s, u"Invoice Number"_s}, {u"$totalAmount"_s, u"Total Amount"_s},
-        {u"$subTotal"_s, u"Sub Total"_s},     {u"$uId"_s, u"Unique Id"_s},
-        {u"$discount"_s, u"Discount"_s},      {u"<br>"_s, u"Line Break"_s},
+        {u"$phone"_s, u"Phone Number"_s},
+        {u"$customerName"_s, u"Customer Name"_s},
+        {u"$invoiceNumber"_s, u"Invoice Number"_s},
+        {u"$totalAmount"_s, u"Total Amount"_s},
+        {u"$subTotal"_s, u"Sub Total"_s},
+        {u"$uId"_s, u"Unique Id"_s},
+        {u"$discount"_s, u"Discount"_s},
+        {u"<br>"_s, u"Line Break"_s},
     };
 
     connect(&appTheme, &FieldBase::valueChanged, this, [this] { setTheme(appTheme()); });
-    for (RxBase *saving : {static_cast<RxBase *>(&m_business.isSaving),
-                           static_cast<RxBase *>(&m_user.isSaving)})
+    for (RxBase *saving :
+         {static_cast<RxBase *>(&m_business.isSaving), static_cast<RxBase *>(&m_user.isSaving)})
         connect(saving, &RxBase::changed, this, &SettingsController::followSaving);
     connect(&invoiceTemplate, &FieldBase::valueChanged, this, [this] {
         bool isNumber = false;
@@ -212,7 +215,8 @@ void SettingsController::setDataFotController()
     countryCodeController.load(general.defaultCountryCode);
     upiIdController.load(text(general.upiId));
     decimalPointsController.load(QString::number(general.decimalPoints));
-    itemCostSecretCodeController.load(text(settingsData()().barcodeLableSettings.itemCostSecretCode));
+    itemCostSecretCodeController.load(
+        text(settingsData()().barcodeLableSettings.itemCostSecretCode));
     whatsappTemplateController.load(localWhatsAppTemplate());
     const std::optional<ThemeModel> &theme =
         userStateController ? userStateController->settings().theme : std::nullopt;
@@ -241,8 +245,9 @@ void SettingsController::followSaving()
     isLoading = m_business.isSaving() || m_user.isSaving();
 }
 
-QCoro::Task<bool> SettingsController::saveBusinessSection(
-    QString key, std::function<void(BusinessSettings &)> change, QString success)
+QCoro::Task<bool>
+SettingsController::saveBusinessSection(QString key, std::function<void(BusinessSettings &)> change,
+                                        QString success)
 {
     QPointer self(this);
     QCoro::Task<bool> saving = m_business.save(key, std::move(change));
@@ -298,7 +303,8 @@ QCoro::Task<bool> SettingsController::saveGeneral(std::function<void(GeneralSett
         if (!upi.isEmpty())
             b.generalSettings.upiId = upi;
     };
-    QCoro::Task<bool> saving = saveBusinessSection(generalKey, change, u"Settings has been updated"_s);
+    QCoro::Task<bool> saving =
+        saveBusinessSection(generalKey, change, u"Settings has been updated"_s);
     co_return co_await std::move(saving);
 }
 
@@ -434,8 +440,8 @@ QCoro::Task<> SettingsController::saveBusinessData()
     // shows it and a second save starts from it, not from the record of the sign-in.
     std::optional<QString> newLogo;
     if (const auto *data = reply->if_contains("data"); data && data->is_object()) {
-        if (const auto *address = data->as_object().if_contains("logo"); address &&
-                                                                          address->is_string())
+        if (const auto *address = data->as_object().if_contains("logo");
+            address && address->is_string())
             newLogo = codec::toQString(address->as_string());
     }
     userStateController->business.update([&](BusinessModel &b) {
@@ -480,9 +486,9 @@ QCoro::Task<> SettingsController::setAccountingFlag(bool AccountingSettings::*fl
 
 QCoro::Task<> SettingsController::setTaxFlag(bool TaxSettings::*flag, bool on)
 {
-    QCoro::Task<bool> saving =
-        saveBusinessSection(taxKey, [flag, on](BusinessSettings &b) { b.taxSettings.*flag = on; },
-                            u"Tax settings has been updated"_s);
+    QCoro::Task<bool> saving = saveBusinessSection(
+        taxKey, [flag, on](BusinessSettings &b) { b.taxSettings.*flag = on; },
+        u"Tax settings has been updated"_s);
     co_await std::move(saving);
 }
 
@@ -568,9 +574,9 @@ QCoro::Task<> SettingsController::setInvoiceDesign(qint64 design)
 
 ChoiceField::Choices SettingsController::invoiceDesigns()
 {
-    return {{u"0"_s, u"NORMAL 80MM (MRP)"_s}, {u"1"_s, u"ARABIC 80MM"_s},
+    return {{u"0"_s, u"NORMAL 80MM (MRP)"_s},   {u"1"_s, u"ARABIC 80MM"_s},
             {u"2"_s, u"SMALL BILL POS 80MM"_s}, {u"3"_s, u"A4 TAX"_s},
-            {u"4"_s, u"A4 ESTIMATE"_s},       {u"5"_s, u"A5 TAX"_s},
+            {u"4"_s, u"A4 ESTIMATE"_s},         {u"5"_s, u"A5 TAX"_s},
             {u"6"_s, u"NORMAL 58MM"_s}};
 }
 

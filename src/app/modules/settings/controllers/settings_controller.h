@@ -163,7 +163,8 @@ public:
     bool isIndia() const;
 
 private:
-    QCoro::Task<bool> saveBusinessSection(QString key, std::function<void(BusinessSettings &)> change,
+    QCoro::Task<bool> saveBusinessSection(QString key,
+                                          std::function<void(BusinessSettings &)> change,
                                           QString success);
     QCoro::Task<bool> saveGeneral(std::function<void(GeneralSettings &)> flip);
     QCoro::Task<bool> saveSecurity(std::function<void(UserSettingsModel &)> change);

@@ -89,12 +89,12 @@ QWidget *companyContent(SettingsController *c, bool small)
         logoRow = ui::row({logo, logoButtons(c, page, true), ui::stretch()});
     } else {
         auto *caption = new CustomText(u"Business Logo:"_s, CustomText::style(14, 500));
-        logoRow = ui::row({ui::aligned(caption, Qt::AlignTop), logo, logoButtons(c, page, false),
-                           ui::stretch()},
-                          ui::space::large);
+        logoRow = ui::row(
+            {ui::aligned(caption, Qt::AlignTop), logo, logoButtons(c, page, false), ui::stretch()},
+            ui::space::large);
     }
-    ui::setLayout(page, ui::column({logoRow, form, settings_cards::atRight(save)},
-                                   ui::space::large));
+    ui::setLayout(page,
+                  ui::column({logoRow, form, settings_cards::atRight(save)}, ui::space::large));
     return new ContainerWrapper(page);
 }
 
@@ -119,7 +119,8 @@ BusinessLogoBox::BusinessLogoBox(SettingsController *controller, QWidget *parent
 void BusinessLogoBox::reload()
 {
     const QString path = m_controller ? m_controller->businessLogoPath() : QString();
-    m_picture = SettingsHelper::getBusinessLogo(path.isEmpty() ? std::nullopt : std::optional(path));
+    m_picture =
+        SettingsHelper::getBusinessLogo(path.isEmpty() ? std::nullopt : std::optional(path));
     update();
 }
 
@@ -137,8 +138,8 @@ void BusinessLogoBox::paintEvent(QPaintEvent *)
         return;
     const QRectF inner = frame.adjusted(6, 6, -6, -6);
     QSizeF size = QSizeF(m_picture.size()).scaled(inner.size(), Qt::KeepAspectRatio);
-    const QRectF target(inner.center().x() - size.width() / 2, inner.center().y() - size.height() / 2,
-                        size.width(), size.height());
+    const QRectF target(inner.center().x() - size.width() / 2,
+                        inner.center().y() - size.height() / 2, size.width(), size.height());
     QPainterPath clip;
     clip.addRoundedRect(inner, 8, 8);
     p.setClipPath(clip);

@@ -31,9 +31,9 @@ QWidget *documentTiles(bool small)
     // Asked each time the page is made, so a change of the user's rights shows on the next visit.
     const SessionState *session = SessionState::instance();
     if (session && session->handlePermissionCheck({settings::modifySettings.toString()})) {
-        tiles.append(new SettingsButtonV2({u"Voucher Series"_s, u":/assets/icons/numbers.svg"_s,
-                                           roles.primary,
-                                           [] { PageStack::push(routes::voucherSeries); }}));
+        tiles.append(
+            new SettingsButtonV2({u"Voucher Series"_s, u":/assets/icons/numbers.svg"_s,
+                                  roles.primary, [] { PageStack::push(routes::voucherSeries); }}));
     }
     auto *host = new QWidget;
     auto *grid = new QGridLayout(host);

@@ -90,7 +90,8 @@ AccountingSettingsView::AccountingSettingsView(QWidget *parent)
                    u"The Bill by Bill feature simplifies the management of voucher-based "
                    u"transactions"_s,
                    &A::isZOZEnabled, std::nullopt},
-                  {u"Account Groups"_s, u"Enable Account Groups in the app for grouping of accounts"_s,
+                  {u"Account Groups"_s,
+                   u"Enable Account Groups in the app for grouping of accounts"_s,
                    &A::isAccountGroupEnabled, std::nullopt},
               };
               return settings_cards::grid(flagCards(c, cards, &BusinessSettings::accountingSettings,

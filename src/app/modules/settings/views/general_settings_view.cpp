@@ -38,8 +38,7 @@ QList<QWidget *> generalCards(SettingsController *c)
     auto *mpinCard = new TooggleSwichCardV2(mpin);
     QObject::connect(&c->userSettingsData(), &RxBase::changed, mpinCard, [owner, mpinCard] {
         if (owner)
-            mpinCard->setValue(
-                owner->userSettingsData()().security.isMPINEnabled.value_or(false));
+            mpinCard->setValue(owner->userSettingsData()().security.isMPINEnabled.value_or(false));
     });
 
     TooggleSwichCardOptions playground;
@@ -50,12 +49,12 @@ QList<QWidget *> generalCards(SettingsController *c)
         if (owner)
             QCoro::connect(owner->setPlayground(on), owner.data(), [] {});
     };
-    return {settings_cards::businessCard(
-                c, arabic, [](const BusinessSettings &b) { return b.generalSettings.isArabicEnabled; }),
-            mpinCard,
-            settings_cards::businessCard(c, playground, [](const BusinessSettings &b) {
-                return b.generalSettings.isPlaygroundEnabled;
-            })};
+    return {
+        settings_cards::businessCard(
+            c, arabic, [](const BusinessSettings &b) { return b.generalSettings.isArabicEnabled; }),
+        mpinCard, settings_cards::businessCard(c, playground, [](const BusinessSettings &b) {
+            return b.generalSettings.isPlaygroundEnabled;
+        })};
 }
 
 // "Default Settings": the form and its Save at the right.
@@ -92,15 +91,15 @@ GeneralSettingsView::GeneralSettingsView(QWidget *parent)
 GeneralSettingsSamllScreen::GeneralSettingsSamllScreen(SettingsController *c, QWidget *parent)
     : QWidget(parent)
 {
-    ui::setLayout(this, ui::column({settings_cards::grid(generalCards(c), 1),
-                                    defaultSettingsPanel(c, true)},
-                                   ui::space::large));
+    ui::setLayout(
+        this, ui::column({settings_cards::grid(generalCards(c), 1), defaultSettingsPanel(c, true)},
+                         ui::space::large));
 }
 
 GeneralSettingsLargeScreen::GeneralSettingsLargeScreen(SettingsController *c, QWidget *parent)
     : QWidget(parent)
 {
-    ui::setLayout(this, ui::column({settings_cards::grid(generalCards(c), 2),
-                                    defaultSettingsPanel(c, false)},
-                                   ui::space::large));
+    ui::setLayout(
+        this, ui::column({settings_cards::grid(generalCards(c), 2), defaultSettingsPanel(c, false)},
+                         ui::space::large));
 }

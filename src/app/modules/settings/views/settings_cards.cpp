@@ -30,7 +30,8 @@ QWidget *grid(const QList<QWidget *> &cards, int columns)
     layout->setVerticalSpacing(12);
     for (qsizetype i = 0; i < cards.size(); ++i) {
         if (QWidget *card = cards.at(i))
-            layout->addWidget(card, int(i / columns), int(i % columns), Qt::AlignLeft | Qt::AlignTop);
+            layout->addWidget(card, int(i / columns), int(i % columns),
+                              Qt::AlignLeft | Qt::AlignTop);
     }
     layout->setColumnStretch(columns, 1);
     return host;

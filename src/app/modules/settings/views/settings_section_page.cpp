@@ -34,8 +34,8 @@ void SettingsSectionPage::fitWindow()
     m_content = m_make ? m_make(controller, small) : nullptr;
     if (!m_content)
         m_content = new QWidget;
-    QScrollArea *scroll = ui::scrolling(ui::widget(ui::column({m_content, ui::stretch()}),
-                                                   ui::pagePadding(this)));
+    QScrollArea *scroll =
+        ui::scrolling(ui::widget(ui::column({m_content, ui::stretch()}), ui::pagePadding(this)));
     setBody(scroll);
 }
 
@@ -82,8 +82,7 @@ bool isProvided(SettingsSection section)
 QWidget *make(const SettingsDrawerModel &item)
 {
     const auto found = factories().find(item.section);
-    const Factory factory =
-        found != factories().end() && found->second ? found->second : Factory();
+    const Factory factory = found != factories().end() && found->second ? found->second : Factory();
     const QString title = item.title;
     const auto build = [factory, title] { return factory ? factory() : placeholder(title); };
     if (item.permissions.isEmpty())

@@ -45,7 +45,8 @@ QWidget *lockedSettingsPanel(SettingsController *controller)
 {
     auto *lock = new SvgPicture(u":/assets/icons/lock.svg"_s, QSize(56, 56));
     lock->setTint([] { return ThemeHelper::primaryColor(); });
-    auto *title = new CustomText(u"Settings are locked"_s, CustomText::style(18, 500, Qt::AlignCenter));
+    auto *title =
+        new CustomText(u"Settings are locked"_s, CustomText::style(18, 500, Qt::AlignCenter));
     CustomText::Style noteStyle = CustomText::style(13, 300, Qt::AlignCenter, 2);
     noteStyle.color = ThemeHelper::roles().muted;
     auto *note = new CustomText(u"Enter your 4 digit MPIN to open the settings."_s, noteStyle);
@@ -175,9 +176,9 @@ void SettingsDrawerTile::paintEvent(QPaintEvent *)
     p.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(font).elidedText(text(), Qt::ElideRight, textBox.width()));
     if (m_withArrow) {
-        const QImage arrow = SvgPicture::renderAsset(u":/assets/icons/chevron_right.svg"_s,
-                                                     QSizeF(18, 18), devicePixelRatioF(),
-                                                     roles.muted);
+        const QImage arrow =
+            SvgPicture::renderAsset(u":/assets/icons/chevron_right.svg"_s, QSizeF(18, 18),
+                                    devicePixelRatioF(), roles.muted);
         p.drawImage(QRectF(width() - 30, (height() - 18) / 2.0, 18, 18), arrow);
     }
 }
@@ -206,9 +207,9 @@ SettingsLargeViewView::SettingsLargeViewView(SettingsController *controller, QWi
 
     auto *card = new QFrame;
     setSurface(card, 2, 10);
-    ui::setLayout(card, ui::row({ui::Item(ui::scrolling(list)).grow(1), divider,
-                                 ui::Item(m_stack).grow(4)},
-                                0));
+    ui::setLayout(
+        card,
+        ui::row({ui::Item(ui::scrolling(list)).grow(1), divider, ui::Item(m_stack).grow(4)}, 0));
     ui::setLayout(this, ui::column({card}));
 
     m_shown = m_before = controller->selectedIndex();
