@@ -1,5 +1,9 @@
 #include "e2e/demo_server_process.h"
 
+#include "app/data/api/base_api.h"
+
+#include <QCoroTask>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -214,4 +218,36 @@ int DemoServerProcess::disconnectSockets(int refuse)
         control("POST", u"disconnect-sockets"_s,
                 QJsonDocument(QJsonObject{{u"refuse"_s, refuse}}).toJson(QJsonDocument::Compact));
     return data.isObject() ? data.toObject().value(u"disconnected"_s).toInt(-1) : -1;
+}
+
+namespace {
+
+QString demoText(const boost::json::object &object, std::string_view key)
+{
+    const boost::json::value *value = object.if_contains(key);
+    if (!value || !value->is_string())
+        return {};
+    const boost::json::string &text = value->get_string();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString demoIdOf(const boost::json::object &reply, std::string_view key)
+{
+    const boost::json::value *record = reply.if_contains(key);
+    return record && record->is_object() ? demoText(record->get_object(), "_id") : QString();
+}
+
+} // namespace
+
+std::optional<DemoServerProcess::Login> DemoServerProcess::otpLogin(const QString &number)
+{
+    if (!QCoro::waitFor(
+            api::send(u"GET"_s, u"auth/otp/get/"_s + number + u"?isSignUp=false"_s, QByteArray())))
+        return std::nullopt;
+    const auto verified = QCoro::waitFor(
+        api::send(u"POST"_s, u"auth/otp/get/"_s + number, R"({"password":"123456"})"));
+    if (!verified)
+        return std::nullopt;
+    return Login{demoText(*verified, "token"), demoIdOf(*verified, "user"),
+                 demoIdOf(*verified, "business")};
 }

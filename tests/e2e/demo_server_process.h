@@ -8,12 +8,24 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // The demo server (tools/demo-server) as a child process on a free loopback port, with its test
 // control endpoints: the requests it received, the connected sockets, and socket events sent on
 // a test's behalf. Its data lives in a folder of its own that goes with this object.
 class DemoServerProcess
 {
 public:
+    // A one-time-password login of a demo user as the client makes it (code, then its
+    // verification), over the configuration in force: the login's token, user and business.
+    struct Login
+    {
+        QString token;
+        QString userId;
+        QString businessId;
+    };
+    static std::optional<Login> otpLogin(const QString &number = QStringLiteral("919876543210"));
+
     // One API request as the server recorded it.
     struct Request
     {

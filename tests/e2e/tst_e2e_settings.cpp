@@ -61,41 +61,21 @@ namespace {
 constexpr int settingsWaitMs = 30'000;
 const QString businessSettingsPath = u"settings/business-settings/update"_s;
 
-QString settingsTextOf(const boost::json::object &object, std::string_view key)
-{
-    const boost::json::value *value = object.if_contains(key);
-    return value && value->is_string() ? QString::fromUtf8(value->get_string().data(),
-                                                           qsizetype(value->get_string().size()))
-                                       : QString();
-}
-
 // The demo's administrator as a login this computer saved, so that the program signs in by
-// itself at start: the code, its verification and the sign-in check, as the client makes them.
+// itself at start.
 QString savedLoginOfTheAdministrator()
 {
-    const QString number = u"919876543210"_s;
-    if (!QCoro::waitFor(
-            api::send(u"GET"_s, u"auth/otp/get/"_s + number + u"?isSignUp=false"_s, QByteArray())))
+    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
+    if (!login)
         return {};
-    const auto verified = QCoro::waitFor(
-        api::send(u"POST"_s, u"auth/otp/get/"_s + number, R"({"password":"123456"})"));
-    if (!verified)
-        return {};
-    const boost::json::value *business = verified->if_contains("business");
-    const boost::json::value *user = verified->if_contains("user");
-    const QString businessId = business && business->is_object()
-                                   ? settingsTextOf(business->get_object(), "_id")
-                                   : QString();
-    const QString userId = user && user->is_object() ? settingsTextOf(user->get_object(), "_id")
-                                                     : u"6650a1000000000000000301"_s;
-    const QJsonArray sessions{QJsonObject{{u"authKey"_s, settingsTextOf(*verified, "token")},
-                                          {u"userId"_s, userId},
+    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
+                                          {u"userId"_s, login->userId},
                                           {u"userType"_s, u"orvane_user"_s},
                                           {u"name"_s, u"Anil Kumar"_s},
                                           {u"sessionName"_s, u"Malabar Fresh Mart"_s},
                                           {u"locationName"_s, QString()},
                                           {u"businessName"_s, QString()},
-                                          {u"businessId"_s, businessId},
+                                          {u"businessId"_s, login->businessId},
                                           {u"isDefault"_s, true}}};
     return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
 }

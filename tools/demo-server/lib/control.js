@@ -15,6 +15,15 @@
 //                                         requests of that method and API path with this reply
 //                                         (status 200 unless given) and do none of their work: a
 //                                         save that fails, or that is answered without "success"
+// A control request's JSON body, or null when it holds none.
+function jsonBody(raw) {
+    try {
+        return JSON.parse(raw.toString('utf8'));
+    } catch {
+        return null;
+    }
+}
+
 function createControl({ realtime }) {
     let requests = [];
     let delays = [];
@@ -87,12 +96,7 @@ function createControl({ realtime }) {
                 return;
             }
             case 'POST /__control/delay': {
-                let body;
-                try {
-                    body = JSON.parse(raw.toString('utf8'));
-                } catch {
-                    body = null;
-                }
+                const body = jsonBody(raw);
                 const valid = body && typeof body.method === 'string' &&
                     typeof body.path === 'string' && Number.isInteger(body.ms) && body.ms >= 0 &&
                     body.ms <= 600000 && (body.times === undefined ||
@@ -108,12 +112,7 @@ function createControl({ realtime }) {
                 return;
             }
             case 'POST /__control/answer': {
-                let body;
-                try {
-                    body = JSON.parse(raw.toString('utf8'));
-                } catch {
-                    body = null;
-                }
+                const body = jsonBody(raw);
                 const valid = body && typeof body.method === 'string' &&
                     typeof body.path === 'string' && 'body' in body &&
                     (body.status === undefined ||
@@ -130,12 +129,7 @@ function createControl({ realtime }) {
                 return;
             }
             case 'POST /__control/emit': {
-                let body;
-                try {
-                    body = JSON.parse(raw.toString('utf8'));
-                } catch {
-                    body = null;
-                }
+                const body = jsonBody(raw);
                 if (!body || typeof body.event !== 'string' || body.event === '') {
                     send(res, 400, { success: false, data: null,
                                      response: 'Body must be {"event": text, "payload": any}' });

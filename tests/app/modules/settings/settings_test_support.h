@@ -69,16 +69,7 @@ public:
         m_fixture.reset();
     }
 
-    // A user who is no administrator, with a role holding `permissions`.
-    void signInAs(const QList<QString> &permissions)
-    {
-        UserModel user = session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        session().user = user;
-    }
+    void signInAs(const QList<QString> &permissions) { m_fixture->signInAs(permissions); }
     void lockWithMpin(const QString &mpin)
     {
         session().userSettings.update([&](UserSettingsModel &u) {
@@ -93,11 +84,7 @@ public:
 
     QList<FakeServer::Request> requestsTo(const QString &method, const QString &path) const
     {
-        QList<FakeServer::Request> found;
-        for (const FakeServer::Request &r : m_fixture->server().requests())
-            if (r.method == method && r.path == QStringLiteral("/api/v1/") + path)
-                found.append(r);
-        return found;
+        return m_fixture->requestsTo(method, path);
     }
     QList<QByteArray> businessSaves() const
     {

@@ -147,12 +147,12 @@ private Q_SLOTS:
 
         switch (SettingsSection(section)) {
         case SettingsSection::inventory:
-            run(c().setInventoryFlag(&InventorySettings::isPriceGroupEnabled, true));
+            run(c().setFlag(&InventorySettings::isPriceGroupEnabled, true));
             break;
         case SettingsSection::accounting:
-            run(c().setAccountingFlag(&AccountingSettings::isAccountGroupEnabled, true));
+            run(c().setFlag(&AccountingSettings::isAccountGroupEnabled, true));
             break;
-        default: run(c().setTaxFlag(&TaxSettings::isGSTEnabled, true)); break;
+        default: run(c().setFlag(&TaxSettings::isGSTEnabled, true)); break;
         }
         QCOMPARE(m_session.businessSaves(), QList<QByteArray>{sent});
         QCOMPARE(m_session.toasts().texts(), QStringList{message});
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void aRefusedUserChangesNothing()
     {
         m_session.signInAs({u"View All Sales"_s});
-        run(c().setInventoryFlag(&InventorySettings::isPriceGroupEnabled, true));
+        run(c().setFlag(&InventorySettings::isPriceGroupEnabled, true));
         QVERIFY(m_session.server().requests().isEmpty());
         QCOMPARE(m_session.toasts().texts(), QStringList{u"You Are Not Authorized For This"_s});
         QVERIFY(!c().settingsData()().inventorySettings.isPriceGroupEnabled);
@@ -223,8 +223,8 @@ private Q_SLOTS:
             businessSettingsReply(R"("inventorySettings":{"isPriceGroupEnabled":true,)"
                                   R"("isMrpDisabled":true})"),
             200);
-        QCoro::Task<> first = c().setInventoryFlag(&InventorySettings::isPriceGroupEnabled, true);
-        QCoro::Task<> second = c().setInventoryFlag(&InventorySettings::isMrpDisabled, true);
+        QCoro::Task<> first = c().setFlag(&InventorySettings::isPriceGroupEnabled, true);
+        QCoro::Task<> second = c().setFlag(&InventorySettings::isMrpDisabled, true);
         // Both cards moved at once.
         QVERIFY(c().settingsData()().inventorySettings.isPriceGroupEnabled);
         QVERIFY(c().settingsData()().inventorySettings.isMrpDisabled);
@@ -244,8 +244,8 @@ private Q_SLOTS:
     void aRefusalDropsTheWaitingFlips()
     {
         m_session.server().onJson(u"PATCH"_s, businessPath, 400, R"({"response":"Locked"})", 200);
-        QCoro::Task<> first = c().setInventoryFlag(&InventorySettings::isPriceGroupEnabled, true);
-        QCoro::Task<> second = c().setInventoryFlag(&InventorySettings::isMrpDisabled, true);
+        QCoro::Task<> first = c().setFlag(&InventorySettings::isPriceGroupEnabled, true);
+        QCoro::Task<> second = c().setFlag(&InventorySettings::isMrpDisabled, true);
         QCoro::waitFor(std::move(first));
         QCoro::waitFor(std::move(second));
         QCOMPARE(m_session.businessSaves().size(), 1);

@@ -468,49 +468,58 @@ QCoro::Task<> SettingsController::saveBusinessData()
     co_await std::move(caching);
 }
 
-QCoro::Task<> SettingsController::setInventoryFlag(bool InventorySettings::*flag, bool on)
+namespace {
+
+// Where each switched section lives in the record, its key and what its save says.
+template<typename Section>
+struct SwitchedSection;
+template<>
+struct SwitchedSection<InventorySettings>
 {
+    static constexpr auto member = &BusinessSettings::inventorySettings;
+    static QString key() { return inventoryKey; }
+    static QString saved() { return u"Inventory settings has been updated"_s; }
+};
+template<>
+struct SwitchedSection<AccountingSettings>
+{
+    static constexpr auto member = &BusinessSettings::accountingSettings;
+    static QString key() { return accountingKey; }
+    static QString saved() { return u"Accounting settings has been updated"_s; }
+};
+template<>
+struct SwitchedSection<TaxSettings>
+{
+    static constexpr auto member = &BusinessSettings::taxSettings;
+    static QString key() { return taxKey; }
+    static QString saved() { return u"Tax settings has been updated"_s; }
+};
+
+} // namespace
+
+template<typename Section>
+QCoro::Task<> SettingsController::setFlag(bool Section::*flag, bool on)
+{
+    using S = SwitchedSection<Section>;
     QCoro::Task<bool> saving = saveBusinessSection(
-        inventoryKey, [flag, on](BusinessSettings &b) { b.inventorySettings.*flag = on; },
-        u"Inventory settings has been updated"_s);
+        S::key(), [flag, on](BusinessSettings &b) { (b.*S::member).*flag = on; }, S::saved());
     co_await std::move(saving);
 }
 
-QCoro::Task<> SettingsController::setAccountingFlag(bool AccountingSettings::*flag, bool on)
+template<typename Section>
+QCoro::Task<> SettingsController::saveSection()
 {
-    QCoro::Task<bool> saving = saveBusinessSection(
-        accountingKey, [flag, on](BusinessSettings &b) { b.accountingSettings.*flag = on; },
-        u"Accounting settings has been updated"_s);
+    using S = SwitchedSection<Section>;
+    QCoro::Task<bool> saving = saveBusinessSection(S::key(), {}, S::saved());
     co_await std::move(saving);
 }
 
-QCoro::Task<> SettingsController::setTaxFlag(bool TaxSettings::*flag, bool on)
-{
-    QCoro::Task<bool> saving = saveBusinessSection(
-        taxKey, [flag, on](BusinessSettings &b) { b.taxSettings.*flag = on; },
-        u"Tax settings has been updated"_s);
-    co_await std::move(saving);
-}
-
-QCoro::Task<> SettingsController::saveInventorySettings()
-{
-    QCoro::Task<bool> saving =
-        saveBusinessSection(inventoryKey, {}, u"Inventory settings has been updated"_s);
-    co_await std::move(saving);
-}
-
-QCoro::Task<> SettingsController::saveAccountingSettings()
-{
-    QCoro::Task<bool> saving =
-        saveBusinessSection(accountingKey, {}, u"Accounting settings has been updated"_s);
-    co_await std::move(saving);
-}
-
-QCoro::Task<> SettingsController::saveTaxSettings()
-{
-    QCoro::Task<bool> saving = saveBusinessSection(taxKey, {}, u"Tax settings has been updated"_s);
-    co_await std::move(saving);
-}
+template QCoro::Task<> SettingsController::setFlag(bool InventorySettings::*, bool);
+template QCoro::Task<> SettingsController::setFlag(bool AccountingSettings::*, bool);
+template QCoro::Task<> SettingsController::setFlag(bool TaxSettings::*, bool);
+template QCoro::Task<> SettingsController::saveSection<InventorySettings>();
+template QCoro::Task<> SettingsController::saveSection<AccountingSettings>();
+template QCoro::Task<> SettingsController::saveSection<TaxSettings>();
 
 // An empty input keeps the stored code: the code cannot be removed from this page.
 QCoro::Task<> SettingsController::saveBarcodeLableSettings()

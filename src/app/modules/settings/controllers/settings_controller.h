@@ -140,13 +140,15 @@ public:
     QCoro::Task<> refreshLogo();
     QCoro::Task<> saveBusinessData();
 
-    // "Inventory", "Accounting", "Tax": a switch sets its flag and saves its section.
-    QCoro::Task<> setInventoryFlag(bool InventorySettings::*flag, bool on);
-    QCoro::Task<> setAccountingFlag(bool AccountingSettings::*flag, bool on);
-    QCoro::Task<> setTaxFlag(bool TaxSettings::*flag, bool on);
-    QCoro::Task<> saveInventorySettings();
-    QCoro::Task<> saveAccountingSettings();
-    QCoro::Task<> saveTaxSettings();
+    // "Inventory", "Accounting", "Tax" (Section: InventorySettings, AccountingSettings,
+    // TaxSettings): a switch sets its flag and saves its section.
+    template<typename Section>
+    QCoro::Task<> setFlag(bool Section::*flag, bool on);
+    template<typename Section>
+    QCoro::Task<> saveSection();
+    QCoro::Task<> saveInventorySettings() { return saveSection<InventorySettings>(); }
+    QCoro::Task<> saveAccountingSettings() { return saveSection<AccountingSettings>(); }
+    QCoro::Task<> saveTaxSettings() { return saveSection<TaxSettings>(); }
     QCoro::Task<> saveBarcodeLableSettings();
 
     // "Production": this device's negative-stock switch.

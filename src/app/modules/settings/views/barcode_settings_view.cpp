@@ -13,14 +13,8 @@ namespace {
 
 QWidget *barcodeContent(SettingsController *c, bool small)
 {
-    auto *form = new FormView(c->barcodeForm);
-    form->setObjectName(u"barcodeForm"_s);
-    form->setMaxColumns(1);
-    form->setSmallScreenLook(small);
-    auto *save = new SaveButton({});
-    save->setObjectName(u"barcodeSave"_s);
-    form->setSubmitAction(
-        ActionBinding::bind(save, c, &SettingsController::saveBarcodeLableSettings));
+    const auto [form, save] = settings_cards::sectionForm(
+        c, c->barcodeForm, u"barcode"_s, small, 1, &SettingsController::saveBarcodeLableSettings);
     if (small)
         return new ContainerWrapper(
             ui::widget(ui::column({form, settings_cards::atRight(save)}, ui::space::large)));

@@ -77,13 +77,9 @@ QWidget *companyContent(SettingsController *c, bool small)
     labelCompanyFields(c, small);
     auto *page = new QWidget;
     auto *logo = new BusinessLogoBox(c);
-    auto *form = new FormView(c->companyForm);
-    form->setObjectName(u"companyForm"_s);
-    form->setMaxColumns(small ? 1 : 2);
-    form->setSmallScreenLook(small);
-    auto *save = new SaveButton({});
-    save->setObjectName(u"companySave"_s);
-    form->setSubmitAction(ActionBinding::bind(save, c, &SettingsController::saveBusinessData));
+    const auto [form, save] =
+        settings_cards::sectionForm(c, c->companyForm, u"company"_s, small, small ? 1 : 2,
+                                    &SettingsController::saveBusinessData);
     QLayout *logoRow = nullptr;
     if (small) {
         logoRow = ui::row({logo, logoButtons(c, page, true), ui::stretch()});

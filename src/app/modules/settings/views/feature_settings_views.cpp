@@ -22,8 +22,7 @@ struct FlagCard
 
 template<typename Section>
 QList<QWidget *> flagCards(SettingsController *c, const QList<FlagCard<Section>> &cards,
-                           Section BusinessSettings::*section,
-                           QCoro::Task<> (SettingsController::*set)(bool Section::*, bool))
+                           Section BusinessSettings::*section)
 {
     QList<QWidget *> made;
     QPointer<SettingsController> owner(c);
@@ -33,9 +32,9 @@ QList<QWidget *> flagCards(SettingsController *c, const QList<FlagCard<Section>>
         options.title = card.title;
         options.description = card.description;
         options.isSynced = card.isSynced;
-        options.onChanged = [owner, set, flag](bool on) {
+        options.onChanged = [owner, flag](bool on) {
             if (owner)
-                QCoro::connect((owner->*set)(flag, on), owner.data(), [] {});
+                QCoro::connect(owner->setFlag(flag, on), owner.data(), [] {});
         };
         made.append(settings_cards::businessCard(
             c, options, [section, flag](const BusinessSettings &b) { return (b.*section).*flag; }));
@@ -70,8 +69,7 @@ InventorySettingsView::InventorySettingsView(QWidget *parent)
                    u"Enable Stock Transfer for items from one branch to another"_s,
                    &I::isStockTransferEnabled},
               };
-              return settings_cards::grid(flagCards(c, cards, &BusinessSettings::inventorySettings,
-                                                    &SettingsController::setInventoryFlag),
+              return settings_cards::grid(flagCards(c, cards, &BusinessSettings::inventorySettings),
                                           cardColumns(small));
           },
           parent)
@@ -94,9 +92,8 @@ AccountingSettingsView::AccountingSettingsView(QWidget *parent)
                    u"Enable Account Groups in the app for grouping of accounts"_s,
                    &A::isAccountGroupEnabled, std::nullopt},
               };
-              return settings_cards::grid(flagCards(c, cards, &BusinessSettings::accountingSettings,
-                                                    &SettingsController::setAccountingFlag),
-                                          cardColumns(small));
+              return settings_cards::grid(
+                  flagCards(c, cards, &BusinessSettings::accountingSettings), cardColumns(small));
           },
           parent)
 {}
@@ -115,8 +112,7 @@ TaxSettingsView::TaxSettingsView(QWidget *parent)
                   {u"Tax First"_s, u"Force All Vouchers to be Tax First (Sales & Purchases)"_s,
                    &T::isTaxFirstEnabled},
               };
-              QList<QWidget *> made = flagCards(c, cards, &BusinessSettings::taxSettings,
-                                                &SettingsController::setTaxFlag);
+              QList<QWidget *> made = flagCards(c, cards, &BusinessSettings::taxSettings);
               QWidget *taxFirst = made.last();
               QSizePolicy keepPlace = taxFirst->sizePolicy();
               keepPlace.setRetainSizeWhenHidden(true);

@@ -61,13 +61,9 @@ QList<QWidget *> generalCards(SettingsController *c)
 QWidget *defaultSettingsPanel(SettingsController *c, bool small)
 {
     c->appTheme.setLabel(small ? u"App Theme"_s : u"Theme"_s);
-    auto *form = new FormView(c->generalForm);
-    form->setObjectName(u"generalForm"_s);
-    form->setMaxColumns(small ? 1 : 2);
-    form->setSmallScreenLook(small);
-    auto *save = new SaveButton({});
-    save->setObjectName(u"generalSave"_s);
-    form->setSubmitAction(ActionBinding::bind(save, c, &SettingsController::saveGeneralSettings));
+    const auto [form, save] =
+        settings_cards::sectionForm(c, c->generalForm, u"general"_s, small, small ? 1 : 2,
+                                    &SettingsController::saveGeneralSettings);
     ContainerWrapper::Options options;
     options.title = u"Default Settings"_s;
     options.subTitle = u"To enhance your experience"_s;

@@ -1,6 +1,9 @@
 #include "app/modules/settings/views/settings_cards.h"
 
 #include "app/modules/settings/controllers/settings_controller.h"
+#include "app/widgets/action_binding.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QGridLayout>
@@ -40,6 +43,19 @@ QWidget *grid(const QList<QWidget *> &cards, int columns)
 QWidget *atRight(QWidget *widget)
 {
     return ui::widget(ui::row({ui::stretch(), widget}));
+}
+
+SectionForm sectionForm(SettingsController *controller, const FormGroup &group, const QString &name,
+                        bool small, int columns, QCoro::Task<> (SettingsController::*save)())
+{
+    auto *form = new FormView(group);
+    form->setObjectName(name + QStringLiteral("Form"));
+    form->setMaxColumns(columns);
+    form->setSmallScreenLook(small);
+    auto *button = new SaveButton({});
+    button->setObjectName(name + QStringLiteral("Save"));
+    form->setSubmitAction(ActionBinding::bind(button, controller, save));
+    return {form, button};
 }
 
 } // namespace settings_cards

@@ -3,13 +3,18 @@
 #include "app/widgets/tooggle_swich_card_v2.h"
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
 
+#include <QCoroTask>
+
 class BusinessSettings;
+class FormGroup;
+class FormView;
+class SaveButton;
 class SettingsController;
-class QPushButton;
 
 namespace settings_cards {
 
@@ -21,5 +26,15 @@ TooggleSwichCardV2 *businessCard(SettingsController *controller, TooggleSwichCar
 QWidget *grid(const QList<QWidget *> &cards, int columns);
 // `widget` kept to its width at the right of a row (the Save of a section).
 QWidget *atRight(QWidget *widget);
+
+// A section's form and the Save that runs its handler (Enter in the last field too), both named
+// `name` ("generalForm", "generalSave"); the small look on a small window, at most `columns`.
+struct SectionForm
+{
+    FormView *form;
+    SaveButton *save;
+};
+SectionForm sectionForm(SettingsController *controller, const FormGroup &group, const QString &name,
+                        bool small, int columns, QCoro::Task<> (SettingsController::*save)());
 
 } // namespace settings_cards
