@@ -1,6 +1,6 @@
 #include "app/modules/settings/views/business_settings_view.h"
 
-#include "app/helpers/settings_helper.h"
+#include "app/helpers/layout_support.h"
 #include "app/modules/settings/views/settings_cards.h"
 #include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
@@ -115,8 +115,8 @@ BusinessLogoBox::BusinessLogoBox(SettingsController *controller, QWidget *parent
 void BusinessLogoBox::reload()
 {
     const QString path = m_controller ? m_controller->businessLogoPath() : QString();
-    m_picture =
-        SettingsHelper::getBusinessLogo(path.isEmpty() ? std::nullopt : std::optional(path));
+    m_picture = layout_support::businessLogoAt(path.isEmpty() ? std::nullopt : std::optional(path),
+                                               88, this);
     update();
 }
 
@@ -133,11 +133,12 @@ void BusinessLogoBox::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     const QRectF inner = frame.adjusted(6, 6, -6, -6);
-    QSizeF size = QSizeF(m_picture.size()).scaled(inner.size(), Qt::KeepAspectRatio);
+    QSizeF size = (QSizeF(m_picture.size()) / m_picture.devicePixelRatio())
+                      .scaled(inner.size(), Qt::KeepAspectRatio);
     const QRectF target(inner.center().x() - size.width() / 2,
                         inner.center().y() - size.height() / 2, size.width(), size.height());
     QPainterPath clip;
     clip.addRoundedRect(inner, 8, 8);
     p.setClipPath(clip);
-    p.drawImage(target, m_picture);
+    p.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
 }

@@ -24,7 +24,7 @@ public:
 
     QSize sizeHint() const override { return {100, 100}; }
     // The picture drawn now.
-    QImage picture() const { return m_picture; }
+    QPixmap picture() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,5 +33,5 @@ private:
     void reload();
 
     QPointer<SettingsController> m_controller;
-    QImage m_picture;
+    QPixmap m_picture;
 };

@@ -2,6 +2,8 @@
 
 #include "app/session/session_state.h"
 #include "app/theme/screen_size.h"
+#include "app/theme/theme_config_controller.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/panel_parts.h"
@@ -21,6 +23,15 @@ SettingsSectionPage::SettingsSectionPage(const QString &title, Content content, 
     setObjectName(u"settingsSectionPage"_s);
     // Made when first shown: before that the page does not know the window it will stand in.
     WindowWidthWatch::follow(this, [this] { fitWindow(); });
+    // Colours given to its pieces when they were made (a tile's) follow a new theme.
+    if (auto *theme = ThemeHelper::controller()) {
+        connect(theme, &ThemeConfigController::themeChanged, this, [this] {
+            if (!m_small)
+                return;
+            m_small.reset();
+            fitWindow();
+        });
+    }
 }
 
 void SettingsSectionPage::fitWindow()

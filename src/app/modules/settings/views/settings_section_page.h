@@ -9,9 +9,9 @@
 
 // The frame of a section's page. In a window narrower than 768 it has a title bar of its own
 // (the section is a page above the list: back returns to it); in a wider one it has none and
-// stands beside the list. Its content is made for the window's form and made again only when the
-// window crosses 768, so a switch flip or a keystroke rebuilds nothing. It is made when the page
-// is first shown, in the window it is shown in.
+// stands beside the list. Its content is made for the window's form when the page is first shown,
+// and made again only when the window crosses 768 or the theme changes, so a switch flip or a
+// keystroke rebuilds nothing.
 class SettingsSectionPage : public ScreenBase
 {
     Q_OBJECT

@@ -143,7 +143,7 @@ void SettingsDrawerTile::paintEvent(QPaintEvent *)
     const bool dark = ThemeHelper::isDark();
     if (m_selected || underMouse() || hasFocus()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(m_selected ? roles.primaryTint10 : roles.hairline);
+        p.setBrush(m_selected ? roles.primaryTint10 : ThemeHelper::withOpacity(roles.text, 0.06));
         p.drawRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 6, 6);
     }
     const QRectF circle(12, (height() - drawerIconCircle) / 2.0, drawerIconCircle,
