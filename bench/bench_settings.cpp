@@ -35,9 +35,10 @@ protected:
     }
 };
 
+// The settings page's controller as its route registers it, and its list beside the sections.
 struct SettingsPage
 {
-    SettingsController controller;
+    SettingsController &controller = *Container::put(new SettingsController);
     QWidget window;
     SettingsLargeViewView *list = nullptr;
 
@@ -50,6 +51,7 @@ struct SettingsPage
         window.show();
         QCoreApplication::processEvents();
     }
+    ~SettingsPage() { Container::remove<SettingsController>(); }
     void choose(SettingsSection section)
     {
         controller.selectSection(controller.indexOf(section));

@@ -41,8 +41,9 @@ void SettingsSectionPage::fitWindow()
         return;
     m_small = small;
     setTitleBarVisible(small);
+    // A section reads the controller of the settings page it stands in (or above).
     auto *controller = Container::find<SettingsController>();
-    m_content = m_make ? m_make(controller, small) : nullptr;
+    m_content = m_make && controller ? m_make(controller, small) : nullptr;
     if (!m_content)
         m_content = new QWidget;
     QScrollArea *scroll =
