@@ -51,10 +51,13 @@ QWidget *lockedSettingsPanel(SettingsController *controller)
     noteStyle.color = ThemeHelper::roles().muted;
     auto *note = new CustomText(u"Enter your 4 digit MPIN to open the settings."_s, noteStyle);
     QPointer<SettingsController> owner(controller);
-    auto *unlock = new SaveButton({.title = u"Enter MPIN"_s, .onTap = [owner] {
-                                       if (owner)
-                                           QCoro::connect(owner->onReady(), owner.data(), [] {});
-                                   }});
+    SaveButtonOptions unlockOptions;
+    unlockOptions.title = u"Enter MPIN"_s;
+    unlockOptions.onTap = [owner] {
+        if (owner)
+            QCoro::connect(owner->onReady(), owner.data(), [] {});
+    };
+    auto *unlock = new SaveButton(unlockOptions);
     unlock->setObjectName(u"settingsUnlock"_s);
     auto *panel = ui::widget(ui::column({ui::stretch(), ui::aligned(lock, Qt::AlignHCenter), title,
                                          note, ui::gap(ui::space::normal),
