@@ -64,6 +64,14 @@ struct BusinessRegistration
     QString playgroundName;
 };
 
+// "/invoice-gallery": the gallery of version-2 templates (opened in the design studio) when
+// `isV2`, else of version-1 templates (opened in the invoice studio); opened without arguments
+// it is the version-1 gallery.
+struct InvoiceGallery
+{
+    bool isV2 = false;
+};
+
 // "/ledger": the account whose ledger opens.
 struct Ledger
 {
