@@ -76,6 +76,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
@@ -672,7 +673,15 @@ void TestE2eSignIn::screenshot(const QString &name)
     if (folder.isEmpty() || !m_window)
         return;
     QDir().mkpath(folder);
-    QTest::qWait(0);
+    // A picture taken while a busy layer fades out shows its ghost over the page; one that
+    // stays busy is pictured as it is after a second.
+    QTest::qWaitFor(
+        [&] {
+            const QList<BusyOverlay *> layers = m_window->findChildren<BusyOverlay *>();
+            return std::none_of(layers.cbegin(), layers.cend(),
+                                [](const BusyOverlay *b) { return b->isVisible(); });
+        },
+        1000);
     m_window->grab().save(QDir(folder).filePath(name));
 }
 
