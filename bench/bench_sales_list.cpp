@@ -35,7 +35,8 @@ SaleModel makeSale(int i)
     sale.dueAmount = sale.isPaid ? 0 : sale.finalTotal / 2;
     sale.gstType = i % 3 ? u"LGST"_s : u"IGST"_s;
     sale.saleReturnTotal = i % 7 == 0 ? 10.0 : 0.0;
-    sale.saleDate = DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
+    sale.saleDate =
+        DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
     AccountModel customer;
     customer.name = i % 2 ? u"Rahul Nair"_s : u"Fathima Traders"_s;
     sale.customer = customer;
@@ -74,13 +75,13 @@ struct Screen
     Screen()
     {
         auto *controller = Container::put(new SalesController);
-        cards = bindCards(
-            &page, &list,
-            CardMakers<SaleModel>{[controller](const SaleModel &s,
-                                               qsizetype) { return new SaleCardLarge(s, controller); },
-                                  [controller](const SaleModel &s, qsizetype) {
-                                      return new SaleCardMobile(s, controller);
-                                  }});
+        cards = bindCards(&page, &list,
+                          CardMakers<SaleModel>{[controller](const SaleModel &s, qsizetype) {
+                                                    return new SaleCardLarge(s, controller);
+                                                },
+                                                [controller](const SaleModel &s, qsizetype) {
+                                                    return new SaleCardMobile(s, controller);
+                                                }});
         page.resize(1366, 768);
         page.show();
         settle();
@@ -112,14 +113,26 @@ void ScrollAScreenful(benchmark::State &state)
 {
     Screen screen;
     QScrollBar *bar = screen.tiles()->verticalScrollBar();
-    int step = 0;
     for (auto _ : state) {
         bar->setValue((bar->value() + screen.tiles()->viewport()->height()) % bar->maximum());
         QCoreApplication::processEvents();
         screen.tiles()->viewport()->repaint();
-        ++step;
     }
     state.counters["built"] = double(screen.tiles()->builtTiles().size());
+}
+
+// A wheel notch (three steps of the list), the cards coming into view built and the frame
+// painted: what one turn of the wheel costs.
+void ScrollAWheelNotch(benchmark::State &state)
+{
+    Screen screen;
+    QScrollBar *bar = screen.tiles()->verticalScrollBar();
+    const int notch = 3 * bar->singleStep();
+    for (auto _ : state) {
+        bar->setValue((bar->value() + notch) % bar->maximum());
+        QCoreApplication::processEvents();
+        screen.tiles()->viewport()->repaint();
+    }
 }
 
 // A filter change: the request, the answer and the cards of its first screenful painted.
@@ -141,6 +154,7 @@ void FilterChange(benchmark::State &state)
 
 BENCHMARK(PageHandedToTheCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollAScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollAWheelNotch)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
