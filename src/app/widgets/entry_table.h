@@ -264,18 +264,17 @@ public:
                             EntryCell cell)
     {
         m_make.append([=](const Access &lines) {
-            return EntryColumn{title,
-                               cell,
-                               EntryColumn::Kind::picker,
-                               [lines, text](qsizetype i) {
-                                   return QString(std::invoke(text, lines.at(i)));
-                               },
-                               {},
-                               [make, chosen](qsizetype i) -> SearchPickerBase * {
-                                   SearchPicker<R> *picker = make();
-                                   picker->onSelected([i, chosen](const R &r) { chosen(i, r); });
-                                   return picker;
-                               }};
+            return EntryColumn{
+                title,
+                cell,
+                EntryColumn::Kind::picker,
+                [lines, text](qsizetype i) { return QString(std::invoke(text, lines.at(i))); },
+                {},
+                [make, chosen](qsizetype i) -> SearchPickerBase * {
+                    SearchPicker<R> *picker = make();
+                    picker->onSelected([i, chosen](const R &r) { chosen(i, r); });
+                    return picker;
+                }};
         });
         return *this;
     }

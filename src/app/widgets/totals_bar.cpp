@@ -252,10 +252,10 @@ TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *pa
 TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent)
 {
     const auto sums = std::make_shared<Sums>();
-    QList<TotalsBar::Figure> figures{
-        items(source), {u"Quantity: "_s, [quantity = source.quantity] {
-                            return formatting::numberPattern(quantity ? quantity() : 0, {});
-                        }}};
+    QList<TotalsBar::Figure> figures{items(source), {u"Quantity: "_s, [quantity = source.quantity] {
+                                                         return formatting::numberPattern(
+                                                             quantity ? quantity() : 0, {});
+                                                     }}};
     figures += taxFigures(sums, source.decimalPoints);
     return new TotalsBar(source.follows,
                          {figures, total(source, sums), TotalsBar::Button::saveButton,

@@ -87,8 +87,8 @@ private Q_SLOTS:
 
         m_server->onJson(u"GET"_s, u"purchase/search"_s, 200,
                          R"({"data":{"docs":[],"totalDocs":0,"totalPages":0}})");
-        QVERIFY(QCoro::waitFor(
-            PurchaseServices::getPurchasesV2({{u"search"_s, u"PUR&1"_s}, {u"type"_s, u"Return"_s}})));
+        QVERIFY(QCoro::waitFor(PurchaseServices::getPurchasesV2(
+            {{u"search"_s, u"PUR&1"_s}, {u"type"_s, u"Return"_s}})));
         QCOMPARE(m_server->lastRequest(u"GET"_s, u"purchase/search"_s)->rawQuery,
                  u"search=PUR%261&type=Return&location=L%201"_s);
 
@@ -123,8 +123,8 @@ private Q_SLOTS:
             << Call([] { return PurchaseServices::postPurchase(purchase()); }) << u"POST"_s
             << u"purchase"_s << u"New Purchase Failed"_s << QString();
         QTest::newRow("edit purchase")
-            << Call([] { return PurchaseServices::editPurchase(purchase(u"p1"_s)); })
-            << u"PATCH"_s << u"purchase"_s << QString() << QString();
+            << Call([] { return PurchaseServices::editPurchase(purchase(u"p1"_s)); }) << u"PATCH"_s
+            << u"purchase"_s << QString() << QString();
         QTest::newRow("post return")
             << Call([] { return PurchaseServices::postPurchaseReturn(purchase()); }) << u"POST"_s
             << u"purchase/return"_s << u"New Purchase Return Failed"_s << QString();

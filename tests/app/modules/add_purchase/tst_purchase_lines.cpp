@@ -3,6 +3,7 @@
 // batches are settled when it is confirmed, and the product search's pages.
 #include "app/core/container.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/utils/form_helper.h"
 #include "purchase_test_support.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
@@ -81,10 +82,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed"); // the field typed in last
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("expected"); // before tax, with tax, tax, line total
-        QTest::newRow("IGST 18 %, cost 100, two") << true << false << u"IGST"_s << 18.0 << u"2"_s
-                                                  << u"cost"_s << u"100"_s
-                                                  << QStringList{u"100"_s, u"118"_s, u"36"_s,
-                                                                 u"236"_s};
+        QTest::newRow("IGST 18 %, cost 100, two")
+            << true << false << u"IGST"_s << 18.0 << u"2"_s << u"cost"_s << u"100"_s
+            << QStringList{u"100"_s, u"118"_s, u"36"_s, u"236"_s};
         QTest::newRow("VAT Domestic 5 %, 105 with tax")
             << false << true << u"Domestic"_s << 5.0 << u"1"_s << u"inclusive"_s << u"105"_s
             << QStringList{u"100"_s, u"105"_s, u"5"_s, u"105"_s};
@@ -94,10 +94,9 @@ private Q_SLOTS:
         QTest::newRow("no tax type, blank quantity counts 1")
             << true << false << QString() << 18.0 << QString() << u"cost"_s << u"90"_s
             << QStringList{u"90"_s, u"90"_s, u"0"_s, u"90"_s};
-        QTest::newRow("quantity 0 counts 1") << true << false << u"IGST"_s << 18.0 << u"0"_s
-                                             << u"cost"_s << u"10"_s
-                                             << QStringList{u"10"_s, u"11.8"_s, u"1.8"_s,
-                                                            u"11.8"_s};
+        QTest::newRow("quantity 0 counts 1")
+            << true << false << u"IGST"_s << 18.0 << u"0"_s << u"cost"_s << u"10"_s
+            << QStringList{u"10"_s, u"11.8"_s, u"1.8"_s, u"11.8"_s};
         QTest::newRow("a lone point leaves the figures")
             << true << false << u"IGST"_s << 18.0 << u"."_s << u"cost"_s << u"50"_s
             << QStringList{u"50"_s, u"118.00"_s, u"18"_s, u"118"_s};
@@ -121,9 +120,9 @@ private Q_SLOTS:
                                         : &PurchaseLine::unitCostIncTax,
                        value);
         const PurchaseLine &row = c->staticProductLine();
-        QCOMPARE((QStringList{row.unitCostBeforeTax, row.unitCostIncTax, row.itemTax,
-                              row.lineTotal}),
-                 expected);
+        QCOMPARE(
+            (QStringList{row.unitCostBeforeTax, row.unitCostIncTax, row.itemTax, row.lineTotal}),
+            expected);
     }
 
     // A product just chosen shows its stored cost, the cost with tax in the fixed form, and the
@@ -132,12 +131,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("expected"); // before, with tax, tax, total, mrp, price
-        QTest::newRow("no tax") << QString()
-                                << QStringList{u"100"_s, u"100.00"_s, u"0"_s, u"100"_s, u"150"_s,
-                                               u"130"_s};
-        QTest::newRow("IGST 18 %") << u"IGST"_s
-                                   << QStringList{u"100"_s, u"118.00"_s, u"18"_s, u"118"_s,
-                                                  u"150"_s, u"130"_s};
+        QTest::newRow("no tax") << QString() << QStringList{u"100"_s, u"100.00"_s, u"0"_s,
+                                                            u"100"_s, u"150"_s,    u"130"_s};
+        QTest::newRow("IGST 18 %") << u"IGST"_s << QStringList{u"100"_s, u"118.00"_s, u"18"_s,
+                                                               u"118"_s, u"150"_s,    u"130"_s};
     }
     void chosenProduct()
     {
@@ -146,8 +143,8 @@ private Q_SLOTS:
         auto c = opened(type);
         QVERIFY(c->selectProductHandler(product(u"P1"_s)));
         const PurchaseLine &row = c->staticProductLine();
-        QCOMPARE((QStringList{row.unitCostBeforeTax, row.unitCostIncTax, row.itemTax,
-                              row.lineTotal, row.unitMrp, row.unitPrice}),
+        QCOMPARE((QStringList{row.unitCostBeforeTax, row.unitCostIncTax, row.itemTax, row.lineTotal,
+                              row.unitMrp, row.unitPrice}),
                  expected);
         QCOMPARE(row.quantity, QString());
         QCOMPARE(row.productName, u"Product P1"_s);
@@ -192,8 +189,8 @@ private Q_SLOTS:
         QTest::newRow("combo") << combo << u"Combo products are not available for purchase"_s;
         QTest::newRow("stock not managed")
             << loose << u"Stock managed products are only available for purchase"_s;
-        QTest::newRow("expense only") << expense
-                                      << u"Expense products are not available for purchase"_s;
+        QTest::newRow("expense only")
+            << expense << u"Expense products are not available for purchase"_s;
     }
     void refusedProducts()
     {
@@ -287,14 +284,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("batchId");
         QTest::addColumn<double>("bought");
         QTest::addColumn<QString>("lineQuantity");
-        QTest::newRow("normal product") << u"Normal"_s << false << u"3"_s << u"P1-v"_s << 3.0
-                                        << u"3"_s;
+        QTest::newRow("normal product")
+            << u"Normal"_s << false << u"3"_s << u"P1-v"_s << 3.0 << u"3"_s;
         QTest::newRow("batch product, a new batch")
             << u"Batch"_s << false << u"3"_s << QString() << 3.0 << u"3"_s;
         QTest::newRow("strict batching, a new batch")
             << u"Normal"_s << true << u"3"_s << QString() << 3.0 << u"3"_s;
-        QTest::newRow("blank quantity shows 1") << u"Normal"_s << false << QString() << u"P1-v"_s
-                                                << 0.0 << u"1"_s;
+        QTest::newRow("blank quantity shows 1")
+            << u"Normal"_s << false << QString() << u"P1-v"_s << 0.0 << u"1"_s;
     }
     void directEntry()
     {
@@ -375,7 +372,8 @@ private Q_SLOTS:
             askedForEntry = isStaticLine;
             Q_UNUSED(product);
             Q_UNUSED(batches);
-            co_return answer;
+            QList<ProductVariationModel> given = answer;
+            co_return given;
         };
         typeEntry(*c, p, u"2"_s, u"100"_s);
         m_fixture->toasts().clear();

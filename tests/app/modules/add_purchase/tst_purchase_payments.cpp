@@ -97,12 +97,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message"); // empty: added
         QTest::newRow("the rest, exactly") << true << u"400"_s << QString();
-        QTest::newRow("a paisa past it") << true << u"400.01"_s
-                                         << u"Already Used / Overused full amount"_s;
-        QTest::newRow("no account") << false << u"100"_s
-                                    << u"Select Payment Account and Enter Amount First"_s;
-        QTest::newRow("no amount yet") << true << QString()
-                                       << u"Select Payment Account and Enter Amount First"_s;
+        QTest::newRow("a paisa past it")
+            << true << u"400.01"_s << u"Already Used / Overused full amount"_s;
+        QTest::newRow("no account")
+            << false << u"100"_s << u"Select Payment Account and Enter Amount First"_s;
+        QTest::newRow("no amount yet")
+            << true << QString() << u"Select Payment Account and Enter Amount First"_s;
     }
     void sheetLine()
     {
@@ -173,22 +173,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message"); // empty: added
         QTest::newRow("an account") << QString() << u"200"_s << u"Cash"_s << QString();
-        QTest::newRow("more than the balance")
-            << QString() << u"900"_s << u"Cash"_s << QString();
+        QTest::newRow("more than the balance") << QString() << u"900"_s << u"Cash"_s << QString();
         QTest::newRow("advance balance")
             << QString() << u"200"_s << u"Advance Balance"_s << QString();
-        QTest::newRow("no supplier") << u"no supplier"_s << u"200"_s << u"Cash"_s
-                                     << u"Please select a supplier first"_s;
-        QTest::newRow("no amount") << QString() << QString() << u"Cash"_s
-                                   << u"Please enter amount first"_s;
+        QTest::newRow("no supplier")
+            << u"no supplier"_s << u"200"_s << u"Cash"_s << u"Please select a supplier first"_s;
+        QTest::newRow("no amount")
+            << QString() << QString() << u"Cash"_s << u"Please enter amount first"_s;
         QTest::newRow("0.00") << QString() << u"0.00"_s << u"Cash"_s
                               << u"0 is not a valid amount"_s;
-        QTest::newRow("a lone point") << QString() << u"."_s << u"Cash"_s
-                                      << u"Enter a valid number in Amount"_s;
-        QTest::newRow("already paid") << u"full"_s << u"200"_s << u"Cash"_s
-                                      << u"Payments are full"_s;
-        QTest::newRow("the return counts as paid") << u"returned"_s << u"200"_s << u"Cash"_s
-                                                   << u"Payments are full"_s;
+        QTest::newRow("a lone point")
+            << QString() << u"."_s << u"Cash"_s << u"Enter a valid number in Amount"_s;
+        QTest::newRow("already paid")
+            << u"full"_s << u"200"_s << u"Cash"_s << u"Payments are full"_s;
+        QTest::newRow("the return counts as paid")
+            << u"returned"_s << u"200"_s << u"Cash"_s << u"Payments are full"_s;
     }
     void multiPay()
     {

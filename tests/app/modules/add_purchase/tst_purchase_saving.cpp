@@ -18,16 +18,42 @@ using namespace purchase_test;
 namespace {
 
 // The writer's keys of a purchase, in its order.
-const QStringList purchaseKeys{
-    u"_id"_s,          u"business"_s,         u"location"_s,        u"addedBy"_s,
-    u"purchaseReturnTotal"_s, u"purchaseDate"_s, u"refDate"_s,        u"financialYear"_s,
-    u"supplier"_s,     u"isPurchaseReturn"_s, u"status"_s,          u"type"_s,
-    u"paymentStatus"_s, u"isPaid"_s,          u"voucherNo"_s,       u"refNo"_s,
-    u"taxableValue"_s, u"freightCharges"_s,   u"taxValue"_s,        u"gstType"_s,
-    u"discount"_s,     u"subTotal"_s,         u"finalTotal"_s,      u"dueAmount"_s,
-    u"roundOffAmount"_s, u"staffNote"_s,      u"itemLines"_s,       u"paymentLines"_s,
-    u"createdAt"_s,    u"updatedAt"_s,        u"returnPurchaseId"_s, u"ogPurchaseId"_s,
-    u"amoundPaid"_s,   u"projectLines"_s,     u"taxData"_s,         u"voucherSeries"_s};
+const QStringList purchaseKeys{u"_id"_s,
+                               u"business"_s,
+                               u"location"_s,
+                               u"addedBy"_s,
+                               u"purchaseReturnTotal"_s,
+                               u"purchaseDate"_s,
+                               u"refDate"_s,
+                               u"financialYear"_s,
+                               u"supplier"_s,
+                               u"isPurchaseReturn"_s,
+                               u"status"_s,
+                               u"type"_s,
+                               u"paymentStatus"_s,
+                               u"isPaid"_s,
+                               u"voucherNo"_s,
+                               u"refNo"_s,
+                               u"taxableValue"_s,
+                               u"freightCharges"_s,
+                               u"taxValue"_s,
+                               u"gstType"_s,
+                               u"discount"_s,
+                               u"subTotal"_s,
+                               u"finalTotal"_s,
+                               u"dueAmount"_s,
+                               u"roundOffAmount"_s,
+                               u"staffNote"_s,
+                               u"itemLines"_s,
+                               u"paymentLines"_s,
+                               u"createdAt"_s,
+                               u"updatedAt"_s,
+                               u"returnPurchaseId"_s,
+                               u"ogPurchaseId"_s,
+                               u"amoundPaid"_s,
+                               u"projectLines"_s,
+                               u"taxData"_s,
+                               u"voucherSeries"_s};
 
 QStringList keysOf(const boost::json::object &object)
 {
@@ -177,16 +203,16 @@ private Q_SLOTS:
         QCOMPARE(text(body.at("financialYear")), u"fy1"_s);
         QCOMPARE(text(body.at("supplier").as_object().at("_id")), u"S1"_s);
         QCOMPARE(text(body.at("purchaseDate")),
-                 QDateTime(QDate(2025, 3, 5), QTime(c->openedAt.time().hour(),
-                                                    c->openedAt.time().minute()))
+                 QDateTime(QDate(2025, 3, 5),
+                           QTime(c->openedAt.time().hour(), c->openedAt.time().minute()))
                      .toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s));
         QVERIFY(body.at("refDate").is_null());
 
         const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
-        QCOMPARE(keysOf(line), (QStringList{u"product"_s, u"variations"_s, u"_id"_s, u"qty"_s,
-                                            u"unit_price"_s, u"unitMrp"_s, u"unit_price_inc_tax"_s,
-                                            u"unit_price_exc_tax"_s, u"item_tax"_s,
-                                            u"variationLines"_s}));
+        QCOMPARE(keysOf(line),
+                 (QStringList{u"product"_s, u"variations"_s, u"_id"_s, u"qty"_s, u"unit_price"_s,
+                              u"unitMrp"_s, u"unit_price_inc_tax"_s, u"unit_price_exc_tax"_s,
+                              u"item_tax"_s, u"variationLines"_s}));
         QVERIFY(line.at("qty").is_null());
         QCOMPARE(number(line.at("unit_price_inc_tax")), 118.0);
         QCOMPARE(number(line.at("unit_price_exc_tax")), 100.0);
@@ -238,8 +264,8 @@ private Q_SLOTS:
         QTest::newRow("Domestic") << u"Domestic"_s << u"VAT"_s << 36.0 << 200.0 << 0
                                   << QStringList();
         // No tax: the whole bill, freight and round-off included, is taxable.
-        QTest::newRow("Intra GCC") << u"Intra GCC"_s << QString() << 0.0 << 214.5 << 0
-                                   << QStringList();
+        QTest::newRow("Intra GCC")
+            << u"Intra GCC"_s << QString() << 0.0 << 214.5 << 0 << QStringList();
     }
     void taxTypes()
     {
@@ -282,9 +308,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("summary"); // code/rate: taxable, tax
         QTest::addColumn<QStringList>("taxLines");
         QTest::newRow("one code, one rate")
-            << QList<Line>{{u"P1"_s}, {u"P2"_s}}
-            << QStringList{u"1001/18: 400, 72"_s} << QStringList{u"SGST 36 at 9"_s,
-                                                                 u"CGST 36 at 9"_s};
+            << QList<Line>{{u"P1"_s}, {u"P2"_s}} << QStringList{u"1001/18: 400, 72"_s}
+            << QStringList{u"SGST 36 at 9"_s, u"CGST 36 at 9"_s};
         QTest::newRow("one code, two rates")
             << QList<Line>{{u"P1"_s}, {u"P2"_s, u"2"_s, u"100"_s, 5}}
             << QStringList{u"1001/18: 200, 36"_s, u"1001/5: 200, 10"_s}
@@ -413,8 +438,9 @@ private Q_SLOTS:
             });
         else if (change == u"foreign")
             lineOf([](PurchaseLine &line) {
-                line.product->stockManagementMethod = u"Batch"_s;
-                line.product->id = u"P9"_s;
+                line.product->isVariable = true;
+                line.variations.first().purchaseQty = 2;
+                line.variations.first().product = u"P9"_s;
             });
         else if (change == u"busy")
             c->isLoading = true;
@@ -535,12 +561,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // empty: saved
         QTest::newRow("cash") << true << QString() << QString();
         QTest::newRow("bank") << false << QString() << QString();
-        QTest::newRow("beside a line") << true << u"line"_s
-                                       << u"Payment Lines Should Be Empty To Continue"_s;
-        QTest::newRow("no default") << true << u"no default"_s
-                                    << u"Defaults are not configured yet"_s;
-        QTest::newRow("no supplier") << true << u"no supplier"_s
-                                     << u"Please select a supplier first"_s;
+        QTest::newRow("beside a line")
+            << true << u"line"_s << u"Payment Lines Should Be Empty To Continue"_s;
+        QTest::newRow("no default")
+            << true << u"no default"_s << u"Defaults are not configured yet"_s;
+        QTest::newRow("no supplier")
+            << true << u"no supplier"_s << u"Please select a supplier first"_s;
         QTest::newRow("the server refuses") << false << u"refused"_s << u"New Purchase Failed"_s;
     }
     void quickSave()

@@ -3,6 +3,7 @@
 // payments sheet, the question on leaving, the title bar's fields and the gate of its right.
 #include "app/core/container.h"
 #include "app/core/provided.h"
+#include "app/helpers/location_dropdown.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/add_purchase/add_purchase_screens.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -12,7 +13,6 @@
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/helpers/location_dropdown.h"
 #include "app/routes/placeholder_page.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
@@ -79,10 +79,7 @@ class TstPurchaseScreen : public QObject
     std::unique_ptr<ScreenVisit> m_visit;
     Accounts m_accounts;
 
-    AddPurchaseController *controller() const
-    {
-        return Container::find<AddPurchaseController>();
-    }
+    AddPurchaseController *controller() const { return Container::find<AddPurchaseController>(); }
     AddPurchaseView *push(std::optional<route_args::AddPurchase> arguments, QSize size)
     {
         m_visit->navigator->resize(size);
@@ -243,8 +240,8 @@ private Q_SLOTS:
         AddPurchaseLargescreenView *screen = open();
         QVERIFY(screen);
         AddPurchaseController *c = controller();
-        c->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s),
-                             placed(u"P2"_s, u"1"_s, u"20"_s, u"20"_s)});
+        c->itemLines.assign(
+            {placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s), placed(u"P2"_s, u"1"_s, u"20"_s, u"20"_s)});
         EntryTableBase *table = screen->lines();
         const int price = screen->column(Column::price);
         table->focusCell(0, price);
@@ -271,8 +268,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kept");
         QTest::newRow("cost: a second point") << u"cost"_s << u"1.2.3"_s << u"1.2"_s;
         QTest::newRow("cost: no minus") << u"cost"_s << u"-5"_s << QString();
-        QTest::newRow("discount: a letter after 12.5")
-            << u"discount"_s << u"12.5a"_s << u"12.5"_s;
+        QTest::newRow("discount: a letter after 12.5") << u"discount"_s << u"12.5a"_s << u"12.5"_s;
         QTest::newRow("round off: -2.5 pasted") << u"round"_s << u"-2.5"_s << u"-2.5"_s;
         QTest::newRow("round off: a lone minus") << u"round"_s << u"-"_s << QString();
     }
@@ -288,8 +284,8 @@ private Q_SLOTS:
         if (field == u"cost") {
             c->selectProductHandler(product(u"P1"_s));
             screen->lines()->focusCell(EntryTableBase::footLine, screen->column(Column::cost));
-            QVERIFY(focusIsOn(screen->lines(), EntryTableBase::footLine,
-                              screen->column(Column::cost)));
+            QVERIFY(
+                focusIsOn(screen->lines(), EntryTableBase::footLine, screen->column(Column::cost)));
             edit = qobject_cast<QLineEdit *>(focused());
         } else {
             TextField &f = field == u"discount" ? c->discountController : c->roundOffController;
@@ -359,7 +355,7 @@ private Q_SLOTS:
             becomeClerk(held);
         AddPurchaseLargescreenView *screen = open();
         QVERIFY(screen);
-        QCOMPARE(screen->voucherNumber()->lineEdit()->isEnabled(), enabled);
+        QCOMPARE(screen->voucherNumber()->input()->isEnabled(), enabled);
     }
 
     // Without the right of the visit's kind the route shows the denial page.
@@ -369,8 +365,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("held");
         QTest::addColumn<bool>("granted");
         QTest::newRow("new, right") << false << QStringList{u"Add Purchase"_s} << true;
-        QTest::newRow("edit, only the new right") << true << QStringList{u"Add Purchase"_s}
-                                                  << false;
+        QTest::newRow("edit, only the new right")
+            << true << QStringList{u"Add Purchase"_s} << false;
         QTest::newRow("edit, right") << true << QStringList{u"Edit Purchase"_s} << true;
     }
     void accessDenied()
@@ -524,7 +520,8 @@ private Q_SLOTS:
         c->gstType = u"LGST"_s;
         c->supplier.setValue(supplier());
         c->refNoController.setValue(u"INV/778"_s);
-        for (const auto &[id, quantity] : {std::pair(u"P1"_s, u"2"_s), std::pair(u"P2"_s, u"3"_s)}) {
+        for (const auto &[id, quantity] :
+             {std::pair(u"P1"_s, u"2"_s), std::pair(u"P2"_s, u"3"_s)}) {
             c->selectProductHandler(product(id, id == u"P1" ? 100 : 42.5));
             c->setLineText(true, -1, &PurchaseLine::quantity, quantity);
             QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));

@@ -36,8 +36,9 @@ api::Result<bool> granted(const QString &method, const boost::json::object &repl
 QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body)
 {
     const QString verb = method;
-    return api::call<bool>(std::move(method), std::move(path), std::move(body),
-                           [verb](const boost::json::object &reply) { return granted(verb, reply); });
+    return api::call<bool>(
+        std::move(method), std::move(path), std::move(body),
+        [verb](const boost::json::object &reply) { return granted(verb, reply); });
 }
 
 // The REST client's text, then the call's own when it has one. A cancelled call shows nothing.
@@ -56,9 +57,9 @@ QCoro::Task<api::Result<api::Page<PurchaseModel>>>
 PurchaseServices::getPurchases(QString supplierId)
 {
     // The server reads the six keys in this order; "from" and "to" go empty.
-    api::Query query{{u"from"_s, QString()},          {u"to"_s, QString()},
-                     {u"type"_s, u"Purchase"_s},      {u"supplier"_s, std::move(supplierId)},
-                     {u"due"_s, u"1"_s},              {u"location"_s, api::selectedLocationId()}};
+    api::Query query{{u"from"_s, QString()},     {u"to"_s, QString()},
+                     {u"type"_s, u"Purchase"_s}, {u"supplier"_s, std::move(supplierId)},
+                     {u"due"_s, u"1"_s},         {u"location"_s, api::selectedLocationId()}};
     co_return api::failureToast(co_await api::page<PurchaseModel>(u"purchase"_s, std::move(query)));
 }
 
@@ -92,8 +93,8 @@ QCoro::Task<api::Result<bool>> PurchaseServices::deletePurchase(QString id)
 {
     if (!api::sessionPermits({u"Delete Purchase"_s})) {
         snackbarV2(AlertType::error, u"Access Denied"_s);
-        co_return api::Error{api::ErrorKind::forbidden, 0, u"DELETE"_s, {},
-                             u"the user may not delete purchases"_s};
+        co_return api::Error{
+            api::ErrorKind::forbidden, 0, u"DELETE"_s, {}, u"the user may not delete purchases"_s};
     }
     const QString path = u"purchase/"_s + UrlEncode::component(id);
     api::Result<bool> deleted = co_await write(u"DELETE"_s, path, idBody("id", id));

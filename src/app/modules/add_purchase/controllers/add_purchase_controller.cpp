@@ -39,7 +39,8 @@ AddPurchaseController::AddPurchaseController(QObject *parent)
 {
     if (const SessionState *session = SessionState::instance())
         decimalPoints = int(session->businessSettings().generalSettings.decimalPoints);
-    gstChoice.setChoices({{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
+    gstChoice.setChoices(
+        {{QString(), u"Non Tax"_s}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}});
     vatChoice.setChoices({{QString(), u"Non Tax"_s},
                           {u"Domestic"_s, u"Domestic"_s},
                           {u"Intra GCC"_s, u"Intra GCC"_s},
@@ -130,11 +131,10 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
              stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
             if (!line.product)
                 continue;
-            addProductHandlerForEdit(*line.product,
-                                     line.variations.value_or(QList<ProductVariationModel>{}),
-                                     line.unitMrp.value_or(0), line.unitPrice.value_or(0),
-                                     line.unitPriceExcTax.value_or(0), line.qty.value_or(0),
-                                     line.itemTax.value_or(0));
+            addProductHandlerForEdit(
+                *line.product, line.variations.value_or(QList<ProductVariationModel>{}),
+                line.unitMrp.value_or(0), line.unitPrice.value_or(0),
+                line.unitPriceExcTax.value_or(0), line.qty.value_or(0), line.itemTax.value_or(0));
         }
         if (stored.voucherSeries)
             voucherSeriesId = *stored.voucherSeries;
@@ -319,7 +319,8 @@ QCoro::Task<> AddPurchaseController::scanBarcodeSku(QString scanned)
         snackbarV2(AlertType::success, u"Item has been added"_s);
 }
 
-QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine, qsizetype index)
+QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
+                                                                  qsizetype index)
 {
     const PurchaseLine *row = lineAt(isStaticLine, index);
     if (!row || !row->product) {
@@ -493,8 +494,9 @@ void AddPurchaseController::decrement(qsizetype index)
     if (!quantity)
         return;
     if (*quantity > 1) {
-        updateLine(false, index,
-                   [&](PurchaseLine &line) { line.quantity = formatting::plainNumber(*quantity - 1); });
+        updateLine(false, index, [&](PurchaseLine &line) {
+            line.quantity = formatting::plainNumber(*quantity - 1);
+        });
         subTotalAmountHandler(false, index);
         return;
     }

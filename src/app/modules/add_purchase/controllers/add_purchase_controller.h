@@ -59,8 +59,8 @@ public:
     TextField voucherNoController{QStringLiteral("Voucher No"),
                                   rule::hint(QStringLiteral("Voucher No. (Auto)"))};
     PickerField<AccountModel> supplier{
-        QStringLiteral("Supplier"), [](const AccountModel &a) { return a.name.value_or(QString()); },
-        rule::required};
+        QStringLiteral("Supplier"),
+        [](const AccountModel &a) { return a.name.value_or(QString()); }, rule::required};
     Rx<QString> gstType; // "" (no tax), "LGST", "IGST", "Domestic", "Intra GCC", "Outside GCC"
     // The tax type fields of each regime; both edit `gstType`.
     ChoiceField gstChoice{QStringLiteral("Tax"), rule::hint(QStringLiteral("Tax Type"))};

@@ -89,8 +89,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
 
     const QString type = gstType();
     const bool taxed = isGst(type) || type == u"Domestic";
-    const QString locationId = isEdit() ? purchaseData.location.value_or(QString())
-                                        : location().id.value_or(QString());
+    const QString locationId =
+        isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
     QList<purchase_model::ItemLine> lines;
     QList<sale_model::TaxIdSummary> summary;
     std::vector<double> taxes;
@@ -119,8 +119,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
         const double q = *quantity;
         const double c = *cost;
-        const double rate =
-            product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
+        const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
         // The tax the line showed, under the business's regime.
         const double unitTax =
             taxed ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, c) : 0;
@@ -152,9 +151,10 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
                 sent.append(std::move(variation));
             }
             if (above(std::abs(decimal_sum::sum(bought) - q), 0))
-                return {{},
-                        u"Product purchase quantity in not equal to their variation quanity for SKU: "_s +
-                            sku + u":"_s};
+                return {
+                    {},
+                    u"Product purchase quantity in not equal to their variation quanity for SKU: "_s +
+                        sku + u":"_s};
         } else {
             ProductVariationModel batch;
             const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
@@ -179,8 +179,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
         for (const ProductVariationModel &variation : sent) {
             if (variation.product != product.id)
-                return {{}, u"Product and their variations are not same for SKU: "_s + sku +
-                                u":"_s};
+                return {{},
+                        u"Product and their variations are not same for SKU: "_s + sku + u":"_s};
         }
         purchase_model::ItemLine item;
         item.product = product;
@@ -235,8 +235,7 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         record.financialYear = session->financialYear().id;
     }
     record.location = locationId;
-    record.purchaseDate =
-        DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
+    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
     if (refDateController().isValid())
         record.refDate = DateTimeValue::local(QDateTime(refDateController(), QTime(0, 0)));
     record.supplier = supplier();
@@ -285,8 +284,8 @@ QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
     if (!saved || !*saved)
         co_return false;
     PageStack::back();
-    snackbarV2(AlertType::success, editing ? u"Purchase Updated successfully"_s
-                                           : u"Purchase added successfully"_s);
+    snackbarV2(AlertType::success,
+               editing ? u"Purchase Updated successfully"_s : u"Purchase added successfully"_s);
     co_return true;
 }
 
@@ -368,9 +367,8 @@ void AddPurchaseController::addPaymentLineV2(const QString &accountId, const QSt
     line.name = name;
     line.type = add_purchase::paymentType.toString();
     line.amount = *amount;
-    line.from = accountWithId(name == add_purchase::advanceBalance
-                                  ? supplier()->id.value_or(QString())
-                                  : accountId);
+    line.from = accountWithId(
+        name == add_purchase::advanceBalance ? supplier()->id.value_or(QString()) : accountId);
     line.to = supplier();
     paymentLines.append(std::move(line));
     newPaymentLine = TransactionModel{};

@@ -106,6 +106,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     voucherLook.initialValue = c->voucherNoController();
     voucherLook.isEnable = AddPurchaseController::isDateAlterationAllowed();
     voucherLook.required = false;
+    voucherLook.maxLine = 1;
     voucherLook.onChanged = [this](const QString &text) {
         if (m_controller)
             m_controller->voucherNoController.setValue(text);
@@ -138,19 +139,19 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     m_header = new FormView(
         {c->purchaseDateController, c->refNoController, c->refDateController, c->supplier});
     m_header->setColumns(4);
-    auto *addSupplier = new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addSupplier(); });
-    addSupplier->setObjectName(u"addSupplierButton"_s);
-    addSupplier->setAccessibleName(u"Add Supplier"_s);
-    m_addSupplier = addSupplier;
+    auto *supplierButton =
+        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addSupplier(); });
+    supplierButton->setObjectName(u"addSupplierButton"_s);
+    supplierButton->setAccessibleName(u"Add Supplier"_s);
+    m_addSupplier = supplierButton;
     auto *addProduct = new FormIconButton(u":/assets/icons/products.svg"_s,
                                           [] { PageStack::push(routes::addProduct); });
     addProduct->setObjectName(u"addProductButton"_s);
     addProduct->setAccessibleName(u"Add Product"_s);
     m_addProduct = addProduct;
     // Level with the fields, under the captions.
-    auto *buttons = ui::widget(
-        ui::column({ui::gap(28), ui::row({ui::stretch(), addSupplier, addProduct}, 6), ui::stretch()},
-                   0));
+    auto *buttons = ui::widget(ui::column(
+        {ui::gap(28), ui::row({ui::stretch(), supplierButton, addProduct}, 6), ui::stretch()}, 0));
     auto *headerRow = ui::row({ui::Item(m_header).grow(6), ui::Item(buttons).grow(1)});
     FormGroup taxes;
     if (isGSTEnabled())
@@ -248,7 +249,8 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
 
     place = 0;
     EntryColumns<PurchaseLine> entry;
-    entry.widget(u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, next());
+    entry.widget(
+        u"Sn"_s, [](qsizetype) { return centred(u"#"_s); }, next());
     entry.text(u"SKU"_s, read(&PurchaseLine::sku), figure(true, &PurchaseLine::sku),
                next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
                          if (!m_controller)
@@ -290,13 +292,12 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     entry.widget(
         u"Action"_s,
         [this](qsizetype) {
-            return iconButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
-                              u"Add line"_s, [this] {
-                                  if (m_controller)
-                                      QCoro::connect(
-                                          m_controller->confirmAddProductHandler(true, -1), this,
-                                          [](bool) {});
-                              });
+            return iconButton(
+                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
+                    if (m_controller)
+                        QCoro::connect(m_controller->confirmAddProductHandler(true, -1), this,
+                                       [](bool) {});
+                });
         },
         next());
 
@@ -308,8 +309,8 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     m_lines = table;
 
     // ---- The charges and the totals.
-    m_charges = new FormView({c->discountController, c->freightChargesController,
-                              c->roundOffController});
+    m_charges =
+        new FormView({c->discountController, c->freightChargesController, c->roundOffController});
     m_charges->setColumns(3);
     m_charges->setFixedWidth(3 * 200 + 2 * ui::space::large);
     m_totals = new AddPurchaseBottomTotalArea(controller, [this] { openPayments(); });

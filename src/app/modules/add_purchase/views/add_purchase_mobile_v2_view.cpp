@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controller,
-                                                 QWidget *parent)
+AddPurchaseMobileV2View::AddPurchaseMobileV2View(AddPurchaseController &controller, QWidget *parent)
     : ScreenBase(controller.isEdit() ? add_purchase::smallEditTitle.toString()
                                      : add_purchase::addTitle.toString(),
                  parent)

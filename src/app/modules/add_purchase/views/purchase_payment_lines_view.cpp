@@ -68,8 +68,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
         },
         next());
     rows.shown(
-        u"Account"_s,
-        [](const TransactionModel &line) { return line.name.value_or(QString()); },
+        u"Account"_s, [](const TransactionModel &line) { return line.name.value_or(QString()); },
         next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
     rows.shown(
         u"Amount"_s,
@@ -100,9 +99,9 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
         u"Account"_s,
         [accounts] {
             return static_cast<SearchPicker<AccountModel> *>(new PaymentAccountDropDownSearch(
-                accounts,
-                {.fillColor = ThemeHelper::roles().primaryTint10, .radius = 0,
-                 .borderEnabled = false}));
+                accounts, {.fillColor = ThemeHelper::roles().primaryTint10,
+                           .radius = 0,
+                           .borderEnabled = false}));
         },
         [c](qsizetype, const AccountModel &account) { c->choosePaymentAccount(account); },
         [](const TransactionModel &line) { return line.name.value_or(QString()); }, next());
@@ -123,8 +122,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
         },
         next());
 
-    auto *table = new EntryTable<TransactionModel>(c->paymentLines, rows, c->newPaymentLine, entry,
-                                                   {});
+    auto *table =
+        new EntryTable<TransactionModel>(c->paymentLines, rows, c->newPaymentLine, entry, {});
     table->setObjectName(u"purchasePaymentLines"_s);
     m_lines = table;
 
@@ -132,7 +131,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     m_used = figureText(ThemeHelper::roles().success);
     m_usable->setObjectName(u"amountUsable"_s);
     m_used->setObjectName(u"amountUsed"_s);
-    rx::observe(this, {&c->paymentLines, &c->totalsTrigger}, &PurchasePaymentLinesView::showFigures);
+    rx::observe(this, {&c->paymentLines, &c->totalsTrigger},
+                &PurchasePaymentLinesView::showFigures);
     showFigures();
 
     CancelButton::Options cancelLook;
@@ -149,12 +149,12 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
                              {0, 0, ui::space::large, 0});
     strip->setFixedHeight(80);
 
-    auto *card = ui::bordered(ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
-                                         {ui::space::normal, ui::space::normal, ui::space::normal,
-                                          ui::space::normal}));
+    auto *card = ui::bordered(
+        ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
+                   {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
     setBody(ui::widget(
-        ui::column({ui::Item(card).grow(1), ui::row({ui::stretch(), m_usable, ui::stretch(),
-                                                    m_used, ui::stretch()}),
+        ui::column({ui::Item(card).grow(1),
+                    ui::row({ui::stretch(), m_usable, ui::stretch(), m_used, ui::stretch()}),
                     strip},
                    ui::space::normal),
         ui::pagePadding(this)));
@@ -167,8 +167,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     }
 }
 
-CustomDialogue *PurchasePaymentLinesView::open(AddPurchaseController &controller,
-                                               QWidget *context)
+CustomDialogue *PurchasePaymentLinesView::open(AddPurchaseController &controller, QWidget *context)
 {
     auto *view = new PurchasePaymentLinesView(controller);
     CustomDialogue *sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
@@ -220,5 +219,5 @@ void PurchasePaymentLinesView::save()
     QPointer<AddPurchaseController> controller = m_controller;
     CustomDialogue::closeWith(this, {});
     if (controller)
-        QCoro::connect(controller->saveSaleHandler(), controller, [](bool) {});
+        QCoro::connect(controller->saveSaleHandler(), controller.data(), [](bool) {});
 }

@@ -21,8 +21,7 @@ public:
     enum class Column { sn, account, amount, action };
     static constexpr int refocusMs = 100;
 
-    explicit PurchasePaymentLinesView(AddPurchaseController &controller,
-                                      QWidget *parent = nullptr);
+    explicit PurchasePaymentLinesView(AddPurchaseController &controller, QWidget *parent = nullptr);
 
     // Opens the sheet over `context`'s window, the focus in the account picker a moment later.
     static CustomDialogue *open(AddPurchaseController &controller, QWidget *context);

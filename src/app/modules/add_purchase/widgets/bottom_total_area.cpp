@@ -9,8 +9,7 @@
 using namespace Qt::StringLiterals;
 
 AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(AddPurchaseController &controller,
-                                                       std::function<void()> save,
-                                                       QWidget *parent)
+                                                       std::function<void()> save, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"addPurchaseBottomTotalArea"_s);
