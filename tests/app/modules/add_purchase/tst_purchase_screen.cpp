@@ -494,8 +494,9 @@ private Q_SLOTS:
         QCOMPARE(sheet()->usedText(), u"Amount Used: 200.00"_s);
 
         m_visit->session->server().onJson(u"POST"_s, u"purchase"_s, 200, R"({"success":true})");
-        QWidget *inside = sheet()->lines()->cellInput(EntryTableBase::footLine, accountColumn);
-        QTest::keyClick(inside, Qt::Key_Return, Qt::AltModifier);
+        // The reopened sheet takes the keys once its account cell has the focus, as a user sees.
+        QVERIFY(focusIsOn(sheet()->lines(), EntryTableBase::footLine, accountColumn));
+        QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
         QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
         QVERIFY(!sheet());
         QVERIFY(m_visit->session->server().lastRequest(u"POST"_s, u"purchase"_s));
