@@ -121,6 +121,7 @@ private Q_SLOTS:
             << u"reports_landing_page"_s << routes::reportsLandingPage.toString();
         QTest::newRow("add_new_account")
             << u"add_new_account"_s << routes::addNewAccount.toString();
+        QTest::newRow("add_purchase") << u"add_purchase"_s << routes::addPurchase.toString();
     }
 
     void everyModuleProvidesItsScreens()

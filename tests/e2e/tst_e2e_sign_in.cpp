@@ -17,6 +17,7 @@
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/purchase_services.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/helpers/account_logout_dialog.h"
@@ -38,6 +39,10 @@
 #include "app/main_window.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
+#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
@@ -65,6 +70,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
@@ -289,6 +295,7 @@ private Q_SLOTS:
     void salesListAndDetail();
     void posLooksWithPictures();
     void salesReturnOfADemoSale();
+    void purchaseByKeyboard();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1903,6 +1910,170 @@ void TestE2eSignIn::salesReturnOfADemoSale()
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     QVERIFY(
         requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
+}
+
+// A supplier's bill entered from the keyboard: the menu's purchases page offers a new purchase,
+// two lines go in by code (one code naming two products), the payments sheet pays from cash and
+// bank, Alt+Enter saves; the purchase is read back from the server, opened for an edit, changed
+// and saved again; Esc leaves an empty purchase without a word.
+void TestE2eSignIn::purchaseByKeyboard()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PlaceholderPage *purchases = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(purchases, visibleNamed<PlaceholderPage>(m_window.get(), u"placeholderPage"_s)) &&
+            !purchases->offers().isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    QCOMPARE(purchases->offers().first()->text(), u"New Purchase"_s);
+    heldClick(purchases->offers().first());
+
+    using Column = AddPurchaseLargescreenView::Column;
+    const auto screen = [this] {
+        return visibleNamed<AddPurchaseLargescreenView>(currentPage(), {});
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddPurchaseController>();
+    QVERIFY(c);
+    const auto focusedOn = [&](qsizetype line, Column column) {
+        return QTest::qWaitFor(
+            [&] {
+                return screen() && QApplication::focusWidget() &&
+                       QApplication::focusWidget() ==
+                           screen()->lines()->cellInput(line, screen()->column(column));
+            },
+            stepWaitMs);
+    };
+    const auto typeHere = [](const QString &text) {
+        QWidget *at = QApplication::focusWidget();
+        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(at, text);
+        QTest::keyClick(at, Qt::Key_Return);
+    };
+    // The supplier with an advance, picked in the header.
+    auto *supplierPicker =
+        qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
+    QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->supplier() ? c->supplier()->name : std::nullopt,
+                              std::optional(u"Malabar Agro Suppliers"_s), stepWaitMs);
+    c->gstType = u"LGST"_s;
+
+    // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
+    for (const auto &[code, quantity] :
+         {std::pair(u"PUR-CARDAMOM"_s, u"2"_s), std::pair(u"PUR-TWIN"_s, u"1"_s)}) {
+        screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
+        typeHere(code);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
+        typeHere(quantity);
+        for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
+            if (screen()->column(next) < 0)
+                continue;
+            QVERIFY2(focusedOn(EntryTableBase::footLine, next), qPrintable(trail()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::price), qPrintable(trail()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
+    }
+    QCOMPARE(c->itemLines.size(), 2);
+    QVERIFY(messages().contains(u"Contact Support, Multiple Products Found For PUR-TWIN"_s));
+    QCOMPARE(c->itemLines.at(1).productName, u"Green Tea 100 g"_s);
+    screenshot(u"e2e_purchase_1366x768.png"_s);
+
+    // Alt+Enter opens the payments sheet: 100 from cash, 50 from the bank, Alt+Enter saves.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    PurchasePaymentLinesView *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    const int accountColumn = int(PurchasePaymentLinesView::Column::account);
+    for (const auto &[name, amount] :
+         {std::pair(u"Cash"_s, u"100"_s), std::pair(u"Federal Bank Current A/c"_s, u"50"_s)}) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() &&
+                QApplication::focusWidget() ==
+                    sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+            stepWaitMs);
+        SearchPickerBase *account = nullptr;
+        for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
+            account = qobject_cast<SearchPickerBase *>(up);
+        QVERIFY(pickByClick(account, name.left(4), name));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine,
+                                          int(PurchasePaymentLinesView::Column::amount)),
+            stepWaitMs);
+        typeHere(amount);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    screenshot(u"e2e_purchase_payments_1366x768.png"_s);
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 36);
+    QCOMPARE(body[u"type"_s].toString(), u"Purchase"_s);
+    QCOMPARE(body[u"supplier"_s].toObject()[u"name"_s].toString(), u"Malabar Agro Suppliers"_s);
+    QCOMPARE(body[u"itemLines"_s].toArray().size(), 2);
+    QCOMPARE(body[u"paymentLines"_s].toArray().size(), 2);
+    QCOMPARE(body[u"amoundPaid"_s].toDouble(), 150.0);
+    QVERIFY(!body[u"voucherSeries"_s].toString().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+
+    // Read back as the purchase list will find it, and opened for an edit from there.
+    const auto page = QCoro::waitFor(PurchaseServices::getPurchasesV2(
+        {{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}, {u"search"_s, QString()}}));
+    QVERIFY2(page && !page->records.isEmpty(), qPrintable(trail()));
+    const QString id = page->records.first().id.value_or(QString());
+    auto stored = QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    QCOMPARE(stored->supplier->name, std::optional(u"Malabar Agro Suppliers"_s));
+    QCOMPARE(stored->finalTotal, body[u"finalTotal"_s].toDouble());
+    QCOMPARE(stored->dueAmount.value_or(-1),
+             std::round((stored->finalTotal.value_or(0) - 150) * 100) / 100);
+    QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{true, *stored, {}}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() &&
+                                  screen()->lines()->cellInput(0, screen()->column(Column::qty)),
+                              qPrintable(trail()), stepWaitMs);
+    c = Container::find<AddPurchaseController>();
+    QCOMPARE(screen()->title(), u"Edit Purchase #"_s + stored->voucherNo.value_or(QString()));
+    screen()->lines()->focusCell(0, screen()->column(Column::qty));
+    QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
+    typeHere(u"3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(c->paymentLines.size(), 2);
+    const qsizetype beforeEdit = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Updated successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto patched = requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"purchase"_s);
+    QCOMPARE(patched.size(), 1);
+    QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), id);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    stored = QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    const QList<ProductVariationModel> bought =
+        stored->itemLines->first().variations.value_or(QList<ProductVariationModel>{});
+    QVERIFY(!bought.isEmpty());
+    QCOMPARE(bought.first().purchaseQty, 3.0);
+
+    // An empty purchase is left by Esc without a question, and nothing is sent.
+    QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{}));
+    QTRY_VERIFY_WITH_TIMEOUT(screen(), stepWaitMs);
+    const qsizetype beforeLeave = m_server.requests().size();
+    QTest::keyClick(screen(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    QVERIFY(requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"purchase"_s).isEmpty());
 }
 
 void TestE2eSignIn::posLooksWithPictures()

@@ -10,6 +10,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/day_register_model.h"
 #include "app/data/models/order_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/table_model.h"
 #include "app/data/models/voucher_model.h"
@@ -17,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace route_args {
@@ -44,6 +46,15 @@ struct AddSalesReturn
 {
     bool isEdit = false;
     SaleModel sale;
+};
+
+// "/add-purchase": a stored purchase to edit (`isEdit`), or a new one (`purchase` is then not
+// read). `callback` runs when the screen's controller goes, saved or not: the opener's reload.
+struct AddPurchase
+{
+    bool isEdit = false;
+    std::optional<PurchaseModel> purchase;
+    std::function<void()> callback;
 };
 
 // "/add-day-register": the register to edit; without arguments the form adds one.

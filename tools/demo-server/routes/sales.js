@@ -6,6 +6,7 @@
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { settleReturned } = require('../lib/sale-returns');
+const { seriesNumber } = require('../lib/voucher-series');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
     requiredText,
@@ -45,17 +46,6 @@ function saleFilter(query) {
 function draftFilter(query) {
     const location = query.get('location');
     return s => s.status === 'draft' && (!location || s.location === location);
-}
-
-// The next number of the sale's voucher series ("INV-0003"), moved on by one; none when the sale
-// names no series of the business.
-function seriesNumber(ctx, seriesId) {
-    const series = typeof seriesId === 'string' ? ctx.store.find('voucherSeries', seriesId) : null;
-    if (!series || series.business !== ctx.business._id) return null;
-    const current = Number.isInteger(series.currentNumber) ? series.currentNumber : 1;
-    ctx.store.update('voucherSeries', series._id, { currentNumber: current + 1 });
-    const digits = String(current).padStart(series.padding || 0, '0');
-    return `${series.prefix || ''}${series.separator || ''}${digits}${series.suffix || ''}`;
 }
 
 // A sale that settles an order (the order sent with its "_id") invoices it: the order links the
