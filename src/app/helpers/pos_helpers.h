@@ -57,6 +57,11 @@ public:
                                                   double subTotal, bool isDirect = false,
                                                   std::optional<SaleModel> saleData = {});
     static void copyInvoiceUrl(const QString &uId);
+    // The price of a POS product card: the currency symbol, a blank and the last variation
+    // line's sale price with two decimals. A product without lines, or whose last line has no
+    // sale price, gives the symbol and " 0", which the cards show in green as no price set.
+    static QString getItemSalePrice(const ProductModel &product);
+    static bool hasItemSalePrice(const ProductModel &product);
 
     // The template sub-types a sale may be printed with: "" always, then "Credit Note",
     // "Quotation", and "Draft" or "Final", as the sale is.

@@ -1,14 +1,26 @@
 #include "app/modules/pos_v2/views/pos_view_support.h"
 
+#include "app/core/form_field.h"
 #include "app/core/toast_center.h"
+#include "app/helpers/picker_sources.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/discount_dialogue.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_state_panel.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/network_image.h"
+#include "app/widgets/skelton.h"
+#include "app/widgets/svg_picture.h"
+#include "app/widgets/tile_grid.h"
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -37,6 +49,88 @@ QStringList variationLabels(const sale_model::ItemLine &line)
         labels.append(name + u" : "_s + *(*attribute)->value);
     }
     return labels;
+}
+
+QString lineSku(const sale_model::ItemLine &line)
+{
+    return line.variationId ? line.variationId->subSku.value_or(QString()) : QString();
+}
+
+qsizetype lineOf(const PosV2Controller &controller, const ProductModel &product)
+{
+    if (!product.id)
+        return -1;
+    const QList<sale_model::ItemLine> &lines = controller.cartLines.get();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].product && lines[i].product->id == product.id)
+            return i;
+    }
+    return -1;
+}
+
+void followCategories(QObject *context, const PosV2Controller &controller,
+                      std::function<void()> then)
+{
+    if (const CategoryListSource *source = provided::find<CategoryListSource>())
+        QObject::connect(&source->categoryList(), &RxBase::changed, context, then);
+    QObject::connect(&controller.selectedCategoryIndex, &RxBase::changed, context, then);
+}
+
+QFrame *posPanel(QLayout *content)
+{
+    auto *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    ui::setLayout(frame, content, QMargins(10, 10, 10, 10));
+    return frame;
+}
+
+void pushPage(QStringView name, std::function<QWidget *()> builder)
+{
+    PageStack::provide(name, std::move(builder));
+    PageStack::push(name);
+}
+
+QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight,
+                    int failedIcon, int noneIcon)
+{
+    auto *box = new QWidget;
+    auto *cell = new QGridLayout(box);
+    cell->setContentsMargins(0, 0, 0, 0);
+    if (url.isEmpty()) {
+        auto *shown = new SvgPicture(icon, QSize(noneIcon, noneIcon));
+        shown->setObjectName(u"pictureIcon"_s);
+        shown->setTint([] { return ThemeHelper::roles().muted; });
+        cell->addWidget(shown, 0, 0, Qt::AlignCenter);
+        return box;
+    }
+    auto *picture = new NetworkImage(url, icon);
+    picture->setObjectName(u"picture"_s);
+    picture->setFallbackIconSize(failedIcon);
+    picture->setMinimumSize(1, 1);
+    cell->addWidget(picture, 0, 0);
+    if (picture->state() == NetworkImage::State::loading) {
+        auto *shimmer = new Skelton(placeholderHeight, {}, 5);
+        shimmer->setObjectName(u"picturePlaceholder"_s);
+        cell->addWidget(shimmer, 0, 0, Qt::AlignVCenter);
+        QObject::connect(picture, &NetworkImage::stateChanged, shimmer,
+                         [shimmer](NetworkImage::State state) {
+                             if (state != NetworkImage::State::loading)
+                                 shimmer->deleteLater();
+                         });
+    }
+    return box;
+}
+
+TileGrid *placeholders(int count, int height, int columns, int spacing)
+{
+    auto *grid = new TileGrid;
+    grid->setObjectName(u"placeholders"_s);
+    grid->setColumns(columns);
+    grid->setSpacing(spacing);
+    grid->setRowHeight([height](qsizetype) { return height; });
+    grid->setFactory([height](qsizetype) -> QWidget * { return new Skelton(height, {}, 5); });
+    grid->setCount(count);
+    return grid;
 }
 
 double purchaseCost(const sale_model::ItemLine &line)
@@ -92,6 +186,14 @@ std::optional<LineInputs> lineInputs(const PosV2Controller *controller, qsizetyp
     if (!quantity || !price)
         return std::nullopt;
     return LineInputs{quantity, price};
+}
+
+void followPrice(QWidget *tile, TextField *price)
+{
+    QObject::connect(price, &FieldBase::valueChanged, tile, [tile, price] {
+        if (auto *shown = tile->findChild<CustomText *>(u"price"_s))
+            shown->setText(currencySymbol() + price->value());
+    });
 }
 
 LineActions lineActions(QWidget *context, PosV2Controller *controller, qsizetype line,

@@ -2,6 +2,10 @@
 
 #include "app/helpers/layout_support.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_rows.h"
+#include "app/modules/pos_v2/views/pos_search_bar.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -58,52 +62,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     setObjectName(u"posv2SearchProductView"_s);
     setTitleBarVisible(false);
 
-    // The round buttons' neutral fill is light in both modes, so the icons drawn on it keep the
-    // light mode's colours; the dark mode's would be light on light.
-    const ThemeRoles onFill = ThemeHelper::roles(false);
-    RoundedIconButton::Options backOptions;
-    backOptions.bgColor = ThemeHelper::roles().subtle;
-    backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
-    backOptions.iconColor = onFill.text;
-    backOptions.onTap = [this] { goBack(); };
-    auto *back = new RoundedIconButton(backOptions);
-    back->setObjectName(u"searchBack"_s);
-    back->setAccessibleName(u"Back"_s);
-
-    CustomInputFormField::Options searchOptions;
-    searchOptions.maxLine = 1;
-    searchOptions.showBorder = false;
-    searchOptions.textAlign = Qt::AlignLeft;
-    searchOptions.prefixIcon =
-        QIcon(layout_support::icon(u"search"_s, ThemeHelper::roles().muted, 16));
-    // Every change searches at once: the page has no pause of its own.
-    searchOptions.onChanged = [this](const QString &text) {
-        if (!m_controller)
-            return;
-        m_controller->searchController.setValue(text);
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(text));
-    };
-    m_search = new CustomInputFormField(searchOptions);
-    m_search->setObjectName(u"searchProductField"_s);
-    m_search->setText(controller.searchController());
-    RoundedIconButton::Options clearOptions;
-    clearOptions.bgColor = ThemeHelper::roles().subtle;
-    clearOptions.icon = u":/assets/icons/close.svg"_s;
-    clearOptions.iconColor = onFill.muted;
-    clearOptions.onTap = [this] {
-        if (!m_controller)
-            return;
-        if (QWidget *focused = focusWidget())
-            focused->clearFocus();
-        m_controller->searchController.setValue(QString());
-        m_search->setText(QString());
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(QString()));
-    };
-    auto *clear = new RoundedIconButton(clearOptions);
-    clear->setObjectName(u"searchClear"_s);
-    clear->setAccessibleName(u"Clear"_s);
-    RoundedIconButton *scan = pos_view::scanButton(this, controller);
-
+    m_searchBar = new PosSearchBar(controller, [this] { goBack(); });
     m_category =
         new CustomDropDownListMobile(u"Category"_s, {}, [this](const QString &id, QWidget *) {
             if (!m_controller)
@@ -116,8 +75,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
                     break;
                 }
             }
-            m_controller->searchController.setValue(QString());
-            m_search->setText(QString());
+            m_searchBar->clearText();
         });
     m_category->setObjectName(u"searchCategory"_s);
     fillCategories();
@@ -130,83 +88,29 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     auto *create = new IconButtonV2(createOptions);
     create->setObjectName(u"createNewItem"_s);
 
-    auto *bar = ui::widget(ui::column({ui::row({back, ui::Item(m_search).grow(1), clear, scan}),
+    auto *bar = ui::widget(ui::column({m_searchBar,
                                        ui::row({ui::Item(m_category).grow(1), create})}),
                            QMargins(10, 8, 10, 8));
     setThemeRole(bar, u"appBar"_s);
     setHeader(bar);
 
-    m_rows = new TileGrid;
-    m_rows->setObjectName(u"searchProductRows"_s);
-    m_rows->setSpacing(10);
-    m_rows->setRowHeight([this](qsizetype) {
-        return rowHeight(m_controller && m_controller->isVariationListOpen());
-    });
-    m_rows->follow<ProductModel>(
-        controller.productList,
-        [this](const ProductModel &product, qsizetype) { return productRow(product); },
-        TileGrid::Rebuild::onEveryChange);
-    // Whether a product is in the bill, and the one open price section, show on every row.
-    const auto rebuildRows = [this] {
-        if (m_controller)
-            m_rows->setRowHeight([this](qsizetype) {
-                return rowHeight(m_controller && m_controller->isVariationListOpen());
-            });
-        if (m_controller)
-            m_rows->setCount(m_controller->productList.size());
-    };
-    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh}, rebuildRows);
-    connect(&controller.cartLines, &RxBase::changed, m_rows, [this] {
-        QMetaObject::invokeMethod(
-            m_rows,
-            [this] {
-                if (m_controller)
-                    m_rows->setCount(m_controller->productList.size());
-            },
-            Qt::QueuedConnection);
-    });
+    PosProductRows::Options rows;
+    rows.row = [this](const ProductModel &product) { return productRow(product); };
+    rows.rowHeight = [this] { return rowHeight(m_controller && m_controller->isVariationListOpen()); };
+    rows.placeholderHeight = 100;
+    m_rows = new PosProductRows(controller, std::move(rows));
+    // The one open price section shows on every row, and a line added shows in its row's title.
+    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh},
+                [this] { m_rows->rebuild(); });
 
-    m_states = pos_view::productStatePanel();
-    m_loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
-    m_stack = new QStackedWidget;
-    m_stack->addWidget(m_rows);
-    m_stack->addWidget(m_states);
-    m_stack->addWidget(m_loading);
-    rx::observe(this,
-                {&controller.isLoading, &controller.isCategoryLoading, &controller.productList},
-                &Posv2SearchProductView::showState);
-    showState();
-
-    m_quantity = new CustomText(QString(), CustomText::style(14, 600));
-    m_quantity->setObjectName(u"summaryQuantity"_s);
-    m_total = new CustomText(QString(), CustomText::style(14, 700));
-    m_total->setObjectName(u"summaryTotal"_s);
-    IconButtonV2::Options arrowOptions;
-    arrowOptions.icon = u":/assets/icons/chevron_right.svg"_s;
-    arrowOptions.iconColor = ThemeHelper::roles().primary;
-    arrowOptions.showBorder = false;
-    arrowOptions.onTap = [this] { goBack(); };
-    auto *arrow = new IconButtonV2(arrowOptions);
-    arrow->setObjectName(u"summaryForward"_s);
-    m_summary = ui::widget(
-        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
-                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
-        QMargins(15, 0, 10, 0));
-    setThemeRole(m_summary, u"gridFooter"_s);
-    m_summary->setObjectName(u"searchSummary"_s);
-    m_summary->setFixedHeight(56);
-    m_summary->setCursor(Qt::PointingHandCursor);
-    // The whole bar leads back to the bill.
-    m_summary->installEventFilter(this);
-    rx::observe(this, {&controller.cartLines, &controller.cartRefresh},
-                &Posv2SearchProductView::showSummary);
-    showSummary();
+    m_summary = new PosSummaryBar(controller);
+    connect(m_summary, &TapArea::tapped, this, [this] { goBack(); });
 
     // The rows keep the theme's page padding; the summary bar runs from edge to edge.
     setBody(ui::widget(ui::column(
-        {ui::Item(ui::widget(ui::column({m_stack}), ui::pagePadding(this))).grow(1), m_summary},
+        {ui::Item(ui::widget(ui::column({m_rows}), ui::pagePadding(this))).grow(1), m_summary},
         0)));
-    setDefaultFocus(m_search->input());
+    setDefaultFocus(m_searchBar->field()->input());
 }
 
 Posv2SearchProductView::~Posv2SearchProductView()
@@ -215,19 +119,9 @@ Posv2SearchProductView::~Posv2SearchProductView()
         m_controller->searchController.setValue(QString());
 }
 
-bool Posv2SearchProductView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_summary && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        goBack();
-        return true;
-    }
-    return ScreenBase::eventFilter(watched, event);
-}
-
 QLineEdit *Posv2SearchProductView::searchEdit() const
 {
-    return m_search->lineEdit();
+    return m_searchBar->searchEdit();
 }
 
 void Posv2SearchProductView::fillCategories()
@@ -244,40 +138,12 @@ void Posv2SearchProductView::fillCategories()
         at >= 0 && at < categories.size() ? categories.at(at).id.value_or(QString()) : QString());
 }
 
-void Posv2SearchProductView::showState()
-{
-    if (!m_controller)
-        return;
-    if (m_controller->isLoading()) {
-        m_loading->showKind(GridStatePanel::Kind::loading);
-        m_stack->setCurrentWidget(m_loading);
-    } else {
-        pos_view::showProductState(*m_controller, m_stack, m_rows, m_states);
-    }
-}
-
-void Posv2SearchProductView::showSummary()
-{
-    if (!m_controller)
-        return;
-    m_summary->setVisible(!m_controller->cartLines.isEmpty());
-    m_quantity->setText(formatting::twoDecimals(m_controller->qtyTotal()) + u" Qty"_s);
-    m_total->setText(m_symbol + formatting::amount(m_controller->grandTotal()));
-}
-
 QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
 {
     PosV2Controller *c = m_controller;
     if (!c)
         return nullptr;
-    qsizetype line = -1;
-    for (qsizetype i = 0; i < c->cartLines.size(); ++i) {
-        const auto &item = c->cartLines.at(i);
-        if (item.product && item.product->id == product.id) {
-            line = i;
-            break;
-        }
-    }
+    const qsizetype line = pos_view::lineOf(*c, product);
     const bool inBill = line >= 0;
     const bool open = c->isVariationListOpen();
     const bool hasLines = product.variationLines && !product.variationLines->isEmpty();
@@ -324,68 +190,31 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
                                ui::stretch()})});
     }
 
-    QWidget *action = nullptr;
-    if (!inBill || product.isVariable) {
-        IconButtonV2::Options addOptions;
-        addOptions.title = u"Add"_s;
-        addOptions.icon = u":/assets/icons/plus.svg"_s;
-        const QColor colour =
-            ThemeHelper::isDark() ? ThemeHelper::roles().onPrimary : ThemeHelper::roles().primary;
-        addOptions.titleColor = colour;
-        addOptions.iconColor = colour;
-        addOptions.borderColor = colour;
-        addOptions.onTap = [owner, product] {
-            if (owner)
-                owner->selectProductHandler(product);
-        };
-        auto *add = new IconButtonV2(addOptions);
-        add->setObjectName(u"rowAdd"_s);
-        action = add;
-    } else {
-        TextField *quantity = c->dependencyField(u"quantity", line);
-        RoundedIconButton::Options minusOptions;
-        minusOptions.icon = u":/assets/icons/minus.svg"_s;
-        minusOptions.iconColor = ThemeHelper::roles().onPrimary;
-        minusOptions.bgColor = ThemeHelper::roles().primary;
-        minusOptions.onTap = [owner, line] {
-            if (owner)
-                owner->decrement(line);
-        };
-        auto *minus = new RoundedIconButton(minusOptions);
-        minus->setObjectName(u"rowMinus"_s);
-        RoundedIconButton::Options plusOptions = minusOptions;
-        plusOptions.icon = u":/assets/icons/plus.svg"_s;
-        plusOptions.onTap = [owner, line] {
-            if (owner)
-                owner->increment(line);
-        };
-        auto *plus = new RoundedIconButton(plusOptions);
-        plus->setObjectName(u"rowPlus"_s);
-        auto *edit = new QLineEdit(quantity ? quantity->value() : QString());
-        edit->setObjectName(u"rowQuantity"_s);
-        edit->setAccessibleName(u"Quantity"_s);
-        edit->setFrame(false);
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setFixedSize(40, 30);
-        // Typing edits the line's input as the cart tile does; its amounts follow on the next
-        // change made through the buttons or the cart.
-        if (quantity) {
-            QPointer<TextField> field(quantity);
-            connect(edit, &QLineEdit::textEdited, edit, [field](const QString &text) {
-                if (field)
-                    field->setValue(text);
-            });
-            connect(quantity, &FieldBase::valueChanged, edit, [edit, field] {
-                if (field && edit->text() != field->value())
-                    edit->setText(field->value());
-            });
-        }
-        action = ui::widget(ui::row({minus, edit, plus}, 0));
-    }
+    auto *action = new ProductRowAction(*c, product, ProductRowAction::AddLook::outlined);
 
     auto *card = new QFrame;
     setThemeRole(card, u"card"_s);
     ui::setLayout(card, ui::row({ui::Item(texts).grow(1), ui::aligned(action, Qt::AlignVCenter)}),
                   QMargins(12, 8, 12, 8));
     return card;
+}
+
+CustomText *Posv2SearchProductView::summaryQuantity() const
+{
+    return m_summary->quantityText();
+}
+
+CustomText *Posv2SearchProductView::summaryTotal() const
+{
+    return m_summary->totalText();
+}
+
+TileGrid *Posv2SearchProductView::productRows() const
+{
+    return m_rows->rows();
+}
+
+GridStatePanel *Posv2SearchProductView::states() const
+{
+    return m_rows->states();
 }
