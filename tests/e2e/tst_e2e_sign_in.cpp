@@ -47,6 +47,7 @@
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/modules/subscription/services/subscription_services.h"

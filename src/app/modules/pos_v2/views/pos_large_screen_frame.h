@@ -33,6 +33,8 @@ public:
     QWidget *body() const { return m_body; }
     // The cart lines' look: larger while the window is in the large class.
     bool largeTiles() const { return m_largeTiles; }
+    // The bill's cart list.
+    TileGrid *cartList() const { return m_cartList; }
     // The categories column of the layouts that list them as text tiles; null in the others.
     TileGrid *categoryList() const { return m_categories; }
 

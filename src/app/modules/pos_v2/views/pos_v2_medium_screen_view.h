@@ -23,7 +23,6 @@ public:
 
     TileGrid *productGrid() const;
     GridStatePanel *productStates() const;
-    TileGrid *cartList() const { return m_cart; }
     CustomText *itemsTitle() const { return m_itemsTitle; }
     CustomText *totalText() const { return m_total; }
     IconButtonV2 *discountButton() const { return m_discount; }
