@@ -106,7 +106,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller &controller
     setHeader(billHeader());
 
     auto *sections = ui::widget(ui::column({customerSection(), productsSection(),
-                                            discountSection(), ui::stretch()},
+                                            makeDiscountSection(), ui::stretch()},
                                            ui::space::tight),
                                 ui::pagePadding(this));
     QScrollArea *scroll = ui::scrolling(sections);
@@ -303,7 +303,7 @@ void PosLayout3SmallScreenView::openAddMore()
     });
 }
 
-QWidget *PosLayout3SmallScreenView::discountSection()
+QWidget *PosLayout3SmallScreenView::makeDiscountSection()
 {
     m_discountForm = new BillDiscountForm(*m_controller, true);
     QWidget *box = ui::tintedBox(ui::column({m_discountForm}));

@@ -53,7 +53,7 @@ private:
     QWidget *billHeader();
     QWidget *customerSection();
     QWidget *productsSection();
-    QWidget *discountSection();
+    QWidget *makeDiscountSection();
     QWidget *bottomBar();
     void showCustomer();
     void showProducts();

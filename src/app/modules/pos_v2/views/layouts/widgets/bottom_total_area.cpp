@@ -147,6 +147,8 @@ void BottomTotalAea::paintEvent(QPaintEvent *event)
     painter.setBrush(background());
     // Square on top, where the bill's list ends; rounded below, where the panel does.
     QPainterPath shape;
+    // The two pieces overlap: the overlap is filled, not cut out.
+    shape.setFillRule(Qt::WindingFill);
     const QRectF r(rect());
     shape.addRoundedRect(r, barCorner, barCorner);
     shape.addRect(r.adjusted(0, 0, 0, -r.height() / 2));

@@ -39,6 +39,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
+        // The two pieces overlap: the overlap is filled, not cut out.
+        shape.setFillRule(Qt::WindingFill);
         const QRectF r(rect());
         shape.addRoundedRect(r, 4, 4);
         shape.addRect(r.adjusted(0, 0, -r.width() / 2, 0));
