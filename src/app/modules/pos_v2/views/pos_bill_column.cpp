@@ -100,7 +100,7 @@ void PosBillColumn::follow()
     const bool panel = showsOrderPanel();
     if (panel && !m_orderPanel) {
         // A new panel each time, so it opens on its first tab.
-        m_orderPanel = new OrderMode(*m_controller);
+        m_orderPanel = new OrderMode(*m_controller, true);
         m_orderPanel->setObjectName(u"billOrderPanel"_s);
         m_states->addWidget(m_orderPanel);
         m_states->setCurrentWidget(m_orderPanel);

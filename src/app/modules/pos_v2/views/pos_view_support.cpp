@@ -21,6 +21,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -90,10 +91,31 @@ void pushPage(QStringView name, std::function<QWidget *()> builder)
     PageStack::push(name);
 }
 
+namespace {
+
+// The grey box a picture stands in, seen around the icon that takes a missing picture's place.
+class PictureBackdrop : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemeHelper::roles().subtle);
+        painter.drawRoundedRect(QRectF(rect()), 5, 5);
+    }
+};
+
+} // namespace
+
 QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight,
                     int failedIcon, int noneIcon)
 {
-    auto *box = new QWidget;
+    auto *box = new PictureBackdrop;
     auto *cell = new QGridLayout(box);
     cell->setContentsMargins(0, 0, 0, 0);
     if (url.isEmpty()) {

@@ -333,6 +333,7 @@ QWidget *PosLayout3SmallScreenView::bottomBar()
     };
     m_collect = new IconButtonV2(collect);
     m_collect->setObjectName(u"collectPayment"_s);
+    m_collect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *bar = ui::widget(ui::column({ui::row({m_count, ui::stretch(), m_total}), m_collect},
                                       ui::space::tight),
                            QMargins(15, 8, 15, 8));

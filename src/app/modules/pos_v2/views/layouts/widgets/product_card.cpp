@@ -12,6 +12,7 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,49 +24,65 @@ const QString cardPictureIcon = u":/assets/icons/image.svg"_s;
 const QString cardProductIcon = u":/assets/icons/products.svg"_s;
 const QString cardStockIcon = u":/assets/icons/stock.svg"_s;
 
-// A badge: square on the left, where it meets the card's edge, rounded on the right.
-class BadgeTag : public QWidget
-{
-public:
-    explicit BadgeTag(CustomText *text)
-    {
-        ui::setLayout(this, ui::row({text}), QMargins(5, 2, 5, 2));
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
+} // namespace
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
+ProductBadges::ProductBadges(QStringList badges, Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+    , m_badges(std::move(badges))
+    , m_orientation(orientation)
+{
+    setObjectName(u"badges"_s);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont ProductBadges::tagFont() const
+{
+    QFont font = appFont();
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QList<QRectF> ProductBadges::tagRects() const
+{
+    const QFontMetricsF metrics(tagFont());
+    QList<QRectF> rects;
+    qreal at = 0;
+    for (const QString &badge : m_badges) {
+        const QSizeF tag(metrics.horizontalAdvance(badge) + 10, metrics.height() + 4);
+        const QPointF place = m_orientation == Qt::Vertical ? QPointF(0, at) : QPointF(at, 0);
+        rects.append(QRectF(place, tag));
+        at += (m_orientation == Qt::Vertical ? tag.height() : tag.width()) + ui::space::tight;
+    }
+    return rects;
+}
+
+QSize ProductBadges::sizeHint() const
+{
+    QRectF all;
+    for (const QRectF &tag : tagRects())
+        all = all.united(tag);
+    return all.size().toSize() + QSize(1, 1);
+}
+
+void ProductBadges::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(tagFont());
+    const QList<QRectF> tags = tagRects();
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const QRectF &r = tags[i];
         QPainterPath shape;
         // The two pieces overlap: the overlap is filled, not cut out.
         shape.setFillRule(Qt::WindingFill);
-        const QRectF r(rect());
         shape.addRoundedRect(r, 4, 4);
         shape.addRect(r.adjusted(0, 0, -r.width() / 2, 0));
-        painter.fillPath(shape.simplified(), ThemeHelper::roles().success);
+        painter.fillPath(shape, ThemeHelper::roles().success);
+        painter.setPen(ThemeHelper::roles().onPrimary);
+        painter.drawText(r, Qt::AlignCenter, m_badges[i]);
     }
-};
-
-} // namespace
-
-QWidget *productBadges(const QList<QString> &badges, QList<CustomText *> *texts)
-{
-    auto *column = ui::column({}, ui::space::tight);
-    for (const QString &badge : badges) {
-        CustomText::Style look = CustomText::style(12, 600, Qt::AlignLeft, 1);
-        look.color = ThemeHelper::roles().onPrimary;
-        auto *text = new CustomText(badge, look);
-        text->setObjectName(u"badge"_s);
-        if (texts)
-            texts->append(text);
-        ui::addItems(column, {ui::aligned(new BadgeTag(text), Qt::AlignLeft)});
-    }
-    auto *stack = ui::widget(column);
-    stack->setObjectName(u"badges"_s);
-    stack->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return stack;
 }
 
 int ProductCard::currentHeight()
@@ -147,8 +164,8 @@ ProductCard::ProductCard(ProductModel product, QWidget *parent)
                       QMargins(10, 0, 10, 0));
     }
     // Over the card's top left, 10 from the top, above whatever the card shows there.
-    QWidget *badges = productBadges(m_product.badges, &m_badges);
-    badges->setParent(this);
+    m_badges = m_product.badges;
+    auto *badges = new ProductBadges(m_product.badges, Qt::Vertical, this);
     badges->move(0, 10);
     badges->resize(badges->sizeHint());
     badges->raise();
@@ -171,8 +188,5 @@ QString ProductCard::stockText() const
 
 QStringList ProductCard::badgeTexts() const
 {
-    QStringList texts;
-    for (const CustomText *badge : m_badges)
-        texts.append(badge->text());
-    return texts;
+    return m_badges;
 }

@@ -41,9 +41,27 @@ private:
     CustomText *m_name;
     CustomText *m_price = nullptr;
     CustomText *m_stock;
-    QList<CustomText *> m_badges;
+    QStringList m_badges;
 };
 
-// The product's badges, one light green tag each, stacked 5 apart: what the cards and the product
-// rows show.
-QWidget *productBadges(const QList<QString> &badges, QList<CustomText *> *texts = nullptr);
+// A product's badges, one green tag each, 5 apart: stacked on a card, side by side in a row.
+// Each tag is as wide as its text, square on the left and rounded on the right.
+class ProductBadges : public QWidget
+{
+    Q_OBJECT
+public:
+    ProductBadges(QStringList badges, Qt::Orientation orientation, QWidget *parent = nullptr);
+
+    const QStringList &texts() const { return m_badges; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<QRectF> tagRects() const;
+    QFont tagFont() const;
+
+    QStringList m_badges;
+    Qt::Orientation m_orientation;
+};

@@ -140,11 +140,7 @@ ProductRow::ProductRow(PosV2Controller &controller, const ProductModel &product,
                                               ui::stretch(), m_action})},
                              ui::space::tight);
     if (look == Look::layout2 && !product.badges.isEmpty()) {
-        QWidget *badges = productBadges(product.badges);
-        // In a row the badges stand side by side.
-        if (auto *column = qobject_cast<QBoxLayout *>(badges->layout()))
-            column->setDirection(QBoxLayout::LeftToRight);
-        ui::addItems(texts, {badges});
+        ui::addItems(texts, {new ProductBadges(product.badges, Qt::Horizontal)});
     }
     ui::addItems(texts, {ui::stretch()});
     ui::setLayout(this,
