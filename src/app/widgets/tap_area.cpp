@@ -36,7 +36,6 @@ void TapArea::keyPressEvent(QKeyEvent *event)
         event->accept();
         Q_EMIT tapped();
         return;
-    default:
-        QFrame::keyPressEvent(event);
+    default: QFrame::keyPressEvent(event);
     }
 }

@@ -30,17 +30,17 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/bottom_sheet_mobile.h"
-#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/icon_button_v2.h"
-#include "app/widgets/dialog_buttons.h"
 #include "app/widgets/custom_dialogue.h"
-#include "app/widgets/dialog_frame.h"
 #include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/dialog_buttons.h"
+#include "app/widgets/dialog_frame.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/svg_picture.h"
@@ -236,8 +236,8 @@ private Q_SLOTS:
             << l3 << 2 << 120.0 << u"50"_s << u"120.00"_s << u"50.00"_s << u"70.00 "_s << 120;
         QTest::newRow("small, no decimals")
             << small << 0 << 1234.6 << QString() << u"1235"_s << u"Apply"_s << u"1235 "_s << 90;
-        QTest::newRow("empty bill") << l2 << 2 << 0.0 << QString() << u"0.00"_s << u"Apply"_s
-                                    << u"0.00 "_s << 120;
+        QTest::newRow("empty bill")
+            << l2 << 2 << 0.0 << QString() << u"0.00"_s << u"Apply"_s << u"0.00 "_s << 120;
     }
     void totalsBars()
     {
@@ -347,8 +347,7 @@ private Q_SLOTS:
         QCOMPARE(c.selectedCategoryIndex(), 7);
         QVERIFY(!strip->isExpanded() && !strip->body()->isVisible());
         QTRY_VERIFY(strip->bodyCells().size() == 7 &&
-                    strip->bodyCells().at(2)->findChild<CustomText *>()->text() ==
-                        u"Category 7"_s);
+                    strip->bodyCells().at(2)->findChild<CustomText *>()->text() == u"Category 7"_s);
     }
 
     // ---- Product cards
@@ -358,7 +357,7 @@ private Q_SLOTS:
     void productCard_data()
     {
         QTest::addColumn<bool>("pictures");
-        QTest::addColumn<QString>("unit");     // empty: none
+        QTest::addColumn<QString>("unit"); // empty: none
         QTest::addColumn<double>("stock");
         QTest::addColumn<bool>("lines");
         QTest::addColumn<QStringList>("badges");
@@ -368,14 +367,14 @@ private Q_SLOTS:
                                       << u"12.0 Pcs"_s << rupee + u" 120.00"_s;
         QTest::newRow("text, no unit") << false << QString() << 12.0 << true << QStringList()
                                        << u"12.0 "_s << rupee + u" 120.00"_s;
-        QTest::newRow("text, no lines") << false << u"Kg"_s << 2.5 << false
-                                        << QStringList{u"New"_s, u"Offer"_s} << u"2.5 Kg"_s
-                                        << QString();
+        QTest::newRow("text, no lines")
+            << false << u"Kg"_s << 2.5 << false << QStringList{u"New"_s, u"Offer"_s} << u"2.5 Kg"_s
+            << QString();
         QTest::newRow("pictures, two badges")
             << true << u"Pcs"_s << 3.0 << true << QStringList{u"New"_s, u"Bestseller"_s}
             << u"3.0 Pcs"_s << rupee + u" 120.00"_s;
-        QTest::newRow("pictures, no lines") << true << u"Pcs"_s << 3.0 << false << QStringList()
-                                            << u"3.0 Pcs"_s << rupee + u" 0"_s;
+        QTest::newRow("pictures, no lines")
+            << true << u"Pcs"_s << 3.0 << false << QStringList() << u"3.0 Pcs"_s << rupee + u" 0"_s;
     }
     void productCard()
     {
@@ -391,8 +390,8 @@ private Q_SLOTS:
         // Two lines: the last one prices the card.
         ProductVariationModel first = p.variationLines->first();
         first.salePriceInc = 99;
-        p.variationLines = lines ? QList{first, p.variationLines->first()}
-                                 : QList<ProductVariationModel>{};
+        p.variationLines =
+            lines ? QList{first, p.variationLines->first()} : QList<ProductVariationModel>{};
         p.inStock = stock;
         if (!unit.isEmpty()) {
             UnitModel u;
@@ -559,9 +558,9 @@ private Q_SLOTS:
         QVERIFY(screen);
         QTRY_VERIFY(!controller()->isCategoryLoading() && screen->categoryEntries()->tileAt(2));
         QTest::mouseClick(screen->categoryEntries()->tileAt(2), Qt::LeftButton);
-        QTRY_VERIFY(qobject_cast<CategoryEntry *>(screen->categoryEntries()->tileAt(2)) &&
-                    qobject_cast<CategoryEntry *>(screen->categoryEntries()->tileAt(2))
-                        ->isSelected());
+        QTRY_VERIFY(
+            qobject_cast<CategoryEntry *>(screen->categoryEntries()->tileAt(2)) &&
+            qobject_cast<CategoryEntry *>(screen->categoryEntries()->tileAt(2))->isSelected());
         QVERIFY(controller()->isCategoryLoading());
         QVERIFY(!qobject_cast<CategoryEntry *>(screen->categoryEntries()->tileAt(0))->isSelected());
         QTRY_VERIFY(!controller()->isCategoryLoading());
@@ -626,7 +625,9 @@ private Q_SLOTS:
         bare.variationLines = QList<ProductVariationModel>{};
         controller()->productList.assign({layoutProduct(u"A"_s, 120), variable, bare});
         TileGrid *rows = panel->products()->rows();
-        const auto row = [rows](qsizetype i) { return qobject_cast<ProductRow *>(rows->tileAt(i)); };
+        const auto row = [rows](qsizetype i) {
+            return qobject_cast<ProductRow *>(rows->tileAt(i));
+        };
         QTRY_VERIFY(row(2));
         QCOMPARE(row(0)->priceText(), rupee + u"120.0"_s);
         QCOMPARE(row(2)->priceText(), u"N/A"_s);
@@ -689,8 +690,7 @@ private Q_SLOTS:
         QTRY_VERIFY(found(page, shown<PosLayout3SmallScreenView>()));
         QCOMPARE(page->title(), title);
         QCOMPARE(page->billNumber()->text(), u"(auto)"_s);
-        QCOMPARE(page->billDate()->text(),
-                 formatting::date(QDate::currentDate(), u"dd MMM yyyy"));
+        QCOMPARE(page->billDate()->text(), formatting::date(QDate::currentDate(), u"dd MMM yyyy"));
         QCOMPARE(page->productsHeading()->text(), u"Products"_s);
         QVERIFY(!page->addMoreButton()->isVisible());
         QVERIFY(page->scanTile()->isVisible() && page->stockTile()->isVisible());
@@ -745,10 +745,9 @@ private Q_SLOTS:
         QCOMPARE(search->summaryBar()->quantityText()->text(), u"2.50 Qty"_s);
         QTest::mouseClick(search->summaryBar(), Qt::LeftButton);
         QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2ProductCategoryViewL3"_s);
-        QTest::mouseClick(
-            qobject_cast<Posv2ProductCategoryViewL3 *>(m_navigator->currentWidget())
-                ->continueButton(),
-            Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<Posv2ProductCategoryViewL3 *>(m_navigator->currentWidget())
+                              ->continueButton(),
+                          Qt::LeftButton);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
     }
 
@@ -950,8 +949,8 @@ private Q_SLOTS:
         SessionFixture::useTheme(1, dark);
         setPictures(pictures);
         QList<CategoryModel> categories = namedCategories(7);
-        categories[0].image = look_test::pictureAddress(
-            QImage(u":/assets/icons/icon.png"_s).scaled(64, 64));
+        categories[0].image =
+            look_test::pictureAddress(QImage(u":/assets/icons/icon.png"_s).scaled(64, 64));
         m_inventory->categories.assign(categories);
         QVERIFY(open(layout, size));
         QTRY_VERIFY(!controller()->isCategoryLoading());

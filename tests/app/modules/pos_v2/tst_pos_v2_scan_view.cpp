@@ -37,8 +37,7 @@ QByteArray productReply(const QString &id, const QString &sku, double price)
 {
     return uR"({"success":true,"data":[{"_id":"%1","name":"Item %1","sku":"%2",
         "isStockManaged":false,"isEnabled":true,"isVariable":false,"isPriceFixed":false,
-        "variationLines":[{"_id":"%1-v","subSku":"%2","salePriceInc":%3}]}]})"_s
-        .arg(id, sku)
+        "variationLines":[{"_id":"%1-v","subSku":"%2","salePriceInc":%3}]}]})"_s.arg(id, sku)
         .arg(price)
         .toUtf8();
 }
@@ -230,7 +229,8 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), 0);
         QTRY_COMPARE(controller()->cartLines.size(), 13);
         QTRY_VERIFY(bar->value() == bar->maximum() && view->lines()->tileAt(12));
-        QVERIFY(view->lines()->cellRect(12).bottom() <= bar->value() + view->lines()->viewport()->height());
+        QVERIFY(view->lines()->cellRect(12).bottom() <=
+                bar->value() + view->lines()->viewport()->height());
     }
 
     // Without a camera the page still opens: the camera part shows nothing, while the total,

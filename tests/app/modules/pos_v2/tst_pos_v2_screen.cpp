@@ -9,10 +9,10 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
-#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/payments/total_section.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
@@ -196,14 +196,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("columns");
-        QTest::newRow("0 at 1366") << qint64(0) << 1366 << u"posLayout1View"_s
-                                   << u"posV2LargeScreen"_s << 4;
-        QTest::newRow("4 at 1365") << qint64(4) << 1365 << u"posLayout1View"_s
-                                   << u"posV2MediumScreen"_s << 3;
+        QTest::newRow("0 at 1366")
+            << qint64(0) << 1366 << u"posLayout1View"_s << u"posV2LargeScreen"_s << 4;
+        QTest::newRow("4 at 1365")
+            << qint64(4) << 1365 << u"posLayout1View"_s << u"posV2MediumScreen"_s << 3;
         QTest::newRow("1 at 768") << qint64(1) << 768 << u"posLayout1View"_s
                                   << u"posV2MediumScreen"_s << 3;
-        QTest::newRow("1 at 767") << qint64(1) << 767 << u"posLayout1View"_s
-                                  << u"posV2MobileView"_s << 0;
+        QTest::newRow("1 at 767") << qint64(1) << 767 << u"posLayout1View"_s << u"posV2MobileView"_s
+                                  << 0;
         for (const qint64 layout : {2, 3}) {
             const QString view = u"posLayout%1View"_s.arg(layout);
             const QString screens = u"posLayout%1"_s.arg(layout);

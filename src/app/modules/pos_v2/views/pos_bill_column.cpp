@@ -53,13 +53,14 @@ PosBillColumn::PosBillColumn(PosV2Controller &controller, Options options, QWidg
     reset->setObjectName(u"posReset"_s);
     reset->setAccessibleName(u"Reset"_s);
     m_reset = reset;
-    m_orderMode = new CustomToggleButton(u"Order Mode"_s, controller.isOrderMode(), [this](bool on) {
-        if (!m_controller)
-            return;
-        m_controller->isOrderMode.set(on);
-        if (!on)
-            m_controller->showOrderOptions.set(false);
-    });
+    m_orderMode =
+        new CustomToggleButton(u"Order Mode"_s, controller.isOrderMode(), [this](bool on) {
+            if (!m_controller)
+                return;
+            m_controller->isOrderMode.set(on);
+            if (!on)
+                m_controller->showOrderOptions.set(false);
+        });
     m_orderMode->setObjectName(u"posOrderMode"_s);
 
     m_cart = new TileGrid;
@@ -71,7 +72,8 @@ PosBillColumn::PosBillColumn(PosV2Controller &controller, Options options, QWidg
     m_cartState = ui::widget(ui::column({ui::divider(), ui::Item(m_cart).grow(1)}));
     m_states = new QStackedWidget(this);
     m_states->addWidget(m_cartState);
-    m_totals = new BottomTotalAea(controller, options.bar, [this] { proceed(); }, this);
+    m_totals = new BottomTotalAea(
+        controller, options.bar, [this] { proceed(); }, this);
 
     ui::setLayout(this,
                   ui::column({ui::row({ui::aligned(back, Qt::AlignVCenter),
@@ -162,9 +164,10 @@ PosBillColumn *billColumnOfLayout(int layout, PosV2Controller &controller,
             return largeCartTile<pos_layout2::CartItemTile>(owner, view, line, index);
         };
         options.rowHeight = [owner, view](qsizetype row) {
-            const qsizetype labels = owner && row < owner->cartLines.size()
-                                         ? pos_view::variationLabels(owner->cartLines.at(row)).size()
-                                         : 0;
+            const qsizetype labels =
+                owner && row < owner->cartLines.size()
+                    ? pos_view::variationLabels(owner->cartLines.at(row)).size()
+                    : 0;
             return pos_layout2::CartItemTile::heightFor(labels, view && view->largeTiles());
         };
     } else {

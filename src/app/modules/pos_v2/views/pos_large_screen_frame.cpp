@@ -16,8 +16,8 @@
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
-#include "app/widgets/custom_text.h"
 #include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/tile_grid.h"
@@ -225,9 +225,10 @@ QWidget *PosLargeScreenFrame::categoriesColumn()
     };
     rx::observe(m_categories, {&c.selectedCategoryIndex, &c.productList}, refill);
     refill();
-    return pos_view::posPanel(ui::column({new CustomText(u"Categories"_s, CustomText::style(16, 600)),
-                                ui::Item(m_categories).grow(1)},
-                               ui::space::normal));
+    return pos_view::posPanel(
+        ui::column({new CustomText(u"Categories"_s, CustomText::style(16, 600)),
+                    ui::Item(m_categories).grow(1)},
+                   ui::space::normal));
 }
 
 void PosLargeScreenFrame::resizeEvent(QResizeEvent *event)

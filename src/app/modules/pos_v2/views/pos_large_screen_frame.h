@@ -14,7 +14,6 @@ class PosV2Controller;
 class ProductDropDownSearch;
 struct ProductModel;
 
-
 // What the large and medium screens of every layout stand in: a top bar (back, logo, product
 // search, SKU, scan, the day register's "Close", "Sales", "Drafts", the account menu) over the
 // layout's columns, which the loading overlay covers while a lookup or a save runs. PageUp opens

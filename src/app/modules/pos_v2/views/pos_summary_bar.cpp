@@ -25,11 +25,11 @@ PosSummaryBar::PosSummaryBar(PosV2Controller &controller, QWidget *parent)
     auto *arrow = new SvgPicture(u":/assets/icons/chevron_right.svg"_s, QSize(20, 20), this);
     arrow->setObjectName(u"summaryForward"_s);
     arrow->setTint([] { return ThemeHelper::roles().primary; });
-    ui::setLayout(this,
-                  ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
-                           ui::aligned(m_total, Qt::AlignVCenter),
-                           ui::aligned(arrow, Qt::AlignVCenter)}),
-                  QMargins(15, 0, 15, 0));
+    ui::setLayout(
+        this,
+        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
+                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
+        QMargins(15, 0, 15, 0));
     setThemeRole(this, u"gridFooter"_s);
     setFixedHeight(56);
     rx::observe(this, {&controller.cartLines, &controller.cartRefresh, &controller.viewRefresh},

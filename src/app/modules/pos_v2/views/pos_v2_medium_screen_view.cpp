@@ -147,11 +147,12 @@ QWidget *PosV2MediumScreenView::cartPanel()
     setThemeRole(divider, u"divider"_s);
     auto *divider2 = new QFrame;
     setThemeRole(divider2, u"divider"_s);
-    return pos_view::posPanel(ui::column({header, divider,
-                                ui::row({ui::Item(ui::formRow(u"Customer"_s, m_customer)).grow(1),
-                                         ui::Item(m_table).grow(1)}),
-                                divider2, ui::Item(m_cart).grow(1), totalsBlock()},
-                               ui::space::normal));
+    return pos_view::posPanel(
+        ui::column({header, divider,
+                    ui::row({ui::Item(ui::formRow(u"Customer"_s, m_customer)).grow(1),
+                             ui::Item(m_table).grow(1)}),
+                    divider2, ui::Item(m_cart).grow(1), totalsBlock()},
+                   ui::space::normal));
 }
 
 QWidget *PosV2MediumScreenView::totalsBlock()

@@ -97,8 +97,8 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, SmallLook look, QW
         m_orderModeCaption = new CustomText(look.switchCaption, CustomText::style(13, 500));
         m_orderModeCaption->setObjectName(u"orderModeCaption"_s);
         addTrailing(ui::widget(ui::row({ui::aligned(m_orderModeCaption, Qt::AlignVCenter),
-                                         ui::aligned(m_orderMode, Qt::AlignVCenter)},
-                                        ui::space::tight)));
+                                        ui::aligned(m_orderMode, Qt::AlignVCenter)},
+                                       ui::space::tight)));
     }
 
     IconButtonV2::Options searchOptions;

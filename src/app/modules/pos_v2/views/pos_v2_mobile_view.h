@@ -41,8 +41,7 @@ protected:
         bool titleAtStart = false;
         QString switchCaption;
         // The tile of the cart line at an index.
-        std::function<QWidget *(QWidget *page, const sale_model::ItemLine &line,
-                                qsizetype index)>
+        std::function<QWidget *(QWidget *page, const sale_model::ItemLine &line, qsizetype index)>
             tile;
         // The page the search box and the add button open.
         std::function<void()> openProducts;

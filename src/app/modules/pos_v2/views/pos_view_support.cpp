@@ -77,6 +77,11 @@ void followCategories(QObject *context, const PosV2Controller &controller,
     QObject::connect(&controller.selectedCategoryIndex, &RxBase::changed, context, then);
 }
 
+QColor neutralFill()
+{
+    return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(3) : ThemeHelper::roles().subtle;
+}
+
 QFrame *posPanel(QLayout *content)
 {
     auto *frame = new QFrame;
@@ -105,15 +110,15 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ThemeHelper::roles().subtle);
+        painter.setBrush(neutralFill());
         painter.drawRoundedRect(QRectF(rect()), 5, 5);
     }
 };
 
 } // namespace
 
-QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight,
-                    int failedIcon, int noneIcon)
+QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight, int failedIcon,
+                    int noneIcon)
 {
     auto *box = new PictureBackdrop;
     auto *cell = new QGridLayout(box);

@@ -12,6 +12,7 @@
 #include <optional>
 
 class GridStatePanel;
+class QColor;
 class PosV2Controller;
 class QFrame;
 class QLayout;
@@ -62,6 +63,10 @@ qsizetype lineOf(const PosV2Controller &controller, const ProductModel &product)
 void followCategories(QObject *context, const PosV2Controller &controller,
                       std::function<void()> then);
 
+// The grey behind a picture, an icon or a circle: the theme's neutral fill, which is light in
+// both modes, gives way to a dark panel colour in the dark one.
+QColor neutralFill();
+
 // The rounded card the columns of the large layouts stand on.
 QFrame *posPanel(QLayout *content);
 // A page over the POS screen that is no route of its own (the product pages, the scan view): made
@@ -71,8 +76,8 @@ void pushPage(QStringView name, std::function<QWidget *()> builder);
 // image cache with a shimmering placeholder `placeholderHeight` high while it loads, and `icon`
 // at `failedIcon` pixels when it cannot be loaded; `icon` at `noneIcon` pixels without an
 // address. The picture is named "picture", the icon alone "pictureIcon".
-QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight,
-                    int failedIcon, int noneIcon);
+QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight, int failedIcon,
+                    int noneIcon);
 // What a list of cards shows while it loads: `count` placeholder boxes `height` high, `columns`
 // to a row, `spacing` apart.
 TileGrid *placeholders(int count, int height, int columns, int spacing);

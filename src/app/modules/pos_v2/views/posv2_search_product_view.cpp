@@ -88,15 +88,17 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     auto *create = new IconButtonV2(createOptions);
     create->setObjectName(u"createNewItem"_s);
 
-    auto *bar = ui::widget(ui::column({m_searchBar,
-                                       ui::row({ui::Item(m_category).grow(1), create})}),
-                           QMargins(10, 8, 10, 8));
+    auto *bar =
+        ui::widget(ui::column({m_searchBar, ui::row({ui::Item(m_category).grow(1), create})}),
+                   QMargins(10, 8, 10, 8));
     setThemeRole(bar, u"appBar"_s);
     setHeader(bar);
 
     PosProductRows::Options rows;
     rows.row = [this](const ProductModel &product) { return productRow(product); };
-    rows.rowHeight = [this] { return rowHeight(m_controller && m_controller->isVariationListOpen()); };
+    rows.rowHeight = [this] {
+        return rowHeight(m_controller && m_controller->isVariationListOpen());
+    };
     rows.placeholderHeight = 100;
     m_rows = new PosProductRows(controller, std::move(rows));
     // The one open price section shows on every row, and a line added shows in its row's title.

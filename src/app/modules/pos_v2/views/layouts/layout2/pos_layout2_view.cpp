@@ -22,8 +22,7 @@ constexpr QStringView layout2PanelName = u"Posv2SearchProductViewL2";
 PosLayout2View::PosLayout2View(PosV2Controller &controller, QWidget *parent)
     : ResponsiveWidget([&controller] { return new PosLayout2LargeScreenView(controller, 4); },
                        [&controller] { return new PosLayout2LargeScreenView(controller, 3); },
-                       [&controller] { return new PosLayout2SmallScreenView(controller); },
-                       parent)
+                       [&controller] { return new PosLayout2SmallScreenView(controller); }, parent)
 {
     setObjectName(u"posLayout2View"_s);
 }
@@ -76,39 +75,38 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller &controller
 
 PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller &controller,
                                                      BottomTotalAea *totals, QWidget *parent)
-    : PosV2MobileView(controller,
-                      [&controller, totals] {
-                          SmallLook look;
-                          QPointer<PosV2Controller> owner(&controller);
-                          look.titleAtStart = true;
-                          look.switchCaption = u"Order Mode"_s;
-                          look.bottom = totals;
-                          look.openProducts = [owner] {
-                              if (owner)
-                                  openProductPanel(*owner);
-                          };
-                          look.tile = [owner](QWidget *page, const sale_model::ItemLine &line,
-                                              qsizetype index) -> QWidget * {
-                              const std::optional<pos_view::LineInputs> inputs =
-                                  pos_view::lineInputs(owner, index);
-                              if (!inputs)
-                                  return nullptr;
-                              CartListItemTileL2::Options options;
-                              options.name = line.product
-                                                 ? line.product->name.value_or(QString())
-                                                 : QString();
-                              options.price = pos_view::currencySymbol() + inputs->price->value() +
-                                              owner->viewRefresh();
-                              options.index = int(index);
-                              pos_view::setLineActions(
-                                  options, pos_view::lineActions(page, owner, index, true));
-                              auto *tile = new CartListItemTileL2(options, *inputs->quantity);
-                              pos_view::followPrice(tile, inputs->price);
-                              return tile;
-                          };
-                          return look;
-                      }(),
-                      parent)
+    : PosV2MobileView(
+          controller,
+          [&controller, totals] {
+              SmallLook look;
+              QPointer<PosV2Controller> owner(&controller);
+              look.titleAtStart = true;
+              look.switchCaption = u"Order Mode"_s;
+              look.bottom = totals;
+              look.openProducts = [owner] {
+                  if (owner)
+                      openProductPanel(*owner);
+              };
+              look.tile = [owner](QWidget *page, const sale_model::ItemLine &line,
+                                  qsizetype index) -> QWidget * {
+                  const std::optional<pos_view::LineInputs> inputs =
+                      pos_view::lineInputs(owner, index);
+                  if (!inputs)
+                      return nullptr;
+                  CartListItemTileL2::Options options;
+                  options.name = line.product ? line.product->name.value_or(QString()) : QString();
+                  options.price =
+                      pos_view::currencySymbol() + inputs->price->value() + owner->viewRefresh();
+                  options.index = int(index);
+                  pos_view::setLineActions(options,
+                                           pos_view::lineActions(page, owner, index, true));
+                  auto *tile = new CartListItemTileL2(options, *inputs->quantity);
+                  pos_view::followPrice(tile, inputs->price);
+                  return tile;
+              };
+              return look;
+          }(),
+          parent)
     , m_totals(totals)
 {
     setObjectName(u"posLayout2SmallScreen"_s);

@@ -52,8 +52,7 @@ public:
     static void openProductPanel(PosV2Controller &controller);
 
 private:
-    PosLayout2SmallScreenView(PosV2Controller &controller, BottomTotalAea *totals,
-                              QWidget *parent);
+    PosLayout2SmallScreenView(PosV2Controller &controller, BottomTotalAea *totals, QWidget *parent);
 
     BottomTotalAea *m_totals;
 };

@@ -50,10 +50,10 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(PosV2Controller &controller, 
     rows.loadingBox = false;
     m_rows = new PosProductRows(controller, std::move(rows));
 
-    auto *content = ui::widget(
-        ui::column({m_strip, ui::row({ui::Item(m_itemsHeader).grow(1), clearAll}),
-                    ui::gap(0), ui::Item(m_rows).grow(1)}),
-        ui::pagePadding(this));
+    auto *content =
+        ui::widget(ui::column({m_strip, ui::row({ui::Item(m_itemsHeader).grow(1), clearAll}),
+                               ui::gap(0), ui::Item(m_rows).grow(1)}),
+                   ui::pagePadding(this));
     auto *loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
     loading->setObjectName(u"panelLoading"_s);
     auto *body = new QStackedWidget;

@@ -44,9 +44,9 @@ SvgPicture *sectionIcon(const QString &icon)
 
 QWidget *sectionHeading(const QString &icon, CustomText *title)
 {
-    return ui::widget(ui::row({ui::aligned(sectionIcon(icon), Qt::AlignVCenter),
-                               ui::aligned(title, Qt::AlignVCenter)},
-                              ui::space::tight));
+    return ui::widget(ui::row(
+        {ui::aligned(sectionIcon(icon), Qt::AlignVCenter), ui::aligned(title, Qt::AlignVCenter)},
+        ui::space::tight));
 }
 
 // A rounded tile with an icon over its label: the ways of adding products.
@@ -71,9 +71,8 @@ TapArea *addTile(const QString &icon, const QString &label, const QString &name)
 void PosLayout3SmallScreenView::openScanView(PosV2Controller &controller)
 {
     QPointer<PosV2Controller> owner(&controller);
-    pos_view::pushPage(scanPageName, [owner]() -> QWidget * {
-        return owner ? new ScanView(*owner) : nullptr;
-    });
+    pos_view::pushPage(scanPageName,
+                       [owner]() -> QWidget * { return owner ? new ScanView(*owner) : nullptr; });
 }
 
 PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller &controller, QWidget *parent)
@@ -105,10 +104,10 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller &controller
     addTrailing(m_orderMode);
     setHeader(billHeader());
 
-    auto *sections = ui::widget(ui::column({customerSection(), productsSection(),
-                                            makeDiscountSection(), ui::stretch()},
-                                           ui::space::tight),
-                                ui::pagePadding(this));
+    auto *sections = ui::widget(
+        ui::column({customerSection(), productsSection(), makeDiscountSection(), ui::stretch()},
+                   ui::space::tight),
+        ui::pagePadding(this));
     QScrollArea *scroll = ui::scrolling(sections);
     scroll->setObjectName(u"billScroll"_s);
     setBody(ui::widget(ui::column({ui::Item(scroll).grow(1), bottomBar()}, 0)));
@@ -128,11 +127,11 @@ QWidget *PosLayout3SmallScreenView::billHeader()
     m_date = new CustomText(formatting::date(QDate::currentDate(), u"dd MMM yyyy"),
                             CustomText::style(14, 600, Qt::AlignRight));
     m_date->setObjectName(u"billDate"_s);
-    auto *header = ui::widget(ui::column({ui::row({caption(u"Bill No"_s), ui::stretch(),
-                                                   caption(u"Date"_s)}),
-                                          ui::row({m_billNumber, ui::stretch(), m_date})},
-                                         2),
-                              QMargins(15, 8, 15, 8));
+    auto *header =
+        ui::widget(ui::column({ui::row({caption(u"Bill No"_s), ui::stretch(), caption(u"Date"_s)}),
+                               ui::row({m_billNumber, ui::stretch(), m_date})},
+                              2),
+                   QMargins(15, 8, 15, 8));
     setThemeRole(header, u"appBar"_s);
     setThemeRole(header, u"edgeBottom"_s);
     return header;
@@ -236,18 +235,18 @@ QWidget *PosLayout3SmallScreenView::productsSection()
         if (owner)
             Posv2ProductCategoryViewL3::open(*owner);
     });
-    auto *tiles = ui::widget(ui::row({ui::Item(m_scanTile).grow(1), ui::Item(m_stockTile).grow(1)},
-                                     ui::space::normal));
+    auto *tiles = ui::widget(
+        ui::row({ui::Item(m_scanTile).grow(1), ui::Item(m_stockTile).grow(1)}, ui::space::normal));
     m_products = new QStackedWidget;
     m_products->addWidget(tiles);
     m_products->addWidget(m_cart);
     rx::observe(this, {&c.cartLines}, &PosLayout3SmallScreenView::showProducts);
     showProducts();
-    return ui::widget(ui::column({ui::row({sectionHeading(u":/assets/icons/products.svg"_s,
-                                                          m_productsHeading),
-                                           ui::stretch(), ui::aligned(m_addMore, Qt::AlignVCenter)}),
-                                  m_products},
-                                 ui::space::tight));
+    return ui::widget(
+        ui::column({ui::row({sectionHeading(u":/assets/icons/products.svg"_s, m_productsHeading),
+                             ui::stretch(), ui::aligned(m_addMore, Qt::AlignVCenter)}),
+                    m_products},
+                   ui::space::tight));
 }
 
 void PosLayout3SmallScreenView::showProducts()
@@ -272,8 +271,7 @@ void PosLayout3SmallScreenView::openAddMore()
         return;
     QPointer<PosV2Controller> owner = m_controller;
     TapArea *scan = addTile(u":/assets/icons/qr.svg"_s, u"Scan to add"_s, u"scanToAdd"_s);
-    TapArea *stock =
-        addTile(u":/assets/icons/stock.svg"_s, u"Add from stock"_s, u"addFromStock"_s);
+    TapArea *stock = addTile(u":/assets/icons/stock.svg"_s, u"Add from stock"_s, u"addFromStock"_s);
     QWidget *row =
         ui::widget(ui::row({ui::Item(scan).grow(1), ui::Item(stock).grow(1)}, ui::space::normal),
                    QMargins(15, 0, 15, 20));
@@ -334,9 +332,9 @@ QWidget *PosLayout3SmallScreenView::bottomBar()
     m_collect = new IconButtonV2(collect);
     m_collect->setObjectName(u"collectPayment"_s);
     m_collect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *bar = ui::widget(ui::column({ui::row({m_count, ui::stretch(), m_total}), m_collect},
-                                      ui::space::tight),
-                           QMargins(15, 8, 15, 8));
+    auto *bar = ui::widget(
+        ui::column({ui::row({m_count, ui::stretch(), m_total}), m_collect}, ui::space::tight),
+        QMargins(15, 8, 15, 8));
     setThemeRole(bar, u"gridFooter"_s);
     bar->setFixedHeight(90);
     rx::observe(this, {&c.cartLines, &c.viewRefresh, &c.cartRefresh},

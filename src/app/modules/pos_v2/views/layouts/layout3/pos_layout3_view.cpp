@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 PosLayout3View::PosLayout3View(PosV2Controller &controller, QWidget *parent)
     : ResponsiveWidget([&controller] { return new PosLayout3LargeScreenView(controller, 4); },
                        [&controller] { return new PosLayout3LargeScreenView(controller, 3); },
-                       [&controller] { return new PosLayout3SmallScreenView(controller); },
-                       parent)
+                       [&controller] { return new PosLayout3SmallScreenView(controller); }, parent)
 {
     setObjectName(u"posLayout3View"_s);
 }

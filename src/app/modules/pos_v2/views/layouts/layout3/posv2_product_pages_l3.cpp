@@ -61,8 +61,7 @@ void Posv2ProductCategoryViewL3::openSearch(PosV2Controller &controller)
     });
 }
 
-Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controller,
-                                                       QWidget *parent)
+Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controller, QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
 {
@@ -78,13 +77,13 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controll
     CustomText::Style hint = CustomText::style(14, 400);
     hint.color = ThemeHelper::roles().muted;
     const auto muted = [] { return ThemeHelper::roles().muted; };
-    ui::setLayout(m_searchBar,
-                  ui::row({ui::aligned(tintedIcon(u":/assets/icons/search.svg"_s, 18, muted),
-                                       Qt::AlignVCenter),
-                           ui::Item(new CustomText(u"Search"_s, hint)).grow(1),
-                           ui::aligned(tintedIcon(u":/assets/icons/close.svg"_s, 16, muted),
-                                       Qt::AlignVCenter)}),
-                  QMargins(14, 0, 14, 0));
+    ui::setLayout(
+        m_searchBar,
+        ui::row(
+            {ui::aligned(tintedIcon(u":/assets/icons/search.svg"_s, 18, muted), Qt::AlignVCenter),
+             ui::Item(new CustomText(u"Search"_s, hint), Qt::AlignVCenter).grow(1),
+             ui::aligned(tintedIcon(u":/assets/icons/close.svg"_s, 16, muted), Qt::AlignVCenter)}),
+        QMargins(14, 0, 14, 0));
     connect(m_searchBar, &TapArea::tapped, this, [this] {
         if (!m_controller)
             return;
@@ -96,10 +95,11 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controll
     link->setObjectName(u"addNewProduct"_s);
     CustomText::Style linkLook = CustomText::style(14, 500);
     linkLook.color = ThemeHelper::roles().primary;
-    ui::setLayout(link, ui::row({tintedIcon(u":/assets/icons/plus.svg"_s, 18,
-                                            [] { return ThemeHelper::roles().primary; }),
-                                 new CustomText(u"Add new product"_s, linkLook), ui::stretch()},
-                                ui::space::tight),
+    ui::setLayout(link,
+                  ui::row({tintedIcon(u":/assets/icons/plus.svg"_s, 18,
+                                      [] { return ThemeHelper::roles().primary; }),
+                           new CustomText(u"Add new product"_s, linkLook), ui::stretch()},
+                          ui::space::tight),
                   QMargins(4, 4, 4, 4));
     connect(link, &TapArea::tapped, this, [] { PageStack::push(routes::addProduct); });
     m_addProduct = link;
@@ -124,9 +124,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controll
     auto *right = new QFrame;
     setSurface(right, 2, 10);
     ui::setLayout(right, ui::column({m_rows}), QMargins(5, 5, 5, 0));
-    auto *columns = ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(2)},
-                                       ui::space::tight),
-                               QMargins(5, 5, 5, 0));
+    auto *columns =
+        ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(2)}, ui::space::tight),
+                   QMargins(5, 5, 5, 0));
     auto *loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
     loading->setObjectName(u"browserLoading"_s);
     auto *body = new QStackedWidget;
@@ -156,9 +156,11 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controll
     m_continue = new IconButtonV2(next);
     m_continue->setObjectName(u"browserContinue"_s);
     m_continue->setFixedHeight(40);
-    auto *bottom = ui::widget(ui::row({ui::Item(ui::widget(ui::row({ui::aligned(m_total, Qt::AlignVCenter)}))).grow(1),
-                                       ui::Item(m_continue).grow(1)}),
-                              QMargins(15, 8, 15, 8));
+    m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *bottom = ui::widget(
+        ui::row({ui::Item(ui::widget(ui::row({ui::aligned(m_total, Qt::AlignVCenter)}))).grow(1),
+                 ui::Item(m_continue).grow(1)}),
+        QMargins(15, 8, 15, 8));
     setThemeRole(bottom, u"gridFooter"_s);
     bottom->setFixedHeight(56);
     rx::observe(this, {&controller.viewRefresh, &controller.cartLines, &controller.cartRefresh},
@@ -208,10 +210,9 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(PosV2Controller &controller, 
     m_rows = new PosProductRows(controller, std::move(rows));
     m_summary = new PosSummaryBar(controller);
     connect(m_summary, &TapArea::tapped, this, [this] { goBack(); });
-    setBody(ui::widget(
-        ui::column({ui::Item(ui::widget(ui::column({m_rows}), QMargins(10, 5, 10, 0))).grow(1),
-                    m_summary},
-                   0)));
+    setBody(ui::widget(ui::column(
+        {ui::Item(ui::widget(ui::column({m_rows}), QMargins(10, 5, 10, 0))).grow(1), m_summary},
+        0)));
     setDefaultFocus(m_searchBar->field()->input());
 }
 

@@ -106,10 +106,9 @@ void ScanView::showTotal()
 {
     if (!m_controller)
         return;
-    m_total->setText(u"Total(%1): "_s.arg(m_controller->cartLines.size()) +
-                     pos_view::currencySymbol() +
-                     formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) +
-                     u" "_s);
+    m_total->setText(
+        u"Total(%1): "_s.arg(m_controller->cartLines.size()) + pos_view::currencySymbol() +
+        formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints) + u" "_s);
 }
 
 void ScanView::showEvent(QShowEvent *event)

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-
 class CustomText;
 class IconButtonV2;
 class PosV2Controller;

@@ -63,15 +63,14 @@ BottomTotalAea::BottomTotalAea(PosV2Controller &controller, Look look,
     auto *chipBox = new DiscountChipBox(this);
     ui::setLayout(chipBox, ui::row({m_chip}), QMargins(10, 3, 10, 3));
     m_totalLabel = label(u"Total Amount :"_s, semiBold ? 600 : 500);
-    m_total = new CustomText(QString(),
-                             CustomText::style(15, semiBold ? 600 : 500, Qt::AlignRight), this);
+    m_total = new CustomText(QString(), CustomText::style(15, semiBold ? 600 : 500, Qt::AlignRight),
+                             this);
     m_total->setObjectName(u"grandTotal"_s);
 
     m_discountRow = new TapArea(this);
     m_discountRow->setObjectName(u"discountRow"_s);
-    ui::setLayout(m_discountRow,
-                  ui::row({label(u"Discount Amount :"_s, 400), ui::stretch(),
-                           ui::aligned(chipBox, Qt::AlignVCenter)}));
+    ui::setLayout(m_discountRow, ui::row({label(u"Discount Amount :"_s, 400), ui::stretch(),
+                                          ui::aligned(chipBox, Qt::AlignVCenter)}));
     connect(m_discountRow, &TapArea::tapped, this, &BottomTotalAea::openDiscount);
 
     IconButtonV2::Options arrow;
@@ -90,15 +89,16 @@ BottomTotalAea::BottomTotalAea(PosV2Controller &controller, Look look,
 
     const int inset = look == Look::layout2Small ? 6 : 10;
     QWidget *rows = ui::widget(
-        ui::column({ui::Item(ui::row({label(u"Sub Total :"_s, 400), ui::stretch(), m_subTotal}))
-                        .grow(1),
-                    ui::Item(m_discountRow).grow(1), ui::divider(),
-                    ui::Item(ui::row({m_totalLabel, ui::stretch(), m_total})).grow(1)},
-                   2),
+        ui::column(
+            {ui::Item(ui::row({label(u"Sub Total :"_s, 400), ui::stretch(), m_subTotal})).grow(1),
+             ui::Item(m_discountRow).grow(1), ui::divider(),
+             ui::Item(ui::row({m_totalLabel, ui::stretch(), m_total})).grow(1)},
+            2),
         QMargins(15, inset, 15, inset));
     ui::setLayout(this, ui::row({ui::Item(rows).grow(1), m_proceed}, 0));
 
-    rx::observe(this, {&controller.viewRefresh, &controller.billDiscountType}, [this] { showAmounts(); });
+    rx::observe(this, {&controller.viewRefresh, &controller.billDiscountType},
+                [this] { showAmounts(); });
     showAmounts();
 }
 

@@ -101,7 +101,8 @@ QString ProductCard::textDesignPrice(const ProductModel &product)
     if (!product.variationLines || product.variationLines->isEmpty())
         return {};
     const std::optional<double> price = product.variationLines->last().salePriceInc;
-    return price ? pos_view::currencySymbol() + u" "_s + formatting::twoDecimals(*price) : QString();
+    return price ? pos_view::currencySymbol() + u" "_s + formatting::twoDecimals(*price)
+                 : QString();
 }
 
 ProductCard::ProductCard(ProductModel product, QWidget *parent)
@@ -124,22 +125,22 @@ ProductCard::ProductCard(ProductModel product, QWidget *parent)
             priceLook.color = ThemeHelper::roles().success;
         m_price = new CustomText(PosHelpers::getItemSalePrice(m_product), priceLook, this);
         m_price->setObjectName(u"price"_s);
-        QWidget *picture = pos_view::pictureBox(m_product.images.value(0), cardPictureIcon, 124,
-                                                40, 40);
+        QWidget *picture =
+            pos_view::pictureBox(m_product.images.value(0), cardPictureIcon, 124, 40, 40);
         picture->setFixedHeight(124);
         auto *pictureArea = new QFrame(this);
         setSurface(pictureArea, 3, 5);
         ui::setLayout(pictureArea, ui::column({picture}));
-        ui::setLayout(this,
-                      ui::column({pictureArea,
-                                  ui::Item(ui::widget(ui::column(
-                                               {m_name, ui::stretch(),
-                                                ui::row({m_price, ui::stretch(), m_stock})},
-                                               ui::space::tight),
-                                           QMargins(10, 6, 10, 8)))
-                                      .grow(1)},
-                                 0),
-                      QMargins(1, 1, 1, 1));
+        ui::setLayout(
+            this,
+            ui::column({pictureArea,
+                        ui::Item(ui::widget(ui::column({m_name, ui::stretch(),
+                                                        ui::row({m_price, ui::stretch(), m_stock})},
+                                                       ui::space::tight),
+                                            QMargins(10, 6, 10, 8)))
+                            .grow(1)},
+                       0),
+            QMargins(1, 1, 1, 1));
     } else {
         auto *icon = new SvgPicture(cardProductIcon, QSize(36, 36), this);
         icon->setObjectName(u"productIcon"_s);

@@ -89,12 +89,13 @@ ProductRowAction::ProductRowAction(PosV2Controller &controller, const ProductMod
     // The line's input is the receiver: a line removed before the row is rebuilt takes the
     // binding with it.
     QPointer<TextField> field(quantity);
-    connect(m_quantity, &QLineEdit::textEdited, quantity, [owner, field, line](const QString &text) {
-        if (!field || !owner)
-            return;
-        field->setValue(text);
-        owner->subTotalAmountHandler(line);
-    });
+    connect(m_quantity, &QLineEdit::textEdited, quantity,
+            [owner, field, line](const QString &text) {
+                if (!field || !owner)
+                    return;
+                field->setValue(text);
+                owner->subTotalAmountHandler(line);
+            });
     connect(quantity, &FieldBase::valueChanged, m_quantity, [edit = m_quantity, field] {
         if (field && edit->text() != field->value())
             edit->setText(field->value());
@@ -106,8 +107,8 @@ QString ProductRow::priceFor(const ProductModel &product, Look look)
 {
     if (!product.variationLines || product.variationLines->isEmpty())
         return u"N/A"_s;
-    const ProductVariationModel &priced = look == Look::layout2 ? product.variationLines->last()
-                                                                : product.variationLines->first();
+    const ProductVariationModel &priced =
+        look == Look::layout2 ? product.variationLines->last() : product.variationLines->first();
     return pos_view::currencySymbol() + formatting::plainNumber(priced.salePriceInc.value_or(0));
 }
 
@@ -118,8 +119,7 @@ ProductRow::ProductRow(PosV2Controller &controller, const ProductModel &product,
 {
     setObjectName(u"productRow"_s);
     setThemeRole(this, u"card"_s);
-    QWidget *picture =
-        pos_view::pictureBox(product.images.value(0), rowBoxIcon, 60, 40, 30);
+    QWidget *picture = pos_view::pictureBox(product.images.value(0), rowBoxIcon, 60, 40, 30);
     auto *pictureArea = new QFrame(this);
     setSurface(pictureArea, 3, 5);
     ui::setLayout(pictureArea, ui::column({picture}));
@@ -136,9 +136,9 @@ ProductRow::ProductRow(PosV2Controller &controller, const ProductModel &product,
                                     look == Look::layout2 ? ProductRowAction::AddLook::outlined
                                                           : ProductRowAction::AddLook::filled,
                                     this);
-    auto *texts = ui::column({m_name, ui::row({ui::aligned(m_price, Qt::AlignVCenter),
-                                              ui::stretch(), m_action})},
-                             ui::space::tight);
+    auto *texts = ui::column(
+        {m_name, ui::row({ui::aligned(m_price, Qt::AlignVCenter), ui::stretch(), m_action})},
+        ui::space::tight);
     if (look == Look::layout2 && !product.badges.isEmpty()) {
         ui::addItems(texts, {new ProductBadges(product.badges, Qt::Horizontal)});
     }

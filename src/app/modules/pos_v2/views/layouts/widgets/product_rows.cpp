@@ -27,8 +27,8 @@ PosProductRows::PosProductRows(PosV2Controller &controller, Options options, QWi
         QMetaObject::invokeMethod(this, &PosProductRows::rebuild, Qt::QueuedConnection);
     });
     m_states = pos_view::productStatePanel();
-    m_states->setLoadingView(pos_view::placeholders(options.placeholderCount,
-                                                    options.placeholderHeight, 1, 10));
+    m_states->setLoadingView(
+        pos_view::placeholders(options.placeholderCount, options.placeholderHeight, 1, 10));
     m_loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
     addWidget(m_rows);
     addWidget(m_states);

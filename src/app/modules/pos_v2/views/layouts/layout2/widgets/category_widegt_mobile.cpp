@@ -49,17 +49,15 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setOpacity(m_fade.state() == QAbstractAnimation::Running
-                               ? m_fade.currentValue().toDouble()
-                               : 1.0);
+        painter.setOpacity(
+            m_fade.state() == QAbstractAnimation::Running ? m_fade.currentValue().toDouble() : 1.0);
         if (m_up) {
             painter.translate(width(), height());
             painter.rotate(180);
         }
-        painter.drawImage(QRectF(rect()),
-                          SvgPicture::renderAsset(u":/assets/icons/chevron_down.svg"_s,
-                                                  QSizeF(size()), devicePixelRatioF(),
-                                                  ThemeHelper::roles().text));
+        painter.drawImage(QRectF(rect()), SvgPicture::renderAsset(
+                                              u":/assets/icons/chevron_down.svg"_s, QSizeF(size()),
+                                              devicePixelRatioF(), ThemeHelper::roles().text));
     }
 
 private:
@@ -86,9 +84,9 @@ public:
         ui::setLayout(m_box, ui::column({ui::aligned(icon, Qt::AlignCenter)}));
         auto *text = new CustomText(name, CustomText::style(12, 400, Qt::AlignHCenter, 1), this);
         text->setObjectName(u"categoryName"_s);
-        ui::setLayout(this, ui::column({ui::aligned(m_box, Qt::AlignHCenter),
-                                        ui::gap(ui::space::tight), text},
-                                       0));
+        ui::setLayout(
+            this,
+            ui::column({ui::aligned(m_box, Qt::AlignHCenter), ui::gap(ui::space::tight), text}, 0));
     }
 
     bool isSelected() const { return m_selected; }

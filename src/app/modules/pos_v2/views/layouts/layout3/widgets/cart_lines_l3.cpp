@@ -25,8 +25,7 @@ TileGrid *cartLinesL3(PosV2Controller &controller, QWidget *page, bool editPrice
             options.name = line.product ? line.product->name.value_or(QString()) : QString();
             options.price = pos_view::currencySymbol() + inputs->price->value();
             options.imageUrl = line.product ? line.product->images.value(0) : QString();
-            pos_view::setLineActions(options,
-                                     pos_view::lineActions(context, owner, index, true));
+            pos_view::setLineActions(options, pos_view::lineActions(context, owner, index, true));
             if (!editPrice)
                 options.onTap = {};
             auto *tile = new CartListItemTileL3(options, *inputs->quantity);

@@ -32,10 +32,9 @@ CategoryEntry::CategoryEntry(const CategoryModel &category, bool selected, QWidg
     m_name = new CustomText(category.name.value_or(QString()),
                             CustomText::style(12, selected ? 600 : 400, Qt::AlignHCenter, 1), this);
     m_name->setObjectName(u"categoryName"_s);
-    ui::setLayout(this,
-                  ui::column({ui::gap(entryInset), ui::aligned(picture, Qt::AlignHCenter),
-                              ui::gap(entryInset + ui::space::tight), m_name, ui::stretch()},
-                             0));
+    ui::setLayout(this, ui::column({ui::gap(entryInset), ui::aligned(picture, Qt::AlignHCenter),
+                                    ui::gap(entryInset + ui::space::tight), m_name, ui::stretch()},
+                                   0));
 }
 
 QString CategoryEntry::nameText() const
@@ -54,7 +53,7 @@ void CategoryEntry::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const ThemeRoles roles = ThemeHelper::roles();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(roles.subtle);
+    painter.setBrush(pos_view::neutralFill());
     const QRectF round = circle().adjusted(1, 1, -1, -1);
     painter.drawEllipse(round);
     if (m_selected) {
