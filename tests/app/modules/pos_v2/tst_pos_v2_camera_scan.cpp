@@ -52,9 +52,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        DayRegisterModel day;
-        day.id = u"R1"_s;
-        DayRegisterStore::instance()->dayRegister = day;
+        pos_v2_test::openRegister();
         // The codes are looked up through the inventory's controller.
         m_fixture->server().onJson(u"GET"_s, u"category"_s, 200, R"({"success":true,"data":[]})");
         Container::put(new InventryController, {.tag = {}, .permanent = true});

@@ -123,14 +123,6 @@ class TstPosV2Layouts : public QObject
     InventryController *m_inventory = nullptr;
 
     PosV2Controller *controller() const { return Container::find<PosV2Controller>(); }
-    void setLayout(qint64 layout)
-    {
-        SettingsModel settings = m_fixture->session().settings();
-        SettingsModel::PosSettings pos;
-        pos.posLayout = layout;
-        settings.posSettings = pos;
-        m_fixture->session().settings = settings;
-    }
     void setPictures(bool on)
     {
         UserSettingsModel user = m_fixture->session().userSettings();
@@ -140,7 +132,7 @@ class TstPosV2Layouts : public QObject
     PosV2View *open(qint64 layout, QSize size,
                     std::optional<route_args::PosV2> arguments = std::nullopt)
     {
-        setLayout(layout);
+        pos_v2_test::setPosLayout(*m_fixture, layout);
         m_navigator->resize(size);
         if (arguments)
             PageStack::push(routes::posV2, *arguments);
@@ -183,19 +175,14 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        DayRegisterModel day;
-        day.id = u"R1"_s;
-        DayRegisterStore::instance()->dayRegister = day;
+        pos_v2_test::openRegister();
         m_fixture->server().onJson(u"GET"_s, u"product/search"_s, 200,
                                    R"({"success":true,"data":[]})");
         m_inventory = new InventryController;
         Container::put(m_inventory, {.tag = {}, .permanent = true});
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
+        m_navigator = pos_v2_test::salesNavigator();
+        QVERIFY(m_navigator);
         QApplication::setActiveWindow(m_navigator.get());
-        PageStack::push(routes::sales);
         m_fixture->toasts().clear();
     }
     void cleanup()

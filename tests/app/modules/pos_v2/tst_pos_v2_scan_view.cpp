@@ -57,11 +57,7 @@ class TstPosV2ScanView : public QObject
     PosV2Controller *controller() const { return Container::find<PosV2Controller>(); }
     ScanView *openScanView()
     {
-        SettingsModel settings = m_fixture->session().settings();
-        SettingsModel::PosSettings pos;
-        pos.posLayout = 3;
-        settings.posSettings = pos;
-        m_fixture->session().settings = settings;
+        pos_v2_test::setPosLayout(*m_fixture, 3);
         PageStack::push(routes::posV2);
         if (!QTest::qWaitFor([this] { return controller() && !controller()->isCategoryLoading(); }))
             return nullptr;
@@ -92,9 +88,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        DayRegisterModel day;
-        day.id = u"R1"_s;
-        DayRegisterStore::instance()->dayRegister = day;
+        pos_v2_test::openRegister();
         m_fixture->server().onJson(u"GET"_s, u"category"_s, 200, R"({"success":true,"data":[]})");
         // The codes are looked up through the inventory's controller.
         Container::put(new InventryController, {.tag = {}, .permanent = true});
@@ -102,12 +96,8 @@ private Q_SLOTS:
             m_camera = new InjectedFrameSource(parent);
             return m_camera.data();
         });
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(700, 900);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
-        PageStack::push(routes::sales);
+        m_navigator = pos_v2_test::salesNavigator({700, 900});
+        QVERIFY(m_navigator);
     }
     void cleanup()
     {

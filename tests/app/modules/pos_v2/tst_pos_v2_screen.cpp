@@ -107,14 +107,7 @@ class TstPosV2Screen : public QObject
     std::unique_ptr<SessionFixture> m_fixture;
     std::unique_ptr<AppNavigator> m_navigator;
 
-    void setLayoutSetting(qint64 layout)
-    {
-        SettingsModel settings = m_fixture->session().settings();
-        SettingsModel::PosSettings pos;
-        pos.posLayout = layout;
-        settings.posSettings = pos;
-        m_fixture->session().settings = settings;
-    }
+    void setLayoutSetting(qint64 layout) { pos_v2_test::setPosLayout(*m_fixture, layout); }
 
     PosV2View *open(QSize size, std::optional<route_args::PosV2> arguments = std::nullopt)
     {
@@ -158,9 +151,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        DayRegisterModel day;
-        day.id = u"R1"_s;
-        DayRegisterStore::instance()->dayRegister = day;
+        pos_v2_test::openRegister();
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->show();

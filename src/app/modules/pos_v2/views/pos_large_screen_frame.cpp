@@ -5,6 +5,8 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_card.h"
+#include "app/modules/pos_v2/views/pos_product_grid.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/page_stack.h"
@@ -229,6 +231,28 @@ QWidget *PosLargeScreenFrame::categoriesColumn()
         ui::column({new CustomText(u"Categories"_s, CustomText::style(16, 600)),
                     ui::Item(m_categories).grow(1)},
                    ui::space::normal));
+}
+
+PosProductGrid *PosLargeScreenFrame::productCards()
+{
+    PosProductGrid::Options options;
+    options.columns = m_columns;
+    options.card = [](const ProductModel &product) { return new ProductCard(product); };
+    options.cardHeight = &ProductCard::currentHeight;
+    options.loading = pos_view::placeholders(20, 180, m_columns, 10);
+    options.onChosen = [this](const ProductModel &product) { chooseProduct(product, false); };
+    m_products = new PosProductGrid(*m_controller, std::move(options));
+    return m_products;
+}
+
+TileGrid *PosLargeScreenFrame::productGrid() const
+{
+    return m_products ? m_products->grid() : nullptr;
+}
+
+GridStatePanel *PosLargeScreenFrame::productStates() const
+{
+    return m_products ? m_products->states() : nullptr;
 }
 
 void PosLargeScreenFrame::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,8 @@
 
 class CustomInputFormField;
 class IconButtonV2;
+class GridStatePanel;
+class PosProductGrid;
 class PosV2Controller;
 class ProductDropDownSearch;
 struct ProductModel;
@@ -32,8 +34,11 @@ public:
     QWidget *body() const { return m_body; }
     // The cart lines' look: larger while the window is in the large class.
     bool largeTiles() const { return m_largeTiles; }
-    // The bill's cart list.
+    // The bill's cart list, the product grid and its states.
     TileGrid *cartList() const { return m_cartList; }
+    PosProductGrid *products() const { return m_products; }
+    TileGrid *productGrid() const;
+    GridStatePanel *productStates() const;
     // The categories column of the layouts that list them as text tiles; null in the others.
     TileGrid *categoryList() const { return m_categories; }
 
@@ -48,6 +53,10 @@ protected:
     void setColumns(const QList<std::pair<QWidget *, int>> &columns);
     // "Categories" over one tile per category, the chosen one taller and on the primary colour.
     QWidget *categoriesColumn();
+    // The product cards of layouts 2 and 3, twenty placeholders while a category loads; a tap
+    // chooses the card's product.
+    PosProductGrid *productCards();
+    void setProducts(PosProductGrid *products) { m_products = products; }
     // The cart list that chooseProduct brings to its end, and whose tiles are made anew when
     // their look changes with the window.
     void setCartList(TileGrid *cart) { m_cartList = cart; }
@@ -67,5 +76,6 @@ private:
     QWidget *m_body = nullptr;
     TileGrid *m_categories = nullptr;
     QPointer<TileGrid> m_cartList;
+    PosProductGrid *m_products = nullptr;
     bool m_largeTiles = false;
 };

@@ -39,19 +39,11 @@ QWidget *PosV2MediumScreenView::productColumn()
     options.columns = gridColumnCount();
     options.card = [](const ProductModel &product) { return new ProductListItemTile(product); };
     options.onChosen = [this](const ProductModel &product) { chooseProduct(product, false); };
-    m_products = new PosProductGrid(*m_controller, std::move(options));
-    return ui::widget(ui::column({m_products}), QMargins(0, 10, 0, 10));
+    setProducts(new PosProductGrid(*m_controller, std::move(options)));
+    return ui::widget(ui::column({products()}), QMargins(0, 10, 0, 10));
 }
 
-TileGrid *PosV2MediumScreenView::productGrid() const
-{
-    return m_products->grid();
-}
 
-GridStatePanel *PosV2MediumScreenView::productStates() const
-{
-    return m_products->states();
-}
 
 QWidget *PosV2MediumScreenView::cartPanel()
 {

@@ -21,8 +21,6 @@ public:
     PosV2MediumScreenView(PosV2Controller &controller, int gridColumnCount,
                           QWidget *parent = nullptr);
 
-    TileGrid *productGrid() const;
-    GridStatePanel *productStates() const;
     CustomText *itemsTitle() const { return m_itemsTitle; }
     CustomText *totalText() const { return m_total; }
     IconButtonV2 *discountButton() const { return m_discount; }
@@ -35,7 +33,6 @@ private:
     QWidget *cartPanel();
     QWidget *totalsBlock();
 
-    PosProductGrid *m_products = nullptr;
     TileGrid *m_cart = nullptr;
     CustomText *m_itemsTitle = nullptr;
     CustomText *m_total = nullptr;

@@ -10,18 +10,19 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
+#include "app/widgets/panel_parts.h"
 #include "app/widgets/skelton.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -96,31 +97,11 @@ void pushPage(QStringView name, std::function<QWidget *()> builder)
     PageStack::push(name);
 }
 
-namespace {
-
-// The grey box a picture stands in, seen around the icon that takes a missing picture's place.
-class PictureBackdrop : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(neutralFill());
-        painter.drawRoundedRect(QRectF(rect()), 5, 5);
-    }
-};
-
-} // namespace
-
 QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight, int failedIcon,
                     int noneIcon)
 {
-    auto *box = new PictureBackdrop;
+    // The grey box a picture stands in, seen around the icon that takes a missing picture's place.
+    QWidget *box = ui::roundedFill(&neutralFill, 5);
     auto *cell = new QGridLayout(box);
     cell->setContentsMargins(0, 0, 0, 0);
     if (url.isEmpty()) {
@@ -146,6 +127,41 @@ QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeig
                          });
     }
     return box;
+}
+
+IconButtonV2 *continueButton(std::function<void()> onTap)
+{
+    IconButtonV2::Options next;
+    next.title = u"Continue"_s;
+    next.titleWeight = 600;
+    next.icon = u":/assets/icons/arrow_forward.svg"_s;
+    next.iconAtEnd = true;
+    next.titleColor = ThemeHelper::roles().onPrimary;
+    next.iconColor = ThemeHelper::roles().onPrimary;
+    next.bgColor = ThemeHelper::roles().primary;
+    next.showBorder = false;
+    next.radius = 10;
+    next.onTap = std::move(onTap);
+    auto *button = new IconButtonV2(next);
+    button->setFixedHeight(40);
+    return button;
+}
+
+QWidget *busyBody(const PosV2Controller &controller, QWidget *content)
+{
+    auto *loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
+    loading->setObjectName(u"pageLoading"_s);
+    auto *body = new QStackedWidget;
+    body->addWidget(content);
+    body->addWidget(loading);
+    const QPointer<const PosV2Controller> owner(&controller);
+    const auto follow = [owner, body, content, loading] {
+        if (owner)
+            body->setCurrentWidget(owner->isLoading() ? static_cast<QWidget *>(loading) : content);
+    };
+    rx::observe(body, {&controller.isLoading}, follow);
+    follow();
+    return body;
 }
 
 TileGrid *placeholders(int count, int height, int columns, int spacing)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class GridStatePanel;
+class IconButtonV2;
 class QColor;
 class PosV2Controller;
 class QFrame;
@@ -78,6 +79,11 @@ void pushPage(QStringView name, std::function<QWidget *()> builder);
 // address. The picture is named "picture", the icon alone "pictureIcon".
 QWidget *pictureBox(const QString &url, const QString &icon, int placeholderHeight, int failedIcon,
                     int noneIcon);
+// "Continue" with a forward arrow on the primary colour, 40 high: the way back to the bill.
+IconButtonV2 *continueButton(std::function<void()> onTap);
+// A product page's body: `content`, or in its place the loading box while a search or a lookup
+// runs.
+QWidget *busyBody(const PosV2Controller &controller, QWidget *content);
 // What a list of cards shows while it loads: `count` placeholder boxes `height` high, `columns`
 // to a row, `spacing` apart.
 TileGrid *placeholders(int count, int height, int columns, int spacing);

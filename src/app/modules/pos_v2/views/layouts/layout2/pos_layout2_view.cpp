@@ -3,7 +3,6 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/widgets/bottom_total_area.h"
-#include "app/modules/pos_v2/views/layouts/widgets/product_card.h"
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_product_grid.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
@@ -32,27 +31,13 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller &controller
     : PosLargeScreenFrame(controller, gridColumnCount, parent)
 {
     setObjectName(isLargeVariant() ? u"posLayout2LargeScreen"_s : u"posLayout2MediumScreen"_s);
-    PosProductGrid::Options options;
-    options.columns = gridColumnCount;
-    options.card = [](const ProductModel &product) { return new ProductCard(product); };
-    options.cardHeight = &ProductCard::currentHeight;
-    options.loading = pos_view::placeholders(20, 180, gridColumnCount, 10);
-    options.onChosen = [this](const ProductModel &product) { chooseProduct(product, false); };
-    m_products = new PosProductGrid(controller, std::move(options));
+    productCards();
     m_bill = billColumnOfLayout(2, controller, *this);
-    setColumns({{categoriesColumn(), 2}, {m_products, 6}, {m_bill, 4}});
+    setColumns({{categoriesColumn(), 2}, {products(), 6}, {m_bill, 4}});
     setCartList(m_bill->cartList());
 }
 
-TileGrid *PosLayout2LargeScreenView::productGrid() const
-{
-    return m_products->grid();
-}
 
-GridStatePanel *PosLayout2LargeScreenView::productStates() const
-{
-    return m_products->states();
-}
 
 void PosLayout2SmallScreenView::openProductPanel(PosV2Controller &controller)
 {

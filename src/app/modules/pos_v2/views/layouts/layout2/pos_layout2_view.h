@@ -29,13 +29,9 @@ public:
     PosLayout2LargeScreenView(PosV2Controller &controller, int gridColumnCount,
                               QWidget *parent = nullptr);
 
-    PosProductGrid *products() const { return m_products; }
-    TileGrid *productGrid() const;
-    GridStatePanel *productStates() const;
     PosBillColumn *bill() const { return m_bill; }
 
 private:
-    PosProductGrid *m_products = nullptr;
     PosBillColumn *m_bill = nullptr;
 };
 

@@ -11,11 +11,9 @@
 #include "app/theme/theme_helper.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
 
 #include <QBoxLayout>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -54,18 +52,7 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(PosV2Controller &controller, 
         ui::widget(ui::column({m_strip, ui::row({ui::Item(m_itemsHeader).grow(1), clearAll}),
                                ui::gap(0), ui::Item(m_rows).grow(1)}),
                    ui::pagePadding(this));
-    auto *loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
-    loading->setObjectName(u"panelLoading"_s);
-    auto *body = new QStackedWidget;
-    body->addWidget(content);
-    body->addWidget(loading);
-    const auto follow = [this, body, content, loading] {
-        if (m_controller)
-            body->setCurrentWidget(m_controller->isLoading() ? static_cast<QWidget *>(loading)
-                                                             : content);
-    };
-    rx::observe(body, {&controller.isLoading}, follow);
-    follow();
+    QWidget *body = pos_view::busyBody(controller, content);
 
     m_summary = new PosSummaryBar(controller);
     connect(m_summary, &TapArea::tapped, this, [this] { goBack(); });

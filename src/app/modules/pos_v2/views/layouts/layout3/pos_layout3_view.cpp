@@ -3,7 +3,6 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
 #include "app/modules/pos_v2/views/layouts/layout3/widgets/category_entry.h"
-#include "app/modules/pos_v2/views/layouts/widgets/product_card.h"
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_product_grid.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
@@ -34,24 +33,10 @@ PosLayout3LargeScreenView::PosLayout3LargeScreenView(PosV2Controller &controller
         {new CustomText(u"Categories"_s, CustomText::style(16, 600)), ui::Item(m_entries).grow(1)},
         ui::space::normal));
 
-    PosProductGrid::Options options;
-    options.columns = gridColumnCount;
-    options.card = [](const ProductModel &product) { return new ProductCard(product); };
-    options.cardHeight = &ProductCard::currentHeight;
-    options.loading = pos_view::placeholders(20, 180, gridColumnCount, 10);
-    options.onChosen = [this](const ProductModel &product) { chooseProduct(product, false); };
-    m_products = new PosProductGrid(controller, std::move(options));
+    productCards();
     m_bill = billColumnOfLayout(3, controller, *this);
-    setColumns({{categories, 2}, {m_products, 7}, {m_bill, 5}});
+    setColumns({{categories, 2}, {products(), 7}, {m_bill, 5}});
     setCartList(m_bill->cartList());
 }
 
-TileGrid *PosLayout3LargeScreenView::productGrid() const
-{
-    return m_products->grid();
-}
 
-GridStatePanel *PosLayout3LargeScreenView::productStates() const
-{
-    return m_products->states();
-}

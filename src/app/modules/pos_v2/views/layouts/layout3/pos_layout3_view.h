@@ -28,12 +28,9 @@ public:
                               QWidget *parent = nullptr);
 
     TileGrid *categoryEntries() const { return m_entries; }
-    TileGrid *productGrid() const;
-    GridStatePanel *productStates() const;
     PosBillColumn *bill() const { return m_bill; }
 
 private:
     TileGrid *m_entries = nullptr;
-    PosProductGrid *m_products = nullptr;
     PosBillColumn *m_bill = nullptr;
 };

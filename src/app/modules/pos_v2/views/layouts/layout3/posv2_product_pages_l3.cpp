@@ -15,14 +15,12 @@
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QBoxLayout>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -127,35 +125,12 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(PosV2Controller &controll
     auto *columns =
         ui::widget(ui::row({ui::Item(left).grow(1), ui::Item(right).grow(2)}, ui::space::tight),
                    QMargins(5, 5, 5, 0));
-    auto *loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
-    loading->setObjectName(u"browserLoading"_s);
-    auto *body = new QStackedWidget;
-    body->addWidget(columns);
-    body->addWidget(loading);
-    const auto follow = [this, body, columns, loading] {
-        if (m_controller)
-            body->setCurrentWidget(m_controller->isLoading() ? static_cast<QWidget *>(loading)
-                                                             : columns);
-    };
-    rx::observe(body, {&controller.isLoading}, follow);
-    follow();
+    QWidget *body = pos_view::busyBody(controller, columns);
 
     m_total = new CustomText(QString(), CustomText::style(14, 700));
     m_total->setObjectName(u"browserTotal"_s);
-    IconButtonV2::Options next;
-    next.title = u"Continue"_s;
-    next.titleWeight = 600;
-    next.icon = u":/assets/icons/arrow_forward.svg"_s;
-    next.iconAtEnd = true;
-    next.titleColor = ThemeHelper::roles().onPrimary;
-    next.iconColor = ThemeHelper::roles().onPrimary;
-    next.bgColor = ThemeHelper::roles().primary;
-    next.showBorder = false;
-    next.radius = 10;
-    next.onTap = [this] { goBack(); };
-    m_continue = new IconButtonV2(next);
+    m_continue = pos_view::continueButton([this] { goBack(); });
     m_continue->setObjectName(u"browserContinue"_s);
-    m_continue->setFixedHeight(40);
     m_continue->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *bottom = ui::widget(
         ui::row({ui::Item(ui::widget(ui::row({ui::aligned(m_total, Qt::AlignVCenter)}))).grow(1),

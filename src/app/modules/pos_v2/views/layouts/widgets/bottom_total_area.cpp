@@ -22,23 +22,6 @@ namespace {
 
 constexpr qreal barCorner = 8;
 
-// The discount's chip: a light green box around the discount.
-class DiscountChipBox : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ThemeHelper::withOpacity(ThemeHelper::roles().success, 0.2));
-        painter.drawRoundedRect(QRectF(rect()), 6, 6);
-    }
-};
-
 } // namespace
 
 BottomTotalAea::BottomTotalAea(PosV2Controller &controller, Look look,
@@ -60,7 +43,10 @@ BottomTotalAea::BottomTotalAea(PosV2Controller &controller, Look look,
     chipLook.color = ThemeHelper::roles().successStrong;
     m_chip = new CustomText(QString(), chipLook, this);
     m_chip->setObjectName(u"discountChip"_s);
-    auto *chipBox = new DiscountChipBox(this);
+    // The chip: a light green box around the discount.
+    QWidget *chipBox = ui::roundedFill(
+        [] { return ThemeHelper::withOpacity(ThemeHelper::roles().success, 0.2); }, 6);
+    chipBox->setParent(this);
     ui::setLayout(chipBox, ui::row({m_chip}), QMargins(10, 3, 10, 3));
     m_totalLabel = label(u"Total Amount :"_s, semiBold ? 600 : 500);
     m_total = new CustomText(QString(), CustomText::style(15, semiBold ? 600 : 500, Qt::AlignRight),
