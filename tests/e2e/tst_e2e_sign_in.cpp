@@ -1740,6 +1740,13 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
         scanner::setFrameSourceFactory({});
         m_window->resize(1366, 768);
     });
+    // The chooser of a stock line and the search's options are windows of their own; the POS
+    // window is made the active one again after them, as a click on it would on a desktop.
+    const auto activate = [this] {
+        m_window->activateWindow();
+        QApplication::setActiveWindow(m_window.get());
+        return QTest::qWaitForWindowActive(m_window.get());
+    };
     const auto teaLine = [&](const QJsonObject &sale) {
         const QJsonArray lines = sale[u"itemLines"_s].toArray();
         return lines.size() == 1 &&
@@ -1769,8 +1776,10 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
         const auto wide = [&] { return visibleNamed<PosLargeScreenFrame>(currentPage(), large); };
         QTRY_VERIFY2_WITH_TIMEOUT(wide() && !visibleNamed<QWidget>(wide(), u"busyOverlay"_s),
                                   qPrintable(trail()), stepWaitMs);
+        QVERIFY(activate());
         QVERIFY2(pickByClick(wide()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
         QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+        QVERIFY(activate());
         PosBillColumn *bill = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(found(bill, visibleNamed<PosBillColumn>(wide(), {})) &&
                                      bill->cartList()->tileAt(0),
@@ -1811,6 +1820,8 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->addButton(), stepWaitMs);
             heldClick(row->action()->addButton());
             QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+            QVERIFY(activate());
+        QVERIFY(activate());
             QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->isStepper(), stepWaitMs);
             heldClick(row->action()->plusButton());
             QTRY_COMPARE_WITH_TIMEOUT(panel->summaryBar()->quantityText()->text(), u"2.00 Qty"_s,
@@ -1848,6 +1859,8 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->addButton(), stepWaitMs);
             heldClick(row->action()->addButton());
             QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+            QVERIFY(activate());
+        QVERIFY(activate());
             QTRY_VERIFY_WITH_TIMEOUT(search->summaryBar()->isVisible(), stepWaitMs);
             screenshot(u"e2e_pos_l3_search_700x900.png"_s);
             heldClick(search->summaryBar());
@@ -1878,6 +1891,7 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
             QTRY_COMPARE_WITH_TIMEOUT(scanView->totalText()->text().left(9), u"Total(2):"_s,
                                       stepWaitMs);
             screenshot(u"e2e_pos_l3_scan_700x900.png"_s);
+            QVERIFY(activate());
             heldClick(scanView->continueButton());
             // The sheet it was opened from shows again; a tap beside it closes it.
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -1893,6 +1907,7 @@ void TestE2eSignIn::posLayoutsTwoAndThree()
                     sheet && sheet->isVisible())
                     sheet->close();
             QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(1), stepWaitMs);
+            QVERIFY(activate());
             screenshot(u"e2e_pos_l3_700x900.png"_s);
             before = m_server.requests().size();
             heldClick(page()->collectPaymentButton());
