@@ -16,6 +16,7 @@
 #include "app/widgets/tile_grid.h"
 
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -98,7 +99,14 @@ void PosBillColumn::follow()
         return;
     m_title->setText(m_controller->isOrderMode() ? u"Order Items"_s : u"Invoice Items"_s);
     m_orderMode->setValue(m_controller->isOrderMode());
-    m_back->setEnabled(m_controller->showOrderOptions());
+    const bool canGoBack = m_controller->showOrderOptions();
+    if (canGoBack != m_back->isEnabled() || !m_back->graphicsEffect()) {
+        m_back->setEnabled(canGoBack);
+        // Greyed while there is nothing to go back from.
+        auto *dim = new QGraphicsOpacityEffect(m_back);
+        dim->setOpacity(canGoBack ? 1.0 : 0.35);
+        m_back->setGraphicsEffect(dim);
+    }
     const bool panel = showsOrderPanel();
     if (panel && !m_orderPanel) {
         // A new panel each time, so it opens on its first tab.
