@@ -66,11 +66,11 @@ else
     click 300 26 # its search field
     typed tea
     shot search 2
-    click 638 326 # "Add" on "Malabar Tea Dust 500 g"
+    click 646 258 # "Add" on "Malabar Tea Dust 500 g"
     shot variation 2
     click 300 124 # its stock line
     shot added
-    click 672 326 # +
+    click 670 258 # + of its stepper
     shot plus
     click 350 872 # the summary bar, back to the bill
     shot bill
