@@ -531,6 +531,18 @@ private Q_SLOTS:
         QVERIFY(states->isVisible());
         controller()->productList.assign({layoutProduct(u"A"_s, 50)});
         QTRY_VERIFY(!states->isVisible());
+        // Another category of as many products shows its own cards; a line added keeps them.
+        const auto firstCard = [&] {
+            auto *card = qobject_cast<ProductCard *>(products->grid()->tileAt(0));
+            return card ? card->nameText() : QString();
+        };
+        QTRY_COMPARE(firstCard(), u"Product A"_s);
+        controller()->productList.assign({layoutProduct(u"B"_s, 60)});
+        QTRY_COMPARE(firstCard(), u"Product B"_s);
+        QPointer<QWidget> card = products->grid()->tileAt(0);
+        addLines(1);
+        QTest::qWait(20);
+        QCOMPARE(products->grid()->tileAt(0), card.data());
     }
 
     // Layout 3's ring moves to the chosen category at once, while its products are still on

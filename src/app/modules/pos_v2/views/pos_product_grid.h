@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/data/models/product_model.h"
+
+#include <QList>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -8,7 +11,6 @@
 class GridStatePanel;
 class PosV2Controller;
 class TileGrid;
-struct ProductModel;
 
 // The product cards of a large layout's middle column, `columns` to a row, each built only while
 // it is in view: placeholders while a category loads, "No Products Found" with its picture when
@@ -35,9 +37,13 @@ public:
 
 private:
     void showState();
+    void rebuild();
 
     QPointer<PosV2Controller> m_controller;
     std::function<void(const ProductModel &)> m_onChosen;
+    // The list the cards were made from, shared with the controller's while it is unchanged.
+    QList<ProductModel> m_shown;
+    bool m_rebuildPending = false;
     TileGrid *m_grid;
     GridStatePanel *m_states;
 };
