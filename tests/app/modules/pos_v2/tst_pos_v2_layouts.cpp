@@ -394,8 +394,8 @@ private Q_SLOTS:
         QCOMPARE(card.priceText(), price);
         QCOMPARE(card.badgeTexts(), badges);
         // No pictures: the picture icon in its box.
-        QCOMPARE(bool(card.findChild<SvgPicture *>(u"pictureIcon"_s)), pictures);
-        QCOMPARE(bool(card.findChild<SvgPicture *>(u"productIcon"_s)), !pictures);
+        QCOMPARE(card.icon(),
+                 pictures ? ProductCard::Icon::pictureIcon : ProductCard::Icon::productIcon);
     }
 
     // ---- The bill column of the large screens

@@ -225,7 +225,7 @@ QWidget *PosLargeScreenFrame::categoriesColumn()
         if (m_controller)
             m_categories->setCount(m_controller->categories().size());
     };
-    rx::observe(m_categories, {&c.selectedCategoryIndex, &c.productList}, refill);
+    pos_view::followCategories(m_categories, c, refill);
     refill();
     return pos_view::posPanel(
         ui::column({new CustomText(u"Categories"_s, CustomText::style(16, 600)),

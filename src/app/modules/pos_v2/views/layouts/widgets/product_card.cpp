@@ -12,6 +12,7 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -105,86 +106,151 @@ QString ProductCard::textDesignPrice(const ProductModel &product)
                  : QString();
 }
 
+namespace {
+
+QFont cardFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font = appFont();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+void drawIcon(QPainter &painter, const QString &icon, const QRectF &box, const QColor &tint,
+              qreal dpr)
+{
+    painter.drawImage(box, SvgPicture::renderAsset(icon, box.size(), dpr, tint));
+}
+
+// The picture design's parts, from the top: the picture, the name, the price and stock row.
+constexpr int cardPictureHeight = 124;
+constexpr int cardInset = 10;
+
+} // namespace
+
 ProductCard::ProductCard(ProductModel product, QWidget *parent)
     : QFrame(parent)
     , m_product(std::move(product))
     , m_picture(isPOSProductImageEnabled())
+    , m_name(m_product.name.value_or(QString()))
+    , m_stock(stockTextFor(m_product))
+    , m_badges(m_product.badges)
 {
     setObjectName(u"productCard"_s);
     setThemeRole(this, u"card"_s);
     setFixedHeight(heightFor(m_picture));
-    m_name = new CustomText(m_product.name.value_or(QString()),
-                            CustomText::style(14, 500, Qt::AlignLeft, 2), this);
-    m_name->setObjectName(u"name"_s);
-    m_stock = new CustomText(stockTextFor(m_product), CustomText::style(12, 400), this);
-    m_stock->setObjectName(u"stock"_s);
-
     if (m_picture) {
-        CustomText::Style priceLook = CustomText::style(13, 600);
-        if (!PosHelpers::hasItemSalePrice(m_product))
-            priceLook.color = ThemeHelper::roles().success;
-        m_price = new CustomText(PosHelpers::getItemSalePrice(m_product), priceLook, this);
-        m_price->setObjectName(u"price"_s);
-        QWidget *picture =
-            pos_view::pictureBox(m_product.images.value(0), cardPictureIcon, 124, 40, 40);
-        picture->setFixedHeight(124);
-        auto *pictureArea = new QFrame(this);
-        setSurface(pictureArea, 3, 5);
-        ui::setLayout(pictureArea, ui::column({picture}));
-        ui::setLayout(
-            this,
-            ui::column({pictureArea,
-                        ui::Item(ui::widget(ui::column({m_name, ui::stretch(),
-                                                        ui::row({m_price, ui::stretch(), m_stock})},
-                                                       ui::space::tight),
-                                            QMargins(10, 6, 10, 8)))
-                            .grow(1)},
-                       0),
-            QMargins(1, 1, 1, 1));
-    } else {
-        auto *icon = new SvgPicture(cardProductIcon, QSize(36, 36), this);
-        icon->setObjectName(u"productIcon"_s);
-        icon->setTint([] { return ThemeHelper::roles().muted; });
-        auto *stockIcon = new SvgPicture(cardStockIcon, QSize(20, 20), this);
-        stockIcon->setTint([] { return ThemeHelper::roles().muted; });
-        auto *bottom = ui::row({ui::aligned(stockIcon, Qt::AlignVCenter), m_stock, ui::stretch()},
-                               ui::space::tight);
-        const QString price = textDesignPrice(m_product);
-        if (m_product.variationLines && !m_product.variationLines->isEmpty()) {
-            CustomText::Style priceLook = CustomText::style(14, 600, Qt::AlignRight, 1);
-            priceLook.color = ThemeHelper::roles().success;
-            m_price = new CustomText(price, priceLook, this);
-            m_price->setObjectName(u"price"_s);
-            ui::addItems(bottom, {m_price});
+        m_price = PosHelpers::getItemSalePrice(m_product);
+        m_priceGreen = !PosHelpers::hasItemSalePrice(m_product);
+        if (!m_product.images.isEmpty()) {
+            m_networkPicture = pos_view::pictureBox(m_product.images.first(), cardPictureIcon,
+                                                    cardPictureHeight, 40, 40);
+            m_networkPicture->setParent(this);
         }
-        ui::setLayout(this,
-                      ui::column({ui::stretch(), ui::gap(20), ui::aligned(icon, Qt::AlignHCenter),
-                                  ui::gap(40), m_name, ui::divider(), ui::gap(ui::space::tight),
-                                  bottom, ui::stretch()},
-                                 0),
-                      QMargins(10, 0, 10, 0));
+    } else if (m_product.variationLines && !m_product.variationLines->isEmpty()) {
+        m_price = textDesignPrice(m_product);
+        m_priceGreen = true;
     }
     // Over the card's top left, 10 from the top, above whatever the card shows there.
-    m_badges = m_product.badges;
     auto *badges = new ProductBadges(m_product.badges, Qt::Vertical, this);
     badges->move(0, 10);
     badges->resize(badges->sizeHint());
     badges->raise();
 }
 
+ProductCard::Icon ProductCard::icon() const
+{
+    if (!m_picture)
+        return Icon::productIcon;
+    return m_networkPicture ? Icon::networkPicture : Icon::pictureIcon;
+}
+
+void ProductCard::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_networkPicture)
+        m_networkPicture->setGeometry(pictureRect());
+}
+
+QRect ProductCard::pictureRect() const
+{
+    return {1, 1, width() - 2, cardPictureHeight};
+}
+
+void ProductCard::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ThemeRoles roles = ThemeHelper::roles();
+    const qreal dpr = devicePixelRatioF();
+    const QFont nameFont = cardFont(14, QFont::Medium);
+    const QFont stockFont = cardFont(12, QFont::Normal);
+    const QFontMetrics nameMetrics(nameFont);
+    const QFontMetrics stockMetrics(stockFont);
+    const int inner = width() - 2 * cardInset;
+    const QColor priceColour = m_priceGreen ? roles.success : roles.text;
+
+    if (m_picture) {
+        if (!m_networkPicture) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pos_view::neutralFill());
+            painter.drawRoundedRect(QRectF(pictureRect()), 5, 5);
+            drawIcon(painter, cardPictureIcon,
+                     QRectF(QPointF(pictureRect().center()) - QPointF(20, 20), QSizeF(40, 40)),
+                     roles.muted, dpr);
+        }
+        painter.setFont(nameFont);
+        painter.setPen(roles.text);
+        const QRect nameBox(cardInset, cardPictureHeight + 7, inner, 2 * nameMetrics.lineSpacing());
+        painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_name);
+        const QRect row(cardInset, height() - 8 - stockMetrics.height(), inner,
+                        stockMetrics.height());
+        painter.setFont(stockFont);
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, m_stock);
+        painter.setFont(cardFont(13, QFont::DemiBold));
+        painter.setPen(priceColour);
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, m_price);
+        return;
+    }
+    // The text design, centred: 20 of space, the icon, 40 of space, the name, a divider, 5 of
+    // space and the row of the stock and the price.
+    const int nameHeight = std::min(
+        2 * nameMetrics.lineSpacing(),
+        nameMetrics.boundingRect(QRect(0, 0, inner, 1000), Qt::TextWordWrap, m_name).height());
+    const int content = 20 + 36 + 40 + nameHeight + 1 + 5 + 20;
+    int y = std::max(0, (height() - content) / 2) + 20;
+    drawIcon(painter, cardProductIcon, QRectF((width() - 36) / 2.0, y, 36, 36), roles.muted, dpr);
+    y += 36 + 40;
+    painter.setFont(nameFont);
+    painter.setPen(roles.text);
+    painter.drawText(QRect(cardInset, y, inner, nameHeight),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_name);
+    y += nameHeight;
+    painter.fillRect(QRect(cardInset, y, inner, 1), roles.hairline);
+    y += 1 + 5;
+    drawIcon(painter, cardStockIcon, QRectF(cardInset, y, 20, 20), roles.muted, dpr);
+    painter.setFont(stockFont);
+    painter.drawText(QRect(cardInset + 25, y, inner - 25, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_stock);
+    painter.setFont(cardFont(14, QFont::DemiBold));
+    painter.setPen(priceColour);
+    painter.drawText(QRect(cardInset, y, inner, 20), Qt::AlignRight | Qt::AlignVCenter, m_price);
+}
+
 QString ProductCard::nameText() const
 {
-    return m_name->text();
+    return m_name;
 }
 
 QString ProductCard::priceText() const
 {
-    return m_price ? m_price->text() : QString();
+    return m_price;
 }
 
 QString ProductCard::stockText() const
 {
-    return m_stock->text();
+    return m_stock;
 }
 
 QStringList ProductCard::badgeTexts() const

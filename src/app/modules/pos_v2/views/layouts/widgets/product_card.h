@@ -11,14 +11,23 @@ class CustomText;
 // and the stock. Off, 180 high: a product icon, the name, a divider and a row of the stock and,
 // for a product with variation lines, its price in green. The badges are tags over the top left
 // in both. The card only shows; the grid that holds it handles taps.
+//
+// A grid makes a screenful of cards at every category change, so the card paints its texts and
+// icons itself; only a picture from the network is a widget of its own, and the badges, which
+// stand over it.
 class ProductCard : public QFrame
 {
     Q_OBJECT
 public:
+    // What stands where a picture would: the network picture, the picture icon of a product
+    // without one, or (text design) the product icon.
+    enum class Icon { networkPicture, pictureIcon, productIcon };
+
     explicit ProductCard(ProductModel product, QWidget *parent = nullptr);
 
     const ProductModel &product() const { return m_product; }
     bool showsPicture() const { return m_picture; }
+    Icon icon() const;
     QString nameText() const;
     // Empty when the card shows no price.
     QString priceText() const;
@@ -35,13 +44,21 @@ public:
     // decimals; empty when the line has no sale price.
     static QString textDesignPrice(const ProductModel &product);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QRect pictureRect() const;
+
     ProductModel m_product;
     bool m_picture;
-    CustomText *m_name;
-    CustomText *m_price = nullptr;
-    CustomText *m_stock;
+    QString m_name;
+    QString m_price;
+    bool m_priceGreen = false;
+    QString m_stock;
     QStringList m_badges;
+    QWidget *m_networkPicture = nullptr;
 };
 
 // A product's badges, one green tag each, 5 apart: stacked on a card, side by side in a row.
