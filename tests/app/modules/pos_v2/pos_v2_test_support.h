@@ -9,7 +9,13 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/media_test_doubles.h"
 #include "support/session_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
 
 #include <QTest>
 #include <QWidget>
@@ -73,6 +79,29 @@ inline std::unique_ptr<AppNavigator> salesNavigator(QSize size = {1366, 768})
         return nullptr;
     PageStack::push(routes::sales);
     return navigator;
+}
+
+// The camera of the scan pages: a source of the test's, kept in `camera` for the case to show
+// pictures to. Undone with scanner::setFrameSourceFactory({}).
+inline void useTestCamera(QPointer<InjectedFrameSource> &camera)
+{
+    scanner::setFrameSourceFactory([&camera](QObject *parent) {
+        camera = new InjectedFrameSource(parent);
+        return camera.data();
+    });
+}
+
+// Closes what a case left open over the window: dialogs and sheets.
+inline void closeSurfaces()
+{
+    while (CustomDialogue *top = CustomDialogue::topmost())
+        delete top;
+    QList<QPointer<BottomSheetMobile>> sheets;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
+            sheets.append(sheet);
+    for (const QPointer<BottomSheetMobile> &sheet : sheets)
+        delete sheet.data();
 }
 
 } // namespace pos_v2_test

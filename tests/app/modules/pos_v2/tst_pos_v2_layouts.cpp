@@ -187,12 +187,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
-                sheet->deleteLater();
-        QCoreApplication::processEvents();
+        pos_v2_test::closeSurfaces();
         m_navigator.reset();
         DayRegisterStore::instance()->reset();
         Container::remove<InventryController>({}, true);

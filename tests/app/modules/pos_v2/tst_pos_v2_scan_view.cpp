@@ -92,10 +92,7 @@ private Q_SLOTS:
         m_fixture->server().onJson(u"GET"_s, u"category"_s, 200, R"({"success":true,"data":[]})");
         // The codes are looked up through the inventory's controller.
         Container::put(new InventryController, {.tag = {}, .permanent = true});
-        scanner::setFrameSourceFactory([this](QObject *parent) {
-            m_camera = new InjectedFrameSource(parent);
-            return m_camera.data();
-        });
+        pos_v2_test::useTestCamera(m_camera);
         m_navigator = pos_v2_test::salesNavigator({700, 900});
         QVERIFY(m_navigator);
     }

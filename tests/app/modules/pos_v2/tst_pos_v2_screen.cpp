@@ -163,14 +163,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        QList<QPointer<BottomSheetMobile>> sheets;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
-                sheets.append(sheet);
-        for (const QPointer<BottomSheetMobile> &sheet : sheets)
-            delete sheet.data();
+        pos_v2_test::closeSurfaces();
         m_navigator.reset();
         DayRegisterStore::instance()->reset();
         Container::remove<PrintInvoiceControllerV2>({}, true);
