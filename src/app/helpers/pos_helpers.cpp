@@ -266,6 +266,16 @@ QString PosHelpers::getItemSalePrice(const ProductModel &product)
     return symbol + u" "_s + formatting::twoDecimals(*product.variationLines->last().salePriceInc);
 }
 
+void PosHelpers::printInvoice(const SaleModel &sale)
+{
+    output().printInvoice(sale, QString(), [] {});
+}
+
+void PosHelpers::previewInvoice(const SaleModel &sale)
+{
+    output().previewInvoice(sale);
+}
+
 QStringList PosHelpers::allowedSubTypes(const SaleModel &sale)
 {
     QStringList subTypes{QString()};

@@ -62,6 +62,11 @@ public:
     // sale price, gives the symbol and " 0", which the cards show in green as no price set.
     static QString getItemSalePrice(const ProductModel &product);
     static bool hasItemSalePrice(const ProductModel &product);
+    // The sale on the invoice printers with the default templates, not awaited; a failure is
+    // told by the print controller.
+    static void printInvoice(const SaleModel &sale);
+    // The sale's invoice PDF in the preview page.
+    static void previewInvoice(const SaleModel &sale);
 
     // The template sub-types a sale may be printed with: "" always, then "Credit Note",
     // "Quotation", and "Draft" or "Final", as the sale is.

@@ -32,6 +32,13 @@ struct PosV2
     std::optional<OrderModel> order;
 };
 
+// "/pos": the classic point of sale, on a saved sale to edit.
+struct Pos
+{
+    bool isEditMode = false;
+    std::optional<SaleModel> sale;
+};
+
 // "/add-sales-return": a return to edit (`isEdit`), or a sale to make a return of.
 struct AddSalesReturn
 {
@@ -75,6 +82,18 @@ struct PurchaseDetail
 };
 
 struct ExpensePurchaseDetail
+{
+    QString id;
+};
+
+// "/project-detail": the project, by its id.
+struct ProjectDetail
+{
+    QString id;
+};
+
+// "/repair-details": the job sheet, by its id.
+struct RepairDetails
 {
     QString id;
 };

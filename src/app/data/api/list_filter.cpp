@@ -1,5 +1,7 @@
 #include "app/data/api/list_filter.h"
 
+#include <algorithm>
+
 namespace api {
 
 ListFilter::Entry::Entry(TextField &field, QString key)
@@ -29,12 +31,15 @@ ListFilter::Entry::Entry(PeriodField &field, QString fromKey, QString toKey)
     };
 }
 
-ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries)
+ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries, Options options)
     : m_list(list)
     , m_entries(entries)
+    , m_options(std::move(options))
 {
     for (const Entry &entry : m_entries)
         m_form.add(*entry.field());
+    if (m_options.pagesSendFields)
+        m_list.setParamsOnMove([this] { return query(); });
 }
 
 Query ListFilter::query() const
@@ -42,18 +47,26 @@ Query ListFilter::query() const
     Query query;
     for (const Entry &entry : m_entries)
         entry.writeTo(query);
+    if (m_options.keyOrder.isEmpty())
+        return query;
+    const auto rank = [this](const QPair<QString, QString> &item) {
+        const qsizetype at = m_options.keyOrder.indexOf(item.first);
+        return at < 0 ? m_options.keyOrder.size() : at;
+    };
+    std::stable_sort(query.begin(), query.end(),
+                     [&rank](const auto &a, const auto &b) { return rank(a) < rank(b); });
     return query;
 }
 
 void ListFilter::apply() const
 {
-    m_list.setParams(query());
+    m_list.setParams(query(), m_options.samePage);
 }
 
 void ListFilter::reset() const
 {
     m_form.reset();
-    m_list.setParams({});
+    m_list.setParams({}, m_options.samePage);
 }
 
 } // namespace api

@@ -631,8 +631,8 @@ private Q_SLOTS:
         QCOMPARE(row(0)->action()->quantityEdit()->text(), u"1.0"_s);
         QTest::mouseClick(row(0)->action()->plusButton(), Qt::LeftButton);
         QTRY_VERIFY(panel->summaryBar()->isVisible());
-        QCOMPARE(panel->summaryBar()->quantityText()->text(), u"2.00 Qty"_s);
-        QCOMPARE(panel->summaryBar()->totalText()->text(), rupee + u"240.00"_s);
+        QCOMPARE(panel->summaryBar()->quantity()->text(), u"2.00 Qty"_s);
+        QCOMPARE(panel->summaryBar()->total()->text(), rupee + u"240.00"_s);
 
         // A variable product in the bill still offers "Add", for another variation.
         controller()->addProductHandler(variable, variable.variationLines->first());
@@ -736,7 +736,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->server().requests().first().query.queryItemValue(u"search"_s),
                  QString());
         QTRY_COMPARE(m_navigator->focusWidget(), search->searchEdit());
-        QCOMPARE(search->summaryBar()->quantityText()->text(), u"2.50 Qty"_s);
+        QCOMPARE(search->summaryBar()->quantity()->text(), u"2.50 Qty"_s);
         QTest::mouseClick(search->summaryBar(), Qt::LeftButton);
         QTRY_COMPARE(m_navigator->currentRoute(), u"Posv2ProductCategoryViewL3"_s);
         QTest::mouseClick(qobject_cast<Posv2ProductCategoryViewL3 *>(m_navigator->currentWidget())
@@ -898,7 +898,7 @@ private Q_SLOTS:
         QCOMPARE(controller()->dependency(u"quantity", 0), u"3"_s);
         QCOMPARE(controller()->subTotal(), 120.0);
         QCOMPARE(controller()->grandTotal(), 120.0);
-        QCOMPARE(visibleChild<PosSummaryBar>(page)->totalText()->text(), rupee + u"120.00"_s);
+        QCOMPARE(visibleChild<PosSummaryBar>(page)->total()->text(), rupee + u"120.00"_s);
     }
 
     // A product is in the bill by its `_id`: two records without one are not the same product.

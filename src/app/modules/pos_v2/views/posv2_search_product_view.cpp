@@ -13,18 +13,16 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/buttons/icon_button_v2.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/product_search_row.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QStackedWidget>
 
 #include <QCoroTask>
 
@@ -42,16 +40,11 @@ QString searchRowAmount(const std::optional<double> &value)
     return value ? formatting::amount(*value) : u"N/A"_s;
 }
 
-CustomText *searchRowText(const QString &text, int size = 12, int weight = 400)
-{
-    return new CustomText(text, CustomText::style(size, weight));
-}
-
 } // namespace
 
 int Posv2SearchProductView::rowHeight(bool open)
 {
-    return open ? 150 : 112;
+    return productSearchRowHeight(open);
 }
 
 Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWidget *parent)
@@ -106,7 +99,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
                 [this] { m_rows->rebuild(); });
 
     m_summary = new PosSummaryBar(controller);
-    connect(m_summary, &TapArea::tapped, this, [this] { goBack(); });
+    connect(m_summary, &SearchSummaryBar::tapped, this, [this] { goBack(); });
 
     // The rows keep the theme's page padding; the summary bar runs from edge to edge.
     setBody(ui::widget(ui::column(
@@ -146,69 +139,40 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
     if (!c)
         return nullptr;
     const qsizetype line = pos_view::lineOf(*c, product);
-    const bool inBill = line >= 0;
     const bool open = c->isVariationListOpen();
     const bool hasLines = product.variationLines && !product.variationLines->isEmpty();
-
-    CustomText::Style titleStyle = CustomText::style(14, 600, Qt::AlignLeft, 2);
-    if (inBill)
-        titleStyle.color = ThemeHelper::roles().primary;
-    auto *title =
-        new CustomText(product.name.value_or(QString()) + c->productRefresh(), titleStyle);
-    title->setObjectName(u"rowTitle"_s);
-    auto *sku = searchRowText(u"SKU : "_s + product.sku.value_or(QString()));
-
-    const QString price =
-        hasLines ? m_symbol + u" "_s + searchRowAmount(product.variationLines->last().salePriceInc)
-                 : u"N/A"_s;
-    IconButtonV2::Options priceOptions;
-    priceOptions.title = price;
-    priceOptions.icon =
-        open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
-    priceOptions.iconAtEnd = true;
-    priceOptions.gap = 20;
-    priceOptions.showBorder = false;
-    priceOptions.horizontalPadding = 0;
+    const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
     QPointer<PosV2Controller> owner = c;
-    priceOptions.onTap = [owner, open] {
+
+    ProductSearchRowOptions o;
+    o.title = product.name.value_or(QString()) + c->productRefresh();
+    o.inCart = line >= 0;
+    o.sku = product.sku.value_or(QString());
+    o.price = hasLines
+                  ? m_symbol + u" "_s + searchRowAmount(product.variationLines->last().salePriceInc)
+                  : u"N/A"_s;
+    o.stock = searchRowNumber(product.inStock);
+    o.detailsOpen = open;
+    o.onToggleDetails = [owner, open] {
         if (owner)
             owner->isVariationListOpen.set(!open);
     };
-    auto *priceButton = new IconButtonV2(priceOptions);
-    priceButton->setObjectName(u"rowPrice"_s);
-    auto *stock = searchRowText(u"Stock: "_s + searchRowNumber(product.inStock));
-    stock->setObjectName(u"rowStock"_s);
-    QVBoxLayout *texts =
-        ui::column({title, sku, ui::aligned(priceButton, Qt::AlignLeft), stock}, 2);
-    if (open) {
-        const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
-        auto *pp = searchRowText(first ? searchRowAmount(first->purchasePriceExc) : u"N/A"_s);
-        pp->setObjectName(u"rowPurchasePrice"_s);
-        auto *mrp = searchRowText(first ? searchRowAmount(first->mrpInc) : u"N/A"_s);
-        mrp->setObjectName(u"rowMrp"_s);
-        ui::addItems(texts,
-                     {ui::row({ui::widget(ui::column({searchRowText(u"PP"_s, 12, 600), pp}, 2)),
-                               ui::widget(ui::column({searchRowText(u"MRP"_s, 12, 600), mrp}, 2)),
-                               ui::stretch()})});
-    }
-
-    auto *action = new ProductRowAction(*c, product, ProductRowAction::AddLook::outlined);
-
-    auto *card = new QFrame;
-    setThemeRole(card, u"card"_s);
-    ui::setLayout(card, ui::row({ui::Item(texts).grow(1), ui::aligned(action, Qt::AlignVCenter)}),
-                  QMargins(12, 8, 12, 8));
-    return card;
+    o.purchasePrice = first ? searchRowAmount(first->purchasePriceExc) : u"N/A"_s;
+    o.mrp = first ? searchRowAmount(first->mrpInc) : u"N/A"_s;
+    // "Add" or the stepper as the product pages of layouts 2 and 3 offer them: a typed quantity
+    // is the line's at once.
+    o.action = new ProductRowAction(*c, product, ProductRowAction::AddLook::outlined);
+    return productSearchRow(o);
 }
 
 CustomText *Posv2SearchProductView::summaryQuantity() const
 {
-    return m_summary->quantityText();
+    return m_summary->quantity();
 }
 
 CustomText *Posv2SearchProductView::summaryTotal() const
 {
-    return m_summary->totalText();
+    return m_summary->total();
 }
 
 TileGrid *Posv2SearchProductView::productRows() const

@@ -37,8 +37,6 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller &controller
     setCartList(m_bill->cartList());
 }
 
-
-
 void PosLayout2SmallScreenView::openProductPanel(PosV2Controller &controller)
 {
     QPointer<PosV2Controller> owner(&controller);

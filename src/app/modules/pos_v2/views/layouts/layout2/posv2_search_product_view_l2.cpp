@@ -55,7 +55,7 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(PosV2Controller &controller, 
     QWidget *body = pos_view::busyBody(controller, content);
 
     m_summary = new PosSummaryBar(controller);
-    connect(m_summary, &TapArea::tapped, this, [this] { goBack(); });
+    connect(m_summary, &SearchSummaryBar::tapped, this, [this] { goBack(); });
     setBody(ui::widget(ui::column({ui::Item(body).grow(1), m_summary}, 0)));
 }
 

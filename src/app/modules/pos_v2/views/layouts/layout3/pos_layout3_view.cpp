@@ -38,5 +38,3 @@ PosLayout3LargeScreenView::PosLayout3LargeScreenView(PosV2Controller &controller
     setColumns({{categories, 2}, {products(), 7}, {m_bill, 5}});
     setCartList(m_bill->cartList());
 }
-
-

@@ -184,7 +184,7 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(PosV2Controller &controller, 
     rows.spacing = 5;
     m_rows = new PosProductRows(controller, std::move(rows));
     m_summary = new PosSummaryBar(controller);
-    connect(m_summary, &TapArea::tapped, this, [this] { goBack(); });
+    connect(m_summary, &SearchSummaryBar::tapped, this, [this] { goBack(); });
     setBody(ui::widget(ui::column(
         {ui::Item(ui::widget(ui::column({m_rows}), QMargins(10, 5, 10, 0))).grow(1), m_summary},
         0)));

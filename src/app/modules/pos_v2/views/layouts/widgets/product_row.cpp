@@ -8,10 +8,9 @@
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
-#include "app/widgets/buttons/icon_button_v2.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/product_search_row.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -22,18 +21,6 @@ namespace {
 
 const QString rowBoxIcon = u":/assets/icons/products.svg"_s;
 
-RoundedIconButton *stepButton(const QString &icon, const QString &name, std::function<void()> tap)
-{
-    RoundedIconButton::Options options;
-    options.icon = icon;
-    options.iconColor = ThemeHelper::roles().onPrimary;
-    options.bgColor = ThemeHelper::roles().primary;
-    options.onTap = std::move(tap);
-    auto *button = new RoundedIconButton(options);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 ProductRowAction::ProductRowAction(PosV2Controller &controller, const ProductModel &product,
@@ -43,64 +30,47 @@ ProductRowAction::ProductRowAction(PosV2Controller &controller, const ProductMod
     QPointer<PosV2Controller> owner(&controller);
     const qsizetype line = pos_view::lineOf(controller, product);
     TextField *quantity = line >= 0 ? controller.dependencyField(u"quantity", line) : nullptr;
-    if (!quantity || product.isVariable) {
-        IconButtonV2::Options options;
-        options.title = u"Add"_s;
-        options.icon = u":/assets/icons/plus.svg"_s;
-        options.titleWeight = 500;
-        options.horizontalPadding = 12;
-        const ThemeRoles roles = ThemeHelper::roles();
-        if (look == AddLook::filled) {
-            options.bgColor = roles.primary;
-            options.titleColor = roles.onPrimary;
-            options.iconColor = roles.onPrimary;
-            options.borderColor = roles.primary;
-        } else {
-            const QColor colour = ThemeHelper::isDark() ? roles.onPrimary : roles.primary;
-            options.titleColor = colour;
-            options.iconColor = colour;
-            options.borderColor = colour;
-        }
-        options.onTap = [owner, product] {
-            if (owner)
-                owner->selectProductHandler(product);
-        };
-        auto *add = new IconButtonV2(options, this);
-        add->setObjectName(u"rowAdd"_s);
-        m_add = add;
-        ui::setLayout(this, ui::row({add}, 0));
-        return;
-    }
-    m_minus = stepButton(u":/assets/icons/minus.svg"_s, u"rowMinus"_s, [owner, line] {
+    // The line's input is the receiver of the typed text: a line removed before the row is
+    // rebuilt takes the binding with it.
+    QPointer<TextField> field(quantity);
+
+    ProductSearchRowOptions o;
+    o.filledAdd = look == AddLook::filled;
+    o.onAdd = [owner, product] {
+        if (owner)
+            owner->selectProductHandler(product);
+    };
+    o.stepper = quantity && !product.isVariable;
+    o.quantity = quantity ? quantity->value() : QString();
+    o.onMinus = [owner, line] {
         if (owner)
             owner->decrement(line);
-    });
-    m_plus = stepButton(u":/assets/icons/plus.svg"_s, u"rowPlus"_s, [owner, line] {
+    };
+    o.onPlus = [owner, line] {
         if (owner)
             owner->increment(line);
-    });
-    m_quantity = new QLineEdit(quantity->value(), this);
-    m_quantity->setObjectName(u"rowQuantity"_s);
-    m_quantity->setAccessibleName(u"Quantity"_s);
-    m_quantity->setFrame(false);
-    m_quantity->setAlignment(Qt::AlignCenter);
-    m_quantity->setFixedSize(40, 30);
+    };
+    o.onQuantityTyped = [owner, field, line](const QString &text) {
+        if (!field || !owner)
+            return;
+        field->setValue(text);
+        owner->subTotalAmountHandler(line);
+    };
+    QWidget *action = productSearchRowAction(o);
+    action->setParent(this);
+    ui::setLayout(this, ui::row({action}, 0));
+    if (!o.stepper) {
+        m_add = qobject_cast<QAbstractButton *>(action);
+        return;
+    }
+    m_minus = action->findChild<QAbstractButton *>(u"rowMinus"_s);
+    m_plus = action->findChild<QAbstractButton *>(u"rowPlus"_s);
+    m_quantity = action->findChild<QLineEdit *>(u"rowQuantity"_s);
     pos_entry::numberEntry(m_quantity);
-    // The line's input is the receiver: a line removed before the row is rebuilt takes the
-    // binding with it.
-    QPointer<TextField> field(quantity);
-    connect(m_quantity, &QLineEdit::textEdited, quantity,
-            [owner, field, line](const QString &text) {
-                if (!field || !owner)
-                    return;
-                field->setValue(text);
-                owner->subTotalAmountHandler(line);
-            });
     connect(quantity, &FieldBase::valueChanged, m_quantity, [edit = m_quantity, field] {
         if (field && edit->text() != field->value())
             edit->setText(field->value());
     });
-    ui::setLayout(this, ui::row({m_minus, m_quantity, m_plus}, 0));
 }
 
 QString ProductRow::priceFor(const ProductModel &product, Look look)
