@@ -12,6 +12,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/product_search_row.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLineEdit>
 
