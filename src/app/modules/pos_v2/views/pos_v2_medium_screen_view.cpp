@@ -43,8 +43,6 @@ QWidget *PosV2MediumScreenView::productColumn()
     return ui::widget(ui::column({products()}), QMargins(0, 10, 0, 10));
 }
 
-
-
 QWidget *PosV2MediumScreenView::cartPanel()
 {
     PosV2Controller &c = *m_controller;
