@@ -52,6 +52,17 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
+#include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
+#include "app/modules/pos_v2/views/layouts/layout3/posv2_product_pages_l3.h"
+#include "app/modules/pos_v2/views/layouts/layout3/scan_view.h"
+#include "app/modules/pos_v2/views/layouts/widgets/bottom_total_area.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_rows.h"
+#include "app/modules/pos_v2/views/pos_bill_column.h"
+#include "app/modules/pos_v2/views/pos_large_screen_frame.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -82,6 +93,7 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
+#include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -90,6 +102,7 @@
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/card_list.h"
+#include "app/widgets/code_pictures.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -103,12 +116,14 @@
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
+#include "app/widgets/media_test_doubles.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
+#include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
@@ -294,6 +309,7 @@ private Q_SLOTS:
     void posSaleAtBothSizes();
     void salesListAndDetail();
     void posLooksWithPictures();
+    void posLayoutsTwoAndThree();
     void salesReturnOfADemoSale();
     void purchaseByKeyboard();
     void yearSwitchInsidePlaygroundStaysThere();
@@ -325,6 +341,9 @@ private:
     void screenshot(const QString &name);
     // Shoots the narrow POS pages in the current theme; `suffix` ends the file names.
     void shootNarrowPos(const QString &suffix);
+    // Finishes the bill on the payment panel its checkout opened: the customer chosen, a cash
+    // sale; the sale the server received since `from` requests, or an empty object.
+    QJsonObject cashSaleToRahul(qsizetype from);
     QStringList messages() const;
 
     DemoServerProcess m_server;
@@ -2142,6 +2161,232 @@ void TestE2eSignIn::posLooksWithPictures()
             }
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         }
+    }
+}
+
+QJsonObject TestE2eSignIn::cashSaleToRahul(qsizetype from)
+{
+    SearchPickerBase *picker = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return found(picker, visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)); },
+            stepWaitMs) ||
+        !pickByClick(picker, u"Rahul"_s, u"Rahul Nair"_s))
+        return {};
+    QWidget *cash = nullptr;
+    if (!QTest::qWaitFor([&] { return found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)); },
+                         stepWaitMs))
+        return {};
+    heldClick(cash);
+    if (!QTest::qWaitFor([&] { return postedSales(m_server.requests(), from).size() == 1; },
+                         stepWaitMs))
+        return {};
+    return postedSales(m_server.requests(), from).first();
+}
+
+// A cashier whose device is set to POS layout 2, then 3, opens the POS from the top bar's "POS"
+// and sells tea at the counter's width and again in a narrow window, picking it on that layout's
+// own pages; each sale reaches the server with the tea's line. Layout 3's narrow bill page also
+// takes a scanned code: a QR code of a demo SKU shown to the camera adds its product.
+void TestE2eSignIn::posLayoutsTwoAndThree()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const QString tea = u"Malabar Tea Dust 500 g"_s;
+    const SettingsModel kept = session()->settings();
+    QPointer<InjectedFrameSource> camera;
+    scanner::setFrameSourceFactory([&camera](QObject *parent) {
+        camera = new InjectedFrameSource(parent);
+        return camera.data();
+    });
+    const auto restore = qScopeGuard([&] {
+        session()->settings = kept;
+        scanner::setFrameSourceFactory({});
+        m_window->resize(1366, 768);
+    });
+    // The chooser of a stock line and the search's options are windows of their own; the POS
+    // window is made the active one again after them, as a click on it would on a desktop.
+    const auto activate = [this] {
+        m_window->activateWindow();
+        QApplication::setActiveWindow(m_window.get());
+        return QTest::qWaitForWindowActive(m_window.get());
+    };
+    const auto teaLine = [&](const QJsonObject &sale) {
+        const QJsonArray lines = sale[u"itemLines"_s].toArray();
+        return lines.size() == 1 &&
+               lines.at(0)[u"product"_s].toObject()[u"name"_s].toString() == tea;
+    };
+    for (const qint64 layout : {2, 3}) {
+        SettingsModel settings = kept;
+        SettingsModel::PosSettings pos =
+            settings.posSettings.value_or(SettingsModel::PosSettings{});
+        pos.posLayout = layout;
+        settings.posSettings = pos;
+        session()->settings = settings;
+
+        m_window->resize(1366, 768);
+        QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+        AppBarButton *posButton = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (AppBarButton *b : m_window->findChildren<AppBarButton *>())
+                    if (b->isVisible() && b->shownTitle() == u"POS"_s)
+                        posButton = b;
+                return posButton != nullptr;
+            }(),
+            stepWaitMs);
+        heldClick(posButton);
+        const QString large = u"posLayout%1LargeScreen"_s.arg(layout);
+        const auto wide = [&] { return visibleNamed<PosLargeScreenFrame>(currentPage(), large); };
+        QTRY_VERIFY2_WITH_TIMEOUT(wide() && !visibleNamed<QWidget>(wide(), u"busyOverlay"_s),
+                                  qPrintable(trail()), stepWaitMs);
+        QVERIFY(activate());
+        QVERIFY2(pickByClick(wide()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
+        QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+        QVERIFY(activate());
+        PosBillColumn *bill = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(found(bill, visibleNamed<PosBillColumn>(wide(), {})) &&
+                                     bill->cartList()->tileAt(0),
+                                 stepWaitMs);
+        screenshot(u"e2e_pos_l%1_1366x768.png"_s.arg(layout));
+        const auto savedSales = [this] {
+            return messages().count(u"Sale has been saved successfully"_s);
+        };
+        qsizetype saved = savedSales();
+        qsizetype before = m_server.requests().size();
+        heldClick(bill->totalsBar()->proceedButton());
+        QJsonObject sale = cashSaleToRahul(before);
+        QVERIFY2(teaLine(sale), qPrintable(trail()));
+        QTRY_COMPARE_WITH_TIMEOUT(savedSales(), saved + 1, stepWaitMs);
+        saved = savedSales();
+
+        m_window->resize(700, 900);
+        if (layout == 2) {
+            const auto page = [this] {
+                return visibleNamed<PosLayout2SmallScreenView>(currentPage(), {});
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->count() == 0, stepWaitMs);
+            heldClick(page()->searchBox());
+            Posv2SearchProductViewL2 *panel = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<Posv2SearchProductViewL2>({})),
+                                     stepWaitMs);
+            heldClick(panel->searchEdit());
+            QTest::keyClicks(panel->searchEdit(), u"tea"_s);
+            ProductRow *row = nullptr;
+            const auto teaRow = [&] {
+                row = nullptr;
+                for (QWidget *tile : panel->products()->rows()->builtTiles())
+                    if (auto *candidate = qobject_cast<ProductRow *>(tile);
+                        candidate && candidate->nameText() == tea)
+                        row = candidate;
+                return row != nullptr;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->addButton(), stepWaitMs);
+            heldClick(row->action()->addButton());
+            QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+            QVERIFY(activate());
+            QVERIFY(activate());
+            QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->isStepper(), stepWaitMs);
+            heldClick(row->action()->plusButton());
+            QTRY_COMPARE_WITH_TIMEOUT(panel->summaryBar()->quantity()->text(), u"2.00 Qty"_s,
+                                      stepWaitMs);
+            screenshot(u"e2e_pos_l2_panel_700x900.png"_s);
+            heldClick(panel->summaryBar());
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(0), stepWaitMs);
+            screenshot(u"e2e_pos_l2_700x900.png"_s);
+            before = m_server.requests().size();
+            heldClick(page()->totalsBar()->proceedButton());
+        } else {
+            const auto page = [this] {
+                return visibleNamed<PosLayout3SmallScreenView>(currentPage(), {});
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->scanTile()->isVisible(), stepWaitMs);
+            heldClick(page()->stockTile());
+            Posv2ProductCategoryViewL3 *browser = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                found(browser, visibleAnywhere<Posv2ProductCategoryViewL3>({})), stepWaitMs);
+            heldClick(browser->searchBar());
+            Posv2SearchProductViewL3 *search = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(found(search, visibleAnywhere<Posv2SearchProductViewL3>({})),
+                                     stepWaitMs);
+            heldClick(search->searchEdit());
+            QTest::keyClicks(search->searchEdit(), u"tea"_s);
+            ProductRow *row = nullptr;
+            const auto teaRow = [&] {
+                row = nullptr;
+                for (QWidget *tile : search->products()->rows()->builtTiles())
+                    if (auto *candidate = qobject_cast<ProductRow *>(tile);
+                        candidate && candidate->nameText() == tea)
+                        row = candidate;
+                return row != nullptr;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->addButton(), stepWaitMs);
+            heldClick(row->action()->addButton());
+            QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+            QVERIFY(activate());
+            QVERIFY(activate());
+            QTRY_VERIFY_WITH_TIMEOUT(search->summaryBar()->isVisible(), stepWaitMs);
+            screenshot(u"e2e_pos_l3_search_700x900.png"_s);
+            heldClick(search->summaryBar());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                found(browser, visibleAnywhere<Posv2ProductCategoryViewL3>({})), stepWaitMs);
+            heldClick(browser->continueButton());
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(0), stepWaitMs);
+
+            // The camera: a QR code of a demo product's SKU adds that product as a second line.
+            heldClick(page()->addMoreButton());
+            TapArea *scan = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
+                            sheet && sheet->isVisible())
+                            scan = visibleNamed<TapArea>(sheet, u"scanToAdd"_s);
+                    return scan != nullptr;
+                }(),
+                stepWaitMs);
+            heldClick(scan);
+            QTRY_VERIFY_WITH_TIMEOUT(camera && camera->startedOnce, stepWaitMs);
+            camera->inject(code_pictures::frameWith({code_pictures::qr("TILL-07", 6)}));
+            QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Item has been added"_s),
+                                      qPrintable(trail()), stepWaitMs);
+            ScanView *scanView = visibleAnywhere<ScanView>({});
+            QVERIFY(scanView);
+            QTRY_COMPARE_WITH_TIMEOUT(scanView->totalText()->text().left(9), u"Total(2):"_s,
+                                      stepWaitMs);
+            screenshot(u"e2e_pos_l3_scan_700x900.png"_s);
+            QVERIFY(activate());
+            heldClick(scanView->continueButton());
+            // The sheet it was opened from shows again; a tap beside it closes it.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (qobject_cast<BottomSheetMobile *>(top) && top->isVisible())
+                            return true;
+                    return false;
+                }(),
+                stepWaitMs);
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
+                    sheet && sheet->isVisible())
+                    sheet->close();
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(1), stepWaitMs);
+            QVERIFY(activate());
+            screenshot(u"e2e_pos_l3_700x900.png"_s);
+            before = m_server.requests().size();
+            heldClick(page()->collectPaymentButton());
+        }
+        sale = cashSaleToRahul(before);
+        const QJsonArray lines = sale[u"itemLines"_s].toArray();
+        QVERIFY2(!lines.isEmpty(), qPrintable(trail()));
+        QCOMPARE(lines.at(0)[u"product"_s].toObject()[u"name"_s].toString(), tea);
+        if (layout == 2)
+            QCOMPARE(lines.at(0)[u"quantity"_s].toDouble(), 2.0);
+        else
+            QCOMPARE(lines.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(savedSales(), saved + 1, stepWaitMs);
+        m_window->resize(1366, 768);
+        QVERIFY(navigator()->requestBack());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     }
 }
 
