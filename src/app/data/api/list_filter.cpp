@@ -30,7 +30,15 @@ ListFilter::Entry::Entry(PeriodField &field, QString fromKey, QString toKey)
 }
 
 ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries)
-    : m_list(list)
+    : m_list(&list)
+    , m_entries(entries)
+{
+    for (const Entry &entry : m_entries)
+        m_form.add(*entry.field());
+}
+
+ListFilter::ListFilter(std::function<void(bool reset)> apply, std::initializer_list<Entry> entries)
+    : m_apply(std::move(apply))
     , m_entries(entries)
 {
     for (const Entry &entry : m_entries)
@@ -47,13 +55,19 @@ Query ListFilter::query() const
 
 void ListFilter::apply() const
 {
-    m_list.setParams(query());
+    if (m_apply)
+        m_apply(false);
+    else
+        m_list->setParams(query());
 }
 
 void ListFilter::reset() const
 {
     m_form.reset();
-    m_list.setParams({});
+    if (m_apply)
+        m_apply(true);
+    else
+        m_list->setParams({});
 }
 
 } // namespace api

@@ -57,6 +57,10 @@ public:
     };
 
     ListFilter(ListBase &list, std::initializer_list<Entry> entries);
+    // A filter whose screen decides what applying it loads (a reload that waits for more
+    // changes, keys left out while empty): "Filter" calls `apply(false)`; "Reset" empties the
+    // fields, then calls `apply(true)`.
+    ListFilter(std::function<void(bool reset)> apply, std::initializer_list<Entry> entries);
 
     // The panel's fields, in the order declared.
     const FormGroup &form() const { return m_form; }
@@ -67,7 +71,8 @@ public:
     void reset() const;
 
 private:
-    ListBase &m_list;
+    ListBase *m_list = nullptr;
+    std::function<void(bool reset)> m_apply;
     QList<Entry> m_entries;
     FormGroup m_form;
 };

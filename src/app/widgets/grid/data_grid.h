@@ -180,6 +180,11 @@ public:
     void setFilterRowVisible(bool visible);
     bool isFilterRowVisible() const;
 
+    // What the filter menu calls its comparisons, and so what the rows' `op` and the server's
+    // "filter" say; set before the user filters (the filter fields are made anew).
+    void setConditionTitles(grid::ConditionTitles titles);
+    const grid::ConditionTitles &conditionTitles() const { return m_titles; }
+
     // Both ask for page 1 again.
     void setFilterRows(QList<grid::GridFilterRow> filters);
     void setSort(std::optional<grid::GridSort> sort);
@@ -260,8 +265,11 @@ private:
     std::function<void()> m_reload;
     std::function<void()> m_start;
     QList<FilterSlot> m_filters;
+    grid::ConditionTitles m_titles;
     std::optional<grid::GridSort> m_sort;
     int m_pageSize = 25;
+    // A click that ticked a box of the check column chooses no row.
+    bool m_clickTicked = false;
     bool m_everShown = false;
     bool m_loaded = false;
     LoadState m_loadState = LoadState::idle;

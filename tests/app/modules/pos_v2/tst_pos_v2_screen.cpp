@@ -4,7 +4,8 @@
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/select_variation_view.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
@@ -150,6 +151,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        registerInventryScreens();
         registerPosV2Screens();
     }
     void init()
@@ -580,7 +582,7 @@ private Q_SLOTS:
         CategoryModel snacks;
         snacks.id = u"C2"_s;
         snacks.name = u"Snacks"_s;
-        inventory->categories.assign({drinks, snacks});
+        inventory->categories.update([&](QList<CategoryModel> &list) { list = {drinks, snacks}; });
         QVERIFY(open({1366, 768}));
         auto *screen = shown<PosV2MediumScreenView>();
         QTRY_VERIFY(screen->categoryList()->tileAt(1));
