@@ -304,6 +304,14 @@ void GridTableView::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    // In a grid to choose from, Enter chooses the current row, as a tap on it does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentIndex().isValid() && state() != EditingState &&
+        selectionMode() == QAbstractItemView::SingleSelection) {
+        Q_EMIT rowChosen(currentIndex().row());
+        event->accept();
+        return;
+    }
     // Enter moves the active cell down, as Tab moves it to the next one.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         currentIndex().isValid() && state() != EditingState) {
@@ -423,6 +431,10 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     connect(m_view, &QTableView::clicked, this, activate);
     connect(m_view->frozenView(), &QTableView::clicked, this, activate);
     connect(m_view, &GridTableView::actionRequested, this, &DataGrid::triggerAction);
+    connect(m_view, &GridTableView::rowChosen, this, [this](int row) {
+        if (m_model->mode() == RecordTableModel::Mode::select)
+            Q_EMIT rowActivated(row);
+    });
 
     applyColumns();
     setPageSize(m_pageSize);

@@ -107,6 +107,8 @@ public:
 
 Q_SIGNALS:
     void actionRequested(int row, int action);
+    // Enter on a row of a grid to choose from (single selection).
+    void rowChosen(int row);
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -218,7 +220,7 @@ Q_SIGNALS:
     // Every answer shown.
     void pageShown();
     void loadStateChanged(DataGrid::LoadState state);
-    // Select mode: the user chose a row of the page.
+    // Select mode: the user chose a row of the page (a tap, or Enter on the current row).
     void rowActivated(int row);
     // A button of a row-action column (GridColumn::actions) was pressed, by its key.
     void actionTriggered(int row, const QString &key);

@@ -19,7 +19,7 @@ using grid::GridFilterRow;
 
 namespace {
 
-const QString listPath = u"product/search/v2"_s;
+const QString inventoryListPath = u"product/search/v2"_s;
 
 QStringList productRows(int count, int from = 1)
 {
@@ -51,7 +51,7 @@ class TstInventryController : public QObject
 
     QList<FakeServer::Request> listRequests() const
     {
-        return m_session.requestsTo(u"GET"_s, listPath);
+        return m_session.requestsTo(u"GET"_s, inventoryListPath);
     }
     // Waits for the next reload the pause lets through: the list's request and its page.
     FakeServer::Request nextReload()
@@ -76,7 +76,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(productRows(3)));
+        m_session.server().onJson(u"GET"_s, inventoryListPath, 200, page(productRows(3)));
         m_c = m_session.controller();
         QVERIFY(m_c);
         m_session.server().clearRequests();
@@ -116,15 +116,15 @@ private Q_SLOTS:
         m_c->categoryField.setValue(u"c1"_s);
         m_c->searchController.setValue(u"a&b=c"_s);
         m_c->filterHandler();
-        m_c->gridAsked(asked(1, {search(u"sku"_s, u"A1"_s), search(u"sku"_s, u"A2"_s),
-                                 search(u"all"_s, u"tea"_s)},
-                             grid::GridSort{u"name"_s, grid::SortOrder::ascending}));
+        m_c->gridAsked(asked(
+            1, {search(u"sku"_s, u"A1"_s), search(u"sku"_s, u"A2"_s), search(u"all"_s, u"tea"_s)},
+            grid::GridSort{u"name"_s, grid::SortOrder::ascending}));
         const FakeServer::Request sent = nextReload();
         QStringList keys;
         for (const auto &[key, value] : sent.query.queryItems())
             keys.append(key);
-        QCOMPARE(keys, (QStringList{u"pageNo"_s, u"limit"_s, u"category"_s, u"search"_s,
-                                    u"sort"_s, u"filter"_s}));
+        QCOMPARE(keys, (QStringList{u"pageNo"_s, u"limit"_s, u"category"_s, u"search"_s, u"sort"_s,
+                                    u"filter"_s}));
         const auto value = [&sent](const QString &key) {
             return sent.query.queryItemValue(key, QUrl::FullyDecoded);
         };
@@ -175,17 +175,17 @@ private Q_SLOTS:
         m_c->gridAsked(asked(1, {}, grid::GridSort{u"inStock"_s, grid::SortOrder::descending}));
         const FakeServer::Request sent = nextReload();
         QCOMPARE(sent.query.queryItemValue(u"pageNo"_s), u"3"_s);
-        QCOMPARE(sent.query.queryItemValue(u"sort"_s, QUrl::FullyDecoded),
-                 u"inStock:descending"_s);
+        QCOMPARE(sent.query.queryItemValue(u"sort"_s, QUrl::FullyDecoded), u"inStock:descending"_s);
     }
 
     // A slower reply of an earlier request never replaces the page of a later one.
     void theLatestPageStays()
     {
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(productRows(2, 100)), 1500);
+        m_session.server().onJson(u"GET"_s, inventoryListPath, 200, page(productRows(2, 100)),
+                                  1500);
         m_c->getData(0, 25);
         QTRY_COMPARE_WITH_TIMEOUT(listRequests().size(), 1, 3000);
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(productRows(4, 200)));
+        m_session.server().onJson(u"GET"_s, inventoryListPath, 200, page(productRows(4, 200)));
         m_c->getData(1, 25);
         QTRY_COMPARE_WITH_TIMEOUT(listRequests().size(), 2, 3000);
         QTRY_COMPARE(m_c->products.size(), 4);
@@ -249,12 +249,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("found"); // -1: nothing
         QTest::addColumn<int>("requests");
         QTest::newRow("no code") << QString() << 200 << QByteArray(R"({"data":[]})") << -1 << 0;
-        QTest::newRow("unknown code")
-            << u"ZZ9"_s << 200 << QByteArray(R"({"data":[]})") << 0 << 1;
-        QTest::newRow("one product") << u"A2001"_s << 200
-                                     << (R"({"data":[)" + productJson(u"A2001:Rice:3"_s).toUtf8() +
-                                         "]}")
-                                     << 1 << 1;
+        QTest::newRow("unknown code") << u"ZZ9"_s << 200 << QByteArray(R"({"data":[]})") << 0 << 1;
+        QTest::newRow("one product")
+            << u"A2001"_s << 200
+            << (R"({"data":[)" + productJson(u"A2001:Rice:3"_s).toUtf8() + "]}") << 1 << 1;
         QTest::newRow("server error")
             << u"A2001"_s << 500 << QByteArray(R"({"response":"down"})") << -1 << 1;
     }
@@ -269,8 +267,7 @@ private Q_SLOTS:
         const std::optional<QList<ProductModel>> products =
             QCoro::waitFor(m_c->searchProductWithSkuHandler(sku));
         QCOMPARE(products ? int(products->size()) : -1, found);
-        const QList<FakeServer::Request> sent =
-            m_session.requestsTo(u"GET"_s, u"product/search"_s);
+        const QList<FakeServer::Request> sent = m_session.requestsTo(u"GET"_s, u"product/search"_s);
         QCOMPARE(sent.size(), requests);
         if (requests)
             QCOMPARE(sent.first().rawQuery, u"search=&sku="_s + sku + u"&location=L1"_s);
@@ -309,7 +306,8 @@ private Q_SLOTS:
         QTest::newRow("category and brand")
             << true << true << QByteArray(R"({"ids":["p1","p2"],"category":"c2","brand":"b1"})");
         QTest::newRow("neither") << false << false << QByteArray(R"({"ids":["p1","p2"]})");
-        QTest::newRow("brand") << false << true << QByteArray(R"({"ids":["p1","p2"],"brand":"b1"})");
+        QTest::newRow("brand") << false << true
+                               << QByteArray(R"({"ids":["p1","p2"],"brand":"b1"})");
     }
     void batchUpdateSendsTheChoices()
     {
@@ -408,7 +406,7 @@ private Q_SLOTS:
         QFETCH(int, products);
         QFETCH(int, lastSlice);
         QFETCH(int, lastSliceSize);
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(productRows(products)));
+        m_session.server().onJson(u"GET"_s, inventoryListPath, 200, page(productRows(products)));
         m_c->getProducts();
         nextReload();
         QCOMPARE(m_c->allPages(), lastSlice);

@@ -4,11 +4,14 @@
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/widgets/buttons/appbar_button.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_export_action.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/multi_select.h"
@@ -20,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,7 +34,7 @@ using namespace inventry_test;
 
 namespace {
 
-const QString listPath = u"product/search/v2"_s;
+const QString productsPath = u"product/search/v2"_s;
 
 // A line with its purchase cost and tax, MRP and sale price.
 QString lineJson(double cost, double tax, double mrp, double sale)
@@ -46,11 +50,12 @@ QString lineJson(double cost, double tax, double mrp, double sale)
 // and one of 2.5 without lines.
 QStringList shelf()
 {
-    return {productJson(u"A1:Tea Dust:10"_s,
-                        {lineJson(50, 5, 90, 80), lineJson(100, 18, 150, 140)},
-                        uR"("category":{"_id":"c2","name":"Tea"},"brand":{"_id":"b1","name":"Malabar Tea"})"_s),
-            productJson(u"A2:Gift Wrap:-"_s, {lineJson(5, 0, 20, 15)}),
-            productJson(u"A3:Loose Rice:2.5"_s)};
+    return {
+        productJson(
+            u"A1:Tea Dust:10"_s, {lineJson(50, 5, 90, 80), lineJson(100, 18, 150, 140)},
+            uR"("category":{"_id":"c2","name":"Tea"},"brand":{"_id":"b1","name":"Malabar Tea"})"_s),
+        productJson(u"A2:Gift Wrap:-"_s, {lineJson(5, 0, 20, 15)}),
+        productJson(u"A3:Loose Rice:2.5"_s)};
 }
 
 QStringList manyProducts(int count)
@@ -135,7 +140,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(shelf()));
+        m_session.server().onJson(u"GET"_s, productsPath, 200, page(shelf()));
         m_session.server().onJson(u"GET"_s, u"brand"_s, 200,
                                   R"({"data":[{"_id":"b1","name":"Malabar Tea"}]})");
         m_navigator = std::make_unique<AppNavigator>();
@@ -183,8 +188,9 @@ private Q_SLOTS:
                  (QStringList{u"Refresh"_s, u"Filter"_s, u"PDF"_s, u"Excel"_s, u"New Product"_s}));
         QCOMPARE(column(grid, u"sku"_s), (QStringList{u"A1"_s, u"A2"_s, u"A3"_s}));
         QCOMPARE(column(grid, u"inStock"_s), (QStringList{u"10"_s, u"Unlimited"_s, u"2.5"_s}));
-        const QString cost = costRight ? u"118"_s : u"0"_s;
-        QCOMPARE(column(grid, u"unitPurchaseCost"_s), (QStringList{cost, u"0"_s, u"0"_s}));
+        const QStringList costs =
+            costRight ? QStringList{u"118"_s, u"5"_s, u"0"_s} : QStringList{u"0"_s, u"0"_s, u"0"_s};
+        QCOMPARE(column(grid, u"unitPurchaseCost"_s), costs);
         QCOMPARE(column(grid, u"unitMrp"_s), (QStringList{u"150"_s, u"20"_s, u"0"_s}));
         QCOMPARE(column(grid, u"unitSalePrice"_s), (QStringList{u"140"_s, u"15"_s, u"0"_s}));
         QCOMPARE(column(grid, u"category"_s), (QStringList{u"Tea"_s, {}, {}}));
@@ -195,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"name"_s)), u"Total"_s);
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"inStock"_s)), u"12.50"_s);
         QCOMPARE(grid->footerText(grid->model()->columnOf(u"unitPurchaseCost"_s)),
-                 costRight ? u"118.00"_s : u"0.00"_s);
+                 costRight ? u"123.00"_s : u"0.00"_s);
         // Values worked out here are neither sorted nor filtered by the server.
         QVERIFY(!grid->view()->filterHeader()->field(grid->model()->columnOf(u"unitMrp"_s)));
         QVERIFY(grid->view()->filterHeader()->field(grid->model()->columnOf(u"name"_s)));
@@ -216,8 +222,7 @@ private Q_SLOTS:
         view->bulkSelect()->click();
         QVERIFY(m_c->isBulkSelect());
         QCOMPARE(grid->model()->index(1, sku).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-        QCOMPARE(grid->model()->index(0, sku).data(Qt::CheckStateRole).toInt(),
-                 int(Qt::Unchecked));
+        QCOMPARE(grid->model()->index(0, sku).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         // The box is at the start of the cell.
         clickCell(grid, 0, u"sku"_s, QPoint(14, 25));
         QCOMPARE(m_c->ids(), (QList<QString>{u"id-A2"_s, u"id-A1"_s}));
@@ -242,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(!CustomDialogue::topmost());
 
         QTest::mousePress(batch, Qt::LeftButton);
-        QTest::qWait(700);
+        QTest::qWait(QApplication::styleHints()->mousePressAndHoldInterval() + 200);
         QTest::mouseRelease(batch, Qt::LeftButton);
         QCOMPARE(m_c->ids(), (QList<QString>{u"id-A1"_s, u"id-A2"_s, u"id-A3"_s}));
         QTest::mouseClick(batch, Qt::LeftButton);
@@ -260,10 +265,9 @@ private Q_SLOTS:
                                             u"Please wait while we process your request"_s));
         QTRY_VERIFY(!shownPanel());
         QCOMPARE(m_session.requestsTo(u"PATCH"_s, u"inventory/products/batch-update"_s).size(), 1);
-        QCOMPARE(m_session.requestsTo(u"PATCH"_s, u"inventory/products/batch-update"_s)
-                     .first()
-                     .body,
-                 QByteArray(R"({"ids":["id-A1","id-A2","id-A3"]})"));
+        QCOMPARE(
+            m_session.requestsTo(u"PATCH"_s, u"inventory/products/batch-update"_s).first().body,
+            QByteArray(R"({"ids":["id-A1","id-A2","id-A3"]})"));
         QVERIFY(m_session.toasts().contains(AlertType::success, u"Updated Successfully"_s));
     }
 
@@ -300,8 +304,8 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog_test::surface(u"confirmationPopupDialogue"_s));
         dialog_test::button(CustomDialogue::topmost(), u"Yes"_s)->click();
         QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, u"product/id-A2"_s).size(), 1);
-        QTRY_VERIFY(
-            m_session.toasts().contains(AlertType::success, u"Product Has Been Deleted Successfully"_s));
+        QTRY_VERIFY(m_session.toasts().contains(AlertType::success,
+                                                u"Product Has Been Deleted Successfully"_s));
     }
 
     // The cards of a small window: a product without lines has 0 prices; the page in slices.
@@ -316,11 +320,12 @@ private Q_SLOTS:
     {
         QFETCH(int, products);
         QFETCH(QString, slice);
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(manyProducts(products)));
+        m_session.server().onJson(u"GET"_s, productsPath, 200, page(manyProducts(products)));
         auto *view = open<InventryMobileView>(u"/inventry", {700, 900});
         QVERIFY(view);
         QTRY_COMPARE_WITH_TIMEOUT(view->sliceText(), slice, 3000);
-        QTRY_COMPARE(view->state(), products ? ScreenBase::State::content : ScreenBase::State::empty);
+        QTRY_COMPARE(view->state(),
+                     products ? ScreenBase::State::content : ScreenBase::State::empty);
         QCOMPARE(view->cards()->count(), std::min(products, 20));
         if (products) {
             QTest::mouseClick(view->nextSlice(), Qt::LeftButton);
@@ -331,9 +336,9 @@ private Q_SLOTS:
 
     void cardTexts()
     {
-        const QList<ProductModel> products = api::detail::readDataPage<ProductModel>(
-                                                 codec::parseObject(page(shelf()).toStdString()))
-                                                 .records;
+        const QList<ProductModel> products =
+            api::detail::readDataPage<ProductModel>(codec::parseObject(page(shelf()).toStdString()))
+                .records;
         InventryCard counted(products[0], true, false);
         QCOMPARE(counted.mrpText(), u"MRP : 150"_s);
         QCOMPARE(counted.costText(), u"Cost : 100"_s);
@@ -384,8 +389,8 @@ private Q_SLOTS:
         Q_EMIT grid->pager()->perPage()->activated(all);
         QTRY_COMPARE(grid->model()->rowCount(), 60);
         QCOMPARE(m_c->categoryPageSize(), 0);
-        QCOMPARE(view->actionTitles(), (QStringList{u"Refresh"_s, u"PDF"_s, u"Excel"_s,
-                                                    u"Import"_s, u"New Category"_s}));
+        QCOMPARE(view->actionTitles(),
+                 (QStringList{u"Refresh"_s, u"PDF"_s, u"Excel"_s, u"Import"_s, u"New Category"_s}));
         PageStack::back();
         auto *again = open<CategoryLargeScreenView>(u"CategoryView");
         QTRY_COMPARE(again->table()->model()->rowCount(), 60);
@@ -445,7 +450,7 @@ private Q_SLOTS:
         const QString suffix =
             u"%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s).arg(size.width()).arg(size.height());
         const bool small = size.width() < 768;
-        m_session.server().onJson(u"GET"_s, listPath, 200, page(shelf() + manyProducts(8)));
+        m_session.server().onJson(u"GET"_s, productsPath, 200, page(shelf() + manyProducts(8)));
         if (small) {
             QVERIFY(open<InventryMobileView>(u"/inventry", size));
             QTRY_VERIFY(m_navigator->findChild<InventryMobileView *>()->cards()->count() > 0);

@@ -2,6 +2,7 @@
 
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/inventry_constants.h"
+#include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/inventry/views/list_states.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
@@ -34,17 +35,19 @@ void openCategoryForm(InventryController *controller, bool isEdit, const QString
 
 namespace {
 
-void addCategoryActions(ScreenBase *screen, InventryController *c, bool import)
+// On a small window the refresh keeps a button of its own and these two share one.
+void addCategoryActions(ScreenBase *screen, InventryController *c)
 {
     const QPointer<InventryController> guarded(c);
-    if (import) {
-        screen->addAction(u"Import"_s, u"excel"_s, [screen, guarded] {
-            if (guarded)
-                QCoro::connect(guarded->importCategoriesHandler(), screen, [] {});
-        });
-    }
+    screen->addAction(u"Import"_s, u"excel"_s,
+                      [screen, guarded] {
+                          if (guarded)
+                              QCoro::connect(guarded->importCategoriesHandler(), screen, [] {});
+                      },
+                      {.fold = u"more"_s});
     screen->addAction(u"New Category"_s, u"plus"_s,
-                      [guarded] { inventry::openCategoryForm(guarded, false, {}); });
+                      [guarded] { inventry::openCategoryForm(guarded, false, {}); },
+                      {.fold = u"more"_s});
 }
 
 void addRefresh(ScreenBase *screen, InventryController *c)
@@ -96,7 +99,7 @@ CategoryView::CategoryView(QWidget *parent)
               return new ResponsiveWidget([] { return new CategoryLargeScreenView; }, {},
                                           [] { return new CategoryMobileScreenView; });
           },
-          true, {}, parent)
+          true, &inventry::holdsOneOf, parent)
 {}
 
 CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
@@ -108,6 +111,7 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
     const QPointer<InventryController> guarded(c);
     setBackVisible(true);
     addRefresh(this, c);
+    m_table->setConditionTitles(InventryController::conditionTitles());
     m_table->setFilterRowVisible(true);
     m_table->setPageSize(c->categoryPageSize());
     // The grid takes the size chosen first (it connected first); the login keeps it.
@@ -116,7 +120,7 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget *parent)
             guarded->categoryPageSize = m_table->pageSize();
     });
     m_list = bindList(this, m_table, &c->categories);
-    addCategoryActions(this, c, true);
+    addCategoryActions(this, c);
     m_table->onAction(u"edit"_s, this, [guarded](const CategoryModel &category) {
         inventry::openCategoryForm(guarded, true, category.id.value_or(QString()));
     });
@@ -137,8 +141,9 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget *parent)
     const QPointer<InventryController> guarded(c);
     setBackVisible(true);
     addRefresh(this, c);
-    addCategoryActions(this, c, true);
+    addCategoryActions(this, c);
     m_tiles->setObjectName(u"categoryTiles"_s);
+    m_tiles->viewport()->setAutoFillBackground(false);
     m_tiles->setSpacing(10);
     m_tiles->setRowHeight([](qsizetype) { return 64; });
     m_tiles->follow<CategoryModel>(

@@ -7,6 +7,8 @@
 #include "app/modules/inventry/views/list_states.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_text.h"
@@ -24,6 +26,12 @@
 using namespace Qt::StringLiterals;
 
 namespace inventry {
+
+bool holdsOneOf(const QStringList &permissions)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(permissions);
+}
 
 void openProduct(const ProductModel &product)
 {
@@ -49,7 +57,7 @@ InventryView::InventryView(QWidget *parent)
               return new ResponsiveWidget([] { return new InventryLargescreenView; }, {},
                                           [] { return new InventryMobileView; });
           },
-          false, {}, parent)
+          false, &inventry::holdsOneOf, parent)
 {}
 
 namespace {
@@ -161,6 +169,8 @@ InventryMobileView::InventryMobileView(QWidget *parent)
               {.fold = u"more"_s});
 
     m_cards->setObjectName(u"inventryCards"_s);
+    // The cards stand on the page itself.
+    m_cards->viewport()->setAutoFillBackground(false);
     m_cards->setSpacing(10);
     m_cards->setRowHeight([](qsizetype) { return 150; });
     const bool pictures = isProductImageEnabled();
@@ -180,6 +190,8 @@ InventryMobileView::InventryMobileView(QWidget *parent)
     const auto arrow = [](const QString &icon, std::function<void()> onTap) {
         RoundedIconButton::Options options;
         options.icon = u":/assets/icons/"_s + icon + u".svg"_s;
+        options.iconColor = ThemeHelper::roles().text;
+        options.bgColor = ThemeHelper::roles().subtle;
         options.onTap = std::move(onTap);
         return new RoundedIconButton(options);
     };
