@@ -1365,7 +1365,8 @@ static bool takeOfferedVariation()
             stepWaitMs))
         return false;
     QAbstractItemView *rows = chooser->table()->view();
-    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, 0)).center());
+    const int sku = chooser->table()->model()->columnOf(u"sku"_s);
+    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, sku)).center());
     return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationView>({}); }, stepWaitMs);
 }
 

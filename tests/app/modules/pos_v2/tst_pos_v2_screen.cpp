@@ -565,8 +565,9 @@ private Q_SLOTS:
                                : nullptr));
         QCOMPARE(chooser->table()->model()->rowCount(), 1);
         QAbstractItemView *rows = chooser->table()->view();
+        const int sku = chooser->table()->model()->columnOf(u"sku"_s);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                          rows->visualRect(rows->model()->index(0, 0)).center());
+                          rows->visualRect(rows->model()->index(0, sku)).center());
         QTRY_COMPARE(controller()->cartLines.size(), 1);
         QCOMPARE(controller()->cartLines.at(0).variationId->id, here.id);
     }
