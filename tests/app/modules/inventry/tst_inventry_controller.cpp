@@ -295,7 +295,7 @@ private Q_SLOTS:
         m_c->showBatchUpdateDialogue();
         QCOMPARE(opened.size(), 1);
         QTRY_COMPARE(m_c->brandField.choices().size(), 1);
-        QCOMPARE(m_c->brandField.choices().first().first, u"Malabar Tea"_s);
+        QCOMPARE(m_c->brandField.choices().first(), (std::pair{u"b1"_s, u"Malabar Tea"_s}));
     }
 
     void batchUpdateSendsTheChoices_data()
@@ -321,7 +321,7 @@ private Q_SLOTS:
         if (category)
             m_c->selectedBulkCategory = MultiSelectItem{u"Tea"_s, boost::json::string("c2")};
         if (brand) {
-            m_c->brandField.setChoices({{u"Malabar Tea"_s, u"b1"_s}});
+            m_c->brandField.setChoices({{u"b1"_s, u"Malabar Tea"_s}});
             m_c->brandField.setValue(u"b1"_s);
         }
         QCoro::waitFor(m_c->updateButtonHandlerForBulkUpdate());
@@ -453,7 +453,8 @@ private Q_SLOTS:
         QTRY_COMPARE(status(), u"completed"_s);
         QCOMPARE(m_c->categories.size(), 2);
         QCOMPARE(m_c->categoryField.choices().size(), 3);
-        QCOMPARE(m_c->categoryField.choices().first(), (std::pair{u"All"_s, u"all"_s}));
+        QCOMPARE(m_c->categoryField.choices().first(), (std::pair{u"all"_s, u"All"_s}));
+        QCOMPARE(m_c->categoryField.choices().last(), (std::pair{u"c2"_s, u"Tea"_s}));
     }
 
     // Without "Inventory Management" the user is told so and asked nothing; with it, Yes sends

@@ -7,8 +7,10 @@
 #include "app/routes/route_arguments.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_text.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
 #include "app/widgets/grid/grid_export_action.h"
 #include "app/widgets/grid/grid_parts.h"
@@ -254,7 +256,10 @@ private Q_SLOTS:
         QTRY_VERIFY(shownPanel());
         SideDialogueWrapper *panel = shownPanel();
         QCOMPARE(panel->header()->text(), u"Batch Update"_s);
-        QTRY_COMPARE(m_c->brandField.choices().size(), 1);
+        auto *brands =
+            qobject_cast<QComboBox *>(panel->findChild<FormView *>()->inputOf(&m_c->brandField));
+        QVERIFY(brands);
+        QTRY_VERIFY(brands->findText(u"Malabar Tea"_s) >= 0);
 
         m_session.server().onJson(u"PATCH"_s, u"inventory/products/batch-update"_s, 200,
                                   R"({"success":true})", 600);
@@ -269,6 +274,30 @@ private Q_SLOTS:
             m_session.requestsTo(u"PATCH"_s, u"inventory/products/batch-update"_s).first().body,
             QByteArray(R"({"ids":["id-A1","id-A2","id-A3"]})"));
         QVERIFY(m_session.toasts().contains(AlertType::success, u"Updated Successfully"_s));
+    }
+
+    // The panel offers every category under its name; Filter sends the one chosen.
+    void filterPanel()
+    {
+        InventryLargescreenView *view = openList();
+        QVERIFY(view);
+        CustomDialogue *panel = view->list()->openFilter();
+        QVERIFY(panel);
+        auto *categories =
+            qobject_cast<QComboBox *>(panel->findChild<FormView *>()->inputOf(&m_c->categoryField));
+        QVERIFY(categories);
+        QStringList offered;
+        for (int i = 0; i < categories->count(); ++i)
+            offered.append(categories->itemText(i));
+        QCOMPARE(offered, (QStringList{u"All"_s, u"Snacks"_s, u"Tea"_s}));
+        QCOMPARE(categories->currentText(), u"All"_s);
+        m_session.server().clearRequests();
+        m_c->categoryField.setValue(u"c2"_s);
+        panel->findChild<FilterButton *>()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_session.requestsTo(u"GET"_s, productsPath).size(), 1, 3000);
+        QCOMPARE(m_session.requestsTo(u"GET"_s, productsPath).first().rawQuery,
+                 u"pageNo=0&limit=25&category=c2"_s);
+        QTRY_VERIFY(!CustomDialogue::topmost());
     }
 
     // The chooser ticks one category at a time; only Submit takes it.

@@ -359,10 +359,11 @@ void InventryController::prevPageHandler()
 
 void InventryController::fillCategoryChoices()
 {
-    ChoiceField::Choices choices{{u"All"_s, inventry::allCategories.toString()}};
+    // (value, text) pairs.
+    ChoiceField::Choices choices{{inventry::allCategories.toString(), u"All"_s}};
     for (const CategoryModel &category : categories.get()) {
         if (category.id)
-            choices.append({recordName(category.name), *category.id});
+            choices.append({*category.id, recordName(category.name)});
     }
     categoryField.setChoices(std::move(choices));
 }
@@ -372,7 +373,7 @@ void InventryController::fillBrandChoices()
     ChoiceField::Choices choices;
     for (const BrandModel &brand : brands.get()) {
         if (brand.id)
-            choices.append({recordName(brand.name), *brand.id});
+            choices.append({*brand.id, recordName(brand.name)});
     }
     brandField.setChoices(std::move(choices));
 }
