@@ -82,9 +82,14 @@ grid::ConditionTitles InventryController::conditionTitles()
 
 grid::RecordColumns<ProductModel> InventryController::productColumns() const
 {
+    return productColumns(canViewPurchaseCost, !isMrpDisabled());
+}
+
+grid::RecordColumns<ProductModel> InventryController::productColumns(bool canViewCost,
+                                                                     bool mrpShown)
+{
     using namespace grid::look;
     using M = ProductModel;
-    const bool canViewCost = canViewPurchaseCost;
     const auto amount = [](QString title, QString key, auto read) {
         return std::pair(grid::GridColumn{.title = std::move(title),
                                           .field = std::move(key),
@@ -127,7 +132,7 @@ grid::RecordColumns<ProductModel> InventryController::productColumns() const
         const ProductVariationModel *line = inventry::lastLine(p);
         return grid::GridValue(line ? orZero(line->mrpInc) : 0.0);
     });
-    mrp.hidden = isMrpDisabled();
+    mrp.hidden = !mrpShown;
     c.add(std::move(mrp), std::move(mrpOf));
     c.add(
         u"Stock Managed"_s, u"isStockManaged"_s, 10,

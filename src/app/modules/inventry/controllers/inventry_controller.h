@@ -66,7 +66,9 @@ public:
     api::ListFilter filter;
     QString selectedCategory() const { return categoryField(); }
 
+    // The grid's columns for this user (the cost right) and business (the MRP shown or not).
     grid::RecordColumns<ProductModel> productColumns() const;
+    static grid::RecordColumns<ProductModel> productColumns(bool canViewCost, bool mrpShown);
     // What the list's server calls the grid's comparisons.
     static grid::ConditionTitles conditionTitles();
 

@@ -52,12 +52,14 @@ QWidget *categoryChip(InventryController &c)
 CustomDialogue *showBatchUpdatePanel(InventryController &c, QWidget *context)
 {
     const QPointer<InventryController> guarded(&c);
-    auto *categoriesButton = new IconButtonV2({.title = categoriesTitle.toString(),
-                                               .icon = u":/assets/icons/products.svg"_s,
-                                               .onTap = [guarded] {
-                                                   if (guarded)
-                                                       guarded->handleCategorySelection();
-                                               }});
+    IconButtonV2::Options chooser;
+    chooser.title = categoriesTitle.toString();
+    chooser.icon = u":/assets/icons/products.svg"_s;
+    chooser.onTap = [guarded] {
+        if (guarded)
+            guarded->handleCategorySelection();
+    };
+    auto *categoriesButton = new IconButtonV2(chooser);
     categoriesButton->setObjectName(u"batchCategories"_s);
     auto *brand = new FormView(c.brandForm);
     brand->setMaxColumns(1);
