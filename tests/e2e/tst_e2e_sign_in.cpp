@@ -82,8 +82,8 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
-#include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/grid_parts.h"
+#include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/multi_select.h"
@@ -110,10 +110,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -893,6 +893,18 @@ void TestE2eSignIn::quickAddAccountIsListedNext()
     QVERIFY2(ids.contains(*(*returned)->id), qPrintable(trail()));
 }
 
+// Clicks the visible title-bar action of that title on the page; false when there is none.
+static bool clickAction(QWidget *page, const QString &title)
+{
+    for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+        if (b->shownTitle() == title && b->isVisible()) {
+            heldClick(b);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The board reads every page of the open dine-in orders, lights a free table's chair when an
 // order event names it and opens its card; the maintenance screen adds a group and a table,
 // typed into as a user does, lists them, and renames the group.
@@ -901,15 +913,6 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     if (!m_signedIn)
         QSKIP("not signed in");
     m_window->resize(1366, 768);
-    const auto clickAction = [](QWidget *page, const QString &title) {
-        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
-            if (b->shownTitle() == title && b->isVisible()) {
-                heldClick(b);
-                return true;
-            }
-        }
-        return false;
-    };
     QVERIFY(PageStack::push(u"/tables"_s));
     TablesView *board = nullptr;
     // T2 holds the written order, on the second page, and a generated one.
@@ -2029,15 +2032,6 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     screenshot(u"e2e_inventory_list_1366x768.png"_s);
     auto *c = list->controller<InventryController>();
     RecordGrid<ProductModel> *grid = list->table();
-    const auto clickAction = [](QWidget *page, const QString &title) {
-        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
-            if (b->shownTitle() == title && b->isVisible()) {
-                heldClick(b);
-                return true;
-            }
-        }
-        return false;
-    };
     const auto lastQueryHas = [&](const QString &piece) {
         return QTest::qWaitFor(
             [&] {
@@ -2054,8 +2048,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     FilterSideDialogueWrapper *panel = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
                              stepWaitMs);
-    auto *searchBox = qobject_cast<QLineEdit *>(
-        panel->findChild<FormView *>()->inputOf(&c->searchController));
+    auto *searchBox =
+        qobject_cast<QLineEdit *>(panel->findChild<FormView *>()->inputOf(&c->searchController));
     QVERIFY(searchBox);
     typeOverField(searchBox, u"B30"_s);
     heldClick(panel->filterButton());
@@ -2093,9 +2087,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QCOMPARE(c->ids(), moved);
     heldClick(list->batchUpdateButton());
     SideDialogueWrapper *batch = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(batch, visibleAnywhere<SideDialogueWrapper>(
-                                              u"batchUpdatePanel"_s)),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(batch, visibleAnywhere<SideDialogueWrapper>(u"batchUpdatePanel"_s)), stepWaitMs);
     heldClick(visibleNamed<QWidget>(batch, u"batchCategories"_s));
     MultiSelect *chooser = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(chooser, visibleAnywhere<MultiSelect>(u"categoryChooser"_s)),
@@ -2110,8 +2103,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     heldClick(bakery, QPoint(8, bakery->height() / 2));
     heldClick(chooser->submitButton());
     QTRY_COMPARE_WITH_TIMEOUT(c->selectedBulkCategory().key, u"Bakery"_s, stepWaitMs);
-    auto *brands = qobject_cast<QComboBox *>(
-        batch->findChild<FormView *>()->inputOf(&c->brandField));
+    auto *brands =
+        qobject_cast<QComboBox *>(batch->findChild<FormView *>()->inputOf(&c->brandField));
     QVERIFY(brands);
     QTRY_VERIFY_WITH_TIMEOUT(brands->findText(u"Sparkle Home"_s) >= 0, stepWaitMs);
     const int sparkle = brands->findText(u"Sparkle Home"_s);
@@ -2153,23 +2146,21 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     const int paper = rowOf(u"B3009"_s);
     QVERIFY(paper >= 0);
     const QString paperId = *grid->recordAt(paper)->id;
-    const QModelIndex actions =
-        grid->model()->index(paper, grid->model()->columnOf(u"action"_s));
+    const QModelIndex actions = grid->model()->index(paper, grid->model()->columnOf(u"action"_s));
     QVERIFY(QTest::qWaitFor(
         [&] {
             grid->view()->scrollTo(actions);
             const QRect cell = grid->view()->visualRect(actions);
             if (!grid->view()->viewport()->rect().contains(cell.center()))
                 return false;
-            heldClick(grid->view()->viewport(),
-                      QPoint(cell.center().x() + 38, cell.center().y()));
+            heldClick(grid->view()->viewport(), QPoint(cell.center().x() + 38, cell.center().y()));
             return QTest::qWaitFor(
                 [] { return visibleAnywhere<QWidget>(u"confirmationPopup"_s) != nullptr; }, 500);
         },
         stepWaitMs));
     QAbstractButton *yes = nullptr;
-    for (QAbstractButton *b : visibleAnywhere<QWidget>(u"confirmationPopup"_s)
-                                  ->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
         if (b->text() == u"Yes")
             yes = b;
     }
@@ -2193,8 +2184,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QTRY_VERIFY_WITH_TIMEOUT(
         found(categories, visibleNamed<CategoryLargeScreenView>(currentPage(), {})), stepWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(categories->table()->state().pageCount(), 3, stepWaitMs);
-    const QString sample = qEnvironmentVariable("ORVANE_SOURCE_DIR") +
-                           u"/tools/demo-server/samples/categories.csv"_s;
+    const QString sample =
+        qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tools/demo-server/samples/categories.csv"_s;
     // The file dialog is the system's: the user's choice stands in for it.
     c->pickImportFile = [sample]() -> QCoro::Task<std::optional<QString>> {
         std::optional<QString> chosen = sample;
@@ -2202,8 +2193,8 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     };
     QVERIFY(clickAction(categories, u"Import"_s));
     QTRY_VERIFY_WITH_TIMEOUT(visibleAnywhere<QWidget>(u"confirmationPopup"_s), stepWaitMs);
-    for (QAbstractButton *b : visibleAnywhere<QWidget>(u"confirmationPopup"_s)
-                                  ->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
         if (b->text() == u"Yes")
             yes = b;
     }
@@ -2212,10 +2203,9 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
                  [&] {
                      return !requestsTo(m_server.requests(), u"POST"_s, u"category/import"_s)
                                  .isEmpty() &&
-                            std::any_of(c->categories.get().cbegin(), c->categories.get().cend(),
-                                        [](const CategoryModel &k) {
-                                            return k.name == u"Fresh Fish"_s;
-                                        });
+                            std::any_of(
+                                c->categories.get().cbegin(), c->categories.get().cend(),
+                                [](const CategoryModel &k) { return k.name == u"Fresh Fish"_s; });
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -2223,8 +2213,7 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     screenshot(u"e2e_categories_1366x768.png"_s);
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
 }
 
 static int runTests(int argc, char *argv[])

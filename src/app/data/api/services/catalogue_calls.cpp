@@ -24,6 +24,13 @@ QCoro::Task<api::Result<boost::json::object>> reply(QString method, QString path
         co_await api::send(std::move(method), std::move(path), std::move(body)), told(own));
 }
 
+QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileField,
+                                                     QString filePath, QString data)
+{
+    co_return api::failureToast(co_await ApiReq::postFormData(
+        std::move(path), std::move(fileField), std::move(filePath), std::move(data), u"POST"_s));
+}
+
 QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body, QString own)
 {
     const api::Result<boost::json::object> answer =

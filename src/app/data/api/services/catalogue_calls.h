@@ -24,6 +24,10 @@ QString segment(const QString &value);
 // The reply object of a call.
 QCoro::Task<api::Result<boost::json::object>> reply(QString method, QString path, QByteArray body,
                                                     QString own = {});
+// A multipart upload of the file at `filePath` under `fileField`, with `data` in "data"; its
+// failure told with the client's text.
+QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileField,
+                                                     QString filePath, QString data);
 // True whenever the server answered.
 QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body,
                                         QString own = {});

@@ -66,8 +66,8 @@ QCoro::Task<api::Result<bool>> CategoryServices::importCategory(QString filePath
         snackbarV2(AlertType::error, u"Please choose a csv or xlsx file"_s);
         co_return false;
     }
-    const api::Result<boost::json::object> reply = api::failureToast(co_await ApiReq::postFormData(
-        u"category/import"_s, u"theCsv"_s, std::move(filePath), QString(), u"POST"_s));
+    const api::Result<boost::json::object> reply = co_await catalogue_calls::upload(
+        u"category/import"_s, u"theCsv"_s, std::move(filePath), QString());
     if (!reply)
         co_return reply.error();
     if (!service_reply::isNotFalse(*reply)) {

@@ -117,8 +117,8 @@ QCoro::Task<api::Result<std::optional<MediaModel>>>
 ProductServices::productImageUpload(QString data, QString filePath)
 {
     // Without an answer the client's text is all: the call has none of its own.
-    const api::Result<boost::json::object> reply = api::failureToast(co_await ApiReq::postFormData(
-        u"files"_s, u"theFile"_s, std::move(filePath), std::move(data), u"POST"_s));
+    const api::Result<boost::json::object> reply = co_await catalogue_calls::upload(
+        u"files"_s, u"theFile"_s, std::move(filePath), std::move(data));
     if (!reply)
         co_return reply.error();
     if (!service_reply::isNotFalse(*reply)) {
@@ -193,8 +193,8 @@ ProductServices::searchProductVariations(QString productId)
 
 QCoro::Task<api::Result<bool>> ProductServices::importProducts(QString filePath, QString data)
 {
-    const api::Result<boost::json::object> reply = api::failureToast(co_await ApiReq::postFormData(
-        u"product/import"_s, u"theCsv"_s, std::move(filePath), std::move(data), u"POST"_s));
+    const api::Result<boost::json::object> reply = co_await catalogue_calls::upload(
+        u"product/import"_s, u"theCsv"_s, std::move(filePath), std::move(data));
     if (!reply)
         co_return reply.error();
     co_return service_reply::isSuccess(*reply);
