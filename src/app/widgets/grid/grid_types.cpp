@@ -521,11 +521,20 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
     return page;
 }
 
+// The field is looked up once per layout, not once per row: the rows of a page share theirs, and
+// a sum goes over every row of "All".
 double fieldSum(const QList<GridRow> &rows, const QString &field)
 {
     double sum = 0;
-    for (const GridRow &row : rows)
-        sum += row.cell(field).amount();
+    const GridRowLayout *layout = nullptr;
+    int at = -1;
+    for (const GridRow &row : rows) {
+        if (row.layout() != layout) {
+            layout = row.layout();
+            at = layout ? layout->indexOf(field) : -1;
+        }
+        sum += row.cellAt(at).amount();
+    }
     return sum;
 }
 
