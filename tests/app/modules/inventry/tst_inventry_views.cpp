@@ -468,6 +468,25 @@ private Q_SLOTS:
         QVERIFY(!cells.contains(u"A5"_s) && !cells.contains(u"B5"_s));
         for (const QString &key : cells.keys())
             QVERIFY2(text(key) != u"Total:", qPrintable(key));
+
+        auto *categories = open<CategoryLargeScreenView>(u"CategoryView");
+        QVERIFY(categories);
+        QTRY_COMPARE(categories->table()->model()->rowCount(), 2);
+        categories->list()->exportOptions.folder = folder.path();
+        categories->list()->exportOptions.open = [](const QString &) {};
+        const QString book =
+            QCoro::waitFor(categories->list()->exportTo(grid_export::ExportFormat::xlsx));
+        QVERIFY(book.endsWith(u"Categories.xlsx"_s));
+        const outside_readers::Run rows = outside_readers::openpyxl(book);
+        QVERIFY2(rows.ok, qPrintable(rows.error));
+        const QJsonObject shown = rows.json().value(u"cells"_s).toObject();
+        const auto at = [&shown](const QString &cell) {
+            return shown.value(cell).toObject().value(u"value"_s).toVariant().toString();
+        };
+        QCOMPARE((QStringList{at(u"A1"_s), at(u"B1"_s), at(u"C1"_s), at(u"D1"_s), at(u"E1"_s)}),
+                 (QStringList{u"S.No"_s, u"Name"_s, u"Code"_s, u"Parent"_s, u"Description"_s}));
+        QCOMPARE(at(u"B3"_s), u"Tea"_s);
+        QVERIFY(!shown.contains(u"A4"_s) && !shown.contains(u"F1"_s));
     }
 
     void looks_data() { look_test::addLookRows(); }
