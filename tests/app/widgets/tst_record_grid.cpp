@@ -876,9 +876,9 @@ void TestRecordGrid::columnsWithoutMenu()
     const int opening = grid.model()->columnOf(u"openingBalance"_s);
     QVERIFY(!grid.view()->filterHeader()->field(opening));
     QVERIFY(grid.view()->filterHeader()->field(grid.model()->columnOf(u"closingBalance"_s)));
-    QTest::mouseClick(grid.view()->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                      QPoint(grid.view()->horizontalHeader()->sectionViewportPosition(opening) + 10,
-                             10));
+    QTest::mouseClick(
+        grid.view()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(grid.view()->horizontalHeader()->sectionViewportPosition(opening) + 10, 10));
     QCOMPARE(grid.state().sort(), std::nullopt);
 }
 

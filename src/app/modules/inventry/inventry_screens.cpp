@@ -26,9 +26,7 @@ void connectInventoryViews(InventryController *c)
                      [c] { inventry::showBatchUpdatePanel(*c); });
     QObject::connect(c, &InventryController::categoryChooserRequested, c,
                      [c] { inventry::showCategoryChooser(*c); });
-    c->pickImportFile = [] {
-        return pickFile(u"Select a csv or xlsx file of categories"_s, {u"csv"_s, u"xlsx"_s});
-    };
+    c->pickImportFile = [] { return pickFile(u"Category spreadsheets"_s, {u"csv"_s, u"xlsx"_s}); };
 }
 
 // What the menu's "/inventry" starts before the list shows.

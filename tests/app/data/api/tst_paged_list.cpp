@@ -304,7 +304,9 @@ private Q_SLOTS:
     {
         TextField search{u"Search"_s};
         QList<std::pair<bool, QString>> applied;
-        const api::ListFilter filter{[&](bool reset) { applied.append({reset, search()}); },
+        const api::ListFilter filter{[&](bool reset) {
+                                         applied.append({reset, search()});
+                                     },
                                      {{search, u"search"_s}}};
         search = u"tea"_s;
         filter.apply();

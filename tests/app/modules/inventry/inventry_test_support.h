@@ -27,8 +27,8 @@ inline QString productJson(const QString &spec, const QStringList &lines = {},
     return QStringLiteral(R"({"_id":"id-%1","sku":"%1","name":"%2","isStockManaged":%3,)"
                           R"("isEnabled":true,"isVariable":false,"isPriceFixed":true,)"
                           R"("inStock":%4,"variationLines":[%5]%6})")
-        .arg(part.value(0), part.value(1), managed ? QStringLiteral("true")
-                                                   : QStringLiteral("false"),
+        .arg(part.value(0), part.value(1),
+             managed ? QStringLiteral("true") : QStringLiteral("false"),
              managed ? part.value(2) : QStringLiteral("0"), lines.join(u','),
              extra.isEmpty() ? QString() : QStringLiteral(",") + extra);
 }
@@ -55,13 +55,13 @@ inline QByteArray categoriesJson(const QStringList &categories)
         const QStringList part = c.split(u':');
         items.append(
             QStringLiteral(R"({"_id":"%1","uId":"U-%1","name":"%2","parentCategory":%3})")
-                .arg(part.value(0), part.value(1),
-                     part.value(2).isEmpty()
-                         ? QStringLiteral("null")
-                         : QStringLiteral(R"({"_id":"%1","name":"Parent %1"})").arg(part.value(2))));
+                .arg(
+                    part.value(0), part.value(1),
+                    part.value(2).isEmpty()
+                        ? QStringLiteral("null")
+                        : QStringLiteral(R"({"_id":"%1","name":"Parent %1"})").arg(part.value(2))));
     }
-    return (QStringLiteral(R"({"success":true,"data":[)") + items.join(u',') +
-            QStringLiteral("]}"))
+    return (QStringLiteral(R"({"success":true,"data":[)") + items.join(u',') + QStringLiteral("]}"))
         .toUtf8();
 }
 
@@ -70,7 +70,7 @@ class InventorySession : public DayRegisterSession
 {
 public:
     bool start(const QStringList &categories = {QStringLiteral("c1:Snacks"),
-                                                 QStringLiteral("c2:Tea")})
+                                                QStringLiteral("c2:Tea")})
     {
         if (!DayRegisterSession::start())
             return false;

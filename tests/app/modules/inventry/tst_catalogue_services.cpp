@@ -64,9 +64,8 @@ private Q_SLOTS:
                               << u"search=&sku=A2001&location=L1"_s;
         QTest::newRow("category") << u"rice"_s << QString() << u"c1"_s
                                   << u"search=rice&category=c1&location=L1"_s;
-        QTest::newRow("query characters")
-            << u"a&b=c #%?"_s << QString() << QString()
-            << u"search=a%26b%3Dc%20%23%25%3F&location=L1"_s;
+        QTest::newRow("query characters") << u"a&b=c #%?"_s << QString() << QString()
+                                          << u"search=a%26b%3Dc%20%23%25%3F&location=L1"_s;
     }
     void searchSendsItsKeys()
     {
@@ -112,18 +111,18 @@ private Q_SLOTS:
             std::nullopt, {u"Server down"_s});
         row("delete product refused", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200,
             refused, false, {});
-        row("delete product", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200, granted,
-            true, {});
-        row("delete product without success", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s,
-            200, R"({})", false, {});
+        row("delete product", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200, granted, true,
+            {});
+        row("delete product without success", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 200,
+            R"({})", false, {});
         row("delete product unanswered", u"deleteProduct"_s, u"DELETE"_s, u"product/p1"_s, 500,
             down, std::nullopt, {u"Server down"_s, u"Product Delete Failed"_s});
-        row("delete category", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 200, refused,
-            true, {});
+        row("delete category", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 200, refused, true,
+            {});
         row("delete category unanswered", u"deleteCategory"_s, u"DELETE"_s, u"category"_s, 404,
             down, std::nullopt, {u"Server down"_s, u"Category Deletef Failed"_s});
-        row("variation refused", u"postVariation"_s, u"POST"_s, u"variation"_s, 200, refused,
-            false, {});
+        row("variation refused", u"postVariation"_s, u"POST"_s, u"variation"_s, 200, refused, false,
+            {});
         row("variation unanswered", u"postVariation"_s, u"POST"_s, u"variation"_s, 500, down,
             std::nullopt, {u"Server down"_s, u"Variation Creating Failed"_s});
         row("batch update", u"bulkUpdateProducts"_s, u"PATCH"_s,
