@@ -1,9 +1,11 @@
-// The design studio's preview of a version-2 invoice: a 25-line sale through a template with an
-// item table, a tax table, a payment QR code and page-bound nodes, built as three preview pages
-// and laid out at the width of a large window, as the studio does on the UI thread after every
-// edit; and the first page painted, as its view does.
+// The designers' previews of an invoice: a 25-line sale through a template with an item table,
+// a tax table, a payment QR code and page-bound nodes, built as three preview pages and laid out
+// at the width of a large window, as the design studio (version 2) and the legacy designer
+// (version 1) do on the UI thread after every edit; and the first page painted, as its view does.
 #include "app/helpers/design_studio/design_studio_controller.h"
 #include "app/helpers/design_studio/template_helper/screen/screen_pages.h"
+#include "app/helpers/template_helper/invoice_controller.h"
+#include "app/helpers/template_helper/preview_documents.h"
 #include "pdf_design_bench.h"
 
 #include <QApplication>
@@ -48,6 +50,12 @@ public:
     TemplateWidgetModelV2 getWidget() override { return {}; }
 };
 
+class Designer : public InvoiceController
+{
+public:
+    void getRefresh() override {}
+};
+
 TemplateModel invoiceTemplate()
 {
     TemplateModel t;
@@ -70,28 +78,47 @@ const SaleModel &invoice()
     return sale;
 }
 
-PreviewPages laidOut(const TemplateModel &t)
+TemplateModel legacyInvoiceTemplate()
 {
-    PreviewPages pages = getScreenInvoiceDesign(t, invoice());
+    TemplateModel t;
+    t.type = u"Invoice"_s;
+    t.pageFormat = u"A4"_s;
+    t.margin = 20;
+    t.widgetLines = templateWidgetModelsFromJson(
+        pdf_design_bench::withInvoiceTable(pdf_design_bench::legacyInvoiceNodes));
+    return t;
+}
+
+// The templates are read once: the designers hold them read.
+PreviewPages build(bool legacy)
+{
+    static const TemplateModel v1 = legacyInvoiceTemplate();
+    static const TemplateModel v2 = invoiceTemplate();
+    return legacy ? TemplateHelper::getPreviewInvoiceDesign(v1, invoice())
+                  : getScreenInvoiceDesign(v2, invoice());
+}
+
+PreviewPages laidOut(bool legacy)
+{
+    PreviewPages pages = build(legacy);
     for (const pdf::ElementPtr &page : pages)
         page->layout(pdf::Constraints{0, 1000, 0, pdf::infinity});
     return pages;
 }
 
-void PreviewBuiltAndLaidOut(benchmark::State &state)
+void builtAndLaidOut(benchmark::State &state, bool legacy)
 {
-    const TemplateModel t = invoiceTemplate();
     std::size_t pages = 0;
     for (auto _ : state) {
-        pages = laidOut(t).size();
+        pages = laidOut(legacy).size();
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = double(pages);
 }
 
-void PreviewPagePainted(benchmark::State &state)
+void pagePainted(benchmark::State &state, bool legacy)
 {
-    const PreviewPages pages = laidOut(invoiceTemplate());
+    const PreviewPages pages = laidOut(legacy);
     QImage image(1000, int(pages.front()->size().height()), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -100,10 +127,32 @@ void PreviewPagePainted(benchmark::State &state)
     }
 }
 
+void PreviewBuiltAndLaidOut(benchmark::State &state)
+{
+    builtAndLaidOut(state, false);
+}
+
+void PreviewPagePainted(benchmark::State &state)
+{
+    pagePainted(state, false);
+}
+
+void LegacyPreviewBuiltAndLaidOut(benchmark::State &state)
+{
+    builtAndLaidOut(state, true);
+}
+
+void LegacyPreviewPagePainted(benchmark::State &state)
+{
+    pagePainted(state, true);
+}
+
 } // namespace
 
 BENCHMARK(PreviewBuiltAndLaidOut)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PreviewPagePainted)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(LegacyPreviewBuiltAndLaidOut)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(LegacyPreviewPagePainted)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char **argv)
 {
@@ -111,12 +160,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Container::put<DesignStudioController>(new Studio);
-    // The figure means nothing unless the preview is the three pages it stands for.
-    if (const std::size_t made = getScreenInvoiceDesign(invoiceTemplate(), invoice()).size();
-        made != 3) {
-        fprintf(stderr, "expected 3 preview pages, got %zu\n", made);
-        return 1;
-    }
+    Container::put<InvoiceController>(new Designer);
+    // The figures mean nothing unless the previews are the three pages they stand for.
+    for (const bool legacy : {false, true})
+        if (const std::size_t made = build(legacy).size(); made != 3) {
+            fprintf(stderr, "expected 3 preview pages, got %zu\n", made);
+            return 1;
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -34,6 +34,27 @@ constexpr const char *invoiceFooter = R"([
    {"id":"f4","type":"text","title":""},{"id":"f5","type":"text","title":""},
    {"id":"f6","type":"text","title":"$totalAmount"}])";
 
+// A version-1 invoice: a heading with a payment QR code, a dashed line, the item table ("%1"
+// its columns, "%2" its footer row) and a tax table on the pages that take it.
+constexpr const char *legacyInvoiceNodes = R"json([
+ {"id":"h","type":"row","xAlignment":"SpaceBetween","children":[
+  {"id":"c","type":"column","xAlignment":"Start","children":[
+   {"id":"b","type":"text","title":"","value":"$businessName","Size":14,"fullWidth":true},
+   {"id":"n","type":"text","title":" - tax invoice","value":"$invoiceNumber","Size":10},
+   {"id":"d","type":"text","title":"","value":"$invoiceDate","Size":9}]},
+  {"id":"q","type":"qrcode","value":"$paymentLink","width":64,"height":64}]},
+ {"id":"l","type":"horizontalLine","width":3,"height":1,"color":"0xFF607D8B"},
+ {"id":"t","type":"table","children":%1,
+  "tableStyles":[{"id":"s1","type":"headerStyle","title":"Header Style","Size":8,"fullWidth":true},
+                 {"id":"s2","type":"itemStyle","title":"Item Style","Size":8},
+                 {"id":"s3","type":"footerStyle","title":"Footer Style","Size":8}],
+  "tableFooter":%2},
+ {"id":"x","type":"flexible","isTaxPage":true,"children":[
+  {"id":"xt","type":"taxTable","tableStyles":[
+   {"id":"xh","type":"headerStyle","title":"Header Style","Size":7},
+   {"id":"xi","type":"itemStyle","title":"Item Style","Size":7}]}]}
+])json";
+
 // The template's nodes with "%1" and "%2" standing for the item table's columns and footer row.
 inline std::string withInvoiceTable(const char *nodes)
 {

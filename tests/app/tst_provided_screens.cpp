@@ -159,7 +159,8 @@ private Q_SLOTS:
             kept << entry.kind.name();
         QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"UsersController"_s,
                                     u"VoucherSeriesController"_s, u"PriceGroupsController"_s,
-                                    u"WhatsappBotController"_s, u"InventryController"_s}));
+                                    u"WhatsappBotController"_s, u"InventryController"_s,
+                                    u"SalesController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

@@ -38,6 +38,8 @@
 #include "app/main_window.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
+#include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
+#include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
@@ -53,6 +55,11 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sale_detail/views/sale_detail_view.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/sales/widgets/sale_cards.h"
 #include "app/modules/subscription/services/subscription_services.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/table_management/views/table_management_view.h"
@@ -60,7 +67,10 @@
 #include "app/modules/tables/views/tables_view.h"
 #include "app/modules/tables/widgets/table_tile.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/pdf_asset_store.h"
 #include "app/session/print_template_store.h"
@@ -73,11 +83,16 @@
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/popmenu_button.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/card_list.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
+#include "app/widgets/entry_table.h"
 #include "app/widgets/form_screen.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
@@ -94,6 +109,7 @@
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/tile_grid.h"
+#include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
@@ -120,6 +136,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -278,7 +295,9 @@ private Q_SLOTS:
     void escapeLeavesAPushedPage();
     void voucherReceiptAndSaleOutput();
     void posSaleAtBothSizes();
+    void salesListAndDetail();
     void posLooksWithPictures();
+    void salesReturnOfADemoSale();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1636,6 +1655,270 @@ void TestE2eSignIn::posSaleAtBothSizes()
 
 // The POS with the demo products' pictures, light and dark, wide and narrow: the cards load
 // their pictures from the server, and each look is saved to be looked at.
+// The sales list from the side menu: the POS's last sale first, a filter on the page the user is
+// on, a card's sale opened, printed and closed with Esc, and a demo sale found and deleted from
+// its page, which the list then leaves out.
+void TestE2eSignIn::salesListAndDetail()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    NavigationController::registerPermanent()->navigateTo(u"/sales"_s);
+    SalesView *list = nullptr;
+    const auto cards = [&] {
+        list = visibleNamed<SalesView>(m_window.get(), {});
+        TileGrid *tiles = list && list->cards() ? list->cards()->tiles() : nullptr;
+        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+    };
+    SalesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     c = Container::find<SalesController>();
+                     return c && !c->sales.isLoading() && !cards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The last sale of the POS step is the newest.
+    QCOMPARE(c->sales.at(0).customer->name, std::optional(u"Rahul Nair"_s));
+    QCOMPARE(c->sales.at(0).finalTotal, 490.0);
+    screenshot(u"e2e_sales_1366x768.png"_s);
+
+    // The filter panel: "Due" chosen with the mouse and the keys, applied on the page shown.
+    AppBarButton *filter = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Filter" && b->isVisible())
+            filter = b;
+    QVERIFY(filter);
+    heldClick(filter);
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *status = panel->findChild<CustomDropDownList *>();
+    QVERIFY(status);
+    heldClick(status->comboBox());
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->paymentStatusController(), u"Due"_s, stepWaitMs);
+    const qsizetype before = m_server.requests().size();
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_server.requests().size() > before && !c->sales.isLoading(),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(!c->sales.isEmpty());
+    for (const SaleModel &sale : c->sales.get())
+        QVERIFY2(!sale.isPaid, qPrintable(sale.invoiceNo.value_or(QString())));
+    screenshot(u"e2e_sales_due_1366x768.png"_s);
+
+    // Reset: every sale again.
+    heldClick(filter);
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    heldClick(panel->resetButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!c->sales.isLoading() && c->sales.at(0).finalTotal == 490.0,
+                             stepWaitMs);
+
+    // The first card: printed at once on the counter's roll printer, then opened.
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    QVERIFY2(templates, qPrintable(trail()));
+    QList<TemplateModel> receipts;
+    for (const TemplateModel &t : *templates)
+        if (t.type == u"InvoicePos"_s)
+            receipts << t;
+    PrintTemplateStore *store = PrintTemplateStore::instance();
+    const QList<TemplateModel> receiptsBefore = store->invoicePOSTemplateList();
+    store->invoicePOSTemplateList.assign(receipts);
+    store->getDefaultTemplate();
+    const auto restoreReceipts = qScopeGuard([&] {
+        store->invoicePOSTemplateList.assign(receiptsBefore);
+        store->getDefaultTemplate();
+    });
+    SettingsModel settings = session()->settings();
+    SettingsModel::Printer switches = settings.printer.value_or(SettingsModel::Printer{});
+    switches.isPosPrinterActive = true;
+    switches.isPdfPrinterActive = false;
+    settings.printer = switches;
+    session()->settings = settings;
+    PrinterModel counter;
+    counter.name = u"Counter"_s;
+    counter.type = u"PrinterType.network"_s;
+    counter.method = 0;
+    counter.isForInvoice = true;
+    counter.address = u"127.0.0.1"_s;
+    PrinterStore::instance()->printers.assign({counter});
+    const auto noPrinter = qScopeGuard([] { PrinterStore::instance()->printers.clear(); });
+    const qsizetype printedBefore = m_printer.received.join().size();
+    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"Print"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Request has been sent to printer"_s),
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_printer.received.join().size() > printedBefore, stepWaitMs);
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"View"_s));
+    SaleDetailView *detail = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     detail = qobject_cast<SaleDetailView *>(currentPage());
+                     auto *dc = Container::find<SaleDetailController>();
+                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(detail->fieldText(u"Customer"_s), u"Rahul Nair"_s);
+    QCOMPARE(detail->fieldText(u"Invoice No"_s), c->sales.at(0).invoiceNo.value_or(QString()));
+    QCOMPARE(detail->fieldText(u"Payment Status"_s), c->sales.at(0).paymentStatus.toUpper());
+    screenshot(u"e2e_sale_detail_1366x768.png"_s);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(detail, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // A demo sale found by its number and deleted from its page.
+    heldClick(filter);
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *search = panel->findChild<QLineEdit *>();
+    QVERIFY(search);
+    typeOverField(search, u"D0012"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!c->sales.isLoading() && c->sales.size() == 1 &&
+                                 c->sales.at(0).invoiceNo == u"INV-D0012"_s,
+                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"View"_s));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     detail = qobject_cast<SaleDetailView *>(currentPage());
+                     auto *dc = Container::find<SaleDetailController>();
+                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    auto *menu = detail->findChild<CustomPopMenuButton *>(u"actionMenu"_s);
+    QVERIFY(menu);
+    heldClick(menu);
+    QTRY_VERIFY_WITH_TIMEOUT(menu->menu()->isVisible(), stepWaitMs);
+    menu->menu()->actions().at(5)->trigger();
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->accessibleName() == u"Yes" || b->text() == u"Yes")
+            yes = b;
+    QVERIFY(yes);
+    heldClick(yes);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(c->sales.isEmpty(), stepWaitMs);
+    QVERIFY(m_server.requests().last().method == u"DELETE" ||
+            std::any_of(m_server.requests().cbegin(), m_server.requests().cend(),
+                        [](const auto &r) { return r.method == u"DELETE"; }));
+}
+
+// A clerk takes back two units of a demo sale on the wide screen, typing the quantity and saving
+// from the totals bar; the server keeps the return and raises the sale's returned total. The
+// saved return opens again for an edit, and Esc leaves it unsaved.
+void TestE2eSignIn::salesReturnOfADemoSale()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const QString saleId = u"6650a1000000000000003001"_s;
+    const auto sale = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
+    QVERIFY2(sale && sale->itemLines && !sale->itemLines->isEmpty(), qPrintable(trail()));
+    const double returnedBefore = sale->saleReturnTotal.value_or(0);
+    using Column = AddSaleReturnLargescreenViewView::Column;
+    const auto screen = [this] {
+        return visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {});
+    };
+    const auto cell = [&](qsizetype line, Column column) {
+        return screen() ? qobject_cast<QLineEdit *>(
+                              screen()->lines()->cellInput(line, screen()->column(column)))
+                        : nullptr;
+    };
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{false, *sale}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && cell(0, Column::qty), qPrintable(trail()), stepWaitMs);
+    // The return keeps the first line only, two of it.
+    while (screen()->lines()->cellInput(1, screen()->column(Column::action))) {
+        auto *remove = screen()
+                           ->lines()
+                           ->cellInput(1, screen()->column(Column::action))
+                           ->findChild<QAbstractButton *>();
+        QVERIFY(remove);
+        heldClick(remove);
+        QTest::qWait(50);
+    }
+    typeOverField(cell(0, Column::qty), u"2"_s);
+    QTest::keyClick(cell(0, Column::qty), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(cell(0, Column::price) && cell(0, Column::price)->hasFocus(),
+                             stepWaitMs);
+    screenshot(u"e2e_sales_return_1366x768.png"_s);
+    const qsizetype before = m_server.requests().size();
+    heldClick(screen()->totals()->bar()->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body[u"isSaleReturn"_s].toBool(), true);
+    QCOMPARE(body[u"saleType"_s].toString(), u"Return"_s);
+    QCOMPARE(body[u"ogSaleId"_s].toObject()[u"_id"_s].toString(), saleId);
+    QCOMPARE(body[u"refNo"_s].toString(), sale->invoiceNo.value_or(QString()));
+    QCOMPARE(body[u"itemLines"_s].toArray().size(), 1);
+    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    // The sale's returned total is now what all its returns come to, this one's included.
+    const auto returns = QCoro::waitFor(PosServices::getSales(
+        session()->selectedLocation().id.value_or(QString()),
+        {{u"type"_s, u"Return"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}}));
+    QVERIFY2(returns, qPrintable(trail()));
+    std::optional<SaleModel> saved;
+    double returnedNow = 0;
+    for (const SaleModel &r : returns->records) {
+        if (!r.ogSaleId || r.ogSaleId->id != saleId)
+            continue;
+        returnedNow += r.finalTotal;
+        if (!saved)
+            saved = r;
+    }
+    QVERIFY(saved);
+    QCOMPARE(saved->finalTotal, body[u"finalTotal"_s].toDouble());
+    const auto afterwards = QCoro::waitFor(PosServices::getSaleData({{u"id"_s, saleId}}));
+    QVERIFY(afterwards);
+    QCOMPARE(afterwards->saleReturnTotal.value_or(0), returnedNow);
+    QVERIFY(afterwards->saleReturnTotal.value_or(0) > returnedBefore);
+
+    // The saved return, as the returns list gives it, opened for an edit.
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{true, *saved}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && cell(0, Column::qty), qPrintable(trail()), stepWaitMs);
+    QCOMPARE(screen()->title(), u"Edit Sales Return #"_s + saved->invoiceNo.value_or(QString()));
+    typeOverField(cell(0, Column::qty), u"1"_s);
+    QTest::keyClick(cell(0, Column::qty), Qt::Key_Return);
+    const qsizetype beforeEdit = m_server.requests().size();
+    heldClick(screen()->totals()->bar()->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale return has been updated successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto patched =
+        requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"sale/return"_s);
+    QCOMPARE(patched.size(), 1);
+    QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), saved->id.value_or(QString()));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+
+    // Esc leaves the screen and sends nothing.
+    QVERIFY(PageStack::push(routes::addSalesReturn, route_args::AddSalesReturn{false, *sale}));
+    QTRY_VERIFY_WITH_TIMEOUT(screen() && cell(0, Column::qty), stepWaitMs);
+    const qsizetype beforeLeave = m_server.requests().size();
+    heldClick(cell(0, Column::qty));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    QVERIFY(
+        requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
+}
+
 void TestE2eSignIn::posLooksWithPictures()
 {
     if (!m_signedIn || session()->token().isEmpty())

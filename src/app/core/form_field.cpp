@@ -78,8 +78,9 @@ void FieldBase::setError(const QString &error)
     }
 }
 
-void FieldBase::setEntryInvalid(bool invalid)
+void FieldBase::setEntryInvalid(bool invalid, const QString &text)
 {
+    m_entryText = invalid ? text : QString();
     if (invalid == m_entryInvalid)
         return;
     m_entryInvalid = invalid;

@@ -227,8 +227,12 @@ public:
     // The editor holds a text that makes no value of the kind (a half-typed or impossible date):
     // the value is empty meanwhile, and the form's check fails with the kind's message instead
     // of taking the field for empty.
-    void setEntryInvalid(bool invalid);
+    // `text` is what the editor holds, for a screen whose message depends on it (a date typed
+    // only in part against one impossible as typed).
+    void setEntryInvalid(bool invalid, const QString &text = {});
     bool isEntryInvalid() const { return m_entryInvalid; }
+    // The editor's text while its entry makes no value; empty otherwise.
+    QString entryText() const { return m_entryInvalid ? m_entryText : QString(); }
 
     virtual void accept(FieldVisitor &visitor) = 0;
     // Sets the error of the checks (empty when they pass) and answers whether they passed.
@@ -266,6 +270,7 @@ protected:
     bool m_entryInvalid = false;
 
 private:
+    QString m_entryText;
     QString m_label;
     QString m_hint;
     QString m_error;

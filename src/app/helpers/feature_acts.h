@@ -1,5 +1,11 @@
 #pragma once
 
+#include "app/data/models/account_model.h"
+
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 // What the top bars and account menus of every area open in features they cannot include. The
@@ -31,4 +37,24 @@ class AttendanceQr
 public:
     virtual ~AttendanceQr() = default;
     virtual void getQrCodeHandler() = 0;
+};
+
+// The voucher entry form of the vouchers area, in its side panel as high as the window: a
+// receipt, payment or journal for `party`, restricted by the options; `onClose` runs when the
+// panel closes, whether a voucher was saved or not.
+class VoucherEntry
+{
+public:
+    struct Options
+    {
+        bool onlyReceipt = false;
+        bool onlyPayment = false;
+        QString projectId = {};
+        // The document the voucher settles (a sale's id).
+        QString voucherId = {};
+    };
+    virtual ~VoucherEntry() = default;
+    virtual void addVoucherHandler(const QString &kind, const AccountModel &party,
+                                   std::function<void()> onClose, Options options,
+                                   QWidget *context) = 0;
 };

@@ -39,3 +39,9 @@ QCoro::Task<bool> guarded::allowed(Guard guard)
     }
     co_return true;
 }
+
+QCoro::Task<bool> guarded::askWhile(QString question, std::function<QCoro::Task<bool>()> attempt,
+                                    QWidget *context)
+{
+    return ConfirmationHelper::confirmAndRun(std::move(question), std::move(attempt), context);
+}

@@ -27,6 +27,10 @@ struct Guard
     QString confirm = {};
     // Over whose window the question shows; the active window when null.
     QPointer<QWidget> context = {};
+    // The question stays open while the call runs (a second Yes is ignored) and after a failed
+    // call, for another try or No; it closes once the call succeeds. Otherwise Yes closes it
+    // before the call.
+    bool questionStays = false;
 };
 
 namespace guarded {
@@ -39,6 +43,10 @@ QCoro::Task<bool> allowed(Guard guard);
 
 // The one text a refused right is told with.
 QString notAuthorized();
+
+// The question whose Yes runs `attempt` while it stays open (Guard::questionStays).
+QCoro::Task<bool> askWhile(QString question, std::function<QCoro::Task<bool>()> attempt,
+                           QWidget *context);
 
 } // namespace guarded
 
@@ -76,22 +84,39 @@ template<typename Call,
 QCoro::Task<std::optional<Value>> guardedAction(Guard guard, Call call, QString success = {},
                                                 api::FailureToast failure = api::FailureToast::on())
 {
+    const QString question = guard.questionStays ? guard.confirm : QString();
+    const QPointer<QWidget> context = guard.context;
+    if (!question.isEmpty())
+        guard.confirm.clear();
     QCoro::Task<bool> allowed = guarded::allowed(std::move(guard));
     if (!co_await std::move(allowed))
         co_return std::nullopt;
-    api::Result<Value> result = co_await call();
-    if (!result) {
-        api::failureToast(result.error(), failure);
-        co_return std::nullopt;
-    }
-    if constexpr (std::is_same_v<Value, bool>) {
-        if (!*result) {
-            if (failure.ownText())
-                snackbarV2(AlertType::error, *failure.ownText());
-            co_return std::nullopt;
+    std::optional<Value> value;
+    const auto attempt = [&]() -> QCoro::Task<bool> {
+        api::Result<Value> result = co_await call();
+        if (!result) {
+            api::failureToast(result.error(), failure);
+            co_return false;
         }
+        if constexpr (std::is_same_v<Value, bool>) {
+            if (!*result) {
+                if (failure.ownText())
+                    snackbarV2(AlertType::error, *failure.ownText());
+                co_return false;
+            }
+        }
+        value = std::move(*result);
+        co_return true;
+    };
+    if (question.isEmpty()) {
+        if (!co_await attempt())
+            co_return std::nullopt;
+    } else {
+        QCoro::Task<bool> asked = guarded::askWhile(question, attempt, context);
+        if (!co_await std::move(asked))
+            co_return std::nullopt;
     }
     if (!success.isEmpty())
         snackbarV2(AlertType::success, success);
-    co_return std::move(*result);
+    co_return value;
 }

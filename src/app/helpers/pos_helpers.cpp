@@ -250,6 +250,16 @@ void PosHelpers::setInvoiceOutput(InvoiceOutput output)
     installedOutput() = std::move(output);
 }
 
+void PosHelpers::printInvoice(const SaleModel &sale)
+{
+    output().printInvoice(sale, QString(), [] {});
+}
+
+void PosHelpers::previewInvoice(const SaleModel &sale)
+{
+    output().previewInvoice(sale);
+}
+
 QStringList PosHelpers::allowedSubTypes(const SaleModel &sale)
 {
     QStringList subTypes{QString()};

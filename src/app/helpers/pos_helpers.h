@@ -57,6 +57,11 @@ public:
                                                   double subTotal, bool isDirect = false,
                                                   std::optional<SaleModel> saleData = {});
     static void copyInvoiceUrl(const QString &uId);
+    // The sale on the invoice printers with the default templates, not awaited; a failure is
+    // told by the print controller.
+    static void printInvoice(const SaleModel &sale);
+    // The sale's invoice PDF in the preview page.
+    static void previewInvoice(const SaleModel &sale);
 
     // The template sub-types a sale may be printed with: "" always, then "Credit Note",
     // "Quotation", and "Draft" or "Final", as the sale is.

@@ -166,19 +166,26 @@ QLineEdit *quantityField(const QString &quantity, int width, QWidget *parent)
 } // namespace cart_line
 
 CartListItemTile::CartListItemTile(Options options, Rx<QString> &quantity, QWidget *parent)
-    : CartListItemTile(std::move(options), quantity(), parent)
+    : CartListItemTile(Parts{}, std::move(options), quantity(), parent)
 {
     cart_line::bindQuantity(m_quantity, quantity, &RxBase::changed, m_options.onQuantityChanged);
 }
 
 CartListItemTile::CartListItemTile(Options options, TextField &quantity, QWidget *parent)
-    : CartListItemTile(std::move(options), quantity(), parent)
+    : CartListItemTile(Parts{}, std::move(options), quantity(), parent)
 {
     cart_line::bindQuantity(m_quantity, quantity, &FieldBase::valueChanged,
                             m_options.onQuantityChanged);
 }
 
 CartListItemTile::CartListItemTile(Options options, const QString &quantity, QWidget *parent)
+    : CartListItemTile(Parts{}, std::move(options), quantity, parent)
+{
+    m_quantity->setReadOnly(true);
+    m_quantity->setFocusPolicy(Qt::NoFocus);
+}
+
+CartListItemTile::CartListItemTile(Parts, Options options, const QString &quantity, QWidget *parent)
     : QFrame(parent)
     , m_options(std::move(options))
 {

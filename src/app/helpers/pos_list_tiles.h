@@ -111,6 +111,9 @@ public:
     CartListItemTile(Options options, Rx<QString> &quantity, QWidget *parent = nullptr);
     // The same on a form's text input (a cart line's quantity of the POS bill).
     CartListItemTile(Options options, TextField &quantity, QWidget *parent = nullptr);
+    // The quantity only shown, in a box nobody types into: a list of line records that builds
+    // its tiles anew from them (the sales return's cart).
+    CartListItemTile(Options options, const QString &quantity, QWidget *parent = nullptr);
 
     QLineEdit *quantityEdit() const { return m_quantity; }
     QAbstractButton *minusButton() const { return m_minus; }
@@ -122,7 +125,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    CartListItemTile(Options options, const QString &quantity, QWidget *parent);
+    struct Parts
+    {};
+    CartListItemTile(Parts, Options options, const QString &quantity, QWidget *parent);
 
     Options m_options;
     QLineEdit *m_quantity;

@@ -31,7 +31,7 @@ bool holds(const QString &permission)
 
 CustomDialogue *addAccountDialog(const QString &type,
                                  std::function<void(std::optional<AccountModel>)> callback,
-                                 QWidget *context)
+                                 QWidget *context, const QString &name)
 {
     if (!holds(u"Add Account"_s) && holds(u"Add New Customer"_s) && type != u"sundry-debtors"_s) {
         snackbarV2(AlertType::warning, u"You have only added new customer permission"_s);
@@ -52,6 +52,8 @@ CustomDialogue *addAccountDialog(const QString &type,
     if (auto *filling = dynamic_cast<AddAccountForm *>(controller.data())) {
         AccountModel account;
         account.type = type;
+        if (!name.trimmed().isEmpty())
+            account.name = name.trimmed();
         const SessionState *session = SessionState::instance();
         account.locations = {session ? session->selectedLocation().id.value_or(QString())
                                      : QString()};

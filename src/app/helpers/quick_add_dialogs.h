@@ -21,9 +21,10 @@ class QWidget;
 // "sundry-debtors" for customers) and the session's selected location. `callback` runs when the
 // dialog has closed: with the saved account, or with nothing when the user left without saving.
 // A user who may add customers only is warned and gets no dialog for any other type (null).
+// `name` is what the screen's customer field holds so far: the form starts with it.
 CustomDialogue *addAccountDialog(const QString &type,
                                  std::function<void(std::optional<AccountModel>)> callback,
-                                 QWidget *context = nullptr);
+                                 QWidget *context = nullptr, const QString &name = {});
 
 // Lets the user choose one of `candidates`, the variation lines of `product`: on a small window a
 // page of the page stack, otherwise a dialog that only a choice or its back control closes.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void sale_lists::apply(RxList<SaleModel> &sales, const SaleSavedEvent &event)
+void sale_lists::apply(api::PagedList<SaleModel> &sales, const SaleSavedEvent &event)
 {
     if (!event.edited) {
         sales.update([&](QList<SaleModel> &list) { list.prepend(event.sale); });
@@ -15,10 +15,11 @@ void sale_lists::apply(RxList<SaleModel> &sales, const SaleSavedEvent &event)
     });
     if (same == list.cend())
         return;
-    sales.replace(same - list.cbegin(), event.sale);
+    const qsizetype at = same - list.cbegin();
+    sales.update([&](QList<SaleModel> &records) { records[at] = event.sale; });
 }
 
-void sale_lists::apply(RxList<SaleModel> &drafts, const DraftSavedEvent &event)
+void sale_lists::apply(api::PagedList<SaleModel> &drafts, const DraftSavedEvent &event)
 {
     drafts.update([&](QList<SaleModel> &list) {
         if (!event.replacedDraftId.isEmpty()) {
@@ -27,4 +28,12 @@ void sale_lists::apply(RxList<SaleModel> &drafts, const DraftSavedEvent &event)
         }
         list.prepend(event.draft);
     });
+}
+
+void sale_lists::apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event)
+{
+    const auto held = [&event](const SaleModel &entry) { return entry.id == event.id; };
+    if (std::none_of(sales.get().cbegin(), sales.get().cend(), held))
+        return;
+    sales.update([&held](QList<SaleModel> &list) { list.removeIf(held); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-// What the point of sale announces on the event hub (app/core/event_hub.h) about the sales it
-// saves, so that the lists of other areas (the sales list, the drafts list) follow without the
-// point of sale naming them. A list applies an event with sale_lists::apply.
+// What the point of sale and the sales return announce on the event hub (app/core/event_hub.h)
+// about the sales they save, so that the lists of other areas (the sales list, the drafts list)
+// follow without naming them. A list applies a sale or draft event with sale_lists::apply.
 
-#include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/sale_model.h"
 
 #include <QString>
@@ -24,12 +24,30 @@ struct DraftSavedEvent
     QString replacedDraftId;
 };
 
+// A sale or return the server deleted, by its id: the lists that hold it drop it.
+struct SaleDeletedEvent
+{
+    QString id;
+};
+
+// A sales return the server took, as it was sent: new (the server gave it its id and number, so
+// a list that shows returns loads again), or an edit of the return with the same id. The sale it
+// returns (`ogSaleId`) has a larger returned total from now on.
+struct SaleReturnSavedEvent
+{
+    SaleModel saleReturn;
+    bool edited = false;
+};
+
 namespace sale_lists {
 
-// A new sale goes first; an edited one takes its earlier copy's place (a list that does not hold
-// it is left as it was).
-void apply(RxList<SaleModel> &sales, const SaleSavedEvent &event);
-// The new draft goes first and the one it replaced leaves the list.
-void apply(RxList<SaleModel> &drafts, const DraftSavedEvent &event);
+// A new sale goes first on the page shown; an edited one takes its earlier copy's place (a page
+// that does not hold it is left as it was). The counters wait for the next load, as the server
+// has not counted again.
+void apply(api::PagedList<SaleModel> &sales, const SaleSavedEvent &event);
+// The new draft goes first and the one it replaced leaves the page.
+void apply(api::PagedList<SaleModel> &drafts, const DraftSavedEvent &event);
+// The deleted sale leaves the page.
+void apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event);
 
 } // namespace sale_lists

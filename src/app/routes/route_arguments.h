@@ -34,6 +34,13 @@ struct PosV2
     std::optional<OrderModel> order;
 };
 
+// "/pos": the classic point of sale, on a saved sale to edit.
+struct Pos
+{
+    bool isEditMode = false;
+    std::optional<SaleModel> sale;
+};
+
 // "/add-sales-return": a return to edit (`isEdit`), or a sale to make a return of.
 struct AddSalesReturn
 {
@@ -87,6 +94,12 @@ struct ProductDetail
     QString id;
 };
 
+// "/project-detail": the project, by its id.
+struct ProjectDetail
+{
+    QString id;
+};
+
 // "/add-product": the product to edit (none for a new one); `onClose` runs when the form goes,
 // saved or not (the list that opened it reloads).
 struct AddProduct
@@ -101,6 +114,12 @@ struct AddCategory
 {
     std::function<void()> onClose;
     bool isEdit = false;
+    QString id;
+};
+
+// "/repair-details": the job sheet, by its id.
+struct RepairDetails
+{
     QString id;
 };
 

@@ -46,6 +46,16 @@ inline constexpr QRgb hoverDark = 0xFF303133;
 inline constexpr QRgb cancelText = 0xFF333333;
 inline constexpr QRgb focusText = 0xFF111111;
 inline constexpr QRgb actionMenu = 0xFF2DB976;
+// A paid document's amount, and the labels of document cards.
+inline constexpr QRgb settled = 0xFF2DB976;
+inline constexpr QRgb badgeGst = 0xFFFADDFE;
+inline constexpr QRgb badgeViolet = 0xFF6C63FF;
+inline constexpr QRgb badgeProject = 0xFFDAF5FF;
+inline constexpr QRgb badgeProjectDark = 0xFF91A1A6;
+inline constexpr QRgb badgeReturn = 0xFFC9EDDC;
+inline constexpr QRgb badgeReturnDark = 0xFF305443;
+inline constexpr QRgb badgeLocation = 0xFFEEE7FD;
+inline constexpr QRgb badgeLocationDark = 0xFF554E64;
 // The layout boxes: a closed expansion section (open to input, and blocked), the plain note.
 inline constexpr QRgb sectionClosedLight = 0xFFFAFAFA;
 inline constexpr QRgb sectionBlockedLight = 0xFFEEEEEE;

@@ -201,6 +201,7 @@ ThemeRoles ThemeHelper::roles(bool dark)
     r.warning = QColor::fromRgba(ThemeTone::error);
     r.dangerStrong = QColor::fromRgba(ThemeTone::dangerStrong);
     r.successStrong = QColor::fromRgba(ThemeTone::successStrong);
+    r.settled = QColor::fromRgba(ThemeTone::settled);
     r.muted = QColor::fromRgba(dark ? ThemeTone::mutedDark : ThemeTone::mutedLight);
     r.veil = QColor(0, 0, 0, 90);
     r.busyVeil = helperAlpha(dark ? QColor(Qt::black) : white, 0.6);
@@ -217,6 +218,28 @@ ThemeRoles ThemeHelper::roles(bool dark)
     r.track = QColor::fromRgba(ThemeTone::trackOff);
     r.brand = QColor::fromRgba(ThemeTone::brand);
     return r;
+}
+
+BadgeLook ThemeHelper::badge(DocumentBadge kind)
+{
+    const bool dark = isDark();
+    const auto tone = [](QRgb rgba) { return QColor::fromRgba(rgba); };
+    const QColor ink = tone(ThemeTone::ink);
+    const QColor violet = tone(ThemeTone::badgeViolet);
+    switch (kind) {
+    case DocumentBadge::gstType: return {tone(ThemeTone::badgeGst), ink};
+    case DocumentBadge::order: return {helperAlpha(violet, 0.1), violet};
+    case DocumentBadge::repair: return {tone(ThemeTone::checkBoxOff), ink};
+    case DocumentBadge::project:
+        return {tone(dark ? ThemeTone::badgeProjectDark : ThemeTone::badgeProject), violet};
+    case DocumentBadge::returned:
+    case DocumentBadge::treatment:
+        return {tone(dark ? ThemeTone::badgeReturnDark : ThemeTone::badgeReturn), textColor()};
+    case DocumentBadge::location:
+        return {tone(dark ? ThemeTone::badgeLocationDark : ThemeTone::badgeLocation),
+                dark ? QColor(Qt::white) : tone(ThemeTone::appBarIcon)};
+    }
+    return {};
 }
 
 bool getThemeStatus()

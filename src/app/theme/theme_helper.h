@@ -27,6 +27,7 @@ struct ThemeRoles
     QColor warning;      // required marks, pending, attention
     QColor dangerStrong; // filled chips that carry text on them
     QColor successStrong;
+    QColor settled;  // a document's amount once it is paid in full
     QColor muted;    // secondary text: hints, captions, labels under titles
     QColor veil;     // over the window behind a drawer, dialog or sheet
     QColor busyVeil; // the page colour washed over content while it loads
@@ -42,6 +43,16 @@ struct ThemeRoles
     QColor track;    // the track of a switch that is off
     QColor brand;    // the product's own colour, whatever the theme (onboarding headers)
     QColor border;
+};
+
+// The labels on a document's card (its GST type, "ORDER", "REPAIR", "PROJECT", "RETURN", the
+// customer treatment, the location): each kind reads by its fill and text colour, alike on every
+// card list.
+enum class DocumentBadge { gstType, order, repair, project, returned, treatment, location };
+struct BadgeLook
+{
+    QColor fill;
+    QColor text;
 };
 
 // A border as the look draws it: solid, of one colour and width, on the given sides.
@@ -108,6 +119,8 @@ public:
     // The named colours of the theme and mode in effect, or of the theme in the given mode.
     static ThemeRoles roles();
     static ThemeRoles roles(bool dark);
+    // How a document card's label of `kind` is drawn in the mode in effect.
+    static BadgeLook badge(DocumentBadge kind);
     // `colour` with its opacity multiplied by `opacity`.
     static QColor withOpacity(QColor colour, qreal opacity);
     // The registered controller, or nullptr.

@@ -57,6 +57,8 @@ bool ArrowFocus::eventFilter(QObject *watched, QEvent *event)
     for (QWidget *up = target; up && up != m_scope; up = up->parentWidget()) {
         if (auto *picker = qobject_cast<SearchPickerBase *>(up); picker && picker->overlayShown())
             return false;
+        if (up->property(ownKeysProperty).toBool())
+            return false;
     }
     if (QWidget *next = step(m_scope, target, key->key() == Qt::Key_Down))
         next->setFocus(key->key() == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);

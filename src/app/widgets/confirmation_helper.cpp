@@ -20,7 +20,14 @@ namespace {
 
 constexpr int popupWidth = 430; // 400 of content and 15 on either side
 
-QWidget *popupView(const QString &message, std::function<void()> onYes, std::function<void()> onNo)
+struct Popup
+{
+    QWidget *view;
+    IconButtonV2 *yes;
+    IconButtonV2 *no;
+};
+
+Popup popupView(const QString &message, std::function<void()> onYes, std::function<void()> onNo)
 {
     initAppAssets();
     auto *view = new QWidget;
@@ -49,25 +56,26 @@ QWidget *popupView(const QString &message, std::function<void()> onYes, std::fun
         if (onYes)
             onYes();
     });
-    return view;
+    return {view, yes, no};
 }
 
-} // namespace
-
-QCoro::Task<std::optional<bool>> ConfirmationHelper::confirmationPopup(QString message,
-                                                                       std::function<void()> onYes,
-                                                                       std::function<void()> onNo,
-                                                                       QWidget *context)
+CustomDialogue::Frame popupFrame(QWidget *view)
 {
-    QWidget *view = popupView(message, std::move(onYes), std::move(onNo));
     CustomDialogue::Frame frame;
     frame.box = [view](QSize) { return QSize(popupWidth, view->heightForWidth(popupWidth)); };
     frame.radius = 10;
     frame.background = [] {
         return ThemeHelper::isDark() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
     };
-    // The answer is read as the popup finishes: it is deleted before this coroutine resumes.
+    return frame;
+}
+
+// The popup's answer, read as it finishes: it is deleted before the awaiting coroutine resumes.
+QCoro::Task<std::optional<bool>> answerOf(QWidget *view, QWidget *context, bool dismissible = true)
+{
     auto answer = std::make_shared<std::optional<bool>>();
+    CustomDialogue::Frame frame = popupFrame(view);
+    frame.dismissible = dismissible;
     CustomDialogue *surface = CustomDialogue::open(context, view, std::move(frame));
     surface->setObjectName(u"confirmationPopupDialogue"_s);
     QObject::connect(surface, &QDialog::finished, surface, [surface, answer] {
@@ -77,6 +85,58 @@ QCoro::Task<std::optional<bool>> ConfirmationHelper::confirmationPopup(QString m
     });
     co_await awaitDialog(QPointer<QDialog>(surface));
     co_return *answer;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<bool>> ConfirmationHelper::confirmationPopup(QString message,
+                                                                       std::function<void()> onYes,
+                                                                       std::function<void()> onNo,
+                                                                       QWidget *context)
+{
+    const Popup popup = popupView(message, std::move(onYes), std::move(onNo));
+    co_return co_await answerOf(popup.view, context);
+}
+
+QCoro::Task<bool> ConfirmationHelper::confirmAndRun(QString message,
+                                                    std::function<QCoro::Task<bool>()> call,
+                                                    QWidget *context)
+{
+    auto running = std::make_shared<bool>(false);
+    auto buttons = std::make_shared<QPair<QPointer<IconButtonV2>, QPointer<IconButtonV2>>>();
+    auto view = std::make_shared<QPointer<QWidget>>();
+    const auto onYes = [call = std::move(call), running, buttons, view] {
+        if (*running)
+            return;
+        *running = true;
+        for (IconButtonV2 *button : {buttons->first.data(), buttons->second.data()}) {
+            if (button)
+                button->setEnabled(false);
+        }
+        buttons->first->setLoading(true);
+        QCoro::connect(call(), view->data(), [running, buttons, view](bool done) {
+            *running = false;
+            if (done) {
+                CustomDialogue::closeWith(*view, true);
+                return;
+            }
+            for (IconButtonV2 *button : {buttons->first.data(), buttons->second.data()}) {
+                if (button)
+                    button->setEnabled(true);
+            }
+            buttons->first->setLoading(false);
+        });
+    };
+    const auto onNo = [running, view] {
+        if (!*running)
+            CustomDialogue::closeWith(*view, false);
+    };
+    const Popup popup = popupView(message, onYes, onNo);
+    *view = popup.view;
+    *buttons = {popup.yes, popup.no};
+    // A press beside it would leave a call running with nobody to hear its answer.
+    const std::optional<bool> answer = co_await answerOf(popup.view, context, false);
+    co_return answer.value_or(false);
 }
 
 std::function<void()> ConfirmationHelper::yesThen(std::function<void()> then)

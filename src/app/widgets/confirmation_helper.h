@@ -21,6 +21,13 @@ public:
                                                               std::function<void()> onNo,
                                                               QWidget *context = nullptr);
 
+    // The same question, whose Yes runs `call` while the popup stays open (both buttons wait
+    // meanwhile, and a second tap is ignored): the popup closes once the call answers true, and
+    // stays for another try or No when it answers false (the call has told why). True when the
+    // call answered true; false after No, a press beside it, or the window going.
+    static QCoro::Task<bool> confirmAndRun(QString message, std::function<QCoro::Task<bool>()> call,
+                                           QWidget *context = nullptr);
+
     // A Yes that closes the popup with true and then runs `then`; a No that closes it with false.
     static std::function<void()> yesThen(std::function<void()> then);
     static std::function<void()> closeWithNo();

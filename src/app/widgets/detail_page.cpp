@@ -1,111 +1,324 @@
 #include "app/widgets/detail_page.h"
 
-#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/line_data_widget.h"
 #include "app/widgets/panel_parts.h"
+#include "app/widgets/svg_picture.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QPainter>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int summaryWidth = 320;
+// The divider between the panels of a large window's field card.
+constexpr int panelDividerHeight = 140;
 
-CustomText *caption(const QString &text)
+// A band across a table on the primary colour's lightest tint: the header rows.
+class TintedBand : public QWidget
 {
-    CustomText::Style style = CustomText::style(12, 400);
-    style.color = ThemeHelper::roles().muted;
-    return new CustomText(text, style);
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::roles().primaryTint10);
+    }
+};
+
+class VerticalHairline : public QWidget
+{
+public:
+    explicit VerticalHairline(int height) { setFixedSize(1, height); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::roles().hairline);
+    }
+};
+
+CustomText::Style styled(int size, int weight, QColor ThemeRoles::*colour,
+                         Qt::Alignment align = Qt::AlignLeft, int maxLines = 1)
+{
+    CustomText::Style style = CustomText::style(size, weight, align, maxLines);
+    if (colour)
+        style.color = ThemeHelper::roles().*colour;
+    return style;
+}
+
+CustomText *caption(const QString &text, int size = 12)
+{
+    return new CustomText(text, styled(size, 400, &ThemeRoles::muted));
+}
+
+QWidget *valueOf(const DetailPage::Field &field, int size, int weight,
+                 Qt::Alignment align = Qt::AlignLeft)
+{
+    if (field.onTap) {
+        return new LinkText(field.value, field.onTap,
+                            {.size = size,
+                             .weight = weight,
+                             .colour = field.colour ? field.colour : &ThemeRoles::primary,
+                             .icon = field.icon,
+                             .align = align});
+    }
+    auto *text =
+        new CustomText(field.value, styled(size, weight, field.colour, align, field.maxLines));
+    text->setObjectName(u"fieldValue"_s);
+    return text;
+}
+
+QFrame *card(QLayout *layout)
+{
+    auto *frame = new QFrame;
+    setThemeRole(frame, u"card"_s);
+    ui::setLayout(frame, layout,
+                  {ui::space::large, ui::space::normal, ui::space::large, ui::space::normal});
+    return frame;
+}
+
+// A row of cells in the ratio of `stretch` (equal where it has no entry).
+QWidget *ratioRow(const QList<QWidget *> &cells, const QList<int> &stretch, QWidget *host)
+{
+    auto *row = ui::row({}, ui::space::normal);
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        row->addWidget(cells[i], i < stretch.size() ? stretch[i] : 1);
+    ui::setLayout(host, row,
+                  {ui::space::normal, ui::space::tight, ui::space::normal, ui::space::tight});
+    return host;
 }
 
 } // namespace
 
 DetailPage::DetailPage(const QString &title, QWidget *parent)
     : ScreenBase(title, parent)
-    , m_header(new QGridLayout)
-    , m_summaryRow(ui::row({}))
 {
-    m_header->setHorizontalSpacing(ui::space::large);
-    m_header->setVerticalSpacing(ui::space::normal);
-    auto *content = new QWidget;
-    m_column = ui::column({ui::widget(m_header), m_summaryRow, ui::stretch()}, ui::space::large);
-    ui::setLayout(content, m_column, ui::pagePadding(this));
-    setBody(ui::scrolling(content));
+    m_content = new QWidget;
+    ui::setLayout(m_content, ui::column({}, 0), ui::pagePadding(this));
+    setBody(ui::scrolling(m_content));
     connect(this, &ScreenBase::smallChanged, this, &DetailPage::arrange);
 }
 
-void DetailPage::setFields(QList<Field> fields)
+void DetailPage::setBuilder(Builder build)
 {
-    m_fields = std::move(fields);
-    m_columns = 0;
+    m_build = std::move(build);
+    rebuild();
+}
+
+void DetailPage::rebuild()
+{
     arrange(isSmall());
-}
-
-void DetailPage::setLines(QWidget *lines)
-{
-    if (m_lines)
-        m_lines->deleteLater();
-    m_lines = lines;
-    // Tall enough for a page of lines; the page scrolls past it.
-    lines->setMinimumHeight(320);
-    m_column->insertWidget(1, lines);
-}
-
-void DetailPage::setSummary(QList<Field> rows)
-{
-    m_summaryRows = std::move(rows);
-    if (m_summary)
-        m_summary->deleteLater();
-    auto *column = ui::column({}, ui::space::tight);
-    for (qsizetype i = 0; i < m_summaryRows.size(); ++i) {
-        const bool total = i + 1 == m_summaryRows.size();
-        const int weight = total ? 700 : 500;
-        auto *label = new CustomText(m_summaryRows[i].label, CustomText::style(13, weight));
-        auto *value = new CustomText(m_summaryRows[i].value,
-                                     CustomText::style(total ? 15 : 13, weight, Qt::AlignRight));
-        value->setObjectName(u"summaryValue"_s);
-        ui::addItems(column, {ui::row({ui::Item(label).grow(1), value})});
-    }
-    m_summary = ui::tintedBox(column);
-    m_summary->setObjectName(u"taxSummary"_s);
-    m_summaryRow->addWidget(m_summary);
-    m_columns = 0;
-    arrange(isSmall());
-}
-
-QString DetailPage::fieldText(const QString &label) const
-{
-    for (const QList<Field> *list : {&m_fields, &m_summaryRows}) {
-        for (const Field &field : *list) {
-            if (field.label == label)
-                return field.value;
-        }
-    }
-    return {};
 }
 
 void DetailPage::arrange(bool small)
 {
-    const int columns = small ? 2 : 4;
-    if (columns != m_columns) {
-        m_columns = columns;
-        while (QLayoutItem *item = m_header->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (qsizetype i = 0; i < m_fields.size(); ++i) {
-            auto *value = new CustomText(m_fields[i].value, CustomText::style(14, 500));
-            QWidget *cell = ui::widget(ui::column({caption(m_fields[i].label), value}, 2));
-            m_header->addWidget(cell, int(i / columns), int(i % columns));
-        }
-        for (int c = 0; c < 4; ++c)
-            m_header->setColumnStretch(c, c < columns ? 1 : 0);
+    m_small = small;
+    m_shown.clear();
+    // The blocks stand in a container of their own, made anew: gone from the page at once,
+    // though deleted only after the current event (a block's own handler may have asked for
+    // the rebuild).
+    if (m_blocks) {
+        m_blocks->hide();
+        m_blocks->deleteLater();
     }
-    if (m_summary) {
-        m_summary->setMaximumWidth(small ? QWIDGETSIZE_MAX : summaryWidth);
-        m_summaryRow->setAlignment(m_summary, small ? Qt::Alignment() : Qt::AlignRight);
+    m_blocks = new QWidget(m_content);
+    m_column = ui::column({}, ui::space::large);
+    ui::setLayout(m_blocks, m_column);
+    m_content->layout()->addWidget(m_blocks);
+    if (m_build)
+        m_build(*this, small);
+    m_column->addStretch(1);
+}
+
+void DetailPage::note(const QString &label, const QString &value)
+{
+    m_shown.append({label, value});
+}
+
+QWidget *DetailPage::fieldCell(const Field &field) const
+{
+    auto *cell = ui::column({caption(field.label), valueOf(field, 14, 500)}, 2);
+    for (const Field &under : field.under)
+        ui::addItems(
+            cell, {ui::gap(ui::space::tight), caption(under.label, 11), valueOf(under, 13, 500)});
+    cell->addStretch(1);
+    return ui::widget(cell);
+}
+
+QWidget *DetailPage::fieldPanel(const FieldGroup &group) const
+{
+    auto *icon = new SvgPicture(u":/assets/icons/info.svg"_s, QSize(18, 18));
+    icon->setTint([] { return ThemeHelper::roles().primary; });
+    auto *title = new CustomText(group.title, CustomText::style(15, 500));
+    auto *panel = ui::column(
+        {ui::row({ui::aligned(icon, Qt::AlignVCenter), ui::Item(title).grow(1)}, ui::space::tight)},
+        ui::space::normal);
+    for (qsizetype r = 0; r < group.rows.size(); ++r) {
+        if (r > 0)
+            panel->addWidget(ui::divider());
+        auto *row = ui::row({}, ui::space::normal);
+        for (const Field &field : group.rows[r])
+            row->addWidget(fieldCell(field), 1);
+        panel->addLayout(row);
     }
+    panel->addStretch(1);
+    return ui::widget(panel);
+}
+
+void DetailPage::addFields(QList<FieldGroup> groups)
+{
+    for (const FieldGroup &group : groups) {
+        for (const QList<Field> &row : group.rows) {
+            for (const Field &field : row) {
+                note(field.label, field.value);
+                for (const Field &under : field.under)
+                    note(under.label, under.value);
+            }
+        }
+    }
+    if (m_small) {
+        auto *lines = ui::column({}, ui::space::tight);
+        for (const FieldGroup &group : groups) {
+            lines->addWidget(new CustomText(group.title, CustomText::style(16, 600)));
+            const auto line = [lines](const Field &field) {
+                if (field.onTap)
+                    lines->addWidget(
+                        new LineDataWidget(field.label, field.value, field.onTap, field.icon));
+                else
+                    lines->addWidget(new LineDataWidget(field.label, field.value,
+                                                        field.colour == &ThemeRoles::primary));
+            };
+            for (const QList<Field> &row : group.rows) {
+                for (const Field &field : row) {
+                    line(field);
+                    for (const Field &under : field.under)
+                        line(under);
+                }
+            }
+        }
+        m_column->addWidget(card(lines));
+        return;
+    }
+    auto *panels = ui::row({}, ui::space::large);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (g > 0)
+            panels->addWidget(new VerticalHairline(panelDividerHeight), 0, Qt::AlignVCenter);
+        panels->addWidget(fieldPanel(groups[g]), std::max(1, groups[g].stretch));
+    }
+    m_column->addWidget(card(panels));
+}
+
+void DetailPage::addHeading(const QString &title, QList<QWidget *> trailing)
+{
+    auto *row = ui::row({ui::Item(new CustomText(title, CustomText::style(16, 600))).grow(1)},
+                        ui::space::normal);
+    for (QWidget *widget : trailing)
+        row->addWidget(widget);
+    m_column->addLayout(row);
+}
+
+void DetailPage::addLines(QWidget *lines, int height)
+{
+    if (height > 0)
+        lines->setFixedHeight(height);
+    m_column->addWidget(lines);
+}
+
+void DetailPage::addFigures(QList<FigureTable> tables)
+{
+    for (const FigureTable &table : tables) {
+        for (const QList<Figure> &row : table.rows) {
+            for (const Figure &figure : row)
+                note(figure.label, figure.value);
+        }
+    }
+    const auto valueWidget = [](const Figure &figure, Qt::Alignment align) -> QWidget * {
+        if (figure.make)
+            return figure.make();
+        auto *text = new CustomText(figure.value, styled(14, 500, figure.colour, align));
+        text->setObjectName(u"figureValue"_s);
+        return text;
+    };
+    if (m_small) {
+        for (const FigureTable &table : tables) {
+            m_column->addWidget(new CustomText(table.title, CustomText::style(16, 600)));
+            auto *box = ui::column({}, ui::space::normal);
+            for (const QList<Figure> &row : table.rows) {
+                for (const Figure &figure : row)
+                    ui::addItems(box, {ui::row({ui::Item(caption(figure.label, 14)).grow(1),
+                                                valueWidget(figure, Qt::AlignRight)})});
+            }
+            m_column->addWidget(ui::tintedBox(box));
+        }
+        return;
+    }
+    auto *side = ui::row({}, ui::space::large);
+    for (const FigureTable &table : tables) {
+        auto *column =
+            ui::column({new CustomText(table.title, CustomText::style(16, 600))}, ui::space::tight);
+        auto *body = ui::column({}, 0);
+        for (const QList<Figure> &row : table.rows) {
+            QList<QWidget *> labels;
+            QList<QWidget *> values;
+            for (const Figure &figure : row) {
+                labels.append(caption(figure.label, 13));
+                values.append(valueWidget(figure, Qt::AlignLeft));
+            }
+            body->addWidget(ratioRow(labels, {}, new TintedBand));
+            body->addWidget(ratioRow(values, {}, new QWidget));
+        }
+        column->addWidget(card(body));
+        side->addLayout(column, 1);
+    }
+    m_column->addLayout(side);
+}
+
+void DetailPage::addTable(Table table)
+{
+    auto *body = ui::column({}, 0);
+    QList<QWidget *> headers;
+    for (const QString &header : table.headers)
+        headers.append(new CustomText(header, CustomText::style(13, 500)));
+    body->addWidget(ratioRow(headers, table.stretch, new TintedBand));
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        if (r > 0)
+            body->addWidget(ui::divider());
+        QList<QWidget *> cells;
+        for (const Field &field : table.rows[r]) {
+            auto *cell = ui::column({valueOf(field, 13, 400)}, 2);
+            for (const Field &under : field.under)
+                cell->addWidget(valueOf(under, 12, 400));
+            cells.append(ui::widget(cell));
+        }
+        body->addWidget(ratioRow(cells, table.stretch, new QWidget));
+    }
+    m_column->addWidget(card(body));
+}
+
+void DetailPage::addBlock(QWidget *block, Qt::Alignment alignment)
+{
+    m_column->addWidget(block, 0, alignment);
+}
+
+QString DetailPage::fieldText(const QString &label) const
+{
+    for (const auto &[shownLabel, value] : m_shown) {
+        if (shownLabel == label)
+            return value;
+    }
+    return {};
+}
+
+QStringList DetailPage::fieldLabels() const
+{
+    QStringList labels;
+    for (const auto &[label, value] : m_shown)
+        labels.append(label);
+    return labels;
 }

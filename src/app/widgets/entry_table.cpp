@@ -1,13 +1,16 @@
 #include "app/widgets/entry_table.h"
 
 #include "app/theme/theme_helper.h"
+#include "app/widgets/arrow_focus.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/form_editors.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/svg_picture.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -30,14 +33,68 @@ int columnOf(const QObject *input)
     return input->property(columnKey).toInt();
 }
 
-// The editable text of a cell's input: a line edit, or a picker's.
+// The editable text of a cell's input: a line edit, or a picker's (a picker with a note under
+// it is the cell's first picker).
 QLineEdit *textOf(QWidget *input)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(input))
         return edit;
     auto *picker = qobject_cast<SearchPickerBase *>(input);
+    if (!picker)
+        picker = input->findChild<SearchPickerBase *>();
     return picker ? picker->lineEdit() : nullptr;
 }
+
+SearchPickerBase *pickerOf(QWidget *cell)
+{
+    if (auto *picker = qobject_cast<SearchPickerBase *>(cell))
+        return picker;
+    return cell->findChild<SearchPickerBase *>();
+}
+
+// A row of the table on a fill of its own: the header on the table-header colour, the entry row
+// on the primary colour's lightest tint, the lines on the page with a line under each.
+class Band : public QWidget
+{
+public:
+    enum class Look { header, foot, line };
+    explicit Band(Look look)
+        : m_look(look)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const ThemeRoles &roles = ThemeHelper::roles();
+        if (m_look == Look::header)
+            painter.fillRect(rect(), roles.primaryTint20);
+        else if (m_look == Look::foot)
+            painter.fillRect(rect(), roles.primaryTint10);
+        painter.fillRect(QRect(0, height() - 1, width(), 1), roles.border);
+    }
+
+private:
+    Look m_look;
+};
+
+// The text under a picker: a batch's variation, one attribute to a line, on a shaded box.
+class NoteBox : public QWidget
+{
+public:
+    explicit NoteBox(const QStringList &lines)
+    {
+        auto *text = new CustomText(lines.join(u'\n'), CustomText::style(11, 400));
+        ui::setLayout(this, ui::column({text}, 0), {6, 2, 6, 2});
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::roles().primaryTint10);
+    }
+};
 
 } // namespace
 
@@ -49,14 +106,29 @@ EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
     , m_count(std::move(count))
     , m_append(std::move(append))
     , m_remove(std::move(remove))
+    , m_lineHeight([](qsizetype) { return lineHeight; })
     , m_lines(new TileGrid)
 {
-    m_lines->setRowHeight([](qsizetype) { return lineHeight; });
-    auto *header = new QWidget;
+    // The table walks its own cells with the arrows, whatever the screen around it does.
+    setProperty(ArrowFocus::ownKeysProperty, true);
+    m_lines->setRowHeight(m_lineHeight);
+    m_lines->setFrameShape(QFrame::NoFrame);
+    auto *header = new Band(Band::Look::header);
     header->setObjectName(u"entryHeader"_s);
     QList<QWidget *> titles;
     for (const EntryColumn &column : m_columns) {
-        auto *title = new CustomText(column.title, CustomText::style(13, 600));
+        QWidget *title = nullptr;
+        if (!column.cell.headerIcon.isEmpty()) {
+            auto *icon = new SvgPicture(column.cell.headerIcon, {16, 16});
+            icon->setTint([] { return ThemeHelper::roles().text; });
+            icon->setAccessibleName(column.title);
+            title = ui::widget(ui::row({ui::stretch(), icon, ui::stretch()}, 0), {});
+        } else {
+            // A shown figure stands at its cell's right, and so does its title.
+            const bool right = column.kind == EntryColumn::Kind::shown;
+            title = new CustomText(
+                column.title, CustomText::style(13, 600, right ? Qt::AlignRight : Qt::AlignLeft));
+        }
         title->setParent(header);
         titles.append(title);
     }
@@ -67,6 +139,40 @@ EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
     connect(&lines, &RxBase::changed, this, &EntryTableBase::refreshLines);
 }
 
+void EntryTableBase::setLineHeight(std::function<int(qsizetype)> height)
+{
+    m_lineHeight = std::move(height);
+    m_lines->setRowHeight(m_lineHeight);
+    fitLines();
+}
+
+void EntryTableBase::setFooter(QList<EntryColumn> columns, const RxBase &source)
+{
+    m_footColumns = std::move(columns);
+    m_foot = makeRow(footLine);
+    m_foot->setObjectName(u"entryFoot"_s);
+    m_foot->setFixedHeight(lineHeight + 8);
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    // The entry row stands right under the last line; the lines scroll once they fill the room.
+    layout->setStretchFactor(m_lines, 0);
+    ui::addItems(layout, {m_foot, ui::stretch()});
+    connect(&source, &RxBase::changed, this, [this] { refreshRow(m_foot, 1); });
+    fitLines();
+}
+
+void EntryTableBase::fitLines()
+{
+    if (!m_foot)
+        return;
+    // No taller than the table can stand: a long voucher is not measured line by line.
+    const int room = std::max(height(), window()->height());
+    int needed = 0;
+    const qsizetype count = m_count();
+    for (qsizetype line = 0; line < count && needed <= room; ++line)
+        needed += m_lineHeight(line);
+    m_lines->setMaximumHeight(std::max(0, needed));
+}
+
 void EntryTableBase::placeCells(QWidget *row, const QList<QWidget *> &cells) const
 {
     auto *layout = new QHBoxLayout(row);
@@ -74,100 +180,168 @@ void EntryTableBase::placeCells(QWidget *row, const QList<QWidget *> &cells) con
     layout->setSpacing(cellGap);
     for (int column = 0; column < int(m_columns.size()); ++column) {
         QWidget *cell = cells.value(column);
-        const int width = m_columns[column].width;
-        if (width > 0)
-            cell->setFixedWidth(width);
-        layout->addWidget(cell, width > 0 ? 0 : 1);
+        if (!cell)
+            continue;
+        const EntryCell &shape = m_columns[column].cell;
+        if (shape.width > 0)
+            cell->setFixedWidth(shape.width);
+        else
+            cell->setMinimumWidth(0);
+        layout->addWidget(cell, shape.width > 0 ? 0 : std::max(1, shape.stretch), Qt::AlignVCenter);
     }
 }
 
-QWidget *EntryTableBase::makeLine(qsizetype line)
+void EntryTableBase::resizeEvent(QResizeEvent *event)
 {
-    auto *row = new QWidget;
-    QList<QWidget *> cells;
-    for (int column = 0; column < int(m_columns.size()); ++column) {
-        const EntryColumn &c = m_columns[column];
-        QWidget *cell = nullptr;
-        switch (c.kind) {
-        case EntryColumn::Kind::shown: {
-            auto *text = new CustomText(c.text(line), CustomText::style(13, 500, Qt::AlignRight));
-            cell = text;
-            break;
-        }
-        case EntryColumn::Kind::number: {
-            auto *edit = new QLineEdit(c.text(line));
-            edit->setValidator(new PrefixFilterValidator(numberFilter.toString(), edit));
-            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QWidget::resizeEvent(event);
+    fitLines();
+}
+
+const QList<EntryColumn> &EntryTableBase::columnsOf(qsizetype line) const
+{
+    return line == footLine ? m_footColumns : m_columns;
+}
+
+QWidget *EntryTableBase::makeCell(qsizetype line, int column)
+{
+    const EntryColumn &c = columnsOf(line)[column];
+    QWidget *cell = nullptr;
+    switch (c.kind) {
+    case EntryColumn::Kind::shown: {
+        cell = new CustomText(c.text(line), CustomText::style(13, 500, Qt::AlignRight));
+        break;
+    }
+    case EntryColumn::Kind::number:
+    case EntryColumn::Kind::text: {
+        auto *edit = new QLineEdit(c.text(line));
+        const bool number = c.kind == EntryColumn::Kind::number;
+        const QString filter = number ? numberFilter.toString() : c.cell.filter;
+        if (!filter.isEmpty())
+            edit->setValidator(new PrefixFilterValidator(filter, edit));
+        edit->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        edit->setPlaceholderText(c.cell.hintOf ? c.cell.hintOf(line) : c.cell.hint);
+        if (c.write)
             connect(edit, &QLineEdit::textEdited, this,
                     [write = c.write, line](const QString &typed) { write(line, typed); });
-            cell = edit;
-            break;
-        }
-        case EntryColumn::Kind::picker: {
-            SearchPickerBase *picker = c.picker(line);
-            picker->setText(c.text(line));
-            connect(picker, &SearchPickerBase::chosen, this, [this, line, column] {
-                // After the picker has finished with its own keys.
-                QMetaObject::invokeMethod(
-                    this, [this, line, column] { moveOn(line, column); }, Qt::QueuedConnection);
-            });
-            cell = picker;
-            break;
-        }
-        }
-        cell->setProperty(lineKey, line);
-        cell->setProperty(columnKey, column);
-        if (QLineEdit *edit = textOf(cell)) {
-            edit->setProperty(lineKey, line);
-            edit->setProperty(columnKey, column);
-            edit->installEventFilter(this);
-        }
-        cells.append(cell);
+        cell = edit;
+        break;
     }
+    case EntryColumn::Kind::picker: {
+        SearchPickerBase *picker = c.picker(line);
+        picker->setText(c.text(line));
+        connect(picker, &SearchPickerBase::chosen, this, [this, picker, line, column] {
+            // After the picker has finished with its own keys: the cell shows what the line
+            // holds (a refused choice leaves it as it was), and the keys move on.
+            QMetaObject::invokeMethod(
+                this,
+                [this, guard = QPointer(picker), line, column] {
+                    if (guard && (line == footLine || line < m_count()))
+                        guard->setText(columnsOf(line)[column].text(line));
+                    moveOn(line, column);
+                },
+                Qt::QueuedConnection);
+        });
+        const QStringList note = c.cell.note ? c.cell.note(line) : QStringList();
+        if (note.isEmpty()) {
+            cell = picker;
+        } else {
+            cell = ui::widget(ui::column({picker, new NoteBox(note)}, 2), {});
+        }
+        break;
+    }
+    case EntryColumn::Kind::widget: cell = c.widget(line); break;
+    }
+    cell->setProperty(lineKey, line);
+    cell->setProperty(columnKey, column);
+    if (!c.takesKeys() && c.kind == EntryColumn::Kind::shown)
+        cell->setFocusPolicy(Qt::NoFocus);
+    if (QLineEdit *edit = c.takesKeys() ? textOf(cell) : nullptr) {
+        edit->setProperty(lineKey, line);
+        edit->setProperty(columnKey, column);
+        edit->installEventFilter(this);
+    }
+    return cell;
+}
+
+QWidget *EntryTableBase::makeRow(qsizetype line)
+{
+    auto *row = new Band(line == footLine ? Band::Look::foot : Band::Look::line);
+    QList<QWidget *> cells;
+    for (int column = 0; column < int(columnsOf(line).size()); ++column)
+        cells.append(makeCell(line, column));
     placeCells(row, cells);
     return row;
 }
 
+QWidget *EntryTableBase::makeLine(qsizetype line)
+{
+    return makeRow(line);
+}
+
 QWidget *EntryTableBase::cellInput(qsizetype line, int column) const
 {
-    QWidget *row = m_lines->tileAt(line);
+    QWidget *row = line == footLine ? m_foot : m_lines->tileAt(line);
     if (!row)
         return nullptr;
     for (QWidget *cell : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (cell->property(lineKey).isValid() && columnOf(cell) == column) {
-            QLineEdit *edit = textOf(cell);
+            QLineEdit *edit = columnsOf(line)[column].takesKeys() ? textOf(cell) : nullptr;
             return edit ? edit : cell;
         }
     }
     return nullptr;
 }
 
-void EntryTableBase::refreshLines()
+void EntryTableBase::refreshRow(QWidget *row, qsizetype count)
 {
-    const qsizetype count = m_count();
-    for (QWidget *row : m_lines->builtTiles()) {
-        for (QWidget *cell : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QVariant at = cell->property(lineKey);
-            // A row of a line that has gone is built anew with the next turn.
-            if (!at.isValid() || lineOf(cell) >= count)
-                continue;
-            const QString text = m_columns[columnOf(cell)].text(lineOf(cell));
-            QLineEdit *edit = textOf(cell);
-            if (auto *shown = qobject_cast<CustomText *>(cell))
-                shown->setText(text);
-            else if (auto *picker = qobject_cast<SearchPickerBase *>(cell);
-                     picker && !edit->hasFocus() && picker->text() != text)
+    for (QWidget *cell : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QVariant at = cell->property(lineKey);
+        // A row of a line that has gone is built anew with the next turn.
+        if (!at.isValid() || (lineOf(cell) != footLine && lineOf(cell) >= count))
+            continue;
+        const EntryColumn &column = columnsOf(lineOf(cell))[columnOf(cell)];
+        if (column.kind == EntryColumn::Kind::widget)
+            continue;
+        const QString text = column.text(lineOf(cell));
+        if (auto *shown = qobject_cast<CustomText *>(cell)) {
+            shown->setText(text);
+            continue;
+        }
+        QLineEdit *edit = textOf(cell);
+        if (!edit || edit->hasFocus())
+            continue;
+        if (SearchPickerBase *picker = pickerOf(cell)) {
+            if (picker->text() != text && !picker->overlayShown())
                 picker->setText(text);
-            else if (edit && !picker && !edit->hasFocus() && edit->text() != text)
-                edit->setText(text);
+        } else if (edit->text() != text) {
+            edit->setText(text);
         }
     }
 }
 
-int EntryTableBase::nextEditable(int after) const
+void EntryTableBase::refreshLines()
 {
-    for (int column = after + 1; column < int(m_columns.size()); ++column) {
-        if (m_columns[column].kind != EntryColumn::Kind::shown)
+    const qsizetype count = m_count();
+    for (QWidget *row : m_lines->builtTiles())
+        refreshRow(row, count);
+    fitLines();
+}
+
+int EntryTableBase::nextEditable(qsizetype line, int after) const
+{
+    const QList<EntryColumn> &columns = columnsOf(line);
+    for (int column = after + 1; column < int(columns.size()); ++column) {
+        if (columns[column].takesKeys())
+            return column;
+    }
+    return -1;
+}
+
+int EntryTableBase::previousEditable(qsizetype line, int before) const
+{
+    const QList<EntryColumn> &columns = columnsOf(line);
+    for (int column = std::min(before, int(columns.size())) - 1; column >= 0; --column) {
+        if (columns[column].takesKeys())
             return column;
     }
     return -1;
@@ -175,14 +349,63 @@ int EntryTableBase::nextEditable(int after) const
 
 void EntryTableBase::moveOn(qsizetype line, int column)
 {
-    const int next = nextEditable(column);
+    const int next = nextEditable(line, column);
     if (next >= 0) {
         focusCell(line, next);
         return;
     }
-    if (line + 1 >= m_count())
+    if (line == footLine)
+        return;
+    if (line + 1 < m_count()) {
+        focusCell(line + 1, nextEditable(line + 1, -1));
+    } else if (m_foot) {
+        focusCell(footLine, nextEditable(footLine, -1));
+    } else if (m_append) {
         m_append();
-    focusCell(line + 1, nextEditable(-1));
+        focusCell(line + 1, nextEditable(line + 1, -1));
+    }
+}
+
+// The arrows of a screen that walks every control: cell by cell in the Enter order, and out of
+// the table at either end.
+void EntryTableBase::step(qsizetype line, int column, bool forward)
+{
+    if (forward) {
+        if (const int next = nextEditable(line, column); next >= 0)
+            focusCell(line, next);
+        else if (line != footLine && line + 1 < m_count())
+            focusCell(line + 1, nextEditable(line + 1, -1));
+        else if (line != footLine && m_foot)
+            focusCell(footLine, nextEditable(footLine, -1));
+        else
+            leave(true);
+        return;
+    }
+    const auto lastOf = [this](qsizetype at) { return previousEditable(at, INT_MAX); };
+    if (const int previous = previousEditable(line, column); previous >= 0)
+        focusCell(line, previous);
+    else if (line == footLine && m_count() > 0)
+        focusCell(m_count() - 1, lastOf(m_count() - 1));
+    else if (line > 0)
+        focusCell(line - 1, lastOf(line - 1));
+    else
+        leave(false);
+}
+
+// The focus chain holds the rows in the order they were built, not as they stand: the control
+// before or after the table is found from the table's own place in the chain, passing over
+// everything inside it.
+void EntryTableBase::leave(bool forward)
+{
+    QWidget *scope = window();
+    QWidget *at = this;
+    for (int guard = 0; at && guard < 1000; ++guard) {
+        at = ArrowFocus::step(scope, at, forward);
+        if (at && !isAncestorOf(at)) {
+            at->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 void EntryTableBase::focusCell(qsizetype line, int column)
@@ -191,9 +414,10 @@ void EntryTableBase::focusCell(qsizetype line, int column)
     QMetaObject::invokeMethod(
         this,
         [self = QPointer(this), line, column] {
-            if (!self || line < 0 || line >= self->m_count())
+            if (!self || column < 0 || (line != footLine && (line < 0 || line >= self->m_count())))
                 return;
-            self->m_lines->ensureVisible(line);
+            if (line != footLine)
+                self->m_lines->ensureVisible(line);
             if (QWidget *input = self->cellInput(line, column)) {
                 input->setFocus(Qt::TabFocusReason);
                 if (auto *edit = qobject_cast<QLineEdit *>(input))
@@ -216,13 +440,33 @@ bool EntryTableBase::eventFilter(QObject *watched, QEvent *event)
         if (auto *picker = qobject_cast<SearchPickerBase *>(up); picker && picker->overlayShown())
             return false;
     }
+    if (key->modifiers() & ~(Qt::KeypadModifier))
+        return false;
     switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: moveOn(line, column); return true;
+    case Qt::Key_Enter: {
+        const EntryColumn &c = columnsOf(line)[column];
+        if (!c.cell.onEnter || !c.cell.onEnter(line))
+            moveOn(line, column);
+        return true;
+    }
     case Qt::Key_Up:
-    case Qt::Key_Down: focusCell(line + (key->key() == Qt::Key_Down ? 1 : -1), column); return true;
+    case Qt::Key_Down: {
+        const bool down = key->key() == Qt::Key_Down;
+        if (m_arrows == ArrowKeys::traversal) {
+            step(line, column, down);
+        } else if (line == footLine) {
+            if (!down && m_count() > 0)
+                focusCell(m_count() - 1, column);
+        } else if (down && line + 1 >= m_count() && m_foot) {
+            focusCell(footLine, column);
+        } else {
+            focusCell(line + (down ? 1 : -1), column);
+        }
+        return true;
+    }
     case Qt::Key_Delete:
-        if (!edit || !edit->text().isEmpty())
+        if (line == footLine || !m_remove || !edit || !edit->text().isEmpty())
             return false;
         m_remove(line);
         focusCell(std::min(line, m_count() - 1), column);

@@ -9,46 +9,81 @@
 
 #include <functional>
 
+// How a column of an entry table looks and what its keys do, beyond its kind.
+struct EntryCell
+{
+    int width = 0;   // pixels; 0 shares the width the fixed columns leave, by `stretch`
+    int stretch = 1; // the column's share of that width
+    QString hint = {};
+    // A hint of the line's own (its number), in place of `hint`.
+    std::function<QString(qsizetype line)> hintOf = {};
+    // The typing filter of a text cell (a number cell's is numberFilter).
+    QString filter = {};
+    // Enter in the cell: true when the hook moved the focus itself, false to move on as usual.
+    std::function<bool(qsizetype line)> onEnter = {};
+    // A picker cell: text under the picker (a batch's variation), none when empty.
+    std::function<QStringList(qsizetype line)> note = {};
+    // The header shows this icon (an asset path) instead of the title.
+    QString headerIcon = {};
+};
+
 // One column of an entry table, whatever the line's type (EntryColumns<L> makes them).
 struct EntryColumn
 {
-    enum class Kind { picker, number, shown };
+    enum class Kind { picker, number, shown, text, widget };
     QString title;
-    int width = 0; // pixels; 0 shares the width the others leave
+    EntryCell cell;
     Kind kind = Kind::shown;
     std::function<QString(qsizetype line)> text;
-    // A number cell: what was typed, into the line.
+    // A number or text cell: what was typed, into the line (none: a cell that keeps nothing, a
+    // focus stop).
     std::function<void(qsizetype line, const QString &typed)> write = {};
     // A picker cell: a picker made for the line, its choice going into the line.
     std::function<SearchPickerBase *(qsizetype line)> picker = {};
+    // A widget cell (the line's buttons): made for the line, never in the Enter chain.
+    std::function<QWidget *(qsizetype line)> widget = {};
+
+    bool takesKeys() const { return kind != Kind::shown && kind != Kind::widget; }
 };
 
 // The line table of the entry screens (a sale return, a purchase, a quotation, a stock voucher):
-// one row per line record of the controller's list, a record picker, number cells that take
-// only a number as typed, and cells that only show (a line's total). The rows in view exist as
-// widgets, the others do not, so a voucher of hundreds of lines types as one of ten.
+// one row per line record of the controller's list, a record picker, number and text cells that
+// take only what their filter lets through as typed, cells that only show (a line's total) and
+// cells of buttons. The rows in view exist as widgets, the others do not, so a voucher of
+// hundreds of lines types as one of ten. An entry row at the table's foot (setFooter) is a line
+// being made that is not in the list yet; the table then never adds lines itself.
 //
 // The keyboard walks it as a sheet: Enter goes to the next cell that takes typing (shown cells
-// are passed over), from the last one to the next row, and from the last row to a new line;
-// Arrow Up and Down go to the cell above and below; Delete in an empty cell removes its row. A
-// picker keeps Enter and the arrows while its options are open, and a choice moves on as Enter
-// does.
+// are passed over), from the last one to the next row, from the last row to the entry row or to
+// a new line, unless the cell's own Enter hook takes over; Delete in an empty cell removes its
+// row. The arrows go to the cell above and below (ArrowKeys::column), or walk the cells that
+// take typing in order and leave the table at either end (ArrowKeys::traversal, for screens
+// whose arrows walk every control). A picker keeps Enter and the arrows while its options are
+// open, and a choice moves on as Enter does.
 class EntryTableBase : public QWidget
 {
     Q_OBJECT
 public:
+    enum class ArrowKeys { column, traversal };
     // The typing filter of the number cells: digits and at most one point.
     static constexpr QStringView numberFilter = u"^\\d*\\.?\\d*";
     static constexpr int lineHeight = 46;
+    // The line index of the entry row's cells.
+    static constexpr qsizetype footLine = -1;
 
     const QList<EntryColumn> &columns() const { return m_columns; }
     TileGrid *lineList() const { return m_lines; }
+    QWidget *footer() const { return m_foot; }
     // The input of a cell while its row is built (in view), else null: the line edit of a
-    // number cell or a picker, the text of a shown cell.
+    // number or text cell or a picker, the text of a shown cell, the widget of a widget cell.
+    // `footLine` names the entry row's.
     QWidget *cellInput(qsizetype line, int column) const;
     // Gives the keys to a cell, scrolling its row into view (and so building it); a row still
     // to be built after a change is waited for.
     void focusCell(qsizetype line, int column);
+    void setArrowKeys(ArrowKeys keys) { m_arrows = keys; }
+    // The height of a line's row (a batch's variation under its product makes it taller).
+    void setLineHeight(std::function<int(qsizetype line)> height);
 
 protected:
     EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
@@ -56,45 +91,98 @@ protected:
                    std::function<void(qsizetype)> remove, QWidget *parent);
 
     QWidget *makeLine(qsizetype line);
+    // The entry row at the foot, of `columns` (as many as the rows'), shown again whenever
+    // `source` changes.
+    void setFooter(QList<EntryColumn> columns, const RxBase &source);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const QList<EntryColumn> &columnsOf(qsizetype line) const;
+    QWidget *makeRow(qsizetype line);
+    QWidget *makeCell(qsizetype line, int column);
+    void refreshRow(QWidget *row, qsizetype count);
     void refreshLines();
     void moveOn(qsizetype line, int column);
-    int nextEditable(int after) const;
+    void step(qsizetype line, int column, bool forward);
+    void leave(bool forward);
+    int nextEditable(qsizetype line, int after) const;
+    int previousEditable(qsizetype line, int before) const;
     void placeCells(QWidget *row, const QList<QWidget *> &cells) const;
+    void fitLines();
 
     QList<EntryColumn> m_columns;
+    QList<EntryColumn> m_footColumns;
     std::function<qsizetype()> m_count;
     std::function<void()> m_append;
     std::function<void(qsizetype)> m_remove;
+    std::function<int(qsizetype)> m_lineHeight;
     TileGrid *m_lines;
+    QWidget *m_foot = nullptr;
+    ArrowKeys m_arrows = ArrowKeys::column;
 };
 
 // The columns of an entry table over line records L, each a line.
 //
-//     entry::Columns<ReturnLine> c;
+//     EntryColumns<ReturnLine> c;
 //     c.picker<ProductModel>(u"Product"_s, 0, [] { return new ProductDropDownSearch; },
 //                            &ReturnLine::setProduct, &ReturnLine::productName);
 //     c.number(u"Qty"_s, 90, &ReturnLine::quantity);
-//     c.number(u"Price"_s, 110, &ReturnLine::price);
+//     c.text(u"Price"_s, &ReturnLine::price, {.stretch = 2, .filter = numberFilter});
 //     c.shown(u"Total"_s, 120, &ReturnLine::totalText);
+//
+// The same columns serve the list's rows (bind) and an entry row of one record (bindOne).
 template<typename L>
 class EntryColumns
 {
 public:
+    // Where a column reads its line and puts what is typed: a row of the list, or the one
+    // record of an entry row.
+    struct Access
+    {
+        std::function<const L &(qsizetype)> at;
+        std::function<qsizetype()> count;
+        std::function<void(qsizetype, const std::function<void(L &)> &)> update;
+    };
+
     // A number the user types into the line's member (a decimal, or an optional one that an
     // empty cell leaves without a value).
     template<typename M>
     EntryColumns &number(QString title, int width, M L::*member)
     {
-        m_make.append([title, width, member](RxList<L> &lines) {
+        m_make.append([title, width, member](const Access &lines) {
             return EntryColumn{
-                title, width, EntryColumn::Kind::number,
-                [&lines, member](qsizetype i) { return numberText(lines.at(i).*member); },
-                [&lines, member](qsizetype i, const QString &typed) {
-                    lines.update([&](QList<L> &all) { all[i].*member = read<M>(typed); });
+                title,
+                {.width = width},
+                EntryColumn::Kind::number,
+                [lines, member](qsizetype i) { return numberText(lines.at(i).*member); },
+                [lines, member](qsizetype i, const QString &typed) {
+                    lines.update(i, [&](L &line) { line.*member = read<M>(typed); });
                 }};
+        });
+        return *this;
+    }
+
+    // A text the user types into the line's member as it is typed (the line keeps its figures
+    // as text): a filter keeps what may be typed.
+    EntryColumns &text(QString title, QString L::*member, EntryCell cell = {})
+    {
+        m_make.append([title, member, cell](const Access &lines) {
+            return EntryColumn{title, cell, EntryColumn::Kind::text,
+                               [lines, member](qsizetype i) { return lines.at(i).*member; },
+                               [lines, member](qsizetype i, const QString &typed) {
+                                   lines.update(i, [&](L &line) { line.*member = typed; });
+                               }};
+        });
+        return *this;
+    }
+
+    // A cell that takes the focus and keeps nothing: a row's first stop, showing its hint.
+    EntryColumns &stop(QString title, EntryCell cell = {})
+    {
+        m_make.append([title, cell](const Access &) {
+            return EntryColumn{title, cell, EntryColumn::Kind::text,
+                               [](qsizetype) { return QString(); }};
         });
         return *this;
     }
@@ -103,8 +191,13 @@ public:
     template<typename F>
     EntryColumns &shown(QString title, int width, F text)
     {
-        m_make.append([title, width, text](RxList<L> &lines) {
-            return EntryColumn{title, width, EntryColumn::Kind::shown, [&lines, text](qsizetype i) {
+        return shown(title, text, {.width = width});
+    }
+    template<typename F>
+    EntryColumns &shown(QString title, F text, EntryCell cell)
+    {
+        m_make.append([title, text, cell](const Access &lines) {
+            return EntryColumn{title, cell, EntryColumn::Kind::shown, [lines, text](qsizetype i) {
                                    return std::invoke(text, lines.at(i));
                                }};
         });
@@ -117,19 +210,25 @@ public:
     EntryColumns &picker(QString title, int width, std::function<SearchPicker<R> *()> make,
                          Choose choose, Text text)
     {
-        m_make.append([=](RxList<L> &lines) {
+        return picker<R>(title, std::move(make), std::move(choose), std::move(text),
+                         {.width = width});
+    }
+    template<typename R, typename Choose, typename Text>
+    EntryColumns &picker(QString title, std::function<SearchPicker<R> *()> make, Choose choose,
+                         Text text, EntryCell cell)
+    {
+        m_make.append([=](const Access &lines) {
             return EntryColumn{
                 title,
-                width,
+                cell,
                 EntryColumn::Kind::picker,
-                [&lines, text](qsizetype i) { return std::invoke(text, lines.at(i)); },
+                [lines, text](qsizetype i) { return std::invoke(text, lines.at(i)); },
                 {},
-                [&lines, make, choose](qsizetype i) -> SearchPickerBase * {
+                [lines, make, choose](qsizetype i) -> SearchPickerBase * {
                     SearchPicker<R> *picker = make();
-                    picker->onSelected([&lines, i, choose](const R &record) {
-                        if (i < lines.size())
-                            lines.update(
-                                [&](QList<L> &all) { std::invoke(choose, all[i], record); });
+                    picker->onSelected([lines, i, choose](const R &record) {
+                        if (i < lines.count())
+                            lines.update(i, [&](L &line) { std::invoke(choose, line, record); });
                     });
                     return picker;
                 }};
@@ -137,15 +236,66 @@ public:
         return *this;
     }
 
+    // A picker whose choice goes to `chosen` with the line's index (a handler that checks it,
+    // or refuses it), not straight into the line.
+    template<typename R>
+    EntryColumns &pickerFor(QString title, std::function<SearchPicker<R> *()> make,
+                            std::function<void(qsizetype line, const R &)> chosen, QString L::*text,
+                            EntryCell cell)
+    {
+        m_make.append([=](const Access &lines) {
+            return EntryColumn{title,
+                               cell,
+                               EntryColumn::Kind::picker,
+                               [lines, text](qsizetype i) { return lines.at(i).*text; },
+                               {},
+                               [make, chosen](qsizetype i) -> SearchPickerBase * {
+                                   SearchPicker<R> *picker = make();
+                                   picker->onSelected([i, chosen](const R &r) { chosen(i, r); });
+                                   return picker;
+                               }};
+        });
+        return *this;
+    }
+
+    // Widgets of the line's own (its buttons), made for its index.
+    EntryColumns &widget(QString title, std::function<QWidget *(qsizetype line)> make,
+                         EntryCell cell = {})
+    {
+        m_make.append([title, make, cell](const Access &) {
+            EntryColumn column{title, cell, EntryColumn::Kind::widget,
+                               [](qsizetype) { return QString(); }};
+            column.widget = make;
+            return column;
+        });
+        return *this;
+    }
+
     QList<EntryColumn> bind(RxList<L> &lines) const
     {
-        QList<EntryColumn> columns;
-        for (const auto &make : m_make)
-            columns.append(make(lines));
-        return columns;
+        return make({[&lines](qsizetype i) -> const L & { return lines.at(i); },
+                     [&lines] { return lines.size(); },
+                     [&lines](qsizetype i, const std::function<void(L &)> &change) {
+                         lines.update([&](QList<L> &all) { change(all[i]); });
+                     }});
+    }
+    // The columns of an entry row over one record, whatever index its cells carry.
+    QList<EntryColumn> bindOne(Rx<L> &line) const
+    {
+        return make({[&line](qsizetype) -> const L & { return line(); }, [] { return 1; },
+                     [&line](qsizetype, const std::function<void(L &)> &change) {
+                         line.update([&](L &l) { change(l); });
+                     }});
     }
 
 private:
+    QList<EntryColumn> make(const Access &access) const
+    {
+        QList<EntryColumn> columns;
+        for (const auto &column : m_make)
+            columns.append(column(access));
+        return columns;
+    }
     static QString numberText(double value) { return numberText(std::optional<double>(value)); }
     static QString numberText(const std::optional<double> &value);
     template<typename M>
@@ -159,7 +309,7 @@ private:
             return ok ? value : 0.0;
     }
 
-    QList<std::function<EntryColumn(RxList<L> &)>> m_make;
+    QList<std::function<EntryColumn(const Access &)>> m_make;
 };
 
 template<typename L>
@@ -181,8 +331,28 @@ public:
               [&lines, blank] { lines.append(blank()); },
               [&lines](qsizetype i) { lines.removeAt(i); }, parent)
     {
+        follow(lines);
+    }
+
+    // The lines with the entry row `foot` at their foot, of `footColumns` (as many columns as
+    // the rows'): Enter at the last row goes to the entry row, which adds the lines; `remove`
+    // takes a line out when Delete empties a cell.
+    EntryTable(RxList<L> &lines, const EntryColumns<L> &columns, Rx<L> &foot,
+               const EntryColumns<L> &footColumns, std::function<void(qsizetype)> remove,
+               QWidget *parent = nullptr)
+        : EntryTableBase(
+              columns.bind(lines), lines, [&lines] { return lines.size(); }, {}, std::move(remove),
+              parent)
+    {
+        follow(lines);
+        setFooter(footColumns.bindOne(foot), foot);
+    }
+
+private:
+    void follow(RxList<L> &lines)
+    {
         lineList()->template follow<L>(
             lines, [this](const L &, qsizetype line) { return makeLine(line); },
-            TileGrid::Rebuild::onCountChange);
+            TileGrid::Rebuild::onShrink);
     }
 };

@@ -349,7 +349,7 @@ private:
         const bool unreadable = !text.isEmpty() && !typed.isValid();
         // Marked first, so that the emptied value is not shown back as an empty text.
         if (unreadable)
-            field.setEntryInvalid(true);
+            field.setEntryInvalid(true, text);
         field.setValue(unreadable ? V() : typed);
         if (!unreadable)
             field.setEntryInvalid(false);
@@ -674,6 +674,13 @@ void FormView::setMaxColumns(int columns)
         reflow(m_maxColumns);
 }
 
+void FormView::setColumns(int columns)
+{
+    m_fixedColumns = std::max(1, columns);
+    m_maxColumns = m_fixedColumns;
+    reflow(m_fixedColumns);
+}
+
 void FormView::reflow(int columns)
 {
     columns = std::min(columns, m_maxColumns);
@@ -726,5 +733,7 @@ void FormView::resizeEvent(QResizeEvent *event)
     // By the window's class, as every screen decides its layout, not by the form's own width
     // (a form in a 1366 px window is a little narrower than 1366 and still a large screen).
     const double window = windowWidthOf(this);
-    reflow(columnsForWidth(std::isnan(window) ? event->size().width() : window));
+    reflow(m_fixedColumns > 0
+               ? m_fixedColumns
+               : columnsForWidth(std::isnan(window) ? event->size().width() : window));
 }

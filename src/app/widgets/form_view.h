@@ -58,6 +58,8 @@ public:
     int columnCount() const { return m_columns; }
     // At most this many columns however wide the window (a form of pairs keeps them in pairs).
     void setMaxColumns(int columns);
+    // Exactly this many columns at every width: a screen's header of fields in one row.
+    void setColumns(int columns);
     // The column count for a width.
     static int columnsForWidth(double width);
 
@@ -95,6 +97,7 @@ private:
     QPointer<ActionBinding> m_submit;
     int m_columns = 0;
     int m_maxColumns = 3;
+    int m_fixedColumns = 0; // 0: by the window's width
     bool m_smallLook = false;
     bool m_smallShown = false;
 };

@@ -10,6 +10,7 @@
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/mobile_bottom_sheet_option_tile.h"
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/option_menu.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QFrame>
@@ -32,11 +33,6 @@ ScreenBase::MissingControllerHandler &missingControllerHandler()
 {
     static ScreenBase::MissingControllerHandler handler;
     return handler;
-}
-
-QString screenActionAsset(const QString &icon)
-{
-    return icon.startsWith(u":/"_s) ? icon : u":/assets/icons/"_s + icon + u".svg"_s;
 }
 
 } // namespace
@@ -177,16 +173,32 @@ QWidget *ScreenBase::actionMenuButton() const
     return m_more;
 }
 
+void ScreenBase::setActionShown(const QString &title, bool shown)
+{
+    for (Action &action : m_actions) {
+        if (action.title == title)
+            action.shown = shown;
+    }
+    updateActions();
+}
+
 // One action keeps its own disc on a small window; two or more fold into the sheet's button.
 void ScreenBase::updateActions()
 {
     for (const Action &action : std::as_const(m_actions))
-        action.button->setVisible(!m_small);
-    const bool grouped = std::any_of(m_actions.cbegin(), m_actions.cend(),
-                                     [](const Action &a) { return !a.small.fold.isEmpty(); });
+        action.button->setVisible(!m_small && action.onLargeWindow());
+    QList<const Action *> small;
+    for (const Action &action : std::as_const(m_actions)) {
+        if (action.onSmallWindow())
+            small.append(&action);
+    }
+    const bool grouped = std::any_of(small.cbegin(), small.cend(), [](const Action *a) {
+        return !a->small.fold.isEmpty() || a->small.ownButton;
+    });
     if (grouped) {
         // Each button is made once, in the order of the actions, where the first of its
         // actions stands.
+        QStringList foldsShown;
         for (Action &action : m_actions) {
             const QString &fold = action.small.fold;
             const bool folded = std::any_of(m_folds.cbegin(), m_folds.cend(),
@@ -202,21 +214,30 @@ void ScreenBase::updateActions()
                 m_folds.append({fold, button});
                 m_actionRow->addWidget(button);
             }
+            if (action.onSmallWindow() && !fold.isEmpty())
+                foldsShown.append(fold);
         }
         for (const Action &action : std::as_const(m_actions)) {
             if (action.smallButton)
-                action.smallButton->setVisible(m_small && action.small.fold.isEmpty());
+                action.smallButton->setVisible(m_small && action.small.fold.isEmpty() &&
+                                               action.onSmallWindow());
         }
         for (const auto &[fold, button] : std::as_const(m_folds))
-            button->setVisible(m_small);
+            button->setVisible(m_small && foldsShown.contains(fold));
         if (m_more)
             m_more->setVisible(false);
         if (m_single)
             m_single->setVisible(false);
         return;
     }
-    const bool fold = m_small && m_actions.size() > 1;
-    const bool single = m_small && m_actions.size() == 1;
+    for (const Action &action : std::as_const(m_actions)) {
+        if (action.smallButton)
+            action.smallButton->setVisible(false);
+    }
+    for (const auto &[fold, button] : std::as_const(m_folds))
+        button->setVisible(false);
+    const bool fold = m_small && small.size() > 1;
+    const bool single = m_small && small.size() == 1;
     if (fold && !m_more) {
         m_more = new AppBarButtonMobile(
             u"more"_s, [this] { openActionSheet(); }, m_bar);
@@ -227,9 +248,9 @@ void ScreenBase::updateActions()
     if (m_more)
         m_more->setVisible(fold);
     if (single && !m_single) {
-        const Action &only = m_actions.constFirst();
-        m_single = new AppBarButtonMobile(only.icon, only.onTap, m_bar);
-        m_single->setAccessibleName(only.title);
+        const Action *only = small.constFirst();
+        m_single = new AppBarButtonMobile(only->icon, only->onTap, m_bar);
+        m_single->setAccessibleName(only->title);
         m_actionRow->addWidget(m_single);
     }
     if (m_single)
@@ -238,23 +259,14 @@ void ScreenBase::updateActions()
 
 BottomSheetMobile *ScreenBase::openActionSheet(const QString &fold)
 {
-    QList<QWidget *> tiles;
-    auto sheet = std::make_shared<QPointer<BottomSheetMobile>>();
+    QList<MenuOption> options;
     for (const Action &action : std::as_const(m_actions)) {
-        if (!fold.isEmpty() && action.small.fold != fold)
+        if ((!fold.isEmpty() && action.small.fold != fold) || !action.onSmallWindow())
             continue;
-        // The sheet closes before the action runs, so that what the action opens is on top.
-        tiles.append(new MobileBottomSheetOptionTile(
-            [sheet, onTap = action.onTap] {
-                if (*sheet)
-                    (*sheet)->close();
-                onTap();
-            },
-            screenActionAsset(action.icon),
-            action.small.sheetTitle.isEmpty() ? action.title : action.small.sheetTitle));
+        options.append({action.small.sheetTitle.isEmpty() ? action.title : action.small.sheetTitle,
+                        action.icon, action.onTap});
     }
-    *sheet = BottomSheetMobile::customBottomSheetMobile(this, tiles);
-    return *sheet;
+    return openOptionSheet(this, options);
 }
 
 void ScreenBase::setHeader(QWidget *header)
@@ -266,6 +278,18 @@ void ScreenBase::setHeader(QWidget *header)
     m_header = header;
     if (header)
         m_column->insertWidget(1, header);
+}
+
+void ScreenBase::setFooter(QWidget *footer)
+{
+    if (m_footer) {
+        m_column->removeWidget(m_footer);
+        m_footer->hide();
+        m_footer->deleteLater();
+    }
+    m_footer = footer;
+    if (footer)
+        m_column->addWidget(footer);
 }
 
 void ScreenBase::setBody(QWidget *body)

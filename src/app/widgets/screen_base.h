@@ -40,6 +40,12 @@ struct ScreenActionLook
 {
     QString fold = {};
     QString sheetTitle = {};
+    // An action offered on one width class only (a small window's sheet entry, a large
+    // window's button that a small one shows elsewhere).
+    bool onSmall = true;
+    bool onLarge = true;
+    // Keeps a button of its own on a small window instead of folding into the "more" button.
+    bool ownButton = false;
 };
 
 class ScreenBase
@@ -85,6 +91,9 @@ public:
             title, icon, [binding] { binding->trigger(); }, std::move(small));
     }
     QStringList actionTitles() const;
+    // Offers an action or not (one that applies to some records only); every action is offered
+    // until told otherwise.
+    void setActionShown(const QString &title, bool shown);
     // The small-screen button the actions fold into; null while they are shown one by one.
     QWidget *actionMenuButton() const;
     // The option sheet of the actions (those of `fold` only, when given), open until a choice
@@ -103,6 +112,10 @@ public:
     QWidget *header() const { return m_header; }
     // The page's content under the title bar.
     void setBody(QWidget *body);
+    // Under the body whatever the state (a small window's bar of a document's actions); null
+    // takes it away.
+    void setFooter(QWidget *footer);
+    QWidget *footer() const { return m_footer; }
     QWidget *body() const { return m_body; }
     // refresh() asks this grid again.
     void setGrid(DataGrid *grid);
@@ -162,6 +175,10 @@ private:
         AppBarButton *button;
         SmallLook small = {};
         AppBarButtonMobile *smallButton = nullptr;
+        bool shown = true;
+
+        bool onSmallWindow() const { return shown && small.onSmall; }
+        bool onLargeWindow() const { return shown && small.onLarge; }
     };
 
     static void reportMissingController(const std::type_info &type);
@@ -174,6 +191,7 @@ private:
     QHBoxLayout *m_actionRow = nullptr;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_header = nullptr;
+    QPointer<QWidget> m_footer;
     AppBarButtonMobile *m_single = nullptr;
     AppBarButtonMobile *m_more = nullptr;
     QList<Action> m_actions;

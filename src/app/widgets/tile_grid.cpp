@@ -67,8 +67,16 @@ QList<QWidget *> TileGrid::builtTiles() const
     return tiles;
 }
 
+void TileGrid::grow(qsizetype count)
+{
+    m_count = count;
+    updateOffsets();
+    placeTiles();
+}
+
 void TileGrid::scheduleCount(qsizetype count, Rebuild rebuild)
 {
+    m_keepOnGrowth = rebuild == Rebuild::onShrink;
     if (rebuild == Rebuild::onEveryChange)
         m_pendingRebuild = true;
     if (m_pendingCount < 0)
@@ -77,7 +85,9 @@ void TileGrid::scheduleCount(qsizetype count, Rebuild rebuild)
             [this] {
                 const qsizetype count = m_pendingCount;
                 m_pendingCount = -1;
-                if (m_pendingRebuild || count != m_count)
+                if (!m_pendingRebuild && m_keepOnGrowth && count > m_count)
+                    grow(count);
+                else if (m_pendingRebuild || count != m_count)
                     setCount(count);
                 m_pendingRebuild = false;
                 if (m_pendingScrollToEnd) {

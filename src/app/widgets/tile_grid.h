@@ -28,6 +28,9 @@ public:
     enum class Rebuild {
         onEveryChange, // the records may change in place (a list replaced by a search)
         onCountChange, // tiles follow their own record's values (edits keep the focus)
+        // As onCountChange, for a list that grows at its end (lines added one by one): a new
+        // record builds its own tile and the others stay; a shorter list builds them anew.
+        onShrink,
     };
 
     explicit TileGrid(QWidget *parent = nullptr);
@@ -88,6 +91,7 @@ protected:
 
 private:
     void scheduleCount(qsizetype count, Rebuild rebuild);
+    void grow(qsizetype count);
     int rowTop(qsizetype row) const;
     qsizetype rowAt(int y) const;
     qsizetype rowCount() const;
@@ -101,6 +105,7 @@ private:
     qsizetype m_count = 0;
     qsizetype m_pendingCount = -1; // a change waiting for the next turn
     bool m_pendingRebuild = false;
+    bool m_keepOnGrowth = false;
     bool m_pendingScrollToEnd = false;
     RowHeight m_rowHeight;
     Factory m_factory;

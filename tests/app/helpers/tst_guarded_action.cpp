@@ -224,6 +224,44 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().toasts().first().first,
                  done ? AlertType::success : AlertType::error);
     }
+
+    // A question that stays: Yes runs the call with the question open, a refused call leaves
+    // it open for another try (a second Yes while the call runs sends nothing more), and it
+    // closes once a call succeeds.
+    void theQuestionStaysUntilTheCallSucceeds()
+    {
+        grant({u"Delete Sales"_s}, false);
+        server().onJson(u"DELETE"_s, u"sale"_s, 409, R"({"response":"Sale is locked"})");
+        std::optional<std::optional<bool>> done;
+        const auto run = [this, &done]() -> QCoro::Task<void> {
+            const auto call = [] { return PosServices::deleteSale(u"S1"_s); };
+            QCoro::Task<std::optional<bool>> deleting =
+                guardedAction({.permission = u"Delete Sales"_s,
+                               .confirm = removeQuestion,
+                               .context = m_window.get(),
+                               .questionStays = true},
+                              call, u"Sale removed"_s);
+            done = co_await std::move(deleting);
+        };
+        QCoro::Task<void> running = run();
+        QTRY_VERIFY(question());
+        QAbstractButton *yes = dialog_test::button(question(), u"Yes"_s);
+        yes->click();
+        yes->click();
+        QTRY_COMPARE(toasts(), QStringList{u"Sale is locked"_s});
+        QCOMPARE(deletions(), 1);
+        QVERIFY(question());
+        QVERIFY(!done);
+
+        server().onJson(u"DELETE"_s, u"sale"_s, 200, R"({"success":true})");
+        QTRY_VERIFY(dialog_test::button(question(), u"Yes"_s)->isEnabled());
+        dialog_test::button(question(), u"Yes"_s)->click();
+        QTRY_VERIFY(done);
+        QCOMPARE(*done, std::optional(true));
+        QCOMPARE(deletions(), 2);
+        QTRY_VERIFY(!question());
+        QCOMPARE(toasts(), (QStringList{u"Sale is locked"_s, u"Sale removed"_s}));
+    }
 };
 
 ORVANE_TEST_MAIN(TstGuardedAction)

@@ -130,6 +130,33 @@ private Q_SLOTS:
         QVERIFY(toasts().isEmpty());
     }
 
+    // A deletion the server does not grant is a refusal with the server's text, whatever the
+    // status: the list keeps the record.
+    void refusedDeletionsAreFailures_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("success false") << QByteArray(R"({"success":false,"response":"Locked"})")
+                                       << u"Locked"_s;
+        QTest::newRow("no success") << QByteArray(R"({"data":null})") << QString();
+    }
+    void refusedDeletionsAreFailures()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, told);
+        for (const QString &path : {u"sale"_s, u"sale/bulk"_s, u"draft/sale"_s})
+            server().onJson(u"DELETE"_s, path, 200, reply);
+        const QList<api::Result<bool>> answers{
+            QCoro::waitFor(PosServices::deleteSale(u"S1"_s)),
+            QCoro::waitFor(PosServices::bulkDeleteSale({u"S1"_s})),
+            QCoro::waitFor(PosServices::deleteSaleDraft(u"D1"_s))};
+        for (const api::Result<bool> &answer : answers) {
+            QVERIFY(!answer);
+            QCOMPARE(answer.error().kind, api::ErrorKind::refused);
+            QCOMPARE(answer.error().response.value_or(QString()), told);
+        }
+    }
+
     void savedSalesComeBackAsRecords()
     {
         const QByteArray stored = R"({"data":)" + saleJson(u"S9"_s, u"INV-0009"_s) + '}';

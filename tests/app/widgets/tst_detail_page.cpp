@@ -1,8 +1,10 @@
-// The page of one document: header fields, the lines, the tax summary and the actions, on a
-// large and on a small window.
+// The page of one document: its fields, headings, lines, figure tables and record tables, as a
+// large and a small window arrange them, remade when the document changes.
 #include "app/data/models/day_register_model.h"
+#include "app/widgets/buttons/link_text.h"
 #include "app/widgets/detail_page.h"
 #include "app/widgets/grid/record_grid.h"
+#include "app/widgets/line_data_widget.h"
 #include "app/widgets/look_test_support.h"
 #include "support/test_main.h"
 
@@ -12,34 +14,55 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A voucher's page as a detail screen would build it from its record.
-DetailPage *voucherPage(QStringList *pressed)
+// A voucher's page as a detail screen builds it from its record; `party` stands for the record.
+struct VoucherPage
 {
-    auto *page = new DetailPage(u"Voucher V-12"_s);
-    page->setFields({{u"Voucher No"_s, u"V-12"_s},
-                     {u"Date"_s, u"01-06-2024"_s},
-                     {u"Party"_s, u"Ravi Traders"_s},
-                     {u"Place of Supply"_s, u"Kerala"_s},
-                     {u"Reference"_s, u"PO-7"_s},
-                     {u"Added By"_s, u"Anil Kumar"_s}});
-    using namespace grid::look;
-    grid::RecordColumns<DayRegisterModel> c;
-    c.serial(8);
-    c.add(u"Opening"_s, &DayRegisterModel::openingBalance, 30, money | right | total);
-    auto *lines = new RecordGrid<DayRegisterModel>(c);
-    QList<DayRegisterModel> records(3);
-    for (qsizetype i = 0; i < records.size(); ++i)
-        records[i].openingBalance = 100.0 * double(i + 1);
-    lines->setRecords(records);
-    page->setLines(lines);
-    page->setSummary({{u"Taxable Value"_s, u"600.00"_s},
-                      {u"CGST 9%"_s, u"54.00"_s},
-                      {u"SGST 9%"_s, u"54.00"_s},
-                      {u"Total"_s, u"708.00"_s}});
-    for (const QString &action : {u"Print"_s, u"Share"_s, u"Edit"_s, u"Delete"_s})
-        page->addAction(action, action.toLower(), [pressed, action] { pressed->append(action); });
-    return page;
-}
+    QString party = u"Ravi Traders"_s;
+    QStringList pressed;
+    std::unique_ptr<DetailPage> page;
+
+    VoucherPage()
+    {
+        page = std::make_unique<DetailPage>(u"Voucher V-12"_s);
+        page->setBuilder([this](DetailPage &p, bool small) {
+            using F = DetailPage::Field;
+            const auto open = [this] { pressed.append(u"ledger"_s); };
+            p.addFields({{u"Basic Information"_s,
+                          {{F{u"Voucher No"_s,
+                              u"V-12"_s,
+                              nullptr,
+                              {},
+                              {},
+                              {F{u"Time"_s, u"10:30:00 AM"_s}}},
+                            F{u"Date"_s, u"01-06-2024"_s}},
+                           {F{u"Party"_s, party, &ThemeRoles::primary, open}}},
+                          3},
+                         {u"Final"_s, {{F{u"Total Amount"_s, u"708.00"_s}}}, 2}});
+            p.addHeading(u"Items"_s);
+            using namespace grid::look;
+            grid::RecordColumns<DayRegisterModel> c;
+            c.serial(8);
+            c.add(u"Opening"_s, &DayRegisterModel::openingBalance, 30, money | right | total);
+            auto *lines = new RecordGrid<DayRegisterModel>(c);
+            QList<DayRegisterModel> records(3);
+            for (qsizetype i = 0; i < records.size(); ++i)
+                records[i].openingBalance = 100.0 * double(i + 1);
+            lines->setPageSize(0);
+            lines->setRecords(records);
+            p.addLines(lines, 50 * 3 + 70);
+            p.addFigures({{u"Final"_s,
+                           {{{u"Taxable Value"_s, u"600.00"_s},
+                             {u"Total Tax Amount"_s, u"108.00"_s},
+                             {u"Grand Total"_s, u"708.00"_s, &ThemeRoles::success}}}}});
+            if (!small)
+                p.addTable({{u"Date"_s, u"Account"_s},
+                            {1, 2},
+                            {{F{{}, u"01-06-2024"_s}, F{{}, u"Cash"_s}}}});
+        });
+        for (const QString &action : {u"Print"_s, u"Share"_s, u"Edit"_s, u"Delete"_s})
+            page->addAction(action, action.toLower(), [this, action] { pressed.append(action); });
+    }
+};
 
 } // namespace
 
@@ -50,41 +73,62 @@ class TstDetailPage : public QObject
 private Q_SLOTS:
     void cleanup() { Container::reset(); }
 
-    // Four header columns and the summary at the right on a large window; two columns, the
-    // summary across the page and the actions in one button on a small one.
+    // Panels of labelled fields and tables of figures on a large window; a line a field and a
+    // box of figures on a small one, the actions folded into one button; a link in both.
     void arrangesByWindow_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("columns");
-        QTest::newRow("large") << QSize(1366, 768) << 4;
-        QTest::newRow("small") << QSize(700, 900) << 2;
+        QTest::addColumn<bool>("small");
+        QTest::newRow("large") << QSize(1366, 768) << false;
+        QTest::newRow("small") << QSize(700, 900) << true;
     }
     void arrangesByWindow()
     {
         QFETCH(QSize, size);
-        QFETCH(int, columns);
-        QStringList pressed;
-        std::unique_ptr<DetailPage> page(voucherPage(&pressed));
+        QFETCH(bool, small);
+        VoucherPage voucher;
+        DetailPage *page = voucher.page.get();
         page->resize(size);
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
-        QTRY_COMPARE(page->headerColumns(), columns);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_COMPARE(page->isSmall(), small);
+        QTRY_COMPARE(page->content()->findChildren<LineDataWidget *>().isEmpty(), !small);
         QCOMPARE(page->fieldText(u"Party"_s), u"Ravi Traders"_s);
-        QCOMPARE(page->fieldText(u"Total"_s), u"708.00"_s);
+        QCOMPARE(page->fieldText(u"Time"_s), u"10:30:00 AM"_s);
+        QCOMPARE(page->fieldText(u"Grand Total"_s), u"708.00"_s);
         QCOMPARE(page->actionTitles(),
                  (QStringList{u"Print"_s, u"Share"_s, u"Edit"_s, u"Delete"_s}));
-        const QRect summary(page->summary()->mapTo(page.get(), QPoint()), page->summary()->size());
-        const QRect lines(page->lines()->mapTo(page.get(), QPoint()), page->lines()->size());
-        QVERIFY(summary.top() >= lines.bottom());
-        if (columns == 4) {
-            QVERIFY(summary.width() <= 320);
-            QVERIFY(summary.right() >= lines.right() - 2);
-            QVERIFY(!page->actionMenuButton() || !page->actionMenuButton()->isVisible());
-        } else {
-            QVERIFY(summary.width() >= lines.width() - 2);
-            QVERIFY(page->actionMenuButton() && page->actionMenuButton()->isVisible());
-        }
-        QCOMPARE(static_cast<DataGrid *>(page->lines())->footerText(1), u"600.00"_s);
+        QCOMPARE(page->actionMenuButton() && page->actionMenuButton()->isVisible(), small);
+        auto *lines = page->content()->findChild<DataGrid *>();
+        QVERIFY(lines);
+        QCOMPARE(lines->height(), 220);
+        QCOMPARE(lines->footerText(1), u"600.00"_s);
+
+        const QList<LinkText *> links = page->content()->findChildren<LinkText *>();
+        QCOMPARE(links.size(), 1);
+        QCOMPARE(links.first()->text(), u"Ravi Traders"_s);
+        links.first()->click();
+        QCOMPARE(voucher.pressed, QStringList{u"ledger"_s});
+    }
+
+    // A changed document shows after rebuild(), and crossing 768 remakes the blocks for the
+    // new width class from the same builder.
+    void remadeOnChange()
+    {
+        VoucherPage voucher;
+        DetailPage *page = voucher.page.get();
+        page->resize(1366, 768);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        voucher.party = u"Anu Stores"_s;
+        QCOMPARE(page->fieldText(u"Party"_s), u"Ravi Traders"_s);
+        page->rebuild();
+        QCOMPARE(page->fieldText(u"Party"_s), u"Anu Stores"_s);
+        QTRY_VERIFY(page->content()->findChildren<LineDataWidget *>().isEmpty());
+        page->resize(700, 900);
+        QTRY_VERIFY(!page->content()->findChildren<LineDataWidget *>().isEmpty());
+        QCOMPARE(page->fieldText(u"Party"_s), u"Anu Stores"_s);
+        QVERIFY(!page->fieldLabels().contains(u"Account"_s));
     }
 
     void pageLooks_data() { look_test::addLookRows(); }
@@ -93,16 +137,15 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        QStringList pressed;
-        std::unique_ptr<DetailPage> page(voucherPage(&pressed));
+        VoucherPage voucher;
+        DetailPage *page = voucher.page.get();
         page->resize(size);
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(page));
         QTest::qWait(50);
-        look_test::saveScreenshot(page.get(),
-                                  u"detail_page_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        look_test::saveScreenshot(page, u"detail_page_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                            .arg(size.width())
+                                            .arg(size.height()));
     }
 };
 

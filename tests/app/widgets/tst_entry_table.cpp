@@ -91,6 +91,60 @@ struct ReturnSketch
     }
 };
 
+// --- An entry row at the foot: a line typed as text, added by its own Enter ------------------
+
+struct TextLine
+{
+    QString code;
+    QString name;
+    QString quantity = u"1"_s;
+    QString note;
+    bool operator==(const TextLine &) const = default;
+};
+
+struct EntryRowSketch
+{
+    RxList<TextLine> lines;
+    Rx<TextLine> entry;
+    QWidget window;
+    QLineEdit *before;
+    QLineEdit *after;
+    EntryTable<TextLine> *table;
+    int added = 0;
+
+    EntryRowSketch()
+    {
+        const auto make = [this](bool foot) {
+            EntryColumns<TextLine> c;
+            c.stop(u"No"_s, {.width = 40,
+                             .hintOf = [](qsizetype line) { return QString::number(line + 1); }});
+            c.text(u"Name"_s, &TextLine::name, {.stretch = 3, .hint = u"name"_s});
+            c.text(u"Qty"_s, &TextLine::quantity,
+                   {.filter = EntryTableBase::numberFilter.toString(),
+                    .onEnter = foot ? std::function<bool(qsizetype)>([this](qsizetype) {
+                        lines.append(entry());
+                        entry.update([](TextLine &l) { l = TextLine{}; });
+                        ++added;
+                        table->focusCell(EntryTableBase::footLine, 1);
+                        return true;
+                    })
+                                    : std::function<bool(qsizetype)>()});
+            c.shown(u"Note"_s, &TextLine::note, {.width = 80});
+            c.widget(u"Remove"_s, [](qsizetype) { return new QWidget; },
+                     {.width = 30, .headerIcon = u":/assets/icons/close.svg"_s});
+            return c;
+        };
+        before = new QLineEdit;
+        after = new QLineEdit;
+        table = new EntryTable<TextLine>(lines, make(false), entry, make(true),
+                                         [this](qsizetype i) { lines.removeAt(i); });
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(before);
+        column->addWidget(table, 1);
+        column->addWidget(after);
+    }
+};
+
 // --- The test -----------------------------------------------------------------------------------
 
 class TstEntryTable : public QObject
@@ -180,6 +234,84 @@ private Q_SLOTS:
         QCOMPARE(m_sketch->lines.at(1).product, u"Tea 250g"_s);
         QVERIFY(focusIsOn(1, 1));
         QCOMPARE(m_sketch->totals->valueText(1), formatting::money(420 + 405));
+    }
+
+    // The entry row takes a line as text (a filter keeps letters out of its quantity) and adds
+    // it by its own Enter; Enter at a row's last cell goes to the entry row, never to a new line,
+    // and the rows show their numbers as hints.
+    void entryRowAddsLines()
+    {
+        EntryRowSketch sketch;
+        sketch.window.resize(700, 400);
+        sketch.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sketch.window));
+        QApplication::setActiveWindow(&sketch.window);
+        EntryTableBase *table = sketch.table;
+        table->focusCell(EntryTableBase::footLine, 1);
+        const auto on = [&](qsizetype line, int column) {
+            return QTest::qWaitFor([&] { return focused() == table->cellInput(line, column); },
+                                   2000);
+        };
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(on(EntryTableBase::footLine, 1));
+            QTest::keyClicks(focused(), u"Tea %1"_s.arg(i));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QVERIFY(on(EntryTableBase::footLine, 2));
+            QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focused(), u"2x.5"_s);
+            QTest::keyClick(focused(), Qt::Key_Return);
+        }
+        QVERIFY(on(EntryTableBase::footLine, 1));
+        QCOMPARE(sketch.added, 3);
+        QCOMPARE(sketch.lines.size(), 3);
+        QCOMPARE(sketch.lines.at(2).name, u"Tea 2"_s);
+        QCOMPARE(sketch.lines.at(2).quantity, u"2.5"_s);
+        QCOMPARE(sketch.entry().name, QString());
+        QTRY_VERIFY(table->cellInput(2, 0));
+        QCOMPARE(qobject_cast<QLineEdit *>(table->cellInput(2, 0))->placeholderText(), u"3"_s);
+        // From a row's last typed cell Enter goes on to the next row, and from the last row to the
+        // entry row; the shown note and the button cell are passed over.
+        table->focusCell(1, 2);
+        QVERIFY(on(1, 2));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(on(2, 0));
+        table->focusCell(2, 2);
+        QVERIFY(on(2, 2));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(on(EntryTableBase::footLine, 0));
+        QCOMPARE(sketch.lines.size(), 3);
+    }
+
+    // Walking every control with the arrows: cell by cell in the Enter order, across rows, into
+    // the entry row, and out of the table to the controls before and after it.
+    void arrowsWalkEveryControl()
+    {
+        EntryRowSketch sketch;
+        sketch.table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
+        sketch.lines.assign({{u"A"_s, u"Rice"_s}, {u"B"_s, u"Tea"_s}});
+        sketch.window.resize(700, 400);
+        sketch.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sketch.window));
+        QApplication::setActiveWindow(&sketch.window);
+        EntryTableBase *table = sketch.table;
+        const auto on = [&](QWidget *widget) {
+            return QTest::qWaitFor([&] { return widget && focused() == widget; }, 2000);
+        };
+        QTRY_VERIFY(table->cellInput(1, 2));
+        table->focusCell(0, 2);
+        QVERIFY(on(table->cellInput(0, 2)));
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QVERIFY(on(table->cellInput(1, 0)));
+        QTest::keyClick(focused(), Qt::Key_Up);
+        QVERIFY(on(table->cellInput(0, 2)));
+        table->focusCell(EntryTableBase::footLine, 2);
+        QVERIFY(on(table->cellInput(EntryTableBase::footLine, 2)));
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QVERIFY(on(sketch.after));
+        table->focusCell(0, 0);
+        QVERIFY(on(table->cellInput(0, 0)));
+        QTest::keyClick(focused(), Qt::Key_Up);
+        QVERIFY(on(sketch.before));
     }
 
     void tableLooks_data() { look_test::addLookRows(); }

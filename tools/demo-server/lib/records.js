@@ -20,7 +20,8 @@ const REFS = {
     tables: { parentGroup: 'tableGroups' },
     kots: { order: 'orders' },
     bookings: { customer: 'accounts' },
-    sales: { customer: 'accounts', order: 'orders', ogSaleId: 'sales' },
+    sales: { customer: 'accounts', order: 'orders', ogSaleId: 'sales', staff: 'users',
+             projectId: 'projects' },
     projectGroups: { parant: 'projectGroups' },
     projects: { customer: 'accounts', group: 'projectGroups', assignedStaff: 'users' },
     products: {

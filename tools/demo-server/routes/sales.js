@@ -5,6 +5,7 @@
 
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
+const { settleReturned } = require('../lib/sale-returns');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
     requiredText,
@@ -12,16 +13,32 @@ const {
 
 const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
 
-// Lists send "type=Sales|Return&pageNo=..&location=.."; the customer's unpaid sales send
-// "payment=Due&customer=<id>&type=Sales".
+// A "dd-MM-yyyy" bound of the lists' period filter as a local day ("2026-12-05"); none when
+// empty or unreadable.
+function dayOf(text) {
+    const m = /^(\d{2})-(\d{2})-(\d{4})$/.exec(text || '');
+    return m ? `${m[3]}-${m[2]}-${m[1]}` : null;
+}
+
+// Lists send "type=Sales|Return&pageNo=..&location=.."; the sales lists add "search" (part of the
+// number), "customer", "payment" ("Paid" or "Due") and the period "from"/"to"; the customer's
+// unpaid sales send "payment=Due&customer=<id>&type=Sales".
 function saleFilter(query) {
     const type = query.get('type');
     const location = query.get('location');
     const customer = query.get('customer');
-    const dueOnly = query.get('payment') === 'Due';
-    return s => s.status !== 'draft' && (!type || s.saleType === type) &&
-        (!location || s.location === location) && (!customer || s.customer === customer) &&
-        (!dueOnly || s.dueAmount > 0);
+    const payment = query.get('payment');
+    const search = (query.get('search') || '').trim().toLowerCase();
+    const from = dayOf(query.get('from'));
+    const to = dayOf(query.get('to'));
+    return s => {
+        const day = String(s.saleDate || '').slice(0, 10);
+        return s.status !== 'draft' && (!type || s.saleType === type) &&
+            (!location || s.location === location) && (!customer || s.customer === customer) &&
+            (payment !== 'Due' || s.dueAmount > 0) && (payment !== 'Paid' || s.dueAmount <= 0) &&
+            (!search || String(s.invoiceNo || '').toLowerCase().includes(search)) &&
+            (!from || day >= from) && (!to || day <= to);
+    };
 }
 
 // A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location).
@@ -143,22 +160,31 @@ module.exports = [
     {
         method: 'POST',
         path: 'sale/return',
-        handler: async ctx => created(createSale(ctx, 'return'), 'Sale return created'),
+        handler: async ctx => {
+            const saved = createSale(ctx, 'return');
+            settleReturned(ctx, saved);
+            return created(saved, 'Sale return created');
+        },
     },
     {
         method: 'PATCH',
         path: 'sale/return',
         handler: async ctx => {
             const body = objectBody(ctx);
-            return ok(updateOwn(ctx, 'sales', bodyId(body), body, 'Sale return'),
-                      'Sale return updated');
+            const before = { ...ownRow(ctx, 'sales', bodyId(body), 'Sale return') };
+            const saved = updateOwn(ctx, 'sales', bodyId(body), body, 'Sale return');
+            settleReturned(ctx, before, saved);
+            return ok(saved, 'Sale return updated');
         },
     },
     {
         method: 'DELETE',
         path: 'sale/return',
         handler: async ctx => {
-            removeOwn(ctx, 'sales', bodyId(objectBody(ctx)), 'Sale return');
+            const id = bodyId(objectBody(ctx));
+            const before = { ...ownRow(ctx, 'sales', id, 'Sale return') };
+            removeOwn(ctx, 'sales', id, 'Sale return');
+            settleReturned(ctx, before);
             return ok(null, 'Sale return deleted');
         },
     },

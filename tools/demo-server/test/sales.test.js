@@ -36,7 +36,8 @@ test('sales, returns and drafts', LIMIT, async t => {
     assert.deepEqual(sales.docs.filter(handWritten).map(s => s.invoiceNo), ['INV-0002', 'INV-0001'],
                      'newest first');
     assert.ok(sales.docs.every(s => s.location._id === KOZHIKODE || s.location === KOZHIKODE));
-    assert.ok(sales.docs.every(s => isObject(s.customer) && s.itemLines.every(
+    // A sale may go without a customer (a counter sale nobody named).
+    assert.ok(sales.docs.every(s => (s.customer === null || isObject(s.customer)) && s.itemLines.every(
         l => isObject(l.product) && typeof l.sell_line_note === 'string')));
     const invoiced = sales.docs.find(s => s.invoiceNo === 'INV-0001');
     assert.equal(invoiced.order.orderNo, 'ORD-A002');
@@ -48,8 +49,9 @@ test('sales, returns and drafts', LIMIT, async t => {
     assert.ok(due.docs.every(s => s.dueAmount > 0));
 
     const returns = await getData(server, token, `sale?type=Return&pageNo=0&location=${KOZHIKODE}`);
-    assert.deepEqual(returns.docs.map(s => s.isSaleReturn), [true]);
-    assert.equal(returns.docs[0].ogSaleId.invoiceNo, 'INV-0001', 'the returned sale, whole');
+    assert.ok(returns.docs.length > 0 && returns.docs.every(s => s.isSaleReturn));
+    const first = returns.docs.find(s => s.invoiceNo === 'SR-0001');
+    assert.equal(first.ogSaleId.invoiceNo, 'INV-0001', 'the returned sale, whole');
 
     const drafts = await getData(server, token, `draft/sale?pageNo=0&location=${KOZHIKODE}`);
     assert.deepEqual(drafts.docs.map(s => s.status), ['draft', 'draft', 'draft']);

@@ -25,8 +25,9 @@ async function data(server, token, method, path, payload) {
 // The exact listings below are of the hand-written designs; generated samples (the version-2
 // invoice of fixtures/invoice-v2-samples.js, the other documents of
 // fixtures/document-v2-samples.js, the receipts of fixtures/receipt-v2-samples.js and the
-// version-1 ones of fixtures/document-v1-samples.js) are left out.
-const handWritten = rows => rows.filter(r => !/^6650a4(7f|9b|50|a1)/.test(String(r._id)));
+// version-1 ones of fixtures/document-v1-samples.js and fixtures/legacy-preview-samples.js) are
+// left out.
+const handWritten = rows => rows.filter(r => !/^6650a4(7f|9b|50|a1|b3)/.test(String(r._id)));
 const titles = rows => handWritten(rows).map(r => r.title);
 
 test('the sample designs: every type, trees as text of their version', LIMIT, async t => {

@@ -1,5 +1,7 @@
 #include "app/data/api/list_filter.h"
 
+#include <algorithm>
+
 namespace api {
 
 ListFilter::Entry::Entry(TextField &field, QString key)
@@ -29,12 +31,15 @@ ListFilter::Entry::Entry(PeriodField &field, QString fromKey, QString toKey)
     };
 }
 
-ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries)
+ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries, Options options)
     : m_list(&list)
     , m_entries(entries)
+    , m_options(std::move(options))
 {
     for (const Entry &entry : m_entries)
         m_form.add(*entry.field());
+    if (m_options.pagesSendFields)
+        m_list->setParamsOnMove([this] { return query(); });
 }
 
 ListFilter::ListFilter(std::function<void(bool reset)> apply, std::initializer_list<Entry> entries)
@@ -50,6 +55,14 @@ Query ListFilter::query() const
     Query query;
     for (const Entry &entry : m_entries)
         entry.writeTo(query);
+    if (m_options.keyOrder.isEmpty())
+        return query;
+    const auto rank = [this](const QPair<QString, QString> &item) {
+        const qsizetype at = m_options.keyOrder.indexOf(item.first);
+        return at < 0 ? m_options.keyOrder.size() : at;
+    };
+    std::stable_sort(query.begin(), query.end(),
+                     [&rank](const auto &a, const auto &b) { return rank(a) < rank(b); });
     return query;
 }
 
@@ -58,7 +71,7 @@ void ListFilter::apply() const
     if (m_apply)
         m_apply(false);
     else
-        m_list->setParams(query());
+        m_list->setParams(query(), m_options.samePage);
 }
 
 void ListFilter::reset() const
@@ -67,7 +80,7 @@ void ListFilter::reset() const
     if (m_apply)
         m_apply(true);
     else
-        m_list->setParams({});
+        m_list->setParams({}, m_options.samePage);
 }
 
 } // namespace api

@@ -4,6 +4,8 @@
 #include "app/data/api/paged_list.h"
 #include "app/utils/date_periods.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <initializer_list>
 
@@ -20,9 +22,27 @@ namespace api {
 //
 // "Filter" sends every key, an empty field as an empty value, and the list goes back to its
 // first page; "Reset" empties the fields and loads the list without any of the keys.
+//
+// Some lists filter the page the user is on and send the fields with every page move, so that a
+// refresh alone shows the list unfiltered while the panel keeps its fields (the sales lists):
+//
+//     ListFilter filter{sales, {...}, {.samePage = true, .pagesSendFields = true}};
+struct ListFilterOptions
+{
+    // "Filter" and "Reset" load the page on screen rather than the first.
+    bool samePage = false;
+    // Every page move sends the fields as they stand, applied or not.
+    bool pagesSendFields = false;
+    // The query's keys in this order (the rest after them, as declared), where the server's
+    // order differs from the panel's.
+    QStringList keyOrder = {};
+};
+
 class ListFilter
 {
 public:
+    using Options = ListFilterOptions;
+
     class Entry
     {
     public:
@@ -56,11 +76,14 @@ public:
         bool m_period = false;
     };
 
-    ListFilter(ListBase &list, std::initializer_list<Entry> entries);
+    ListFilter(ListBase &list, std::initializer_list<Entry> entries, Options options = {});
     // A filter whose screen decides what applying it loads (a reload that waits for more
     // changes, keys left out while empty): "Filter" calls `apply(false)`; "Reset" empties the
     // fields, then calls `apply(true)`.
     ListFilter(std::function<void(bool reset)> apply, std::initializer_list<Entry> entries);
+    // The list may read the fields through this filter: it stays where it was made.
+    ListFilter(const ListFilter &) = delete;
+    ListFilter &operator=(const ListFilter &) = delete;
 
     // The panel's fields, in the order declared.
     const FormGroup &form() const { return m_form; }
@@ -75,6 +98,7 @@ private:
     std::function<void(bool reset)> m_apply;
     QList<Entry> m_entries;
     FormGroup m_form;
+    Options m_options;
 };
 
 } // namespace api

@@ -6,10 +6,11 @@ ListBase::ListBase(QObject *parent)
     : RxBase(parent)
 {}
 
-void ListBase::setParams(Query params)
+void ListBase::setParams(Query params, bool samePage)
 {
     m_params = std::move(params);
-    toFirstPage();
+    if (!samePage)
+        toFirstPage();
     startLoad();
 }
 
@@ -61,6 +62,7 @@ void PagedListBase::goTo(qint64 pageNo, qint64 limit)
     else if (!m_all)
         m_limit = limit;
     m_pageNo = m_all ? 0 : std::max<qint64>(0, pageNo);
+    takeMoveParams();
     startLoad();
 }
 

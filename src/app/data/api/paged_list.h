@@ -27,11 +27,18 @@ public:
     // Why the latest load failed; none after a load that came back.
     const std::optional<Error> &error() const { return m_error; }
     bool hasLoaded() const { return m_loaded; }
+    // The records on hand (the page shown, or the whole list).
+    virtual qsizetype count() const = 0;
     // The screen's own keys (a filter panel's), sent after the page's.
     const Query &params() const { return m_params; }
 
-    // New keys of the screen's own: the first page is loaded with them.
-    void setParams(Query params);
+    // New keys of the screen's own: the first page is loaded with them, or the page on screen
+    // when `samePage` (a list whose filter asks for the page the user is on).
+    void setParams(Query params, bool samePage = false);
+    // Where a page move (goTo, ask) reads the screen's keys from, just before it loads: a list
+    // whose every page move sends the filter's fields as they stand. None: a move keeps the
+    // keys of the last load.
+    void setParamsOnMove(std::function<Query()> source) { m_onMove = std::move(source); }
     // The shown page again (Retry, a refresh button).
     void reload();
     // The first load, unless one was asked for already: a screen shown again does not reload.
@@ -44,6 +51,12 @@ protected:
     virtual void toFirstPage() {}
     // The screen's own keys for the next load, without starting one.
     void keepParams(Query params);
+    // A page move is about to load: the keys of a list that sends its fields on every move.
+    void takeMoveParams()
+    {
+        if (m_onMove)
+            m_params = m_onMove();
+    }
     // Numbers a new load; only the latest number's reply is applied.
     quint64 begin();
     bool isLatest(quint64 serial) const { return serial == m_serial; }
@@ -52,6 +65,7 @@ protected:
 
 private:
     Query m_params;
+    std::function<Query()> m_onMove;
     std::optional<Error> m_error;
     quint64 m_serial = 0;
     bool m_asked = false;
@@ -156,6 +170,7 @@ public:
     const QList<R> &get() const { return m_records; }
     const QList<R> &operator()() const { return m_records; }
     qsizetype size() const { return m_records.size(); }
+    qsizetype count() const override { return m_records.size(); }
     const R &at(qsizetype i) const { return m_records.at(i); }
     bool isEmpty() const { return m_records.isEmpty(); }
 
@@ -215,6 +230,7 @@ public:
     const QList<R> &get() const { return m_records; }
     const QList<R> &operator()() const { return m_records; }
     qsizetype size() const { return m_records.size(); }
+    qsizetype count() const override { return m_records.size(); }
     const R &at(qsizetype i) const { return m_records.at(i); }
     bool isEmpty() const { return m_records.isEmpty(); }
 

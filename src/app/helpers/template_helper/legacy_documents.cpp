@@ -126,15 +126,7 @@ InvoiceDesign buildDesign(const JobSheetSnapshot &snapshot)
     const TableStylesDocument styles;
     auto shared = std::make_shared<const JobSheetSnapshot>(snapshot);
     const TemplateModel &t = shared->templateModel;
-    RenderPage page;
-    page.type = t.type.value_or(QString());
-    page.pageFormat = t.pageFormat.value_or(QString());
-    page.pageIndex = 0;
-    page.pageCount = 1;
-    page.itemLinePerPage = 0;
-    page.itemPageCount = 0;
-    page.hsnLinePerPage = 0;
-    page.hasHsnPages = false;
+    const RenderPage page = design_studio::render_rules::jobSheetPage(t);
     const pdf::PageFormat format = design_studio::pagedFormat(t);
 
     // One page whatever the complaints; a roll page is as long as what it holds.

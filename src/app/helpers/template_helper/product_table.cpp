@@ -1,3 +1,4 @@
+#include "app/helpers/template_helper/invoice_pos/receipt_engine.h"
 #include "app/helpers/template_helper/table_support.h"
 #include "app/helpers/template_helper/template_helper.h"
 #include "app/helpers/template_helper/value_helper/get_values_purchase_vouher.h"
@@ -283,25 +284,6 @@ pdf::ElementPtr TemplateHelper::getProductTableV2(const TemplateWidgetModel &nod
 
 namespace product_pdf {
 
-// The tax breakup beside the purchase's totals: halves of each summary entry inside one state,
-// the whole entry as integrated tax otherwise.
-std::vector<std::pair<QString, double>> getTaxData(const sale_model::TaxData &taxData, bool lgst)
-{
-    std::vector<std::pair<QString, double>> entries;
-    for (const sale_model::TaxIdSummary &entry : taxData.taxIdSummary) {
-        const double rate = entry.taxPercentage.value_or(0);
-        const double tax = entry.taxAmount.value_or(0);
-        if (lgst) {
-            const QString half = formatting::plainNumber(rate / 2) + u'%';
-            entries.emplace_back(u"CGST "_s + half, tax / 2);
-            entries.emplace_back(u"SGST "_s + half, tax / 2);
-        } else {
-            entries.emplace_back(u"IGST "_s + formatting::plainNumber(rate) + u'%', tax);
-        }
-    }
-    return entries;
-}
-
 // "Red XL Cotton,": the values of one variation of a purchase line.
 QString variationText(const ProductVariationModel &variation)
 {
@@ -372,13 +354,16 @@ pdf::ElementPtr PurchaseTemplateHelper::getProductTablePurchase(
     const bool hasGstType = purchase.gstType && !purchase.gstType->isEmpty();
     pdf::TableRow taxRow;
     if (isLastItemPage && node.bottomBorder.value_or(true) && hasGstType) {
-        const auto entries = getTaxData(purchase.taxData.value_or(sale_model::TaxData()),
-                                        purchase.gstType == u"LGST"_s);
+        // The halves of each summary entry inside one state, the whole entry as integrated
+        // tax otherwise.
+        const QList<receipt::SummaryEntry> entries = receipt::getTaxData(
+            purchase.taxData ? purchase.taxData->taxIdSummary : QList<sale_model::TaxIdSummary>(),
+            purchase.gstType == u"LGST"_s, u"IGST"_s);
         QStringList amounts;
         std::vector<pdf::ElementPtr> titles;
-        for (const auto &[title, amount] : entries) {
-            titles.push_back(pdf::text(title, item, pdf::TextAlign::right));
-            amounts.append(formatting::plainNumber(amount));
+        for (const receipt::SummaryEntry &entry : entries) {
+            titles.push_back(pdf::text(entry.title, item, pdf::TextAlign::right));
+            amounts.append(formatting::plainNumber(entry.amount));
         }
         for (const TemplateWidgetModel &column : node.children) {
             if (column.value == u"$itemName"_s)

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <algorithm>
+
 // A data grid over records of one type: the grid keeps the records of the page on screen with
 // their rows and says which record was activated, never a row index. It follows a list the
 // controller owns: a server's pages (api::PagedList: the grid's page, page size, sort and column
@@ -257,3 +259,23 @@ private:
     QMetaObject::Connection m_loading;
     quint64 m_pageSerial = 0;
 };
+
+namespace grid {
+
+// What a grid of `columns` shows of `records` on one page, for the export of records no grid on
+// screen holds (a small window's cards): the columns as a grid lays them out, a row a record.
+template<typename R>
+GridState stateOf(const RecordColumns<R> &columns, const QList<R> &records)
+{
+    auto data = std::make_shared<GridState::Data>();
+    data->columns = columns.columns();
+    std::stable_partition(data->columns.begin(), data->columns.end(),
+                          [](const GridColumn &c) { return c.frozen; });
+    data->rows = columns.rows(records);
+    data->page = 1;
+    data->pageCount = 1;
+    data->totalRows = data->rows.size();
+    return GridState(std::move(data));
+}
+
+} // namespace grid

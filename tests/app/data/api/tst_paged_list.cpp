@@ -354,6 +354,53 @@ private Q_SLOTS:
         QCOMPARE(lastQuery(), u"pageNo=0&limit=25"_s);
         QVERIFY(search().isEmpty() && !party() && status().isEmpty() && !period());
     }
+
+    // A list that filters the page the user is on: Filter and Reset keep the page, every page
+    // move sends the fields as they stand (applied or not), a reload sends what was last sent,
+    // and the keys go in the server's order rather than the panel's.
+    void filterOnTheSamePage()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 1, 90, 4));
+        api::PagedList<CurrencyModel> list(u"currency"_s);
+        TextField search{u"Search"_s};
+        ChoiceField status{u"Status"_s, rule::choices({{u"Due"_s, u"Due"_s}})};
+        PickerField<Party> party{u"Customer"_s, [](const Party &p) { return *p.id; }};
+        const api::ListFilter filter{
+            list,
+            {{search, u"search"_s}, {status, u"payment"_s}, {party, u"customer"_s}},
+            {.samePage = true,
+             .pagesSendFields = true,
+             .keyOrder = {u"search"_s, u"customer"_s, u"payment"_s}}};
+
+        list.goTo(2, 25);
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=2&limit=25&search=&customer=&payment="_s);
+
+        status = u"Due"_s;
+        party = Party{u"c1"_s};
+        filter.apply();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=2&limit=25&search=&customer=c1&payment=Due"_s);
+
+        // A refresh without the filter, while the panel keeps its fields.
+        list.setParams({}, true);
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=2&limit=25"_s);
+        QCOMPARE(status(), u"Due"_s);
+        list.reload();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=2&limit=25"_s);
+
+        // The next page move filters again.
+        list.goTo(1, 50);
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=1&limit=50&search=&customer=c1&payment=Due"_s);
+
+        filter.reset();
+        QVERIFY(settled(list));
+        QCOMPARE(lastQuery(), u"pageNo=1&limit=50"_s);
+        QVERIFY(status().isEmpty() && !party());
+    }
 };
 
 ORVANE_TEST_MAIN(TstPagedList)

@@ -3,6 +3,7 @@
 #include "app/helpers/design_studio/utils/design_studio_widgets.h"
 #include "app/helpers/design_studio/utils/get_template.h"
 #include "app/widgets/preview/preview_view.h"
+#include "preview_look.h"
 #include "preview_probe.h"
 #include "support/test_main.h"
 
@@ -184,17 +185,9 @@ private Q_SLOTS:
 
     void look_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QSize>("size");
-        for (const QString &kind :
-             {u"invoice"_s, u"invoice roll"_s, u"purchase"_s, u"voucher"_s, u"kot"_s,
-              u"job sheet"_s, u"labels"_s, u"custom labels"_s, u"receipt"_s, u"kot receipt"_s})
-            for (const bool dark : {false, true})
-                for (const QSize &size : look_test::screenshotSizes)
-                    QTest::addRow("%s %s %dx%d", qPrintable(kind), dark ? "dark" : "light",
-                                  size.width(), size.height())
-                        << kind << dark << size;
+        preview_look::addKindRows({u"invoice"_s, u"invoice roll"_s, u"purchase"_s, u"voucher"_s,
+                                   u"kot"_s, u"job sheet"_s, u"labels"_s, u"custom labels"_s,
+                                   u"receipt"_s, u"kot receipt"_s});
     }
 
     void look()
@@ -208,22 +201,9 @@ private Q_SLOTS:
         // Something selected shows the tint.
         studio->selectedWidget.update([](TemplateWidgetModelV2 &n) { n.id = u"hd"_s; });
         DesignStudioPreview interaction;
-        look_test::ShownWindow<QHBoxLayout> window;
-        window.box->setContentsMargins(0, 0, 0, 0);
-        auto *pane = window.add(new preview::Pane);
-        const PreviewPages pages = pagesOf(kind);
-        QVERIFY(!pages.empty());
-        pane->setPages(pages, &interaction);
-        window.show(size);
-        QTRY_VERIFY(pane->pageViews().first()->height() > 0);
-        look_test::saveScreenshot(&window.window, u"design_preview_%1_%2_%3x%4"_s
-                                                      .arg(QString(kind).replace(u' ', u'_'),
-                                                           dark ? u"dark"_s : u"light"_s)
-                                                      .arg(size.width())
-                                                      .arg(size.height()));
         // The paper stays white in either theme.
-        const QImage shot = pane->pageViews().first()->grab().toImage();
-        QVERIFY(look_test::countPixels(shot, Qt::white) > shot.width() * shot.height() / 10);
+        preview_look::showPages(pagesOf(kind), &interaction, size,
+                                preview_look::shotName(u"design_preview"_s, kind, dark, size));
     }
 
     // The receipt's QR code on screen reads back as what it encodes, read by zbarimg as a phone

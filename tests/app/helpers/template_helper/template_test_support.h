@@ -11,11 +11,13 @@
 #include "app/data/models/kot_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/template_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/session/session_state.h"
 #include "platform/memory_secure_store.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QStandardPaths>
 
@@ -146,6 +148,42 @@ inline kot_model::OrderItem orderItem(const QString &name, double quantity,
 }
 
 // Documents of a given length, for paging: each line is told apart by its number.
+
+// A sale of `lines` lines "Item 1" … of one at 10.
+inline SaleModel saleOfItems(int lines)
+{
+    QList<sale_model::ItemLine> items;
+    for (int i = 1; i <= lines; ++i)
+        items.append(saleLine(QStringLiteral("Item %1").arg(i), 1, 10));
+    return sale(items);
+}
+
+// A line of a shirt at 500 with a note, in a sized variation ("Size" "L") and one whose type is
+// missing; `variable` says whether the product comes in variations.
+inline sale_model::ItemLine variableLine(bool variable)
+{
+    sale_model::ItemLine line = saleLine(QStringLiteral("Shirt"), 1, 500);
+    line.product->isVariable = variable;
+    ProductVariationModel variation;
+    VariationModel size;
+    size.name = QStringLiteral("Size");
+    variation.variation1 = product_variation_model::Variation{size, QStringLiteral("L")};
+    variation.variation2 = product_variation_model::Variation{std::nullopt, QStringLiteral("Blue")};
+    line.variationId = variation;
+    line.sellLineNote = QStringLiteral("gift wrap");
+    return line;
+}
+
+// A version-1 template of the type and paper, its nodes read from the JSON list.
+inline TemplateModel legacyTemplate(const QString &type, std::optional<QString> format,
+                                    const QByteArray &nodes)
+{
+    TemplateModel t;
+    t.type = type;
+    t.pageFormat = std::move(format);
+    t.widgetLines = templateWidgetModelsFromJson(nodes.toStdString());
+    return t;
+}
 
 // An LGST summary of `rows` tax ids, 18% on 100 each.
 inline sale_model::TaxData taxSummary(int rows)

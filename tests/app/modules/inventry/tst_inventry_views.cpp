@@ -510,6 +510,13 @@ private Q_SLOTS:
         }
         QTest::qWait(100);
         look_test::saveScreenshot(m_navigator.get(), u"inventry_list_"_s + suffix);
+        if (!small) {
+            QVERIFY(m_navigator->findChild<InventryLargescreenView *>()->list()->openFilter());
+            QTest::qWait(100);
+            dialog_test::picture(CustomDialogue::topmost(), u"inventry_filter_"_s + suffix, dark);
+            CustomDialogue::topmost()->reject();
+            QCoreApplication::processEvents();
+        }
 
         m_c->handleSelectItemForBulkUpdate(u"id-A2"_s);
         m_c->selectedBulkCategory = MultiSelectItem{u"Tea"_s, boost::json::string("c2")};

@@ -30,7 +30,7 @@ namespace {
 template<typename Event>
 struct FollowingList
 {
-    RxList<SaleModel> sales;
+    api::PagedList<SaleModel> sales{u"sale"_s};
     QObject context;
 
     FollowingList()
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QSignalSpy panel(c.get(), &PosV2Controller::closePanelRequested);
         FollowingList<SaleSavedEvent> list;
         auto *sales = &list;
-        sales->sales.append(savedSale(u"S0"_s));
+        sales->sales.update([](QList<SaleModel> &page) { page.append(savedSale(u"S0"_s)); });
 
         QVERIFY(QCoro::waitFor(c->saveSaleHandler(true)));
         const boost::json::object sent = body(u"POST"_s, u"sale"_s);
@@ -499,7 +499,7 @@ private Q_SLOTS:
         auto *sales = &list;
         SaleModel before = savedSale(u"S1"_s);
         before.invoiceNo = u"OLD"_s;
-        sales->sales.assign({savedSale(u"S0"_s), before});
+        sales->sales.update([&](QList<SaleModel> &page) { page = {savedSale(u"S0"_s), before}; });
         QSignalSpy leave(c.get(), &PosV2Controller::closeScreenRequested);
 
         QVERIFY(QCoro::waitFor(c->saveSaleHandler(true)));
@@ -834,7 +834,9 @@ private Q_SLOTS:
         c->draftId = u"D1"_s;
         FollowingList<DraftSavedEvent> list;
         auto *drafts = &list;
-        drafts->sales.assign({savedSale(u"D1"_s, u"draft"_s), savedSale(u"D2"_s, u"draft"_s)});
+        drafts->sales.update([](QList<SaleModel> &page) {
+            page = {savedSale(u"D1"_s, u"draft"_s), savedSale(u"D2"_s, u"draft"_s)};
+        });
         QCoro::waitFor(c->draftHandler());
         QCOMPARE(server().lastRequest(u"DELETE"_s, u"draft/sale"_s)->body,
                  QByteArray(R"({"_id":"D1"})"));

@@ -28,14 +28,18 @@ QByteArray idBody(const QString &id)
     return idBody(boost::json::string(utf8.constData(), std::size_t(utf8.size())));
 }
 
-bool answered(const boost::json::object &)
-{
-    return true;
-}
-
 bool saidSuccess(const boost::json::object &reply)
 {
     return service_reply::isSuccess(reply);
+}
+
+// A deletion the server did not grant ("success" false or missing) is a refusal with its own
+// text, so the caller keeps its record and tells why.
+api::Result<bool> granted(const boost::json::object &reply)
+{
+    if (service_reply::isSuccess(reply))
+        return true;
+    return service_reply::refusal(u"DELETE"_s, reply);
 }
 
 api::Query withLocation(api::Query query, QString location)
@@ -124,7 +128,7 @@ QCoro::Task<api::Result<SaleModel>> PosServices::draftSale(const SaleModel &sale
 
 QCoro::Task<api::Result<bool>> PosServices::deleteSale(QString id)
 {
-    return api::call<bool>(u"DELETE"_s, u"sale"_s, idBody(id), &answered);
+    return api::call<bool>(u"DELETE"_s, u"sale"_s, idBody(id), &granted);
 }
 
 QCoro::Task<api::Result<bool>> PosServices::bulkDeleteSale(QStringList ids)
@@ -134,12 +138,12 @@ QCoro::Task<api::Result<bool>> PosServices::bulkDeleteSale(QStringList ids)
         const QByteArray utf8 = id.toUtf8();
         list.emplace_back(boost::json::string(utf8.constData(), std::size_t(utf8.size())));
     }
-    return api::call<bool>(u"DELETE"_s, u"sale/bulk"_s, idBody(std::move(list)), &answered);
+    return api::call<bool>(u"DELETE"_s, u"sale/bulk"_s, idBody(std::move(list)), &granted);
 }
 
 QCoro::Task<api::Result<bool>> PosServices::deleteSaleDraft(QString id)
 {
-    return api::call<bool>(u"DELETE"_s, u"draft/sale"_s, idBody(id), &answered);
+    return api::call<bool>(u"DELETE"_s, u"draft/sale"_s, idBody(id), &granted);
 }
 
 QCoro::Task<api::Result<bool>> PosServices::postSaleReturn(const SaleModel &saleReturn)

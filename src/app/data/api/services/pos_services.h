@@ -36,10 +36,11 @@ public:
     static QCoro::Task<api::Result<SaleModel>> editSale(const SaleModel &sale);
     static QCoro::Task<api::Result<SaleModel>> draftSale(const SaleModel &sale);
 
-    // True once the server answered.
+    // True when the server says "success": true; any other answer is a refusal carrying the
+    // server's text, so nothing is taken off a list for it.
     static QCoro::Task<api::Result<bool>> deleteSale(QString id);
     static QCoro::Task<api::Result<bool>> bulkDeleteSale(QStringList ids);
-    // No right is asked: the draft list asks its own.
+    // No right is asked: the draft list asks its own. Granted as deleteSale is.
     static QCoro::Task<api::Result<bool>> deleteSaleDraft(QString id);
 
     // True only when the server says "success": true; an answer without it is no save, and

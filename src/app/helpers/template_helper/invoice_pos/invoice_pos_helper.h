@@ -8,6 +8,12 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+namespace TemplateHelper {
+struct PreviewAssets;
+struct PreviewDocument;
+} // namespace TemplateHelper
 
 // The receipt engine: a receipt ("InvoicePos", a sale) or kitchen ticket ("KotPos", a ticket)
 // template to the ESC/POS bytes of a thermal roll printer, ending with the cut. One encoder per
@@ -22,6 +28,22 @@
 class InvoicePosHelper
 {
 public:
+    // The legacy designer's picture of a receipt ("InvoicePos", from a sale) or kitchen ticket
+    // ("KotPos", from a ticket) as it rolls out of the printer: one white strip, 400 wide on
+    // "Roll80" and 350 on any other paper, its nodes one under another. Printer-only styles
+    // (sizes, reverse, turning, font B) do not show. Any other type gives no strip; a document
+    // of another kind than the type's, or a sale without its item list, gives an error.
+    static TemplateHelper::PreviewDocument
+    getPreviewInvoicePosTemplate(const TemplateModel &templateModel, const TemplateDocument &data);
+    static std::vector<pdf::ElementPtr>
+    getPreviewInvoicePosDesign(const TemplateModel &templateModel, const SaleModel &sale);
+    static std::vector<pdf::ElementPtr> getPreviewKotPosDesign(const TemplateModel &templateModel,
+                                                               const KotModel &kot);
+    // The element of one receipt node; `type` and `pageFormat` are the template's.
+    static pdf::ElementPtr getPreviewInvoicePosTemplateFromJson(
+        const TemplateWidgetModel &node, const TemplateDocument &data, const QString &type,
+        const QString &pageFormat, const TemplateHelper::PreviewAssets &assets);
+
     static QByteArray getInvoicePosTemplate(const TemplateModel &templateModel,
                                             const TemplateDocument &data);
     static QByteArray getInvoicePosData(const TemplateModel &templateModel,

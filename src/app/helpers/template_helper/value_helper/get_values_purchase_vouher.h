@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace TemplateHelper {
+struct PreviewAssets;
+}
+
 // The one alignment rule of the version-1 PDF tables: "Left" and "Right" as said, every other
 // text (absent included) centred.
 class PurchaseTemplateHelper
@@ -28,6 +32,12 @@ public:
                                                    const QString &pageFormat, double fillerHeight,
                                                    bool isLastItemPage,
                                                    const QString &rightToLeftFamily = QString());
+    // The same table on the legacy designer's preview, colours read with the designer's rule:
+    // no variation lines under a name, the tax breakup of the summary under "Show Tax".
+    static pdf::ElementPtr getPreviewProductTablePurchase(
+        const TemplateWidgetModel &node, const PurchaseModel &purchase, int pageIndex,
+        int linesPerPage, int pageCount, const QString &pageFormat, double fillerHeight,
+        bool isLastItemPage, const TemplateHelper::PreviewAssets &assets);
     // One cell of a purchase line (`index` a position of `lines`, the page's lines); serial
     // numbers start at 1 on every page.
     static QString getPurchaseTableValue(const QString &text, const PurchaseModel &purchase,

@@ -15,11 +15,11 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/layout_builder.h"
+#include "app/widgets/product_search_row.h"
 #include "app/widgets/tile_grid.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QStackedWidget>
 
 #include <QCoroTask>
@@ -38,16 +38,11 @@ QString searchRowAmount(const std::optional<double> &value)
     return value ? formatting::amount(*value) : u"N/A"_s;
 }
 
-CustomText *searchRowText(const QString &text, int size = 12, int weight = 400)
-{
-    return new CustomText(text, CustomText::style(size, weight));
-}
-
 } // namespace
 
 int Posv2SearchProductView::rowHeight(bool open)
 {
-    return open ? 150 : 112;
+    return productSearchRowHeight(open);
 }
 
 Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWidget *parent)
@@ -177,27 +172,12 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
                 &Posv2SearchProductView::showState);
     showState();
 
-    m_quantity = new CustomText(QString(), CustomText::style(14, 600));
-    m_quantity->setObjectName(u"summaryQuantity"_s);
-    m_total = new CustomText(QString(), CustomText::style(14, 700));
-    m_total->setObjectName(u"summaryTotal"_s);
-    IconButtonV2::Options arrowOptions;
-    arrowOptions.icon = u":/assets/icons/chevron_right.svg"_s;
-    arrowOptions.iconColor = ThemeHelper::roles().primary;
-    arrowOptions.showBorder = false;
-    arrowOptions.onTap = [this] { goBack(); };
-    auto *arrow = new IconButtonV2(arrowOptions);
-    arrow->setObjectName(u"summaryForward"_s);
-    m_summary = ui::widget(
-        ui::row({ui::aligned(m_quantity, Qt::AlignVCenter), ui::stretch(),
-                 ui::aligned(m_total, Qt::AlignVCenter), ui::aligned(arrow, Qt::AlignVCenter)}),
-        QMargins(15, 0, 10, 0));
-    setThemeRole(m_summary, u"gridFooter"_s);
-    m_summary->setObjectName(u"searchSummary"_s);
-    m_summary->setFixedHeight(56);
-    m_summary->setCursor(Qt::PointingHandCursor);
+    auto *summary = new SearchSummaryBar;
+    m_summary = summary;
+    m_quantity = summary->quantity();
+    m_total = summary->total();
     // The whole bar leads back to the bill.
-    m_summary->installEventFilter(this);
+    connect(summary, &SearchSummaryBar::tapped, this, [this] { goBack(); });
     rx::observe(this, {&controller.cartLines, &controller.cartRefresh},
                 &Posv2SearchProductView::showSummary);
     showSummary();
@@ -213,16 +193,6 @@ Posv2SearchProductView::~Posv2SearchProductView()
 {
     if (m_controller)
         m_controller->searchController.setValue(QString());
-}
-
-bool Posv2SearchProductView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_summary && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        goBack();
-        return true;
-    }
-    return ScreenBase::eventFilter(watched, event);
 }
 
 QLineEdit *Posv2SearchProductView::searchEdit() const
@@ -278,114 +248,53 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
             break;
         }
     }
-    const bool inBill = line >= 0;
     const bool open = c->isVariationListOpen();
     const bool hasLines = product.variationLines && !product.variationLines->isEmpty();
-
-    CustomText::Style titleStyle = CustomText::style(14, 600, Qt::AlignLeft, 2);
-    if (inBill)
-        titleStyle.color = ThemeHelper::roles().primary;
-    auto *title =
-        new CustomText(product.name.value_or(QString()) + c->productRefresh(), titleStyle);
-    title->setObjectName(u"rowTitle"_s);
-    auto *sku = searchRowText(u"SKU : "_s + product.sku.value_or(QString()));
-
-    const QString price =
-        hasLines ? m_symbol + u" "_s + searchRowAmount(product.variationLines->last().salePriceInc)
-                 : u"N/A"_s;
-    IconButtonV2::Options priceOptions;
-    priceOptions.title = price;
-    priceOptions.icon =
-        open ? u":/assets/icons/chevron_down.svg"_s : u":/assets/icons/chevron_right.svg"_s;
-    priceOptions.iconAtEnd = true;
-    priceOptions.gap = 20;
-    priceOptions.showBorder = false;
-    priceOptions.horizontalPadding = 0;
+    const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
     QPointer<PosV2Controller> owner = c;
-    priceOptions.onTap = [owner, open] {
+    TextField *quantity = line >= 0 ? c->dependencyField(u"quantity", line) : nullptr;
+    QPointer<TextField> field(quantity);
+
+    ProductSearchRowOptions o;
+    o.title = product.name.value_or(QString()) + c->productRefresh();
+    o.inCart = line >= 0;
+    o.sku = product.sku.value_or(QString());
+    o.price = hasLines
+                  ? m_symbol + u" "_s + searchRowAmount(product.variationLines->last().salePriceInc)
+                  : u"N/A"_s;
+    o.stock = searchRowNumber(product.inStock);
+    o.detailsOpen = open;
+    o.onToggleDetails = [owner, open] {
         if (owner)
             owner->isVariationListOpen.set(!open);
     };
-    auto *priceButton = new IconButtonV2(priceOptions);
-    priceButton->setObjectName(u"rowPrice"_s);
-    auto *stock = searchRowText(u"Stock: "_s + searchRowNumber(product.inStock));
-    stock->setObjectName(u"rowStock"_s);
-    QVBoxLayout *texts =
-        ui::column({title, sku, ui::aligned(priceButton, Qt::AlignLeft), stock}, 2);
-    if (open) {
-        const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
-        auto *pp = searchRowText(first ? searchRowAmount(first->purchasePriceExc) : u"N/A"_s);
-        pp->setObjectName(u"rowPurchasePrice"_s);
-        auto *mrp = searchRowText(first ? searchRowAmount(first->mrpInc) : u"N/A"_s);
-        mrp->setObjectName(u"rowMrp"_s);
-        ui::addItems(texts,
-                     {ui::row({ui::widget(ui::column({searchRowText(u"PP"_s, 12, 600), pp}, 2)),
-                               ui::widget(ui::column({searchRowText(u"MRP"_s, 12, 600), mrp}, 2)),
-                               ui::stretch()})});
-    }
-
-    QWidget *action = nullptr;
-    if (!inBill || product.isVariable) {
-        IconButtonV2::Options addOptions;
-        addOptions.title = u"Add"_s;
-        addOptions.icon = u":/assets/icons/plus.svg"_s;
-        const QColor colour =
-            ThemeHelper::isDark() ? ThemeHelper::roles().onPrimary : ThemeHelper::roles().primary;
-        addOptions.titleColor = colour;
-        addOptions.iconColor = colour;
-        addOptions.borderColor = colour;
-        addOptions.onTap = [owner, product] {
-            if (owner)
-                owner->selectProductHandler(product);
-        };
-        auto *add = new IconButtonV2(addOptions);
-        add->setObjectName(u"rowAdd"_s);
-        action = add;
-    } else {
-        TextField *quantity = c->dependencyField(u"quantity", line);
-        RoundedIconButton::Options minusOptions;
-        minusOptions.icon = u":/assets/icons/minus.svg"_s;
-        minusOptions.iconColor = ThemeHelper::roles().onPrimary;
-        minusOptions.bgColor = ThemeHelper::roles().primary;
-        minusOptions.onTap = [owner, line] {
-            if (owner)
-                owner->decrement(line);
-        };
-        auto *minus = new RoundedIconButton(minusOptions);
-        minus->setObjectName(u"rowMinus"_s);
-        RoundedIconButton::Options plusOptions = minusOptions;
-        plusOptions.icon = u":/assets/icons/plus.svg"_s;
-        plusOptions.onTap = [owner, line] {
-            if (owner)
-                owner->increment(line);
-        };
-        auto *plus = new RoundedIconButton(plusOptions);
-        plus->setObjectName(u"rowPlus"_s);
-        auto *edit = new QLineEdit(quantity ? quantity->value() : QString());
-        edit->setObjectName(u"rowQuantity"_s);
-        edit->setAccessibleName(u"Quantity"_s);
-        edit->setFrame(false);
-        edit->setAlignment(Qt::AlignCenter);
-        edit->setFixedSize(40, 30);
-        // Typing edits the line's input as the cart tile does; its amounts follow on the next
-        // change made through the buttons or the cart.
-        if (quantity) {
-            QPointer<TextField> field(quantity);
-            connect(edit, &QLineEdit::textEdited, edit, [field](const QString &text) {
-                if (field)
-                    field->setValue(text);
-            });
-            connect(quantity, &FieldBase::valueChanged, edit, [edit, field] {
-                if (field && edit->text() != field->value())
-                    edit->setText(field->value());
-            });
-        }
-        action = ui::widget(ui::row({minus, edit, plus}, 0));
-    }
-
-    auto *card = new QFrame;
-    setThemeRole(card, u"card"_s);
-    ui::setLayout(card, ui::row({ui::Item(texts).grow(1), ui::aligned(action, Qt::AlignVCenter)}),
-                  QMargins(12, 8, 12, 8));
-    return card;
+    o.purchasePrice = first ? searchRowAmount(first->purchasePriceExc) : u"N/A"_s;
+    o.mrp = first ? searchRowAmount(first->mrpInc) : u"N/A"_s;
+    o.onAdd = [owner, product] {
+        if (owner)
+            owner->selectProductHandler(product);
+    };
+    o.stepper = line >= 0 && !product.isVariable;
+    o.quantity = quantity ? quantity->value() : QString();
+    o.onMinus = [owner, line] {
+        if (owner)
+            owner->decrement(line);
+    };
+    o.onPlus = [owner, line] {
+        if (owner)
+            owner->increment(line);
+    };
+    // Typing edits the line's input as the cart tile does; its amounts follow on the next
+    // change made through the buttons or the cart.
+    o.onQuantityTyped = [field](const QString &text) {
+        if (field)
+            field->setValue(text);
+    };
+    QWidget *row = productSearchRow(o);
+    if (auto *edit = row->findChild<QLineEdit *>(u"rowQuantity"_s); edit && quantity)
+        connect(quantity, &FieldBase::valueChanged, edit, [edit, field] {
+            if (field && edit->text() != field->value())
+                edit->setText(field->value());
+        });
+    return row;
 }

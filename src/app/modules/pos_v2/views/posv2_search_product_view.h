@@ -37,9 +37,6 @@ public:
     // The row height: the price section open shows the purchase price and the MRP.
     static int rowHeight(bool open);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showState();
     void showSummary();

@@ -47,8 +47,18 @@ pdf::ElementPtr taxTitle(const QString &title, const QMarginsF &titlePadding, pd
     return pdf::column({pdf::padded(centred(title, look.headerText), titlePadding), rateAndAmount});
 }
 
+// Across states with the state columns kept: empty state cells before the total.
+QStringList withStateColumns(QStringList cells, bool isLocal, const HsnPageLook &look)
+{
+    if (!isLocal && look.keepsStateColumns)
+        cells.insert(cells.size() - 1, 2, QString());
+    return cells;
+}
+
 pdf::ElementPtr header(bool isLocal, const HsnPageLook &look)
 {
+    if (look.keepsStateColumns)
+        isLocal = true;
     auto table = isLocal ? tableOf({look.codeShare, 1, 2, 2, 1}, look.headerLines)
                          : tableOf({look.codeShare, 1, 2, 1}, look.headerLines);
     pdf::TableRow row;
@@ -74,19 +84,24 @@ pdf::ElementPtr hsnPageTable(const QList<sale_model::TaxIdSummary> &window,
                              const std::optional<sale_model::TaxData> &taxData, bool isLocal,
                              const HsnPageLook &look)
 {
-    auto body = isLocal ? tableOf({look.codeShare, 1, 1, 1, 1, 1, 1}, look.bodyLines)
-                        : tableOf({look.codeShare, 1, 1, 1, 1}, look.bodyLines);
+    auto body = isLocal || look.keepsStateColumns
+                    ? tableOf({look.codeShare, 1, 1, 1, 1, 1, 1}, look.bodyLines)
+                    : tableOf({look.codeShare, 1, 1, 1, 1}, look.bodyLines);
+    pdf::TextStyle totalTitle = look.itemText;
+    totalTitle.bold = totalTitle.bold || look.totalTitleBold;
     for (const sale_model::TaxIdSummary &entry : window) {
         pdf::TableRow row =
-            textRow(taxTableRow(entry, isLocal, look.amount), look.itemText,
+            textRow(withStateColumns(taxTableRow(entry, isLocal, look.amount), isLocal, look),
+                    look.itemText,
                     {pdf::text(entry.taxId.value_or(QString()), look.itemText, look.codeAlign),
                      look.codePadding});
         row.decoration = look.entryFrame;
         body->rows.push_back(std::move(row));
     }
     body->rows.push_back(textRow(
-        taxTableTotals(taxData, isLocal, look.amount), look.itemText,
-        {pdf::text(look.totalTitle, look.itemText, pdf::TextAlign::right), look.totalPadding}));
+        withStateColumns(taxTableTotals(taxData, isLocal, look.amount), isLocal, look),
+        look.itemText,
+        {pdf::text(look.totalTitle, totalTitle, pdf::TextAlign::right), look.totalPadding}));
     return pdf::column({header(isLocal, look), body}, pdf::MainAxisAlignment::start,
                        pdf::CrossAxisAlignment::center);
 }

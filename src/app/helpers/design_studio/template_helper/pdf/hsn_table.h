@@ -41,7 +41,11 @@ struct HsnPageLook
     QMarginsF codePadding;
     pdf::TextAlign codeAlign = pdf::TextAlign::center;
     QString totalTitle;
+    bool totalTitleBold = false;
     QMarginsF totalPadding;
+    // The legacy designer's preview keeps the central and the state columns across states too,
+    // the whole tax under the central ones and the state ones empty.
+    bool keepsStateColumns = false;
 };
 
 // The summary rows of one page (`window`) under the header, then the document's totals (never a

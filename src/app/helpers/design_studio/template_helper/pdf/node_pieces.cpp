@@ -106,6 +106,16 @@ std::optional<pdf::BorderSide> borderSide(bool drawn, double width, QColor color
     return pdf::BorderSide{width, color};
 }
 
+std::optional<pdf::BorderSide> screenBorderSide(bool drawn, std::optional<double> width,
+                                                double unsetWidth, QColor color)
+{
+    if (!drawn)
+        return std::nullopt;
+    if (width)
+        return pdf::BorderSide{*width, color};
+    return pdf::BorderSide{unsetWidth, color, unsetWidth == 0};
+}
+
 pdf::ElementPtr qrCode(const QString &data, double width, double height)
 {
     auto code = pdf::barcode(pdf::BarcodeKind::qrCode, data, width, height);

@@ -41,14 +41,22 @@ pdf::ElementPtr dashedLine(const QString &pageFormat, double dash, double thickn
 // A side of a box border: none when its flag is off or its width is not positive (a zero-width
 // pen would still draw a hairline).
 std::optional<pdf::BorderSide> borderSide(bool drawn, double width, QColor color);
+// A side as the designers' previews draw it: `width` as given, or `unsetWidth` when there is
+// none, an unset width of 0 being the thinnest line the screen draws.
+std::optional<pdf::BorderSide> screenBorderSide(bool drawn, std::optional<double> width,
+                                                double unsetWidth, QColor color);
+
+// Where a container is drawn: a page prints no side without a width, a preview draws a hairline.
+enum class BorderMedium { print, screen };
 
 // A container's box from the keys both versions name alike: margins, paddings, a width and
 // height that "full" stretches, `fill`, the corner radius and the four sides in `borderColor`.
 // A side's flag left unset draws it when `sidesByDefault` says so; without `boarderWidth` the top
-// and right sides are a point wide and the others not drawn.
+// and right sides are a point wide and the others not drawn on paper, hairlines on screen.
 template<typename Node>
 std::shared_ptr<pdf::Box> containerBox(const Node &node, QColor fill, QColor borderColor,
-                                       bool sidesByDefault)
+                                       bool sidesByDefault,
+                                       BorderMedium medium = BorderMedium::print)
 {
     auto box = std::make_shared<pdf::Box>();
     box->margin = QMarginsF(node.leftMargin.value_or(0), node.topMargin.value_or(0),
@@ -60,8 +68,10 @@ std::shared_ptr<pdf::Box> containerBox(const Node &node, QColor fill, QColor bor
     box->decoration.fill = fill;
     box->decoration.radius = node.borderRadius.value_or(0);
     auto side = [&](const std::optional<bool> &flag, double unsetWidth) {
-        return borderSide(flag.value_or(sidesByDefault), node.boarderWidth.value_or(unsetWidth),
-                          borderColor);
+        const bool drawn = flag.value_or(sidesByDefault);
+        if (medium == BorderMedium::screen)
+            return screenBorderSide(drawn, node.boarderWidth, unsetWidth, borderColor);
+        return borderSide(drawn, node.boarderWidth.value_or(unsetWidth), borderColor);
     };
     box->decoration.left = side(node.leftBorder, 0);
     box->decoration.top = side(node.topBorder, 1);

@@ -38,6 +38,20 @@ const JobSheetModel &jobSheetOf(const TemplateDocument &document, const RenderPa
     return recordFor(document, page.type, u"JobSheet", none);
 }
 
+RenderPage jobSheetPage(const TemplateModel &templateModel)
+{
+    RenderPage page;
+    page.type = templateModel.type.value_or(QString());
+    page.pageFormat = templateModel.pageFormat.value_or(QString());
+    page.pageIndex = 0;
+    page.pageCount = 1;
+    page.itemLinePerPage = 0;
+    page.itemPageCount = 0;
+    page.hsnLinePerPage = 0;
+    page.hasHsnPages = false;
+    return page;
+}
+
 bool hasGstType(const std::optional<QString> &gstType)
 {
     return gstType && !gstType->isEmpty();

@@ -6,6 +6,7 @@
 // tree needs (fonts, icons, the UPI id of a payment QR code). Each lives here once, so a fix
 // reaches both versions.
 
+#include "app/data/models/template_model.h"
 #include "app/data/models/template_widget_model.h"
 #include "app/data/models/template_widget_model_v2.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_helper.h"
@@ -29,6 +30,10 @@ const KotModel &kotOf(const TemplateDocument &document, const RenderPage &page);
 const JobSheetModel &jobSheetOf(const TemplateDocument &document, const RenderPage &page);
 
 bool hasGstType(const std::optional<QString> &gstType);
+// The one page a version-1 job sheet is drawn on, printed or previewed: page 1 of 1 that carries
+// no item pages, no lines a page and no summary.
+RenderPage jobSheetPage(const TemplateModel &templateModel);
+
 // The page that carries the last item lines, and the HSN summary pages after it.
 bool isLastItemPage(const RenderPage &page);
 bool isAfterItemPages(const RenderPage &page);

@@ -1,5 +1,7 @@
 #include "app/helpers/design_studio/template_helper/invoice_pos/invoice_pos_helper.h"
 
+#include "app/helpers/design_studio/template_helper/screen/receipt_screen.h"
+
 #include "app/helpers/design_studio/template_helper/pdf/node_pieces.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_styles.h"
 #include "app/helpers/design_studio/template_helper/pdf/render_rules.h"
@@ -22,9 +24,6 @@ namespace receipt_screen {
 using Node = TemplateWidgetModelV2;
 using table_styles::cellStack;
 using table_styles::nothing;
-
-// The text size of the tax blocks, which the template does not set.
-constexpr double taxTextSize = 10;
 
 pdf::TextAlign textAlignOf(const std::optional<QString> &word)
 {
@@ -62,7 +61,7 @@ pdf::TextAlign headerAlignOf(const std::optional<QString> &word)
     return pdf::TextAlign::center;
 }
 
-pdf::TextStyle plain(double size, bool bold = false)
+pdf::TextStyle plain(double size, bool bold)
 {
     pdf::TextStyle style;
     style.size = size;
@@ -89,8 +88,6 @@ QString valueOf(const Node &node, const QString &type, const TemplateDocument &d
                     node.valueType.value_or(QString()));
 }
 
-// The receipt's own sale: the document of a receipt, the sample sale of a ticket, whose tax
-// blocks thus show nothing.
 const SaleModel &workingSale(const TemplateDocument &data, const QString &type)
 {
     if (type == u"InvoicePos"_s)
@@ -132,22 +129,22 @@ pdf::ElementPtr rowNode(const Node &node, const QString &type, const TemplateDoc
     return lighting(pdf::row(std::move(shares)), node);
 }
 
-pdf::ElementPtr dashes(const Node &node)
+pdf::ElementPtr dashes(const std::optional<QString> &mark)
 {
-    const QString mark = node.title.value_or(u"-"_s);
+    const QString each = mark.value_or(u"-"_s);
     std::vector<pdf::ElementPtr> shares;
     shares.reserve(58);
     for (int i = 0; i < 58; ++i)
-        shares.push_back(pdf::expanded(pdf::text(mark, plain(screenTextSize))));
+        shares.push_back(pdf::expanded(pdf::text(each, plain(screenTextSize))));
     return pdf::row(std::move(shares));
 }
 
-pdf::ElementPtr qrNode(const Node &node)
+pdf::ElementPtr qrNode(const std::optional<QString> &title, const QString &sizeWord,
+                       const std::optional<QString> &placement)
 {
-    const QString content = node.title && !node.title->isEmpty() ? *node.title : u"No data"_s;
-    const double edge =
-        InvoicePosHelper::getQrPosScreenSize(node.posTextHeight.value_or(QString()));
-    return pdf::row({qrCode(content, edge, edge)}, placementOf(node.textAlign));
+    const QString content = title && !title->isEmpty() ? *title : u"No data"_s;
+    const double edge = InvoicePosHelper::getQrPosScreenSize(sizeWord);
+    return pdf::row({qrCode(content, edge, edge)}, placementOf(placement));
 }
 
 pdf::ElementPtr rowV2Node(const Node &node, const QString &type, const TemplateDocument &data)
@@ -413,11 +410,11 @@ pdf::ElementPtr render(const Node &node, const TemplateDocument &data, const QSt
     if (kind == u"row")
         return full(rowNode(node, type, data, assets));
     if (kind == u"horizontalLine")
-        return full(dashes(node));
+        return full(dashes(node.title));
     if (kind == u"table")
         return tableNode(node, type, data, assets);
     if (kind == u"qrcode")
-        return full(qrNode(node));
+        return full(qrNode(node.title, node.posTextHeight.value_or(QString()), node.textAlign));
     if (kind == u"rowV2")
         return full(rowV2Node(node, type, data));
     if (kind == u"taxTable")
@@ -430,6 +427,15 @@ pdf::ElementPtr render(const Node &node, const TemplateDocument &data, const QSt
     return emptyElement();
 }
 
+std::vector<pdf::ElementPtr> strip(std::vector<pdf::ElementPtr> elements, const QString &format,
+                                   double margin)
+{
+    return {preview::paper(pdf::column(std::move(elements), pdf::MainAxisAlignment::start,
+                                       pdf::CrossAxisAlignment::center),
+                           format == u"Roll80"_s ? 400 : 350, std::nullopt,
+                           preview::allSides(margin))};
+}
+
 std::vector<pdf::ElementPtr> strip(const TemplateModel &templateModel, const TemplateDocument &data)
 {
     const ScreenAssets assets = ScreenAssets::fromSession(templateModel.widgetLinesV2);
@@ -439,11 +445,7 @@ std::vector<pdf::ElementPtr> strip(const TemplateModel &templateModel, const Tem
     for (const Node &node : templateModel.widgetLinesV2)
         nodes.push_back(InvoicePosHelper::getScreenInvoicePosTemplateFromJson(node, data, type,
                                                                               format, assets));
-    const double margin = templateModel.margin.value_or(15);
-    return {preview::paper(pdf::column(std::move(nodes), pdf::MainAxisAlignment::start,
-                                       pdf::CrossAxisAlignment::center),
-                           format == u"Roll80"_s ? 400 : 350, std::nullopt,
-                           preview::allSides(margin))};
+    return strip(std::move(nodes), format, templateModel.margin.value_or(15));
 }
 
 } // namespace receipt_screen
@@ -481,13 +483,8 @@ pdf::ElementPtr InvoicePosHelper::getScreenInvoicePosTemplateFromJson(
     const TemplateWidgetModelV2 &node, const TemplateDocument &data, const QString &type,
     const QString &, const ScreenAssets &assets)
 {
-    try {
-        return receipt_screen::render(node, data, type, assets);
-    } catch (const std::exception &error) {
-        writeLog(u"[WARNING] Receipt preview of a \"%1\" node not drawn: %2"_s.arg(
-            node.type.value_or(QString()), QString::fromUtf8(error.what())));
-        return emptyElement();
-    }
+    return drawnOrEmpty(node.type,
+                        [&] { return receipt_screen::render(node, data, type, assets); });
 }
 
 double InvoicePosHelper::getQrPosScreenSize(const QString &size)

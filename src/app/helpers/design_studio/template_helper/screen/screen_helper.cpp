@@ -113,29 +113,9 @@ pdf::ElementPtr flex(const Node &node, const TemplateDocument &document, const R
 pdf::ElementPtr container(const Node &node, const TemplateDocument &document,
                           const RenderPage &page, const ScreenAssets &assets)
 {
-    auto box = std::make_shared<pdf::Box>();
-    box->margin = QMarginsF(node.leftMargin.value_or(0), node.topMargin.value_or(0),
-                            node.rightMargin.value_or(0), node.bottomMargin.value_or(0));
-    box->padding = QMarginsF(node.leftPadding.value_or(0), node.topPadding.value_or(0),
-                             node.rightPadding.value_or(0), node.bottomPadding.value_or(0));
-    box->height = node.fullHeight.value_or(false) ? std::optional(pdf::infinity) : node.height;
-    box->width = node.fullWidth.value_or(false) ? std::optional(pdf::infinity) : node.width;
-    box->decoration.fill = assets.colour(node.fillColor, QColor());
-    box->decoration.radius = node.borderRadius.value_or(0);
-    const QColor borderColour = assets.colour(node.borderColor, Qt::black);
-    // Without a width the left and bottom sides are the thinnest line the screen draws.
-    auto side = [&](const std::optional<bool> &flag,
-                    bool hairline) -> std::optional<pdf::BorderSide> {
-        if (!flag.value_or(false))
-            return std::nullopt;
-        if (node.boarderWidth)
-            return pdf::BorderSide{*node.boarderWidth, borderColour};
-        return pdf::BorderSide{hairline ? 0.0 : 1.0, borderColour, hairline};
-    };
-    box->decoration.left = side(node.leftBorder, true);
-    box->decoration.top = side(node.topBorder, false);
-    box->decoration.right = side(node.rightBorder, false);
-    box->decoration.bottom = side(node.bottomBorder, true);
+    auto box =
+        containerBox(node, assets.colour(node.fillColor, QColor()),
+                     assets.colour(node.borderColor, Qt::black), false, BorderMedium::screen);
     box->child = firstChild(node, document, page, assets);
     return lighting(box, node);
 }
@@ -234,29 +214,14 @@ pdf::ElementPtr taxTable(const Node &node, const TemplateDocument &document, con
 pdf::ElementPtr qrCodeNode(const Node &node, const TemplateDocument &document,
                            const RenderPage &page, const ScreenAssets &assets)
 {
-    const double edge = node.height.value_or(50);
-    // A paid invoice asks for no payment.
-    if (page.type == u"Invoice"_s && node.value == u"$paymentLink"_s &&
-        render_rules::saleOf(document, page).isPaid)
+    if (paidInvoiceLink(node.value, document, page))
         return pdf::sizedBox(node.width.value_or(0), node.height.value_or(0));
     QString content;
     if (hasValue(node))
         content = resolved(node, document, page, assets);
     else
-        content = node.title && !node.title->isEmpty() ? *node.title : u"No data"_s;
-    if (content.isEmpty())
-        content = u"No data"_s;
-    return qrCode(content, edge, edge);
-}
-
-pdf::ElementPtr image(const Node &node, const ScreenAssets &assets)
-{
-    const QString path = assets.render.logoPath.value_or(QString());
-    const auto bytes = assets.render.files.constFind(path);
-    // No logo, or one that cannot be read: the node keeps its place.
-    if (path.isEmpty() || bytes == assets.render.files.constEnd())
-        return pdf::sizedBox(node.width.value_or(0), node.height.value_or(0));
-    return pdf::image(*bytes, node.width, node.height, pdf::ImageFit::contain);
+        content = node.title.value_or(QString());
+    return screenQrCode(content, node.height.value_or(50));
 }
 
 pdf::ElementPtr barcode(const Node &node, const TemplateDocument &document, const RenderPage &page,
@@ -264,26 +229,9 @@ pdf::ElementPtr barcode(const Node &node, const TemplateDocument &document, cons
 {
     const QString content =
         hasValue(node) ? resolved(node, document, page, assets) : node.title.value_or(QString());
-    const double width = node.width.value_or(100);
-    const double height = node.height.value_or(50);
-    if (content.isEmpty())
-        return pdf::sizedBox(width, height);
-    auto code =
-        pdf::barcode(TemplateScreenHelper::getBarcodeType(node.barcodeType.value_or(QString())),
-                     content, width, height, node.showBarcodeValue.value_or(false));
-    code->color = Qt::black;
-    code->textPadding = 5;
-    return code;
-}
-
-pdf::ElementPtr horizontalLine(const Node &node, const ScreenAssets &assets)
-{
-    // A dash without a length cannot be drawn: the line keeps only its height.
-    if (!node.width || !(*node.width > 0) || !std::isfinite(*node.width))
-        return pdf::sizedBox(0, node.height.value_or(0));
-    // Spread over the preview's 400 points whatever the paper, as the designer draws it.
-    return dashedLine(QString(), *node.width, node.height.value_or(1),
-                      assets.colour(node.color, Qt::black));
+    return screenBarcode(TemplateScreenHelper::getBarcodeType(node.barcodeType.value_or(QString())),
+                         content, node.width.value_or(100), node.height.value_or(50),
+                         node.showBarcodeValue.value_or(false));
 }
 
 pdf::ElementPtr priceCode(const Node &node, const TemplateDocument &document,
@@ -349,14 +297,14 @@ pdf::ElementPtr render(const Node &node, const TemplateDocument &document, const
     if (type == u"qrcode")
         return qrCodeNode(node, document, page, assets);
     if (type == u"image")
-        return image(node, assets);
+        return screenLogo(assets.render, node.width, node.height);
     if (type == u"icon")
         return iconImage(assets.render.icons, node.value.value_or(QString()), node.width,
                          node.height);
     if (type == u"barcode")
         return barcode(node, document, page, assets);
     if (type == u"horizontalLine")
-        return horizontalLine(node, assets);
+        return screenDashedLine(node.width, node.height, assets.colour(node.color, Qt::black));
     if (type == u"priceCode")
         return priceCode(node, document, page, assets);
     if (type == u"rotation")
@@ -417,15 +365,8 @@ pdf::ElementPtr TemplateScreenHelper::getScreenWidgetFromJson(const TemplateWidg
                                                               const RenderPage &page,
                                                               const ScreenAssets &assets)
 {
-    // The studio redraws after every edit, half-made nodes included: one that cannot be drawn
-    // leaves an empty box and the rest of the page shows.
-    try {
-        return screen_nodes::render(node, document, page, assets);
-    } catch (const std::exception &error) {
-        writeLog(u"[WARNING] Preview of a \"%1\" node not drawn: %2"_s.arg(
-            node.type.value_or(QString()), QString::fromUtf8(error.what())));
-        return emptyElement();
-    }
+    return drawnOrEmpty(node.type,
+                        [&] { return screen_nodes::render(node, document, page, assets); });
 }
 
 pdf::TextAlign TemplateScreenHelper::getScreenTextAlignment(const std::optional<QString> &alignment)
@@ -444,50 +385,63 @@ pdf::BarcodeKind TemplateScreenHelper::getBarcodeType(const QString &kind)
     return TemplatePdfHelper::getBarcodeType(kind);
 }
 
-std::function<void()> selectingNode(const TemplateWidgetModelV2 &node)
+pdf::ElementPtr drawnOrEmpty(const std::optional<QString> &nodeType,
+                             const std::function<pdf::ElementPtr()> &draw)
 {
-    return [node] {
-        DesignStudioController *studio = DesignStudioController::find();
-        if (!studio)
-            return;
-        studio->selectedWidget.update(
-            [&node](TemplateWidgetModelV2 &selected) { selected = node; });
-        studio->getRefresh();
-    };
+    try {
+        return draw();
+    } catch (const std::exception &error) {
+        writeLog(u"[WARNING] Preview of a \"%1\" node not drawn: %2"_s.arg(
+            nodeType.value_or(QString()), QString::fromUtf8(error.what())));
+        return emptyElement();
+    }
 }
 
-pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
+bool paidInvoiceLink(const std::optional<QString> &value, const TemplateDocument &document,
+                     const RenderPage &page)
 {
-    return std::make_shared<preview::Selectable>(
-        std::move(element), node.id, preview::Selectable::Reaction::lights, selectingNode(node));
+    // A paid invoice asks for no payment.
+    return page.type == u"Invoice"_s && value == u"$paymentLink"_s &&
+           render_rules::saleOf(document, page).isPaid;
 }
 
-pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
+pdf::ElementPtr screenQrCode(QString content, double edge)
 {
-    return std::make_shared<preview::Selectable>(
-        std::move(element), node.id, preview::Selectable::Reaction::clickOnly, selectingNode(node));
+    if (content.isEmpty())
+        content = u"No data"_s;
+    return qrCode(content, edge, edge);
 }
 
-DesignStudioPreview::DesignStudioPreview(QObject *parent)
-    : preview::Interaction(parent)
-    , m_controller(DesignStudioController::find())
+pdf::ElementPtr screenBarcode(pdf::BarcodeKind kind, const QString &content, double width,
+                              double height, bool showText)
 {
-    if (!m_controller)
-        return;
-    rx::observe(this, {&m_controller->hoveredWidgetId, &m_controller->selectedWidget},
-                [this] { Q_EMIT litChanged(); });
+    if (content.isEmpty())
+        return pdf::sizedBox(width, height);
+    auto code = pdf::barcode(kind, content, width, height, showText);
+    code->color = Qt::black;
+    code->textPadding = 5;
+    return code;
 }
 
-bool DesignStudioPreview::isLit(const QString &id) const
+pdf::ElementPtr screenDashedLine(std::optional<double> dash, std::optional<double> thickness,
+                                 QColor colour)
 {
-    return m_controller && (id == m_controller->hoveredWidgetId.get() ||
-                            id == m_controller->selectedWidget.get().id);
+    // A dash without a length cannot be drawn: the line keeps only its height.
+    if (!dash || !(*dash > 0) || !std::isfinite(*dash))
+        return pdf::sizedBox(0, thickness.value_or(0));
+    // Spread over the preview's 400 points whatever the paper, as the designer draws it.
+    return dashedLine(QString(), *dash, thickness.value_or(1), colour);
 }
 
-void DesignStudioPreview::hover(const QString &id)
+pdf::ElementPtr screenLogo(const RenderAssets &assets, std::optional<double> width,
+                           std::optional<double> height)
 {
-    if (m_controller)
-        m_controller->hoveredWidgetId.set(id);
+    const QString path = assets.logoPath.value_or(QString());
+    const auto bytes = assets.files.constFind(path);
+    // No logo, or one that cannot be read: the node keeps its place.
+    if (path.isEmpty() || bytes == assets.files.constEnd())
+        return pdf::sizedBox(width.value_or(0), height.value_or(0));
+    return pdf::image(*bytes, width, height, pdf::ImageFit::contain);
 }
 
 } // namespace design_studio

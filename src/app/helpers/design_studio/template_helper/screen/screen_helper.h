@@ -7,7 +7,7 @@
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_layout.h"
 #include "app/utils/pdf/pdf_text.h"
-#include "app/widgets/preview/preview_view.h"
+#include "app/widgets/preview/designer_interaction.h"
 
 #include <QColor>
 #include <QPointer>
@@ -61,26 +61,41 @@ public:
     static pdf::BarcodeKind getBarcodeType(const QString &kind);
 };
 
-// What a click on a node of the preview does: the node becomes the studio's selected node
-// (its observers are told even when it was selected already) and the studio refreshes.
-std::function<void()> selectingNode(const TemplateWidgetModelV2 &node);
-// A node's element marked for the pointer.
-pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node);
-pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node);
+// Pieces both designers' previews (version 1 and version 2) draw alike, from values their nodes
+// keep under keys of their own.
+// The element `draw` makes of a node of `nodeType`, or, when it cannot be drawn, an empty box
+// and the reason in the log: the designers redraw after every edit, half-made nodes included,
+// and the rest of the page shows.
+pdf::ElementPtr drawnOrEmpty(const std::optional<QString> &nodeType,
+                             const std::function<pdf::ElementPtr()> &draw);
+// A "$paymentLink" code on a paid invoice, which asks for no payment and leaves its box empty.
+bool paidInvoiceLink(const std::optional<QString> &value, const TemplateDocument &document,
+                     const RenderPage &page);
+// A QR code `edge` square, of "No data" when there is nothing to encode.
+pdf::ElementPtr screenQrCode(QString content, double edge);
+// A black barcode, its text under the bars when `showText`; an empty box of its size when there
+// is nothing to encode.
+pdf::ElementPtr screenBarcode(pdf::BarcodeKind kind, const QString &content, double width,
+                              double height, bool showText);
+// Dashes `dash` long over the designer's 400 points; only the height without a dash length.
+pdf::ElementPtr screenDashedLine(std::optional<double> dash, std::optional<double> thickness,
+                                 QColor colour);
+// The device's business logo in its box; an empty box of that size without one.
+pdf::ElementPtr screenLogo(const RenderAssets &assets, std::optional<double> width,
+                           std::optional<double> height);
 
-// The studio behind a preview view: a node is lit while it is hovered or selected, and the
-// pointer's hover goes to `hoveredWidgetId`. Follows whichever studio is registered.
-class DesignStudioPreview : public preview::Interaction
+// A node's element marked for the pointer: lit under it and while selected, or taking clicks
+// only; a click makes it the studio's selected node and refreshes the studio.
+inline pdf::ElementPtr lighting(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
 {
-    Q_OBJECT
-public:
-    explicit DesignStudioPreview(QObject *parent = nullptr);
+    return preview::lit<DesignStudioController>(std::move(element), node);
+}
+inline pdf::ElementPtr clickable(pdf::ElementPtr element, const TemplateWidgetModelV2 &node)
+{
+    return preview::clickOnly<DesignStudioController>(std::move(element), node);
+}
 
-    bool isLit(const QString &id) const override;
-    void hover(const QString &id) override;
-
-private:
-    QPointer<DesignStudioController> m_controller;
-};
+// The studio behind a preview view.
+using DesignStudioPreview = preview::DesignerInteraction<DesignStudioController>;
 
 } // namespace design_studio

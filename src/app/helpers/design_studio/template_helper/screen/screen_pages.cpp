@@ -53,32 +53,9 @@ PreviewPages documentPages(const TemplateModel &templateModel, const TemplateDoc
                            qsizetype lineCount)
 {
     const ScreenAssets assets = ScreenAssets::fromSession(templateModel.widgetLinesV2);
-    RenderPage page = basePage(templateModel);
-    if (isRollFormat(page.pageFormat)) {
-        // The roll prints every line and what only the last page carries, so it shows as the
-        // single, last page of the document.
-        page.pageIndex = 0;
-        page.pageCount = 1;
-        page.itemPageCount = 1;
-        return {preview::paper(pdf::column(nodesOf(templateModel, document, page, assets)),
-                               page.pageFormat == u"Roll80"_s ? 400 : 350, std::nullopt,
-                               paddingOf(templateModel))};
-    }
-    // A document without lines still prints its header and totals on one page.
-    const int pageCount = std::max(pagesFor(lineCount, page.itemLinePerPage), 1);
-    PreviewPages pages;
-    for (int i = 0; i < pageCount; ++i) {
-        page.pageIndex = i;
-        page.pageCount = pageCount;
-        page.itemPageCount = pageCount;
-        std::vector<pdf::ElementPtr> children = nodesOf(templateModel, document, page, assets);
-        if (i + 1 < pageCount)
-            children.push_back(continuedMark());
-        pages.push_back(
-            preview::paper(pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround),
-                           pdf::infinity, sheetHeight, paddingOf(templateModel)));
-    }
-    return pages;
+    return documentPreviewPages(templateModel, lineCount, [&](const RenderPage &page) {
+        return nodesOf(templateModel, document, page, assets);
+    });
 }
 
 // Draws one label: the template's nodes with the request as the document.
@@ -150,6 +127,44 @@ PreviewPages labelPages(const TemplateModel &templateModel, const QList<qint64> 
 
 } // namespace screen_pages
 
+PreviewPages documentPreviewPages(const TemplateModel &templateModel, qsizetype lineCount,
+                                  const invoice_v2::PageNodes &nodes)
+{
+    using namespace screen_pages;
+    RenderPage page = basePage(templateModel);
+    if (isRollFormat(page.pageFormat)) {
+        // The roll prints every line and what only the last page carries, so it shows as the
+        // single, last page of the document.
+        page.pageIndex = 0;
+        page.pageCount = 1;
+        page.itemPageCount = 1;
+        return {preview::paper(pdf::column(nodes(page)), page.pageFormat == u"Roll80"_s ? 400 : 350,
+                               std::nullopt, paddingOf(templateModel))};
+    }
+    // A document without lines still prints its header and totals on one page.
+    const int pageCount = std::max(pagesFor(lineCount, page.itemLinePerPage), 1);
+    PreviewPages pages;
+    for (int i = 0; i < pageCount; ++i) {
+        page.pageIndex = i;
+        page.pageCount = pageCount;
+        page.itemPageCount = pageCount;
+        std::vector<pdf::ElementPtr> children = nodes(page);
+        if (i + 1 < pageCount)
+            children.push_back(continuedMark());
+        pages.push_back(
+            preview::paper(pdf::column(std::move(children), pdf::MainAxisAlignment::spaceAround),
+                           pdf::infinity, sheetHeight, paddingOf(templateModel)));
+    }
+    return pages;
+}
+
+pdf::ElementPtr previewSheet(const TemplateModel &templateModel, std::vector<pdf::ElementPtr> nodes)
+{
+    using namespace screen_pages;
+    return preview::paper(pdf::column(std::move(nodes)), pdf::infinity, sheetHeight,
+                          paddingOf(templateModel));
+}
+
 PreviewPages getScreenInvoiceDesign(const TemplateModel &templateModel, const SaleModel &sale)
 {
     return screen_pages::documentPages(templateModel, std::cref(sale),
@@ -187,8 +202,7 @@ PreviewPages getScreenJobSheetTemplate(const TemplateModel &templateModel,
     page.pageCount = 1;
     page.itemPageCount = 1;
     page.hsnLinePerPage = 0;
-    return {preview::paper(pdf::column(nodesOf(templateModel, std::cref(jobSheet), page, assets)),
-                           pdf::infinity, sheetHeight, paddingOf(templateModel))};
+    return {previewSheet(templateModel, nodesOf(templateModel, std::cref(jobSheet), page, assets))};
 }
 
 PreviewPages getScreenBarcodeTemplate(const TemplateModel &templateModel,

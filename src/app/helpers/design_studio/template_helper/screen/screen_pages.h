@@ -8,6 +8,7 @@
 #include "app/data/models/template_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/barcode_item_model.h"
+#include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
 #include "app/utils/pdf/pdf_layout.h"
 
 #include <QList>
@@ -21,6 +22,18 @@
 namespace design_studio {
 
 using PreviewPages = std::vector<pdf::ElementPtr>;
+
+// The pages every designer's preview shows a paged document on, whatever version its nodes are:
+// `nodes` draws the template's top-level nodes for one page. Sheets of `itemLinePerPage` lines
+// (10 when absent or below 1), each 950 high with `margin` (15 when absent) inside and 15
+// outside, every one but the last ending in "continued..."; a document without lines is one
+// sheet. On "Roll80" (400 wide) and "Roll57" (350 wide) one strip as long as its content, drawn
+// as the last page of one, so it holds every line and what the last page shows.
+PreviewPages documentPreviewPages(const TemplateModel &templateModel, qsizetype lineCount,
+                                  const invoice_v2::PageNodes &nodes);
+// One 950 high sheet holding `nodes` from the top, whatever the paper.
+pdf::ElementPtr previewSheet(const TemplateModel &templateModel,
+                             std::vector<pdf::ElementPtr> nodes);
 
 // A document cut into pages of `itemLinePerPage` lines (10 when absent or below 1), each 950
 // high, every one but the last ending in "continued..."; a document without lines is one page.

@@ -1,5 +1,7 @@
 #include "app/helpers/design_studio/template_helper/screen/screen_table_helper.h"
 
+#include "app/helpers/design_studio/template_helper/screen/screen_table_pieces.h"
+
 #include "app/helpers/design_studio/template_helper/pdf/hsn_table.h"
 #include "app/helpers/design_studio/template_helper/pdf/page_format.h"
 #include "app/helpers/design_studio/template_helper/pdf/pdf_table_helper.h"
@@ -28,17 +30,6 @@ QList<Node> columnsOf(const Node &node)
     return node.children.value_or(QList<Node>());
 }
 
-// A page's share of the lines; a roll shows them all, as it prints them.
-template<typename Line>
-QList<Line> pageLines(const QList<Line> &all, int pageIndex, int perPage, const QString &format)
-{
-    if (isRollFormat(format))
-        return all;
-    if (perPage < 1 || pageIndex < 0)
-        return {};
-    return all.mid(qsizetype(pageIndex) * perPage, perPage);
-}
-
 pdf::TextStyle styleOf(const std::optional<double> &size, QColor colour, bool bold)
 {
     pdf::TextStyle style;
@@ -54,20 +45,13 @@ QMarginsF paddingOr(const Node &style, double absent)
             style.rightPadding.value_or(absent), style.bottomPadding.value_or(absent)};
 }
 
-// The fill of line row `rowNumber` (from 1 on every page): "Odd Row" gives odd rows the first
-// colour, "Even Row" the second, any other mode the first to all.
+// The fill of line row `rowNumber` by the item style's colour pattern.
 QColor getItemBgColor(const Node &itemStyle, qsizetype rowNumber, const ScreenAssets &assets)
 {
-    const QString first = itemStyle.tableItemBgColor.value_or(u"0x00FFFFFF"_s);
-    const QString second = itemStyle.tableItemBgColor2.value_or(u"0x00FFFFFF"_s);
-    const bool odd = rowNumber % 2 == 1;
-    const QString mode = itemStyle.tableItemColorMode.value_or(QString());
-    QString chosen = first;
-    if (mode == u"Odd Row"_s)
-        chosen = odd ? first : second;
-    else if (mode == u"Even Row"_s)
-        chosen = odd ? second : first;
-    return assets.colour(chosen, QColor());
+    return assets.colour(patternColour(itemStyle.tableItemColorMode, rowNumber,
+                                       itemStyle.tableItemBgColor.value_or(u"0x00FFFFFF"_s),
+                                       itemStyle.tableItemBgColor2.value_or(u"0x00FFFFFF"_s)),
+                         QColor());
 }
 
 std::shared_ptr<pdf::Table> tableOf(const QList<Node> &columns)
@@ -122,71 +106,15 @@ pdf::TableRow headerRow(const QList<Node> &columns, const Node &style, const Hea
     return row;
 }
 
-struct TaxEntry
+// The tax row's view of the table's columns.
+std::vector<TaxRowColumn> taxColumns(const QList<Node> &columns,
+                                     std::optional<QString> Node::*amountPlacement)
 {
-    QString title;
-    QString amount;
-};
-
-// The tax lines under the last page's items: the titles at the end of the name column, the
-// amounts in the total columns, a blank as high as the filler elsewhere.
-pdf::TableRow taxRow(const QList<Node> &columns, const QList<TaxEntry> &entries,
-                     const pdf::TextStyle &text, QMarginsF amountPadding,
-                     std::optional<QString> Node::*amountPlacement, double fillerHeight)
-{
-    pdf::TableRow row;
-    for (const Node &column : columns) {
-        const QString value = column.value.value_or(QString());
-        std::vector<pdf::ElementPtr> stack;
-        if (value == itemNameKey) {
-            for (const TaxEntry &entry : entries)
-                stack.push_back(pdf::text(entry.title, text, pdf::TextAlign::right));
-            row.cells.emplace_back(cellStack(std::move(stack), pdf::CrossAxisAlignment::end),
-                                   allSides(5));
-        } else if (value == u"$totalAmount_exc"_s || value == u"$totalAmount"_s) {
-            for (const TaxEntry &entry : entries)
-                stack.push_back(pdf::text(entry.amount, text, pdf::TextAlign::right));
-            row.cells.emplace_back(cellStack(std::move(stack), column.*amountPlacement),
-                                   amountPadding);
-        } else {
-            row.cells.emplace_back(blank(fillerHeight));
-        }
-    }
-    return row;
-}
-
-// Blank cells: none high on a roll, the filler on the document's last page, 100 on the others.
-pdf::TableRow fillerRow(qsizetype columns, const QString &format, int pageIndex, int pageCount,
-                        double fillerHeight)
-{
-    const double height = isRollFormat(format)         ? 0
-                          : pageIndex + 1 == pageCount ? fillerHeight
-                                                       : 100;
-    return blankRow(columns, height);
-}
-
-pdf::ElementPtr smallLine(const QString &content, const pdf::TextStyle &style)
-{
-    return pdf::text(content, style, pdf::TextAlign::left);
-}
-
-// Under a sale line's name: its variation's attributes when the product comes in variations,
-// then its note.
-void addSubLines(std::vector<pdf::ElementPtr> &lines, const sale_model::ItemLine &item,
-                 const pdf::TextStyle &small)
-{
-    if (item.product && item.product->isVariable && item.variationId) {
-        for (const auto *variation : {&item.variationId->variation1, &item.variationId->variation2,
-                                      &item.variationId->variation3}) {
-            if (!*variation || !(*variation)->id)
-                continue;
-            lines.push_back(smallLine((*variation)->id->name.value_or(QString()) + u": "_s +
-                                          (*variation)->value.value_or(QString()),
-                                      small));
-        }
-    }
-    if (!item.sellLineNote.isEmpty())
-        lines.push_back(smallLine(item.sellLineNote, small));
+    std::vector<TaxRowColumn> out;
+    for (const Node &column : columns)
+        out.push_back({column.value.value_or(QString()),
+                       PdfTableHelper::getCellPlacement(column.*amountPlacement)});
+    return out;
 }
 
 } // namespace screen_tables
@@ -250,9 +178,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTable(const TemplateWidgetMod
                 entries.append({tax.title.value_or(QString()) + u" @"_s +
                                     formatting::plainNumber(tax.percentage.value_or(0)) + u'%',
                                 tax.amount ? formatting::twoDecimals(*tax.amount) : QString()});
-        table->rows.push_back(taxRow(columns, entries, itemText,
-                                     allSides(item.topMargin.value_or(2)), &Node::xAlignment,
-                                     fillerHeight));
+        table->rows.push_back(taxRow(taxColumns(columns, &Node::xAlignment), entries, itemText,
+                                     allSides(item.topMargin.value_or(2)), fillerHeight));
     } else {
         table->rows.push_back(
             fillerRow(columns.size(), pageFormat, pageIndex, pageCount, fillerHeight));
@@ -335,8 +262,8 @@ pdf::ElementPtr ScreenTableHelper::getScreenProductTablePurchase(
         for (const receipt::SummaryEntry &entry :
              receipt::getTaxData(summary, local, receipt::wholeTaxTitle(purchase.gstType)))
             entries.append({entry.title, formatting::plainNumber(entry.amount)});
-        table->rows.push_back(
-            taxRow(columns, entries, itemText, paddingOr(item, 0), &Node::textAlign, fillerHeight));
+        table->rows.push_back(taxRow(taxColumns(columns, &Node::textAlign), entries, itemText,
+                                     paddingOr(item, 0), fillerHeight));
     } else {
         table->rows.push_back(
             fillerRow(columns.size(), pageFormat, pageIndex, pageCount, fillerHeight));

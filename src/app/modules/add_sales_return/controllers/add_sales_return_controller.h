@@ -1,0 +1,164 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/core/rx.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/category_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/project_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/user_model.h"
+#include "app/modules/add_sales_return/controllers/return_line.h"
+#include "app/routes/route_arguments.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// "/add-sales-return": one sales return while it is entered or edited, a new one, one made from
+// a sale (whose lines it starts with) or a saved one. Holds no widget: both layouts and the
+// product search page show its values and call its handlers, so they always show the same cart.
+// Every amount written into a text has `decimalPoints` decimals.
+class AddSalesReturnController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AddSalesReturnController(QObject *parent = nullptr);
+
+    // The right the screen asks: "Edit Sale Return" for an edit, else "Add Sales Return".
+    static QStringList getPermissions(bool edit);
+
+    // Start-up from the route's arguments (none: a new, empty return).
+    void onInit(const std::optional<route_args::AddSalesReturn> &arguments);
+
+    // ---- State
+    Rx<bool> isLoading{false};
+    int decimalPoints = 2;
+    Rx<bool> isEdit{false};
+    Rx<QString> gstType; // "LGST", "IGST", "Domestic" or "" (no tax)
+    // Refreshed, never changed: the totals are shown again on it.
+    Rx<QString> totalsRefresh;
+    QDateTime openedAt = QDateTime::currentDateTime();
+    ChoiceField voucherSeriesId{QStringLiteral("Voucher Series"),
+                                rule::hint(QStringLiteral("Select Voucher Series"))};
+    PickerField<AccountModel> customer{
+        QStringLiteral("Customer"),
+        [](const AccountModel &a) { return a.name.value_or(QString()); }, rule::required};
+    Rx<QString> taxTreatmentMode{QStringLiteral("Inclusive")};
+    Rx<LocationModel> location;
+    Rx<UserModel> staff;
+    TextField discountController{QStringLiteral("Discount Amount"), rule::hint(QStringLiteral("0")),
+                                 rule::unsignedDecimal(), QStringLiteral("0")};
+    Rx<SaleModel> sale;
+    ProjectModel project;
+
+    // The cart, and the entry row it grows from.
+    RxList<ReturnLine> itemLines;
+    Rx<ReturnLine> staticProductLine;
+
+    DateTimeField dateController{QStringLiteral("Date"), rule::required};
+    TextField invoiceNoController{QStringLiteral("Invoice"),
+                                  rule::hint(QStringLiteral("Invoice (auto)")),
+                                  rule::filter(QStringLiteral("^\\d*"))};
+    TextField customerNameController{QStringLiteral("Customer/Supplier")};
+    TextField phoneController{QStringLiteral("Phone")};
+    TextField emailController{QStringLiteral("Email")};
+    TextField address1Controller{QStringLiteral("Address")};
+    TextField address2Controller{QStringLiteral("Address 2")};
+    TextField cityController{QStringLiteral("City")};
+    TextField stateController{QStringLiteral("State")};
+    TextField stateCodeController{QStringLiteral("State Code")};
+    TextField countryController{QStringLiteral("Country")};
+    TextField pincodeController{QStringLiteral("Pincode")};
+    // The tax type fields of each regime; both edit `gstType`.
+    ChoiceField gstChoice{QStringLiteral("GST"), rule::hint(QStringLiteral("Tax Type"))};
+    ChoiceField vatChoice{QStringLiteral("VAT"), rule::hint(QStringLiteral("Vat Type"))};
+
+    // ---- Product search (the small layout's page)
+    Rx<int> pageIndex{0};
+    Rx<int> pageLimit{25};
+    TextField searchController{QStringLiteral("Search")};
+    TextField pageNoController{QStringLiteral("Page")};
+    RxList<ProductModel> products;
+    Rx<QString> categoryFilter{QStringLiteral("all")};
+    Rx<CategoryModel> selectedCategory;
+    Rx<bool> isPriceDetailsOpen{false};
+
+    // How a batch is chosen among several (the picker dialog; tests answer themselves). Unset,
+    // no batch is chosen.
+    using BatchPicker = std::function<QCoro::Task<std::optional<ProductVariationModel>>(
+        ProductModel, QList<ProductVariationModel>)>;
+    BatchPicker batchPicker;
+
+    // ---- Lines
+    // True once the entry row holds the product and a batch (after the picker, when it asks).
+    QCoro::Task<bool> selectProductHandler(ProductModel product);
+    QCoro::Task<bool> selectVariationHandler(ProductModel product);
+    void addProductHandler(const ProductModel &product, const ProductVariationModel &batch);
+    // Sub-total and tax of the entry row (`isStatic`) or of cart line `index`, from its texts.
+    bool subTotalAmountHandler(bool isStatic, qsizetype index = -1);
+    // Adds the entry row to the cart and clears it; false (with the reason shown) when it
+    // holds no product, or a text that is no number.
+    bool confirmAddProductHandler();
+    void resetStaticProductLine();
+    void addProductHandlerForEdit(const sale_model::ItemLine &stored);
+    void removeProduct(qsizetype index);
+    void increment(qsizetype index);
+    void decrement(qsizetype index);
+    // A cart line's text, as its cell writes it.
+    void setLineText(qsizetype index, QString ReturnLine::*member, const QString &text);
+    void setEntryText(QString ReturnLine::*member, const QString &text);
+
+    void handleCustomerSelecion(const AccountModel &account);
+
+    // ---- Look-ups
+    QCoro::Task<bool> searchProductWithSku(QString sku);
+    // A code the camera read: looked up and, when its product fills the entry row, put into
+    // the cart. "" and "-1" (a cancelled scan) look nothing up.
+    QCoro::Task<> scanBarcodeSku(QString scanned);
+    // The product search of the search page; only the latest search's reply is shown.
+    QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
+    QList<ProductModel> productsV2() const;
+    // Whether the result holds more than one page (the pager shows).
+    bool hasPages() const { return pageLimit() < products.size(); }
+    void nextPageHandler();
+    void prevPageHandler();
+    QList<CategoryModel> categories() const;
+
+    // ---- Totals
+    double grandTotal() const;
+    double totalDiscount() const;
+    double qtyTotal() const;
+    double totalTax() const;
+
+    // ---- Saving
+    // The return as it would be sent, or the first refusal's text.
+    struct Built
+    {
+        std::optional<SaleModel> record;
+        QString refusal;
+    };
+    Built buildSaleReturn() const;
+    // Sends the return and, once the server took it, announces it, closes the screen and says
+    // so. False when it was refused here or by the server; nothing of the screen changes then.
+    QCoro::Task<bool> saveSaleHandler();
+
+    // The selected location's currency symbol.
+    static QString currencySymbol();
+    // The title of the large layout.
+    QString title() const;
+
+private:
+    void offerSeries();
+    QString amountText(double value) const;
+    double sumOf(QString ReturnLine::*member) const;
+    void takeCustomerTexts(const AccountModel &account);
+    quint64 m_searchRequest = 0;
+};

@@ -1,0 +1,338 @@
+#include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
+
+#include "app/core/toast_center.h"
+#include "app/helpers/product_dropdown_search.h"
+#include "app/helpers/quick_add_dialogs.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/add_sales_return/add_sales_return_constants.h"
+#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/add_sales_return/widgets/bottom_total_area.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/arrow_focus.h"
+#include "app/widgets/buttons/form_icon_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/dialog_frame.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/picker/picker_field.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// After a line is added or confirmed the focus rests for a moment, then goes to the next SKU.
+constexpr int skuPauseMs = 200;
+// Where a header field starts under its caption.
+constexpr int fieldTop = 28;
+
+const QStringList customerTypes{u"sundry-debtors"_s, u"sundry-creditors"_s};
+
+// The flex of each column by its place, whichever columns are shown.
+constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2, 2, 3, 2};
+
+QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
+                    std::function<void()> onTap)
+{
+    RoundedIconButton::Options o;
+    o.icon = icon;
+    o.bgColor = fill;
+    o.iconColor = ThemeHelper::roles().onPrimary;
+    o.onTap = std::move(onTap);
+    o.padding = 6;
+    auto *button = new RoundedIconButton(o);
+    button->setAccessibleName(name);
+    return button;
+}
+
+} // namespace
+
+AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
+    AddSalesReturnController &controller, QWidget *parent)
+    : ScreenBase(controller.title(), parent)
+    , m_controller(&controller)
+    , m_mrpShown(!isMrpDisabled())
+{
+    setObjectName(u"addSaleReturnLargescreenView"_s);
+    AddSalesReturnController *c = &controller;
+    rx::observe(this, {&c->isEdit, &c->sale}, [this] {
+        if (m_controller)
+            setTitle(m_controller->title());
+    });
+
+    // ---- Header: date, series and customer, the add-account button, the tax types.
+    c->customer.setEditorFactory([this](PickerField<AccountModel> &field) {
+        auto *picker = new CustomerDropDownSearch(customerTypes);
+        attachPicker<AccountModel>(field, *picker);
+        picker->onSelected([this](const AccountModel &account) {
+            if (!m_controller)
+                return;
+            m_controller->handleCustomerSelecion(account);
+            // Once the picker has closed its options: the tax type next when there is one.
+            QTimer::singleShot(0, this, [this] {
+                QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
+                if (tax)
+                    tax->setFocus(Qt::TabFocusReason);
+                else
+                    focusEntry(Column::sku);
+            });
+        });
+        return picker;
+    });
+    m_header = new FormView({c->dateController, c->voucherSeriesId, c->customer});
+    m_header->setColumns(3);
+    FormGroup taxes;
+    if (isGSTEnabled())
+        taxes.add(c->gstChoice);
+    if (isVATEnabled())
+        taxes.add(c->vatChoice);
+    auto *addAccount =
+        new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addCustomer(); });
+    addAccount->setObjectName(u"addAccountButton"_s);
+    addAccount->setAccessibleName(u"Add Account"_s);
+    m_addAccount = addAccount;
+    // Level with the fields, under the captions.
+    auto *addAccountPlace =
+        ui::widget(ui::column({ui::gap(fieldTop), addAccount, ui::stretch()}, 0));
+    auto *headerRow = ui::row({ui::Item(m_header).grow(6), addAccountPlace});
+    if (!taxes.fields().isEmpty()) {
+        m_taxHeader = new FormView(taxes);
+        m_taxHeader->setColumns(int(taxes.fields().size()));
+        ui::addItems(headerRow, {ui::Item(m_taxHeader).grow(2 * int(taxes.fields().size()))});
+        // A tax type chosen by the user leads on to the entry row.
+        for (FieldBase *field : taxes.fields()) {
+            connect(field, &FieldBase::valueChanged, this, [this, field] {
+                QWidget *input = m_taxHeader ? m_taxHeader->inputOf(field) : nullptr;
+                if (input && input->hasFocus())
+                    focusEntry(Column::sku);
+            });
+        }
+    }
+    auto *headerPanel = ui::widget(headerRow, {0, 0, 0, 4});
+    headerPanel->setFixedHeight(95);
+
+    // ---- The lines: rows of the cart, and the entry row under them.
+    const auto recompute = [this](bool entry) {
+        return [this, entry](qsizetype line) {
+            if (m_controller)
+                m_controller->subTotalAmountHandler(entry, line);
+            return false;
+        };
+    };
+    const auto productPicker = [] {
+        return std::function<SearchPicker<ProductModel> *()>(
+            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
+    };
+    int place = 0;
+    const auto next = [&](EntryCell shape = {}) {
+        shape.stretch = stretchAt[place++];
+        return shape;
+    };
+
+    EntryColumns<ReturnLine> rows;
+    rows.stop(u"SKU"_s, next({.hintOf = [](qsizetype line) { return QString::number(line + 1); }}));
+    rows.pickerFor<ProductModel>(
+        u"Item Name"_s, productPicker(),
+        [](qsizetype, const ProductModel &) {
+            snackbarV2(AlertType::error, u"Changing product is not allowed. Instead remove this "
+                                         "line and add new line"_s);
+        },
+        &ReturnLine::productName, next({.note = [c](qsizetype line) {
+            return line < c->itemLines.size() ? c->itemLines.at(line).variationTexts()
+                                              : QStringList();
+        }}));
+    const QString numbers = EntryTableBase::numberFilter.toString();
+    rows.text(sales_return::qtyCaption.toString(), &ReturnLine::quantity,
+              next({.hint = u"qty"_s, .filter = numbers, .onEnter = recompute(false)}));
+    if (m_mrpShown)
+        rows.shown(sales_return::mrpCaption.toString(), &ReturnLine::unitMrp, next());
+    rows.text(sales_return::priceCaption.toString(), &ReturnLine::unitPrice,
+              next({.hint = u"price"_s, .filter = numbers, .onEnter = recompute(false)}));
+    rows.text(sales_return::discountCaption.toString(), &ReturnLine::lineDiscountAmount,
+              next({.hint = u"discount"_s, .filter = numbers, .onEnter = [this](qsizetype line) {
+                        if (!m_controller)
+                            return true;
+                        m_controller->subTotalAmountHandler(false, line);
+                        if (QWidget *focused = focusWidget())
+                            focused->clearFocus();
+                        focusLineSku(line + 1, skuPauseMs);
+                        return true;
+                    }}));
+    rows.shown(u"Tax"_s, &ReturnLine::itemTax, next());
+    rows.shown(u"SubTotal"_s, &ReturnLine::subTotal, next());
+    rows.widget(
+        u"Remove"_s,
+        [this](qsizetype line) {
+            QWidget *remove = iconButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
+                                         u"Remove line"_s, [this, line] {
+                                             if (m_controller)
+                                                 m_controller->removeProduct(line);
+                                         });
+            return ui::widget(ui::row({ui::stretch(), remove, ui::stretch()}, 0));
+        },
+        next({.headerIcon = u":/assets/icons/close.svg"_s}));
+
+    place = 0;
+    EntryColumns<ReturnLine> entry;
+    entry.text(u"SKU"_s, &ReturnLine::sku,
+               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
+                         if (!m_controller)
+                             return true;
+                         const QString sku = m_controller->staticProductLine().sku;
+                         // Without a code the product is chosen by
+                         // its name.
+                         if (sku.isEmpty())
+                             return false;
+                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
+                                        [this](bool found) {
+                                            if (found)
+                                                focusEntry(Column::qty);
+                                        });
+                         return true;
+                     }}));
+    entry.pickerFor<ProductModel>(
+        u"Item Name"_s, productPicker(),
+        [this](qsizetype, const ProductModel &product) {
+            if (m_controller)
+                QCoro::connect(m_controller->selectProductHandler(product), this, [](bool) {});
+        },
+        &ReturnLine::productName, next());
+    entry.text(sales_return::qtyCaption.toString(), &ReturnLine::quantity,
+               next({.hint = u"qty"_s, .filter = numbers, .onEnter = recompute(true)}));
+    if (m_mrpShown)
+        entry.text(sales_return::mrpCaption.toString(), &ReturnLine::unitMrp,
+                   next({.hint = u"MRP"_s, .filter = u"^\\d*"_s}));
+    entry.text(sales_return::priceCaption.toString(), &ReturnLine::unitPrice,
+               next({.hint = u"price"_s, .filter = numbers, .onEnter = recompute(true)}));
+    entry.text(sales_return::discountCaption.toString(), &ReturnLine::lineDiscountAmount,
+               next({.hint = u"discount"_s, .filter = numbers, .onEnter = [this](qsizetype) {
+                         addEntryLine();
+                         return true;
+                     }}));
+    entry.shown(u"Tax"_s, &ReturnLine::itemTax, next());
+    entry.shown(u"SubTotal"_s, &ReturnLine::subTotal, next());
+    entry.widget(
+        u"Add"_s,
+        [this](qsizetype) {
+            QWidget *note = iconButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
+                                       u"Line note"_s, [this] { setSellLineNoteHandler(); });
+            QWidget *add = iconButton(u":/assets/icons/plus.svg"_s, ThemeHelper::roles().success,
+                                      u"Add line"_s, [this] { addEntryLine(); });
+            return ui::widget(ui::row({ui::stretch(), note, add, ui::stretch()}, 4));
+        },
+        next());
+
+    auto *table = new EntryTable<ReturnLine>(c->itemLines, rows, c->staticProductLine, entry,
+                                             [c](qsizetype line) { c->removeProduct(line); });
+    table->setObjectName(u"salesReturnLines"_s);
+    table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
+    table->setLineHeight([c](qsizetype line) {
+        const qsizetype notes =
+            line < c->itemLines.size() ? c->itemLines.at(line).variationTexts().size() : 0;
+        return EntryTableBase::lineHeight + (notes ? 8 + 16 * int(notes) : 0);
+    });
+    m_lines = table;
+
+    // ---- The bill discount and the totals.
+    m_discount = new FormView({c->discountController});
+    m_discount->setColumns(1);
+    m_discount->setFixedWidth(200);
+    m_totals = new BottomTotalArea(controller, [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->saveSaleHandler(), this, [](bool) {});
+    });
+
+    setBody(ui::widget(ui::column({headerPanel, ui::Item(m_lines).grow(1), m_discount, m_totals},
+                                  ui::space::normal),
+                       ui::pagePadding(this)));
+    bindBusy(c->isLoading);
+    ArrowFocus::install(this);
+    setDefaultFocus(m_header->inputOf(&c->dateController));
+}
+
+int AddSaleReturnLargescreenViewView::column(Column which) const
+{
+    const int at = int(which);
+    if (which == Column::mrp && !m_mrpShown)
+        return -1;
+    return m_mrpShown || at < int(Column::mrp) ? at : at - 1;
+}
+
+void AddSaleReturnLargescreenViewView::focusEntry(Column which, int delayMs)
+{
+    const int at = column(which);
+    QTimer::singleShot(delayMs, this, [this, at] {
+        if (m_lines)
+            m_lines->focusCell(EntryTableBase::footLine, at);
+    });
+}
+
+void AddSaleReturnLargescreenViewView::focusLineSku(qsizetype line, int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, line] {
+        if (!m_controller || !m_lines)
+            return;
+        if (line < m_controller->itemLines.size())
+            m_lines->focusCell(line, column(Column::sku));
+        else
+            m_lines->focusCell(EntryTableBase::footLine, column(Column::sku));
+    });
+}
+
+// Enter in the entry discount, or the add button: the row's figures once more, the line into
+// the cart, and a moment later the SKU field for the next one.
+void AddSaleReturnLargescreenViewView::addEntryLine()
+{
+    if (!m_controller)
+        return;
+    if (!m_controller->subTotalAmountHandler(true))
+        return;
+    m_controller->confirmAddProductHandler();
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    focusEntry(Column::sku, skuPauseMs);
+}
+
+void AddSaleReturnLargescreenViewView::setSellLineNoteHandler()
+{
+    if (!m_controller)
+        return;
+    auto *body = new QWidget;
+    auto *note = new TextField(u"Add IMEI / SN / Note"_s);
+    note->setParent(body);
+    note->load(m_controller->staticProductLine().sellLineNote);
+    ui::setLayout(body, ui::column({new FormView({*note})}, 0));
+    const int width = std::max(300, int(window()->width() * 0.3));
+    QPointer<AddSalesReturnController> controller = m_controller;
+    DialogFrame::show(u"Note"_s, body, DialogFrame::atOnce([controller, note] {
+                          if (controller)
+                              controller->setEntryText(&ReturnLine::sellLineNote, note->value());
+                          return true;
+                      }),
+                      {.width = width, .saveTitle = u"Done"_s}, this);
+}
+
+void AddSaleReturnLargescreenViewView::addCustomer()
+{
+    if (!m_controller)
+        return;
+    QPointer<AddSalesReturnController> controller = m_controller;
+    SearchPickerBase *picker =
+        m_header ? qobject_cast<SearchPickerBase *>(m_header->editorOf(&m_controller->customer))
+                 : nullptr;
+    const QString typed = picker ? picker->text() : QString();
+    addAccountDialog(
+        u"sundry-debtors"_s,
+        [controller](const std::optional<AccountModel> &account) {
+            if (controller && account)
+                controller->handleCustomerSelecion(*account);
+        },
+        this, typed);
+}

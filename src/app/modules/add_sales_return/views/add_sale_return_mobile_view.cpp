@@ -1,0 +1,334 @@
+#include "app/modules/add_sales_return/views/add_sale_return_mobile_view.h"
+
+#include "app/helpers/pos_list_tiles.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/add_sales_return/add_sales_return_constants.h"
+#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/add_sales_return/views/add_sale_return_product_search_view.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/date_time_pickers.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_editors.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/picker/picker_text.h"
+#include "app/widgets/tile_grid.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int cartTileHeight = 72;
+constexpr QStringView shownMinute = u"dd-MM-yyyy HH:mm";
+
+// The bar at the foot: the total on the table-header colour, Save on the primary colour.
+class TotalBand : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), ThemeHelper::roles().primaryTint20);
+    }
+};
+
+// One figure of the line sheet under its caption; read-only figures never take the focus.
+CustomInputFormField *sheetField(const QString &text, bool readOnly,
+                                 std::function<void(const QString &)> onChanged = {})
+{
+    CustomInputFormFieldOptions o;
+    o.initialValue = text;
+    o.maxLine = 1;
+    o.isStatic = readOnly;
+    o.required = false;
+    o.onChanged = std::move(onChanged);
+    if (!readOnly)
+        o.inputformatter = new PrefixFilterValidator(EntryTableBase::numberFilter.toString());
+    auto *field = new CustomInputFormField(o);
+    if (readOnly)
+        field->lineEdit()->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+} // namespace
+
+AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnController &controller,
+                                                         QWidget *parent)
+    : ScreenBase(QString(), parent)
+    , m_controller(&controller)
+    , m_symbol(AddSalesReturnController::currencySymbol())
+{
+    setObjectName(u"addSaleReturnMobileView"_s);
+    AddSalesReturnController *c = &controller;
+    const auto title = [this] {
+        if (m_controller)
+            setTitle(m_controller->isEdit() ? sales_return::smallEditTitle.toString()
+                                            : sales_return::addTitle.toString());
+    };
+    title();
+    rx::observe(this, {&c->isEdit}, title);
+
+    IconButtonV2::Options strip;
+    strip.title = u"Search product.."_s;
+    strip.titleColor = ThemeHelper::roles().muted;
+    strip.icon = u":/assets/icons/search.svg"_s;
+    strip.iconColor = ThemeHelper::roles().muted;
+    strip.radius = 20;
+    strip.verticalPadding = 10;
+    strip.onTap = [this] { openSearchPage(); };
+    auto *search = new IconButtonV2(strip);
+    search->setObjectName(u"searchStrip"_s);
+    search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_search = search;
+
+    m_cart = new TileGrid;
+    m_cart->setObjectName(u"returnCart"_s);
+    m_cart->setFrameShape(QFrame::NoFrame);
+    m_cart->setRowHeight([](qsizetype) { return cartTileHeight; });
+    m_cart->follow<ReturnLine>(
+        c->itemLines, [this](const ReturnLine &, qsizetype line) { return cartTile(line); },
+        TileGrid::Rebuild::onEveryChange);
+
+    RoundedIconButton::Options add;
+    add.icon = u":/assets/icons/plus.svg"_s;
+    add.iconColor = ThemeHelper::roles().onPrimary;
+    add.bgColor = ThemeHelper::roles().primary;
+    add.iconSize = 24;
+    add.padding = 16;
+    add.onTap = [this] { openSearchPage(); };
+    m_add = new RoundedIconButton(add);
+    m_add->setObjectName(u"addProducts"_s);
+    m_add->setAccessibleName(u"Add products"_s);
+
+    m_total = new CustomText(QString(), CustomText::style(15, 700));
+    m_total->setObjectName(u"returnTotal"_s);
+    auto *band = new TotalBand;
+    ui::setLayout(band,
+                  ui::row({ui::aligned(new CustomText(u"Total: "_s, CustomText::style(15, 400)),
+                                       Qt::AlignVCenter),
+                           ui::aligned(m_total, Qt::AlignVCenter), ui::stretch()},
+                          0),
+                  {15, 0, 10, 0});
+    SaveButtonOptions save;
+    save.title = u"Save"_s;
+    save.isExpanded = true;
+    save.height = 56;
+    save.onTap = [this] { openConfirmSheet(); };
+    auto *saveButton = new SaveButton(save);
+    saveButton->setObjectName(u"returnSave"_s);
+    m_save = saveButton;
+    auto *bottom = ui::widget(ui::row({ui::Item(band).grow(3), ui::Item(saveButton).grow(2)}, 0));
+    bottom->setFixedHeight(56);
+    rx::observe(this, {&c->itemLines, &c->totalsRefresh}, &AddSaleReturnMobileViewView::showTotal);
+    showTotal();
+
+    auto *body = ui::widget(ui::column(
+        {ui::widget(ui::column({search}), {10, 8, 10, 8}), ui::Item(m_cart).grow(1), bottom}, 0));
+    setBody(body);
+    m_add->setParent(body);
+    m_add->raise();
+    bindBusy(c->isLoading);
+}
+
+void AddSaleReturnMobileViewView::resizeEvent(QResizeEvent *event)
+{
+    ScreenBase::resizeEvent(event);
+    placeAddButton();
+}
+
+// Floating over the cart's lower right corner, clear of the total bar.
+void AddSaleReturnMobileViewView::placeAddButton()
+{
+    QWidget *host = m_add ? m_add->parentWidget() : nullptr;
+    if (!host)
+        return;
+    m_add->adjustSize();
+    m_add->move(host->width() - m_add->width() - 16, host->height() - 56 - m_add->height() - 16);
+    m_add->raise();
+}
+
+void AddSaleReturnMobileViewView::showTotal()
+{
+    if (m_controller)
+        m_total->setText(
+            m_symbol + formatting::amount(m_controller->grandTotal(), m_controller->decimalPoints));
+}
+
+QWidget *AddSaleReturnMobileViewView::cartTile(qsizetype line)
+{
+    if (!m_controller || line >= m_controller->itemLines.size())
+        return nullptr;
+    const ReturnLine &l = m_controller->itemLines.at(line);
+    QPointer<AddSalesReturnController> c = m_controller;
+    CartListItemTileOptions o;
+    o.title = l.productName;
+    o.subtitle = m_symbol + l.unitPrice;
+    o.index = int(line);
+    o.onDecrement = [c, line] {
+        if (c)
+            c->decrement(line);
+    };
+    o.onIncrement = [c, line] {
+        if (c)
+            c->increment(line);
+    };
+    o.onTap = [this, line] { openLineSheet(line); };
+    return new CartListItemTile(o, l.quantity);
+}
+
+void AddSaleReturnMobileViewView::openSearchPage()
+{
+    AddSaleReturnProductSearchView::open();
+}
+
+BottomSheetMobile *AddSaleReturnMobileViewView::openLineSheet(qsizetype line)
+{
+    if (!m_controller || line < 0 || line >= m_controller->itemLines.size())
+        return nullptr;
+    QPointer<AddSalesReturnController> c = m_controller;
+    const ReturnLine &l = c->itemLines.at(line);
+    // Typing goes into the line at once; "Save" works its figures out again, and so does each
+    // change of the quantity.
+    const auto writer = [c, line](QString ReturnLine::*member, bool recompute) {
+        return [c, line, member, recompute](const QString &text) {
+            if (!c)
+                return;
+            c->setLineText(line, member, text);
+            if (recompute)
+                c->subTotalAmountHandler(false, line);
+        };
+    };
+    CustomInputFormField *quantity =
+        sheetField(l.quantity, false, writer(&ReturnLine::quantity, true));
+    quantity->setObjectName(u"sheetQty"_s);
+    CustomInputFormField *price =
+        sheetField(l.unitPrice, false, writer(&ReturnLine::unitPrice, false));
+    price->setObjectName(u"sheetPrice"_s);
+    CustomInputFormField *mrp = sheetField(l.unitMrp, true);
+    CustomInputFormField *discount =
+        sheetField(l.lineDiscountAmount, false, writer(&ReturnLine::lineDiscountAmount, false));
+    discount->setObjectName(u"sheetDiscount"_s);
+    CustomInputFormField *tax = sheetField(l.itemTax, true);
+    tax->setObjectName(u"sheetTax"_s);
+    CustomInputFormField *subTotal = sheetField(l.subTotal, true);
+    subTotal->setObjectName(u"sheetSubtotal"_s);
+    connect(&c->itemLines, &RxBase::changed, tax, [c, line, tax, subTotal] {
+        if (!c || line >= c->itemLines.size())
+            return;
+        tax->setText(c->itemLines.at(line).itemTax);
+        subTotal->setText(c->itemLines.at(line).subTotal);
+    });
+    CancelButtonOptions cancel;
+    auto *cancelButton = new CancelButton(cancel);
+    SaveButtonOptions save;
+    auto *saveButton = new SaveButton(save);
+    saveButton->setObjectName(u"sheetSave"_s);
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
+        this, {ui::formRow(sales_return::qtyCaption.toString(), quantity),
+               ui::formRow(u"Sale Price"_s, price), ui::formRow(u"MRP"_s, mrp),
+               ui::formRow(sales_return::discountCaption.toString(), discount),
+               ui::formRow(u"Tax"_s, tax), ui::formRow(u"Subtotal"_s, subTotal),
+               ui::widget(ui::row({ui::stretch(), cancelButton, saveButton, ui::stretch()}))});
+    sheet->setObjectName(u"lineSheet"_s);
+    connect(cancelButton, &IconButtonV2::tapped, sheet,
+            [sheet] { static_cast<QDialog *>(sheet)->reject(); });
+    connect(saveButton, &IconButtonV2::tapped, sheet, [c, line, sheet] {
+        if (c)
+            c->subTotalAmountHandler(false, line);
+        sheet->accept();
+    });
+    QTimer::singleShot(0, quantity, [quantity] { quantity->lineEdit()->setFocus(); });
+    return sheet;
+}
+
+BottomSheetMobile *AddSaleReturnMobileViewView::openConfirmSheet()
+{
+    if (!m_controller)
+        return nullptr;
+    QPointer<AddSalesReturnController> c = m_controller;
+    auto *customer = new CustomerDropDownSearch({u"sundry-debtors"_s, u"sundry-creditors"_s});
+    customer->setObjectName(u"sheetCustomer"_s);
+    followTextField(*customer, c->customerNameController);
+    // Only the account is taken here; the large layout fills the contact fields from it.
+    customer->onSelected([c](const AccountModel &account) {
+        if (c)
+            c->customer.setValue(account);
+    });
+
+    CustomInputFormFieldOptions dateOptions;
+    dateOptions.maxLine = 1;
+    dateOptions.isStatic = true;
+    dateOptions.required = false;
+    dateOptions.initialValue = c->dateController().isValid()
+                                   ? formatting::date(c->dateController(), shownMinute)
+                                   : QString();
+    // The date is picked, not typed: the calendar and then the clock.
+    dateOptions.ontap = [this] { QCoro::connect(selectDateAndTime(), this, [] {}); };
+    auto *date = new CustomInputFormField(dateOptions);
+    date->setObjectName(u"sheetDate"_s);
+    connect(&c->dateController, &FieldBase::valueChanged, date, [c, date] {
+        if (c && c->dateController().isValid())
+            date->setText(formatting::date(c->dateController(), shownMinute));
+    });
+
+    FormGroup money{c->discountController};
+    auto *discount = new FormView(money);
+    discount->setColumns(1);
+    FormGroup kinds;
+    if (isGSTEnabled())
+        kinds.add(c->gstChoice);
+    if (isVATEnabled())
+        kinds.add(c->vatChoice);
+    kinds.add(c->invoiceNoController);
+    auto *third = new FormView(kinds);
+    third->setColumns(int(kinds.fields().size()));
+
+    SaveButtonOptions confirm;
+    confirm.title = u"Confirm"_s;
+    confirm.isExpanded = true;
+    auto *confirmButton = new SaveButton(confirm);
+    confirmButton->setObjectName(u"confirmSave"_s);
+
+    BottomSheetMobile *sheet = BottomSheetMobile::customBottomSheetMobile(
+        this, {ui::formRow(u"Customer/Supplier"_s, customer),
+               ui::widget(ui::row(
+                   {ui::Item(ui::formRow(u"Date"_s, date)).grow(1), ui::Item(discount).grow(1)})),
+               third, confirmButton});
+    sheet->setObjectName(u"confirmSheet"_s);
+    connect(confirmButton, &IconButtonV2::tapped, sheet, [this, c, sheet] {
+        // The sheet goes first; the screen stays until the server has taken the return.
+        sheet->accept();
+        if (c)
+            QCoro::connect(c->saveSaleHandler(), this, [](bool) {});
+    });
+    return sheet;
+}
+
+QCoro::Task<> AddSaleReturnMobileViewView::selectDateAndTime()
+{
+    QPointer self(this);
+    const std::optional<QDate> day = co_await selectDateHandler(this, QDate::currentDate());
+    if (!self || !day)
+        co_return;
+    const std::optional<QTime> time = co_await selectTimeHandler(this, QTime::currentTime());
+    if (!self || !time || !m_controller)
+        co_return;
+    m_controller->dateController.setValue(QDateTime(*day, QTime(time->hour(), time->minute())));
+}

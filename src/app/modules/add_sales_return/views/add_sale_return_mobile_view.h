@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/widgets/screen_base.h"
+
+#include <QPointer>
+
+#include <QCoroTask>
+
+class AddSalesReturnController;
+class BottomSheetMobile;
+class CustomText;
+class QAbstractButton;
+class TileGrid;
+
+// The small layout of the sales return, for touch: the cart as tiles with minus and plus, the
+// product search page behind the search strip and the "+" button, a line's figures in a sheet,
+// and the document's fields (customer, date, discount, tax type, invoice number) in the sheet
+// that confirms the save.
+class AddSaleReturnMobileViewView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    explicit AddSaleReturnMobileViewView(AddSalesReturnController &controller,
+                                         QWidget *parent = nullptr);
+
+    TileGrid *cart() const { return m_cart; }
+    QWidget *searchStrip() const { return m_search; }
+    QAbstractButton *addButton() const { return m_add; }
+    CustomText *totalText() const { return m_total; }
+    QAbstractButton *saveButton() const { return m_save; }
+
+    void openSearchPage();
+    // The figures of cart line `line`.
+    BottomSheetMobile *openLineSheet(qsizetype line);
+    // The document's fields and "Confirm", which saves.
+    BottomSheetMobile *openConfirmSheet();
+    // A day and then a time of day, both picked: the return's date and time.
+    QCoro::Task<> selectDateAndTime();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *cartTile(qsizetype line);
+    void showTotal();
+    void placeAddButton();
+
+    QPointer<AddSalesReturnController> m_controller;
+    QString m_symbol;
+    QWidget *m_search = nullptr;
+    TileGrid *m_cart = nullptr;
+    QAbstractButton *m_add = nullptr;
+    CustomText *m_total = nullptr;
+    QAbstractButton *m_save = nullptr;
+};

@@ -1,0 +1,40 @@
+#include "app/modules/sales/sales_screens.h"
+
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/sales_constants.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
+#include "app/session/session_state.h"
+#include "app/widgets/permission_checker_view.h"
+
+namespace {
+
+bool granted(const QStringList &permissions)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(permissions);
+}
+
+// The menu's visit shows the page without the filter.
+void reloadSales(QObject *controller)
+{
+    static_cast<SalesController *>(controller)->getSales();
+}
+
+constexpr ControllerKind salesKind = ControllerKind::of<SalesController>(&reloadSales);
+
+} // namespace
+
+void registerSalesScreens()
+{
+    SessionControllers::provide({.kind = salesKind});
+    AppPages::provideScreen(routes::sales,
+                            [] {
+                                return new PermissionCheckerView(
+                                    sales::viewPermissions, [] { return new SalesView; }, true,
+                                    &granted);
+                            },
+                            {salesKind});
+}

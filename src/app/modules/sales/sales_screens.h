@@ -1,0 +1,4 @@
+#pragma once
+
+// The sales list's screen and the controller the session keeps for it.
+void registerSalesScreens();

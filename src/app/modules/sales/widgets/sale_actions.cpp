@@ -1,0 +1,99 @@
+#include "app/modules/sales/widgets/sale_actions.h"
+
+#include "app/helpers/pos_helpers.h"
+#include "app/modules/sales/sales_constants.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/session/session_state.h"
+#include "app/widgets/snackbar.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A point of sale opened on another record starts from fresh controllers, which read the new
+// arguments.
+constexpr int restartDelayMs = 200;
+
+QCoro::Task<bool> mpinPassed()
+{
+    SessionState *session = SessionState::instance();
+    if (!session)
+        co_return false;
+    co_return co_await session->passcodeAuth();
+}
+
+} // namespace
+
+void sale_actions::view(const SaleModel &sale)
+{
+    PageStack::push(routes::saleDetail, {sale.id.value_or(QString())});
+}
+
+void sale_actions::printNow(const SaleModel &sale)
+{
+    PosHelpers::printInvoice(sale);
+    snackbarV2(AlertType::success, sales::sentToPrinter.toString());
+}
+
+void sale_actions::printDialog(const SaleModel &sale, QWidget *context)
+{
+    PosHelpers::showPrintDialogue(sale, context);
+}
+
+void sale_actions::preview(const SaleModel &sale)
+{
+    PosHelpers::previewInvoice(sale);
+}
+
+void sale_actions::sharePdf(const SaleModel &sale, bool download)
+{
+    QCoro::connect(PosHelpers::sharePdfHandler(sale, QString(), {.isDownloadMode = download}), qApp,
+                   [](const PosHelpers::ShareResult &) {});
+}
+
+void sale_actions::whatsApp(const SaleModel &sale)
+{
+    const std::optional<qint64> phone = sale.customer ? sale.customer->phone : std::nullopt;
+    if (!phone)
+        return;
+    QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
+                                                        sale.customer->name.value_or(QString()),
+                                                        sale.uId, sale.finalTotal, sale.discount,
+                                                        sale.subTotal.value_or(0), true, sale),
+                   qApp, [] {});
+}
+
+void sale_actions::saleReturn(const SaleModel &sale)
+{
+    PageStack::push(routes::addSalesReturn, {false, sale});
+}
+
+QCoro::Task<> sale_actions::edit(SaleModel sale, bool classic)
+{
+    if (!co_await mpinPassed())
+        co_return;
+    // Both points of sale are started afresh: the classic one shares the terminal's controller.
+    AppPages::removeControllersOf(routes::posV2);
+    if (classic)
+        AppPages::removeControllersOf(routes::pos);
+    QTimer::singleShot(restartDelayMs, qApp, [sale, classic] {
+        if (classic)
+            PageStack::push(routes::pos, {true, sale});
+        else
+            PageStack::push(routes::posV2, {.isEditMode = true, .sale = sale, .order = {}});
+    });
+}
+
+QCoro::Task<> sale_actions::editReturn(SaleModel saleReturn)
+{
+    if (!co_await mpinPassed())
+        co_return;
+    QTimer::singleShot(restartDelayMs, qApp, [saleReturn] {
+        PageStack::push(routes::addSalesReturn, {true, saleReturn});
+    });
+}

@@ -1,0 +1,194 @@
+#include "app/modules/sales/widgets/sale_card_parts.h"
+
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/sales_constants.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/avathar_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/option_menu.h"
+#include "app/widgets/svg_picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int badgeHeight = 30;
+
+// A rounded box of one colour behind a card's content.
+class CardBox : public QWidget
+{
+public:
+    CardBox(int radius, std::function<QColor()> fill)
+        : m_radius(radius)
+        , m_fill(std::move(fill))
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+        painter.fillPath(path, m_fill());
+    }
+
+private:
+    int m_radius;
+    std::function<QColor()> m_fill;
+};
+
+struct Badge
+{
+    QString text;
+    DocumentBadge kind;
+    int width;
+};
+
+QList<Badge> badgesOf(const SaleModel &sale, bool small)
+{
+    QList<Badge> badges;
+    if (sale.gstType && !sale.gstType->isEmpty())
+        badges.append({sale.gstType->toUpper(), DocumentBadge::gstType, small ? 60 : 65});
+    if (sale.isForOrder.value_or(false))
+        badges.append({u"ORDER"_s, DocumentBadge::order, 90});
+    if (sale.isForRepair.value_or(false))
+        badges.append({u"REPAIR"_s, DocumentBadge::repair, 90});
+    if (sale.isForProject.value_or(false))
+        badges.append({u"PROJECT"_s, DocumentBadge::project, 90});
+    if (sale.saleReturnTotal.value_or(0) > 0)
+        badges.append({u"RETURN"_s, DocumentBadge::returned, 90});
+    if (sale.taxData && sale.taxData->customerTreatment)
+        badges.append({*sale.taxData->customerTreatment, DocumentBadge::treatment, 50});
+    badges.append({SalesController::getLocationName(sale.location.value_or(QString())),
+                   DocumentBadge::location, 90});
+    return badges;
+}
+
+QWidget *badge(const Badge &b, bool small)
+{
+    const BadgeLook look = ThemeHelper::badge(b.kind);
+    auto *box =
+        new CardBox(small ? 0 : 5, [kind = b.kind] { return ThemeHelper::badge(kind).fill; });
+    box->setFixedSize(b.width, badgeHeight);
+    CustomText::Style style = CustomText::style(small ? 13 : 12, 500, Qt::AlignCenter, 1);
+    style.color = look.text;
+    auto *text = new CustomText(b.text, style);
+    text->setObjectName(u"badge"_s);
+    ui::setLayout(box, ui::column({ui::aligned(text, Qt::AlignCenter)}, 0), {2, 0, 2, 0});
+    return box;
+}
+
+} // namespace
+
+QString sale_cards::amountText(double value)
+{
+    const SessionState *session = SessionState::instance();
+    const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
+    return symbol + formatting::money(value);
+}
+
+QString sale_cards::paymentText(const SaleModel &sale)
+{
+    if (sale.isPaid)
+        return u' ' + amountText(sale.finalTotal);
+    return u' ' + amountText(sale.dueAmount) + u" of  "_s + amountText(sale.finalTotal);
+}
+
+QWidget *sale_cards::customerLine(const SaleModel &sale, int nameSize)
+{
+    const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
+    auto *text = new CustomText(name, CustomText::style(nameSize, 400, Qt::AlignLeft, 1));
+    text->setObjectName(u"customerName"_s);
+    return ui::widget(
+        ui::row({AvatharHelper::getAvatharCustomSize(name, 20, 8), ui::Item(text).grow(1)},
+                ui::space::normal));
+}
+
+QStringList sale_cards::badgeTexts(const SaleModel &sale)
+{
+    QStringList texts;
+    for (const Badge &b : badgesOf(sale, false))
+        texts.append(b.text);
+    return texts;
+}
+
+QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small)
+{
+    auto *row = ui::row({}, 3);
+    for (const Badge &b : badgesOf(sale, small))
+        row->addWidget(badge(b, small));
+    row->addStretch(1);
+    return ui::widget(row);
+}
+
+QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
+{
+    const bool paid = sale.isPaid;
+    const auto colour = [paid] {
+        return paid ? ThemeHelper::roles().settled : ThemeHelper::roles().danger;
+    };
+    CustomText::Style style = CustomText::style(13, 500, Qt::AlignLeft, 1);
+    style.color = colour();
+    auto *icon = new SvgPicture(u":/assets/icons/payments.svg"_s, QSize(16, 16));
+    icon->setTint(colour);
+    auto *amount = new CustomText(paymentText(sale), style);
+    amount->setObjectName(u"paymentAmount"_s);
+    auto *state = new CustomText(paid ? sales::paid.toString() : sales::due.toString(), style);
+    state->setObjectName(u"paymentState"_s);
+    SvgPicture *mark =
+        paid ? new SvgPicture(u":/assets/icons/verified.svg"_s, QSize(16, 16))
+             : new SvgPicture(u":/assets/svg/error.svg"_s, small ? QSize(16, 16) : QSize(14, 14));
+    if (paid)
+        mark->setTint(colour);
+    return ui::widget(ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4));
+}
+
+QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertical)
+{
+    auto *strip = new CardBox(7, [] { return ThemeHelper::roles().primary; });
+    strip->setObjectName(u"cardActions"_s);
+    QBoxLayout *line = vertical ? static_cast<QBoxLayout *>(ui::column({}, 8))
+                                : static_cast<QBoxLayout *>(ui::row({}, 0));
+    if (!vertical)
+        line->addStretch(1);
+    for (const StripButton &button : buttons) {
+        auto *control = new RoundedIconButton({.icon = optionIconAsset(button.icon),
+                                               .iconColor = ThemeHelper::roles().onPrimary,
+                                               .bgColor = ThemeHelper::roles().primary,
+                                               .splashColor = ThemeHelper::roles().primaryTint40,
+                                               .onTap = button.onTap,
+                                               .iconSize = 18,
+                                               .padding = 4,
+                                               .onLongPress = button.onLongPress});
+        control->setObjectName(button.name);
+        control->setAccessibleName(button.name);
+        control->setToolTip(button.name);
+        line->addWidget(control, 0, Qt::AlignCenter);
+        if (!vertical)
+            line->addStretch(1);
+    }
+    ui::setLayout(strip, line, vertical ? QMargins(10, 5, 10, 5) : QMargins(10, 4, 10, 4));
+    return strip;
+}
+
+QWidget *sale_cards::card(QLayout *information, QWidget *strip, bool small)
+{
+    auto *box = new CardBox(7, [] { return ThemeHelper::roles().raised; });
+    box->setObjectName(u"saleCard"_s);
+    QWidget *info =
+        ui::widget(information, small ? QMargins(10, 5, 10, 5) : QMargins(20, 10, 20, 10));
+    if (small)
+        ui::setLayout(box, ui::column({info, strip}, ui::space::tight), {4, 4, 4, 4});
+    else
+        ui::setLayout(box, ui::row({ui::Item(info).grow(1), strip}, ui::space::tight),
+                      {4, 4, 4, 4});
+    return box;
+}

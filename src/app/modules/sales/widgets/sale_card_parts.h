@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/data/models/sale_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLayout;
+class QWidget;
+
+// The pieces every card of a sales document is made of (a sale, a return, a draft): the
+// customer's line, the labels, the payment line, the strip of actions and the card's box. A
+// card keeps no state: it is made from its record each time it comes into view.
+namespace sale_cards {
+
+// An amount as the cards show it: the selected location's currency symbol right before the
+// amount, grouped, with two decimals ("₹1,200.00").
+QString amountText(double value);
+// What the payment line says: " ₹1,200.00" for a paid document, " ₹500.00 of  ₹1,200.00" for
+// one with something due.
+QString paymentText(const SaleModel &sale);
+
+// The avatar with the customer's initials and the customer's name (empty without one).
+QWidget *customerLine(const SaleModel &sale, int nameSize);
+// The labels in their order, those that do not apply left out: the GST type in capitals,
+// "ORDER", "REPAIR", "PROJECT", "RETURN" (a returned amount above 0), the customer treatment
+// (when the tax block has one, even empty) and the location's name.
+QWidget *badgeRow(const SaleModel &sale, bool small);
+// The labels' texts in that order, as the user reads them.
+QStringList badgeTexts(const SaleModel &sale);
+// Paid in green with the verified tick, or what is due of the total in red with the warning.
+QWidget *paymentLine(const SaleModel &sale, bool small);
+
+// One control of a card's strip: a white icon on the primary colour; a long press runs its own
+// action where it has one.
+struct StripButton
+{
+    QString name;
+    QString icon;
+    std::function<void()> onTap;
+    std::function<void()> onLongPress = {};
+};
+// Down the card's right side on a large window, across its foot on a small one.
+QWidget *actionStrip(const QList<StripButton> &buttons, bool vertical);
+// The card: the information beside the strip (large) or above it (small), in the card's box.
+QWidget *card(QLayout *information, QWidget *strip, bool small);
+
+} // namespace sale_cards

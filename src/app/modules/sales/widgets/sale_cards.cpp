@@ -1,0 +1,163 @@
+#include "app/modules/sales/widgets/sale_cards.h"
+
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/widgets/sale_actions.h"
+#include "app/modules/sales/widgets/sale_card_parts.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/option_menu.h"
+#include "app/widgets/panel_parts.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString saleDay(const SaleModel &sale)
+{
+    return sale.saleDate.isValid() ? formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy")
+                                   : QString();
+}
+
+// A controller's coroutine handler started from a card, which may be gone before it ends.
+void run(QCoro::Task<> task)
+{
+    QCoro::connect(std::move(task), qApp, [] {});
+}
+
+void remove(SalesController *controller, const SaleModel &sale)
+{
+    if (controller)
+        run(controller->deleteSaleHandler(sale));
+}
+
+// What every sale's menu offers, in the large card's order; the small card's sheet words and
+// orders them its own way.
+struct SaleMenu
+{
+    QList<MenuOption> large;
+    QList<MenuOption> small;
+};
+
+SaleMenu menuOf(const SaleModel &sale, SalesController *controller, QWidget *context)
+{
+    QPointer<QWidget> window(context);
+    const auto view = [sale] { sale_actions::view(sale); };
+    const auto editPos = [sale] { run(sale_actions::edit(sale, false)); };
+    const auto editClassic = [sale] { run(sale_actions::edit(sale, true)); };
+    const auto dialog = [sale, window] { sale_actions::printDialog(sale, window); };
+    const auto giveBack = [sale] { sale_actions::saleReturn(sale); };
+    const auto del = [controller = QPointer(controller), sale] { remove(controller, sale); };
+    const auto preview = [sale] { sale_actions::preview(sale); };
+    const auto whatsApp = [sale] { sale_actions::whatsApp(sale); };
+    const auto save = [sale] { sale_actions::sharePdf(sale, true); };
+    const auto share = [sale] { sale_actions::sharePdf(sale); };
+    return {{{u"View"_s, u"visibility"_s, view},
+             {u"Edit"_s, u"edit"_s, editClassic},
+             {u"Edit (POS)"_s, u"edit"_s, editPos},
+             {u"Print Invoice"_s, u"print"_s, dialog},
+             {u"Sale Return"_s, u"receipt_long"_s, giveBack},
+             {u"Delete"_s, u"delete"_s, del},
+             {u"Preview PDF"_s, u"pdf"_s, preview},
+             {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s, whatsApp},
+             {u"Save PDF"_s, u"download"_s, save}},
+            {{u"View"_s, u"visibility"_s, view},
+             {u"Edit"_s, u"edit"_s, editPos},
+             {u"Print Invoice"_s, u"print"_s, dialog},
+             {u"Sale Return"_s, u"receipt_long"_s, giveBack},
+             {u"Delete"_s, u"delete"_s, del},
+             {u"Share Invoice"_s, u"share"_s, share},
+             {u"Preview Invoice"_s, u"pdf"_s, preview},
+             {u"Save PDF to Downloads"_s, u"download"_s, save},
+             {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s, whatsApp}}};
+}
+
+QStringList titlesOf(const QList<MenuOption> &options)
+{
+    QStringList titles;
+    for (const MenuOption &option : options)
+        titles.append(option.title);
+    return titles;
+}
+
+// The strip both cards share: view, print (a long press: the dialog), edit (a long press: the
+// classic POS), delete, and more.
+QList<sale_cards::StripButton> stripOf(const SaleModel &sale, SalesController *controller,
+                                       QWidget *context, std::function<void()> more)
+{
+    QPointer<QWidget> window(context);
+    return {{u"View"_s, u"visibility"_s, [sale] { sale_actions::view(sale); }},
+            {u"Print"_s, u":/assets/svg/printer.svg"_s, [sale] { sale_actions::printNow(sale); },
+             [sale, window] { sale_actions::printDialog(sale, window); }},
+            {u"Edit"_s, u"edit"_s, [sale] { run(sale_actions::edit(sale, false)); },
+             [sale] { run(sale_actions::edit(sale, true)); }},
+            {u"Delete"_s, u"delete"_s,
+             [controller = QPointer(controller), sale] { remove(controller, sale); }},
+            {u"More"_s, u"more"_s, std::move(more)}};
+}
+
+} // namespace
+
+SaleCardLarge::SaleCardLarge(SaleModel sale, SalesController *controller, QWidget *parent)
+    : QWidget(parent)
+    , m_sale(std::move(sale))
+    , m_controller(controller)
+{
+    auto *number = new CustomText(u' ' + m_sale.invoiceNo.value_or(QString()),
+                                  CustomText::style(15, 500, Qt::AlignLeft, 1));
+    number->setObjectName(u"invoiceNo"_s);
+    auto *day = new CustomText(saleDay(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
+    day->setObjectName(u"saleDate"_s);
+    auto *information = ui::column({ui::row({ui::Item(number).grow(1), day}), ui::gap(3),
+                                    ui::divider(), ui::gap(5), sale_cards::customerLine(m_sale, 13),
+                                    ui::gap(10), sale_cards::badgeRow(m_sale, false), ui::gap(10),
+                                    sale_cards::paymentLine(m_sale, false), ui::stretch()},
+                                   0);
+    QWidget *strip =
+        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openMenu(); }), true);
+    m_more = strip->findChild<QWidget *>(u"More"_s);
+    ui::setLayout(this, ui::column({sale_cards::card(information, strip, false)}, 0));
+}
+
+QStringList SaleCardLarge::menuTitles()
+{
+    return titlesOf(menuOf({}, nullptr, nullptr).large);
+}
+
+void SaleCardLarge::openMenu()
+{
+    openOptionMenu(m_more ? m_more : this, menuOf(m_sale, m_controller, this).large);
+}
+
+SaleCardMobile::SaleCardMobile(SaleModel sale, SalesController *controller, QWidget *parent)
+    : QWidget(parent)
+    , m_sale(std::move(sale))
+    , m_controller(controller)
+{
+    auto *day = new CustomText(saleDay(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
+    day->setObjectName(u"saleDate"_s);
+    auto *label = new CustomText(u"Invoice No:"_s, CustomText::style(18, 400, Qt::AlignLeft, 1));
+    auto *number = new CustomText(m_sale.invoiceNo.value_or(QString()),
+                                  CustomText::style(18, 500, Qt::AlignLeft, 1));
+    number->setObjectName(u"invoiceNo"_s);
+    auto *information = ui::column({day, ui::row({label, ui::Item(number).grow(1)}, 4), ui::gap(10),
+                                    sale_cards::customerLine(m_sale, 15), ui::gap(10),
+                                    sale_cards::badgeRow(m_sale, true), ui::gap(10),
+                                    sale_cards::paymentLine(m_sale, true)},
+                                   0);
+    QWidget *strip =
+        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openSheet(); }), false);
+    ui::setLayout(this, ui::column({sale_cards::card(information, strip, true)}, 0));
+}
+
+QStringList SaleCardMobile::sheetTitles()
+{
+    return titlesOf(menuOf({}, nullptr, nullptr).small);
+}
+
+void SaleCardMobile::openSheet()
+{
+    openOptionSheet(this, menuOf(m_sale, m_controller, this).small);
+}

@@ -1,0 +1,414 @@
+// "/sales": what the user sees of a page of sales, what the server is asked as the user filters,
+// pages and refreshes, and what a card's actions open, print and delete.
+#include "app/core/event_hub.h"
+#include "app/helpers/sale_events.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/sales_screens.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/sales/widgets/sale_card_parts.h"
+#include "app/modules/sales/widgets/sale_cards.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/routes/router.h"
+#include "app/session/session_controllers.h"
+#include "app/widgets/buttons/filter_button.h"
+#include "app/widgets/buttons/reset_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/card_list.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/dialog_test_support.h"
+#include "app/widgets/forms/filter_side_dialogue_wrapper.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/pagination_widget_v2.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/tile_grid.h"
+#include "sales_test_support.h"
+#include "support/test_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList textsOf(const QWidget *root, const QString &name)
+{
+    QStringList texts;
+    for (const CustomText *text : root->findChildren<CustomText *>(name))
+        texts.append(text->text());
+    return texts;
+}
+
+QList<SaleModel> pageOf(int count, int first = 1)
+{
+    QList<SaleModel> sales;
+    for (int n = first; n < first + count; ++n)
+        sales.append(sampleSale(n));
+    return sales;
+}
+
+const QString allRights[] = {u"View All Sales"_s, u"Delete Sales"_s};
+
+} // namespace
+
+class TstSalesView : public QObject
+{
+    Q_OBJECT
+
+    SalesSession m_session;
+    std::unique_ptr<AppNavigator> m_navigator;
+
+    SalesController *controller() const { return Container::find<SalesController>(); }
+    // The screen as the side menu opens it: the menu reloads the list, then shows it.
+    SalesView *openFromMenu(QSize size = QSize(1366, 768))
+    {
+        m_navigator->resize(size);
+        SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
+        generateRoute({u"/sales"_s});
+        PageStack::push(routes::sales);
+        auto *view = m_navigator->findChild<SalesView *>();
+        if (view)
+            (void)QTest::qWaitFor([this] { return !controller()->sales.isLoading(); });
+        return view;
+    }
+    QString after(const std::function<void()> &act)
+    {
+        const qsizetype before = m_session.requestsTo(u"GET"_s, u"sale"_s).size();
+        act();
+        if (!QTest::qWaitFor([&] {
+                return m_session.requestsTo(u"GET"_s, u"sale"_s).size() > before &&
+                       !controller()->sales.isLoading();
+            }))
+            return u"<no request>"_s;
+        return m_session.lastQuery();
+    }
+    QList<QWidget *> cards(SalesView *view) const
+    {
+        TileGrid *tiles = view->cards()->tiles();
+        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+    }
+    FilterSideDialogueWrapper *openFilter(SalesView *view)
+    {
+        view->cards()->openFilter();
+        auto *dialog = CustomDialogue::topmost();
+        return dialog ? dialog->findChild<FilterSideDialogueWrapper *>() : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { registerSalesScreens(); }
+    void init()
+    {
+        QVERIFY(m_session.start());
+        m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(pageOf(25), 60));
+        m_navigator = std::make_unique<AppNavigator>();
+        AppPages::install(*m_navigator);
+        m_navigator->resize(1366, 768);
+        m_navigator->show();
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *open = CustomDialogue::topmost())
+            open->reject();
+        m_navigator.reset();
+        m_session.stop();
+    }
+
+    // The side menu asks for the location's first page, three cards a row, the pager under them.
+    void menuEntryShowsThePage()
+    {
+        SalesView *view = openFromMenu();
+        QVERIFY(view);
+        QCOMPARE(m_session.lastQuery(), u"type=Sales&pageNo=0&limit=25&location=L1"_s);
+        QCOMPARE(view->title(), u"Sales"_s);
+        QVERIFY(view->actionTitles().contains(u"Filter"_s));
+        QTRY_VERIFY(!cards(view).isEmpty());
+        QCOMPARE(view->cards()->tiles()->columns(), 3);
+        QCOMPARE(view->cards()->pager()->detailsText(), u"Showing 1 to 25 of 60 results"_s);
+        QCOMPARE(textsOf(cards(view).first(), u"invoiceNo"_s), QStringList{u" INV-1"_s});
+    }
+
+    // The filter goes on the page the user is on with all five keys, a search of "&" and "="
+    // as one value; Refresh shows the page without it while the panel keeps it; the next page
+    // change filters again; Reset empties the fields and the status shows its hint again.
+    void filterKeepsThePage()
+    {
+        SalesView *view = openFromMenu();
+        QVERIFY(view);
+        SalesController *c = controller();
+        QCOMPARE(
+            after([view] { view->cards()->pager()->nextPage(); }),
+            u"type=Sales&pageNo=1&limit=25&search=&customer=&payment=&from=&to=&location=L1"_s);
+        FilterSideDialogueWrapper *panel = openFilter(view);
+        QVERIFY(panel);
+        c->searchController = u"a&b=c"_s;
+        c->paymentStatusController = u"Due"_s;
+        AccountModel customer;
+        customer.id = u"c7"_s;
+        customer.name = u"Fathima Traders"_s;
+        c->customerController = customer;
+        QCOMPARE(after([panel] { panel->filterButton()->click(); }),
+                 u"type=Sales&pageNo=1&limit=25&search=a%26b%3Dc&customer=c7&payment=Due&from=&to="
+                 u"&location=L1"_s);
+        QCOMPARE(after([view] { view->refresh(); }), u"type=Sales&pageNo=1&limit=25&location=L1"_s);
+        QCOMPARE(c->paymentStatusController(), u"Due"_s);
+        QCOMPARE(after([view] { view->cards()->pager()->previousPage(); }),
+                 u"type=Sales&pageNo=0&limit=25&search=a%26b%3Dc&customer=c7&payment=Due&from=&to="
+                 u"&location=L1"_s);
+
+        panel = openFilter(view);
+        QVERIFY(panel);
+        auto *status = panel->findChild<CustomDropDownList *>();
+        QVERIFY(status);
+        QCOMPARE(after([panel] { panel->resetButton()->click(); }),
+                 u"type=Sales&pageNo=0&limit=25&location=L1"_s);
+        QVERIFY(c->searchController().isEmpty() && !c->customerController() &&
+                c->paymentStatusController().isEmpty());
+        panel = openFilter(view);
+        QVERIFY(panel);
+        status = panel->findChild<CustomDropDownList *>();
+        QVERIFY(!status->hasChoice());
+        QCOMPARE(status->comboBox()->placeholderText(), u"Select Status"_s);
+    }
+
+    // "All" asks page 0 of as many as the server counted.
+    void allAsksEveryRecord()
+    {
+        SalesView *view = openFromMenu();
+        QVERIFY(view);
+        QComboBox *sizes = view->cards()->pager()->perPage();
+        QCOMPARE(
+            after([sizes] {
+                sizes->setCurrentIndex(sizes->findText(u"All"_s));
+                Q_EMIT sizes->activated(sizes->currentIndex());
+            }),
+            u"type=Sales&pageNo=0&limit=60&search=&customer=&payment=&from=&to=&location=L1"_s);
+    }
+
+    void cardsShowTheSale_data()
+    {
+        QTest::addColumn<SaleModel>("sale");
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("badges");
+        QTest::newRow("paid") << sampleSale(1) << u" ₹1,200.00"_s << u"Paid"_s
+                              << QStringList{u"Kozhikode Main"_s};
+        QTest::newRow("due, LGST, returned, B2B")
+            << sampleSale(2,
+                          [](SaleModel &s) {
+                              s.isPaid = false;
+                              s.dueAmount = 500;
+                              s.gstType = u"lgst"_s;
+                              s.saleReturnTotal = 10;
+                              s.taxData = sale_model::TaxData{};
+                              s.taxData->customerTreatment = u"B2B"_s;
+                          })
+            << u" ₹500.00 of  ₹1,200.00"_s << u"Due"_s
+            << QStringList{u"LGST"_s, u"RETURN"_s, u"B2B"_s, u"Kozhikode Main"_s};
+        QTest::newRow("order, repair, project, nothing returned, elsewhere")
+            << sampleSale(3,
+                          [](SaleModel &s) {
+                              s.isForOrder = true;
+                              s.isForRepair = true;
+                              s.isForProject = true;
+                              s.saleReturnTotal = 0;
+                              s.location = u"L9"_s;
+                          })
+            << u" ₹1,200.00"_s << u"Paid"_s
+            << QStringList{u"ORDER"_s, u"REPAIR"_s, u"PROJECT"_s, QString()};
+    }
+    // The large and the small card show the same lines.
+    void cardsShowTheSale()
+    {
+        QFETCH(SaleModel, sale);
+        QFETCH(QString, payment);
+        QFETCH(QString, state);
+        QFETCH(QStringList, badges);
+        QVERIFY(openFromMenu());
+        for (QWidget *card : {static_cast<QWidget *>(new SaleCardLarge(sale, controller())),
+                              static_cast<QWidget *>(new SaleCardMobile(sale, controller()))}) {
+            std::unique_ptr<QWidget> owned(card);
+            QCOMPARE(textsOf(card, u"paymentAmount"_s), QStringList{payment});
+            QCOMPARE(textsOf(card, u"paymentState"_s), QStringList{state});
+            const QColor tone =
+                sale.isPaid ? ThemeHelper::roles().settled : ThemeHelper::roles().danger;
+            QCOMPARE(card->findChild<CustomText *>(u"paymentState"_s)->textColor(), tone);
+            QCOMPARE(textsOf(card, u"badge"_s), badges);
+            QCOMPARE(textsOf(card, u"customerName"_s), QStringList{u"Rahul Nair"_s});
+        }
+        QCOMPARE(QColor(ThemeHelper::roles().settled).rgba(), 0xFF2DB976);
+        QCOMPARE(QColor(ThemeHelper::roles().danger).rgba(), 0xFFEB6363);
+    }
+
+    // The strip: view opens the detail, the printer prints at once and says so, edit opens the
+    // POS after the MPIN and 200 ms (a long press: the classic POS); the menu's "Sale Return"
+    // opens a new return of the sale.
+    void cardActions()
+    {
+        SalesView *view = openFromMenu();
+        QVERIFY(view);
+        m_session.signInAs({u"View All Sales"_s}, true);
+        QTRY_VERIFY(!cards(view).isEmpty());
+        QWidget *card = cards(view).first();
+        card->findChild<RoundedIconButton *>(u"Print"_s)->click();
+        QCOMPARE(m_session.printed, QStringList{u"s1"_s});
+        QCOMPARE(m_session.toasts().texts(), QStringList{u"Request has been sent to printer"_s});
+
+        card->findChild<RoundedIconButton *>(u"Edit"_s)->click();
+        QCOMPARE(m_session.prompts(), 1);
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
+        const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
+        QVERIFY(pos && pos->isEditMode && pos->sale && pos->sale->id == u"s1"_s);
+        PageStack::back();
+
+        card = cards(view).first();
+        card->findChild<RoundedIconButton *>(u"Edit"_s)->options().onLongPress();
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/pos"_s);
+        QVERIFY(PageStack::arguments(routes::pos)->isEditMode);
+        PageStack::back();
+
+        card = cards(view).first();
+        auto *large = qobject_cast<SaleCardLarge *>(card);
+        QVERIFY(large);
+        QCOMPARE(SaleCardLarge::menuTitles(),
+                 (QStringList{u"View"_s, u"Edit"_s, u"Edit (POS)"_s, u"Print Invoice"_s,
+                              u"Sale Return"_s, u"Delete"_s, u"Preview PDF"_s,
+                              u"Send Whatsapp Notification"_s, u"Save PDF"_s}));
+        large->openMenu();
+        auto *menu = m_navigator->window()->findChild<QMenu *>(u"optionMenu"_s);
+        QVERIFY(menu);
+        menu->actions().at(4)->trigger();
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/add-sales-return"_s);
+        const std::optional<route_args::AddSalesReturn> giveBack =
+            PageStack::arguments(routes::addSalesReturn);
+        QVERIFY(giveBack && !giveBack->isEdit && giveBack->sale.id == u"s1"_s);
+        PageStack::back();
+
+        cards(view).first()->findChild<RoundedIconButton *>(u"View"_s)->click();
+        QTRY_COMPARE(m_navigator->currentRoute(), u"/sale-detail"_s);
+        QCOMPARE(PageStack::arguments(routes::saleDetail)->id, u"s1"_s);
+    }
+
+    void deleteFromACard_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("without the right")
+            << QStringList{u"View All Sales"_s} << true << 200 << QByteArray() << 0 << false
+            << false << QStringList{u"You Are Not Authorized For This"_s};
+        QTest::newRow("deleted behind the MPIN")
+            << QStringList{u"View All Sales"_s, u"Delete Sales"_s} << true << 200
+            << QByteArray(R"({"success":true})") << 1 << true << true << QStringList();
+        QTest::newRow("refused") << QStringList{u"View All Sales"_s, u"Delete Sales"_s} << false
+                                 << 200
+                                 << QByteArray(R"({"success":false,"response":"Sale is locked"})")
+                                 << 0 << true << false << QStringList{u"Sale is locked"_s};
+    }
+    // The right at once, then the MPIN while the lock is on, the question, DELETE with the id;
+    // the card goes without a reload and the counters stay; a refusal keeps question and card.
+    void deleteFromACard()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, lock);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, prompts);
+        QFETCH(bool, asked);
+        QFETCH(bool, removed);
+        QFETCH(QStringList, told);
+        SalesView *view = openFromMenu();
+        QVERIFY(view);
+        m_session.signInAs(rights, lock);
+        m_session.server().onJson(u"DELETE"_s, u"sale"_s, status, reply);
+        m_session.toasts().clear();
+        const qsizetype gets = m_session.requestsTo(u"GET"_s, u"sale"_s).size();
+        QTRY_VERIFY(cards(view).size() > 1);
+        cards(view).at(1)->findChild<RoundedIconButton *>(u"Delete"_s)->click();
+        QCOMPARE(m_session.prompts(), prompts);
+        CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
+        QCOMPARE(bool(question), asked);
+        if (asked) {
+            dialog_test::button(question, u"Yes"_s)->click();
+            QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, u"sale"_s).size(), 1);
+            QCOMPARE(m_session.requestsTo(u"DELETE"_s, u"sale"_s).first().body, R"({"_id":"s2"})");
+        }
+        QTRY_COMPARE(m_session.toasts().texts(), told);
+        QTRY_COMPARE(controller()->sales.size(), removed ? 24 : 25);
+        QCOMPARE(controller()->sales.at(1).id, removed ? u"s3"_s : u"s2"_s);
+        QCOMPARE(controller()->sales.totalDocs(), 60);
+        QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale"_s).size(), gets);
+        QCOMPARE(bool(dialog_test::surface(u"confirmationPopupDialogue"_s)), asked && !removed);
+    }
+
+    // A sale saved at the POS comes first; an edited one takes its copy's place.
+    void salesOfThePointOfSaleFollow()
+    {
+        QVERIFY(openFromMenu());
+        SalesController *c = controller();
+        EventHub::publish(SaleSavedEvent{sampleSale(99), false});
+        QCOMPARE(c->sales.at(0).id, u"s99"_s);
+        SaleModel edited = sampleSale(3, [](SaleModel &s) { s.finalTotal = 10; });
+        EventHub::publish(SaleSavedEvent{edited, true});
+        QCOMPARE(c->sales.at(3).finalTotal, 10.0);
+        QCOMPARE(c->sales.size(), 26);
+    }
+
+    // Opened by a button (the POS's "Sales") before any load, the list loads.
+    void openedByAButtonLoads()
+    {
+        SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
+        PageStack::push(routes::sales);
+        QTRY_COMPARE(m_session.lastQuery(), u"type=Sales&pageNo=0&limit=25&location=L1"_s);
+    }
+
+    // Without "View All Sales" or "View Own Sales" the page is refused.
+    void refusedWithoutTheRights()
+    {
+        m_session.signInAs({u"Add Sale"_s});
+        SessionControllers::start(SessionControllers::Phase::services, u"orvane_user"_s);
+        PageStack::push(routes::sales);
+        auto *gate = m_navigator->findChild<PermissionCheckerView *>();
+        QVERIFY(gate && !gate->isGranted());
+    }
+
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        const QList<SaleModel> sales{sampleSale(1, [](SaleModel &s) { s.gstType = u"LGST"_s; }),
+                                     sampleSale(2,
+                                                [](SaleModel &s) {
+                                                    s.isPaid = false;
+                                                    s.dueAmount = 500;
+                                                    s.saleReturnTotal = 120;
+                                                }),
+                                     sampleSale(3, [](SaleModel &s) { s.isForOrder = true; }),
+                                     sampleSale(4, [](SaleModel &s) { s.customer.reset(); })};
+        m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(sales, 4));
+        SalesView *view = openFromMenu(size);
+        QVERIFY(view);
+        QTRY_COMPARE(cards(view).size(), 4);
+        QTest::qWait(50);
+        look_test::saveScreenshot(m_navigator.get(),
+                                  u"sales_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
+    }
+};
+
+ORVANE_TEST_MAIN(TstSalesView)
+#include "tst_sales_view.moc"
