@@ -52,6 +52,10 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
+#include "app/modules/inventry/views/inventry_view.h"
+#include "app/modules/layout/views/side_menu.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
@@ -113,10 +117,12 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/media_test_doubles.h"
+#include "app/widgets/multi_select.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
@@ -139,11 +145,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -153,6 +161,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScroller>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -299,6 +308,7 @@ private Q_SLOTS:
     void dayRegisterFromOpenToEdit();
     void quickAddAccountIsListedNext();
     void tablesBoardAndMaintenance();
+    void inventoryListBatchMoveAndCategories();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -937,6 +947,18 @@ void TestE2eSignIn::quickAddAccountIsListedNext()
     QVERIFY2(ids.contains(*(*returned)->id), qPrintable(trail()));
 }
 
+// Clicks the visible title-bar action of that title on the page; false when there is none.
+static bool clickAction(QWidget *page, const QString &title)
+{
+    for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+        if (b->shownTitle() == title && b->isVisible()) {
+            heldClick(b);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The board reads every page of the open dine-in orders, lights a free table's chair when an
 // order event names it and opens its card; the maintenance screen adds a group and a table,
 // typed into as a user does, lists them, and renames the group.
@@ -945,15 +967,6 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     if (!m_signedIn)
         QSKIP("not signed in");
     m_window->resize(1366, 768);
-    const auto clickAction = [](QWidget *page, const QString &title) {
-        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
-            if (b->shownTitle() == title && b->isVisible()) {
-                heldClick(b);
-                return true;
-            }
-        }
-        return false;
-    };
     QVERIFY(PageStack::push(u"/tables"_s));
     TablesView *board = nullptr;
     // T2 holds the written order, on the second page, and a generated one.
@@ -1410,16 +1423,26 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
 // location's line is on offer, and the cashier takes it.
 static bool takeOfferedVariation()
 {
+    // A page of cards on a small window, a dialog's grid otherwise.
     SelectVariationView *chooser = nullptr;
+    SelectVariationMobileView *page = nullptr;
     if (!QTest::qWaitFor(
             [&] {
                 chooser = visibleAnywhere<SelectVariationView>({});
-                return chooser && chooser->table()->model()->rowCount() == 1;
+                page = visibleAnywhere<SelectVariationMobileView>({});
+                return (chooser && chooser->table()->model()->rowCount() == 1) ||
+                       (page && page->cards()->tileAt(0) && !page->cards()->tileAt(1));
             },
             stepWaitMs))
         return false;
+    if (page) {
+        heldClick(page->cards()->tileAt(0));
+        return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationMobileView>({}); },
+                               stepWaitMs);
+    }
     QAbstractItemView *rows = chooser->table()->view();
-    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, 0)).center());
+    const int sku = chooser->table()->model()->columnOf(u"sku"_s);
+    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, sku)).center());
     return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationView>({}); }, stepWaitMs);
 }
 
@@ -2668,6 +2691,237 @@ void TestE2eSignIn::newBusinessIsRegistered()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     QTRY_COMPARE_WITH_TIMEOUT(session()->business().name, std::optional(u"Das Stores"_s),
                               stepWaitMs);
+}
+
+// The inventory as a user drives it from the side menu: the list loads once, narrows by the
+// filter panel, sorts by a title and pages; two products are moved to another category and brand
+// and show there after the reload; one is deleted; the categories open from the menu and take an
+// import of the demo's sample file; Esc goes back.
+void TestE2eSignIn::inventoryListBatchMoveAndCategories()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const auto productRequests = [this] {
+        return requestsTo(m_server.requests(), u"GET"_s, u"product/search/v2"_s);
+    };
+    const qsizetype before = productRequests().size();
+
+    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
+    QVERIFY(menu);
+    SideMenuItem *inventory = menu->item(u"Inventory"_s);
+    QVERIFY(inventory);
+    const auto subItem = [inventory](const QString &title) -> SideMenuSubItem * {
+        for (SideMenuSubItem *sub : inventory->subItems()) {
+            if (sub->entry().title == title && sub->isVisible())
+                return sub;
+        }
+        return nullptr;
+    };
+    if (!subItem(u"All Products"_s))
+        heldClick(inventory->header());
+    SideMenuSubItem *allProducts = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(allProducts, subItem(u"All Products"_s)), stepWaitMs);
+    heldClick(allProducts);
+
+    InventryLargescreenView *list = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<InventryLargescreenView>(currentPage(), {});
+                     return list && list->table()->model()->rowCount() == 25;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The menu's reload and the screen's own are one request.
+    QTest::qWait(InventryController::reloadPause + 300);
+    QCOMPARE(productRequests().size(), before + 1);
+    QCOMPARE(productRequests().last().query, u"pageNo=0&limit=25"_s);
+    screenshot(u"e2e_inventory_list_1366x768.png"_s);
+    auto *c = list->controller<InventryController>();
+    RecordGrid<ProductModel> *grid = list->table();
+    const auto lastQueryHas = [&](const QString &piece) {
+        return QTest::qWaitFor(
+            [&] {
+                return !productRequests().isEmpty() &&
+                       QUrl::fromPercentEncoding(productRequests().last().query.toUtf8())
+                           .contains(piece) &&
+                       !c->products.isLoading();
+            },
+            stepWaitMs);
+    };
+
+    // The filter panel narrows the list to the inventory demo's own products.
+    QVERIFY(clickAction(list, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *searchBox =
+        qobject_cast<QLineEdit *>(panel->findChild<FormView *>()->inputOf(&c->searchController));
+    QVERIFY(searchBox);
+    typeOverField(searchBox, u"B30"_s);
+    heldClick(panel->filterButton());
+    QVERIFY2(lastQueryHas(u"search=B30"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 12, stepWaitMs);
+
+    // A title sorts; the pager moves on.
+    QHeaderView *titles = grid->view()->horizontalHeader();
+    const int item = grid->model()->columnOf(u"name"_s);
+    heldClick(titles->viewport(),
+              QPoint(titles->sectionViewportPosition(item) + 20, DataGrid::titleHeight / 2));
+    QVERIFY2(lastQueryHas(u"sort=name:ascending"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->recordAt(0)->name, std::optional(u"Billing Paper Roll"_s),
+                              stepWaitMs);
+
+    // Two products ticked and moved to Bakery, branded Sparkle Home.
+    heldClick(list->bulkSelect());
+    const auto rowOf = [grid](const QString &sku) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->recordAt(row)->sku == sku)
+                return row;
+        }
+        return -1;
+    };
+    QStringList moved;
+    for (const QString &sku : {u"B3001"_s, u"B3012"_s}) {
+        const int row = rowOf(sku);
+        QVERIFY(row >= 0);
+        QTableView *frozen = grid->view()->frozenView();
+        const QRect cell =
+            frozen->visualRect(grid->model()->index(row, grid->model()->columnOf(u"sku"_s)));
+        heldClick(frozen->viewport(), QPoint(cell.left() + 14, cell.center().y()));
+        moved << *grid->recordAt(row)->id;
+    }
+    QCOMPARE(c->ids(), moved);
+    heldClick(list->batchUpdateButton());
+    SideDialogueWrapper *batch = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(batch, visibleAnywhere<SideDialogueWrapper>(u"batchUpdatePanel"_s)), stepWaitMs);
+    heldClick(visibleNamed<QWidget>(batch, u"batchCategories"_s));
+    MultiSelect *chooser = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(chooser, visibleAnywhere<MultiSelect>(u"categoryChooser"_s)),
+                             stepWaitMs);
+    QCheckBox *bakery = nullptr;
+    for (QCheckBox *box : chooser->findChildren<QCheckBox *>()) {
+        if (box->text() == u"Bakery")
+            bakery = box;
+    }
+    QVERIFY(bakery);
+    chooser->scrollArea()->ensureWidgetVisible(bakery);
+    heldClick(bakery, QPoint(8, bakery->height() / 2));
+    heldClick(chooser->submitButton());
+    QTRY_COMPARE_WITH_TIMEOUT(c->selectedBulkCategory().key, u"Bakery"_s, stepWaitMs);
+    auto *brands =
+        qobject_cast<QComboBox *>(batch->findChild<FormView *>()->inputOf(&c->brandField));
+    QVERIFY(brands);
+    QTRY_VERIFY_WITH_TIMEOUT(brands->findText(u"Sparkle Home"_s) >= 0, stepWaitMs);
+    const int sparkle = brands->findText(u"Sparkle Home"_s);
+    heldClick(brands);
+    QAbstractItemView *offered = brands->view();
+    QTRY_VERIFY_WITH_TIMEOUT(offered->isVisible(), stepWaitMs);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex entry = offered->model()->index(sparkle, 0);
+    offered->scrollTo(entry);
+    heldClick(offered->viewport(), offered->visualRect(entry).center());
+    QTRY_COMPARE_WITH_TIMEOUT(c->selectedBrand(), u"6650a1000000000000000804"_s, stepWaitMs);
+    screenshot(u"e2e_inventory_batch_update_1366x768.png"_s);
+    heldClick(batch->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"PATCH"_s,
+                                        u"inventory/products/batch-update"_s)
+                                 .isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto update =
+        requestsTo(m_server.requests(), u"PATCH"_s, u"inventory/products/batch-update"_s).last();
+    QCOMPARE(update.status, 200);
+    QCOMPARE(update.body.toObject().value(u"ids"_s).toArray().size(), 2);
+    QVERIFY(messages().contains(u"Updated Successfully"_s));
+    const auto movedShows = [&] {
+        int shown = 0;
+        for (const ProductModel &p : grid->records()) {
+            if (moved.contains(p.id.value_or(QString())) && p.category &&
+                p.category->name == u"Bakery"_s && p.brand && p.brand->name == u"Sparkle Home"_s)
+                ++shown;
+        }
+        return shown == 2;
+    };
+    QVERIFY2(QTest::qWaitFor(movedShows, stepWaitMs), qPrintable(trail()));
+
+    // One product deleted from its row.
+    const int paper = rowOf(u"B3009"_s);
+    QVERIFY(paper >= 0);
+    const QString paperId = *grid->recordAt(paper)->id;
+    const QModelIndex actions = grid->model()->index(paper, grid->model()->columnOf(u"action"_s));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            grid->view()->scrollTo(actions);
+            const QRect cell = grid->view()->visualRect(actions);
+            if (!grid->view()->viewport()->rect().contains(cell.center()))
+                return false;
+            heldClick(grid->view()->viewport(), QPoint(cell.center().x() + 38, cell.center().y()));
+            return QTest::qWaitFor(
+                [] { return visibleAnywhere<QWidget>(u"confirmationPopup"_s) != nullptr; }, 500);
+        },
+        stepWaitMs));
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
+        if (b->text() == u"Yes")
+            yes = b;
+    }
+    QVERIFY(yes);
+    heldClick(yes);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"DELETE"_s, u"product/"_s + paperId)
+                                 .isEmpty() &&
+                            rowOf(u"B3009"_s) < 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QVERIFY(messages().contains(u"Product Has Been Deleted Successfully"_s));
+
+    // The categories from the menu; an import of the sample file adds its rows.
+    SideMenuSubItem *category = subItem(u"Category"_s);
+    QVERIFY(category);
+    heldClick(category);
+    CategoryLargeScreenView *categories = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(categories, visibleNamed<CategoryLargeScreenView>(currentPage(), {})), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(categories->table()->state().pageCount(), 3, stepWaitMs);
+    const QString sample =
+        qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tools/demo-server/samples/categories.csv"_s;
+    // The file dialog is the system's: the user's choice stands in for it.
+    c->pickImportFile = [sample]() -> QCoro::Task<std::optional<QString>> {
+        std::optional<QString> chosen = sample;
+        co_return chosen;
+    };
+    QVERIFY(clickAction(categories, u"Import"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleAnywhere<QWidget>(u"confirmationPopup"_s), stepWaitMs);
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
+        if (b->text() == u"Yes")
+            yes = b;
+    }
+    heldClick(yes);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"POST"_s, u"category/import"_s)
+                                 .isEmpty() &&
+                            std::any_of(
+                                c->categories.get().cbegin(), c->categories.get().cend(),
+                                [](const CategoryModel &k) { return k.name == u"Fresh Fish"_s; });
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(categories->table()->state().totalRows(), 64, stepWaitMs);
+    screenshot(u"e2e_categories_1366x768.png"_s);
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
 }
 
 static int runTests(int argc, char *argv[])

@@ -10,6 +10,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/day_register_model.h"
 #include "app/data/models/order_model.h"
+#include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/table_model.h"
@@ -105,9 +106,32 @@ struct ExpensePurchaseDetail
     QString id;
 };
 
+// "/product-detail": the product, by its id.
+struct ProductDetail
+{
+    QString id;
+};
+
 // "/project-detail": the project, by its id.
 struct ProjectDetail
 {
+    QString id;
+};
+
+// "/add-product": the product to edit (none for a new one); `onClose` runs when the form goes,
+// saved or not (the list that opened it reloads).
+struct AddProduct
+{
+    std::function<void()> onClose;
+    std::optional<ProductModel> product;
+};
+
+// "/add-category": the category to edit by its id (`isEdit`), or a new one; `onClose` runs when
+// the form goes, saved or not.
+struct AddCategory
+{
+    std::function<void()> onClose;
+    bool isEdit = false;
     QString id;
 };
 

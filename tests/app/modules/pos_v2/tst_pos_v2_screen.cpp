@@ -4,7 +4,8 @@
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/select_variation_view.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        registerInventryScreens();
         registerPosV2Screens();
     }
     void init()
@@ -591,8 +593,9 @@ private Q_SLOTS:
                                : nullptr));
         QCOMPARE(chooser->table()->model()->rowCount(), 1);
         QAbstractItemView *rows = chooser->table()->view();
+        const int sku = chooser->table()->model()->columnOf(u"sku"_s);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                          rows->visualRect(rows->model()->index(0, 0)).center());
+                          rows->visualRect(rows->model()->index(0, sku)).center());
         QTRY_COMPARE(controller()->cartLines.size(), 1);
         QCOMPARE(controller()->cartLines.at(0).variationId->id, here.id);
     }
@@ -608,7 +611,7 @@ private Q_SLOTS:
         CategoryModel snacks;
         snacks.id = u"C2"_s;
         snacks.name = u"Snacks"_s;
-        inventory->categories.assign({drinks, snacks});
+        inventory->categories.update([&](QList<CategoryModel> &list) { list = {drinks, snacks}; });
         QVERIFY(open({1366, 768}));
         auto *screen = shown<PosV2MediumScreenView>();
         QTRY_VERIFY(screen->categoryList()->tileAt(1));
