@@ -1,5 +1,6 @@
 #include "app/core/container.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
@@ -169,6 +170,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        registerInventryScreens();
         registerPosV2Screens();
     }
     void init()
@@ -308,7 +310,7 @@ private Q_SLOTS:
         hidden.name = u"Staff Canteen"_s;
         hidden.isPosHidden = true;
         categories.insert(std::min<qsizetype>(2, categories.size()), hidden);
-        m_inventory->categories.assign(categories);
+        m_inventory->categories.update([&](QList<CategoryModel> &l) { l = categories; });
         PosV2Controller c;
         auto window = pos_v2_test::activeWindow({700, 900});
         QVERIFY(window);
@@ -544,7 +546,7 @@ private Q_SLOTS:
     // their way.
     void ringMovesBeforeTheProducts()
     {
-        m_inventory->categories.assign(namedCategories(3));
+        m_inventory->categories.update([&](QList<CategoryModel> &l) { l = namedCategories(3); });
         m_fixture->server().onJson(u"GET"_s, u"product/search"_s, 200,
                                    R"({"success":true,"data":[]})", 400);
         QVERIFY(open(3, {1366, 768}));
@@ -601,7 +603,7 @@ private Q_SLOTS:
     // variation lines is priced "N/A". The summary bar counts the bill and leads back to it.
     void productPanel()
     {
-        m_inventory->categories.assign(namedCategories(2));
+        m_inventory->categories.update([&](QList<CategoryModel> &l) { l = namedCategories(2); });
         QVERIFY(open(2, {700, 900}));
         PosLayout2SmallScreenView *page = nullptr;
         QTRY_VERIFY(found(page, shown<PosLayout2SmallScreenView>()));
@@ -705,7 +707,7 @@ private Q_SLOTS:
     // two; both list a product at its first line's price as the number prints.
     void productPagesOfLayout3()
     {
-        m_inventory->categories.assign(namedCategories(2));
+        m_inventory->categories.update([&](QList<CategoryModel> &l) { l = namedCategories(2); });
         QVERIFY(open(3, {700, 900}));
         PosLayout3SmallScreenView *page = nullptr;
         QTRY_VERIFY(found(page, shown<PosLayout3SmallScreenView>()));
@@ -945,7 +947,7 @@ private Q_SLOTS:
         QList<CategoryModel> categories = namedCategories(7);
         categories[0].image =
             look_test::pictureAddress(QImage(u":/assets/icons/icon.png"_s).scaled(64, 64));
-        m_inventory->categories.assign(categories);
+        m_inventory->categories.update([&](QList<CategoryModel> &l) { l = categories; });
         QVERIFY(open(layout, size));
         QTRY_VERIFY(!controller()->isCategoryLoading());
         QList<ProductModel> products;

@@ -1,5 +1,6 @@
 #include "app/core/container.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        registerInventryScreens();
         registerPosV2Screens();
     }
     void init()
