@@ -711,7 +711,7 @@ void TestE2eSignIn::screenshot(const QString &name)
     QDir().mkpath(folder);
     // A picture taken while a busy layer fades out shows its ghost over the page; one that
     // stays busy is pictured as it is after a second.
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             const QList<BusyOverlay *> layers = m_window->findChildren<BusyOverlay *>();
             return std::none_of(layers.cbegin(), layers.cend(),
