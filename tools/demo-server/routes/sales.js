@@ -8,7 +8,7 @@ const { nowIso } = require('../lib/store');
 const { settleReturned } = require('../lib/sale-returns');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
-    requiredText,
+    requiredText, searchText, matchesText,
 } = require('../lib/helpers');
 
 const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
@@ -41,10 +41,25 @@ function saleFilter(query) {
     };
 }
 
-// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location).
-function draftFilter(query) {
-    const location = query.get('location');
-    return s => s.status === 'draft' && (!location || s.location === location);
+// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location);
+// "search" finds part of its number or of its customer's name.
+function draftFilter(ctx) {
+    const location = ctx.query.get('location');
+    const search = searchText(ctx);
+    const customerName = s => {
+        const account = typeof s.customer === 'string' ? ctx.store.find('accounts', s.customer) : null;
+        return account ? account.name : null;
+    };
+    return s => s.status === 'draft' && (!location || s.location === location) &&
+        matchesText(search, s.invoiceNo, customerName(s));
+}
+
+// A sale completed from a draft ("draftId") finishes it: the draft leaves the list.
+function finishDraft(ctx, body) {
+    const draft = typeof body.draftId === 'string' ? ctx.store.find('sales', body.draftId) : null;
+    if (draft && draft.business === ctx.business._id && draft.status === 'draft') {
+        ctx.store.remove('sales', draft._id);
+    }
 }
 
 // The next number of the sale's voucher series ("INV-0003"), moved on by one; none when the sale
@@ -116,7 +131,7 @@ module.exports = [
     {
         method: 'GET',
         path: 'draft/sale',
-        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx.query), 'saleDate', 'Drafts'),
+        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx), 'saleDate', 'Drafts'),
     },
     {
         method: 'POST',
@@ -124,6 +139,7 @@ module.exports = [
         handler: async ctx => {
             const sale = createSale(ctx, 'sale');
             invoiceOrder(ctx, sale, objectBody(ctx));
+            finishDraft(ctx, objectBody(ctx));
             return created(sale, 'Sale created');
         },
     },
