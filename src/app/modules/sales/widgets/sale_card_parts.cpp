@@ -52,7 +52,7 @@ struct Badge
     int width;
 };
 
-QList<Badge> badgesOf(const SaleModel &sale, bool small)
+QList<Badge> badgesOf(const SaleModel &sale, bool small, bool withTreatment)
 {
     QList<Badge> badges;
     if (sale.gstType && !sale.gstType->isEmpty())
@@ -65,7 +65,7 @@ QList<Badge> badgesOf(const SaleModel &sale, bool small)
         badges.append({u"PROJECT"_s, DocumentBadge::project, 90});
     if (sale.saleReturnTotal.value_or(0) > 0)
         badges.append({u"RETURN"_s, DocumentBadge::returned, 90});
-    if (sale.taxData && sale.taxData->customerTreatment)
+    if (withTreatment && sale.taxData && sale.taxData->customerTreatment)
         badges.append({*sale.taxData->customerTreatment, DocumentBadge::treatment, 50});
     badges.append({SalesController::getLocationName(sale.location.value_or(QString())),
                    DocumentBadge::location, 90});
@@ -112,18 +112,18 @@ QWidget *sale_cards::customerLine(const SaleModel &sale, int nameSize)
                 ui::space::normal));
 }
 
-QStringList sale_cards::badgeTexts(const SaleModel &sale)
+QStringList sale_cards::badgeTexts(const SaleModel &sale, bool withTreatment)
 {
     QStringList texts;
-    for (const Badge &b : badgesOf(sale, false))
+    for (const Badge &b : badgesOf(sale, false, withTreatment))
         texts.append(b.text);
     return texts;
 }
 
-QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small)
+QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small, bool withTreatment)
 {
     auto *row = ui::row({}, 3);
-    for (const Badge &b : badgesOf(sale, small))
+    for (const Badge &b : badgesOf(sale, small, withTreatment))
         row->addWidget(badge(b, small));
     row->addStretch(1);
     return ui::widget(row);
@@ -151,6 +151,27 @@ QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
     return ui::widget(ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4));
 }
 
+QString sale_cards::dayText(const SaleModel &sale)
+{
+    return sale.saleDate.isValid() ? formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy")
+                                   : QString();
+}
+
+QLayout *sale_cards::information(const SaleModel &sale, bool small, const QString &number,
+                                 bool withTreatment)
+{
+    auto *day = new CustomText(dayText(sale), CustomText::style(12, 400, Qt::AlignRight, 1));
+    day->setObjectName(u"saleDate"_s);
+    auto *label = new CustomText(u"Invoice No:"_s, CustomText::style(18, 400, Qt::AlignLeft, 1));
+    auto *shown = new CustomText(number, CustomText::style(18, 500, Qt::AlignLeft, 1));
+    shown->setObjectName(u"invoiceNo"_s);
+    return ui::column({day, ui::row({label, ui::Item(shown).grow(1)}, 4), ui::gap(10),
+                       customerLine(sale, 15), ui::gap(10),
+                       badgeRow(sale, small, withTreatment), ui::gap(10),
+                       paymentLine(sale, small), ui::stretch()},
+                      0);
+}
+
 QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertical)
 {
     auto *strip = new CardBox(7, [] { return ThemeHelper::roles().primary; });
@@ -160,8 +181,11 @@ QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertica
     if (!vertical)
         line->addStretch(1);
     for (const StripButton &button : buttons) {
+        QColor iconColor = ThemeHelper::roles().onPrimary;
+        if (button.dimmed)
+            iconColor.setAlphaF(0.5F);
         auto *control = new RoundedIconButton({.icon = optionIconAsset(button.icon),
-                                               .iconColor = ThemeHelper::roles().onPrimary,
+                                               .iconColor = iconColor,
                                                .bgColor = ThemeHelper::roles().primary,
                                                .splashColor = ThemeHelper::roles().primaryTint40,
                                                .onTap = button.onTap,
@@ -171,6 +195,7 @@ QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertica
         control->setObjectName(button.name);
         control->setAccessibleName(button.name);
         control->setToolTip(button.name);
+        control->setEnabled(!button.dimmed);
         line->addWidget(control, 0, Qt::AlignCenter);
         if (!vertical)
             line->addStretch(1);

@@ -26,12 +26,19 @@ QString paymentText(const SaleModel &sale);
 QWidget *customerLine(const SaleModel &sale, int nameSize);
 // The labels in their order, those that do not apply left out: the GST type in capitals,
 // "ORDER", "REPAIR", "PROJECT", "RETURN" (a returned amount above 0), the customer treatment
-// (when the tax block has one, even empty) and the location's name.
-QWidget *badgeRow(const SaleModel &sale, bool small);
+// (when the tax block has one, even empty; a sale's card only, `withTreatment`) and the
+// location's name.
+QWidget *badgeRow(const SaleModel &sale, bool small, bool withTreatment = true);
 // The labels' texts in that order, as the user reads them.
-QStringList badgeTexts(const SaleModel &sale);
+QStringList badgeTexts(const SaleModel &sale, bool withTreatment = true);
 // Paid in green with the verified tick, or what is due of the total in red with the warning.
 QWidget *paymentLine(const SaleModel &sale, bool small);
+// The document's day, "dd-MM-yyyy"; empty without a date.
+QString dayText(const SaleModel &sale);
+// What a card of one document says, top to bottom: the day at the right, "Invoice No:" and
+// `number` in large type, the customer's line, the labels and the payment line.
+QLayout *information(const SaleModel &sale, bool small, const QString &number,
+                     bool withTreatment = true);
 
 // One control of a card's strip: a white icon on the primary colour; a long press runs its own
 // action where it has one.
@@ -41,6 +48,8 @@ struct StripButton
     QString icon;
     std::function<void()> onTap;
     std::function<void()> onLongPress = {};
+    // Shown at half strength and taking no press: a control the document does not offer.
+    bool dimmed = false;
 };
 // Down the card's right side on a large window, across its foot on a small one.
 QWidget *actionStrip(const QList<StripButton> &buttons, bool vertical);
