@@ -296,11 +296,11 @@ private Q_SLOTS:
         QCOMPARE(m_session.prompts(), 0);
         QVERIFY(!pos.isRegistered());
         QCOMPARE(m_navigator->currentRoute(), u"/draft-sales"_s);
+        QTRY_VERIFY(!earlier);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
-        QVERIFY(pos.find() != earlier);
-        const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
-        QVERIFY(pos && !pos->isEditMode && pos->sale && pos->sale->id == u"d1"_s);
-        QCOMPARE(pos->sale->status, u"draft"_s);
+        const std::optional<route_args::PosV2> opened = PageStack::arguments(routes::posV2);
+        QVERIFY(opened && !opened->isEditMode && opened->sale && opened->sale->id == u"d1"_s);
+        QCOMPARE(opened->sale->status, u"draft"_s);
     }
 
     void deleteFromACard_data()

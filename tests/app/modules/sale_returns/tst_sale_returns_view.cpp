@@ -36,6 +36,7 @@
 #include <QToolButton>
 
 #include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -139,7 +140,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_session.start());
         m_session.server().onJson(u"GET"_s, u"sale"_s, 200,
-                                  salesPageReply(returnsFrom(1, 25), 80));
+                                  salesPageReply(returnsFrom(1, 25), 200));
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->resize(1366, 768);
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(view->title(), u"Sale Returns"_s);
         QTRY_VERIFY(!cards(view).isEmpty());
         QTEST(view->cards()->tiles()->columns(), "columns");
-        QCOMPARE(view->cards()->pager()->detailsText(), u"Showing 1 to 25 of 80 results"_s);
+        QCOMPARE(view->cards()->pager()->detailsText(), u"Showing 1 to 25 of 200 results"_s);
         QCOMPARE(textsOf(cards(view).first(), u"invoiceNo"_s), QStringList{u"SR-1"_s});
         QFETCH(bool, addNew);
         QCOMPARE(titleButton(view, u"Add New"_s) != nullptr, addNew);
@@ -270,7 +271,7 @@ private Q_SLOTS:
         (void)after([view] { view->refresh(); });
         QVERIFY(controller()->sales.error());
         QCOMPARE(controller()->sales.size(), 25);
-        QCOMPARE(controller()->sales.totalDocs(), 80);
+        QCOMPARE(controller()->sales.totalDocs(), 200);
         QCOMPARE(view->state(), ScreenBase::State::content);
         QTRY_COMPARE(m_session.toasts().texts().size(), 1);
     }
@@ -426,12 +427,15 @@ private Q_SLOTS:
         QVERIFY(entry && !entry->isEdit);
         const boost::json::object written =
             boost::json::parse(saleModelToJson(entry->sale)).as_object();
-        QCOMPARE(written.at("saleType"), boost::json::value("Return"));
-        QCOMPARE(written.at("isSaleReturn"), boost::json::value(false));
-        QCOMPARE(written.at("status"), boost::json::value("final"));
-        QCOMPARE(written.at("isQuotation"), boost::json::value(false));
-        QCOMPARE(written.at("paymentStatus"), boost::json::value("paid"));
-        QCOMPARE(written.at("isPaid"), boost::json::value(true));
+        const auto sent = [&written](const char *key) {
+            return QString::fromStdString(boost::json::serialize(written.at(key)));
+        };
+        QCOMPARE(sent("saleType"), u"\"Return\""_s);
+        QCOMPARE(sent("isSaleReturn"), u"false"_s);
+        QCOMPARE(sent("status"), u"\"final\""_s);
+        QCOMPARE(sent("isQuotation"), u"false"_s);
+        QCOMPARE(sent("paymentStatus"), u"\"paid\""_s);
+        QCOMPARE(sent("isPaid"), u"true"_s);
         for (const char *amount : {"taxableValue", "taxValue", "discount", "finalTotal",
                                    "subTotal", "dueAmount", "roundOffAmount", "amoundPaid"})
             QVERIFY2(written.at(amount).to_number<double>() == 0, amount);
@@ -490,7 +494,8 @@ private Q_SLOTS:
         CustomDialogue *question = dialog_test::surface(u"confirmationPopupDialogue"_s);
         QCOMPARE(bool(question), asked);
         if (asked) {
-            QVERIFY(textsOf(question, {}).contains(u"Are you sure you want to remove"_s));
+            QCOMPARE(textsOf(question, u"message"_s),
+                     QStringList{u"Are you sure you want to remove"_s});
             dialog_test::button(question, u"Yes"_s)->click();
             QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, u"sale/return"_s).size(), 1);
             QCOMPARE(m_session.requestsTo(u"DELETE"_s, u"sale/return"_s).first().body,
@@ -499,7 +504,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_session.toasts().texts(), told);
         QTRY_COMPARE(controller()->sales.size(), removed ? 24 : 25);
         QCOMPARE(controller()->sales.at(1).id, removed ? u"r3"_s : u"r2"_s);
-        QCOMPARE(controller()->sales.totalDocs(), 80);
+        QCOMPARE(controller()->sales.totalDocs(), 200);
         QCOMPARE(m_session.requestsTo(u"GET"_s, u"sale"_s).size(), gets);
         QVERIFY(!dialog_test::surface(u"confirmationPopupDialogue"_s));
     }
@@ -520,7 +525,7 @@ private Q_SLOTS:
         QList<SaleModel> moved = returnsFrom(1, 25);
         moved.prepend(saleReturn(99));
         moved.removeLast();
-        m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(moved, 81));
+        m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(moved, 201));
         (void)after([view] { view->refresh(); });
         QCOMPARE(controller()->sales.at(1).id, u"r1"_s);
         dialog_test::button(question, u"Yes"_s)->click();
@@ -555,8 +560,8 @@ private Q_SLOTS:
         QVERIFY(gate && !gate->isGranted());
         auto *denied = qobject_cast<AccessDeniedPage *>(gate->deniedPage());
         QVERIFY(denied);
-        QVERIFY(!denied->appBar()->findChild<QToolButton *>() ||
-                !denied->appBar()->findChild<QToolButton *>()->isVisibleTo(denied));
+        const QToolButton *back = denied->appBar()->backButton();
+        QVERIFY(!back || !back->isVisibleTo(denied));
         QTest::qWait(50);
         QVERIFY(m_session.requestsTo(u"GET"_s, u"sale"_s).isEmpty());
     }
