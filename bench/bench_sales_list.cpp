@@ -38,7 +38,8 @@ SaleModel makeSale(int i)
     sale.dueAmount = sale.isPaid ? 0 : sale.finalTotal / 2;
     sale.gstType = i % 3 ? u"LGST"_s : u"IGST"_s;
     sale.saleReturnTotal = i % 7 == 0 ? 10.0 : 0.0;
-    sale.saleDate = DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
+    sale.saleDate =
+        DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
     AccountModel customer;
     customer.name = i % 2 ? u"Rahul Nair"_s : u"Fathima Traders"_s;
     sale.customer = customer;
@@ -85,20 +86,17 @@ QCoro::Task<api::Result<api::Page<SaleModel>>> everyDraft(api::Query)
 CardMakers<SaleModel> saleCards()
 {
     auto *controller = Container::put(new SalesController);
-    return {[controller](const SaleModel &s, qsizetype) { return new SaleCardLarge(s, controller); },
-            [controller](const SaleModel &s, qsizetype) {
-                return new SaleCardMobile(s, controller);
-            }};
+    return {
+        [controller](const SaleModel &s, qsizetype) { return new SaleCardLarge(s, controller); },
+        [controller](const SaleModel &s, qsizetype) { return new SaleCardMobile(s, controller); }};
 }
 
 CardMakers<SaleModel> draftCards()
 {
     auto *controller = Container::put(new DraftSalesController);
-    return {[controller](const SaleModel &d,
-                         qsizetype) { return new DraftCardLarge(d, controller); },
-            [controller](const SaleModel &d, qsizetype) {
-                return new DraftCardMobile(d, controller);
-            }};
+    return {
+        [controller](const SaleModel &d, qsizetype) { return new DraftCardLarge(d, controller); },
+        [controller](const SaleModel &d, qsizetype) { return new DraftCardMobile(d, controller); }};
 }
 
 // The screen as SalesView (or DraftSalesView, two cards a row) makes it, over a list answered

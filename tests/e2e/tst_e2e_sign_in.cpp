@@ -1990,12 +1990,10 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     RxList<TemplateModel> &invoiceTemplates = PrintTemplateStore::instance()->invoiceTemplateList;
     const QList<TemplateModel> templatesBefore = invoiceTemplates();
     invoiceTemplates.assign(invoices);
-    const auto restoreTemplates =
-        qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
+    const auto restoreTemplates = qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
     const SaleModel downloaded = returns->sales.at(0);
-    const QString pdfPath =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-            .filePath(downloaded.invoiceNo.value_or(QString()) + u".pdf"_s);
+    const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                                .filePath(downloaded.invoiceNo.value_or(QString()) + u".pdf"_s);
     QFile::remove(pdfPath);
     auto *first = qobject_cast<ReturnCardLarge *>(returnCards().first());
     QVERIFY(first);
@@ -2054,15 +2052,14 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     const std::optional<route_args::AddSalesReturn> fresh =
         PageStack::arguments(routes::addSalesReturn);
     QVERIFY(fresh && !fresh->isEdit && fresh->sale.saleType == u"Return"_s && !fresh->sale.id);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {}), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {}),
+                             stepWaitMs);
     screenshot(u"e2e_sale_returns_add_new_1366x768.png"_s);
     before = m_server.requests().size();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : currentPage(),
                     Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    QVERIFY(
-        requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s).isEmpty());
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s).isEmpty());
 
     // Drafts: the demo's held bills found by a search typed in the panel.
     NavigationController::registerPermanent()->navigateTo(u"/draft-sales"_s);
@@ -2075,8 +2072,8 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      drafts = Container::find<DraftSalesController>();
-                     return drafts && drafts->drafts.hasLoaded() &&
-                            !drafts->drafts.isLoading() && !draftCards().isEmpty();
+                     return drafts && drafts->drafts.hasLoaded() && !drafts->drafts.isLoading() &&
+                            !draftCards().isEmpty();
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -2123,14 +2120,12 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     QCOMPARE(billed.first()[u"itemLines"_s].toArray().size(), held.itemLines->size());
 
     // Back at the drafts: the bill is gone from the page and from the server's list.
-    QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : currentPage(),
-                    Qt::Key_Escape);
+    QVERIFY(navigator()->pop());
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     QVERIFY(std::none_of(drafts->drafts.get().cbegin(), drafts->drafts.get().cend(),
                          [&](const SaleModel &d) { return d.id == heldId; }));
-    const auto left = QCoro::waitFor(
-        PosServices::getSalesDraft({{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"100"_s}}));
+    const auto left =
+        QCoro::waitFor(PosServices::getSalesDraft({{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"100"_s}}));
     QVERIFY2(left, qPrintable(trail()));
     QVERIFY(std::none_of(left->records.cbegin(), left->records.cend(),
                          [&](const SaleModel &d) { return d.id == heldId; }));

@@ -375,20 +375,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("discount");
         QTest::addColumn<double>("grandTotal");
         QTest::addColumn<double>("totalTax");
-        QTest::newRow("blank discount") << QStringList{u"100.00"_s, u"18.50"_s}
-                                        << QStringList{u"18.50"_s, u"2.50"_s} << QString()
-                                        << 118.5 << 21.0;
+        QTest::newRow("blank discount")
+            << QStringList{u"100.00"_s, u"18.50"_s} << QStringList{u"18.50"_s, u"2.50"_s}
+            << QString() << 118.5 << 21.0;
         QTest::newRow("discount") << QStringList{u"100.00"_s, u"18.50"_s}
-                                  << QStringList{u"0.00"_s, u"0.00"_s} << u"8.5"_s << 110.0
-                                  << 0.0;
+                                  << QStringList{u"0.00"_s, u"0.00"_s} << u"8.5"_s << 110.0 << 0.0;
         QTest::newRow("lone point") << QStringList{u"100.00"_s, u"."_s}
                                     << QStringList{u"."_s, QString()} << u"."_s << 100.0 << 0.0;
         QTest::newRow("three taxes")
             << QStringList{u"10.00"_s, u"20.00"_s, u"30.00"_s}
             << QStringList{u"1.50"_s, u"2.25"_s, u"0.00"_s} << QString() << 60.0 << 3.75;
-        QTest::newRow("five hundred tenths") << QStringList(500, u"0.10"_s)
-                                             << QStringList(500, u"0.10"_s) << QString() << 50.0
-                                             << 50.0;
+        QTest::newRow("five hundred tenths")
+            << QStringList(500, u"0.10"_s) << QStringList(500, u"0.10"_s) << QString() << 50.0
+            << 50.0;
     }
     void totals()
     {

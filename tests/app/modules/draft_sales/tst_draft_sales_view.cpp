@@ -224,8 +224,7 @@ private Q_SLOTS:
                            s.finalTotal = 100;
                            s.dueAmount = 40;
                        })
-            << u"N/A"_s << u" ₹40.00 of  ₹100.00"_s << u"Due"_s
-            << QStringList{u"Kozhikode Main"_s};
+            << u"N/A"_s << u" ₹40.00 of  ₹100.00"_s << u"Due"_s << QStringList{u"Kozhikode Main"_s};
         QTest::newRow("paid, numbered, LGST, returned")
             << draftOf(2,
                        [](SaleModel &s) {
@@ -279,9 +278,8 @@ private Q_SLOTS:
         QWidget *card = cards(view).first();
         card->findChild<RoundedIconButton *>(u"Print"_s)->click();
         QCOMPARE(m_session.printed, QStringList{u"d1"_s});
-        QCOMPARE(DraftCard::menuTitles(false),
-                 (QStringList{u"Print"_s, u"Save PDF"_s, u"Edit"_s, u"Delete"_s,
-                              u"Preview PDF"_s}));
+        QCOMPARE(DraftCard::menuTitles(false), (QStringList{u"Print"_s, u"Save PDF"_s, u"Edit"_s,
+                                                            u"Delete"_s, u"Preview PDF"_s}));
         QCOMPARE(DraftCard::menuTitles(true),
                  (QStringList{u"Edit"_s, u"Print Invoice"_s, u"Delete"_s, u"Preview PDF"_s,
                               u"Download PDF"_s}));

@@ -73,10 +73,7 @@ class TstSaleReturnsView : public QObject
     SalesSession m_session;
     std::unique_ptr<AppNavigator> m_navigator;
 
-    SaleReturnsController *controller() const
-    {
-        return Container::find<SaleReturnsController>();
-    }
+    SaleReturnsController *controller() const { return Container::find<SaleReturnsController>(); }
     // The screen as the side menu opens it, its first page loaded.
     SaleReturnsView *openFromMenu(QSize size = QSize(1366, 768))
     {
@@ -235,7 +232,8 @@ private Q_SLOTS:
         QCOMPARE(after([panel] { panel->filterButton()->click(); }),
                  u"type=Return&pageNo=3&limit=25&search=&customer=c7&payment=Due&location=L1"_s);
         QVERIFY(!CustomDialogue::topmost());
-        QCOMPARE(after([view] { view->refresh(); }), u"type=Return&pageNo=3&limit=25&location=L1"_s);
+        QCOMPARE(after([view] { view->refresh(); }),
+                 u"type=Return&pageNo=3&limit=25&location=L1"_s);
         QCOMPARE(c->paymentStatusController(), u"Due"_s);
         QCOMPARE(after([view] { view->cards()->pager()->nextPage(); }),
                  u"type=Return&pageNo=4&limit=25&search=&customer=c7&payment=Due&location=L1"_s);
@@ -284,15 +282,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("badges");
         QTest::addColumn<QString>("customer");
-        QTest::newRow("due 150 of 200")
-            << saleReturn(1,
-                          [](SaleModel &s) {
-                              s.isPaid = false;
-                              s.dueAmount = 150;
-                              s.finalTotal = 200;
-                          })
-            << u"SR-1"_s << u" ₹150.00 of  ₹200.00"_s << u"Due"_s
-            << QStringList{u"Kozhikode Main"_s} << u"Rahul Nair"_s;
+        QTest::newRow("due 150 of 200") << saleReturn(1,
+                                                      [](SaleModel &s) {
+                                                          s.isPaid = false;
+                                                          s.dueAmount = 150;
+                                                          s.finalTotal = 200;
+                                                      })
+                                        << u"SR-1"_s << u" ₹150.00 of  ₹200.00"_s << u"Due"_s
+                                        << QStringList{u"Kozhikode Main"_s} << u"Rahul Nair"_s;
         QTest::newRow("paid, IGST, returned, B2B, at the branch")
             << saleReturn(2,
                           [](SaleModel &s) {
@@ -379,8 +376,8 @@ private Q_SLOTS:
         PageStack::back();
 
         QCOMPARE(ReturnCard::menuTitles(),
-                 (QStringList{u"View"_s, u"Print Invoice"_s, u"Edit"_s, u"Delete"_s,
-                              u"Share PDF"_s, u"Download PDF"_s}));
+                 (QStringList{u"View"_s, u"Print Invoice"_s, u"Edit"_s, u"Delete"_s, u"Share PDF"_s,
+                              u"Download PDF"_s}));
         PosHelpers::InvoiceOutput output;
         output.invoicePdf = [](SaleModel, QString) -> QCoro::Task<std::optional<QByteArray>> {
             co_return QByteArray("%PDF-1.4\n%%EOF\n");
@@ -395,9 +392,9 @@ private Q_SLOTS:
         menu->actions().at(5)->trigger();
         QTRY_COMPARE(m_session.toasts().texts(),
                      QStringList{u"Successfully Downloaded, Please check your downloads folder"_s});
-        QVERIFY(QFile::exists(
-            QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
-                .filePath(u"SR-1.pdf"_s)));
+        QVERIFY(
+            QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                              .filePath(u"SR-1.pdf"_s)));
     }
 
     // The small card's "more" opens the sheet of the same six entries.
@@ -436,8 +433,8 @@ private Q_SLOTS:
         QCOMPARE(sent("isQuotation"), u"false"_s);
         QCOMPARE(sent("paymentStatus"), u"\"paid\""_s);
         QCOMPARE(sent("isPaid"), u"true"_s);
-        for (const char *amount : {"taxableValue", "taxValue", "discount", "finalTotal",
-                                   "subTotal", "dueAmount", "roundOffAmount", "amoundPaid"})
+        for (const char *amount : {"taxableValue", "taxValue", "discount", "finalTotal", "subTotal",
+                                   "dueAmount", "roundOffAmount", "amoundPaid"})
             QVERIFY2(written.at(amount).to_number<double>() == 0, amount);
         QVERIFY(entry->sale.saleDate.dateTime() >= before);
         QVERIFY(entry->sale.saleDate.dateTime() <= QDateTime::currentDateTime());
@@ -454,16 +451,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("removed");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("without the right")
-            << QStringList{u"View All Sales Return"_s} << true << 200 << QByteArray() << 0
-            << false << false << QStringList{u"You Are Not Authorized For This"_s};
+            << QStringList{u"View All Sales Return"_s} << true << 200 << QByteArray() << 0 << false
+            << false << QStringList{u"You Are Not Authorized For This"_s};
         QTest::newRow("deleted behind the MPIN")
             << QStringList(std::begin(returnRights), std::end(returnRights)) << true << 200
-            << QByteArray(R"({"success":true})") << 1 << true << true
-            << QStringList{u"Success"_s};
-        QTest::newRow("refused")
-            << QStringList(std::begin(returnRights), std::end(returnRights)) << false << 200
-            << QByteArray(R"({"success":false,"response":"Return is settled"})") << 0 << true
-            << false << QStringList{u"Failed"_s};
+            << QByteArray(R"({"success":true})") << 1 << true << true << QStringList{u"Success"_s};
+        QTest::newRow("refused") << QStringList(std::begin(returnRights), std::end(returnRights))
+                                 << false << 200
+                                 << QByteArray(
+                                        R"({"success":false,"response":"Return is settled"})")
+                                 << 0 << true << false << QStringList{u"Failed"_s};
         QTest::newRow("server error")
             << QStringList(std::begin(returnRights), std::end(returnRights)) << false << 500
             << QByteArray(R"({"response":"Database down"})") << 0 << true << false
@@ -542,7 +539,9 @@ private Q_SLOTS:
     void returnsSavedOrDeletedElsewhere()
     {
         QVERIFY(openFromMenu());
-        QCOMPARE(after([] { EventHub::publish(SaleReturnSavedEvent{saleReturn(77), false}); }),
+        QCOMPARE(after([] {
+                     EventHub::publish(SaleReturnSavedEvent{saleReturn(77), false});
+                 }),
                  u"type=Return&pageNo=0&limit=25&location=L1"_s);
         EventHub::publish(SaleDeletedEvent{u"r4"_s});
         QCOMPARE(controller()->sales.size(), 24);
@@ -572,16 +571,15 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        const QList<SaleModel> page{
-            saleReturn(1, [](SaleModel &s) { s.gstType = u"LGST"_s; }),
-            saleReturn(2,
-                       [](SaleModel &s) {
-                           s.isPaid = false;
-                           s.dueAmount = 150;
-                           s.finalTotal = 200;
-                       }),
-            saleReturn(3, [](SaleModel &s) { s.location = u"L2"_s; }),
-            saleReturn(4, [](SaleModel &s) { s.customer.reset(); })};
+        const QList<SaleModel> page{saleReturn(1, [](SaleModel &s) { s.gstType = u"LGST"_s; }),
+                                    saleReturn(2,
+                                               [](SaleModel &s) {
+                                                   s.isPaid = false;
+                                                   s.dueAmount = 150;
+                                                   s.finalTotal = 200;
+                                               }),
+                                    saleReturn(3, [](SaleModel &s) { s.location = u"L2"_s; }),
+                                    saleReturn(4, [](SaleModel &s) { s.customer.reset(); })};
         m_session.server().onJson(u"GET"_s, u"sale"_s, 200, salesPageReply(page, 4));
         SaleReturnsView *view = openFromMenu(size);
         QVERIFY(view);
@@ -594,7 +592,10 @@ private Q_SLOTS:
     }
 
 private:
-    static void run(QCoro::Task<> task) { QCoro::connect(std::move(task), qApp, [] {}); }
+    static void run(QCoro::Task<> task)
+    {
+        QCoro::connect(std::move(task), qApp, [] {});
+    }
 };
 
 ORVANE_TEST_MAIN(TstSaleReturnsView)

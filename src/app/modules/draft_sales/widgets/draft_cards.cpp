@@ -34,8 +34,8 @@ QString numberOf(const SaleModel &draft)
 
 // The large card's menu and the small card's sheet: the same actions, worded and ordered each
 // its own way. A draft's PDF goes to the desktop's share in both.
-QList<MenuOption> menuOf(const SaleModel &draft, DraftSalesController *controller,
-                         QWidget *context, bool small)
+QList<MenuOption> menuOf(const SaleModel &draft, DraftSalesController *controller, QWidget *context,
+                         bool small)
 {
     QPointer<QWidget> window(context);
     const auto dialog = [draft, window] { sale_actions::printDialog(draft, window); };
@@ -58,8 +58,7 @@ QList<MenuOption> menuOf(const SaleModel &draft, DraftSalesController *controlle
 
 } // namespace
 
-DraftCard::DraftCard(SaleModel sale, DraftSalesController *controller, bool small,
-                     QWidget *parent)
+DraftCard::DraftCard(SaleModel sale, DraftSalesController *controller, bool small, QWidget *parent)
     : QWidget(parent)
     , m_sale(std::move(sale))
     , m_controller(controller)

@@ -26,8 +26,7 @@ std::function<void()> removing(SaleReturnsController *controller, const SaleMode
     };
 }
 
-QList<MenuOption> menuOf(const SaleModel &sale, SaleReturnsController *controller,
-                         QWidget *context)
+QList<MenuOption> menuOf(const SaleModel &sale, SaleReturnsController *controller, QWidget *context)
 {
     QPointer<QWidget> window(context);
     return {{u"View"_s, u"visibility"_s, [sale] { sale_actions::view(sale); }},

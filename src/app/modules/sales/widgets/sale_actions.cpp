@@ -81,8 +81,9 @@ QCoro::Task<> sale_actions::edit(SaleModel sale, bool classic)
         // The classic point of sale shares the terminal's controller: both start afresh.
         AppPages::removeControllersOf(routes::posV2);
         AppPages::removeControllersOf(routes::pos);
-        QTimer::singleShot(restartDelayMs, qApp,
-                           [sale] { PageStack::push(routes::pos, {true, sale}); });
+        QTimer::singleShot(restartDelayMs, qApp, [sale] {
+            PageStack::push(routes::pos, {true, sale});
+        });
         co_return;
     }
     openPos({.isEditMode = true, .sale = std::move(sale), .order = {}});

@@ -166,9 +166,8 @@ QLayout *sale_cards::information(const SaleModel &sale, bool small, const QStrin
     auto *shown = new CustomText(number, CustomText::style(18, 500, Qt::AlignLeft, 1));
     shown->setObjectName(u"invoiceNo"_s);
     return ui::column({day, ui::row({label, ui::Item(shown).grow(1)}, 4), ui::gap(10),
-                       customerLine(sale, 15), ui::gap(10),
-                       badgeRow(sale, small, withTreatment), ui::gap(10),
-                       paymentLine(sale, small), ui::stretch()},
+                       customerLine(sale, 15), ui::gap(10), badgeRow(sale, small, withTreatment),
+                       ui::gap(10), paymentLine(sale, small), ui::stretch()},
                       0);
 }
 
