@@ -2,7 +2,6 @@
 
 #include "app/core/event_hub.h"
 #include "app/data/api/services/pos_services.h"
-#include "app/helpers/guarded_action.h"
 #include "app/helpers/sale_events.h"
 #include "app/modules/sales/sales_constants.h"
 
@@ -33,18 +32,7 @@ void DraftSalesController::getDrfts()
 QCoro::Task<> DraftSalesController::deleteSaleHandler(SaleModel draft)
 {
     const QString id = draft.id.value_or(QString());
-    if (m_deleting.contains(id))
-        co_return;
-    QPointer self(this);
-    m_deleting.insert(id);
+    // The service counts only "success": true as deleted, so a refused delete keeps the card.
     const auto call = [id] { return PosServices::deleteSaleDraft(id); };
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.mpin = true, .confirm = sales::removeQuestion.toString()}, call);
-    const std::optional<bool> removed = co_await std::move(removing);
-    if (!self)
-        co_return;
-    m_deleting.remove(id);
-    // By id, and only once the server said it deleted it ("success": true).
-    if (removed)
-        EventHub::publish(SaleDeletedEvent{id});
+    return m_deletion.remove(id, {.mpin = true, .confirm = sales::removeQuestion.toString()}, call);
 }
