@@ -2015,9 +2015,6 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
         QProcess reader;
         reader.start(pdftotext, {pdfPath, u"-"_s});
         QVERIFY(reader.waitForFinished(stepWaitMs));
-        // Known fault of the print feature: the demo business's return template comes out with
-        // its placeholders ("$invoiceNo") unfilled. Passing here again means it was mended.
-        QEXPECT_FAIL("", "a return's PDF shows its template's placeholders unfilled", Continue);
         QVERIFY2(QString::fromUtf8(reader.readAllStandardOutput())
                      .contains(downloaded.invoiceNo.value_or(QString())),
                  qPrintable(pdfPath));
@@ -2144,9 +2141,6 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    // Open fault: the server dropped the draft, so the sale named it, yet the list's first sale
-    // is another one (its date or its reply's "draftId"). Passing here again means it was mended.
-    QEXPECT_FAIL("", "the sale billed from a draft does not lead the sales list", Continue);
     QCOMPARE(sales->sales.at(0).draftId, std::optional(heldId));
 }
 

@@ -11,7 +11,10 @@ const {
     requiredText, searchText, matchesText,
 } = require('../lib/helpers');
 
-const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
+// The client dates a sale to the minute, so sales made in one minute tie on their date: the one
+// made last comes first, as it does on the server.
+const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key])) ||
+    String(b.createdAt || '').localeCompare(String(a.createdAt || ''));
 
 // A "dd-MM-yyyy" bound of the lists' period filter as a local day ("2026-12-05"); none when
 // empty or unreadable.
@@ -112,7 +115,8 @@ function ids(body) {
 }
 
 function pageOf(ctx, collection, predicate, key, what) {
-    const rows = listOut(ctx, collection, predicate).sort(newestFirst(key));
+    // Reversed first, so rows that tie on both times keep the newest in front.
+    const rows = listOut(ctx, collection, predicate).reverse().sort(newestFirst(key));
     return ok(paginate(rows, ctx.query), `${what} fetched`);
 }
 

@@ -86,12 +86,23 @@ test('a sale made from a draft takes the draft off the list', LIMIT, async t => 
     const before = await listed();
     const [first, second] = before;
 
+    // The client dates its sales to the minute: one billed just before, in the same minute.
+    const saleDate = '2026-12-19T14:34:00.000';
+    const earlier = await api(server, 'POST', 'sale', {
+        token, body: { location: KOZHIKODE, status: 'final', saleDate, paymentLines: [] },
+    });
+    assert.equal(earlier.status, 201, earlier.text);
     const sale = await api(server, 'POST', 'sale', {
-        token, body: { location: KOZHIKODE, status: 'final', draftId: first, paymentLines: [] },
+        token, body: { location: KOZHIKODE, status: 'final', saleDate, draftId: first,
+                       paymentLines: [] },
     });
     assert.equal(sale.status, 201, sale.text);
     assert.equal(sale.body.data.draftId, first, 'the saved sale names its draft');
     assert.deepEqual(await listed(), before.slice(1));
+    const sales = await getData(server, token,
+                                `sale?type=Sales&pageNo=0&limit=25&location=${KOZHIKODE}`);
+    assert.deepEqual(sales.docs.slice(0, 2).map(s => s._id),
+                     [sale.body.data._id, earlier.body.data._id], 'the one made last leads');
 
     // A draftId naming a final sale, or nothing known, removes nothing.
     const finalSale = sale.body.data._id;
