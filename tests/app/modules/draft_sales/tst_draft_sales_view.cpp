@@ -8,6 +8,7 @@
 #include "app/modules/draft_sales/views/draft_sales_view.h"
 #include "app/modules/draft_sales/widgets/draft_cards.h"
 #include "app/modules/sales/sales_test_support.h"
+#include "app/modules/sales/widgets/sale_card_parts.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -260,7 +261,7 @@ private Q_SLOTS:
             QCOMPARE(textsOf(card, u"invoiceNo"_s), QStringList{number});
             QCOMPARE(textsOf(card, u"paymentAmount"_s), QStringList{payment});
             QCOMPARE(textsOf(card, u"paymentState"_s), QStringList{state});
-            QCOMPARE(textsOf(card, u"badge"_s), badges);
+            QCOMPARE(card->findChild<sale_cards::BadgeRow *>()->texts(), badges);
             // A draft has no page of its own: its view control takes no press.
             QVERIFY(!card->findChild<RoundedIconButton *>(u"View"_s)->isEnabled());
         }

@@ -8,6 +8,7 @@
 #include "app/modules/sale_returns/views/sale_returns_view.h"
 #include "app/modules/sale_returns/widgets/return_cards.h"
 #include "app/modules/sales/sales_test_support.h"
+#include "app/modules/sales/widgets/sale_card_parts.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
@@ -336,7 +337,7 @@ private Q_SLOTS:
             const QColor tone =
                 sale.isPaid ? ThemeHelper::roles().settled : ThemeHelper::roles().danger;
             QCOMPARE(card->findChild<CustomText *>(u"paymentState"_s)->textColor(), tone);
-            QCOMPARE(textsOf(card, u"badge"_s), badges);
+            QCOMPARE(card->findChild<sale_cards::BadgeRow *>()->texts(), badges);
             QCOMPARE(textsOf(card, u"customerName"_s), QStringList{customer});
         }
         QCOMPARE(QColor(ThemeHelper::roles().settled).rgba(), 0xFF2DB976);
