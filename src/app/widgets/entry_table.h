@@ -4,6 +4,8 @@
 #include "app/widgets/picker/search_picker.h"
 #include "app/widgets/tile_grid.h"
 
+#include "app/theme/theme_helper.h"
+
 #include <QStringView>
 #include <QWidget>
 
@@ -21,10 +23,22 @@ struct EntryCell
     QString filter = {};
     // Enter in the cell: true when the hook moved the focus itself, false to move on as usual.
     std::function<bool(qsizetype line)> onEnter = {};
-    // A picker cell: text under the picker (a batch's variation), none when empty.
+    // A picker or text cell: text under the input (a batch's variation, a price's cost), none
+    // when empty; read again whenever the line changes.
     std::function<QStringList(qsizetype line)> note = {};
+    // The note's text colour, a role of the theme (null: the text colour).
+    QColor ThemeRoles::*noteRole = nullptr;
     // The header shows this icon (an asset path) instead of the title.
     QString headerIcon = {};
+    // A text cell that takes the focus but no typing (a figure the keys stop at).
+    bool readOnly = false;
+    // A cell of the line that takes no keys for now (a right the user lacks): shown disabled
+    // and passed over by Enter and the arrows.
+    bool enabled = true;
+    // A picker or text cell read-only for some lines, asked again whenever the line changes.
+    std::function<bool(qsizetype line)> readOnlyOf = {};
+    // A control of the line's own after the cell's input (a toggle), which the keys pass over.
+    std::function<QWidget *(qsizetype line)> beside = {};
 };
 
 // One column of an entry table, whatever the line's type (EntryColumns<L> makes them).
@@ -43,7 +57,10 @@ struct EntryColumn
     // A widget cell (the line's buttons): made for the line, never in the Enter chain.
     std::function<QWidget *(qsizetype line)> widget = {};
 
-    bool takesKeys() const { return kind != Kind::shown && kind != Kind::widget; }
+    bool takesKeys() const
+    {
+        return kind != Kind::shown && kind != Kind::widget && cell.enabled;
+    }
 };
 
 // The line table of the entry screens (a sale return, a purchase, a quotation, a stock voucher):
