@@ -196,9 +196,10 @@ void PosController::fillFromSale(const SaleModel &sale)
     for (const sale_model::ItemLine &line :
          sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
         addProductHandlerForEdit(line);
-    dateTimeController.setValue(isDraft ? formatting::date(QDateTime::currentDateTime(),
-                                                           dateTimePattern)
-                                        : storedDateText(sale.saleDate));
+    // A draft taken up as a new sale is of today; a sale edited keeps its own date.
+    dateTimeController.setValue(isDraft && !isEditMode()
+                                    ? formatting::date(QDateTime::currentDateTime(), dateTimePattern)
+                                    : storedDateText(sale.saleDate));
     invoiceNoController.setValue(textOf(sale.invoiceNo));
     discountController.setValue(amountText(sale.discount));
     freightController.setValue(amountText(sale.freightCharges.value_or(0)));

@@ -119,6 +119,8 @@ PosLargeScreenView::PosLargeScreenView(PosController &controller, QWidget *paren
 {
     setObjectName(u"posLargeScreenView"_s);
     setTitleBarVisible(false);
+    // Esc on the screen is a back like any other: a bill being rung up is not left unasked.
+    setBackHandler([this] { PosView::requestLeave(this); });
     setHeader(topBar());
     QWidget *headerRow = header();
     QWidget *body = ui::widget(ui::column({headerRow, ui::Item(table()).grow(1)}, ui::space::normal),
