@@ -1746,7 +1746,6 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     m_window->resize(1366, 768);
 }
 
-
 // The POS with the demo products' pictures, light and dark, wide and narrow: the cards load
 // their pictures from the server, and each look is saved to be looked at.
 // The sales list from the side menu: the POS's last sale first, a filter on the page the user is

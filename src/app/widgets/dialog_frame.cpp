@@ -63,12 +63,13 @@ DialogFrame::DialogFrame(const QString &title, QWidget *body, Save save, const O
         for (QWidget *button : std::as_const(m_buttons))
             button->setMaximumWidth(200);
     }
-    ui::setLayout(this,
-                  ui::column({m_title, ui::Item(ui::widget(ui::column({ui::Item(body).grow(1)}),
-                                                           {16, 12, 16, 0}))
-                                           .grow(1),
-                              ui::widget(bar, {16, 8, 16, 16})},
-                             0));
+    ui::setLayout(
+        this,
+        ui::column(
+            {m_title,
+             ui::Item(ui::widget(ui::column({ui::Item(body).grow(1)}), {16, 12, 16, 0})).grow(1),
+             ui::widget(bar, {16, 8, 16, 16})},
+            0));
 }
 
 DialogFrame::Save DialogFrame::atOnce(std::function<bool()> check)

@@ -57,10 +57,7 @@ struct EntryColumn
     // A widget cell (the line's buttons): made for the line, never in the Enter chain.
     std::function<QWidget *(qsizetype line)> widget = {};
 
-    bool takesKeys() const
-    {
-        return kind != Kind::shown && kind != Kind::widget && cell.enabled;
-    }
+    bool takesKeys() const { return kind != Kind::shown && kind != Kind::widget && cell.enabled; }
 };
 
 // The line table of the entry screens (a sale return, a purchase, a quotation, a stock voucher):

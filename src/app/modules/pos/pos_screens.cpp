@@ -36,7 +36,9 @@ void startVisit(PosController *controller)
     controller->batchPicker = [](ProductModel product, QList<ProductVariationModel> batches) {
         return selectVariationHandlerView(std::move(product), std::move(batches));
     };
-    controller->dateTimePicker = [] { return selectDateAndTime(CustomDialogue::hostWindow(nullptr)); };
+    controller->dateTimePicker = [] {
+        return selectDateAndTime(CustomDialogue::hostWindow(nullptr));
+    };
     controller->confirm = [](QString question) {
         return alertBox(std::move(question), ConfirmType::addCustomer);
     };
@@ -57,8 +59,7 @@ void startVisit(PosController *controller)
                      [controller] { showPosPaymentView(*controller); });
     QObject::connect(controller, &PosController::paymentsDialogRequested, controller,
                      [controller] { showSalePaymentLinesView(*controller); });
-    QObject::connect(controller, &PosController::closeDialogRequested, controller,
-                     &closeTopDialog);
+    QObject::connect(controller, &PosController::closeDialogRequested, controller, &closeTopDialog);
     // Later, not inside the save: the screen's end ends the controller that asked. The POS goes,
     // and nothing under it.
     QObject::connect(controller, &PosController::closeScreenRequested, controller, [] {

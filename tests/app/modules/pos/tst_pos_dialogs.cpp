@@ -221,9 +221,10 @@ private Q_SLOTS:
         QTRY_VERIFY(focused() == view->projectPicker()->lineEdit());
         view->freightField()->lineEdit()->setFocus();
         QTest::keyClick(view->freightField()->lineEdit(), Qt::Key_Return);
-        QWidget *expected = next == u"tax"      ? view->taxTypeList()->comboBox()
-                            : next == u"discount" ? view->discountField()->lineEdit()
-                                                  : view->placeOf(PosController::Focus::purchaseOrderNo);
+        QWidget *expected = next == u"tax" ? view->taxTypeList()->comboBox()
+                            : next == u"discount"
+                                ? view->discountField()->lineEdit()
+                                : view->placeOf(PosController::Focus::purchaseOrderNo);
         QTRY_VERIFY(focused() == expected);
     }
 

@@ -53,58 +53,56 @@ private Q_SLOTS:
         const QStringList none;
 
         // The entry row.
-        QTest::newRow("entry qty, MRP shown") << true << -1 << u"quantity"_s << none << true
-                                              << true << false << at(Focus::entryMrp);
+        QTest::newRow("entry qty, MRP shown")
+            << true << -1 << u"quantity"_s << none << true << true << false << at(Focus::entryMrp);
         QTest::newRow("entry qty, price") << true << -1 << u"quantity"_s << both << false << true
                                           << false << at(Focus::entryPrice);
         QTest::newRow("entry qty, discount only")
             << true << -1 << u"quantity"_s << QStringList{discountRight} << false << true << false
             << at(Focus::entryDiscount);
-        QTest::newRow("entry qty, no rights") << true << -1 << u"quantity"_s << none << false
-                                              << true << false << at(Focus::entrySku);
-        QTest::newRow("entry MRP, price") << true << -1 << u"unitMrp"_s << both << true << true
-                                          << false << at(Focus::entryPrice);
-        QTest::newRow("entry MRP, no rights") << true << -1 << u"unitMrp"_s << none << true
-                                              << true << false << at(Focus::entrySku);
+        QTest::newRow("entry qty, no rights")
+            << true << -1 << u"quantity"_s << none << false << true << false << at(Focus::entrySku);
+        QTest::newRow("entry MRP, price")
+            << true << -1 << u"unitMrp"_s << both << true << true << false << at(Focus::entryPrice);
+        QTest::newRow("entry MRP, no rights")
+            << true << -1 << u"unitMrp"_s << none << true << true << false << at(Focus::entrySku);
         QTest::newRow("entry price, discount") << true << -1 << u"unitPrice"_s << both << true
                                                << true << false << at(Focus::entryDiscount);
         QTest::newRow("entry price, price only")
             << true << -1 << u"unitPrice"_s << QStringList{priceRight} << true << true << false
             << at(Focus::entrySku);
-        QTest::newRow("entry discount") << true << -1 << u"discount"_s << both << true << true
-                                        << false << at(Focus::entrySku);
+        QTest::newRow("entry discount")
+            << true << -1 << u"discount"_s << both << true << true << false << at(Focus::entrySku);
         // The header.
-        QTest::newRow("customer, GST") << true << -1 << u"customer"_s << none << true << true
-                                       << false << at(Focus::gstType);
-        QTest::newRow("customer, VAT") << true << -1 << u"customer"_s << none << true << false
-                                       << true << at(Focus::gstType);
-        QTest::newRow("customer, no tax") << true << -1 << u"customer"_s << none << true << false
-                                          << false << at(Focus::entrySku);
+        QTest::newRow("customer, GST")
+            << true << -1 << u"customer"_s << none << true << true << false << at(Focus::gstType);
+        QTest::newRow("customer, VAT")
+            << true << -1 << u"customer"_s << none << true << false << true << at(Focus::gstType);
+        QTest::newRow("customer, no tax")
+            << true << -1 << u"customer"_s << none << true << false << false << at(Focus::entrySku);
         // The quick-sale dialog.
-        QTest::newRow("date, backward entry")
-            << true << -1 << u"dateSD"_s << QStringList{dateRight} << true << true << false
-            << at(Focus::invoiceNo);
+        QTest::newRow("date, backward entry") << true << -1 << u"dateSD"_s << QStringList{dateRight}
+                                              << true << true << false << at(Focus::invoiceNo);
         QTest::newRow("date") << true << -1 << u"dateSD"_s << none << true << true << false
                               << at(Focus::freight);
         QTest::newRow("invoice") << true << -1 << u"invoiceNo"_s << none << true << true << false
                                  << at(Focus::freight);
-        QTest::newRow("freight, GST") << true << -1 << u"freight"_s << none << true << true
-                                      << false << at(Focus::paymentGstType);
-        QTest::newRow("freight, discount") << true << -1 << u"freight"_s << both << true << false
-                                           << false << at(Focus::discount);
-        QTest::newRow("freight, no discount") << true << -1 << u"freight"_s << none << true
-                                              << false << false << at(Focus::purchaseOrderNo);
+        QTest::newRow("freight, GST") << true << -1 << u"freight"_s << none << true << true << false
+                                      << at(Focus::paymentGstType);
+        QTest::newRow("freight, discount")
+            << true << -1 << u"freight"_s << both << true << false << false << at(Focus::discount);
+        QTest::newRow("freight, no discount") << true << -1 << u"freight"_s << none << true << false
+                                              << false << at(Focus::purchaseOrderNo);
         QTest::newRow("tax type, discount") << true << -1 << u"gstDropdownSD"_s << both << true
                                             << true << false << at(Focus::discount);
-        QTest::newRow("tax type, no discount") << true << -1 << u"gstDropdownSD"_s << none
-                                               << true << true << false
-                                               << at(Focus::purchaseOrderNo);
-        QTest::newRow("discount") << true << -1 << u"discountSD"_s << both << true << true
-                                  << false << at(Focus::purchaseOrderNo);
+        QTest::newRow("tax type, no discount") << true << -1 << u"gstDropdownSD"_s << none << true
+                                               << true << false << at(Focus::purchaseOrderNo);
+        QTest::newRow("discount") << true << -1 << u"discountSD"_s << both << true << true << false
+                                  << at(Focus::purchaseOrderNo);
         QTest::newRow("P.O. number") << true << -1 << u"purchaseOrderSD"_s << none << true << true
                                      << false << at(Focus::purchaseOrderDate);
-        QTest::newRow("delivery note") << true << -1 << u"deliveryNoteSD"_s << none << true
-                                       << true << false << at(Focus::deliveryNoteDate);
+        QTest::newRow("delivery note") << true << -1 << u"deliveryNoteSD"_s << none << true << true
+                                       << false << at(Focus::deliveryNoteDate);
         // The line rows, of three lines.
         QTest::newRow("line qty, price") << false << 1 << u"quantity"_s << both << true << true
                                          << false << at(Focus::linePrice, 1);
@@ -123,13 +121,13 @@ private Q_SLOTS:
         QTest::newRow("line price, no discount")
             << false << 0 << u"unitPrice"_s << QStringList{priceRight} << true << true << false
             << at(Focus::lineSku, 1);
-        QTest::newRow("line discount") << false << 2 << u"discount"_s << both << true << true
-                                       << false << at(Focus::entrySku);
+        QTest::newRow("line discount")
+            << false << 2 << u"discount"_s << both << true << true << false << at(Focus::entrySku);
         // Nothing for a key the chain does not know, or a header key asked for a line row.
-        QTest::newRow("unknown key") << true << -1 << u"sku"_s << both << true << true << false
-                                     << Target();
-        QTest::newRow("header key of a line") << false << 0 << u"customer"_s << both << true
-                                              << true << false << Target();
+        QTest::newRow("unknown key")
+            << true << -1 << u"sku"_s << both << true << true << false << Target();
+        QTest::newRow("header key of a line")
+            << false << 0 << u"customer"_s << both << true << true << false << Target();
     }
     void nextField()
     {

@@ -78,16 +78,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("subTotal");
-        QTest::newRow("LGST inclusive") << true << false << u"LGST"_s << u"Inclusive"_s
-                                        << u"27.46"_s << u"180.00"_s;
-        QTest::newRow("LGST exclusive") << true << false << u"LGST"_s << u"Exclusive"_s
-                                        << u"32.40"_s << u"212.40"_s;
-        QTest::newRow("IGST under VAT only") << false << true << u"IGST"_s << u"Exclusive"_s
-                                             << u"0.00"_s << u"180.00"_s;
-        QTest::newRow("Domestic under VAT") << false << true << u"Domestic"_s << u"Inclusive"_s
-                                            << u"27.46"_s << u"180.00"_s;
-        QTest::newRow("Intra GCC") << false << true << u"Intra GCC"_s << u"Exclusive"_s
-                                   << u"0.00"_s << u"180.00"_s;
+        QTest::newRow("LGST inclusive")
+            << true << false << u"LGST"_s << u"Inclusive"_s << u"27.46"_s << u"180.00"_s;
+        QTest::newRow("LGST exclusive")
+            << true << false << u"LGST"_s << u"Exclusive"_s << u"32.40"_s << u"212.40"_s;
+        QTest::newRow("IGST under VAT only")
+            << false << true << u"IGST"_s << u"Exclusive"_s << u"0.00"_s << u"180.00"_s;
+        QTest::newRow("Domestic under VAT")
+            << false << true << u"Domestic"_s << u"Inclusive"_s << u"27.46"_s << u"180.00"_s;
+        QTest::newRow("Intra GCC")
+            << false << true << u"Intra GCC"_s << u"Exclusive"_s << u"0.00"_s << u"180.00"_s;
     }
     void entryAmounts()
     {
@@ -119,14 +119,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("price");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("unitPrice");
-        QTest::newRow("inclusive, shown inclusive") << u"Inclusive"_s << 118.0 << u"Inclusive"_s
-                                                    << u"118.00"_s;
-        QTest::newRow("inclusive, shown exclusive") << u"Inclusive"_s << 118.0 << u"Exclusive"_s
-                                                    << u"100.00"_s;
-        QTest::newRow("exclusive, shown inclusive") << u"Exclusive"_s << 100.0 << u"Inclusive"_s
-                                                    << u"118.00"_s;
-        QTest::newRow("exclusive, shown exclusive") << u"Exclusive"_s << 100.0 << u"Exclusive"_s
-                                                    << u"100.00"_s;
+        QTest::newRow("inclusive, shown inclusive")
+            << u"Inclusive"_s << 118.0 << u"Inclusive"_s << u"118.00"_s;
+        QTest::newRow("inclusive, shown exclusive")
+            << u"Inclusive"_s << 118.0 << u"Exclusive"_s << u"100.00"_s;
+        QTest::newRow("exclusive, shown inclusive")
+            << u"Exclusive"_s << 100.0 << u"Inclusive"_s << u"118.00"_s;
+        QTest::newRow("exclusive, shown exclusive")
+            << u"Exclusive"_s << 100.0 << u"Exclusive"_s << u"100.00"_s;
     }
     void entryPricesFromBatch()
     {
@@ -210,9 +210,8 @@ private Q_SLOTS:
                                   << u"L1"_s << u"This product is not available for sale"_s
                                   << QStringList() << QString();
         QTest::newRow("out of stock")
-            << true << false << std::optional<double>(0)
-            << batches({batchAt(u"B1"_s, u"L1"_s)}) << u"L1"_s << u"This product is out of stock"_s
-            << QStringList() << QString();
+            << true << false << std::optional<double>(0) << batches({batchAt(u"B1"_s, u"L1"_s)})
+            << u"L1"_s << u"This product is out of stock"_s << QStringList() << QString();
         QTest::newRow("no stock figure")
             << true << false << std::optional<double>() << batches({batchAt(u"B1"_s, u"L1"_s)})
             << u"L1"_s << u"This product is out of stock"_s << QStringList() << QString();
@@ -378,8 +377,8 @@ private Q_SLOTS:
     {
         auto c = newSale();
         c->gstType = u"LGST"_s;
-        QVERIFY(addLine(*c, product(u"P1"_s), {.quantity = u"2"_s, .price = u"100"_s,
-                                               .discount = u"10"_s}));
+        QVERIFY(addLine(*c, product(u"P1"_s),
+                        {.quantity = u"2"_s, .price = u"100"_s, .discount = u"10"_s}));
         QCOMPARE(c->saleLines.at(0).subTotal, u"180.00"_s);
         c->handleItemPriceTaxTypeChange(u"Exclusive"_s);
         QCOMPARE(c->saleLines.at(0).unitPrice, u"100"_s);
@@ -446,28 +445,26 @@ private Q_SLOTS:
         const QStringList both{u"Sales Item Price Alteration"_s, u"Sales Discount Alteration"_s};
         const QStringList price{u"Sales Item Price Alteration"_s};
         const QStringList discount{u"Sales Discount Alteration"_s};
-        QTest::newRow("entry quantity, no rights") << true << u"quantity"_s << QStringList()
-                                                   << int(M::afterPause) << 1;
+        QTest::newRow("entry quantity, no rights")
+            << true << u"quantity"_s << QStringList() << int(M::afterPause) << 1;
         QTest::newRow("entry quantity, price right")
             << true << u"quantity"_s << price << int(M::now) << 0;
-        QTest::newRow("entry MRP, no rights") << true << u"unitMrp"_s << QStringList()
-                                              << int(M::afterPause) << 1;
+        QTest::newRow("entry MRP, no rights")
+            << true << u"unitMrp"_s << QStringList() << int(M::afterPause) << 1;
         QTest::newRow("entry MRP, discount right")
             << true << u"unitMrp"_s << discount << int(M::now) << 0;
         QTest::newRow("entry price, price right only")
             << true << u"unitPrice"_s << price << int(M::afterPause) << 1;
-        QTest::newRow("entry price, both rights") << true << u"unitPrice"_s << both << int(M::now)
-                                                  << 0;
-        QTest::newRow("entry discount") << true << u"discount"_s << both << int(M::afterPause)
-                                        << 1;
-        QTest::newRow("line quantity, no rights") << false << u"quantity"_s << QStringList()
-                                                  << int(M::afterPause) << 1;
+        QTest::newRow("entry price, both rights")
+            << true << u"unitPrice"_s << both << int(M::now) << 0;
+        QTest::newRow("entry discount") << true << u"discount"_s << both << int(M::afterPause) << 1;
+        QTest::newRow("line quantity, no rights")
+            << false << u"quantity"_s << QStringList() << int(M::afterPause) << 1;
         QTest::newRow("line quantity, price right")
             << false << u"quantity"_s << price << int(M::now) << 1;
         QTest::newRow("line price, no discount right")
             << false << u"unitPrice"_s << price << int(M::afterPause) << 1;
-        QTest::newRow("line discount") << false << u"discount"_s << both << int(M::afterPause)
-                                       << 1;
+        QTest::newRow("line discount") << false << u"discount"_s << both << int(M::afterPause) << 1;
         QTest::newRow("another key") << true << u"sku"_s << both << int(M::none) << 0;
     }
     void enterSteps()

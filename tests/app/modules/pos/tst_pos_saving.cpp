@@ -211,13 +211,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("poNumber");
         QTest::addColumn<QString>("poDate");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("by series") << QString() << QString() << QString()
-                                   << QByteArray(R"("invoiceNo":null,)");
-        QTest::newRow("typed number") << u"A-7"_s << QString() << QString()
-                                      << QByteArray(R"("invoiceNo":"A-7",)");
-        QTest::newRow("P.O. filled") << QString() << u"PO-1"_s << u"01-03-2024 10:30"_s
-                                     << QByteArray(R"("purchaseOrder":{"voucherNo":"PO-1",)"
-                                                   R"("date":"2024-03-01T10:30:00.000","note":null})");
+        QTest::newRow("by series")
+            << QString() << QString() << QString() << QByteArray(R"("invoiceNo":null,)");
+        QTest::newRow("typed number")
+            << u"A-7"_s << QString() << QString() << QByteArray(R"("invoiceNo":"A-7",)");
+        QTest::newRow("P.O. filled")
+            << QString() << u"PO-1"_s << u"01-03-2024 10:30"_s
+            << QByteArray(R"("purchaseOrder":{"voucherNo":"PO-1",)"
+                          R"("date":"2024-03-01T10:30:00.000","note":null})");
     }
     void newSaleBody()
     {
@@ -356,8 +357,7 @@ private Q_SLOTS:
             << 4 << u"You can't save with paid amount less than total amount"_s << 1;
         QTest::newRow("a quantity that is no number")
             << 5 << u"Line 1 (Product P1): the quantity is not a number"_s << 1;
-        QTest::newRow("a date that is no date")
-            << 6 << u"Please enter a date and time"_s << 1;
+        QTest::newRow("a date that is no date") << 6 << u"Please enter a date and time"_s << 1;
     }
     void refusals()
     {
@@ -438,16 +438,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("saved");
         QTest::newRow("cash") << u"Cash Sale"_s << 0 << QString() << true;
         QTest::newRow("bank") << u"Bank Sale"_s << 0 << QString() << true;
-        QTest::newRow("payments listed") << u"Cash Sale"_s << 1 << u"Payments are not empty"_s
-                                         << false;
-        QTest::newRow("no customer") << u"Cash Sale"_s << 2 << u"Please select a customer"_s
-                                     << false;
-        QTest::newRow("no default bank") << u"Bank Sale"_s << 3
-                                         << u"Defaults are not configured yet"_s << false;
-        QTest::newRow("refused by the server") << u"Cash Sale"_s << 4 << u"Stock is short"_s
-                                               << false;
-        QTest::newRow("empty cart") << u"Cash Sale"_s << 5 << u"Can't continue with empty cart"_s
-                                    << false;
+        QTest::newRow("payments listed")
+            << u"Cash Sale"_s << 1 << u"Payments are not empty"_s << false;
+        QTest::newRow("no customer")
+            << u"Cash Sale"_s << 2 << u"Please select a customer"_s << false;
+        QTest::newRow("no default bank")
+            << u"Bank Sale"_s << 3 << u"Defaults are not configured yet"_s << false;
+        QTest::newRow("refused by the server")
+            << u"Cash Sale"_s << 4 << u"Stock is short"_s << false;
+        QTest::newRow("empty cart")
+            << u"Cash Sale"_s << 5 << u"Can't continue with empty cart"_s << false;
     }
     void quickSales()
     {
@@ -499,27 +499,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customer"); // the selected customer's id afterwards
         QTest::addColumn<QStringList>("toldAll");
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("default applied") << true << QString() << QString() << QString() << false
-                                         << u"DEF"_s << QStringList{u"Default Customer Applied"_s}
-                                         << true;
-        QTest::newRow("nobody, no dialog setting")
-            << false << QString() << QString() << QString() << false << QString() << QStringList()
-            << true;
-        QTest::newRow("new, blank pincode") << false << u"9895000000"_s << u"Sara"_s << u" "_s
-                                            << true << u"NEW"_s
-                                            << QStringList{u"Customer added successfully"_s}
-                                            << true;
+        QTest::newRow("default applied")
+            << true << QString() << QString() << QString() << false << u"DEF"_s
+            << QStringList{u"Default Customer Applied"_s} << true;
+        QTest::newRow("nobody, no dialog setting") << false << QString() << QString() << QString()
+                                                   << false << QString() << QStringList() << true;
+        QTest::newRow("new, blank pincode")
+            << false << u"9895000000"_s << u"Sara"_s << u" "_s << true << u"NEW"_s
+            << QStringList{u"Customer added successfully"_s} << true;
         QTest::newRow("new refused, no default")
             << false << u"9895000000"_s << u"Sara"_s << QString() << false << QString()
             << QStringList{u"Please select a customer"_s} << false;
-        QTest::newRow("new refused, default") << true << u"9895000000"_s << u"Sara"_s << QString()
-                                              << false << u"DEF"_s
-                                              << QStringList{u"Default Customer Applied"_s}
-                                              << true;
-        QTest::newRow("phone too long") << false << u"98950000009895000000"_s << u"Sara"_s
-                                        << QString() << true << QString()
-                                        << QStringList{u"The Phone No is not a valid number"_s}
-                                        << false;
+        QTest::newRow("new refused, default")
+            << true << u"9895000000"_s << u"Sara"_s << QString() << false << u"DEF"_s
+            << QStringList{u"Default Customer Applied"_s} << true;
+        QTest::newRow("phone too long")
+            << false << u"98950000009895000000"_s << u"Sara"_s << QString() << true << QString()
+            << QStringList{u"The Phone No is not a valid number"_s} << false;
     }
     void settleCustomer()
     {

@@ -69,7 +69,8 @@ class TstPosScreen : public QObject
     bool cellHasFocus(PosLargeScreenView *screen, qsizetype line, Column column) const
     {
         return QTest::qWaitFor([&] {
-            return focused() && focused() == screen->lines()->cellInput(line, screen->column(column));
+            return focused() &&
+                   focused() == screen->lines()->cellInput(line, screen->column(column));
         });
     }
     void type(const QString &text, int key = Qt::Key_Return)
@@ -100,8 +101,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("rights");
         QTest::addColumn<bool>("dateFirst");
-        QTest::newRow("backward entry") << QStringList{u"Add Sale"_s, u"Sales Backward Entry"_s}
-                                        << true;
+        QTest::newRow("backward entry")
+            << QStringList{u"Add Sale"_s, u"Sales Backward Entry"_s} << true;
         QTest::newRow("sale only") << QStringList{u"Add Sale"_s} << false;
     }
     void firstFocus()
@@ -215,7 +216,8 @@ private Q_SLOTS:
         for (qsizetype line : {qsizetype(0), qsizetype(1), qsizetype(2), EntryTableBase::footLine})
             QVERIFY(!lines->cellInput(line, screen->column(Column::price))->isEnabled());
         for (int line = 0; line < 3; ++line) {
-            auto *sn = qobject_cast<QLineEdit *>(lines->cellInput(line, screen->column(Column::sku)));
+            auto *sn =
+                qobject_cast<QLineEdit *>(lines->cellInput(line, screen->column(Column::sku)));
             QCOMPARE(sn->placeholderText(), QString::number(line + 1));
         }
         lines->focusCell(1, screen->column(Column::qty));
@@ -238,7 +240,8 @@ private Q_SLOTS:
         PrinterConnectionManager::Options options;
         options.networkPort = listener.port();
         PrinterConnectionManager manager(options);
-        auto *printer = Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
+        auto *printer =
+            Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
         printer->onInit(&manager);
         receipt_test::printOnPosPrintersOnly(m_visit->session->session());
         PrinterStore::instance()->printers.assign({receipt_test::loopbackPrinter(u"Counter"_s)});
@@ -277,7 +280,8 @@ private Q_SLOTS:
         PosLargeScreenView *screen = m_visit->open();
         QVERIFY(screen);
         PosController *c = controller();
-        for (const auto &[total, tax] : {std::pair{u"100"_s, u"20"_s}, std::pair{u"50"_s, u"7"_s}}) {
+        for (const auto &[total, tax] :
+             {std::pair{u"100"_s, u"20"_s}, std::pair{u"50"_s, u"7"_s}}) {
             const ProductModel p = product(u"P"_s + total);
             c->addProductHandler(p, p.variationLines->first());
             c->setEntryText(&PosLine::subTotal, total);
@@ -309,8 +313,8 @@ private Q_SLOTS:
         QStringList titles;
         for (const EntryColumn &column : screen->lines()->columns())
             titles.append(column.title);
-        QCOMPARE(titles, (QStringList{u"S/n"_s, u"Item Name"_s, u"Qty"_s, u"Price"_s,
-                                      u"Discount"_s, u"Tax"_s, u"SubTotal"_s, u"Actions"_s}));
+        QCOMPARE(titles, (QStringList{u"S/n"_s, u"Item Name"_s, u"Qty"_s, u"Price"_s, u"Discount"_s,
+                                      u"Tax"_s, u"SubTotal"_s, u"Actions"_s}));
         QCOMPARE(screen->column(Column::mrp), -1);
 
         ProductModel p = product(u"P1"_s);
@@ -333,8 +337,8 @@ private Q_SLOTS:
         QVERIFY(controller()->saleLines.at(1).variationTexts().isEmpty());
 
         QTRY_VERIFY(screen->lines()->cellInput(0, screen->column(Column::qty)));
-        auto *hide = screen->lines()->lineList()->tileAt(0)->findChild<QAbstractButton *>(
-            u"posLineHide"_s);
+        auto *hide =
+            screen->lines()->lineList()->tileAt(0)->findChild<QAbstractButton *>(u"posLineHide"_s);
         QVERIFY(hide);
         QCOMPARE(hide->focusPolicy(), Qt::NoFocus);
         QTest::mouseClick(hide, Qt::LeftButton);

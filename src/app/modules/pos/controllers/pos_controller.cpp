@@ -193,13 +193,12 @@ void PosController::fillFromSale(const SaleModel &sale)
     }
     for (const TransactionModel &line : sale.paymentLines.value_or(QList<TransactionModel>{}))
         salePayments.append(line);
-    for (const sale_model::ItemLine &line :
-         sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
+    for (const sale_model::ItemLine &line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
         addProductHandlerForEdit(line);
     // A draft taken up as a new sale is of today; a sale edited keeps its own date.
-    dateTimeController.setValue(isDraft && !isEditMode()
-                                    ? formatting::date(QDateTime::currentDateTime(), dateTimePattern)
-                                    : storedDateText(sale.saleDate));
+    dateTimeController.setValue(
+        isDraft && !isEditMode() ? formatting::date(QDateTime::currentDateTime(), dateTimePattern)
+                                 : storedDateText(sale.saleDate));
     invoiceNoController.setValue(textOf(sale.invoiceNo));
     discountController.setValue(amountText(sale.discount));
     freightController.setValue(amountText(sale.freightCharges.value_or(0)));
@@ -208,7 +207,8 @@ void PosController::fillFromSale(const SaleModel &sale)
     selectedCustomer = customer;
     gstType = textOf(sale.gstType);
     salePersonController.setValue(sale.staff ? textOf(sale.staff->name) : QString());
-    salePerson.update([&](UserModel &person) { person.id = sale.staff ? sale.staff->id : std::nullopt; });
+    salePerson.update(
+        [&](UserModel &person) { person.id = sale.staff ? sale.staff->id : std::nullopt; });
     saleReturnCredit = sale.saleReturnTotal.value_or(0);
     if (sale.isForProject.value_or(false) && sale.projectId) {
         selectedProject = *sale.projectId;

@@ -59,8 +59,8 @@ double PosController::batchPrice(const ProductModel &, const ProductVariationMod
         return price;
     // The group chosen on the top bar prices the items; without one, the customer's.
     const QString group = chosenGroup.isEmpty() ? customerGroup : chosenGroup;
-    for (const auto &line : batch.priceGroupLines.value_or(
-             QList<product_variation_model::PriceGroupLines>{})) {
+    for (const auto &line :
+         batch.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{})) {
         if (textOf(line.group) != group)
             continue;
         if (line.price)
@@ -354,14 +354,15 @@ void PosController::editProduct(const ProductModel &product, qsizetype index)
     }
     if (product.isVariable || product.variationLines->size() > 1) {
         QPointer self(this);
-        QCoro::connect(selectVariationHandler(product,
-                                              [self](const ProductModel &p, qsizetype i,
-                                                     const ProductVariationModel &batch) {
-                                                  if (self)
-                                                      self->editProductConfirmHandler(p, i, batch);
-                                              },
-                                              index),
-                       this, [] {});
+        QCoro::connect(
+            selectVariationHandler(
+                product,
+                [self](const ProductModel &p, qsizetype i, const ProductVariationModel &batch) {
+                    if (self)
+                        self->editProductConfirmHandler(p, i, batch);
+                },
+                index),
+            this, [] {});
     } else if (const std::optional<ProductVariationModel> batch = batchHere(product)) {
         editProductConfirmHandler(product, index, *batch);
     }
@@ -397,7 +398,8 @@ void PosController::handleHideProduct(qsizetype index)
 {
     if (index < 0 || index >= saleLines.size())
         return;
-    saleLines.update([&](QList<PosLine> &lines) { lines[index].isHidden = !lines[index].isHidden; });
+    saleLines.update(
+        [&](QList<PosLine> &lines) { lines[index].isHidden = !lines[index].isHidden; });
 }
 
 void PosController::handleItemPriceTaxTypeChange(const QString &type)

@@ -125,8 +125,8 @@ PosController::Built PosController::buildSale() const
     }
     taxData.placeOfSupply = stateController();
     taxData.stateCode = stateCodeController();
-    taxData.customerTreatment = saleModel.taxData ? saleModel.taxData->customerTreatment
-                                                  : std::nullopt;
+    taxData.customerTreatment =
+        saleModel.taxData ? saleModel.taxData->customerTreatment : std::nullopt;
     if (!taxData.customerTreatment)
         taxData.customerTreatment = u"B2C"_s;
     if (taxed) {

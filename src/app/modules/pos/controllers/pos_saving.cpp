@@ -172,7 +172,6 @@ void PosController::choosePaymentAccount(const AccountModel &account)
     line.from = selectedCustomer();
     line.to = account;
     currentPaymentLine.set(line);
-    salePayments.refresh();
 }
 
 // The amount follows every keystroke; a field emptied (or set to 0) holds nothing any more, and

@@ -70,9 +70,9 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
     CustomInputFormField *phone =
         field(Focus::phone, c.phoneController, {.digits = true, .onEnter = [this] { search(); }});
     phone->setObjectName(u"billToPhone"_s);
-    CustomInputFormField *name = field(
-        Focus::customerName, c.customerNameController,
-        {.onEnter = gst ? to(Focus::customerTreatment) : std::function<void()>{}});
+    CustomInputFormField *name =
+        field(Focus::customerName, c.customerNameController,
+              {.onEnter = gst ? to(Focus::customerTreatment) : std::function<void()>{}});
     name->setObjectName(u"billToName"_s);
     auto *search = dialog_buttons::makeSaveButton(u"Search"_s, this);
     search->setObjectName(u"billToSearch"_s);
@@ -98,9 +98,9 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
     }
     CustomInputFormField *address1 = field(Focus::address1, c.address1Controller, {});
     address1->setObjectName(u"billToAddress"_s);
-    CustomInputFormField *pincode =
-        field(Focus::pincode, c.pincodeController,
-              {.digits = true, .onEnter = small ? std::function<void()>{} : to(Focus::customerSave)});
+    CustomInputFormField *pincode = field(
+        Focus::pincode, c.pincodeController,
+        {.digits = true, .onEnter = small ? std::function<void()>{} : to(Focus::customerSave)});
     pincode->setObjectName(u"billToPincode"_s);
 
     m_state = new StateDropdownSearch(c.stateController, c.stateCodeController);
@@ -112,9 +112,9 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
     QWidget *treatment = m_treatmentPlace;
     if (small) {
         m_state->setNextFocus(pincode->lineEdit());
-        auto *column = ui::column({ui::row({captioned(phone, u"Phone No"_s),
-                                            ui::aligned(search, Qt::AlignBottom)})},
-                                  ui::space::normal);
+        auto *column = ui::column(
+            {ui::row({captioned(phone, u"Phone No"_s), ui::aligned(search, Qt::AlignBottom)})},
+            ui::space::normal);
         auto *nameRow = ui::row({captioned(name, u"Name"_s)});
         if (treatment)
             ui::addItems(nameRow, {captioned(treatment, u"Type"_s)});
@@ -132,23 +132,21 @@ CustomerDialog::CustomerDialog(PosController &controller, bool small, QWidget *p
             c.stateCodeController, {.isStatic = true, .onEnter = to(Focus::customerSave)});
         stateCode->setObjectName(u"billToStateCode"_s);
         // The state is the last choice before Save.
-        connect(m_state, &SearchPickerBase::chosen, this, [this, to] {
-            QTimer::singleShot(0, this, to(Focus::customerSave));
-        });
-        auto *first = ui::row({captioned(phone, u"Phone No"_s), ui::aligned(search, Qt::AlignBottom),
-                               captioned(name, u"Name"_s)});
+        connect(m_state, &SearchPickerBase::chosen, this,
+                [this, to] { QTimer::singleShot(0, this, to(Focus::customerSave)); });
+        auto *first = ui::row({captioned(phone, u"Phone No"_s),
+                               ui::aligned(search, Qt::AlignBottom), captioned(name, u"Name"_s)});
         if (treatment)
             ui::addItems(first, {captioned(treatment, u"Tax Treatment"_s)});
         ui::setLayout(
             this,
-            ui::column({ui::widget(first),
-                        ui::row({captioned(address1, u"Address"_s),
-                                 captioned(address2, u"Address 2"_s)}),
-                        ui::row({captioned(city, u"City"_s), captioned(pincode, u"Pincode"_s)}),
-                        ui::row({captioned(m_country, u"Country"_s),
-                                 captioned(m_state, u"State"_s),
-                                 captioned(stateCode, u"State Code"_s)})},
-                       ui::space::normal));
+            ui::column(
+                {ui::widget(first),
+                 ui::row({captioned(address1, u"Address"_s), captioned(address2, u"Address 2"_s)}),
+                 ui::row({captioned(city, u"City"_s), captioned(pincode, u"Pincode"_s)}),
+                 ui::row({captioned(m_country, u"Country"_s), captioned(m_state, u"State"_s),
+                          captioned(stateCode, u"State Code"_s)})},
+                ui::space::normal));
         for (const QKeyCombination keys : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
             auto *saveKey = new QShortcut(QKeySequence(keys), this);
             saveKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -209,7 +207,7 @@ void CustomerDialog::showTreatment()
 void CustomerDialog::search()
 {
     if (m_controller)
-        QCoro::connect(m_controller->handlePhoneNumberSearch(), m_controller, [] {});
+        QCoro::connect(m_controller->handlePhoneNumberSearch(), m_controller.data(), [] {});
 }
 
 // Alt+Enter presses the frame's Save, so the key and the button run the one handler once.

@@ -16,6 +16,7 @@
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/arrow_focus.h"
@@ -123,14 +124,15 @@ PosLargeScreenView::PosLargeScreenView(PosController &controller, QWidget *paren
     setBackHandler([this] { PosView::requestLeave(this); });
     setHeader(topBar());
     QWidget *headerRow = header();
-    QWidget *body = ui::widget(ui::column({headerRow, ui::Item(table()).grow(1)}, ui::space::normal),
-                               QMargins(10, 8, 10, 0));
+    QWidget *body =
+        ui::widget(ui::column({headerRow, ui::Item(table()).grow(1)}, ui::space::normal),
+                   QMargins(10, 8, 10, 0));
     setBody(body);
     // The top bar stays usable while a lookup or a save runs; the header and the lines do not.
     BusyOverlay::follow(body, controller.isLoading);
     m_totals = new pos::BottomTotalArea(controller, [this] {
         if (m_controller)
-            QCoro::connect(m_controller->saveStep1Handler(), m_controller, [] {});
+            QCoro::connect(m_controller->saveStep1Handler(), m_controller.data(), [] {});
     });
     setFooter(m_totals);
 
@@ -152,7 +154,7 @@ PosLargeScreenView::PosLargeScreenView(PosController &controller, QWidget *paren
     for (const QKeyCombination save : {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter}) {
         key(QKeySequence(save), [this] {
             if (m_controller)
-                QCoro::connect(m_controller->saveStep1Handler(), m_controller, [] {});
+                QCoro::connect(m_controller->saveStep1Handler(), m_controller.data(), [] {});
         });
     }
     ArrowFocus::install(this);
@@ -218,15 +220,13 @@ QWidget *PosLargeScreenView::topBar()
 
     auto *bar = ui::row({logo, ui::stretch(), m_location, m_salePrice}, 12);
     if (isPriceGroupEnabled() && c.isPriceGroupAllowed()) {
-        auto *group = new PriceGroupDropdownSearch(PickerOptions{.hintText = u"Price Group"_s},
-                                                   [owner] {
-                                                       if (!owner)
-                                                           return;
-                                                       owner->selectedPriceGroup =
-                                                           PriceGroupModel{};
-                                                       owner->priceGroupSearchController.setValue(
-                                                           QString());
-                                                   });
+        auto *group =
+            new PriceGroupDropdownSearch(PickerOptions{.hintText = u"Price Group"_s}, [owner] {
+                if (!owner)
+                    return;
+                owner->selectedPriceGroup = PriceGroupModel{};
+                owner->priceGroupSearchController.setValue(QString());
+            });
         group->setObjectName(u"posPriceGroup"_s);
         group->setFixedWidth(150);
         followTextField(*group, c.priceGroupSearchController);
@@ -240,11 +240,11 @@ QWidget *PosLargeScreenView::topBar()
         ui::addItems(bar, {m_priceGroup});
     }
 
-    m_close = barButton(u"Close"_s, u":/assets/icons/close.svg"_s, ThemeHelper::roles().warning,
-                        [this] {
-                            // A bill being rung up is not dropped unasked.
-                            PosView::requestLeave(this, [] { showCloseDayRegisterDialog(); });
-                        });
+    m_close =
+        barButton(u"Close"_s, u":/assets/icons/close.svg"_s, ThemeHelper::roles().warning, [this] {
+            // A bill being rung up is not dropped unasked.
+            PosView::requestLeave(this, [] { showCloseDayRegisterDialog(); });
+        });
     m_close->setObjectName(u"posCloseRegister"_s);
     if (DayRegisterStore *store = DayRegisterStore::instance()) {
         const auto follow = [this, store] {
@@ -305,8 +305,8 @@ QWidget *PosLargeScreenView::header()
     m_customer = new CustomerDropDownSearch(customerTypes);
     m_customer->setObjectName(u"posCustomer"_s);
     followTextField(*m_customer, c.customerNameController);
-    static_cast<CustomerDropDownSearch *>(m_customer)->onSelected(
-        [this, owner](const AccountModel &account) {
+    static_cast<CustomerDropDownSearch *>(m_customer)
+        ->onSelected([this, owner](const AccountModel &account) {
             if (!owner)
                 return;
             owner->handleCustomerSelecion(account);
@@ -315,32 +315,32 @@ QWidget *PosLargeScreenView::header()
             QTimer::singleShot(0, this, [this, next] { moveTo(next, false); });
         });
 
-    m_series = new VoucherSeriesDropDown(
-        u"Sale Voucher"_s,
-        [this, owner](const QString &id, QWidget *) {
-            if (!owner)
-                return;
-            owner->voucherSeriesId = id;
-            owner->voucherSeriesId.refresh();
-            moveTo(PosController::FocusTarget{Focus::customer}, false);
-        },
-        c.voucherSeriesId(), {.vPadding = 10});
+    m_series =
+        new VoucherSeriesDropDown(u"Sale Voucher"_s,
+                                  [this, owner](const QString &id, QWidget *) {
+                                      if (!owner)
+                                          return;
+                                      owner->voucherSeriesId = id;
+                                      owner->voucherSeriesId.refresh();
+                                      moveTo(PosController::FocusTarget{Focus::customer}, false);
+                                  },
+                                  c.voucherSeriesId(), {.vPadding = 10});
     m_series->setObjectName(u"posVoucherSeries"_s);
     connect(&c.voucherSeriesId, &RxBase::changed, m_series, [this, owner] {
         if (owner && m_series->value() != owner->voucherSeriesId())
             m_series->setValue(owner->voucherSeriesId());
     });
 
-    auto *addCustomer =
+    auto *addCustomerButton =
         new FormIconButton(u":/assets/icons/person_add.svg"_s, [this] { addCustomer(); });
-    addCustomer->setObjectName(u"posAddCustomer"_s);
-    addCustomer->setAccessibleName(u"Add Customer"_s);
-    m_addCustomer = addCustomer;
+    addCustomerButton->setObjectName(u"posAddCustomer"_s);
+    addCustomerButton->setAccessibleName(u"Add Customer"_s);
+    m_addCustomer = addCustomerButton;
 
     auto *row = ui::row({captioned(m_date, u"Date"_s, true, 2),
                          captioned(m_series, u"Voucher Series"_s, false, 2),
                          captioned(m_customer, u"Customer"_s, true, 2),
-                         new FormChildWithTitle(addCustomer, QString())},
+                         new FormChildWithTitle(addCustomerButton, QString())},
                         ui::space::normal);
     const auto chooseTax = [this, owner](const QString &value, QWidget *) {
         if (!owner)
@@ -428,8 +428,8 @@ QWidget *PosLargeScreenView::table()
                         RoundedIconButton::Options o;
                         o.icon = hidden ? u":/assets/icons/visibility_off.svg"_s
                                         : u":/assets/icons/visibility.svg"_s;
-                        o.iconColor = hidden ? ThemeHelper::roles().warning
-                                             : ThemeHelper::roles().muted;
+                        o.iconColor =
+                            hidden ? ThemeHelper::roles().warning : ThemeHelper::roles().muted;
                         o.padding = 2;
                         o.onTap = [owner, line] {
                             if (owner)
@@ -474,8 +474,9 @@ QWidget *PosLargeScreenView::table()
     rows.text(u"Qty"_s, &PosLine::quantity,
               next({.hint = u"qty"_s, .filter = numbers, .onEnter = enter(false, u"quantity"_s)}));
     if (m_mrpShown)
-        rows.text(u"Mrp"_s, &PosLine::unitMrp,
-                  next({.hint = u"MRP"_s, .onEnter = enter(false, u"unitMrp"_s), .readOnly = true}));
+        rows.text(
+            u"Mrp"_s, &PosLine::unitMrp,
+            next({.hint = u"MRP"_s, .onEnter = enter(false, u"unitMrp"_s), .readOnly = true}));
     rows.text(u"Price"_s, &PosLine::unitPrice,
               next({.hint = u"price"_s,
                     .filter = numbers,
@@ -503,38 +504,36 @@ QWidget *PosLargeScreenView::table()
     rows.widget(
         u"Actions"_s,
         [this, owner](qsizetype line) {
-            QWidget *note = lineButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
-                                       u"Line note"_s,
-                                       [this, line] { setSellLineNoteHandler(false, line); });
-            QWidget *remove = lineButton(u":/assets/icons/minus.svg"_s,
-                                         ThemeHelper::roles().warning, u"Remove line"_s,
-                                         [owner, line] {
-                                             if (owner)
-                                                 owner->removeProduct(line);
-                                         });
+            QWidget *note =
+                lineButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
+                           u"Line note"_s, [this, line] { setSellLineNoteHandler(false, line); });
+            QWidget *remove =
+                lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+                           u"Remove line"_s, [owner, line] {
+                               if (owner)
+                                   owner->removeProduct(line);
+                           });
             return ui::widget(ui::row({ui::stretch(), note, remove, ui::stretch()}, 6));
         },
         next({.headerIcon = u":/assets/icons/settings.svg"_s}));
 
     place = 0;
     EntryColumns<PosLine> entry;
-    entry.text(u"S/n"_s, &PosLine::sku,
-               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
-                         if (!m_controller)
-                             return true;
-                         const QString sku = m_controller->entryLine().sku;
-                         // Without a code the product is chosen by its name.
-                         if (sku.isEmpty())
-                             return false;
-                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
-                                        [this](bool found) {
-                                            if (found)
-                                                moveTo(PosController::FocusTarget{
-                                                           Focus::entryQuantity},
-                                                       false);
-                                        });
-                         return true;
-                     }}));
+    entry.text(
+        u"S/n"_s, &PosLine::sku,
+        next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
+                  if (!m_controller)
+                      return true;
+                  const QString sku = m_controller->entryLine().sku;
+                  // Without a code the product is chosen by its name.
+                  if (sku.isEmpty())
+                      return false;
+                  QCoro::connect(m_controller->searchProductWithSku(sku), this, [this](bool found) {
+                      if (found)
+                          moveTo(PosController::FocusTarget{Focus::entryQuantity}, false);
+                  });
+                  return true;
+              }}));
     entry.pickerFor<ProductModel>(
         u"Item Name"_s, picker(),
         [owner](qsizetype, const ProductModel &product) {
@@ -545,9 +544,9 @@ QWidget *PosLargeScreenView::table()
     entry.text(u"Qty"_s, &PosLine::quantity,
                next({.hint = u"qty"_s, .filter = numbers, .onEnter = enter(true, u"quantity"_s)}));
     if (m_mrpShown)
-        entry.text(u"Mrp"_s, &PosLine::unitMrp,
-                   next({.hint = u"MRP"_s, .filter = u"^\\d*"_s,
-                         .onEnter = enter(true, u"unitMrp"_s)}));
+        entry.text(
+            u"Mrp"_s, &PosLine::unitMrp,
+            next({.hint = u"MRP"_s, .filter = u"^\\d*"_s, .onEnter = enter(true, u"unitMrp"_s)}));
     entry.text(u"Price"_s, &PosLine::unitPrice,
                next({.hint = u"price"_s,
                      .filter = numbers,
@@ -563,19 +562,20 @@ QWidget *PosLargeScreenView::table()
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            QWidget *note = lineButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
-                                       u"Line note"_s, [this] { setSellLineNoteHandler(true, -1); });
+            QWidget *note =
+                lineButton(u":/assets/icons/edit.svg"_s, ThemeHelper::roles().primary,
+                           u"Line note"_s, [this] { setSellLineNoteHandler(true, -1); });
             QWidget *add = lineButton(u":/assets/icons/plus.svg"_s, ThemeHelper::roles().success,
                                       u"Add line"_s, [this] { addEntryLine(); });
             return ui::widget(ui::row({ui::stretch(), note, add, ui::stretch()}, 6));
         },
         next());
 
-    auto *lines = new EntryTable<PosLine>(c->saleLines, rows, c->entryLine, entry,
-                                          [owner](qsizetype line) {
-                                              if (owner)
-                                                  owner->removeProduct(line);
-                                          });
+    auto *lines =
+        new EntryTable<PosLine>(c->saleLines, rows, c->entryLine, entry, [owner](qsizetype line) {
+            if (owner)
+                owner->removeProduct(line);
+        });
     lines->setObjectName(u"posLines"_s);
     lines->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
     const auto height = [owner](qsizetype line) {
@@ -591,7 +591,7 @@ QWidget *PosLargeScreenView::table()
     connect(&c->isPurchaseCostVisible, &RxBase::changed, lines, [lines, owner, height] {
         if (!owner)
             return;
-        owner->saleLines.refresh();
+        owner->saleLines.update([](QList<PosLine> &) {});
         lines->setLineHeight(height);
     });
     connect(&c->refreshTrigger, &RxBase::changed, lines,
@@ -625,7 +625,8 @@ bool PosLargeScreenView::submit(bool isEntry, qsizetype line, const QString &key
     const std::optional<PosController::FocusTarget> target =
         m_controller->getNextFocusNodeHandler(isEntry, line, key);
     QWidget *from = QApplication::focusWidget();
-    const PosController::FocusMove move = m_controller->handleInputSummitHandler(isEntry, line, key);
+    const PosController::FocusMove move =
+        m_controller->handleInputSummitHandler(isEntry, line, key);
     if (move == PosController::FocusMove::none)
         return true;
     const bool pause = move == PosController::FocusMove::afterPause;
@@ -702,7 +703,8 @@ void PosLargeScreenView::moveTo(std::optional<PosController::FocusTarget> target
             default: return Column::discount;
             }
         };
-        const bool inEntry = target->place >= Focus::entrySku && target->place <= Focus::entryDiscount;
+        const bool inEntry =
+            target->place >= Focus::entrySku && target->place <= Focus::entryDiscount;
         const bool inLine = target->place >= Focus::lineSku && target->place <= Focus::lineDiscount;
         if (inEntry || inLine) {
             m_lines->focusCell(inEntry ? EntryTableBase::footLine : target->line,
@@ -723,8 +725,9 @@ void PosLargeScreenView::setSellLineNoteHandler(bool isEntry, qsizetype line)
     if (!m_controller)
         return;
     const PosLine *edited = isEntry ? &m_controller->entryLine()
-                            : line < m_controller->saleLines.size() ? &m_controller->saleLines.at(line)
-                                                                    : nullptr;
+                            : line < m_controller->saleLines.size()
+                                ? &m_controller->saleLines.at(line)
+                                : nullptr;
     if (!edited)
         return;
     auto *body = new QWidget;

@@ -46,14 +46,13 @@ PosPaymentView::PosPaymentView(PosController &controller, QWidget *parent)
     , m_controller(&controller)
 {
     setObjectName(u"posPaymentView"_s);
-    QWidget *content =
-        ui::widget(ui::column({firstRow(), secondRow(),
-                               ui::row({ui::Item(discountPanel()).grow(1),
-                                        ui::Item(documentsColumn()).grow(1),
-                                        titled(m_saleNote, u"Sale Note"_s)},
-                                       ui::space::large),
-                               ui::stretch()},
-                              ui::space::large));
+    QWidget *content = ui::widget(
+        ui::column({firstRow(), secondRow(),
+                    ui::row({ui::Item(discountPanel()).grow(1), ui::Item(documentsColumn()).grow(1),
+                             titled(m_saleNote, u"Sale Note"_s)},
+                            ui::space::large),
+                    ui::stretch()},
+                   ui::space::large));
     QScrollArea *scroll = ui::scrolling(content);
     ui::setLayout(this, ui::column({ui::Item(scroll).grow(1)}, 0));
     BusyOverlay::follow(this, controller.isLoading);
@@ -120,10 +119,9 @@ QWidget *PosPaymentView::secondRow()
     QPointer<PosController> owner(&c);
     const bool backward = c.isDateAlterationAllowed();
 
-    m_date = pos_fields::text(c.dateTimeController,
-                              {.isStatic = true, .onActivated = [this] {
-                                   pickDate(m_date, Focus::dialogDate);
-                               }});
+    m_date = pos_fields::text(c.dateTimeController, {.isStatic = true, .onActivated = [this] {
+                                                         pickDate(m_date, Focus::dialogDate);
+                                                     }});
     m_date->setObjectName(u"quickSaleDate"_s);
 
     m_invoiceNo = pos_fields::text(c.invoiceNoController,
@@ -131,8 +129,8 @@ QWidget *PosPaymentView::secondRow()
     m_invoiceNo->setObjectName(u"quickSaleInvoiceNo"_s);
     m_invoiceNo->setEnabled(backward);
 
-    m_freight = pos_fields::text(c.freightController,
-                                 {.decimal = true, .onEnter = chain(u"freight"_s)});
+    m_freight =
+        pos_fields::text(c.freightController, {.decimal = true, .onEnter = chain(u"freight"_s)});
     m_freight->setObjectName(u"quickSaleFreight"_s);
 
     auto *row = ui::row({titled(m_date, u"Date"_s, true), titled(m_invoiceNo, u"Invoice No."_s),
@@ -188,9 +186,9 @@ QWidget *PosPaymentView::discountPanel()
     });
 
     const bool allowed = c.isDiscountAlterationAllowed();
-    m_discount = pos_fields::text(
-        c.discountController,
-        {.hint = u"0.0"_s, .decimal = true, .onEnter = chain(u"discountSD"_s)});
+    m_discount =
+        pos_fields::text(c.discountController,
+                         {.hint = u"0.0"_s, .decimal = true, .onEnter = chain(u"discountSD"_s)});
     m_discount->setObjectName(u"quickSaleDiscount"_s);
     m_discount->setEnabled(allowed);
     if (allowed)
@@ -204,10 +202,10 @@ QWidget *PosPaymentView::discountPanel()
                                         ui::stretch(), value},
                                        0)});
     }
-    auto *panel = ui::column({ui::row({m_amount, m_percentage, ui::stretch()}),
-                              new FormChildWithTitle(m_discount, u"Discount"_s),
-                              ui::tintedBox(figures)},
-                             ui::space::normal);
+    auto *panel =
+        ui::column({ui::row({m_amount, m_percentage, ui::stretch()}),
+                    new FormChildWithTitle(m_discount, u"Discount"_s), ui::tintedBox(figures)},
+                   ui::space::normal);
     return ui::titled(u"Discount"_s, ui::widget(panel, {8, 8, 8, 8}));
 }
 
@@ -225,10 +223,10 @@ QWidget *PosPaymentView::documentsColumn()
     m_deliveryNoteNo =
         pos_fields::text(c.deliveryNoteNoController, {.onEnter = chain(u"deliveryNoteSD"_s)});
     m_deliveryNoteNo->setObjectName(u"quickSaleDeliveryNoteNo"_s);
-    m_deliveryNoteDate = pos_fields::text(
-        c.deliveryNoteDateController, {.isStatic = true, .onActivated = [this] {
-                                           pickDate(m_deliveryNoteDate, Focus::saleNote);
-                                       }});
+    m_deliveryNoteDate = pos_fields::text(c.deliveryNoteDateController,
+                                          {.isStatic = true, .onActivated = [this] {
+                                               pickDate(m_deliveryNoteDate, Focus::saleNote);
+                                           }});
     m_deliveryNoteDate->setObjectName(u"quickSaleDeliveryNoteDate"_s);
     m_saleNote = pos_fields::text(c.saleNoteController, {.lines = 5});
     m_saleNote->setObjectName(u"quickSaleNote"_s);
@@ -259,11 +257,11 @@ void PosPaymentView::pickDate(CustomInputFormField *field, PosController::Focus 
     if (!m_controller)
         return;
     PosController *c = m_controller;
-    QCoro::Task<bool> chosen = field == m_date
-                                   ? c->changeSaleDate()
-                                   : c->pickDocumentDate(field == m_purchaseOrderDate
-                                                             ? c->purchaseOrderDateController
-                                                             : c->deliveryNoteDateController);
+    QCoro::Task<bool> chosen =
+        field == m_date
+            ? c->changeSaleDate()
+            : c->pickDocumentDate(field == m_purchaseOrderDate ? c->purchaseOrderDateController
+                                                               : c->deliveryNoteDateController);
     QCoro::connect(std::move(chosen), this, [this, next](bool picked) {
         if (!picked || !m_controller)
             return;
@@ -313,13 +311,13 @@ void PosPaymentView::moveTo(std::optional<PosController::FocusTarget> target)
 void PosPaymentView::dueSale()
 {
     if (m_controller)
-        QCoro::connect(m_controller->saveSaleHandler(), m_controller, [](bool) {});
+        QCoro::connect(m_controller->saveSaleHandler(), m_controller.data(), [](bool) {});
 }
 
 void PosPaymentView::quickSale(const QString &kind)
 {
     if (m_controller)
-        QCoro::connect(m_controller->quickSaveHandler(kind), m_controller, [] {});
+        QCoro::connect(m_controller->quickSaveHandler(kind), m_controller.data(), [] {});
 }
 
 // "(Alt+Enter)" and its key: the frame's Save, so the key and the button run the one action once.
@@ -338,31 +336,36 @@ CustomDialogue *showPosPaymentView(PosController &controller, QWidget *context)
     auto *view = new PosPaymentView(controller);
     QPointer<PosController> owner(&controller);
     QPointer<PosPaymentView> shown(view);
-    CustomDialogue *dialog = DialogFrame::show(
-        u"Quick Sale"_s, view, DialogFrame::atOnce([] { return true; }),
-        {.saveTitle = u"(Alt+Enter)"_s,
-         .dismissible = false,
-         // Closed first; the payments entry opens once it has gone.
-         .then =
-             [owner] {
-                 if (owner)
-                     owner->showPaymentDialogue();
-             },
-         .fillWindow = true,
-         .buttons = {{u"Due Sale"_s, [shown] { if (shown) shown->dueSale(); }, u"dueSale"_s},
-                     {u"Cash Sale (Alt+C)"_s,
-                      [shown] {
-                          if (shown)
-                              shown->quickSale(u"Cash Sale"_s);
-                      },
-                      u"cashSale"_s},
-                     {u"Bank Sale (Alt+B)"_s,
-                      [shown] {
-                          if (shown)
-                              shown->quickSale(u"Bank Sale"_s);
-                      },
-                      u"bankSale"_s}}},
-        context);
+    CustomDialogue *dialog =
+        DialogFrame::show(u"Quick Sale"_s, view, DialogFrame::atOnce([] { return true; }),
+                          {.saveTitle = u"(Alt+Enter)"_s,
+                           .dismissible = false,
+                           // Closed first; the payments entry opens once it has gone.
+                           .then =
+                               [owner] {
+                                   if (owner)
+                                       owner->showPaymentDialogue();
+                               },
+                           .fillWindow = true,
+                           .buttons = {{u"Due Sale"_s,
+                                        [shown] {
+                                            if (shown)
+                                                shown->dueSale();
+                                        },
+                                        u"dueSale"_s},
+                                       {u"Cash Sale (Alt+C)"_s,
+                                        [shown] {
+                                            if (shown)
+                                                shown->quickSale(u"Cash Sale"_s);
+                                        },
+                                        u"cashSale"_s},
+                                       {u"Bank Sale (Alt+B)"_s,
+                                        [shown] {
+                                            if (shown)
+                                                shown->quickSale(u"Bank Sale"_s);
+                                        },
+                                        u"bankSale"_s}}},
+                          context);
     QTimer::singleShot(firstFocusMs, view, [shown] {
         if (shown)
             shown->moveTo(PosController::FocusTarget{Focus::project});

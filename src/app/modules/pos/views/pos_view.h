@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/widgets/navigation_back.h"
+#include "app/widgets/permission_checker_view.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
-class PermissionCheckerView;
 class PosController;
 
 // "/pos": the right the visit needs ("Add Sale", or "Edit Sale" for a stored sale), the guard that

@@ -130,21 +130,21 @@ SalePaymentLinesView::SalePaymentLinesView(PosController &controller, QWidget *p
                                true);
     QWidget *entry = tableRow(
         {new CustomText(u"#"_s, CustomText::style(13, 500)), account, m_amount, done}, false);
-    QWidget *table = ui::bordered(
-        ui::widget(ui::column({header, ui::widget(m_rows), entry, ui::stretch()}, 0)));
+    QWidget *table =
+        ui::bordered(ui::widget(ui::column({header, ui::widget(m_rows), entry, ui::stretch()}, 0)));
 
     m_usable = new CustomText(QString(), CustomText::style(15, 600));
     m_usable->setObjectName(u"amountUsable"_s);
     m_used = new CustomText(QString(), CustomText::style(15, 600));
     m_used->setObjectName(u"amountUsed"_s);
-    ui::setLayout(this, ui::column({ui::Item(ui::scrolling(table)).grow(1),
-                                    ui::row({m_usable, ui::gap(ui::space::large), m_used,
-                                             ui::stretch()})},
-                                   ui::space::normal));
+    ui::setLayout(
+        this, ui::column({ui::Item(ui::scrolling(table)).grow(1),
+                          ui::row({m_usable, ui::gap(ui::space::large), m_used, ui::stretch()})},
+                         ui::space::normal));
 
-    rx::observe(this, {&controller.salePayments, &controller.selectedCustomer,
-                       &controller.refreshTrigger},
-                &SalePaymentLinesView::showLines);
+    rx::observe(
+        this, {&controller.salePayments, &controller.selectedCustomer, &controller.refreshTrigger},
+        &SalePaymentLinesView::showLines);
     showLines();
 
     const auto key = [this](QKeySequence sequence, std::function<void()> act) {
@@ -229,7 +229,8 @@ void SalePaymentLinesView::addLine(bool pauseFirst)
     }
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
-    QTimer::singleShot(refocusMs, this, [this] { m_account->lineEdit()->setFocus(Qt::TabFocusReason); });
+    QTimer::singleShot(refocusMs, this,
+                       [this] { m_account->lineEdit()->setFocus(Qt::TabFocusReason); });
 }
 
 void SalePaymentLinesView::done()

@@ -191,7 +191,8 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         if (taxed) {
             if (cartLine.product && cartLine.product->taxScheme)
                 rate = cartLine.product->taxScheme->value.value_or(0);
-            const TaxHelpers::SaleLineTax tax = TaxHelpers::saleLineTax(net, q, rate, exclusiveMode);
+            const TaxHelpers::SaleLineTax tax =
+                TaxHelpers::saleLineTax(net, q, rate, exclusiveMode);
             unitTax = tax.unitTax;
             taxable = tax.taxable;
             unitWithTax = tax.unitPrice;
