@@ -347,7 +347,7 @@ private Q_SLOTS:
     void refusals_data()
     {
         QTest::addColumn<int>("fault");
-        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<int>("dialogsClosed");
         QTest::newRow("empty cart") << 0 << u"Can't continue with empty cart"_s << 0;
         QTest::newRow("loading") << 1 << u"Please wait while loading"_s << 0;
@@ -362,7 +362,7 @@ private Q_SLOTS:
     void refusals()
     {
         QFETCH(int, fault);
-        QFETCH(QString, told);
+        QFETCH(QString, message);
         if (fault == 4)
             userWith(*m_fixture, {u"Add Sale"_s});
         auto c = saleOf(fault == 0 ? QList<std::pair<double, double>>{}
@@ -378,7 +378,7 @@ private Q_SLOTS:
         }
         m_fixture->toasts().clear();
         QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
-        QCOMPARE(told(), QStringList{told});
+        QCOMPARE(told(), QStringList{message});
         QVERIFY(!sentSale());
         QTEST(m_dialogsClosed, "dialogsClosed");
         QCOMPARE(c->isLoading(), fault == 1);

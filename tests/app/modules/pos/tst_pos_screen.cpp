@@ -471,10 +471,10 @@ private Q_SLOTS:
         shirt.name = u"Cotton Shirt"_s;
         VariationModel sizeKind;
         sizeKind.name = u"Size"_s;
-        product_variation_model::Variation size;
-        size.id = sizeKind;
-        size.value = u"L"_s;
-        (*shirt.variationLines)[0].variation1 = size;
+        product_variation_model::Variation large;
+        large.id = sizeKind;
+        large.value = u"L"_s;
+        (*shirt.variationLines)[0].variation1 = large;
         QVERIFY(addLine(*c, shirt, {.quantity = u"2"_s}));
         ProductModel box = product(u"BOX"_s, 118, 18);
         box.name = u"Steel Lunch Box"_s;
