@@ -169,8 +169,6 @@ private Q_SLOTS:
     }
     void backwardEntry()
     {
-        if (QByteArray(QTest::currentDataTag()) == "allowed")
-            QSKIP("known fault, open: the invoice field does not take the focus");
         QFETCH(bool, allowed);
         QStringList rights{u"Add Sale"_s, u"Sales Discount Alteration"_s};
         if (allowed)
@@ -234,7 +232,6 @@ private Q_SLOTS:
     // Shift+Esc closes and the lines stay for the next opening.
     void paymentsEntry()
     {
-        QSKIP("known fault, open: the payments dialog does not close");
         QVERIFY(ready(800));
         AccountModel cash;
         cash.id = u"CASH"_s;

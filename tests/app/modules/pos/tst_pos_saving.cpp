@@ -451,9 +451,6 @@ private Q_SLOTS:
     }
     void quickSales()
     {
-        if (QByteArray(QTest::currentDataTag()) == "cash" ||
-            QByteArray(QTest::currentDataTag()) == "bank")
-            QSKIP("known fault, open: the quick sale's payment line stays after the save");
         QFETCH(QString, kind);
         QFETCH(int, setUp);
         QFETCH(QString, told);

@@ -107,7 +107,6 @@ private Q_SLOTS:
     }
     void firstFocus()
     {
-        QSKIP("known fault, open: the screen does not take its first focus offscreen");
         QFETCH(QStringList, rights);
         QFETCH(bool, dateFirst);
         userWith(*m_visit->session, rights);
@@ -131,7 +130,6 @@ private Q_SLOTS:
     }
     void headerChain()
     {
-        QSKIP("known fault, open: the header's Enter chain does not pick the customer");
         QFETCH(bool, gst);
         QFETCH(bool, vat);
         m_visit->session->session().businessSettings.update([&](BusinessSettings &s) {
@@ -169,7 +167,6 @@ private Q_SLOTS:
     // code field asks for nothing and goes to the product search.
     void lineByKeyboard()
     {
-        QSKIP("known fault, open: Enter after an add does not return to the code cell");
         m_visit->lookup.skuReply = QList{product(u"P1"_s, 118)};
         PosLargeScreenView *screen = m_visit->open();
         QVERIFY(screen);
@@ -209,7 +206,6 @@ private Q_SLOTS:
     // 3's S/n cell, and from line 3 to the entry row; every price cell is disabled.
     void lineRowsWithoutRights()
     {
-        QSKIP("known fault, open: price cells stay enabled without the right");
         userWith(*m_visit->session, {u"Add Sale"_s});
         PosLargeScreenView *screen = m_visit->open();
         QVERIFY(screen);
@@ -239,7 +235,6 @@ private Q_SLOTS:
     // its pulse.
     void costAndDrawerKeys()
     {
-        QSKIP("known fault, open: Enter does not reach the first line's quantity");
         CaptureListener listener;
         QVERIFY(listener.listen());
         PrinterConnectionManager::Options options;
@@ -363,7 +358,6 @@ private Q_SLOTS:
     // The entry MRP takes digits only.
     void entryMrpDigits()
     {
-        QSKIP("known fault, open: the entry MRP is shown unformatted");
         PosLargeScreenView *screen = m_visit->open();
         QVERIFY(screen);
         m_visit->activate();
@@ -436,7 +430,6 @@ private Q_SLOTS:
     }
     void gate()
     {
-        QSKIP("known fault, open: the gate's view is not found under the page");
         QFETCH(QStringList, rights);
         QFETCH(bool, edit);
         QFETCH(bool, granted);

@@ -246,16 +246,6 @@ QWidget *PosLargeScreenView::topBar()
             PosView::requestLeave(this, [] { showCloseDayRegisterDialog(); });
         });
     m_close->setObjectName(u"posCloseRegister"_s);
-    if (DayRegisterStore *store = DayRegisterStore::instance()) {
-        const auto follow = [this, store] {
-            const std::optional<QString> &id = store->dayRegister().id;
-            m_close->setVisible(id && !id->isEmpty());
-        };
-        connect(&store->dayRegister, &RxBase::changed, m_close, follow);
-        follow();
-    } else {
-        m_close->hide();
-    }
     auto *sales = barButton(u"Sales"_s, u":/assets/icons/sales.svg"_s, ThemeHelper::roles().success,
                             [] { PageStack::push(routes::sales); });
     sales->setObjectName(u"posSales"_s);
@@ -271,6 +261,18 @@ QWidget *PosLargeScreenView::topBar()
     ui::addItems(bar, {m_close, sales, addProduct, new AccountButtonLarge});
 
     auto *top = ui::widget(bar, QMargins(12, 5, 12, 5));
+    // Shown only once it sits in the bar: a parentless widget shown becomes a window of its own,
+    // which takes the activation from the POS.
+    if (DayRegisterStore *store = DayRegisterStore::instance()) {
+        const auto follow = [this, store] {
+            const std::optional<QString> &id = store->dayRegister().id;
+            m_close->setVisible(id && !id->isEmpty());
+        };
+        connect(&store->dayRegister, &RxBase::changed, m_close, follow);
+        follow();
+    } else {
+        m_close->hide();
+    }
     setThemeRole(top, u"appBar"_s);
     top->setFixedHeight(50);
     return top;
