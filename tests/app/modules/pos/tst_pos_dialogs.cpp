@@ -68,6 +68,8 @@ class TstPosDialogs : public QObject
         controller()->showCustomerDialogue();
         PosPaymentView *view = nullptr;
         QTest::qWaitFor([&] { return (view = shownView<PosPaymentView>()) != nullptr; });
+        // The dialog gives its first field the keys once it shows; a case moves them after.
+        QCoreApplication::processEvents();
         return view;
     }
     int saleRequests()

@@ -484,8 +484,9 @@ private Q_SLOTS:
             QCOMPARE(text(line.at("addedBy").at("_id")), u"u1"_s);
             QVERIFY(line.at("type").is_null());
         }
-        // Only the line listed before stays: a quick sale that did not go through leaves none.
-        QCOMPARE(c->salePayments.size(), setUp == 1 ? 1 : 0);
+        // A quick sale that did not go through takes its line back; one saved keeps it with the
+        // sale until the screen, which leaves now, goes.
+        QCOMPARE(c->salePayments.size(), setUp == 1 || saved ? 1 : 0);
     }
 
     // Save step 2: the customer chosen, the default one, or a new one typed (asked first).
