@@ -142,6 +142,19 @@ void applyReadOnly(QWidget *cell, QLineEdit *edit, const EntryColumn &column, qs
     }
 }
 
+// Puts the line's own text into a cell: its typing filter judges what is typed, not the text
+// the line holds (an MRP of digits shown with its decimals).
+void showLineText(QLineEdit *edit, const QString &text)
+{
+    auto *filter =
+        qobject_cast<PrefixFilterValidator *>(const_cast<QValidator *>(edit->validator()));
+    if (filter)
+        filter->setActive(false);
+    edit->setText(text);
+    if (filter)
+        filter->setActive(true);
+}
+
 } // namespace
 
 EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
@@ -330,7 +343,11 @@ QWidget *EntryTableBase::cellInput(qsizetype line, int column) const
         return nullptr;
     for (QWidget *cell : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (cell->property(lineKey).isValid() && columnOf(cell) == column) {
-            QLineEdit *edit = columnsOf(line)[column].takesKeys() ? textOf(cell) : nullptr;
+            // A cell disabled by a right still answers with its input, which shows it refused.
+            const EntryColumn::Kind kind = columnsOf(line)[column].kind;
+            const bool input =
+                kind != EntryColumn::Kind::shown && kind != EntryColumn::Kind::widget;
+            QLineEdit *edit = input ? textOf(cell) : nullptr;
             return edit ? edit : cell;
         }
     }
@@ -365,7 +382,7 @@ void EntryTableBase::refreshRow(QWidget *row, qsizetype count)
             if (picker->text() != text && !picker->overlayShown())
                 picker->setText(text);
         } else if (edit->text() != text) {
-            edit->setText(text);
+            showLineText(edit, text);
         }
     }
 }

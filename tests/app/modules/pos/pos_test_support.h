@@ -156,6 +156,8 @@ struct ScreenVisit
             screen = page ? page->findChild<PosLargeScreenView *>() : nullptr;
             return screen && screen->isVisible();
         });
+        // The screen gives its first field the keys once it shows; a case moves them after.
+        QCoreApplication::processEvents();
         return screen;
     }
     PosController *controller() const { return Container::find<PosController>(); }

@@ -244,7 +244,10 @@ private Q_SLOTS:
             Container::put(new PrintInvoiceControllerV2, {.tag = {}, .permanent = true});
         printer->onInit(&manager);
         receipt_test::printOnPosPrintersOnly(m_visit->session->session());
-        PrinterStore::instance()->printers.assign({receipt_test::loopbackPrinter(u"Counter"_s)});
+        // The drawer hangs on the invoice printer.
+        PrinterModel counter = receipt_test::loopbackPrinter(u"Counter"_s);
+        counter.isForInvoice = true;
+        PrinterStore::instance()->printers.assign({counter});
 
         PosLargeScreenView *screen = m_visit->open();
         QVERIFY(screen);
@@ -482,7 +485,6 @@ private Q_SLOTS:
         c->enablePurchaseCost();
         const ProductModel tea = product(u"TEA"_s, 245, 5);
         c->addProductHandler(tea, tea.variationLines->first());
-        QTest::qWait(200);
         look_test::saveScreenshot(m_visit->navigator.get(),
                                   u"pos_classic_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
                                       .arg(size.width())
