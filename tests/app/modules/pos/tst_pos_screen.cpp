@@ -157,7 +157,9 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(focusIsOn(tax->comboBox()));
-        tax->comboBox()->setCurrentIndex(1);
+        // The second kind, chosen from the keyboard as the cashier does.
+        tax->comboBox()->setCurrentIndex(0);
+        QTest::keyClick(tax->comboBox(), Qt::Key_Down);
         QCOMPARE(controller()->gstType(), gst ? u"LGST"_s : u"Intra GCC"_s);
         QVERIFY(cellHasFocus(screen, EntryTableBase::footLine, Column::sku));
     }
