@@ -445,7 +445,13 @@ private Q_SLOTS:
         m_visit->navigator->resize(1366, 768);
         PageStack::push(routes::pos, route_args::Pos{edit, sale});
         PosView *view = nullptr;
-        QTRY_VERIFY(found(view, m_visit->navigator->currentWidget()->findChild<PosView *>()));
+        const auto pageView = [&]() -> PosView * {
+            QWidget *page = m_visit->navigator->currentWidget();
+            if (auto *itself = qobject_cast<PosView *>(page))
+                return itself;
+            return page ? page->findChild<PosView *>() : nullptr;
+        };
+        QTRY_VERIFY(found(view, pageView()));
         QTRY_VERIFY(view->gate());
         QCOMPARE(view->gate()->isGranted(), granted);
         QCOMPARE(view->gate()->permissions(), QStringList{edit ? u"Edit Sale"_s : u"Add Sale"_s});
