@@ -68,8 +68,11 @@ class TstPosDialogs : public QObject
         controller()->showCustomerDialogue();
         PosPaymentView *view = nullptr;
         QTest::qWaitFor([&] { return (view = shownView<PosPaymentView>()) != nullptr; });
-        // The dialog gives its first field the keys once it shows; a case moves them after.
-        QCoreApplication::processEvents();
+        // The dialog gives the project the first keys a moment after it shows; a case moves
+        // them after.
+        if (view &&
+            !QTest::qWaitFor([&] { return focused() == view->projectPicker()->lineEdit(); }))
+            return nullptr;
         return view;
     }
     int saleRequests()
@@ -112,8 +115,6 @@ private Q_SLOTS:
         QCOMPARE(view->figureText(2), u"230.00"_s);
         view->amountChoice()->click();
         QCOMPARE(view->figureText(1), u"10.00"_s);
-        // The first keys go to the project.
-        QTRY_VERIFY(focused() == view->projectPicker()->lineEdit());
     }
 
     // The dialog's keys: the quick sales, the due sale, on to the payments, and Esc.
