@@ -69,6 +69,8 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -325,6 +327,7 @@ private Q_SLOTS:
     void escapeLeavesAPushedPage();
     void voucherReceiptAndSaleOutput();
     void posSaleAtBothSizes();
+    void classicPosSaleByKeyboard();
     void salesListAndDetail();
     void posLooksWithPictures();
     void posLayoutsTwoAndThree();
@@ -1695,6 +1698,119 @@ void TestE2eSignIn::posSaleAtBothSizes()
     m_window->resize(1366, 768);
     QVERIFY(navigator()->pop());
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+}
+
+// The classic POS worked from the keyboard alone, as a cashier at the counter: the top bar's
+// "Sale", Tab to the code field, an unknown code refused, a known one with its quantity, Enter
+// through the line, Alt+Enter to the quick sale and Alt+C to a cash sale; the server gets one
+// sale, the print dialog opens and the layout is back. Esc with a line asks first.
+void TestE2eSignIn::classicPosSaleByKeyboard()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    AppBarButton *sale = nullptr;
+    for (AppBarButton *b : currentPage()->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Sale"_s && b->isVisible())
+            sale = b;
+    QVERIFY2(sale, "the top bar's Sale");
+    heldClick(sale);
+    QVERIFY2(reachesRoute(u"/pos"_s), qPrintable(trail()));
+    const auto screen = [this] { return visibleNamed<PosLargeScreenView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && !visibleNamed<QWidget>(screen(), u"busyOverlay"_s),
+                              qPrintable(trail()), stepWaitMs);
+    using Column = PosLargeScreenView::Column;
+    const auto entry = [&](Column column) {
+        return screen()->lines()->cellInput(EntryTableBase::footLine, screen()->column(column));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == screen()->dateField()->lineEdit(),
+                             stepWaitMs);
+    screenshot(u"e2e_pos_classic_1366x768.png"_s);
+    // Tab along the header to the entry row's code field.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != entry(Column::sku); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entry(Column::sku));
+    QTest::keyClicks(QApplication::focusWidget(), u"NO-SUCH-CODE"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Product Not Found"_s), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty),
+                              qPrintable(messages().join(u"; "_s)), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+    // Enter walks the quantity, the MRP, the price and the discount, and the last adds the line.
+    for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    screenshot(u"e2e_pos_classic_line_1366x768.png"_s);
+
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    PosPaymentView *quick = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(quick, visibleAnywhere<PosPaymentView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Default Customer Applied"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == quick->projectPicker()->lineEdit(),
+                             stepWaitMs);
+    screenshot(u"e2e_pos_classic_quick_sale_1366x768.png"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QWidget *printDialog = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(printDialog, visibleAnywhere<QWidget>(u"pdfPrintDialog"_s)),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<QJsonObject> sales = postedSales(m_server.requests(), before);
+    QCOMPARE(sales.size(), 1);
+    const QJsonArray items = sales[0][u"itemLines"_s].toArray();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0).toObject()[u"quantity"_s].toDouble(), 2.0);
+    const QJsonArray paid = sales[0][u"paymentLines"_s].toArray();
+    QCOMPARE(paid.size(), 1);
+    QCOMPARE(paid.at(0).toObject()[u"name"_s].toString(), u"Cash Sale"_s);
+    QCOMPARE(sales[0][u"customer"_s].toObject()[u"name"_s].toString(), u"Walk-in Customer"_s);
+    QVERIFY(sales[0][u"_id"_s].isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    screenshot(u"e2e_pos_classic_print_1366x768.png"_s);
+    heldClick(visibleAnywhere<QWidget>(u"pdfPrintNo"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<QWidget>(u"pdfPrintDialog"_s), stepWaitMs);
+
+    // A bill being rung up is not left by Esc unasked; Yes leaves it.
+    m_window->resize(700, 900);
+    QVERIFY(PageStack::push(u"/pos"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(entry(Column::sku), stepWaitMs);
+    screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty), stepWaitMs);
+    for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
+    screenshot(u"e2e_pos_classic_700x900.png"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget(), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QWidget *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, visibleAnywhere<QWidget>(u"confirmationPopup"_s)),
+                             stepWaitMs);
+    QStringList texts;
+    for (const CustomText *t : question->findChildren<CustomText *>())
+        texts << t->text();
+    QVERIFY(texts.contains(u"All unsaved data will be cleared"_s));
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes"_s)
+            heldClick(b);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    m_window->resize(1366, 768);
 }
 
 // The POS with the demo products' pictures, light and dark, wide and narrow: the cards load
