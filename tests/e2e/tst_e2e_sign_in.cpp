@@ -58,6 +58,8 @@
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
@@ -69,8 +71,6 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
-#include "app/modules/pos/views/pos_large_screen_view.h"
-#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -1740,6 +1740,17 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The tea is kept in batches: the chooser takes the keyboard and Enter takes its one row.
+    SelectVariationView *batches = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(batches, visibleAnywhere<SelectVariationView>({})),
+                              qPrintable(messages().join(u"; "_s)), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(batches->table()->model()->rowCount(), 1, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(batches->isAncestorOf(QApplication::focusWidget()), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<SelectVariationView>({}), stepWaitMs);
+    // A window manager hands the activation back to the window when its dialog closes; the
+    // offscreen platform does not, so the test does it as the window manager would.
+    QApplication::setActiveWindow(m_window.get());
     QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty),
                               qPrintable(messages().join(u"; "_s)), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -1780,6 +1791,7 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     screenshot(u"e2e_pos_classic_print_1366x768.png"_s);
     heldClick(visibleAnywhere<QWidget>(u"pdfPrintNo"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<QWidget>(u"pdfPrintDialog"_s), stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
 
     // A bill being rung up is not left by Esc unasked; Yes leaves it.
     m_window->resize(700, 900);
@@ -1790,6 +1802,8 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
     QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+    QApplication::setActiveWindow(m_window.get());
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty), stepWaitMs);
     for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
