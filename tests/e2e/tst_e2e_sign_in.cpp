@@ -1853,8 +1853,9 @@ void TestE2eSignIn::salesListAndDetail()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    // The last sale of the POS step is the newest.
-    QCOMPARE(c->sales.at(0).customer->name, std::optional(u"Rahul Nair"_s));
+    // The last sale of the POS steps, the classic till's cash sale to the walk-in customer, is
+    // the newest.
+    QCOMPARE(c->sales.at(0).customer->name, std::optional(u"Walk-in Customer"_s));
     QCOMPARE(c->sales.at(0).finalTotal, 490.0);
     screenshot(u"e2e_sales_1366x768.png"_s);
 
@@ -1877,8 +1878,14 @@ void TestE2eSignIn::salesListAndDetail()
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentStatusController(), u"Due"_s, stepWaitMs);
     const qsizetype before = m_server.requests().size();
     heldClick(panel->filterButton());
-    QTRY_VERIFY2_WITH_TIMEOUT(m_server.requests().size() > before && !c->sales.isLoading(),
-                              qPrintable(trail()), stepWaitMs);
+    // The filtered page itself, not any request that happens to end after the click.
+    const auto dueAsked = [&] {
+        const QList<DemoServerProcess::Request> all = m_server.requests();
+        return std::any_of(all.cbegin() + before, all.cend(), [](const auto &r) {
+            return r.path == u"sale"_s && r.query.contains(u"payment=Due"_s);
+        });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(dueAsked() && !c->sales.isLoading(), qPrintable(trail()), stepWaitMs);
     QVERIFY(!c->sales.isEmpty());
     for (const SaleModel &sale : c->sales.get())
         QVERIFY2(!sale.isPaid, qPrintable(sale.invoiceNo.value_or(QString())));
@@ -1937,7 +1944,7 @@ void TestE2eSignIn::salesListAndDetail()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    QCOMPARE(detail->fieldText(u"Customer"_s), u"Rahul Nair"_s);
+    QCOMPARE(detail->fieldText(u"Customer"_s), u"Walk-in Customer"_s);
     QCOMPARE(detail->fieldText(u"Invoice No"_s), c->sales.at(0).invoiceNo.value_or(QString()));
     QCOMPARE(detail->fieldText(u"Payment Status"_s), c->sales.at(0).paymentStatus.toUpper());
     screenshot(u"e2e_sale_detail_1366x768.png"_s);
