@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/widgets/option_menu.h"
 
 #include <QCoroTask>
+
+#include <functional>
 
 class QWidget;
 
@@ -28,5 +31,11 @@ void saleReturn(const SaleModel &sale);
 QCoro::Task<> edit(SaleModel sale, bool classic);
 // After the MPIN, the return's entry screen on it.
 QCoro::Task<> editReturn(SaleModel saleReturn);
+
+// A saved sale's menu on a large window, in its order: "View", "Edit" (the classic POS), "Edit
+// (POS)", "Print Invoice", "Sale Return", "Delete" (`remove`), "Preview PDF" and "Send Whatsapp
+// Notification". The print dialog opens over `context`'s window.
+QList<MenuOption> saleMenu(const SaleModel &sale, std::function<void()> remove,
+                           QWidget *context);
 
 } // namespace sale_actions
