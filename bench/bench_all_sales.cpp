@@ -45,7 +45,8 @@ SaleModel makeSale(int i)
     sale.gstType = i % 3 ? u"LGST"_s : u"IGST"_s;
     sale.isForOrder = i % 5 == 0;
     sale.saleReturnTotal = i % 7 == 0 ? 10.0 : 0.0;
-    sale.saleDate = DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
+    sale.saleDate =
+        DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
     AccountModel customer;
     customer.id = u"c%1"_s.arg(i % 40);
     customer.name = i % 2 ? u"Rahul Nair"_s : u"Fathima Traders"_s;

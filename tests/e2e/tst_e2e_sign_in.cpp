@@ -117,8 +117,8 @@
 #include "platform/memory_secure_store.h"
 #include "platform/printing/capture_listener.h"
 #include "support/found.h"
-#include "support/outside_readers.h"
 #include "support/notification_service_double.h"
+#include "support/outside_readers.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -2003,8 +2003,8 @@ void TestE2eSignIn::allSalesAndTheImport()
     QTRY_VERIFY2_WITH_TIMEOUT(m_server.requests().size() > before && !c->sales.isLoading(),
                               qPrintable(trail()), stepWaitMs);
     QCOMPARE(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).last().query,
-             u"pageNo=0&limit=25&type=Return&profitReport=true&location="_s + kozhikode +
-                 u"%2C"_s + kochi);
+             u"pageNo=0&limit=25&type=Return&profitReport=true&location="_s + kozhikode + u"%2C"_s +
+                 kochi);
     QVERIFY(!c->sales.isEmpty());
     for (const SaleModel &sale : c->sales.get())
         QCOMPARE(sale.saleType, u"Return"_s);
@@ -2053,7 +2053,8 @@ void TestE2eSignIn::allSalesAndTheImport()
 
     // A tap on the row opens the return's page; Esc comes back to the grid.
     GridTableView *table = grid->table()->view();
-    const QModelIndex customer = grid->table()->model()->index(0, grid->table()->model()->columnOf(u"customer"_s));
+    const QModelIndex customer =
+        grid->table()->model()->index(0, grid->table()->model()->columnOf(u"customer"_s));
     table->scrollTo(customer);
     heldClick(table->viewport(), table->visualRect(customer).center());
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, stepWaitMs);
@@ -2069,9 +2070,8 @@ void TestE2eSignIn::allSalesAndTheImport()
     // The import, from the grid's bar, on the demo's sample workbook.
     const QString sample = QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
                                .filePath(u"tools/demo-server/samples/sales-import.xlsx"_s);
-    import_sales::setFilePicker([sample](QWidget *) -> QCoro::Task<std::optional<QString>> {
-        co_return sample;
-    });
+    import_sales::setFilePicker(
+        [sample](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return sample; });
     const auto noPicker = qScopeGuard([] { import_sales::setFilePicker({}); });
     AppBarButton *importButton = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -2093,8 +2093,8 @@ void TestE2eSignIn::allSalesAndTheImport()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    auto *productPicker = qobject_cast<SearchPickerBase *>(
-        importer->choices()->editorOf(&ic->productController));
+    auto *productPicker =
+        qobject_cast<SearchPickerBase *>(importer->choices()->editorOf(&ic->productController));
     QVERIFY(productPicker);
     QVERIFY2(pickByClick(productPicker, u"Tumbler"_s, u"Steel Tumbler Set"_s), qPrintable(trail()));
     QTRY_COMPARE_WITH_TIMEOUT(ic->selectedProduct.name, std::optional(u"Steel Tumbler Set"_s),

@@ -77,9 +77,8 @@ CustomDialogue *openFilterPanel(const FormGroup &form, std::function<void()> onF
                 then();
         };
     };
-    auto *wrapper = new FilterSideDialogueWrapper(
-        ui::widget(body), closeThen(std::move(onFilter)),
-        closeThen(std::move(onReset)));
+    auto *wrapper = new FilterSideDialogueWrapper(ui::widget(body), closeThen(std::move(onFilter)),
+                                                  closeThen(std::move(onReset)));
     *panel = wrapper;
     return openFilterSideDialogue(wrapper, true, context);
 }

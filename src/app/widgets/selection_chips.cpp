@@ -55,9 +55,9 @@ protected:
             painter.setBrush(look.fill);
             painter.drawRoundedRect(QRectF(rects[i]), 8, 8);
             painter.setPen(look.text);
-            painter.drawText(rects[i].adjusted(10, 0, -10, 0), Qt::AlignCenter,
-                             fontMetrics().elidedText(shown[i], Qt::ElideRight,
-                                                      rects[i].width() - 20));
+            painter.drawText(
+                rects[i].adjusted(10, 0, -10, 0), Qt::AlignCenter,
+                fontMetrics().elidedText(shown[i], Qt::ElideRight, rects[i].width() - 20));
         }
     }
 
@@ -87,8 +87,8 @@ SelectionChips::SelectionChips(const QString &buttonText, RxList<MultiSelectItem
                                std::function<void()> choose, QWidget *parent)
     : QWidget(parent)
 {
-    m_button = new IconButtonV2({.title = buttonText, .icon = u":/assets/icons/plus.svg"_s,
-                                 .onTap = std::move(choose)});
+    m_button = new IconButtonV2(
+        {.title = buttonText, .icon = u":/assets/icons/plus.svg"_s, .onTap = std::move(choose)});
     m_button->setObjectName(u"selectionButton"_s);
     m_chips = new Chips(items, this);
     m_chips->setObjectName(u"selectionChips"_s);

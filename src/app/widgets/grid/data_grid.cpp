@@ -415,8 +415,8 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
         if (index.column() < int(columns.size()) && columns[index.column()].hasActions())
             return;
         // A click that pressed a piece of a drawn cell (its check box) is no tap on the row.
-        if (auto *drawn = qobject_cast<GridPieceDelegate *>(
-                m_view->itemDelegateForColumn(index.column()));
+        if (auto *drawn =
+                qobject_cast<GridPieceDelegate *>(m_view->itemDelegateForColumn(index.column()));
             drawn && drawn->takeClick(index))
             return;
         if (m_model->mode() == RecordTableModel::Mode::select)
@@ -738,7 +738,8 @@ void DataGrid::triggerAction(int row, int action)
         const GridColumn &column = columns[c];
         if (column.hasActions() && action >= 0 && action < int(column.actions.size())) {
             QTableView *view = column.frozen ? m_view->frozenView() : m_view;
-            if (auto *buttons = qobject_cast<GridActionDelegate *>(view->itemDelegateForColumn(c))) {
+            if (auto *buttons =
+                    qobject_cast<GridActionDelegate *>(view->itemDelegateForColumn(c))) {
                 const QRect button =
                     buttons->buttonRect(view->visualRect(m_model->index(row, c)), action);
                 m_lastActionRect =

@@ -9,8 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QActionGroup>
-#include <QFontMetrics>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -509,11 +509,12 @@ void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
             painter->setBrush(piece.checked ? roles.primary : QColor(Qt::transparent));
             painter->drawRoundedRect(box, 3, 3);
             if (piece.checked) {
-                painter->setPen(QPen(roles.onPrimary, 2, Qt::SolidLine, Qt::RoundCap,
-                                     Qt::RoundJoin));
-                const QPointF tick[] = {box.topLeft() + QPointF(box.width() * 0.22, box.height() * 0.52),
-                                        box.topLeft() + QPointF(box.width() * 0.42, box.height() * 0.72),
-                                        box.topLeft() + QPointF(box.width() * 0.78, box.height() * 0.3)};
+                painter->setPen(
+                    QPen(roles.onPrimary, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                const QPointF tick[] = {
+                    box.topLeft() + QPointF(box.width() * 0.22, box.height() * 0.52),
+                    box.topLeft() + QPointF(box.width() * 0.42, box.height() * 0.72),
+                    box.topLeft() + QPointF(box.width() * 0.78, box.height() * 0.3)};
                 painter->drawPolyline(tick, 3);
             }
             break;
@@ -533,7 +534,8 @@ const QImage &GridPieceDelegate::iconImage(const CellPiece &piece, QSize size, q
         const QString asset = piece.icon.startsWith(u":/"_s)
                                   ? piece.icon
                                   : u":/assets/icons/"_s + piece.icon + u".svg"_s;
-        found = m_icons.insert(key, SvgPicture::renderAsset(asset, QSizeF(size), dpr, piece.colour));
+        found =
+            m_icons.insert(key, SvgPicture::renderAsset(asset, QSizeF(size), dpr, piece.colour));
     }
     return *found;
 }

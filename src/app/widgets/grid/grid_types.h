@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QDateTime>
 #include <QHash>
-#include <QSize>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -178,10 +178,8 @@ struct CellPiece
     }
     static CellPiece picture(QString icon, QColor colour = {}, QSize size = {})
     {
-        return {.kind = Kind::icon,
-                .icon = std::move(icon),
-                .colour = std::move(colour),
-                .size = size};
+        return {
+            .kind = Kind::icon, .icon = std::move(icon), .colour = std::move(colour), .size = size};
     }
     static CellPiece chip(QString text, QColor fill, QColor colour, QSize size = {})
     {

@@ -223,7 +223,7 @@ public:
     // column sorts, filters and exports by.
     template<typename F, typename P>
     requires std::invocable<const F &, const R &> RecordColumns &drawn(GridColumn column, F value,
-                                                                     P pieces)
+                                                                       P pieces)
     {
         column.pieces = piecesOf(std::move(pieces));
         return add(std::move(column), Getter([value = std::move(value)](const R &r) {
@@ -281,12 +281,12 @@ private:
     template<typename P>
     static std::function<QList<CellPiece>(const void *, const QString &)> piecesOf(P pieces)
     {
-        static_assert(std::is_invocable_r_v<QList<CellPiece>, const P &, const R &,
-                                            const QString &>,
-                      "pieces(record, cell text) makes the cell's pieces");
+        static_assert(
+            std::is_invocable_r_v<QList<CellPiece>, const P &, const R &, const QString &>,
+            "pieces(record, cell text) makes the cell's pieces");
         return [pieces = std::move(pieces)](const void *record, const QString &text) {
-            return record ? QList<CellPiece>(std::invoke(pieces, *static_cast<const R *>(record),
-                                                         text))
+            return record ? QList<CellPiece>(
+                                std::invoke(pieces, *static_cast<const R *>(record), text))
                           : QList<CellPiece>();
         };
     }

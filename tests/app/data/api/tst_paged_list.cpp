@@ -149,7 +149,7 @@ private Q_SLOTS:
 
         // A reload waits as well, and a list gone before it was sent sends nothing.
         auto gone = std::make_unique<api::PagedList<CurrencyModel>>(u"currency"_s,
-                                                                   api::PageKeys{.delayMs = 50});
+                                                                    api::PageKeys{.delayMs = 50});
         gone->reload();
         gone.reset();
         list.reload();

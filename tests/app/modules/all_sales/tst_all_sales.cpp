@@ -11,6 +11,7 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
 #include "app/widgets/buttons/icon_button_v2.h"
+#include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_toggle_button.h"
 #include "app/widgets/dialog_test_support.h"
@@ -170,50 +171,47 @@ private Q_SLOTS:
                })
             << u"pageNo=0&limit=25&type=Return&profitReport=true&filter=invoiceNo%3AContains%3AA1"
                u"&location=L1"_s;
-        QTest::newRow("every type, without profit")
-            << Setter([](AllSalesController &c) {
-                   c.type = u"All"_s;
-                   c.profitReport = false;
-                   c.filterHandler(false);
-               })
-            << u"pageNo=0&limit=25&location=L1"_s;
+        QTest::newRow("every type, without profit") << Setter([](AllSalesController &c) {
+            c.type = u"All"_s;
+            c.profitReport = false;
+            c.filterHandler(false);
+        }) << u"pageNo=0&limit=25&location=L1"_s;
         QTest::newRow("total amount descending")
             << Setter([](AllSalesController &c) {
-                   c.gridRequest({.page = 1,
-                                  .pageSize = 25,
-                                  .sort = grid::GridSort{u"totalAmount"_s,
-                                                         grid::SortOrder::descending}});
+                   c.gridRequest(
+                       {.page = 1,
+                        .pageSize = 25,
+                        .sort = grid::GridSort{u"totalAmount"_s, grid::SortOrder::descending}});
                })
             << u"pageNo=0&limit=25&type=Sales&profitReport=true&sort=totalAmount%3Adescending"
                u"&location=L1"_s;
-        QTest::newRow("every key of the panel")
-            << Setter([](AllSalesController &c) {
-                   c.searchController = u"A&B=#1"_s;
-                   AccountModel customer;
-                   customer.id = u"c&1"_s;
-                   c.customerController = customer;
-                   c.paymentStatusController = u"Due"_s;
-                   c.period = DatePeriod::Range{QDate(2024, 6, 1), QDate(2024, 6, 30)};
-                   UserModel staff;
-                   staff.id = u"u7"_s;
-                   c.staffController = staff;
-                   UserModel adder;
-                   adder.id = u"u8"_s;
-                   c.addedByController = adder;
-                   c.selectedCategories.assign({item(u"Spices"_s, u"k1"_s), item(u"Rice"_s, u"k2"_s)});
-                   c.selectedPaymentAccounts.assign({item(u"Cash"_s, u"a1"_s)});
-                   c.selectedLocations.append(item(u"Kochi Branch"_s, u"L2"_s));
-                   c.filterHandler(false);
-               })
-            << u"pageNo=0&limit=25&type=Sales&profitReport=true&search=A%26B%3D%231&customer=c%261"
-               u"&payment=Due&from=01-06-2024&to=30-06-2024&staff=u7&addedBy=u8&category=k1%2Ck2"
-               u"&paymentAccount=a1&location=L1%2CL2"_s;
-        QTest::newRow("no location chosen")
-            << Setter([](AllSalesController &c) {
-                   c.selectedLocations.clear();
-                   c.filterHandler(false);
-               })
-            << u"pageNo=0&limit=25&type=Sales&profitReport=true&location="_s;
+        QTest::newRow("every key of the panel") << Setter([](AllSalesController &c) {
+            c.searchController = u"A&B=#1"_s;
+            AccountModel customer;
+            customer.id = u"c&1"_s;
+            c.customerController = customer;
+            c.paymentStatusController = u"Due"_s;
+            c.period = DatePeriod::Range{QDate(2024, 6, 1), QDate(2024, 6, 30)};
+            UserModel staff;
+            staff.id = u"u7"_s;
+            c.staffController = staff;
+            UserModel adder;
+            adder.id = u"u8"_s;
+            c.addedByController = adder;
+            c.selectedCategories.assign({item(u"Spices"_s, u"k1"_s), item(u"Rice"_s, u"k2"_s)});
+            c.selectedPaymentAccounts.assign({item(u"Cash"_s, u"a1"_s)});
+            c.selectedLocations.append(item(u"Kochi Branch"_s, u"L2"_s));
+            c.filterHandler(false);
+        })
+                                                << u"pageNo=0&limit=25&type=Sales&profitReport="
+                                                   u"true&search=A%26B%3D%231&customer=c%261"
+                                                   u"&payment=Due&from=01-06-2024&to=30-06-2024&"
+                                                   u"staff=u7&addedBy=u8&category=k1%2Ck2"
+                                                   u"&paymentAccount=a1&location=L1%2CL2"_s;
+        QTest::newRow("no location chosen") << Setter([](AllSalesController &c) {
+            c.selectedLocations.clear();
+            c.filterHandler(false);
+        }) << u"pageNo=0&limit=25&type=Sales&profitReport=true&location="_s;
     }
     void queryOfALoad()
     {
@@ -256,7 +254,7 @@ private Q_SLOTS:
         c->selectedCategories.assign({item(u"Spices"_s, u"k1"_s)});
         CustomDialogue *panel = view->openFilterMenuHandler();
         QVERIFY(panel);
-        auto *chips = panel->findChildren<SelectionChips *>();
+        const QList<SelectionChips *> chips = panel->findChildren<SelectionChips *>();
         QCOMPARE(chips.size(), 3);
         QCOMPARE(chips.at(0)->chipTexts(), (QStringList{u"Kozhikode Main"_s, u"Kochi Branch"_s}));
         QCOMPARE(chips.at(1)->chipTexts(), QStringList{u"Spices"_s});
@@ -278,11 +276,10 @@ private Q_SLOTS:
         QCOMPARE(after([grid] { grid->pager()->nextPage(); }),
                  u"pageNo=1&limit=25&type=Sales&profitReport=true&location=L1"_s);
         const int total = columnOf(u"totalAmount"_s);
-        QCOMPARE(after([grid, total] {
-                     Q_EMIT grid->view()->filterHeader()->sectionClicked(total);
-                 }),
-                 u"pageNo=1&limit=25&type=Sales&profitReport=true&sort=totalAmount%3Aascending"
-                 u"&location=L1"_s);
+        QCOMPARE(
+            after([grid, total] { Q_EMIT grid->view()->filterHeader()->sectionClicked(total); }),
+            u"pageNo=1&limit=25&type=Sales&profitReport=true&sort=totalAmount%3Aascending"
+            u"&location=L1"_s);
         const QList<grid::GridFilterRow> filter{{u"invoiceNo"_s, u"Contains"_s, u"a&b"_s}};
         QCOMPARE(after([grid, &filter] { grid->setFilterRows(filter); }),
                  u"pageNo=0&limit=25&type=Sales&profitReport=true&sort=totalAmount%3Aascending"
@@ -318,20 +315,40 @@ private Q_SLOTS:
             if (c.frozen)
                 frozen.append(c.title);
         }
-        QCOMPARE(fields,
-                 (QStringList{u"id"_s, u"sn"_s, u"invoiceNo"_s, u"refNo"_s, u"uId"_s, u"saleDate"_s,
-                              u"customer"_s, u"staff"_s, u"gstType"_s, u"taxType"_s, u"location"_s,
-                              u"tags"_s, u"balance"_s, u"taxableAmount"_s, u"taxAmount"_s,
-                              u"subTotal"_s, u"discountAmount"_s, u"freightCharges"_s,
-                              u"roundOffAmount"_s, u"totalAmount"_s, u"saleReturnTotal"_s,
-                              u"qty"_s, u"totalPurchaseCostInc"_s, u"totalTaxInput"_s,
-                              u"taxPayable"_s, u"totalGrossProfit"_s, u"totalNetProfit"_s,
-                              u"staffNote"_s, u"action"_s}));
+        QCOMPARE(fields, (QStringList{u"id"_s,
+                                      u"sn"_s,
+                                      u"invoiceNo"_s,
+                                      u"refNo"_s,
+                                      u"uId"_s,
+                                      u"saleDate"_s,
+                                      u"customer"_s,
+                                      u"staff"_s,
+                                      u"gstType"_s,
+                                      u"taxType"_s,
+                                      u"location"_s,
+                                      u"tags"_s,
+                                      u"balance"_s,
+                                      u"taxableAmount"_s,
+                                      u"taxAmount"_s,
+                                      u"subTotal"_s,
+                                      u"discountAmount"_s,
+                                      u"freightCharges"_s,
+                                      u"roundOffAmount"_s,
+                                      u"totalAmount"_s,
+                                      u"saleReturnTotal"_s,
+                                      u"qty"_s,
+                                      u"totalPurchaseCostInc"_s,
+                                      u"totalTaxInput"_s,
+                                      u"taxPayable"_s,
+                                      u"totalGrossProfit"_s,
+                                      u"totalNetProfit"_s,
+                                      u"staffNote"_s,
+                                      u"action"_s}));
         QCOMPARE(frozen, (QStringList{u"S/n"_s, u"Invoice No"_s}));
-        QCOMPARE(hidden, (QStringList{u"Id"_s, u"UID"_s, u"Staff"_s, u"GST Type"_s, u"Bill Type"_s,
-                                      u"Sub Total"_s, u"Freight Charges"_s, u"Round Off"_s,
-                                      u"Returned Total Amount"_s, u"Net Profit"_s,
-                                      u"Staff Note"_s}));
+        QCOMPARE(hidden,
+                 (QStringList{u"Id"_s, u"UID"_s, u"Staff"_s, u"GST Type"_s, u"Bill Type"_s,
+                              u"Sub Total"_s, u"Freight Charges"_s, u"Round Off"_s,
+                              u"Returned Total Amount"_s, u"Net Profit"_s, u"Staff Note"_s}));
         QCOMPARE(columns.last().title, u"•••"_s);
     }
 
@@ -388,7 +405,8 @@ private Q_SLOTS:
 
         const QModelIndex more = view->table()->model()->index(1, columnOf(u"action"_s));
         table->scrollTo(more);
-        auto *buttons = qobject_cast<GridActionDelegate *>(table->itemDelegateForColumn(more.column()));
+        auto *buttons =
+            qobject_cast<GridActionDelegate *>(table->itemDelegateForColumn(more.column()));
         QVERIFY(buttons);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           buttons->buttonRect(table->visualRect(more), 0).center());
@@ -405,7 +423,8 @@ private Q_SLOTS:
         menu->actions().at(5)->trigger();
         CustomDialogue *question = nullptr;
         QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
-        const QString reload = after([question] { dialog_test::button(question, u"Yes"_s)->click(); });
+        const QString reload =
+            after([question] { dialog_test::button(question, u"Yes"_s)->click(); });
         QCOMPARE(m_session.requestsTo(u"DELETE"_s, u"sale"_s).first().body, R"({"_id":"s2"})");
         QCOMPARE(reload, firstPage);
     }
@@ -430,8 +449,8 @@ private Q_SLOTS:
         QCOMPARE(m_session.lastQuery(),
                  allowed ? firstPage : u"pageNo=0&limit=25&type=Sales&location=L1"_s);
         m_session.toasts().clear();
-        QVERIFY(asksNothing([view] { QTest::mouseClick(view->profitSwitch()->switchFace(),
-                                                       Qt::LeftButton); }));
+        QVERIFY(asksNothing(
+            [view] { QTest::mouseClick(view->profitSwitch()->switchFace(), Qt::LeftButton); }));
         QCOMPARE(view->profitSwitch()->value(), false);
         QCOMPARE(c->profitReport(), false);
         QCOMPARE(m_session.toasts().texts(),
@@ -478,7 +497,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!view->batchDialog());
         CustomDialogue *question = nullptr;
         QTRY_VERIFY(found(question, dialog_test::surface(u"confirmationPopupDialogue"_s)));
-        const QString reload = after([question] { dialog_test::button(question, u"Yes"_s)->click(); });
+        const QString reload =
+            after([question] { dialog_test::button(question, u"Yes"_s)->click(); });
         QCOMPARE(m_session.requestsTo(u"DELETE"_s, u"sale/bulk"_s).first().body,
                  R"({"_id":["s27","s26"]})");
         QCOMPARE(reload, u"pageNo=1&limit=25&type=Sales&profitReport=true&location=L1"_s);
@@ -522,9 +542,11 @@ private Q_SLOTS:
         const QJsonObject cells = book.json().value(u"cells"_s).toObject();
         QHash<QString, QString> byTitle;
         for (char column = 'A'; column <= 'Z'; ++column) {
-            const QString title =
-                cells.value(QString(QChar(column)) + u'1').toObject().value(u"value"_s).toString();
-            byTitle.insert(title, cells.value(QString(QChar(column)) + u'2')
+            const QString title = cells.value(QString(QLatin1Char(column)) + u'1')
+                                      .toObject()
+                                      .value(u"value"_s)
+                                      .toString();
+            byTitle.insert(title, cells.value(QString(QLatin1Char(column)) + u'2')
                                       .toObject()
                                       .value(u"shown"_s)
                                       .toString());

@@ -42,21 +42,21 @@ QString fixture(const QString &name)
         .filePath(u"tests/data/spreadsheets/"_s + name);
 }
 
-class SeriesList : public VoucherSeriesListSource
+class ImportSeriesList : public VoucherSeriesListSource
 {
 public:
     RxList<VoucherSeriesModel> series;
     const RxList<VoucherSeriesModel> &voucherSeriesList() const override { return series; }
 };
 
-class Opening : public DayRegisterOpening
+class ImportOpening : public DayRegisterOpening
 {
 public:
     int shown = 0;
     void showOpenDayRegister(QWidget *) override { ++shown; }
 };
 
-VoucherSeriesModel series(const QString &id, const QString &type, bool isDefault)
+VoucherSeriesModel importSeries(const QString &id, const QString &type, bool isDefault)
 {
     VoucherSeriesModel s;
     s.id = id;
@@ -90,10 +90,9 @@ ProductModel tumbler()
 QByteArray accountsReply()
 {
     QJsonArray docs;
-    for (const auto &[id, code, name] :
-         {std::tuple(u"c10"_s, u"C10"_s, u"Lakshmi Stores"_s),
-          std::tuple(u"c1"_s, u"C1"_s, u"Arjun Menon"_s),
-          std::tuple(u"c20"_s, u"C20"_s, u"Hold & Sons"_s)})
+    for (const auto &[id, code, name] : {std::tuple(u"c10"_s, u"C10"_s, u"Lakshmi Stores"_s),
+                                         std::tuple(u"c1"_s, u"C1"_s, u"Arjun Menon"_s),
+                                         std::tuple(u"c20"_s, u"C20"_s, u"Hold & Sons"_s)})
         docs.append(QJsonObject{{u"_id"_s, id}, {u"customId"_s, code}, {u"name"_s, name}});
     return QJsonDocument(QJsonObject{{u"data"_s, QJsonObject{{u"docs"_s, docs},
                                                              {u"totalDocs"_s, docs.size()},
@@ -109,8 +108,8 @@ class TstImportSalesFromExcel : public QObject
 
     SalesSession m_session;
     std::unique_ptr<AppNavigator> m_navigator;
-    SeriesList m_series;
-    Opening m_opening;
+    ImportSeriesList m_series;
+    ImportOpening m_opening;
     QString m_picked;
 
     ImportSalesFromExcelController *controller() const
@@ -159,13 +158,15 @@ private Q_SLOTS:
         DayRegisterModel open;
         open.id = u"r1"_s;
         DayRegisterStore::instance()->dayRegister = open;
-        m_series.series.assign({series(u"vs0"_s, u"Purchase Voucher"_s, true),
-                                series(u"vs1"_s, u"Sale Voucher"_s, false),
-                                series(u"vs2"_s, u"Sale Voucher"_s, true)});
+        m_series.series.assign({importSeries(u"vs0"_s, u"Purchase Voucher"_s, true),
+                                importSeries(u"vs1"_s, u"Sale Voucher"_s, false),
+                                importSeries(u"vs2"_s, u"Sale Voucher"_s, true)});
         provided::provide<VoucherSeriesListSource>([this] { return &m_series; });
         m_opening.shown = 0;
         provided::provide<DayRegisterOpening>([this] { return &m_opening; });
-        ImportSalesFromExcelController::pauseBeforePost = [] { return std::chrono::milliseconds(0); };
+        ImportSalesFromExcelController::pauseBeforePost = [] {
+            return std::chrono::milliseconds(0);
+        };
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->resize(1366, 768);
@@ -249,7 +250,7 @@ private Q_SLOTS:
         if (!open)
             DayRegisterStore::instance()->dayRegister = DayRegisterModel{};
         if (!series)
-            m_series.series.assign({::series(u"vs1"_s, u"Sale Voucher"_s, false)});
+            m_series.series.assign({importSeries(u"vs1"_s, u"Sale Voucher"_s, false)});
         PageStack::push(routes::allSales);
         m_session.toasts().clear();
         PageStack::push(routes::importSalesFromExcel, {fixture(u"sales-import.xlsx"_s)});
@@ -268,16 +269,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("told");
-        QTest::newRow("no product") << false << false << QString() << QString()
-                                    << u"Please Select Product"_s;
+        QTest::newRow("no product")
+            << false << false << QString() << QString() << u"Please Select Product"_s;
         QTest::newRow("no date") << true << false << QString() << QString()
                                  << u"Please Select Date"_s;
-        QTest::newRow("no customer column") << true << true << QString() << u"D"_s
-                                            << u"Please Select Customer Column"_s;
-        QTest::newRow("no quantity column") << true << true << u"A"_s << QString()
-                                            << u"Please Select Quantity Column"_s;
-        QTest::newRow("the same column") << true << true << u"D"_s << u"D"_s
-                                         << u"Please Select Different Columns"_s;
+        QTest::newRow("no customer column")
+            << true << true << QString() << u"D"_s << u"Please Select Customer Column"_s;
+        QTest::newRow("no quantity column")
+            << true << true << u"A"_s << QString() << u"Please Select Quantity Column"_s;
+        QTest::newRow("the same column")
+            << true << true << u"D"_s << u"D"_s << u"Please Select Different Columns"_s;
     }
     void generateChecks()
     {
@@ -398,9 +399,8 @@ private Q_SLOTS:
         // C20 first in the list here: put it second.
         c->saleList.update([](QList<SaleModel> &all) { all.swapItemsAt(0, 1); });
         QList<SaleModel> saved;
-        EventHub::subscribe<SaleSavedEvent>(&watching, [&saved](const SaleSavedEvent &e) {
-            saved.append(e.sale);
-        });
+        EventHub::subscribe<SaleSavedEvent>(
+            &watching, [&saved](const SaleSavedEvent &e) { saved.append(e.sale); });
         QCoro::Task<> saving = c->saveSaleHandler();
         QCoro::connect(c->saveSaleHandler(), this, [] {});
         c->genarateDataHandler();
@@ -449,7 +449,8 @@ private Q_SLOTS:
         none.variationLines = QList<ProductVariationModel>{};
         m_session.toasts().clear();
         QCoro::waitFor(c->selectProductHandler(none));
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"This product is not available for sale"_s});
+        QCOMPARE(m_session.toasts().texts(),
+                 QStringList{u"This product is not available for sale"_s});
         QVERIFY(!c->selectedProduct.id);
 
         ProductModel elsewhere = tumbler();

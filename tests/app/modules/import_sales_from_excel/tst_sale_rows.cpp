@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString fixture(const QString &name)
+QString rowsFixture(const QString &name)
 {
     return QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
         .filePath(u"tests/data/spreadsheets/"_s + name);
@@ -19,7 +19,7 @@ QString fixture(const QString &name)
 
 spreadsheet::Workbook read(const QString &name)
 {
-    const spreadsheet::ReadResult result = sheet_reading::readFileNow(fixture(name));
+    const spreadsheet::ReadResult result = sheet_reading::readFileNow(rowsFixture(name));
     if (!result.ok())
         qWarning() << result.error;
     return result.workbook;
@@ -117,8 +117,7 @@ private Q_SLOTS:
     {
         const spreadsheet::Workbook book = read(u"sales-import.xlsx"_s);
         QCOMPARE(book.sheets.size(), 2);
-        QCOMPARE(sale_rows::headerLetters(book),
-                 (QStringList{u"A"_s, u"B"_s, u"D"_s, u"E"_s}));
+        QCOMPARE(sale_rows::headerLetters(book), (QStringList{u"A"_s, u"B"_s, u"D"_s, u"E"_s}));
         QCOMPARE(sale_rows::columnOf(u"A"_s), std::optional(0));
         QCOMPARE(sale_rows::columnOf(u"Z"_s), std::optional(25));
         QCOMPARE(sale_rows::columnOf(u"AA"_s), std::optional(26));
@@ -134,9 +133,9 @@ private Q_SLOTS:
     {
         const spreadsheet::Workbook book = read(u"sales-import.xlsx"_s);
         QCOMPARE(described(sale_rows::readRows(book, 0, 3, false)),
-                 (QStringList{u"2 missingQuantity"_s, u"3 usable [C10] 2"_s,
-                              u"4 missingData"_s, u"5 usable [C1] 4"_s, u"7 usable [C99] 1"_s,
-                              u"8 usable [C1] -3"_s, u"9 usable [  ] 1"_s}));
+                 (QStringList{u"2 missingQuantity"_s, u"3 usable [C10] 2"_s, u"4 missingData"_s,
+                              u"5 usable [C1] 4"_s, u"7 usable [C99] 1"_s, u"8 usable [C1] -3"_s,
+                              u"9 usable [  ] 1"_s}));
         const QStringList second = described(sale_rows::readRows(book, 0, 4, false));
         QCOMPARE(second.mid(second.size() - 2),
                  (QStringList{u"2 usable [C20] 1"_s, u"3 usable [C1] 2.5"_s}));
@@ -147,11 +146,10 @@ private Q_SLOTS:
     {
         const spreadsheet::Workbook book = read(u"sales-import.csv"_s);
         QCOMPARE(described(sale_rows::readRows(book, 0, 1, true)),
-                 (QStringList{u"2 usable [C1] 2"_s, u"3 usable [C10] 1.5"_s,
-                              u"4 missingQuantity"_s, u"5 missingQuantity"_s}));
+                 (QStringList{u"2 usable [C1] 2"_s, u"3 usable [C10] 1.5"_s, u"4 missingQuantity"_s,
+                              u"5 missingQuantity"_s}));
         // Read as a workbook would be, the same texts are no numbers.
-        QCOMPARE(described(sale_rows::readRows(book, 0, 1, false)).first(),
-                 u"2 missingQuantity"_s);
+        QCOMPARE(described(sale_rows::readRows(book, 0, 1, false)).first(), u"2 missingQuantity"_s);
     }
 
     // The line a row gets: the price stated the way the screen's tax treatment says.
@@ -162,14 +160,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<double>("unitPrice");
         QTest::addColumn<double>("itemTax");
-        QTest::newRow("inclusive product, inclusive") << u"Inclusive"_s << u"Inclusive"_s
-                                                      << u"LGST"_s << 118.0 << 36.0;
-        QTest::newRow("inclusive product, exclusive") << u"Inclusive"_s << u"Exclusive"_s
-                                                      << u"LGST"_s << 100.0 << 36.0;
-        QTest::newRow("exclusive product, inclusive") << u"Exclusive"_s << u"Inclusive"_s
-                                                      << u"IGST"_s << 139.24 << 42.48;
-        QTest::newRow("no tax type") << u"Exclusive"_s << u"Inclusive"_s << QString() << 118.0
-                                     << 0.0;
+        QTest::newRow("inclusive product, inclusive")
+            << u"Inclusive"_s << u"Inclusive"_s << u"LGST"_s << 118.0 << 36.0;
+        QTest::newRow("inclusive product, exclusive")
+            << u"Inclusive"_s << u"Exclusive"_s << u"LGST"_s << 100.0 << 36.0;
+        QTest::newRow("exclusive product, inclusive")
+            << u"Exclusive"_s << u"Inclusive"_s << u"IGST"_s << 139.24 << 42.48;
+        QTest::newRow("no tax type")
+            << u"Exclusive"_s << u"Inclusive"_s << QString() << 118.0 << 0.0;
     }
     void itemLine()
     {
@@ -206,17 +204,17 @@ private Q_SLOTS:
         QTest::addColumn<double>("unitPrice");
         QTest::addColumn<double>("unitPriceExc");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("LGST inclusive") << u"LGST"_s << u"Inclusive"_s << 18.0 << 118.0 << 2.0
-                                        << 200.0 << 36.0 << 236.0 << 118.0 << 100.0
-                                        << u"SGST 18@9, CGST 18@9"_s;
-        QTest::newRow("LGST exclusive") << u"LGST"_s << u"Exclusive"_s << 18.0 << 100.0 << 2.0
-                                        << 200.0 << 36.0 << 236.0 << 118.0 << 100.0
-                                        << u"SGST 18@9, CGST 18@9"_s;
-        QTest::newRow("IGST exclusive") << u"IGST"_s << u"Exclusive"_s << 12.0 << 50.0 << 4.0
-                                        << 200.0 << 24.0 << 224.0 << 56.0 << 50.0
-                                        << u"IGST 24@12"_s;
-        QTest::newRow("no tax type") << QString() << u"Inclusive"_s << 18.0 << 118.0 << 2.0
-                                     << 236.0 << 0.0 << 236.0 << 118.0 << 118.0 << QString();
+        QTest::newRow("LGST inclusive")
+            << u"LGST"_s << u"Inclusive"_s << 18.0 << 118.0 << 2.0 << 200.0 << 36.0 << 236.0
+            << 118.0 << 100.0 << u"SGST 18@9, CGST 18@9"_s;
+        QTest::newRow("LGST exclusive")
+            << u"LGST"_s << u"Exclusive"_s << 18.0 << 100.0 << 2.0 << 200.0 << 36.0 << 236.0
+            << 118.0 << 100.0 << u"SGST 18@9, CGST 18@9"_s;
+        QTest::newRow("IGST exclusive")
+            << u"IGST"_s << u"Exclusive"_s << 12.0 << 50.0 << 4.0 << 200.0 << 24.0 << 224.0 << 56.0
+            << 50.0 << u"IGST 24@12"_s;
+        QTest::newRow("no tax type") << QString() << u"Inclusive"_s << 18.0 << 118.0 << 2.0 << 236.0
+                                     << 0.0 << 236.0 << 118.0 << 118.0 << QString();
     }
     void saleOfARow()
     {
@@ -309,8 +307,8 @@ private Q_SLOTS:
         line.product = product(18, u"7323"_s, u"Inclusive"_s);
         line.quantity = quantity;
         line.unitPriceBeforeDiscount = 118;
-        SaleModel sale = rowSale(lines ? QList<sale_model::ItemLine>{line}
-                                       : QList<sale_model::ItemLine>{});
+        SaleModel sale =
+            rowSale(lines ? QList<sale_model::ItemLine>{line} : QList<sale_model::ItemLine>{});
         if (!customer)
             sale.customer->id = QString();
         const sale_rows::Built built =

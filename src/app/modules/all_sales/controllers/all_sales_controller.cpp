@@ -131,7 +131,8 @@ AllSalesController::AllSalesController()
           {.delayMs = loadDelayMs})
     , searchController(u"Invoice No"_s, rule::hint(u"Search (No)"_s))
     , type(u"Type"_s,
-           rule::choices({{u"All"_s, u"All"_s}, {u"Sales"_s, u"Sales"_s}, {u"Return"_s, u"Return"_s}}),
+           rule::choices(
+               {{u"All"_s, u"All"_s}, {u"Sales"_s, u"Sales"_s}, {u"Return"_s, u"Return"_s}}),
            rule::hint(u"Select Sales Type"_s), u"Sales"_s)
     , paymentStatusController(u"Status"_s,
                               rule::choices({{u"Paid"_s, u"Paid"_s}, {u"Due"_s, u"Due"_s}}),
@@ -140,12 +141,13 @@ AllSalesController::AllSalesController()
     , period(u"Date"_s, &periodText, rule::hint(u"Select Date"_s))
     , staffController(u"Staff"_s, &userName, rule::hint(u"Select Staff"_s))
     , addedByController(u"Added By"_s, &userName, rule::hint(u"Select Staff"_s))
-    , m_form{searchController, type,           paymentStatusController, customerController,
-             period,           staffController, addedByController}
+    , m_form{searchController,   type,   paymentStatusController,
+             customerController, period, staffController,
+             addedByController}
 {
     const SessionState *session = SessionState::instance();
-    profitReport = session && session->handlePermissionCheck(
-                                  {all_sales::profitPermission.toString()});
+    profitReport =
+        session && session->handlePermissionCheck({all_sales::profitPermission.toString()});
     sales.setParamsOnMove([this] { return getPayLoad(); });
     EventHub::subscribe<SaleSavedEvent>(this, [this](const SaleSavedEvent &) { getSales(); });
     resetLocations();
@@ -203,8 +205,8 @@ api::Query AllSalesController::getPayLoad()
     if (profitReport())
         add(u"profitReport"_s, u"true"_s);
     add(u"search"_s, searchController());
-    add(u"customer"_s, customerController() ? customerController()->id.value_or(QString())
-                                            : QString());
+    add(u"customer"_s,
+        customerController() ? customerController()->id.value_or(QString()) : QString());
     add(u"payment"_s, paymentStatusController());
     add(u"from"_s, period() ? DatePeriod::text(period()->start) : QString());
     add(u"to"_s, period() ? DatePeriod::text(period()->end) : QString());
@@ -318,15 +320,17 @@ grid::RecordColumns<SaleModel> AllSalesController::getTableHead()
     c.drawn(serial, [self](const S &s, const QString &number) {
         QList<CellPiece> pieces;
         if (self && self->isSelectionMode())
-            pieces.append(CellPiece::checkBox(self->selectedIds().contains(s.id.value_or(QString())),
-                                              all_sales::tickKey.toString()));
+            pieces.append(
+                CellPiece::checkBox(self->selectedIds().contains(s.id.value_or(QString())),
+                                    all_sales::tickKey.toString()));
         pieces.append(CellPiece::label(number));
         return pieces;
     });
     c.add(freeze(text(u"Invoice No"_s, u"invoiceNo"_s, 20)), &S::invoiceNo);
     c.add(text(u"Reference No"_s, u"refNo"_s, 20), &S::refNo);
     c.add(hide(text(u"UID"_s, u"uId"_s, 20)), &S::uId);
-    c.add(text(u"Date"_s, u"saleDate"_s, 20), [](const S &s) { return grid::gridValue(saleDay(s)); });
+    c.add(text(u"Date"_s, u"saleDate"_s, 20),
+          [](const S &s) { return grid::gridValue(saleDay(s)); });
     c.add(text(u"Customer"_s, u"customer"_s, 15, Qt::AlignCenter), [](const S &s) {
         return grid::gridValue(s.customer ? s.customer->name.value_or(QString()) : QString());
     });
@@ -354,18 +358,18 @@ grid::RecordColumns<SaleModel> AllSalesController::getTableHead()
                 }
                 return chips;
             });
-    c.drawn(text(u"Balance"_s, u"balance"_s, 20, Qt::AlignRight | Qt::AlignVCenter),
-            &getBalanceDetailsForExport, [](const S &s, const QString &) {
-                const ThemeRoles &roles = ThemeHelper::roles();
-                const QColor colour = s.isPaid ? roles.settled : roles.danger;
-                return QList<CellPiece>{
-                    CellPiece::picture(u"payments"_s, colour),
-                    CellPiece::label(balanceAmounts(s), colour),
-                    CellPiece::label(s.isPaid ? sales::paid.toString() : sales::due.toString(),
-                                     colour),
-                    CellPiece::picture(s.isPaid ? u"verified"_s : u":/assets/svg/error.svg"_s,
-                                       s.isPaid ? colour : QColor())};
-            });
+    c.drawn(
+        text(u"Balance"_s, u"balance"_s, 20, Qt::AlignRight | Qt::AlignVCenter),
+        &getBalanceDetailsForExport, [](const S &s, const QString &) {
+            const ThemeRoles &roles = ThemeHelper::roles();
+            const QColor colour = s.isPaid ? roles.settled : roles.danger;
+            return QList<CellPiece>{
+                CellPiece::picture(u"payments"_s, colour),
+                CellPiece::label(balanceAmounts(s), colour),
+                CellPiece::label(s.isPaid ? sales::paid.toString() : sales::due.toString(), colour),
+                CellPiece::picture(s.isPaid ? u"verified"_s : u":/assets/svg/error.svg"_s,
+                                   s.isPaid ? colour : QColor())};
+        });
     c.add(amount(u"Taxable Amount"_s, u"taxableAmount"_s, 25), &S::taxableValue);
     c.add(amount(u"Tax Amount"_s, u"taxAmount"_s, 20), &S::taxValue);
     c.add(hide(amount(u"Sub Total"_s, u"subTotal"_s, 20)), optional(&S::subTotal));

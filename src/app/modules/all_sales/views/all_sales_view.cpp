@@ -55,18 +55,18 @@ AllSalesView::AllSalesView(QWidget *parent)
     m_table->setStyleOptions({.borderRadius = 10});
 
     // A user without the right keeps the switch where it was.
-    m_profit = new CustomToggleButton(all_sales::showProfit.toString(), c->profitReport(),
-                                      [this, c](bool on) {
-                                          if (!c->setProfitReport(on))
-                                              m_profit->setValue(c->profitReport());
-                                      },
-                                      8);
+    m_profit = new CustomToggleButton(
+        all_sales::showProfit.toString(), c->profitReport(),
+        [this, c](bool on) {
+            if (!c->setProfitReport(on))
+                m_profit->setValue(c->profitReport());
+        },
+        8);
     m_profit->setObjectName(u"showProfit"_s);
     connect(&c->profitReport, &RxBase::changed, m_profit,
             [this, c] { m_profit->setValue(c->profitReport()); });
     addControl(m_profit);
-    addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); },
-              {.ownButton = true});
+    addAction(u"Filter"_s, u"filter"_s, [this] { openFilterMenuHandler(); }, {.ownButton = true});
 
     m_selection = new QCheckBox;
     m_selection->setObjectName(u"selectionMode"_s);
@@ -79,8 +79,8 @@ AllSalesView::AllSalesView(QWidget *parent)
                                     .onTap2 = [c] { c->bulkSelectAll(); }});
     batch->setObjectName(u"batchUpdate"_s);
     m_batch = batch;
-    QWidget *box = ui::bordered(ui::widget(ui::row({m_selection, batch}, ui::space::tight),
-                                           {6, 0, 2, 0}));
+    QWidget *box =
+        ui::bordered(ui::widget(ui::row({m_selection, batch}, ui::space::tight), {6, 0, 2, 0}));
     box->setFixedHeight(26 + 4);
     addControl(box);
 
@@ -106,10 +106,10 @@ AllSalesView::AllSalesView(QWidget *parent)
         c->handleSelectVoucher(sale.id.value_or(QString()));
     });
     // The check boxes are drawn from the selection: it changes, they are painted again.
-    rx::observe(this, [this] {
+    rx::observe(this, {&c->selectedIds, &c->isSelectionMode}, [this] {
         m_table->view()->viewport()->update();
         m_table->view()->frozenView()->viewport()->update();
-    }, c->selectedIds, c->isSelectionMode);
+    });
     connect(&c->isSelectionMode, &RxBase::changed, m_selection,
             [this, c] { m_selection->setChecked(c->isSelectionMode()); });
 
@@ -140,14 +140,15 @@ CustomDialogue *AllSalesView::openFilterMenuHandler()
                 [c] { showMultiLocationFilter(c->selectedLocations, [] {}); }),
         chooser(u"Categories"_s, u"Select Categories"_s, c->selectedCategories,
                 [c, context] {
-                    showMultiCategoryFilter(&c->selectedCategories, [](const QVariant &) {},
-                                            context);
+                    showMultiCategoryFilter(
+                        &c->selectedCategories, [](const QVariant &) {}, context);
                 }),
         chooser(u"Accounts"_s, u"Select Accounts"_s, c->selectedPaymentAccounts, [c, context] {
             const PaymentAccountListSource *source = provided::find<PaymentAccountListSource>();
             static const RxList<AccountModel> none;
-            showMultiAccountFilter(&c->selectedPaymentAccounts, [](const QVariant &) {},
-                                   source ? source->paymentAccountList() : none, context);
+            showMultiAccountFilter(
+                &c->selectedPaymentAccounts, [](const QVariant &) {},
+                source ? source->paymentAccountList() : none, context);
         })};
     return openFilterPanel(
         c->filterForm(), [c] { c->filterHandler(false); }, [c] { c->filterHandler(true); }, this,
@@ -158,7 +159,8 @@ void AllSalesView::openMenu(const SaleModel &sale)
 {
     auto *c = controller<AllSalesController>();
     const QList<MenuOption> options = sale_actions::saleMenu(
-        sale, [guarded = QPointer(c), sale] {
+        sale,
+        [guarded = QPointer(c), sale] {
             if (guarded)
                 run(guarded->deleteSaleHandler(sale));
         },
@@ -183,8 +185,8 @@ void AllSalesView::showBatchDialog()
     remove->setObjectName(u"bulkDelete"_s);
     remove->setAccessibleName(all_sales::bulkDelete.toString());
     QWidget *line = ui::tintedBox(ui::row({ui::Item(question).grow(1), remove}));
-    auto *wrapper = new SideDialogueWrapper(
-        {.title = all_sales::batchUpdate.toString(), .onSave = [] {}},
-        ui::widget(ui::column({line, ui::stretch()}, 0)));
+    auto *wrapper =
+        new SideDialogueWrapper({.title = all_sales::batchUpdate.toString(), .onSave = [] {}},
+                                ui::widget(ui::column({line, ui::stretch()}, 0)));
     m_batchDialog = openFilterSideDialogue(wrapper, true, this);
 }

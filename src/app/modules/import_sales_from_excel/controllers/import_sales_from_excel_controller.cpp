@@ -66,11 +66,11 @@ std::function<std::chrono::milliseconds()> ImportSalesFromExcelController::pause
 ImportSalesFromExcelController::ImportSalesFromExcelController()
     : dateController(u"Date"_s, rule::required)
     , voucherSeriesId(u"Voucher Series"_s, rule::hint(u"Select Voucher Series"_s))
-    , productController(u"Product"_s, &productName, rule::hint(u"Select Product"_s),
-                        rule::span(2))
-    , gstType(u"Tax"_s,
-              rule::choices({{QString(), QString()}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}}),
-              rule::hint(u"Tax Type"_s))
+    , productController(u"Product"_s, &productName, rule::hint(u"Select Product"_s), rule::span(2))
+    , gstType(
+          u"Tax"_s,
+          rule::choices({{QString(), QString()}, {u"LGST"_s, u"LGST"_s}, {u"IGST"_s, u"IGST"_s}}),
+          rule::hint(u"Tax Type"_s))
     , customerValueType(u"Customer Value Type"_s, rule::required,
                         rule::choices({{u"customId"_s, u"customId"_s}, {u"Phone"_s, u"Phone"_s}}),
                         rule::hint(u"Please select"_s), rule::span(2), u"customId"_s)
@@ -138,8 +138,7 @@ void ImportSalesFromExcelController::onInit()
         series.append({chosen->id.value_or(QString()), chosen->name.value_or(QString())});
     voucherSeriesId.setChoices(series);
     if (!chosen) {
-        closeScreen(
-            [] { snackbarV2(AlertType::error, import_sales::noDefaultSeries.toString()); });
+        closeScreen([] { snackbarV2(AlertType::error, import_sales::noDefaultSeries.toString()); });
         return;
     }
     voucherSeriesId.load(chosen->id.value_or(QString()));
@@ -232,8 +231,8 @@ QCoro::Task<> ImportSalesFromExcelController::selectVariationHandler(ProductMode
         productController.load(selectedProduct.id ? std::optional(selectedProduct) : std::nullopt);
 }
 
-void ImportSalesFromExcelController::selectVariationCallback(
-    const ProductModel &product, const ProductVariationModel &variation)
+void ImportSalesFromExcelController::selectVariationCallback(const ProductModel &product,
+                                                             const ProductVariationModel &variation)
 {
     selectedVariation = variation;
     selectedProduct = product;
@@ -426,8 +425,7 @@ QCoro::Task<> ImportSalesFromExcelController::saveSaleHandler()
         EventHub::publish(SaleSavedEvent{stored});
         savedSaleList.append(sale);
         savedAt.append(k);
-        const std::optional<qint64> phone =
-            stored.customer ? stored.customer->phone : std::nullopt;
+        const std::optional<qint64> phone = stored.customer ? stored.customer->phone : std::nullopt;
         QCoro::connect(PosHelpers::sendLocalWhatsAppMessage(
                            phone, stored.invoiceNo.value_or(QString()),
                            stored.customer ? stored.customer->name.value_or(QString()) : QString(),

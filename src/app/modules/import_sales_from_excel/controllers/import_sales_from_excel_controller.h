@@ -61,8 +61,8 @@ public:
     QList<SaleModel> savedSaleList;
 
     // The variation chooser the view installs: the chosen line, or nothing.
-    std::function<QCoro::Task<std::optional<ProductVariationModel>>(
-        ProductModel, QList<ProductVariationModel>)>
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                    QList<ProductVariationModel>)>
         batchPicker;
     // The pause before each post (1, 2 or 3 seconds at random), so the server is never sent two
     // sales at once by one import; tests shorten it.

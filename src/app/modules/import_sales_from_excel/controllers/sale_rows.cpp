@@ -168,11 +168,11 @@ Built getSaleModel(const SaleModel &rowSale, const Settings &settings)
             lineTax = unitTax * q;
             // One summary per tax code and rate: a second rate under one code stays apart.
             const std::optional<QString> taxId = line.product ? line.product->taxId : std::nullopt;
-            auto summary = std::find_if(
-                taxData.taxIdSummary.begin(), taxData.taxIdSummary.end(),
-                [&](const sale_model::TaxIdSummary &s) {
-                    return s.taxId == taxId && s.taxPercentage.value_or(0) == rate;
-                });
+            auto summary =
+                std::find_if(taxData.taxIdSummary.begin(), taxData.taxIdSummary.end(),
+                             [&](const sale_model::TaxIdSummary &s) {
+                                 return s.taxId == taxId && s.taxPercentage.value_or(0) == rate;
+                             });
             if (summary == taxData.taxIdSummary.end()) {
                 taxData.taxIdSummary.append({taxId, rate, taxable, lineTax});
             } else {

@@ -105,9 +105,9 @@ QWidget *ImportSalesFromExcelView::buildLarge()
                                      .width = 160});
     generate->setObjectName(u"generate"_s);
     m_generate = generate;
-    QWidget *first = ui::bordered(ui::widget(ui::column({m_choices}, 0), {12, 8, 12, 8}));
+    QWidget *first = ui::bordered(ui::widget(ui::column({m_choices.data()}, 0), {12, 8, 12, 8}));
     QWidget *second = ui::bordered(ui::widget(
-        ui::row({ui::Item(m_columnsForm).grow(1), ui::aligned(generate, Qt::AlignBottom)}),
+        ui::row({ui::Item(m_columnsForm.data()).grow(1), ui::aligned(generate, Qt::AlignBottom)}),
         {12, 8, 12, 12}));
 
     m_errors = new TileGrid;
@@ -138,11 +138,11 @@ QWidget *ImportSalesFromExcelView::buildLarge()
         ActionBinding::forHandler(m_save, c, &ImportSalesFromExcelController::saveSaleHandler);
     m_save->setOnTap([save] { save->trigger(); });
 
-    QWidget *page = ui::widget(
-        ui::column({first, second, m_errors.data(), ui::Item(m_preview.data()).grow(1),
-                    ui::row({ui::stretch(), cancel, m_save.data()})},
-                   ui::space::normal),
-        ui::pagePadding(this));
+    QWidget *page =
+        ui::widget(ui::column({first, second, m_errors.data(), ui::Item(m_preview.data()).grow(1),
+                               ui::row({ui::stretch(), cancel, m_save.data()})},
+                              ui::space::normal),
+                   ui::pagePadding(this));
     return page;
 }
 
@@ -172,20 +172,18 @@ grid::RecordColumns<SaleModel> ImportSalesFromExcelView::previewColumns()
     c.add(centred(u"Customer"_s, u"customer"_s, 20, false), [](const S &s) {
         return grid::gridValue(s.customer ? s.customer->name.value_or(QString()) : QString());
     });
-    c.add(centred(u"Quantity"_s, u"quantity"_s, 10, true, grid::FooterKind::sum),
-          [](const S &s) {
-              return grid::gridValue(sumOf(s, [](const sale_model::ItemLine &l) { return l.quantity; }));
-          });
+    c.add(centred(u"Quantity"_s, u"quantity"_s, 10, true, grid::FooterKind::sum), [](const S &s) {
+        return grid::gridValue(sumOf(s, [](const sale_model::ItemLine &l) { return l.quantity; }));
+    });
     c.add(centred(u"Unit Price"_s, u"unitPrice"_s, 15, true), [](const S &s) {
         return grid::gridValue(sumOf(s, [](const sale_model::ItemLine &l) { return l.unitPrice; }));
     });
     c.add(centred(u"Tax"_s, u"tax"_s, 15, true, grid::FooterKind::sum), [](const S &s) {
         return grid::gridValue(sumOf(s, [](const sale_model::ItemLine &l) { return l.itemTax; }));
     });
-    c.add(centred(u"Sub Total"_s, u"subTotal"_s, 15, true, grid::FooterKind::sum),
-          [](const S &s) {
-              return grid::gridValue(
-                  sumOf(s, [](const sale_model::ItemLine &l) { return l.unitPrice * l.quantity; }));
-          });
+    c.add(centred(u"Sub Total"_s, u"subTotal"_s, 15, true, grid::FooterKind::sum), [](const S &s) {
+        return grid::gridValue(
+            sumOf(s, [](const sale_model::ItemLine &l) { return l.unitPrice * l.quantity; }));
+    });
     return c;
 }

@@ -35,7 +35,6 @@ QCoro::Task<> editReturn(SaleModel saleReturn);
 // A saved sale's menu on a large window, in its order: "View", "Edit" (the classic POS), "Edit
 // (POS)", "Print Invoice", "Sale Return", "Delete" (`remove`), "Preview PDF" and "Send Whatsapp
 // Notification". The print dialog opens over `context`'s window.
-QList<MenuOption> saleMenu(const SaleModel &sale, std::function<void()> remove,
-                           QWidget *context);
+QList<MenuOption> saleMenu(const SaleModel &sale, std::function<void()> remove, QWidget *context);
 
 } // namespace sale_actions
