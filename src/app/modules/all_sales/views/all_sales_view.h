@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/widgets/custom_dialogue.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/screen_base.h"
 
 #include <QPointer>
 
-class CustomDialogue;
 class CustomToggleButton;
 class ListScreenBinding;
 class QCheckBox;

@@ -2,12 +2,13 @@
 
 #include "app/core/form_field.h"
 #include "app/data/models/sale_model.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/form_view.h"
 #include "app/widgets/grid/record_grid.h"
 #include "app/widgets/screen_base.h"
+#include "app/widgets/tile_grid.h"
 
-class FormView;
-class SaveButton;
-class TileGrid;
+#include <QPointer>
 
 // "/import-sales-from-excel": the choices of the import in two rows of fields with "Generate",
 // the rows that could not be used, the preview of the sales with their totals, and "Save". A
