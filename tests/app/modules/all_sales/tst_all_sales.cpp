@@ -247,7 +247,7 @@ private Q_SLOTS:
         AllSalesView *view = open();
         QVERIFY(view);
         AllSalesController *c = controller();
-        after([c] { c->getData(2, 50); });
+        after([c] { c->getData(2, 25); });
         c->type = u"Return"_s;
         c->searchController = u"A1"_s;
         c->selectedLocations.append(item(u"Kochi Branch"_s, u"L2"_s));
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(chips.at(1)->chipTexts(), QStringList{u"Spices"_s});
         auto *wrapper = panel->findChild<FilterSideDialogueWrapper *>();
         QCOMPARE(after([wrapper] { wrapper->resetButton()->click(); }),
-                 u"pageNo=0&limit=50&type=Sales&profitReport=true&location=L1"_s);
+                 u"pageNo=0&limit=25&type=Sales&profitReport=true&location=L1"_s);
         QVERIFY(c->searchController().isEmpty() && c->selectedCategories.isEmpty());
         QCOMPARE(c->selectedLocations.size(), 1);
         QTRY_VERIFY(!CustomDialogue::topmost());

@@ -385,17 +385,20 @@ private Q_SLOTS:
         c->saleList.append(c->saleList.at(1));
         bool refuse = true;
         QObject watching;
-        connect(&m_session.server(), &FakeServer::requestReceived, &watching,
-                [this, &refuse](const FakeServer::Request &r) {
-                    if (r.method != u"POST")
-                        return;
-                    const bool held = r.body.contains(R"("customId":"C20")");
-                    m_session.server().onJson(
-                        u"POST"_s, u"sale"_s, held && refuse ? 400 : 201,
-                        held && refuse
-                            ? R"({"success":false,"response":"Sales to Hold & Sons are on hold"})"
-                            : R"({"success":true,"data":{"_id":"new","invoiceNo":"INV-9"}})");
-                });
+        connect(
+            &m_session.server(), &FakeServer::requestReceived, &watching,
+            [this, &refuse](const FakeServer::Request &r) {
+                if (r.method != u"POST")
+                    return;
+                const bool held = r.body.contains(R"("customId":"C20")");
+                m_session.server().onJson(
+                    u"POST"_s, u"sale"_s, held && refuse ? 400 : 201,
+                    held && refuse
+                        ? QByteArray(
+                              R"({"success":false,"response":"Sales to Hold & Sons are on hold"})")
+                        // The server answers with the sale it stored.
+                        : QByteArray(R"({"success":true,"data":)" + r.body + '}'));
+            });
         // C20 first in the list here: put it second.
         c->saleList.update([](QList<SaleModel> &all) { all.swapItemsAt(0, 1); });
         QList<SaleModel> saved;
@@ -505,7 +508,7 @@ private Q_SLOTS:
 
         m_navigator->resize(700, 900);
         QTRY_VERIFY(view->findChild<SwitchToDesktopModView *>());
-        QVERIFY(!view->preview());
+        QTRY_VERIFY(!view->preview());
     }
 
     void looks_data() { look_test::addLookRows(); }

@@ -149,6 +149,11 @@ AllSalesController::AllSalesController()
     profitReport =
         session && session->handlePermissionCheck({all_sales::profitPermission.toString()});
     sales.setParamsOnMove([this] { return getPayLoad(); });
+    // Ticks are of the page they were made on: any page that comes in starts with none.
+    connect(&sales, &RxBase::changed, this, [this] {
+        if (!selectedIds.isEmpty())
+            selectedIds.clear();
+    });
     EventHub::subscribe<SaleSavedEvent>(this, [this](const SaleSavedEvent &) { getSales(); });
     resetLocations();
     getSales();
