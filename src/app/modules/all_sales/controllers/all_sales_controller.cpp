@@ -407,11 +407,11 @@ grid::RecordColumns<SaleModel> AllSalesController::getTableHead()
 
 QCoro::Task<> AllSalesController::deleteSaleHandler(SaleModel sale)
 {
-    if (m_deleting)
+    // The question and the MPIN pad are modal; the request holds the busy layer.
+    if (isLoading())
         co_return;
     QPointer self(this);
     const QString id = sale.id.value_or(QString());
-    m_deleting = true;
     const auto call = [this, id]() -> QCoro::Task<api::Result<bool>> {
         BusyGuard busy(isLoading);
         co_return co_await PosServices::deleteSale(id);
@@ -424,7 +424,6 @@ QCoro::Task<> AllSalesController::deleteSaleHandler(SaleModel sale)
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self)
         co_return;
-    m_deleting = false;
     if (removed) {
         EventHub::publish(SaleDeletedEvent{id});
         getSales();
@@ -462,7 +461,8 @@ void AllSalesController::showBatchUpdateDialogue()
 
 QCoro::Task<> AllSalesController::bulkDeleteHandler()
 {
-    if (m_deleting)
+    // The question and the MPIN pad are modal; the request holds the busy layer.
+    if (isLoading())
         co_return;
     QPointer self(this);
     QCoro::Task<bool> permitted =
@@ -475,7 +475,6 @@ QCoro::Task<> AllSalesController::bulkDeleteHandler()
     }
     Q_EMIT batchDialogClosed();
     const QStringList ids = selectedIds();
-    m_deleting = true;
     const auto call = [this, ids]() -> QCoro::Task<api::Result<bool>> {
         BusyGuard busy(isLoading);
         co_return co_await PosServices::bulkDeleteSale(ids);
@@ -485,7 +484,6 @@ QCoro::Task<> AllSalesController::bulkDeleteHandler()
     const std::optional<bool> removed = co_await std::move(removing);
     if (!self)
         co_return;
-    m_deleting = false;
     if (removed) {
         for (const QString &id : ids)
             EventHub::publish(SaleDeletedEvent{id});

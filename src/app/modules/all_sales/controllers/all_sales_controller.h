@@ -109,5 +109,4 @@ private:
     QList<grid::GridFilterRow> m_activeFilters;
     std::optional<grid::GridSort> m_sort;
     bool m_hasGridFilter = false;
-    bool m_deleting = false;
 };

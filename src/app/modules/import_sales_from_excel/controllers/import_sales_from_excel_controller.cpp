@@ -158,7 +158,7 @@ void ImportSalesFromExcelController::closeScreen(std::function<void()> then)
 
 QCoro::Task<> ImportSalesFromExcelController::getHeadersFromExcel(QString file)
 {
-    if (file.isEmpty())
+    if (file.isEmpty() || isBusy())
         co_return;
     QPointer self(this);
     BusyGuard busy(isLoading);
@@ -189,7 +189,6 @@ QCoro::Task<> ImportSalesFromExcelController::selectProductHandler(ProductModel 
         co_return;
     }
     if (product.isStockManaged && !(product.inStock.value_or(0) > 0) && !product.isVariable) {
-        isLoading = false;
         refuse(u"This product is out of stock"_s);
         co_return;
     }
@@ -293,7 +292,6 @@ QCoro::Task<> ImportSalesFromExcelController::generateSaleData()
     const std::optional<int> quantity = sale_rows::columnOf(quantityColumn());
     if (!customer || !quantity)
         co_return;
-    m_generating = true;
     BusyGuard busy(isLoading);
     const QList<sale_rows::Row> rows = sale_rows::readRows(*excel, *customer, *quantity, m_csv);
     QList<SaleModel> made;
@@ -352,7 +350,6 @@ QCoro::Task<> ImportSalesFromExcelController::generateSaleData()
             publish();
     }
     publish();
-    m_generating = false;
 }
 
 QCoro::Task<std::optional<AccountModel>>
@@ -400,21 +397,17 @@ QCoro::Task<> ImportSalesFromExcelController::saveSaleHandler()
     if (isBusy() || saleList.isEmpty())
         co_return;
     QPointer self(this);
-    m_saving = true;
+    BusyGuard busy(isLoading);
     const QList<SaleModel> sales = saleList();
     QList<qsizetype> savedAt;
     for (qsizetype k = 0; k < sales.size(); ++k) {
         const SaleModel &sale = sales[k];
-        api::Result<SaleModel> posted;
-        {
-            BusyGuard busy(isLoading);
-            co_await QCoro::sleepFor(pauseBeforePost());
-            if (!self)
-                co_return;
-            posted = co_await PosServices::postSale(sale);
-            if (!self)
-                co_return;
-        }
+        co_await QCoro::sleepFor(pauseBeforePost());
+        if (!self)
+            co_return;
+        const api::Result<SaleModel> posted = co_await PosServices::postSale(sale);
+        if (!self)
+            co_return;
         const int position = int(k + 1);
         if (!posted) {
             api::failureToast(posted.error());
@@ -441,5 +434,4 @@ QCoro::Task<> ImportSalesFromExcelController::saveSaleHandler()
         for (auto at = savedAt.crbegin(); at != savedAt.crend(); ++at)
             all.removeAt(*at);
     });
-    m_saving = false;
 }

@@ -87,7 +87,8 @@ public:
     // Posts the sales of the preview in order; nothing while a save runs.
     QCoro::Task<> saveSaleHandler();
 
-    bool isBusy() const { return m_generating || m_saving; }
+    // A file read, a generation or a save holds `isLoading`; none starts while another runs.
+    bool isBusy() const { return isLoading(); }
 
 private:
     void onInit();
@@ -96,7 +97,5 @@ private:
     sale_rows::Settings settings() const;
 
     bool m_closing = false;
-    bool m_generating = false;
-    bool m_saving = false;
     bool m_csv = false;
 };
