@@ -8,6 +8,7 @@
 
 #include "app/core/provided.h"
 #include "app/core/rx.h"
+#include "app/data/api/paged_list.h"
 #include "app/data/models/account_model.h"
 #include "app/data/models/category_model.h"
 #include "app/data/models/lead_source_model.h"
@@ -35,11 +36,13 @@ public:
     virtual const RxList<PriceGroupModel> &priceGroupList() const = 0;
 };
 
+// The business's categories as the inventory loads them: get() is the list, `changed` follows
+// it, and isLoading and error() tell of its load.
 class CategoryListSource
 {
 public:
     virtual ~CategoryListSource() = default;
-    virtual const RxList<CategoryModel> &categoryList() const = 0;
+    virtual const api::RecordList<CategoryModel> &categoryList() const = 0;
 };
 
 // The CRM's lead sources, offered by select custom fields whose template is "Lead Sources".

@@ -54,6 +54,7 @@ enum Look : unsigned {
     total = 32,  // the page's sum under the column, and in the exports
     frozen = 64, // kept in view at the start while the grid scrolls sideways
     hidden = 128,
+    noMenu = 256, // neither sorted nor filtered (a value the server does not hold)
 };
 Q_DECLARE_FLAGS(Looks, Look)
 } // namespace look
@@ -277,6 +278,19 @@ public:
         return out;
     }
 
+    // The rows' shared field keys, made on first use: a table handed to a worker has it made
+    // first, on the thread that owns the table.
+    std::shared_ptr<const GridRowLayout> layout() const
+    {
+        if (!m_layout) {
+            QStringList fields;
+            for (const GridColumn &column : m_columns)
+                fields.append(column.field);
+            m_layout = std::make_shared<const GridRowLayout>(fields);
+        }
+        return m_layout;
+    }
+
 private:
     template<typename P>
     static std::function<QList<CellPiece>(const void *, const QString &)> piecesOf(P pieces)
@@ -289,17 +303,6 @@ private:
                                 std::invoke(pieces, *static_cast<const R *>(record), text))
                           : QList<CellPiece>();
         };
-    }
-
-    std::shared_ptr<const GridRowLayout> layout() const
-    {
-        if (!m_layout) {
-            QStringList fields;
-            for (const GridColumn &column : m_columns)
-                fields.append(column.field);
-            m_layout = std::make_shared<const GridRowLayout>(fields);
-        }
-        return m_layout;
     }
 
     QList<GridColumn> m_columns;
