@@ -99,10 +99,12 @@ QWidget *ImportSalesFromExcelView::buildLarge()
     m_columnsForm = new FormView(m_second);
     m_columnsForm->setObjectName(u"importColumns"_s);
     m_columnsForm->setColumns(4);
-    auto *generate = new SaveButton({.title = u"Generate"_s,
-                                     .icon = u":/assets/icons/refresh.svg"_s,
-                                     .onTap = [c] { c->genarateDataHandler(); },
-                                     .width = 160});
+    SaveButton::Options generateOptions;
+    generateOptions.title = u"Generate"_s;
+    generateOptions.icon = u":/assets/icons/refresh.svg"_s;
+    generateOptions.onTap = [c] { c->genarateDataHandler(); };
+    generateOptions.width = 160;
+    auto *generate = new SaveButton(generateOptions);
     generate->setObjectName(u"generate"_s);
     m_generate = generate;
     QWidget *first = ui::bordered(ui::widget(ui::column({m_choices.data()}, 0), {12, 8, 12, 8}));
@@ -132,7 +134,7 @@ QWidget *ImportSalesFromExcelView::buildLarge()
     m_preview->follow(&c->saleList);
 
     auto *cancel = new CancelButton;
-    m_save = new SaveButton({.title = u"Save"_s});
+    m_save = new SaveButton(SaveButton::Options{});
     m_save->setObjectName(u"save"_s);
     ActionBinding *save =
         ActionBinding::forHandler(m_save, c, &ImportSalesFromExcelController::saveSaleHandler);
