@@ -2202,7 +2202,8 @@ void TestE2eSignIn::allSalesAndTheImport()
             return branch != nullptr;
         }(),
         stepWaitMs);
-    heldClick(branch);
+    // On its box or its name: a row stretched across the dialog takes no click past its text.
+    heldClick(branch, QPoint(8, branch->height() / 2));
     QAbstractButton *submit = nullptr;
     for (QAbstractButton *b : branch->window()->findChildren<QAbstractButton *>())
         if (b->isVisible() && (b->text() == u"Submit" || b->accessibleName() == u"Submit"))
