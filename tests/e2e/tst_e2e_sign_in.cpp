@@ -2220,14 +2220,19 @@ void TestE2eSignIn::allSalesAndTheImport()
     QTRY_COMPARE_WITH_TIMEOUT(c->type(), u"Return"_s, stepWaitMs);
     qsizetype before = m_server.requests().size();
     heldClick(panel->filterButton());
-    QTRY_VERIFY2_WITH_TIMEOUT(m_server.requests().size() > before && !c->sales.isLoading(),
-                              qPrintable(trail()), stepWaitMs);
+    const auto onlyReturns = [c] {
+        const QList<SaleModel> &shown = c->sales.get();
+        return !c->sales.isLoading() && !shown.isEmpty() &&
+               std::all_of(shown.cbegin(), shown.cend(),
+                           [](const SaleModel &sale) { return sale.saleType == u"Return"; });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).isEmpty() &&
+            onlyReturns(),
+        qPrintable(trail()), stepWaitMs);
     QCOMPARE(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).last().query,
              u"pageNo=0&limit=25&type=Return&profitReport=true&location="_s + kozhikode + u"%2C"_s +
                  kochi);
-    QVERIFY(!c->sales.isEmpty());
-    for (const SaleModel &sale : c->sales.get())
-        QCOMPARE(sale.saleType, u"Return"_s);
 
     // A column filter typed in the invoice number's field.
     const int numberColumn = grid->table()->model()->columnOf(u"invoiceNo"_s);
