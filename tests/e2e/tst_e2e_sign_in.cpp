@@ -63,6 +63,8 @@
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
@@ -74,8 +76,6 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
-#include "app/modules/pos/views/pos_large_screen_view.h"
-#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -1428,7 +1428,9 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
         for (int i = 0; i < picker->optionCount(); ++i)
             titles << picker->optionTile(i).title;
         qWarning() << "offered for" << picker->text() << titles << "overlay"
-                   << picker->overlayShown();
+                   << picker->overlayShown() << "focus" << QApplication::focusWidget()
+                   << "active window" << QApplication::activeWindow() << "loading"
+                   << picker->isLoading();
         return false;
     }
     QListView *view = picker->optionsView();
@@ -2684,6 +2686,12 @@ void TestE2eSignIn::allSalesAndTheImport()
                  },
                  stepWaitMs),
              qPrintable(trail()));
+    // The filter panel and the branch chooser were windows of their own; the offscreen platform
+    // gives the activation back to none, so the window is made active again, as a click on it
+    // would on a desktop, for the product field's options to open.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto *productPicker =
         qobject_cast<SearchPickerBase *>(importer->choices()->editorOf(&ic->productController));
     QVERIFY(productPicker);
