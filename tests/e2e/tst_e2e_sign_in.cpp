@@ -2377,8 +2377,13 @@ void TestE2eSignIn::purchaseByKeyboard()
     QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
     if (!QTest::qWaitFor(
             [&] { return c->supplier() && c->supplier()->name == u"Malabar Agro Suppliers"_s; },
-            stepWaitMs))
+            stepWaitMs)) {
+        // The purchase is still empty: it is left without a word, so the steps after start on
+        // the layout as they expect.
+        QVERIFY(navigator()->pop());
+        QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         QSKIP("known fault, open: the supplier picked on the purchase header is not taken");
+    }
     c->gstType = u"LGST"_s;
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
@@ -2547,12 +2552,7 @@ void TestE2eSignIn::allSalesAndTheImport()
     screenshot(u"e2e_all_sales_1366x768.png"_s);
 
     // The panel: the Kochi branch ticked beside the location, the type "Return".
-    AppBarButton *filter = nullptr;
-    for (AppBarButton *b : grid->findChildren<AppBarButton *>())
-        if (b->shownTitle() == u"Filter" && b->isVisible())
-            filter = b;
-    QVERIFY(filter);
-    heldClick(filter);
+    QVERIFY(clickAction(grid, u"Filter"_s));
     FilterSideDialogueWrapper *panel = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
                              stepWaitMs);
@@ -2621,12 +2621,7 @@ void TestE2eSignIn::allSalesAndTheImport()
     QTemporaryDir exports;
     grid->list()->exportOptions.folder = exports.path();
     grid->list()->exportOptions.open = [](const QString &) {};
-    AppBarButton *excel = nullptr;
-    for (AppBarButton *b : grid->findChildren<AppBarButton *>())
-        if (b->shownTitle() == u"Excel" && b->isVisible())
-            excel = b;
-    QVERIFY(excel);
-    heldClick(excel);
+    QVERIFY(clickAction(grid, u"Excel"_s));
     QString written;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -2666,16 +2661,8 @@ void TestE2eSignIn::allSalesAndTheImport()
     import_sales::setFilePicker(
         [sample](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return sample; });
     const auto noPicker = qScopeGuard([] { import_sales::setFilePicker({}); });
-    AppBarButton *importButton = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (AppBarButton *b : grid->findChildren<AppBarButton *>())
-                if (b->shownTitle() == u"Import Sales" && b->isVisible())
-                    importButton = b;
-            return importButton != nullptr;
-        }(),
-        stepWaitMs);
-    heldClick(importButton);
+    // qWaitFor, not QTRY: a QTRY condition is read once more after it holds, a second click.
+    QVERIFY(QTest::qWaitFor([&] { return clickAction(grid, u"Import Sales"_s); }, stepWaitMs));
     ImportSalesFromExcelView *importer = nullptr;
     ImportSalesFromExcelController *ic = nullptr;
     QVERIFY2(QTest::qWaitFor(
