@@ -47,6 +47,8 @@
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
+#include "app/modules/all_sales/controllers/all_sales_controller.h"
+#include "app/modules/all_sales/views/all_sales_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
@@ -54,6 +56,9 @@
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/draft_sales/views/draft_sales_view.h"
+#include "app/modules/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
+#include "app/modules/import_sales_from_excel/import_sales_from_excel_screens.h"
+#include "app/modules/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
@@ -135,6 +140,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/selection_chips.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
@@ -145,6 +151,7 @@
 #include "platform/printing/capture_listener.h"
 #include "support/found.h"
 #include "support/notification_service_double.h"
+#include "support/outside_readers.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -334,6 +341,7 @@ private Q_SLOTS:
     void salesReturnOfADemoSale();
     void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
+    void allSalesAndTheImport();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1420,7 +1428,9 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
         for (int i = 0; i < picker->optionCount(); ++i)
             titles << picker->optionTile(i).title;
         qWarning() << "offered for" << picker->text() << titles << "overlay"
-                   << picker->overlayShown();
+                   << picker->overlayShown() << "focus" << QApplication::focusWidget()
+                   << "active window" << QApplication::activeWindow() << "loading"
+                   << picker->isLoading();
         return false;
     }
     QListView *view = picker->optionsView();
@@ -2388,8 +2398,13 @@ void TestE2eSignIn::purchaseByKeyboard()
     QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
     if (!QTest::qWaitFor(
             [&] { return c->supplier() && c->supplier()->name == u"Malabar Agro Suppliers"_s; },
-            stepWaitMs))
+            stepWaitMs)) {
+        // The purchase is still empty: it is left without a word, so the steps after start on
+        // the layout as they expect.
+        QVERIFY(navigator()->pop());
+        QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         QSKIP("known fault, open: the supplier picked on the purchase header is not taken");
+    }
     c->gstType = u"LGST"_s;
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
@@ -2503,6 +2518,240 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTest::keyClick(screen(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     QVERIFY(requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"purchase"_s).isEmpty());
+}
+
+// The grid of every sale from the side menu: the returns of both locations through the filter
+// panel, a column filter typed, the page exported and read back, a row opened; then, in the same
+// run, a workbook imported from the grid's "Import Sales": the product typed, the columns
+// chosen, the preview generated and saved, the sale the server refuses left with its line.
+void TestE2eSignIn::allSalesAndTheImport()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const QString kozhikode = u"6650a1000000000000000101"_s;
+    const QString kochi = u"6650a1000000000000000102"_s;
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    SideMenu *menu = visibleNamed<SideMenu>(m_window.get(), {});
+    QVERIFY(menu);
+    SideMenuItem *salesGroup = menu->item(u"Sales"_s);
+    QVERIFY(salesGroup);
+    if (!salesGroup->isExpanded())
+        heldClick(salesGroup->header());
+    SideMenuSubItem *allEntry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (SideMenuSubItem *sub : salesGroup->subItems())
+                if (sub->entry().title == u"All Sales" && sub->isVisible())
+                    allEntry = sub;
+            return allEntry != nullptr;
+        }(),
+        stepWaitMs);
+    const qsizetype beforeGrid = m_server.requests().size();
+    heldClick(allEntry);
+    AllSalesView *grid = nullptr;
+    AllSalesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     grid = qobject_cast<AllSalesView *>(currentPage());
+                     if (!grid)
+                         grid = visibleNamed<AllSalesView>(currentPage(), {});
+                     c = Container::find<AllSalesController>();
+                     return grid && c && c->sales.hasLoaded() && !c->sales.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(navigator()->currentRoute(), u"/all-sales"_s);
+    const auto firstLoad = requestsTo(m_server.requests().mid(beforeGrid), u"GET"_s, u"sale"_s);
+    QCOMPARE(firstLoad.size(), 1);
+    QCOMPARE(firstLoad.first().query,
+             u"pageNo=0&limit=25&type=Sales&profitReport=true&location="_s + kozhikode);
+    QVERIFY(!c->sales.isEmpty());
+    QVERIFY(c->sales.at(0).profitData.has_value());
+    screenshot(u"e2e_all_sales_1366x768.png"_s);
+
+    // The panel: the Kochi branch ticked beside the location, the type "Return".
+    QVERIFY(clickAction(grid, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    QList<SelectionChips *> choosers = panel->findChildren<SelectionChips *>();
+    QCOMPARE(choosers.size(), 3);
+    QCOMPARE(choosers.first()->chipTexts(), QStringList{u"Kozhikode Main"_s});
+    heldClick(choosers.first()->button());
+    QCheckBox *branch = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QCheckBox *box : top->findChildren<QCheckBox *>())
+                    if (box->isVisible() && box->text() == u"Kochi Branch")
+                        branch = box;
+            return branch != nullptr;
+        }(),
+        stepWaitMs);
+    // On its box or its name: a row stretched across the dialog takes no click past its text.
+    heldClick(branch, QPoint(8, branch->height() / 2));
+    QAbstractButton *submit = nullptr;
+    for (QAbstractButton *b : branch->window()->findChildren<QAbstractButton *>())
+        if (b->isVisible() && (b->text() == u"Submit" || b->accessibleName() == u"Submit"))
+            submit = b;
+    QVERIFY(submit);
+    heldClick(submit);
+    QTRY_COMPARE_WITH_TIMEOUT(choosers.first()->chipTexts(),
+                              (QStringList{u"Kozhikode Main"_s, u"Kochi Branch"_s}), stepWaitMs);
+    auto *type = panel->findChild<CustomDropDownList *>();
+    QVERIFY(type);
+    heldClick(type->comboBox());
+    QTest::keyClick(type->comboBox(), Qt::Key_Down);
+    QTest::keyClick(type->comboBox(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->type(), u"Return"_s, stepWaitMs);
+    qsizetype before = m_server.requests().size();
+    heldClick(panel->filterButton());
+    const auto onlyReturns = [c] {
+        const QList<SaleModel> &shown = c->sales.get();
+        return !c->sales.isLoading() && !shown.isEmpty() &&
+               std::all_of(shown.cbegin(), shown.cend(),
+                           [](const SaleModel &sale) { return sale.saleType == u"Return"; });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).isEmpty() &&
+            onlyReturns(),
+        qPrintable(trail()), stepWaitMs);
+    QCOMPARE(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).last().query,
+             u"pageNo=0&limit=25&type=Return&profitReport=true&location="_s + kozhikode + u"%2C"_s +
+                 kochi);
+
+    // A column filter typed in the invoice number's field.
+    const int numberColumn = grid->table()->model()->columnOf(u"invoiceNo"_s);
+    GridFilterField *number = grid->table()->view()->frozenFilterHeader()->field(numberColumn);
+    QVERIFY(number);
+    before = m_server.requests().size();
+    typeOverField(number->lineEdit(), u"A0"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(c->sales.size() == 1 && !c->sales.isLoading() &&
+                                  c->sales.at(0).invoiceNo == u"KR-A001"_s,
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).size(), 1);
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s)
+                .last()
+                .query.contains(u"&filter=invoiceNo%3AContains%3AA0&"_s));
+    screenshot(u"e2e_all_sales_filtered_1366x768.png"_s);
+
+    // The Excel button writes the page; SheetJS reads it.
+    QTemporaryDir exports;
+    grid->list()->exportOptions.folder = exports.path();
+    grid->list()->exportOptions.open = [](const QString &) {};
+    QVERIFY(clickAction(grid, u"Excel"_s));
+    QString written;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QStringList files = QDir(exports.path()).entryList({u"*.xlsx"_s});
+            written = files.isEmpty() ? QString() : exports.filePath(files.first());
+            return !written.isEmpty();
+        }(),
+        stepWaitMs);
+    QVERIFY(written.endsWith(u"Malabar Fresh Mart-Reports-All Sales.xlsx"_s));
+    const outside_readers::Run book = outside_readers::sheetJs(written);
+    if (!book.missing) {
+        QVERIFY2(book.ok, qPrintable(book.error));
+        const QJsonObject cells = book.json().value(u"cells"_s).toObject();
+        QCOMPARE(cells.value(u"B1"_s).toObject().value(u"value"_s).toString(), u"Invoice No"_s);
+        QCOMPARE(cells.value(u"B2"_s).toObject().value(u"value"_s).toString(), u"KR-A001"_s);
+    }
+
+    // A tap on the row opens the return's page; Esc comes back to the grid.
+    GridTableView *table = grid->table()->view();
+    const QModelIndex customer =
+        grid->table()->model()->index(0, grid->table()->model()->columnOf(u"customer"_s));
+    table->scrollTo(customer);
+    heldClick(table->viewport(), table->visualRect(customer).center());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, stepWaitMs);
+    QCOMPARE(PageStack::arguments(routes::saleDetail)->id, c->sales.at(0).id.value_or(QString()));
+    QTest::qWait(300);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/all-sales"_s, stepWaitMs);
+    m_window->resize(700, 900);
+    QTest::qWait(200);
+    screenshot(u"e2e_all_sales_700x900.png"_s);
+    m_window->resize(1366, 768);
+
+    // The import, from the grid's bar, on the demo's sample workbook.
+    const QString sample = QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                               .filePath(u"tools/demo-server/samples/sales-import.xlsx"_s);
+    import_sales::setFilePicker(
+        [sample](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return sample; });
+    const auto noPicker = qScopeGuard([] { import_sales::setFilePicker({}); });
+    // qWaitFor, not QTRY: a QTRY condition is read once more after it holds, a second click.
+    QVERIFY(QTest::qWaitFor([&] { return clickAction(grid, u"Import Sales"_s); }, stepWaitMs));
+    ImportSalesFromExcelView *importer = nullptr;
+    ImportSalesFromExcelController *ic = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     importer = qobject_cast<ImportSalesFromExcelView *>(currentPage());
+                     ic = Container::find<ImportSalesFromExcelController>();
+                     return importer && ic && ic->excelHeaders.size() == 2 && importer->choices();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The filter panel and the branch chooser were windows of their own; the offscreen platform
+    // gives the activation back to none, so the window is made active again, as a click on it
+    // would on a desktop, for the product field's options to open.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *productPicker =
+        qobject_cast<SearchPickerBase *>(importer->choices()->editorOf(&ic->productController));
+    QVERIFY(productPicker);
+    QVERIFY2(pickByClick(productPicker, u"Tumbler"_s, u"Steel Tumbler Set"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(ic->selectedProduct.name, std::optional(u"Steel Tumbler Set"_s),
+                              stepWaitMs);
+    const auto choose = [&](FormView *form, FieldBase *field, int downs) {
+        auto *box = qobject_cast<QComboBox *>(form->inputOf(field));
+        QVERIFY(box);
+        heldClick(box);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    choose(importer->choices(), &ic->gstType, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ic->gstType(), u"LGST"_s, stepWaitMs);
+    choose(importer->columnsForm(), &ic->customerColumn, 1);
+    choose(importer->columnsForm(), &ic->quantityColumn, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ic->customerColumn(), u"A"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ic->quantityColumn(), u"B"_s, stepWaitMs);
+    heldClick(importer->generateButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!ic->isBusy() && ic->saleList.size() == 3, qPrintable(trail()),
+                              stepWaitMs);
+    QVERIFY(ic->errorList.isEmpty());
+    QCOMPARE(ic->saleList.at(0).finalTotal, 236.0);
+    QCOMPARE(ic->saleList.at(0).taxValue, 36.0);
+    screenshot(u"e2e_import_sales_1366x768.png"_s);
+    before = m_server.requests().size();
+    heldClick(importer->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!ic->isBusy() && ic->successList.size() == 2, qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(ic->errorList(), QList<QString>{u"3:> Sale has not been saved"_s});
+    QCOMPARE(ic->saleList.size(), 1);
+    QVERIFY(messages().contains(u"Sales to Hold & Sons are on hold"_s));
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale"_s);
+    QCOMPARE(posted.size(), 3);
+    QCOMPARE(posted.at(0).status, 201);
+    QCOMPARE(posted.at(2).status, 400);
+    QCOMPARE(posted.at(1).body.toObject()[u"customer"_s].toObject()[u"customId"_s].toString(),
+             u"C10"_s);
+    screenshot(u"e2e_import_sales_saved_1366x768.png"_s);
+
+    // Esc back to the grid; the saved sales are the newest.
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/all-sales"_s, stepWaitMs);
+    const auto newest = QCoro::waitFor(PosServices::getSales(
+        kozhikode, {{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"2"_s}}));
+    QVERIFY2(newest && newest->records.size() == 2, qPrintable(trail()));
+    QCOMPARE(newest->records.at(0).customer->name, std::optional(u"Lakshmi Stores"_s));
+    QCOMPARE(newest->records.at(1).customer->name, std::optional(u"Arjun Menon"_s));
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
 void TestE2eSignIn::posLooksWithPictures()

@@ -147,6 +147,12 @@ struct VoucherDetails
     VoucherModel voucher;
 };
 
+// "/import-sales-from-excel": the spreadsheet picked for the import, by its path.
+struct ImportSalesFromExcel
+{
+    QString file;
+};
+
 // "/add-stock-journal": the stock journal to load for editing.
 struct AddStockJournal
 {

@@ -6,6 +6,7 @@
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { settleReturned } = require('../lib/sale-returns');
+const allSales = require('../lib/all-sales');
 const { seriesNumber } = require('../lib/voucher-series');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
@@ -29,7 +30,7 @@ function dayOf(text) {
 // unpaid sales send "payment=Due&customer=<id>&type=Sales".
 function saleFilter(query) {
     const type = query.get('type');
-    const location = query.get('location');
+    const atLocation = allSales.atLocations(query);
     const customer = query.get('customer');
     const payment = query.get('payment');
     const search = (query.get('search') || '').trim().toLowerCase();
@@ -38,7 +39,7 @@ function saleFilter(query) {
     return s => {
         const day = String(s.saleDate || '').slice(0, 10);
         return s.status !== 'draft' && (!type || s.saleType === type) &&
-            (!location || s.location === location) && (!customer || s.customer === customer) &&
+            atLocation(s) && (!customer || s.customer === customer) &&
             (payment !== 'Due' || s.dueAmount > 0) && (payment !== 'Paid' || s.dueAmount <= 0) &&
             (!search || String(s.invoiceNo || '').toLowerCase().includes(search)) &&
             (!from || day >= from) && (!to || day <= to);
@@ -126,7 +127,10 @@ module.exports = [
     {
         method: 'GET',
         path: 'sale',
-        handler: async ctx => pageOf(ctx, 'sales', saleFilter(ctx.query), 'saleDate', 'Sales'),
+        handler: async ctx => {
+            const rows = listOut(ctx, 'sales', saleFilter(ctx.query)).sort(newestFirst('saleDate'));
+            return ok(paginate(allSales.narrow(ctx, rows), ctx.query), 'Sales fetched');
+        },
     },
     {
         method: 'GET',
@@ -143,6 +147,7 @@ module.exports = [
         method: 'POST',
         path: 'sale',
         handler: async ctx => {
+            allSales.checkCustomer(ctx, objectBody(ctx));
             const sale = createSale(ctx, 'sale');
             invoiceOrder(ctx, sale, objectBody(ctx));
             finishDraft(ctx, objectBody(ctx));

@@ -29,7 +29,9 @@ public:
     explicit RecordGrid(grid::RecordColumns<R> columns, QWidget *parent = nullptr)
         : DataGrid(columns.columns(), parent)
         , m_columns(std::make_shared<const grid::RecordColumns<R>>(std::move(columns)))
-    {}
+    {
+        setRecordLookup([this](int row) { return static_cast<const void *>(recordAt(row)); });
+    }
 
     // Client mode over these records, paged, sorted and filtered in memory; page 1 is shown.
     void setRecords(QList<R> records)

@@ -130,6 +130,37 @@ private Q_SLOTS:
         QCOMPARE(list.pageNo(), 2);
     }
 
+    // A list that waits before it sends: a burst of page moves, key changes and sorts is one
+    // request, with the query of the last of them as it stood when it was asked for; nothing
+    // is busy until it goes.
+    void aDelayedListSendsTheLastLoad()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 2, 120, 5));
+        api::PagedList<CurrencyModel> list(u"currency"_s, {.delayMs = 50});
+        api::Query keys{{u"type"_s, u"Return"_s}};
+        list.setParamsOnMove([&keys] { return keys; });
+        list.goTo(3, 25);
+        keys = {{u"type"_s, u"Sales"_s}};
+        list.ask(1, 50, {{u"sort"_s, u"code:descending"_s}});
+        // Changed after the ask: the request keeps the keys it was asked with.
+        keys = {{u"type"_s, u"All"_s}};
+        QVERIFY(!list.isLoading());
+        QTRY_VERIFY(list.hasLoaded() && !list.isLoading());
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(lastQuery(), u"pageNo=1&limit=50&sort=code%3Adescending&type=Sales"_s);
+        QCOMPARE(idsOf(list), (QStringList{u"a-1"_s, u"a-2"_s}));
+
+        // A reload waits as well, and a list gone before it was sent sends nothing.
+        auto gone = std::make_unique<api::PagedList<CurrencyModel>>(u"currency"_s,
+                                                                    api::PageKeys{.delayMs = 50});
+        gone->reload();
+        gone.reset();
+        list.reload();
+        QTRY_COMPARE(m_server->requests().size(), 2);
+        QTest::qWait(120);
+        QCOMPARE(m_server->requests().size(), 2);
+    }
+
     // Two loads overlap: only the later one's reply is shown, and only its end clears the busy
     // flag, whichever of the two ends first.
     void onlyTheLatestReplyCounts_data()

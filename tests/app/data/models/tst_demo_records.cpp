@@ -163,6 +163,14 @@ private Q_SLOTS:
             << page(&saleModelsFromJson);
         QTest::newRow("returns") << u"sale?type=Return&pageNo=0&location=6650a1000000000000000101"_s
                                  << page(&saleModelsFromJson);
+        QTest::newRow("returns of both locations with profit")
+            << u"sale?pageNo=0&limit=25&type=Return&profitReport=true&location="
+               u"6650a1000000000000000101%2C6650a1000000000000000102"_s
+            << page(&saleModelsFromJson);
+        QTest::newRow("all sales of both locations with profit")
+            << u"sale?pageNo=0&limit=100&profitReport=true&location="
+               u"6650a1000000000000000101%2C6650a1000000000000000102"_s
+            << page(&saleModelsFromJson);
         QTest::newRow("drafts") << u"draft/sale?pageNo=0"_s << page(&saleModelsFromJson);
         QTest::newRow("return") << u"sale/detail?id=6650a1000000000000003003"_s << one<SaleModel>();
         QTest::newRow("open orders")

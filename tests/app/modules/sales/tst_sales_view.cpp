@@ -13,6 +13,7 @@
 #include "app/routes/route_arguments.h"
 #include "app/routes/router.h"
 #include "app/session/session_controllers.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"

@@ -9,7 +9,9 @@
 #include "app/widgets/snackbar.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -110,4 +112,20 @@ QCoro::Task<> sale_actions::editReturn(SaleModel saleReturn)
     QTimer::singleShot(restartDelayMs, qApp, [saleReturn] {
         PageStack::push(routes::addSalesReturn, {true, saleReturn});
     });
+}
+
+QList<MenuOption> sale_actions::saleMenu(const SaleModel &sale, std::function<void()> remove,
+                                         QWidget *context)
+{
+    // Each entry's coroutine is started here and runs on after the menu has gone.
+    const auto run = [](QCoro::Task<> task) { QCoro::connect(std::move(task), qApp, [] {}); };
+    QPointer<QWidget> window(context);
+    return {{u"View"_s, u"visibility"_s, [sale] { view(sale); }},
+            {u"Edit"_s, u"edit"_s, [sale, run] { run(edit(sale, true)); }},
+            {u"Edit (POS)"_s, u"edit"_s, [sale, run] { run(edit(sale, false)); }},
+            {u"Print Invoice"_s, u"print"_s, [sale, window] { printDialog(sale, window); }},
+            {u"Sale Return"_s, u"receipt_long"_s, [sale] { saleReturn(sale); }},
+            {u"Delete"_s, u"delete"_s, std::move(remove)},
+            {u"Preview PDF"_s, u"pdf"_s, [sale] { preview(sale); }},
+            {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s, [sale] { whatsApp(sale); }}};
 }

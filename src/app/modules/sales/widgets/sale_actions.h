@@ -2,8 +2,11 @@
 
 #include "app/data/models/sale_model.h"
 #include "app/routes/route_arguments.h"
+#include "app/widgets/option_menu.h"
 
 #include <QCoroTask>
+
+#include <functional>
 
 class QWidget;
 
@@ -34,5 +37,10 @@ void openPos(route_args::PosV2 arguments);
 void continueDraft(SaleModel draft);
 // After the MPIN, the return's entry screen on it.
 QCoro::Task<> editReturn(SaleModel saleReturn);
+
+// A saved sale's menu on a large window, in its order: "View", "Edit" (the classic POS), "Edit
+// (POS)", "Print Invoice", "Sale Return", "Delete" (`remove`), "Preview PDF" and "Send Whatsapp
+// Notification". The print dialog opens over `context`'s window.
+QList<MenuOption> saleMenu(const SaleModel &sale, std::function<void()> remove, QWidget *context);
 
 } // namespace sale_actions

@@ -41,7 +41,6 @@ SaleMenu menuOf(const SaleModel &sale, SalesController *controller, QWidget *con
     QPointer<QWidget> window(context);
     const auto view = [sale] { sale_actions::view(sale); };
     const auto editPos = [sale] { run(sale_actions::edit(sale, false)); };
-    const auto editClassic = [sale] { run(sale_actions::edit(sale, true)); };
     const auto dialog = [sale, window] { sale_actions::printDialog(sale, window); };
     const auto giveBack = [sale] { sale_actions::saleReturn(sale); };
     const auto del = [controller = QPointer(controller), sale] { remove(controller, sale); };
@@ -49,15 +48,9 @@ SaleMenu menuOf(const SaleModel &sale, SalesController *controller, QWidget *con
     const auto whatsApp = [sale] { sale_actions::whatsApp(sale); };
     const auto save = [sale] { sale_actions::sharePdf(sale, true); };
     const auto share = [sale] { sale_actions::sharePdf(sale); };
-    return {{{u"View"_s, u"visibility"_s, view},
-             {u"Edit"_s, u"edit"_s, editClassic},
-             {u"Edit (POS)"_s, u"edit"_s, editPos},
-             {u"Print Invoice"_s, u"print"_s, dialog},
-             {u"Sale Return"_s, u"receipt_long"_s, giveBack},
-             {u"Delete"_s, u"delete"_s, del},
-             {u"Preview PDF"_s, u"pdf"_s, preview},
-             {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s, whatsApp},
-             {u"Save PDF"_s, u"download"_s, save}},
+    QList<MenuOption> large = sale_actions::saleMenu(sale, del, context);
+    large.append({u"Save PDF"_s, u"download"_s, save});
+    return {large,
             {{u"View"_s, u"visibility"_s, view},
              {u"Edit"_s, u"edit"_s, editPos},
              {u"Print Invoice"_s, u"print"_s, dialog},
