@@ -106,6 +106,10 @@ public:
     // A control of the page's own at the end of the title bar, after the actions (a switch that
     // is state, not an action, stays out of the small-window sheet).
     void addTrailing(QWidget *widget);
+    // A control of the page's own at the start of the title bar, after the back arrow and
+    // before the title (the tabs of a page that shows one of two views); several keep their
+    // order.
+    void addLeading(QWidget *widget);
 
     // Under the title bar and above the body whatever the state (filters, tabs).
     void setHeader(QWidget *header);
