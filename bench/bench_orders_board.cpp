@@ -190,8 +190,12 @@ void LiveOrderEvent(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PageHandedToTheCards<OrderPageView>)->Name("OrdersHandedToTheCards")->Unit(benchmark::kMillisecond);
-BENCHMARK(PageHandedToTheCards<KotView>)->Name("KotsHandedToTheCards")->Unit(benchmark::kMillisecond);
+BENCHMARK(PageHandedToTheCards<OrderPageView>)
+    ->Name("OrdersHandedToTheCards")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PageHandedToTheCards<KotView>)
+    ->Name("KotsHandedToTheCards")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollAScreenful<OrderPageView>)->Name("ScrollOrders")->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollAScreenful<KotView>)->Name("ScrollKots")->Unit(benchmark::kMillisecond);
 BENCHMARK(LiveOrderEvent)->Unit(benchmark::kMillisecond);

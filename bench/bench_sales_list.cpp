@@ -35,7 +35,8 @@ SaleModel makeSale(int i)
     sale.dueAmount = sale.isPaid ? 0 : sale.finalTotal / 2;
     sale.gstType = i % 3 ? u"LGST"_s : u"IGST"_s;
     sale.saleReturnTotal = i % 7 == 0 ? 10.0 : 0.0;
-    sale.saleDate = DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
+    sale.saleDate =
+        DateTimeValue::local(QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(10, 0)));
     AccountModel customer;
     customer.name = i % 2 ? u"Rahul Nair"_s : u"Fathima Traders"_s;
     sale.customer = customer;
@@ -74,13 +75,13 @@ struct Screen
     Screen()
     {
         auto *controller = Container::put(new SalesController);
-        cards = bindCards(
-            &page, &list,
-            CardMakers<SaleModel>{[controller](const SaleModel &s,
-                                               qsizetype) { return new SaleCardLarge(s, controller); },
-                                  [controller](const SaleModel &s, qsizetype) {
-                                      return new SaleCardMobile(s, controller);
-                                  }});
+        cards = bindCards(&page, &list,
+                          CardMakers<SaleModel>{[controller](const SaleModel &s, qsizetype) {
+                                                    return new SaleCardLarge(s, controller);
+                                                },
+                                                [controller](const SaleModel &s, qsizetype) {
+                                                    return new SaleCardMobile(s, controller);
+                                                }});
         page.resize(1366, 768);
         page.show();
         settle();

@@ -72,9 +72,8 @@ public:
     static void pushAfresh(const Route<A> &route, A arguments)
     {
         removeControllersOf(route.name);
-        afterControllersGone([route, arguments = std::move(arguments)] {
-            PageStack::push(route, arguments);
-        });
+        afterControllersGone(
+            [route, arguments = std::move(arguments)] { PageStack::push(route, arguments); });
     }
 
     // Registers every route on the navigator: opening one runs its binding, then builds its

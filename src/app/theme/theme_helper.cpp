@@ -251,8 +251,7 @@ BadgeLook ThemeHelper::kitchen(KitchenLook kind)
     case KitchenLook::header:
         return {dark ? getDarkThemeColor(4) : tone(ThemeTone::badgeLocation), textColor()};
     case KitchenLook::you: return {badge(DocumentBadge::location).fill, textColor()};
-    case KitchenLook::item:
-        return {Qt::transparent, dark ? white : tone(ThemeTone::focusText)};
+    case KitchenLook::item: return {Qt::transparent, dark ? white : tone(ThemeTone::focusText)};
     case KitchenLook::cancelButton: return {tone(ThemeTone::kitchenCancel), tone(ThemeTone::ink)};
     case KitchenLook::readyButton:
         return dark ? BadgeLook{tone(ThemeTone::kitchenReadyDark), white}

@@ -136,8 +136,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("told");
-        QTest::newRow("success false") << QByteArray(R"({"success":false,"response":"Locked"})")
-                                       << u"Locked"_s;
+        QTest::newRow("success false")
+            << QByteArray(R"({"success":false,"response":"Locked"})") << u"Locked"_s;
         QTest::newRow("no success") << QByteArray(R"({"data":null})") << QString();
     }
     void refusedDeletionsAreFailures()

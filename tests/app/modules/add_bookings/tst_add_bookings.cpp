@@ -126,11 +126,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("empty date before the customer")
             << QString() << false << false << u"Date is empty"_s;
-        QTest::newRow("no customer") << u"12-05-2024"_s << false << true
-                                     << u"Please Select A Customer"_s;
+        QTest::newRow("no customer")
+            << u"12-05-2024"_s << false << true << u"Please Select A Customer"_s;
         QTest::newRow("no lines") << u"12-05-2024"_s << true << false << u"Items List Is Empty"_s;
-        QTest::newRow("no such day") << u"31-02-2024"_s << true << true
-                                     << u"The date \"31-02-2024\" is not a day"_s;
+        QTest::newRow("no such day")
+            << u"31-02-2024"_s << true << true << u"The date \"31-02-2024\" is not a day"_s;
         QTest::newRow("no year") << u"12-05"_s << true << true
                                  << u"The date \"12-05\" is not a day"_s;
     }
@@ -168,12 +168,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no product") << false << u"2"_s << u"Please Select Item First"_s << QString();
+        QTest::newRow("no product")
+            << false << u"2"_s << u"Please Select Item First"_s << QString();
         QTest::newRow("empty is one") << true << QString() << QString() << u"1.0"_s;
         QTest::newRow("a decimal") << true << u"2.5"_s << QString() << u"2.5"_s;
         QTest::newRow("a lone point") << true << u"."_s << u"Enter a valid quantity"_s << QString();
-        QTest::newRow("nothing booked") << true << u"0"_s << u"Quantity must be above 0"_s
-                                        << QString();
+        QTest::newRow("nothing booked")
+            << true << u"0"_s << u"Quantity must be above 0"_s << QString();
     }
     void entryRow()
     {
@@ -185,11 +186,13 @@ private Q_SLOTS:
         AddBookingsController *c = controller();
         if (withProduct)
             c->selectProductHandler(product(u"p1"_s, u"Tea"_s));
-        auto *qty = qobject_cast<QLineEdit *>(view->entryInput(AddBookingsLargeScreenView::Entry::qty));
+        auto *qty =
+            qobject_cast<QLineEdit *>(view->entryInput(AddBookingsLargeScreenView::Entry::qty));
         QTRY_VERIFY(qty || view->entryInput(AddBookingsLargeScreenView::Entry::qty));
         qty = view->entryInput(AddBookingsLargeScreenView::Entry::qty)->findChild<QLineEdit *>();
         if (!qty)
-            qty = qobject_cast<QLineEdit *>(view->entryInput(AddBookingsLargeScreenView::Entry::qty));
+            qty =
+                qobject_cast<QLineEdit *>(view->entryInput(AddBookingsLargeScreenView::Entry::qty));
         QVERIFY(qty);
         qty->setFocus();
         QTest::keyClicks(qty, quantity);
@@ -249,7 +252,8 @@ private Q_SLOTS:
             b.status = u"Requested"_s;
             return b;
         }();
-        QCOMPARE(sent.first().body, QByteArray::fromStdString(codec::encode(codec::write(expected))));
+        QCOMPARE(sent.first().body,
+                 QByteArray::fromStdString(codec::encode(codec::write(expected))));
         QVERIFY(sent.first().body.startsWith(
             R"({"business":null,"_id":null,"location":"L1","bookingId":null,"customer":{)"));
         QVERIFY(sent.first().body.contains(
@@ -287,8 +291,10 @@ private Q_SLOTS:
         m_session.toasts().clear();
         m_session.server().onJson(u"PATCH"_s, u"booking/update/bk1"_s, 200, R"({"success":true})");
         QVERIFY(QCoro::waitFor(c->saveHandler()));
-        const QByteArray body = m_session.requestsTo(u"PATCH"_s, u"booking/update/bk1"_s).last().body;
-        QVERIFY(body.startsWith(R"({"business":"b1","_id":"bk1","location":"L2","bookingId":"BK-0001",)"));
+        const QByteArray body =
+            m_session.requestsTo(u"PATCH"_s, u"booking/update/bk1"_s).last().body;
+        QVERIFY(body.startsWith(
+            R"({"business":"b1","_id":"bk1","location":"L2","bookingId":"BK-0001",)"));
         QVERIFY(body.contains(R"("addedBy":"u1","bookingDate":"2024-05-12T00:00:00.000",)"));
         QVERIFY(body.endsWith(R"("status":"Confirmed","finalTotal":500,"discount":0,)"
                               R"("paymentStatus":"due","additionalNotes":"Early"})"));

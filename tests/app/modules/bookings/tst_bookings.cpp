@@ -93,7 +93,9 @@ private Q_SLOTS:
             u"GET"_s, u"booking/get/all"_s, 200,
             orders_test::page(
                 {bookingJson(u"b1"_s),
-                 bookingJson(u"b2"_s, uR"("bookingDate":null,"customer":null,"itemLines":[{"item":{"_id":"p1","name":"Tea"},"quantity":1},{"quantity":1}])"_s)},
+                 bookingJson(
+                     u"b2"_s,
+                     uR"("bookingDate":null,"customer":null,"itemLines":[{"item":{"_id":"p1","name":"Tea"},"quantity":1},{"quantity":1}])"_s)},
                 0, 30));
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
@@ -144,17 +146,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("price");
         QTest::addColumn<double>("mrp");
         QTest::addColumn<double>("quantity");
-        QTest::newRow("the location's batch")
-            << u"[{\"item\":%1,\"quantity\":3}]"_s.arg(tea) << true << u"v1"_s << 100.0 << 110.0
-            << 3.0;
+        QTest::newRow("the location's batch") << u"[{\"item\":%1,\"quantity\":3}]"_s.arg(tea)
+                                              << true << u"v1"_s << 100.0 << 110.0 << 3.0;
         QTest::newRow("no quantity is one")
             << u"[{\"item\":%1}]"_s.arg(tea) << true << u"v1"_s << 100.0 << 110.0 << 1.0;
         QTest::newRow("a batch everywhere")
             << uR"([{"item":{"_id":"p3","name":"Oil","variationLines":[{"_id":"v9","salePriceInc":40}]},"quantity":1}])"_s
             << true << u"v9"_s << 40.0 << 0.0 << 1.0;
         QTest::newRow("batches elsewhere only")
-            << u"[{\"item\":%1,\"quantity\":2}]"_s.arg(elsewhere) << true << QString() << 0.0
-            << 0.0 << 2.0;
+            << u"[{\"item\":%1,\"quantity\":2}]"_s.arg(elsewhere) << true << QString() << 0.0 << 0.0
+            << 2.0;
         QTest::newRow("a line without product")
             << u"[{\"item\":%1,\"quantity\":1},{\"quantity\":1}]"_s.arg(tea) << false << QString()
             << 0.0 << 0.0 << 0.0;
@@ -217,7 +218,8 @@ private Q_SLOTS:
         const qsizetype asked = m_session.requestsTo(u"GET"_s, u"booking/get/all"_s).size();
         Q_EMIT grid->grid()->actionTriggered(0, u"edit"_s);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/add-bookings"_s);
-        const std::optional<route_args::AddBookings> entry = PageStack::arguments(routes::addBookings);
+        const std::optional<route_args::AddBookings> entry =
+            PageStack::arguments(routes::addBookings);
         QVERIFY(entry && entry->isEdit && entry->booking && entry->booking->id == u"b1"_s);
         PageStack::back();
         QTRY_COMPARE(m_session.requestsTo(u"GET"_s, u"booking/get/all"_s).size(), asked + 1);
@@ -282,7 +284,8 @@ private Q_SLOTS:
         QCOMPARE(second->findChild<CustomText *>(u"services"_s)->text(), u"Tea,N/A"_s);
         controller()->newBookingHandler();
         QTRY_COMPARE(m_navigator->currentRoute(), u"/add-bookings"_s);
-        const std::optional<route_args::AddBookings> entry = PageStack::arguments(routes::addBookings);
+        const std::optional<route_args::AddBookings> entry =
+            PageStack::arguments(routes::addBookings);
         QVERIFY(entry && !entry->isEdit && !entry->booking && entry->onClose);
     }
 

@@ -49,11 +49,10 @@ inline OrderModel order(const QString &id, const QString &extra = {})
 inline QString kotJson(const QString &id, const QString &extra = {})
 {
     return overlaid(
-        QStringLiteral(
-            R"({"_id":"%1","kotNo":"KOT-%1","isCancelled":false,"isCompleted":false,)"
-            R"("order":{"_id":"o-%1","orderNo":"ORD-%1","orderType":"Dine In",)"
-            R"("table":[{"_id":"t1","name":"T1"},{"_id":"t2","name":"T2"}]},)"
-            R"("orderItems":[{"name":"Tea","quantity":2,"isCancelled":false}]})")
+        QStringLiteral(R"({"_id":"%1","kotNo":"KOT-%1","isCancelled":false,"isCompleted":false,)"
+                       R"("order":{"_id":"o-%1","orderNo":"ORD-%1","orderType":"Dine In",)"
+                       R"("table":[{"_id":"t1","name":"T1"},{"_id":"t2","name":"T2"}]},)"
+                       R"("orderItems":[{"name":"Tea","quantity":2,"isCancelled":false}]})")
             .arg(id),
         extra);
 }

@@ -251,7 +251,8 @@ private Q_SLOTS:
         settle(c);
         const auto sent = m_session.requestsTo(u"PATCH"_s, u"order/status"_s);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":"o1"})"));
+        QCOMPARE(sent.first().body,
+                 QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":"o1"})"));
         QCOMPARE(requests(u"order"_s), before + (reloads ? 1 : 0));
         if (reloads)
             QCOMPARE(lastQuery(u"order"_s),
@@ -372,8 +373,9 @@ private Q_SLOTS:
 
         OrdersController *c = loadedBoard();
         QVERIFY(c);
-        m_session.server().onJson(u"GET"_s, u"order"_s, 200,
-                                  page({orders_test::orderJson(u"del"_s, uR"("orderType":"Delivery")"_s)}));
+        m_session.server().onJson(
+            u"GET"_s, u"order"_s, 200,
+            page({orders_test::orderJson(u"del"_s, uR"("orderType":"Delivery")"_s)}));
         c->filterHandle(1);
         settle(c);
         QCOMPARE(idsOf(c->orders()), u"del"_s);
@@ -413,7 +415,8 @@ private Q_SLOTS:
         QVERIFY(!OrdersController::invoiceOf(bare));
         QVERIFY(OrdersController::invoiceArguments(bare).isEditOrder);
 
-        const OrderModel invoiced = order(u"o3"_s, uR"("invoiceId":{"_id":"s1","invoiceNo":"INV-1"})"_s);
+        const OrderModel invoiced =
+            order(u"o3"_s, uR"("invoiceId":{"_id":"s1","invoiceNo":"INV-1"})"_s);
         const route_args::PosV2 onInvoice = OrdersController::invoiceArguments(invoiced);
         QVERIFY(onInvoice.isEditMode && onInvoice.isOrderMode && !onInvoice.isEditOrder);
         QVERIFY(onInvoice.sale && onInvoice.sale->id == u"s1"_s);

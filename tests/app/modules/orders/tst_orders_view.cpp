@@ -135,8 +135,8 @@ private Q_SLOTS:
             << u"orderType"_s << u"Dine In - T1, T2"_s;
         QTest::newRow("dine in without tables")
             << uR"("orderType":"Dine In","table":[])"_s << u"orderType"_s << u"Dine In - "_s;
-        QTest::newRow("take away alone") << uR"("orderType":"Take Away")"_s << u"orderType"_s
-                                         << u"Take Away"_s;
+        QTest::newRow("take away alone")
+            << uR"("orderType":"Take Away")"_s << u"orderType"_s << u"Take Away"_s;
         QTest::newRow("status in capitals") << uR"("status":"Pending With Kitchen")"_s
                                             << u"orderStatus"_s << u"PENDING WITH KITCHEN"_s;
         QTest::newRow("no date") << QString() << u"orderTime"_s << u"N/A"_s;
@@ -146,10 +146,10 @@ private Q_SLOTS:
                                << u"Total Amount: ₹ 1250.50"_s;
         QTest::newRow("numbers") << uR"("kotNos":["K1","K2"])"_s << u"kotNos"_s << u"KOTS:K1, K2"_s;
         QTest::newRow("no staff") << QString() << u"assignedBy"_s << u"N/A"_s;
-        QTest::newRow("added by") << uR"("addedBy":{"_id":"u9","name":"Divya"})"_s
-                                  << u"addedBy"_s << u"Divya"_s;
-        QTest::newRow("the user is You") << uR"("staff":{"_id":"u1","name":"Anil"})"_s
-                                         << u"assignedBy"_s << u"You"_s;
+        QTest::newRow("added by") << uR"("addedBy":{"_id":"u9","name":"Divya"})"_s << u"addedBy"_s
+                                  << u"Divya"_s;
+        QTest::newRow("the user is You")
+            << uR"("staff":{"_id":"u1","name":"Anil"})"_s << u"assignedBy"_s << u"You"_s;
         QTest::newRow("delivery staff")
             << uR"("orderType":"Delivery","staff":{"_id":"u9","name":"Divya"})"_s
             << u"deliveryStaff"_s << u"Divya"_s;
@@ -167,8 +167,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         OrdersController c(false, nullptr);
         for (const bool small : {false, true}) {
-            std::unique_ptr<QWidget> card(small ? static_cast<QWidget *>(new OrderDetailsCardSmall(order(u"o1"_s, extra), &c))
-                                                : new OrderDetailsCard(order(u"o1"_s, extra), &c));
+            std::unique_ptr<QWidget> card(
+                small ? static_cast<QWidget *>(new OrderDetailsCardSmall(order(u"o1"_s, extra), &c))
+                      : new OrderDetailsCard(order(u"o1"_s, extra), &c));
             QTEST(textOf(card.get(), name), "shown");
         }
     }
@@ -202,7 +203,8 @@ private Q_SLOTS:
     // the order; "Complete" closes the order.
     void orderCardDoes()
     {
-        serve({orderJson(u"o1"_s), orderJson(u"o2"_s, uR"("invoiceId":{"_id":"s1","invoiceNo":"INV-1"})"_s)},
+        serve({orderJson(u"o1"_s),
+               orderJson(u"o2"_s, uR"("invoiceId":{"_id":"s1","invoiceNo":"INV-1"})"_s)},
               {});
         OrdersView *view = open();
         QVERIFY(view);
@@ -299,13 +301,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("numbers");
         QTest::addColumn<QRgb>("header");
         QTest::newRow("open") << QString() << u"KOT-k1/ORD-k1"_s << QRgb(0xFFEEE7FD);
-        QTest::newRow("cancelled") << uR"("isCancelled":true)"_s << u"KOT-k1/ORD-k1"_s
-                                   << QRgb(0xFFF6761A);
+        QTest::newRow("cancelled")
+            << uR"("isCancelled":true)"_s << u"KOT-k1/ORD-k1"_s << QRgb(0xFFF6761A);
         QTest::newRow("cancelled and done wins orange")
             << uR"("isCancelled":true,"isCompleted":true)"_s << u"KOT-k1/ORD-k1"_s
             << QRgb(0xFFF6761A);
-        QTest::newRow("without numbers") << uR"("kotNo":null,"order":{"_id":"o"})"_s
-                                         << u"N/A/N/A"_s << QRgb(0xFFEEE7FD);
+        QTest::newRow("without numbers")
+            << uR"("kotNo":null,"order":{"_id":"o"})"_s << u"N/A/N/A"_s << QRgb(0xFFEEE7FD);
     }
     void kotCardShowsTheTicket()
     {
@@ -322,9 +324,10 @@ private Q_SLOTS:
     void kotCardLines()
     {
         OrdersController c(false, nullptr);
-        const KotModel done = kot(u"k1"_s, uR"("isCompleted":true,"date":"2024-05-12T09:05:00.000",)"
-                                           uR"("orderItems":[{"name":"Tea","quantity":2,"isCancelled":true},)"
-                                           uR"({"name":"Dosa","quantity":1}])"_s);
+        const KotModel done =
+            kot(u"k1"_s, uR"("isCompleted":true,"date":"2024-05-12T09:05:00.000",)"
+                         uR"("orderItems":[{"name":"Tea","quantity":2,"isCancelled":true},)"
+                         uR"({"name":"Dosa","quantity":1}])"_s);
         KotDetailsCard card(done, &c);
         QCOMPARE(KotDetailsCard::headerFill(done), ThemeHelper::roles().primary);
         QCOMPARE(KotDetailsCard::headerText(done), ThemeHelper::roles().onPrimary);
@@ -338,7 +341,8 @@ private Q_SLOTS:
         QCOMPARE(names.at(0)->textColor().rgba(), 0xFFF6761A);
         QCOMPARE(names.at(1)->textColor().rgba(), 0xFF111111);
 
-        const KotModel bare = kot(u"k2"_s, uR"("order":{"_id":"o","orderType":"Take Away"},"orderItems":[])"_s);
+        const KotModel bare =
+            kot(u"k2"_s, uR"("order":{"_id":"o","orderType":"Take Away"},"orderItems":[])"_s);
         KotDetailsCard plain(bare, &c);
         QCOMPARE(textsOf(plain.findChild<QWidget *>(u"kotWhere"_s), {}),
                  QStringList{u"TAKE AWAY"_s});
@@ -376,8 +380,9 @@ private Q_SLOTS:
         m_session.server().onJson(u"POST"_s, u"order/kot/status"_s, 200, R"({"success":true})");
         button(cardsOf<KotView>(view).first(), u"Food is ready"_s)->click();
         QTRY_COMPARE(m_session.requestsTo(u"POST"_s, u"order/kot/status"_s).size(), 1);
-        QCOMPARE(m_session.requestsTo(u"POST"_s, u"order/kot/status"_s).first().body,
-                 QByteArray(R"({"isCancelled":false,"isCompleted":true,"kotNo":"KOT-p1","_id":"p1"})"));
+        QCOMPARE(
+            m_session.requestsTo(u"POST"_s, u"order/kot/status"_s).first().body,
+            QByteArray(R"({"isCancelled":false,"isCompleted":true,"kotNo":"KOT-p1","_id":"p1"})"));
     }
 
     // Both pages, light and dark, at both window sizes; the look's colours from the theme.
@@ -387,16 +392,24 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
-        serve({orderJson(u"o1"_s, uR"("orderType":"Dine In","table":[{"_id":"t1","name":"T1"},{"_id":"t2","name":"T2"}],)"
-                                  uR"("date":"2024-05-12T19:05:00.000","isKotPrinted":true,)"
-                                  uR"("addedBy":{"_id":"u1","name":"Anil"},"staff":{"_id":"u9","name":"Divya"},)"
-                                  uR"("customer":{"_id":"c1","name":"Rahul Nair","phone":9847012345,"address":{"address":"MG Road"}})"_s),
-               orderJson(u"o2"_s, uR"("orderType":"Delivery","finalTotal":1250.5,"isPaid":true,)"
-                                  uR"("invoiceId":{"_id":"s1"},"itemLines":[{"product":{"name":"Tea"},"quantity":2},)"
-                                  uR"({"product":{"name":"Kerala Matta Rice 5 kg"},"quantity":1}])"_s),
-               orderJson(u"o3"_s)},
-              {kotJson(u"k1"_s), kotJson(u"k2"_s, uR"("isCancelled":true,"orderItems":[{"name":"Tea","quantity":1,"isCancelled":true},{"name":"Dosa","quantity":2}])"_s),
-               kotJson(u"k3"_s, uR"("isCompleted":true,"kotNo":null)"_s)});
+        serve(
+            {orderJson(
+                 u"o1"_s,
+                 uR"("orderType":"Dine In","table":[{"_id":"t1","name":"T1"},{"_id":"t2","name":"T2"}],)"
+                 uR"("date":"2024-05-12T19:05:00.000","isKotPrinted":true,)"
+                 uR"("addedBy":{"_id":"u1","name":"Anil"},"staff":{"_id":"u9","name":"Divya"},)"
+                 uR"("customer":{"_id":"c1","name":"Rahul Nair","phone":9847012345,"address":{"address":"MG Road"}})"_s),
+             orderJson(
+                 u"o2"_s,
+                 uR"("orderType":"Delivery","finalTotal":1250.5,"isPaid":true,)"
+                 uR"("invoiceId":{"_id":"s1"},"itemLines":[{"product":{"name":"Tea"},"quantity":2},)"
+                 uR"({"product":{"name":"Kerala Matta Rice 5 kg"},"quantity":1}])"_s),
+             orderJson(u"o3"_s)},
+            {kotJson(u"k1"_s),
+             kotJson(
+                 u"k2"_s,
+                 uR"("isCancelled":true,"orderItems":[{"name":"Tea","quantity":1,"isCancelled":true},{"name":"Dosa","quantity":2}])"_s),
+             kotJson(u"k3"_s, uR"("isCompleted":true,"kotNo":null)"_s)});
         OrdersView *view = open(size);
         QVERIFY(view);
         QTRY_COMPARE(cardsOf<OrderPageView>(view).size(), 3);
@@ -407,7 +420,8 @@ private Q_SLOTS:
         view->tab(1)->click();
         QTRY_COMPARE(cardsOf<KotView>(view).size(), 3);
         look_test::saveScreenshot(m_navigator.get(), u"kots"_s + name.mid(6));
-        QCOMPARE(KotDetailsCard::headerFill(kot(u"k"_s)), ThemeHelper::kitchen(KitchenLook::header).fill);
+        QCOMPARE(KotDetailsCard::headerFill(kot(u"k"_s)),
+                 ThemeHelper::kitchen(KitchenLook::header).fill);
     }
 };
 

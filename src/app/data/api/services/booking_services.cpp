@@ -24,9 +24,9 @@ QCoro::Task<api::Result<bool>> BookingServices::createBoooking(QByteArray body)
 
 QCoro::Task<api::Result<bool>> BookingServices::updateBoooking(QByteArray body, QString id)
 {
-    co_return api::failureToast(co_await api::call<bool>(
-        u"PATCH"_s, u"booking/update/"_s + UrlEncode::component(id), std::move(body),
-        &bookingSaved));
+    co_return api::failureToast(
+        co_await api::call<bool>(u"PATCH"_s, u"booking/update/"_s + UrlEncode::component(id),
+                                 std::move(body), &bookingSaved));
 }
 
 QCoro::Task<api::Result<api::Page<BookingModel>>> BookingServices::getBoookings(api::Query query)

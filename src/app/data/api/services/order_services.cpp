@@ -14,12 +14,11 @@ bool orderCallSucceeded(const boost::json::object &reply)
 }
 
 QCoro::Task<api::Result<bool>> sendOrderStatus(QString method, QString path, QByteArray body,
-                                            QString failure)
+                                               QString failure)
 {
-    co_return api::failureToast(
-        co_await api::call<bool>(std::move(method), std::move(path), std::move(body),
-                                 &orderCallSucceeded),
-        api::FailureToast::followedBy(std::move(failure)));
+    co_return api::failureToast(co_await api::call<bool>(std::move(method), std::move(path),
+                                                         std::move(body), &orderCallSucceeded),
+                                api::FailureToast::followedBy(std::move(failure)));
 }
 
 } // namespace
@@ -38,12 +37,14 @@ QCoro::Task<api::Result<api::Page<KotModel>>> OrderServices::getAllKot(api::Quer
 
 QCoro::Task<api::Result<bool>> OrderServices::orderStatusUpdate(QByteArray body)
 {
-    return sendOrderStatus(u"PATCH"_s, u"order/status"_s, std::move(body), u"Order Update Failed"_s);
+    return sendOrderStatus(u"PATCH"_s, u"order/status"_s, std::move(body),
+                           u"Order Update Failed"_s);
 }
 
 QCoro::Task<api::Result<bool>> OrderServices::kotStatusUpdate(QByteArray body)
 {
-    return sendOrderStatus(u"POST"_s, u"order/kot/status"_s, std::move(body), u"KOT Update Failed"_s);
+    return sendOrderStatus(u"POST"_s, u"order/kot/status"_s, std::move(body),
+                           u"KOT Update Failed"_s);
 }
 
 QCoro::Task<api::Result<OrderModel>> OrderServices::createOrder(QByteArray order)

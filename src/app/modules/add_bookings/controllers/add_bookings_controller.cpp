@@ -31,8 +31,8 @@ QString selectedLocationId()
 
 } // namespace
 
-const QStringList AddBookingsController::statusList{u"Requested"_s, u"Confirmed"_s,
-                                                     u"Completed"_s, u"Cancelled"_s};
+const QStringList AddBookingsController::statusList{u"Requested"_s, u"Confirmed"_s, u"Completed"_s,
+                                                    u"Cancelled"_s};
 
 AddBookingsController::AddBookingsController(QObject *parent)
     : QObject(parent)
@@ -48,9 +48,8 @@ AddBookingsController::AddBookingsController(QObject *parent)
     connect(&customerController, &FieldBase::valueChanged, this, [this] {
         booking.update([this](BookingModel &b) { b.customer = customerController(); });
     });
-    connect(&statusController, &FieldBase::valueChanged, this, [this] {
-        booking.update([this](BookingModel &b) { b.status = statusController(); });
-    });
+    connect(&statusController, &FieldBase::valueChanged, this,
+            [this] { booking.update([this](BookingModel &b) { b.status = statusController(); }); });
     onInit(PageStack::arguments(routes::addBookings));
 }
 
@@ -191,9 +190,9 @@ QCoro::Task<bool> AddBookingsController::saveHandler()
     const bool editing = isEdit();
     // Awaited outside the conditional: GCC 12 frees a conditional's temporaries too early.
     QCoro::Task<api::Result<bool>> request =
-        editing ? BookingServices::updateBoooking(std::move(body),
-                                                  built.record->id.value_or(QString()))
-                : BookingServices::createBoooking(std::move(body));
+        editing
+            ? BookingServices::updateBoooking(std::move(body), built.record->id.value_or(QString()))
+            : BookingServices::createBoooking(std::move(body));
     const api::Result<bool> saved = co_await std::move(request);
     if (!self || !saved || !*saved)
         co_return false;

@@ -122,8 +122,8 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget *parent)
     rows.widget(
         u"Remove"_s,
         [this](qsizetype line) {
-            return lineButton(u":/assets/icons/minus.svg"_s, &ThemeRoles::warning,
-                              u"Remove line"_s, [this, line] {
+            return lineButton(u":/assets/icons/minus.svg"_s, &ThemeRoles::warning, u"Remove line"_s,
+                              [this, line] {
                                   if (m_controller)
                                       m_controller->removeProductHandler(line);
                               });
@@ -136,8 +136,10 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget *parent)
     entry.text(u"SKU"_s, &BookingLine::sku, next());
     entry.pickerFor<ProductModel>(
         u"Item"_s,
-        [] { return static_cast<SearchPicker<ProductModel> *>(
-                 new ProductDropDownSearch({.borderEnabled = false})); },
+        [] {
+            return static_cast<SearchPicker<ProductModel> *>(
+                new ProductDropDownSearch({.borderEnabled = false}));
+        },
         [this](qsizetype, const ProductModel &product) {
             if (m_controller)
                 m_controller->selectProductHandler(product);
@@ -153,19 +155,18 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget *parent)
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return lineButton(u":/assets/icons/done.svg"_s, &ThemeRoles::success,
-                              u"Confirm line"_s, [this] {
+            return lineButton(u":/assets/icons/done.svg"_s, &ThemeRoles::success, u"Confirm line"_s,
+                              [this] {
                                   if (m_controller)
                                       m_controller->confirmAddProductHandler();
                               });
         },
         next());
-    auto *table = new EntryTable<BookingLine>(
-        c->itemLines, rows, c->staticLine, entry,
-        [this](qsizetype line) {
-            if (m_controller)
-                m_controller->removeProductHandler(line);
-        });
+    auto *table = new EntryTable<BookingLine>(c->itemLines, rows, c->staticLine, entry,
+                                              [this](qsizetype line) {
+                                                  if (m_controller)
+                                                      m_controller->removeProductHandler(line);
+                                              });
     table->setObjectName(u"bookingLines"_s);
     m_lines = table;
 

@@ -2,8 +2,11 @@
 
 #include "app/data/api/services/booking_services.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 
 #include <QPointer>
@@ -14,8 +17,7 @@ using namespace Qt::StringLiterals;
 
 BookingsController::BookingsController(QObject *parent)
     : QObject(parent)
-    , bookings([](api::Query query) { return BookingServices::getBoookings(std::move(query)); },
-               {})
+    , bookings([](api::Query query) { return BookingServices::getBoookings(std::move(query)); }, {})
 {
     // The service shows the client's text; a failed page keeps the rows shown.
     bookings.failure = api::FailureToast::off();
@@ -28,9 +30,10 @@ grid::RecordColumns<BookingModel> BookingsController::columns()
     using M = BookingModel;
     grid::RecordColumns<M> c;
     c.id(0).serial(5);
-    c.add(u"Customer"_s, u"customer"_s, 10,
-          [](const M &b) { return b.customer ? b.customer->name.value_or(QString()) : QString(); },
-          frozen);
+    c.add(
+        u"Customer"_s, u"customer"_s, 10,
+        [](const M &b) { return b.customer ? b.customer->name.value_or(QString()) : QString(); },
+        frozen);
     c.add(u"Id"_s, &M::bookingId, 10, frozen);
     c.add(u"Date"_s, u"date"_s, 15, &dateText, centre);
     c.add(u"Services"_s, u"services"_s, 15, &servicesText, centre);
@@ -147,11 +150,12 @@ std::optional<SaleModel> BookingsController::saleOf(const BookingModel &booking)
         if (!booked.item || !booked.item->variationLines || booked.item->variationLines->isEmpty())
             return std::nullopt;
         const QList<ProductVariationModel> &batches = *booked.item->variationLines;
-        const auto at = std::find_if(batches.cbegin(), batches.cend(),
-                                     [&](const ProductVariationModel &v) {
-                                         return !v.location || v.location == here.value_or(QString());
-                                     });
-        const ProductVariationModel variation = at != batches.cend() ? *at : ProductVariationModel{};
+        const auto at =
+            std::find_if(batches.cbegin(), batches.cend(), [&](const ProductVariationModel &v) {
+                return !v.location || v.location == here.value_or(QString());
+            });
+        const ProductVariationModel variation =
+            at != batches.cend() ? *at : ProductVariationModel{};
         const double price = variation.salePriceInc.value_or(0);
         sale_model::ItemLine line;
         line.product = booked.item;

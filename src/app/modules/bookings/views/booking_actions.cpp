@@ -52,11 +52,10 @@ void booking_views::addSwitchAndNew(ScreenBase *screen, BookingsController *cont
                                   c->toggleViewMode();
                           });
     }
-    screen->addAction(
-        u"New"_s, u"plus"_s,
-        [c] {
-            if (c)
-                c->newBookingHandler();
-        },
-        {.ownButton = true});
+    screen->addAction(u"New"_s, u"plus"_s,
+                      [c] {
+                          if (c)
+                              c->newBookingHandler();
+                      },
+                      {.ownButton = true});
 }

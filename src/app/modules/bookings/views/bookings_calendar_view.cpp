@@ -92,8 +92,9 @@ public:
     {
         setObjectName(u"day"_s + day.toString(Qt::ISODate));
         CustomText::Style style = CustomText::style(12, m_today ? 600 : 400, Qt::AlignRight, 1);
-        style.color = m_today ? ThemeHelper::roles().primary
-                              : inMonth ? ThemeHelper::roles().text : ThemeHelper::roles().muted;
+        style.color = m_today   ? ThemeHelper::roles().primary
+                      : inMonth ? ThemeHelper::roles().text
+                                : ThemeHelper::roles().muted;
         m_column = ui::column({new CustomText(QString::number(day.day()), style)}, 3);
         ui::setLayout(this, m_column, {4, 4, 4, 4});
     }
@@ -127,9 +128,7 @@ BookingsCalendarView::BookingsCalendarView(QWidget *parent)
     booking_views::addSwitchAndNew(this, c, true);
 
     const ThemeRoles roles = ThemeHelper::roles();
-    const auto moveBy = [c](int months) {
-        return [c, months] { c->moveCalendar(months); };
-    };
+    const auto moveBy = [c](int months) { return [c, months] { c->moveCalendar(months); }; };
     IconButtonV2::Options previous;
     previous.icon = u":/assets/icons/arrow_back.svg"_s;
     IconButtonV2::Options next;
@@ -142,15 +141,15 @@ BookingsCalendarView::BookingsCalendarView(QWidget *parent)
     auto *on = new IconButtonTo(roles.raised, roles.text, roles.text, moveBy(1), next);
     on->setObjectName(u"nextMonth"_s);
     on->setAccessibleName(u"Next month"_s);
-    auto *now = new IconButtonTo(roles.raised, roles.text, roles.text, [c] { c->calendarToday(); },
-                                 today);
+    auto *now = new IconButtonTo(
+        roles.raised, roles.text, roles.text, [c] { c->calendarToday(); }, today);
     now->setObjectName(u"thisMonth"_s);
     m_title = new CustomText(QString(), CustomText::style(16, 600, Qt::AlignLeft, 1));
     m_title->setObjectName(u"monthTitle"_s);
 
     auto *weekdays = ui::row({}, 0);
-    for (const QString &name : {u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s,
-                                u"Sun"_s}) {
+    for (const QString &name :
+         {u"Mon"_s, u"Tue"_s, u"Wed"_s, u"Thu"_s, u"Fri"_s, u"Sat"_s, u"Sun"_s}) {
         auto *label = new CustomText(name, CustomText::style(12, 500, Qt::AlignCenter, 1));
         weekdays->addWidget(label, 1);
     }
@@ -158,8 +157,8 @@ BookingsCalendarView::BookingsCalendarView(QWidget *parent)
     m_grid = new QGridLayout(m_days);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(0);
-    setBody(ui::widget(ui::column({ui::row({back, on, m_title, ui::stretch(), now}),
-                                   weekdays, ui::Item(m_days).grow(1)},
+    setBody(ui::widget(ui::column({ui::row({back, on, m_title, ui::stretch(), now}), weekdays,
+                                   ui::Item(m_days).grow(1)},
                                   ui::space::normal),
                        ui::pagePadding(this)));
     rx::observe(this, {&c->bookings, &c->calendarMonth}, [this] { rebuild(); });
@@ -192,9 +191,9 @@ void BookingsCalendarView::rebuild()
             }));
         }
         if (booked.size() > tilesPerDay) {
-            auto *more = new CustomText(u"+"_s + QString::number(booked.size() - tilesPerDay) +
-                                            u" more"_s,
-                                        CustomText::style(11, 400, Qt::AlignLeft, 1));
+            auto *more =
+                new CustomText(u"+"_s + QString::number(booked.size() - tilesPerDay) + u" more"_s,
+                               CustomText::style(11, 400, Qt::AlignLeft, 1));
             more->setObjectName(u"moreBookings"_s);
             box->add(more);
         }

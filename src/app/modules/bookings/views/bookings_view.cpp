@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto bookingsTitle = u"Bookings";
+const QString bookingsTitle = QStringLiteral("Bookings");
 
 // The grid and the calendar of a large or medium window, as the view switch has it.
 QWidget *largeViews(BookingsController *c)
@@ -54,13 +54,13 @@ ScreenBase *BookingsView::currentScreen() const
 }
 
 BookingsLargeScreenView::BookingsLargeScreenView(QWidget *parent)
-    : ScreenBase(bookingsTitle.toString(), parent)
+    : ScreenBase(bookingsTitle, parent)
     , m_grid(new RecordGrid<BookingModel>(BookingsController::columns()))
 {
     setObjectName(u"bookingsGrid"_s);
     auto *c = controller<BookingsController>();
     addAction(u"Refresh"_s, u"refresh"_s, [c] { c->getData(); });
-    m_list = bindList(this, m_grid, &c->bookings, {.title = bookingsTitle.toString()});
+    m_list = bindList(this, m_grid, &c->bookings, {.title = bookingsTitle});
     booking_views::addSwitchAndNew(this, c, true);
     const QPointer<BookingsController> board(c);
     m_grid->onAction(u"invoice"_s, this, [board](const BookingModel &booking) {
@@ -74,16 +74,16 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget *parent)
 }
 
 BookingsSmallScreenView::BookingsSmallScreenView(QWidget *parent)
-    : ScreenBase(bookingsTitle.toString(), parent)
+    : ScreenBase(bookingsTitle, parent)
 {
     setObjectName(u"bookingsCards"_s);
     auto *c = controller<BookingsController>();
-    m_cards = bindCards(
-        this, &c->bookings,
-        CardMakers<BookingModel>{
-            [c](const BookingModel &b, qsizetype) { return new BookingCard(b, c); },
-            [c](const BookingModel &b, qsizetype) { return new BookingCard(b, c); }},
-        {.refresh = [c] { c->getData(); }});
+    m_cards =
+        bindCards(this, &c->bookings,
+                  CardMakers<BookingModel>{
+                      [c](const BookingModel &b, qsizetype) { return new BookingCard(b, c); },
+                      [c](const BookingModel &b, qsizetype) { return new BookingCard(b, c); }},
+                  {.refresh = [c] { c->getData(); }});
     booking_views::addExports(this, c);
     booking_views::addSwitchAndNew(this, c, false);
 }

@@ -28,29 +28,27 @@ BookingCard::BookingCard(BookingModel booking, BookingsController *controller, Q
     const QString customer =
         booking.customer ? booking.customer->name.value_or(QString()) : QString();
     auto *information = ui::column(
-        {ui::row({line(booking.bookingId.value_or(QString()), 16, 500, Qt::AlignLeft,
-                       u"bookingId"_s),
-                  ui::stretch(),
-                  line(BookingsController::dateText(booking), 12, 400, Qt::AlignRight,
-                       u"bookingDate"_s)}),
+        {ui::row(
+             {line(booking.bookingId.value_or(QString()), 16, 500, Qt::AlignLeft, u"bookingId"_s),
+              ui::stretch(),
+              line(BookingsController::dateText(booking), 12, 400, Qt::AlignRight,
+                   u"bookingDate"_s)}),
          line(customer, 15, 400, Qt::AlignLeft, u"customerName"_s),
-         line(BookingsController::servicesText(booking), 13, 400, Qt::AlignLeft,
-              u"services"_s),
+         line(BookingsController::servicesText(booking), 13, 400, Qt::AlignLeft, u"services"_s),
          line(booking.status.value_or(QString()), 13, 500, Qt::AlignLeft, u"status"_s)},
         6);
     const QPointer<BookingsController> c(controller);
     const QString id = booking.id.value_or(QString());
-    QWidget *strip = sale_cards::actionStrip(
-        {{u"Invoice"_s, u"invoice"_s,
-          [c, id] {
-              if (c)
-                  c->createSaleHandler(id);
-          }},
-         {u"Edit"_s, u"edit"_s,
-          [c, booking] {
-              if (c)
-                  c->editHandler(booking);
-          }}},
-        false);
+    QWidget *strip = sale_cards::actionStrip({{u"Invoice"_s, u"invoice"_s,
+                                               [c, id] {
+                                                   if (c)
+                                                       c->createSaleHandler(id);
+                                               }},
+                                              {u"Edit"_s, u"edit"_s,
+                                               [c, booking] {
+                                                   if (c)
+                                                       c->editHandler(booking);
+                                               }}},
+                                             false);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, true)}, 0));
 }

@@ -20,8 +20,8 @@ QByteArray bodyOf(const boost::json::object &body)
 
 } // namespace
 
-const QStringList OrdersController::orderTabs{u"Dine in"_s, u"Delivery"_s, u"Take Away"_s,
-                                              u"All"_s, u"Past"_s};
+const QStringList OrdersController::orderTabs{u"Dine in"_s, u"Delivery"_s, u"Take Away"_s, u"All"_s,
+                                              u"Past"_s};
 
 OrdersController::OrdersController(QObject *parent)
     : OrdersController(true, parent)
@@ -34,18 +34,20 @@ OrdersController::Pages OrdersController::Pages::fromServer()
 
 OrdersController::OrdersController(bool autoLoad, QObject *parent, Pages pages)
     : QObject(parent)
-    , orders([this, source = std::move(pages.orders)](api::Query page) {
-        api::Query query = orderTabQuery(selectedOrderTab());
-        query.append(page);
-        return source(std::move(query));
-    },
-             {})
-    , kots([this, source = std::move(pages.kots)](api::Query page) {
-        api::Query query = kotQuery();
-        query.append(page);
-        return source(std::move(query));
-    },
-           {})
+    , orders(
+          [this, source = std::move(pages.orders)](api::Query page) {
+              api::Query query = orderTabQuery(selectedOrderTab());
+              query.append(page);
+              return source(std::move(query));
+          },
+          {})
+    , kots(
+          [this, source = std::move(pages.kots)](api::Query page) {
+              api::Query query = kotQuery();
+              query.append(page);
+              return source(std::move(query));
+          },
+          {})
 {
     // The services say what failed; the lists only keep the state.
     orders.failure = api::FailureToast::off();
@@ -61,7 +63,8 @@ api::Query OrdersController::orderTabQuery(int tab)
     // past tab spells its key with one l, as the orders do.
     static const QStringList types{u"Dine In"_s, u"Delivery"_s, u"Take Away"_s, u"All"_s};
     if (tab >= 0 && tab < types.size())
-        return {{u"type"_s, types.at(tab)}, {u"isPaid"_s, u"false"_s}, {u"isCompleted"_s, u"false"_s}};
+        return {
+            {u"type"_s, types.at(tab)}, {u"isPaid"_s, u"false"_s}, {u"isCompleted"_s, u"false"_s}};
     if (tab == 4)
         return {{u"isCanceled"_s, u"true"_s}, {u"isCompleted"_s, u"true"_s}};
     return {};

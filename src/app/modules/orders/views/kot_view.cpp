@@ -30,7 +30,8 @@ QBoxLayout *kotTabs(OrdersController *c, int width, QWidget *context)
                                        .isFirst = true,
                                        .isLast = true});
         tab->setObjectName(u"kotTab"_s + titles.at(i));
-        QObject::connect(tab, &QAbstractButton::clicked, context, [c, i] { c->kotFilterHandle(i); });
+        QObject::connect(tab, &QAbstractButton::clicked, context,
+                         [c, i] { c->kotFilterHandle(i); });
         buttons.append(tab);
         row->addWidget(tab);
     }
@@ -43,7 +44,7 @@ QBoxLayout *kotTabs(OrdersController *c, int width, QWidget *context)
     return row;
 }
 
-QWidget *largeHeader(OrdersController *c)
+QWidget *largeKotHeader(OrdersController *c)
 {
     auto *header = new QWidget;
     auto *search = new CustomInputFormField(
@@ -58,8 +59,8 @@ QWidget *largeHeader(OrdersController *c)
     IconButtonV2::Options look;
     look.title = u"Search"_s;
     look.showBorder = false;
-    auto *find = new IconButtonTo(roles.primary, roles.onPrimary, roles.onPrimary,
-                                  [c] { c->searchKotHandler(); }, look);
+    auto *find = new IconButtonTo(
+        roles.primary, roles.onPrimary, roles.onPrimary, [c] { c->searchKotHandler(); }, look);
     find->setObjectName(u"kotSearchButton"_s);
     find->setFixedHeight(40);
     auto *row = kotTabs(c, 150, header);
@@ -68,7 +69,7 @@ QWidget *largeHeader(OrdersController *c)
     return header;
 }
 
-QWidget *smallHeader(OrdersController *c)
+QWidget *smallKotHeader(OrdersController *c)
 {
     auto *header = new QWidget;
     auto *row = kotTabs(c, 100, header);
@@ -85,8 +86,8 @@ KotView::KotView(QWidget *parent)
     setObjectName(u"kotView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(new ResponsiveWidget([c] { return largeHeader(c); }, {},
-                                   [c] { return smallHeader(c); }));
+    setHeader(new ResponsiveWidget([c] { return largeKotHeader(c); }, {},
+                                   [c] { return smallKotHeader(c); }));
     m_cards = bindCards(
         this, &c->kots,
         CardMakers<KotModel>{

@@ -1,6 +1,7 @@
 #include "app/modules/orders/views/order_page_view.h"
 
 #include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/orders/widgets/kitchen_card_parts.h"
 #include "app/modules/orders/widgets/order_cards.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons/main_tab_button.h"
@@ -17,18 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString userIdOf(const std::optional<UserModel> &user)
-{
-    return user ? user->id.value_or(QString()) : QString();
-}
-
 // Administrators and holders of "View All Orders" see every order; holders of "View Own
 // Orders" those they took or serve.
 bool maySee(const OrderModel &order)
 {
     const SessionState *session = SessionState::instance();
-    return session &&
-           session->orderEditingPermissionHandler(userIdOf(order.addedBy), userIdOf(order.staff));
+    return session && session->orderEditingPermissionHandler(kitchen_cards::userIdOf(order.addedBy),
+                                                             kitchen_cards::userIdOf(order.staff));
 }
 
 CustomText *totalOrders(OrdersController *c, int size, QWidget *context)
@@ -43,7 +39,7 @@ CustomText *totalOrders(OrdersController *c, int size, QWidget *context)
     return count;
 }
 
-QWidget *largeHeader(OrdersController *c)
+QWidget *largeOrderHeader(OrdersController *c)
 {
     auto *header = new QWidget;
     QVariantList tabs;
@@ -56,14 +52,14 @@ QWidget *largeHeader(OrdersController *c)
                      [c, segments] { segments->setSelectedIndex(c->selectedOrderTab()); });
     auto *refresh = new RefreshButton([c] { c->refreshHandler(); });
     refresh->setObjectName(u"ordersRefresh"_s);
-    ui::setLayout(header,
-                  ui::row({segments, ui::stretch(), refresh, totalOrders(c, 18, header)},
-                          ui::space::normal),
-                  {0, 0, 0, 4});
+    ui::setLayout(
+        header,
+        ui::row({segments, ui::stretch(), refresh, totalOrders(c, 18, header)}, ui::space::normal),
+        {0, 0, 0, 4});
     return header;
 }
 
-QWidget *smallHeader(OrdersController *c)
+QWidget *smallOrderHeader(OrdersController *c)
 {
     auto *header = new QWidget;
     auto *tabs = ui::row({}, 0);
@@ -86,8 +82,8 @@ QWidget *smallHeader(OrdersController *c)
                 buttons.at(i)->setSelected(c->selectedOrderTab() == i);
         }
     });
-    ui::setLayout(header, ui::column({tabs, ui::gap(ui::space::tight), totalOrders(c, 15, header)},
-                                     0),
+    ui::setLayout(header,
+                  ui::column({tabs, ui::gap(ui::space::tight), totalOrders(c, 15, header)}, 0),
                   {0, 0, 0, 4});
     return header;
 }
@@ -100,8 +96,8 @@ OrderPageView::OrderPageView(QWidget *parent)
     setObjectName(u"orderPageView"_s);
     setTitleBarVisible(false);
     auto *c = controller<OrdersController>();
-    setHeader(new ResponsiveWidget([c] { return largeHeader(c); }, {},
-                                   [c] { return smallHeader(c); }));
+    setHeader(new ResponsiveWidget([c] { return largeOrderHeader(c); }, {},
+                                   [c] { return smallOrderHeader(c); }));
     m_cards = bindCards(
         this, &c->orders,
         CardMakers<OrderModel>{

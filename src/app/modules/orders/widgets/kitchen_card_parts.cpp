@@ -71,14 +71,19 @@ QWidget *youChip(int size, const QString &name)
     style.color = ThemeHelper::kitchen(KitchenLook::you).text;
     auto *text = new CustomText(u"You"_s, style);
     text->setObjectName(name);
-    QWidget *chip =
-        kitchen_cards::panel(ui::column({text}, 0), [] { return ThemeHelper::kitchen(KitchenLook::you).fill; },
-                             10, true, true, {10, 2, 10, 2});
+    QWidget *chip = kitchen_cards::panel(ui::column({text}, 0),
+                                         [] { return ThemeHelper::kitchen(KitchenLook::you).fill; },
+                                         10, true, true, {10, 2, 10, 2});
     chip->setObjectName(u"youChip"_s);
     return chip;
 }
 
 } // namespace
+
+QString kitchen_cards::userIdOf(const std::optional<UserModel> &user)
+{
+    return user ? user->id.value_or(QString()) : QString();
+}
 
 QWidget *kitchen_cards::panel(QLayout *content, std::function<QColor()> fill, int radius,
                               bool roundTop, bool roundBottom, QMargins margins)
@@ -121,8 +126,8 @@ QWidget *kitchen_cards::dashedRule()
     return new DashedRule;
 }
 
-QWidget *kitchen_cards::itemRow(const QString &name, const QString &quantity, int size,
-                                int weight, std::function<QColor()> colour)
+QWidget *kitchen_cards::itemRow(const QString &name, const QString &quantity, int size, int weight,
+                                std::function<QColor()> colour)
 {
     CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 1);
     style.color = colour();
@@ -152,6 +157,5 @@ QWidget *kitchen_cards::footBar(const QList<FootButton> &buttons, int height, in
         row->addWidget(control, 1);
     }
     // The dividers are the bar's own colour showing between the buttons.
-    return divider ? panel(row, std::move(divider), 0, false, false, {})
-                   : ui::widget(row);
+    return divider ? panel(row, std::move(divider), 0, false, false, {}) : ui::widget(row);
 }

@@ -24,8 +24,12 @@ namespace kitchen_cards {
 QWidget *panel(QLayout *content, std::function<QColor()> fill, int radius, bool roundTop,
                bool roundBottom, QMargins margins);
 
+// The person's id, empty without one (the permission checks take empty text for "nobody").
+QString userIdOf(const std::optional<UserModel> &user);
+
 // "hh:mm a" of a local time; "N/A" (or `none`) without one.
-QString timeText(const std::optional<DateTimeValue> &date, const QString &none = QStringLiteral("N/A"));
+QString timeText(const std::optional<DateTimeValue> &date,
+                 const QString &none = QStringLiteral("N/A"));
 // A quantity in its shortest form, whole numbers with ".0" ("2.0").
 QString quantityText(const std::optional<double> &quantity);
 

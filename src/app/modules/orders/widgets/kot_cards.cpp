@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString userIdOf(const std::optional<UserModel> &user)
-{
-    return user ? user->id.value_or(QString()) : QString();
-}
-
 // One cell of the ticket's header: its lines centred on the state's fill, a thin line at its
 // right.
 class HeaderCell : public QWidget
@@ -58,8 +53,8 @@ QWidget *headerRow(const KotModel &kot, bool small)
     QStringList where;
     const std::optional<OrderModel> &order = kot.order;
     QStringList tables;
-    for (const TableModel &table : order ? order->table.value_or(QList<TableModel>{})
-                                         : QList<TableModel>{})
+    for (const TableModel &table :
+         order ? order->table.value_or(QList<TableModel>{}) : QList<TableModel>{})
         tables.append(table.name.value_or(QString()));
     if (order && order->table)
         where.append(tables.join(u", "_s));
@@ -68,13 +63,13 @@ QWidget *headerRow(const KotModel &kot, bool small)
     if (kot.date && kot.date->isValid())
         time.append(kitchen_cards::timeText(kot.date));
     time.append(u"TIME"_s);
-    auto *row = ui::row({ui::Item(new HeaderCell(kot, where, small, u"kotWhere"_s)).grow(2),
-                         ui::Item(new HeaderCell(kot, {KotDetailsCard::numbersText(kot),
-                                                       u"KOT/ORDER"_s},
-                                                 small, u"kotNumbers"_s))
-                             .grow(3),
-                         ui::Item(new HeaderCell(kot, time, small, u"kotTime"_s)).grow(2)},
-                        0);
+    auto *row =
+        ui::row({ui::Item(new HeaderCell(kot, where, small, u"kotWhere"_s)).grow(2),
+                 ui::Item(new HeaderCell(kot, {KotDetailsCard::numbersText(kot), u"KOT/ORDER"_s},
+                                         small, u"kotNumbers"_s))
+                     .grow(3),
+                 ui::Item(new HeaderCell(kot, time, small, u"kotTime"_s)).grow(2)},
+                0);
     return ui::widget(row);
 }
 
@@ -85,13 +80,13 @@ void build(QWidget *card, bool small, const KotModel &kot, OrdersController *con
     const std::optional<UserModel> addedBy = order ? order->addedBy : std::nullopt;
     const std::optional<UserModel> staff = order ? order->staff : std::nullopt;
     const auto mine = [controller](const std::optional<UserModel> &user) {
-        return controller && controller->isMyOrder(userIdOf(user));
+        return controller && controller->isMyOrder(kitchen_cards::userIdOf(user));
     };
     const int headingSize = small ? 14 : 16;
     auto *item = new CustomText(u"Item"_s, CustomText::style(headingSize, small ? 600 : 400));
     // Spelt as the kitchen's tickets have always shown it.
-    auto *quantity = new CustomText(u"Oty"_s, CustomText::style(headingSize, small ? 600 : 400,
-                                                                 Qt::AlignRight));
+    auto *quantity =
+        new CustomText(u"Oty"_s, CustomText::style(headingSize, small ? 600 : 400, Qt::AlignRight));
     auto *lines = ui::column(
         {kitchen_cards::personRow(u"Added by"_s, addedBy, mine(addedBy), 14, 13, u"addedBy"_s),
          kitchen_cards::personRow(u"Assigned by"_s, staff, mine(staff), 14, 13, u"assignedBy"_s),
@@ -99,31 +94,30 @@ void build(QWidget *card, bool small, const KotModel &kot, OrdersController *con
         6);
     for (const kot_model::OrderItem &entry : kot.orderItems) {
         const bool cancelled = entry.isCancelled.value_or(false);
-        ui::addItems(lines, {kitchen_cards::itemRow(
-                                entry.name.value_or(QString()),
-                                kitchen_cards::quantityText(entry.quantity), 16,
-                                small ? 600 : 400, [cancelled] {
-                                    return cancelled ? ThemeHelper::roles().warning
-                                                     : ThemeHelper::kitchen(KitchenLook::item).text;
-                                })});
+        ui::addItems(
+            lines, {kitchen_cards::itemRow(
+                       entry.name.value_or(QString()), kitchen_cards::quantityText(entry.quantity),
+                       16, small ? 600 : 400, [cancelled] {
+                           return cancelled ? ThemeHelper::roles().warning
+                                            : ThemeHelper::kitchen(KitchenLook::item).text;
+                       })});
     }
     const QPointer<OrdersController> board(controller);
     const BadgeLook cancel = ThemeHelper::kitchen(KitchenLook::cancelButton);
     const BadgeLook ready = ThemeHelper::kitchen(KitchenLook::readyButton);
     QWidget *buttons = kitchen_cards::footBar(
-        {{u"Cancel"_s, [board, kot] { order_actions::changeTicket(board, kot, true); },
-          cancel.fill, cancel.text},
+        {{u"Cancel"_s, [board, kot] { order_actions::changeTicket(board, kot, true); }, cancel.fill,
+          cancel.text},
          {u"Food is ready"_s, [board, kot] { order_actions::changeTicket(board, kot, false); },
           ready.fill, ready.text}},
         44, small ? 15 : 18, small ? 600 : 400);
-    auto *column = ui::column({headerRow(kot, small),
-                               ui::widget(lines, {12, 10, 12, 10}), ui::stretch(), buttons},
-                              0);
+    auto *column = ui::column(
+        {headerRow(kot, small), ui::widget(lines, {12, 10, 12, 10}), ui::stretch(), buttons}, 0);
     const int radius = small ? 0 : 16;
-    ui::setLayout(card, ui::column({kitchen_cards::panel(
-                            column, [] { return ThemeHelper::roles().surface; }, radius, true,
-                            true, {})},
-                                   0));
+    ui::setLayout(
+        card, ui::column({kitchen_cards::panel(column, [] { return ThemeHelper::roles().surface; },
+                                               radius, true, true, {})},
+                         0));
 }
 
 } // namespace

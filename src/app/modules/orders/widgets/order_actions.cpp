@@ -3,6 +3,7 @@
 #include "app/helpers/kot_printing.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/orders/widgets/kitchen_card_parts.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -14,11 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString idOf(const std::optional<UserModel> &user)
-{
-    return user ? user->id.value_or(QString()) : QString();
-}
 
 // A controller's coroutine started from a card, which may be gone before it ends.
 void runOnBoard(QCoro::Task<> task)
@@ -43,7 +39,8 @@ void order_actions::complete(OrdersController *controller, const OrderModel &ord
 void order_actions::invoice(const OrderModel &order)
 {
     const SessionState *session = SessionState::instance();
-    if (!session || !session->orderEditingPermissionHandler(idOf(order.addedBy), idOf(order.staff))) {
+    if (!session || !session->orderEditingPermissionHandler(kitchen_cards::userIdOf(order.addedBy),
+                                                            kitchen_cards::userIdOf(order.staff))) {
         snackbarV2(AlertType::error, u"No Permission"_s);
         return;
     }

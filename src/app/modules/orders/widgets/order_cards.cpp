@@ -11,6 +11,8 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QFrame>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,11 +24,6 @@ struct CardLook
     bool narrow = false; // the large card on a narrower page
     int gap() const { return narrow || small ? 6 : 10; }
 };
-
-QString idOf(const std::optional<UserModel> &user)
-{
-    return user ? user->id.value_or(QString()) : QString();
-}
 
 bool hasText(const std::optional<QString> &text)
 {
@@ -80,8 +77,8 @@ QWidget *header(const OrderModel &order, const CardLook &look)
 {
     auto *calendar = icon(u"calendar"_s, 14);
     auto *time = text(kitchen_cards::timeText(order.date), 12, 400, Qt::AlignRight, u"orderTime"_s);
-    auto *type = text(OrderDetailsCard::typeText(order), 16, look.small ? 600 : 400,
-                      Qt::AlignLeft, u"orderType"_s);
+    auto *type = text(OrderDetailsCard::typeText(order), 16, look.small ? 600 : 400, Qt::AlignLeft,
+                      u"orderType"_s);
     auto *status = text(order.status.value_or(QString()).toUpper(), 16, look.small ? 600 : 400,
                         Qt::AlignLeft, u"orderStatus"_s);
     auto *column = ui::column({ui::row({ui::stretch(), calendar, time}, 4), type}, 4);
@@ -89,31 +86,29 @@ QWidget *header(const OrderModel &order, const CardLook &look)
         ui::addItems(column, {status, ui::gap(10), badgeRow(order, look)});
     else
         ui::addItems(column, {ui::row({ui::Item(status).grow(1), badgeRow(order, look)})});
-    return kitchen_cards::panel(
-        column, [] { return ThemeHelper::kitchen(KitchenLook::header).fill; },
-        look.small ? 0 : 8, true, false, {12, 8, 12, 8});
+    return kitchen_cards::panel(column,
+                                [] { return ThemeHelper::kitchen(KitchenLook::header).fill; },
+                                look.small ? 0 : 8, true, false, {12, 8, 12, 8});
 }
 
 QWidget *customerBlock(const OrderModel &order)
 {
     const std::optional<AccountModel> &customer = order.customer;
-    auto *column = ui::column({ui::row({icon(u"users"_s),
-                                        ui::Item(text(customer ? customer->name.value_or(QString())
-                                                               : QString(),
-                                                      14, 500, Qt::AlignLeft, u"customerName"_s))
-                                            .grow(1)},
-                                       ui::space::tight)},
-                              2);
+    auto *column = ui::column(
+        {ui::row({icon(u"users"_s),
+                  ui::Item(text(customer ? customer->name.value_or(QString()) : QString(), 14, 500,
+                                Qt::AlignLeft, u"customerName"_s))
+                      .grow(1)},
+                 ui::space::tight)},
+        2);
     if (customer && customer->phone) {
-        ui::addItems(column, {ui::row({ui::gap(21),
-                                       text(QString::number(*customer->phone), 13, 400,
-                                            Qt::AlignLeft, u"customerPhone"_s)},
+        ui::addItems(column, {ui::row({ui::gap(21), text(QString::number(*customer->phone), 13, 400,
+                                                         Qt::AlignLeft, u"customerPhone"_s)},
                                       0)});
     }
     if (customer && customer->address && hasText(customer->address->address)) {
-        ui::addItems(column, {ui::row({ui::gap(21),
-                                       text(*customer->address->address, 13, 400, Qt::AlignLeft,
-                                            u"customerAddress"_s)},
+        ui::addItems(column, {ui::row({ui::gap(21), text(*customer->address->address, 13, 400,
+                                                         Qt::AlignLeft, u"customerAddress"_s)},
                                       0)});
     }
     return ui::widget(column);
@@ -123,20 +118,20 @@ QString totalText(const OrderModel &order)
 {
     const SessionState *session = SessionState::instance();
     const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
-    return u"Total Amount: "_s + symbol + u' ' + formatting::twoDecimals(order.finalTotal.value_or(0));
+    return u"Total Amount: "_s + symbol + u' ' +
+           formatting::twoDecimals(order.finalTotal.value_or(0));
 }
 
 QWidget *body(const OrderModel &order, OrdersController *controller, const CardLook &look)
 {
     const auto mine = [controller](const std::optional<UserModel> &user) {
-        return controller && controller->isMyOrder(idOf(user));
+        return controller && controller->isMyOrder(kitchen_cards::userIdOf(user));
     };
-    auto *numbers = ui::row(
-        {text(u"Order No:"_s + order.orderNo.value_or(QString()), 14, 400, Qt::AlignLeft,
-              u"orderNo"_s),
-         ui::stretch(),
-         text(u"KOTS:"_s + QStringList(order.kotNos).join(u", "_s), 14, 400, Qt::AlignRight,
-              u"kotNos"_s)});
+    auto *numbers = ui::row({text(u"Order No:"_s + order.orderNo.value_or(QString()), 14, 400,
+                                  Qt::AlignLeft, u"orderNo"_s),
+                             ui::stretch(),
+                             text(u"KOTS:"_s + QStringList(order.kotNos).join(u", "_s), 14, 400,
+                                  Qt::AlignRight, u"kotNos"_s)});
     auto *column = ui::column({numbers}, look.gap());
     if (order.orderType == u"Delivery"_s) {
         ui::addItems(column,
@@ -151,24 +146,21 @@ QWidget *body(const OrderModel &order, OrdersController *controller, const CardL
     CustomText::Style style = total->style();
     style.color = ThemeHelper::roles().success;
     total->setStyle(style);
-    ui::addItems(column,
-                 {ui::divider(),
-                  kitchen_cards::personRow(u"Added by"_s, order.addedBy, mine(order.addedBy), 14,
-                                           13, u"addedBy"_s),
-                  kitchen_cards::personRow(u"Assigned by"_s, order.staff, mine(order.staff), 14,
-                                           13, u"assignedBy"_s),
-                  customerBlock(order), total, kitchen_cards::dashedRule()});
+    ui::addItems(column, {ui::divider(),
+                          kitchen_cards::personRow(u"Added by"_s, order.addedBy,
+                                                   mine(order.addedBy), 14, 13, u"addedBy"_s),
+                          kitchen_cards::personRow(u"Assigned by"_s, order.staff, mine(order.staff),
+                                                   14, 13, u"assignedBy"_s),
+                          customerBlock(order), total, kitchen_cards::dashedRule()});
     for (const sale_model::ItemLine &line : order.itemLines) {
-        ui::addItems(column,
-                     {kitchen_cards::itemRow(
-                         line.product ? line.product->name.value_or(QString()) : QString(),
-                         kitchen_cards::quantityText(line.quantity), look.small ? 15 : 18, 400,
-                         [] { return ThemeHelper::roles().text; })});
+        ui::addItems(column, {kitchen_cards::itemRow(
+                                 line.product ? line.product->name.value_or(QString()) : QString(),
+                                 kitchen_cards::quantityText(line.quantity), look.small ? 15 : 18,
+                                 400, [] { return ThemeHelper::roles().text; })});
     }
     const bool bar = order.isCanceled == std::optional(false);
-    return kitchen_cards::panel(
-        column, [] { return ThemeHelper::roles().raised; }, look.small ? 0 : 8, false, !bar,
-        {12, 10, 12, 12});
+    return kitchen_cards::panel(column, [] { return ThemeHelper::roles().raised; },
+                                look.small ? 0 : 8, false, !bar, {12, 10, 12, 12});
 }
 
 QWidget *actionBar(const OrderModel &order, OrdersController *controller, const CardLook &look,
@@ -177,20 +169,19 @@ QWidget *actionBar(const OrderModel &order, OrdersController *controller, const 
     const QPointer<OrdersController> board(controller);
     const QPointer<QWidget> context(card);
     const ThemeRoles roles = ThemeHelper::roles();
-    QList<kitchen_cards::FootButton> buttons{
-        {u"Print KOT"_s, [order] { order_actions::printKot(order); }, roles.primary,
-         roles.onPrimary}};
+    QList<kitchen_cards::FootButton> buttons{{u"Print KOT"_s,
+                                              [order] { order_actions::printKot(order); },
+                                              roles.primary, roles.onPrimary}};
     if (OrdersController::invoiceOf(order)) {
         buttons.append({u"Complete"_s, [board, order] { order_actions::complete(board, order); },
                         roles.primary, roles.onPrimary});
     }
-    buttons.append({u"Invoice"_s, [order] { order_actions::invoice(order); }, roles.primary,
-                    roles.onPrimary});
+    buttons.append(
+        {u"Invoice"_s, [order] { order_actions::invoice(order); }, roles.primary, roles.onPrimary});
     buttons.append({u"Print Invoice"_s,
                     [order, context] { order_actions::printInvoice(order, context); },
                     roles.primary, roles.onPrimary});
-    QWidget *bar = kitchen_cards::footBar(buttons, 50, look.small ? 15 : 18,
-                                          look.small ? 600 : 400,
+    QWidget *bar = kitchen_cards::footBar(buttons, 50, look.small ? 15 : 18, look.small ? 600 : 400,
                                           [] { return ThemeHelper::roles().onPrimary; });
     bar->setObjectName(u"orderActions"_s);
     return bar;
