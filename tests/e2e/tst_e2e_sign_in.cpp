@@ -36,6 +36,8 @@
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/helpers/voucher_receipt.h"
 #include "app/main_window.h"
+#include "app/modules/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/add_bookings/views/add_bookings_view.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
@@ -43,10 +45,17 @@
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/bookings/controllers/bookings_controller.h"
+#include "app/modules/bookings/views/bookings_view.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/orders/views/kot_view.h"
+#include "app/modules/orders/views/order_page_view.h"
+#include "app/modules/orders/views/orders_view.h"
+#include "app/modules/orders/widgets/tab_bar_button.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -93,6 +102,7 @@
 #include "app/widgets/form_view.h"
 #include "app/widgets/forms/filter_side_dialogue_wrapper.h"
 #include "app/widgets/forms/side_dialogue_wrapper.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
@@ -288,6 +298,8 @@ private Q_SLOTS:
     void salesListAndDetail();
     void posLooksWithPictures();
     void salesReturnOfADemoSale();
+    void ordersBoardLive();
+    void bookingAddedAndInvoiced();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1894,6 +1906,261 @@ void TestE2eSignIn::salesReturnOfADemoSale()
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     QVERIFY(
         requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
+}
+
+// The card of the board's page that shows this order or ticket number.
+static QWidget *cardShowing(CardListBinding *cards, const QString &number)
+{
+    TileGrid *tiles = cards ? cards->tiles() : nullptr;
+    if (!tiles)
+        return nullptr;
+    for (QWidget *card : tiles->builtTiles())
+        for (const CustomText *text : card->findChildren<CustomText *>())
+            if (text->text().contains(number))
+                return card;
+    return nullptr;
+}
+
+// A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
+// take-away order is completed (the server's event takes it off at once), an event of another
+// till brings its order to the top, a kitchen ticket is cancelled and shows among the past
+// ones; Esc leaves.
+void TestE2eSignIn::ordersBoardLive()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_server.clearRequests();
+    NavigationController::registerPermanent()->navigateTo(u"/orders"_s);
+    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
+    OrdersView *view = nullptr;
+    OrdersController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     view = visibleNamed<OrdersView>(currentPage(), {});
+                     c = Container::find<OrdersController>();
+                     return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
+                            !c->orders.isLoading() && !c->kots.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto asked = [&](const QString &path) {
+        QStringList queries;
+        for (const auto &r : requestsTo(m_server.requests(), u"GET"_s, path))
+            queries << r.query;
+        return queries;
+    };
+    QVERIFY2(asked(u"order"_s)
+                 .contains(u"type=Dine%20In&isPaid=false&isCompleted=false&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order"_s).join(u" | "_s)));
+    QVERIFY2(asked(u"order/kot"_s).contains(u"type=onGoing&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order/kot"_s).join(u" | "_s)));
+    auto *page = view->findChild<OrderPageView *>();
+    QVERIFY(page);
+    screenshot(u"e2e_orders_dine_in_1366x768.png"_s);
+
+    // "Take Away": the invoiced order offers "Complete".
+    auto *tabs = page->findChild<SegmentedControlWithActions *>(u"orderTabs"_s);
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
+    QWidget *invoiced = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     invoiced = c->orders.isLoading() ? nullptr
+                                                      : cardShowing(page->cards(), u"ORD-B002"_s);
+                     return invoiced != nullptr;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(c->selectedOrderTab(), 2);
+    screenshot(u"e2e_orders_take_away_1366x768.png"_s);
+    const qsizetype beforeComplete = m_server.requests().size();
+    heldClick(invoiced->findChild<QAbstractButton *>(u"Complete"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Completed"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto completed =
+        requestsTo(m_server.requests().mid(beforeComplete), u"PATCH"_s, u"order/status"_s);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.first().body.toObject(),
+             (QJsonObject{{u"isCancelled"_s, false},
+                          {u"isCompleted"_s, true},
+                          {u"_id"_s, u"6650a4780e00000000000002"_s}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!c->orders.isLoading() && !cardShowing(page->cards(), u"ORD-B002"_s),
+                             stepWaitMs);
+
+    // Another till changes an order: it comes to the top of the page shown.
+    const QJsonObject changed{{u"_id"_s, u"6650a4780e00000000000003"_s},
+                              {u"orderNo"_s, u"ORD-B003"_s},
+                              {u"orderType"_s, u"Take Away"_s},
+                              {u"isCanceled"_s, false},
+                              {u"finalTotal"_s, 360.0}};
+    QCOMPARE(
+        m_server.emitEvent(u"onDocumentUpdated"_s, QJsonObject{{u"type"_s, u"update"_s},
+                                                               {u"doc"_s, changed},
+                                                               {u"collection"_s, u"orders"_s}}),
+        1);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Updated"_s), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(c->orders.at(0).orderNo, std::optional(u"ORD-B003"_s));
+    QCOMPARE(c->orders.at(0).finalTotal, std::optional(360.0));
+
+    // The tickets: switching pages asks nothing; "Cancel" on the first ticket moves it to the
+    // past ones.
+    const qsizetype beforeKot = m_server.requests().size();
+    heldClick(view->tab(1));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->findChild<KotView *>() && view->findChild<KotView *>()->isVisible(), stepWaitMs);
+    QCOMPARE(m_server.requests().size(), beforeKot);
+    auto *kotPage = view->findChild<KotView *>();
+    QWidget *ticket = nullptr;
+    QVERIFY2(
+        QTest::qWaitFor([&] { return (ticket = cardShowing(kotPage->cards(), u"KOT-B001"_s)); },
+                        stepWaitMs),
+        qPrintable(trail()));
+    screenshot(u"e2e_kots_1366x768.png"_s);
+    heldClick(ticket->findChild<QAbstractButton *>(u"Cancel"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    const auto cancelled =
+        requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"kotNo"_s].toString(), u"KOT-B001"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"isCancelled"_s].toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->kots.isLoading() && !cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                             stepWaitMs);
+    heldClick(kotPage->findChild<QAbstractButton *>(u"kotTabPast"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->kots.isLoading() && cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                              qPrintable(trail()), stepWaitMs);
+    screenshot(u"e2e_kots_past_1366x768.png"_s);
+
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A clerk books two teas for a customer from the bookings screen, typing the day, finds the
+// booking in the list and turns it into a sale at the point of sale; Esc leaves both.
+void TestE2eSignIn::bookingAddedAndInvoiced()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/bookings"_s);
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    BookingsLargeScreenView *list = nullptr;
+    BookingsController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     c = Container::find<BookingsController>();
+                     return list && c && !c->bookings.isLoading() &&
+                            list->grid()->model()->rowCount() >= 4;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int rowsBefore = list->grid()->model()->rowCount();
+    screenshot(u"e2e_bookings_1366x768.png"_s);
+
+    AppBarButton *add = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New" && b->isVisible())
+            add = b;
+    QVERIFY(add);
+    heldClick(add);
+    QVERIFY2(reachesRoute(u"/add-bookings"_s), qPrintable(trail()));
+    AddBookingsLargeScreenView *entry = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (entry = visibleNamed<AddBookingsLargeScreenView>(currentPage(), {})); },
+        stepWaitMs));
+    auto *ec = entry->controller<AddBookingsController>();
+    QCOMPARE(ec->dateController(), QDate::currentDate());
+    QCOMPARE(ec->statusController(), u"Requested"_s);
+    QVERIFY(pickByClick(
+        qobject_cast<SearchPickerBase *>(entry->header()->inputOf(&ec->customerController)),
+        u"Rahul"_s, u"Rahul Nair"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->customerController().has_value(), stepWaitMs);
+    QWidget *dateInput = entry->header()->inputOf(&ec->dateController);
+    auto *date = qobject_cast<QLineEdit *>(dateInput);
+    if (!date && dateInput)
+        date = dateInput->findChild<QLineEdit *>();
+    QVERIFY(date);
+    heldClick(date);
+    typeOverField(date, u"12052027"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->dateController(), QDate(2027, 5, 12), stepWaitMs);
+
+    QWidget *itemInput = entry->entryInput(AddBookingsLargeScreenView::Entry::item);
+    auto *product = qobject_cast<SearchPickerBase *>(itemInput);
+    if (!product && itemInput)
+        product = itemInput->findChild<SearchPickerBase *>();
+    QVERIFY(pickByClick(product, u"Tea"_s, u"Malabar Tea Dust 500 g"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->staticLine().item.has_value(), stepWaitMs);
+    QWidget *qtyInput = entry->entryInput(AddBookingsLargeScreenView::Entry::qty);
+    auto *qty = qobject_cast<QLineEdit *>(qtyInput);
+    if (!qty && qtyInput)
+        qty = qtyInput->findChild<QLineEdit *>();
+    QVERIFY(qty);
+    typeOverField(qty, u"2"_s);
+    QTest::keyClick(qty, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 1, stepWaitMs);
+    screenshot(u"e2e_add_booking_1366x768.png"_s);
+
+    const qsizetype beforeSave = m_server.requests().size();
+    heldClick(entry->findChild<SaveButton *>());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Booking Added"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(beforeSave), u"POST"_s, u"booking/create"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 14);
+    QCOMPARE(body[u"bookingDate"_s].toString(), u"2027-05-12T00:00:00.000"_s);
+    QCOMPARE(body[u"status"_s].toString(), u"Requested"_s);
+    QCOMPARE(body[u"location"_s].toString(), session()->selectedLocation().id.value_or(QString()));
+    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+
+    // Back on the list, which loaded again with the new booking.
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    int row = -1;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     if (!list || c->bookings.isLoading() ||
+                         list->grid()->model()->rowCount() != rowsBefore + 1)
+                         return false;
+                     const QList<BookingModel> shown = list->grid()->records();
+                     for (int i = 0; i < shown.size(); ++i)
+                         if (BookingsController::dateText(shown.at(i)).startsWith(u"12/05/2027"))
+                             row = i;
+                     return row >= 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int at = list->grid()->model()->columnOf(u"action"_s);
+    const QRect cell = list->grid()->view()->visualRect(list->grid()->model()->index(row, at));
+    auto *buttons =
+        qobject_cast<GridActionDelegate *>(list->grid()->view()->itemDelegateForColumn(at));
+    QVERIFY(buttons);
+    heldClick(list->grid()->view()->viewport(), buttons->buttonRect(cell, 0).center());
+    QVERIFY2(reachesRoute(u"/pos-v2"_s), qPrintable(trail()));
+    const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
+    QVERIFY(pos && pos->sale && !pos->isEditMode);
+    QCOMPARE(pos->sale->customer->name, std::optional(u"Rahul Nair"_s));
+    QCOMPARE(pos->sale->itemLines->size(), 1);
+    QCOMPARE(pos->sale->itemLines->at(0).quantity, 2.0);
+    QVERIFY(pos->sale->itemLines->at(0).unitPrice > 0);
+    QTest::qWait(300);
+    screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
+    PageStack::back();
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
 void TestE2eSignIn::posLooksWithPictures()
