@@ -16,6 +16,7 @@
 #include "app/widgets/card_list.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/grid/record_table_model.h"
+#include "app/widgets/list_screen.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "support/test_main.h"

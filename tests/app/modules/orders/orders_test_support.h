@@ -20,8 +20,8 @@ inline QString overlaid(const QString &base, const QString &extra)
 {
     boost::json::object merged = codec::parseObject(base.toStdString());
     if (!extra.isEmpty()) {
-        const boost::json::object over =
-            codec::parseObject((QStringLiteral("{") + extra + QStringLiteral("}")).toStdString());
+        const boost::json::object over = codec::parseObject(
+            QString(QStringLiteral("{") + extra + QStringLiteral("}")).toStdString());
         for (const auto &member : over)
             merged[member.key()] = member.value();
     }
