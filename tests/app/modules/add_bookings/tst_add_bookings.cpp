@@ -47,7 +47,7 @@ BookingModel saved()
     return BookingModel::fromJson(codec::parseObject(
         R"({"business":"b1","_id":"bk1","location":"L2","bookingId":"BK-0001",)"
         R"("customer":{"_id":"c1","name":"Rahul Nair"},)"
-        R"("itemLines":[{"item":{"_id":"p1","name":"Tea"},"quantity":2}],"addedBy":"u1",)"
+        R"("itemLines":[{"item":{"_id":"p1","name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":2}],"addedBy":"u1",)"
         R"("bookingDate":"2024-05-12T00:00:00.000","bookingCreatedOn":"2024-05-01T10:00:00.000",)"
         R"("status":"Confirmed","finalTotal":500,"discount":0,"paymentStatus":"due",)"
         R"("additionalNotes":"Early"})"));

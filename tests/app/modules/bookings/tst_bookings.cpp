@@ -96,7 +96,7 @@ private Q_SLOTS:
                 {bookingJson(u"b1"_s),
                  bookingJson(
                      u"b2"_s,
-                     uR"("bookingDate":null,"customer":null,"itemLines":[{"item":{"_id":"p1","name":"Tea"},"quantity":1},{"quantity":1}])"_s)},
+                     uR"("bookingDate":null,"customer":null,"itemLines":[{"item":{"_id":"p1","name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":1},{"quantity":1}])"_s)},
                 0, 30));
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QTest::newRow("no quantity is one")
             << u"[{\"item\":%1}]"_s.arg(tea) << true << u"v1"_s << 100.0 << 110.0 << 1.0;
         QTest::newRow("a batch everywhere")
-            << uR"([{"item":{"_id":"p3","name":"Oil","variationLines":[{"_id":"v9","salePriceInc":40}]},"quantity":1}])"_s
+            << uR"([{"item":{"_id":"p3","name":"Oil","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false,"variationLines":[{"_id":"v9","salePriceInc":40}]},"quantity":1}])"_s
             << true << u"v9"_s << 40.0 << 0.0 << 1.0;
         QTest::newRow("batches elsewhere only")
             << u"[{\"item\":%1,\"quantity\":2}]"_s.arg(elsewhere) << true << QString() << 0.0 << 0.0
@@ -161,7 +161,7 @@ private Q_SLOTS:
             << u"[{\"item\":%1,\"quantity\":1},{\"quantity\":1}]"_s.arg(tea) << false << QString()
             << 0.0 << 0.0 << 0.0;
         QTest::newRow("a product without batches")
-            << uR"([{"item":{"_id":"p4","name":"Tea","variationLines":[]},"quantity":1}])"_s
+            << uR"([{"item":{"_id":"p4","name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false,"variationLines":[]},"quantity":1}])"_s
             << false << QString() << 0.0 << 0.0 << 0.0;
     }
     void saleOfABooking()

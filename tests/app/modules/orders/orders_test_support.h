@@ -35,7 +35,7 @@ inline QString orderJson(const QString &id, const QString &extra = {})
         QStringLiteral(
             R"({"_id":"%1","orderNo":"ORD-%1","orderType":"Take Away","status":"Pending With Kitchen",)"
             R"("isCanceled":false,"isPaid":false,"finalTotal":100,"kotNos":["KOT-%1"],)"
-            R"("itemLines":[{"product":{"_id":"p1","name":"Tea"},"quantity":2}]})")
+            R"("itemLines":[{"product":{"_id":"p1","name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":2}]})")
             .arg(id),
         extra);
 }

@@ -402,8 +402,8 @@ private Q_SLOTS:
              orderJson(
                  u"o2"_s,
                  uR"("orderType":"Delivery","finalTotal":1250.5,"isPaid":true,)"
-                 uR"("invoiceId":{"_id":"s1"},"itemLines":[{"product":{"name":"Tea"},"quantity":2},)"
-                 uR"({"product":{"name":"Kerala Matta Rice 5 kg"},"quantity":1}])"_s),
+                 uR"("invoiceId":{"_id":"s1"},"itemLines":[{"product":{"name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":2},)"
+                 uR"({"product":{"name":"Kerala Matta Rice 5 kg","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":1}])"_s),
              orderJson(u"o3"_s)},
             {kotJson(u"k1"_s),
              kotJson(
