@@ -90,6 +90,8 @@ private Q_SLOTS:
         QVERIFY(m_session.start());
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
+        // The page the entry was opened from: closing the last page would leave nothing shown.
+        PageStack::push(routes::home.name);
         m_navigator->show();
         m_closed = 0;
     }
@@ -260,7 +262,7 @@ private Q_SLOTS:
             R"(,"addedBy":null,"bookingDate":"2024-05-12T00:00:00.000","bookingCreatedOn":null,)"
             R"("status":"Requested","finalTotal":null,"discount":null,"paymentStatus":null,)"
             R"("additionalNotes":null})"));
-        QVERIFY(sent.first().body.contains(R"("quantity":1)"));
+        QVERIFY(sent.first().body.contains(R"("quantity":1.0})"));
         QCOMPARE(m_session.toasts().texts(), QStringList{u"Booking Added"_s});
         QTRY_COMPARE(m_closed, 1);
     }
@@ -296,8 +298,9 @@ private Q_SLOTS:
         QVERIFY(body.startsWith(
             R"({"business":"b1","_id":"bk1","location":"L2","bookingId":"BK-0001",)"));
         QVERIFY(body.contains(R"("addedBy":"u1","bookingDate":"2024-05-12T00:00:00.000",)"));
-        QVERIFY(body.endsWith(R"("status":"Confirmed","finalTotal":500,"discount":0,)"
-                              R"("paymentStatus":"due","additionalNotes":"Early"})"));
+        QVERIFY2(body.endsWith(R"("status":"Confirmed","finalTotal":500.0,"discount":0.0,)"
+                               R"("paymentStatus":"due","additionalNotes":"Early"})"),
+                 body.right(160).constData());
         QCOMPARE(m_session.toasts().texts(), QStringList{u"Booking Updated"_s});
         QTRY_COMPARE(m_closed, 1);
     }

@@ -31,9 +31,9 @@ namespace {
 
 // Tea and Rice with a batch at L1 and one at L2; Rice's is everywhere else too.
 const QString tea =
-    uR"({"_id":"p1","name":"Tea","sku":"T1","variationLines":[{"_id":"v2","location":"L2","salePriceInc":90,"mrpInc":95},{"_id":"v1","location":"L1","salePriceInc":100,"mrpInc":110}]})"_s;
+    uR"({"_id":"p1","name":"Tea","sku":"T1","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false,"variationLines":[{"_id":"v2","location":"L2","salePriceInc":90,"mrpInc":95},{"_id":"v1","location":"L1","salePriceInc":100,"mrpInc":110}]})"_s;
 const QString elsewhere =
-    uR"({"_id":"p2","name":"Rice","variationLines":[{"_id":"v3","location":"L2","salePriceInc":60}]})"_s;
+    uR"({"_id":"p2","name":"Rice","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false,"variationLines":[{"_id":"v3","location":"L2","salePriceInc":60}]})"_s;
 
 QString bookingJson(const QString &id, const QString &extra = {})
 {
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(grid);
         QCOMPARE(m_session.requestsTo(u"GET"_s, u"booking/get/all"_s).last().rawQuery,
                  u"pageNo=0&limit=25"_s);
-        QTRY_COMPARE(column(grid, u"no"_s), (QStringList{u"BK-b1"_s, u"BK-b2"_s}));
+        QTRY_COMPARE(column(grid, u"bookingId"_s), (QStringList{u"BK-b1"_s, u"BK-b2"_s}));
         QCOMPARE(column(grid, u"customer"_s), (QStringList{u"Rahul Nair"_s, QString()}));
         QCOMPARE(column(grid, u"date"_s), (QStringList{u"20/12/2026 12:00 AM"_s, u"N/A"_s}));
         QCOMPARE(column(grid, u"services"_s), (QStringList{u"Tea"_s, u"Tea,N/A"_s}));
@@ -131,7 +131,7 @@ private Q_SLOTS:
         m_session.server().onJson(u"GET"_s, u"booking/get/all"_s, 500, R"({"response":"down"})");
         controller()->getData();
         QTRY_VERIFY(!controller()->bookings.isLoading());
-        QCOMPARE(column(grid, u"no"_s), (QStringList{u"BK-b1"_s, u"BK-b2"_s}));
+        QCOMPARE(column(grid, u"bookingId"_s), (QStringList{u"BK-b1"_s, u"BK-b2"_s}));
         QCOMPARE(m_session.toasts().texts(), QStringList{u"down"_s});
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         BookingsView *view = open();
         QVERIFY(view);
         auto *grid = qobject_cast<BookingsLargeScreenView *>(view->currentScreen());
-        QTRY_COMPARE(column(grid, u"no"_s).size(), 2);
+        QTRY_COMPARE(column(grid, u"bookingId"_s).size(), 2);
         Q_EMIT grid->grid()->actionTriggered(0, u"invoice"_s);
         QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
         const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);

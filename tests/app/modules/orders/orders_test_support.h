@@ -28,6 +28,42 @@ inline QString overlaid(const QString &base, const QString &extra)
     return QString::fromStdString(codec::encode(merged));
 }
 
+// The members every sale line carries besides its product and quantity; the line reader
+// refuses a line without them.
+inline constexpr auto lineFields =
+    R"("unit_price_before_discount":50,"unit_price":50,"unitMrp":55,"line_discount_type":"fixed",)"
+    R"("line_discount_amount":0,"unit_price_inc_tax":50,"unit_price_exc_tax":50,"item_tax":0,)"
+    R"("sell_line_note":"")";
+
+// A sale line of `product` (a JSON object), as the server sends it.
+inline QString lineJson(const QString &product, double quantity)
+{
+    return QStringLiteral(R"({"product":%1,"quantity":%2,%3})")
+        .arg(product)
+        .arg(quantity)
+        .arg(QLatin1String(lineFields));
+}
+
+// A product with the flags the product reader requires.
+inline QString productJson(const QString &name, const QString &id = {})
+{
+    return QStringLiteral(R"({%1"name":"%2","isStockManaged":true,"isEnabled":true,)"
+                          R"("isVariable":false,"isPriceFixed":false})")
+        .arg(id.isEmpty() ? QString() : QStringLiteral(R"("_id":"%1",)").arg(id), name);
+}
+
+// The invoice an order links to, expanded as the server sends it: a sale with the members the
+// sale reader requires and `extra`.
+inline QString invoiceJson(const QString &extra)
+{
+    return overlaid(
+        QStringLiteral(
+            R"({"isSaleReturn":false,"status":"final","isQuotation":false,"paymentStatus":"due",)"
+            R"("isPaid":false,"saleType":"Sales","taxableValue":0,"taxValue":0,"discount":0,)"
+            R"("finalTotal":0,"dueAmount":0,"roundOffAmount":0,"saleDate":"2024-06-01T10:00:00"})"),
+        extra);
+}
+
 // An open take-away order with one line, changed by `extra`.
 inline QString orderJson(const QString &id, const QString &extra = {})
 {
@@ -35,8 +71,8 @@ inline QString orderJson(const QString &id, const QString &extra = {})
         QStringLiteral(
             R"({"_id":"%1","orderNo":"ORD-%1","orderType":"Take Away","status":"Pending With Kitchen",)"
             R"("isCanceled":false,"isPaid":false,"finalTotal":100,"kotNos":["KOT-%1"],)"
-            R"("itemLines":[{"product":{"_id":"p1","name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":2}]})")
-            .arg(id),
+            R"("itemLines":[%2]})")
+            .arg(id, lineJson(productJson(QStringLiteral("Tea"), QStringLiteral("p1")), 2)),
         extra);
 }
 

@@ -415,8 +415,8 @@ private Q_SLOTS:
         QVERIFY(!OrdersController::invoiceOf(bare));
         QVERIFY(OrdersController::invoiceArguments(bare).isEditOrder);
 
-        const OrderModel invoiced =
-            order(u"o3"_s, uR"("invoiceId":{"_id":"s1","invoiceNo":"INV-1"})"_s);
+        const OrderModel invoiced = order(
+            u"o3"_s, u"\"invoiceId\":"_s + invoiceJson(uR"("_id":"s1","invoiceNo":"INV-1")"_s));
         const route_args::PosV2 onInvoice = OrdersController::invoiceArguments(invoiced);
         QVERIFY(onInvoice.isEditMode && onInvoice.isOrderMode && !onInvoice.isEditOrder);
         QVERIFY(onInvoice.sale && onInvoice.sale->id == u"s1"_s);

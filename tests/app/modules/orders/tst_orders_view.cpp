@@ -182,7 +182,8 @@ private Q_SLOTS:
         const QStringList open{u"Print KOT"_s, u"Invoice"_s, u"Print Invoice"_s};
         QTest::newRow("no invoice") << QString() << open;
         QTest::newRow("an invoice's id only") << uR"("invoiceId":"s1")"_s << open;
-        QTest::newRow("invoiced") << uR"("invoiceId":{"_id":"s1"},"isCompleted":true)"_s
+        QTest::newRow("invoiced") << u"\"invoiceId\":"_s + invoiceJson(uR"("_id":"s1")"_s) +
+                                         u",\"isCompleted\":true"_s
                                   << QStringList{u"Print KOT"_s, u"Complete"_s, u"Invoice"_s,
                                                  u"Print Invoice"_s};
         QTest::newRow("no cancelled flag") << uR"("isCanceled":null)"_s << QStringList{};
@@ -204,7 +205,8 @@ private Q_SLOTS:
     void orderCardDoes()
     {
         serve({orderJson(u"o1"_s),
-               orderJson(u"o2"_s, uR"("invoiceId":{"_id":"s1","invoiceNo":"INV-1"})"_s)},
+               orderJson(u"o2"_s, u"\"invoiceId\":"_s +
+                                      invoiceJson(uR"("_id":"s1","invoiceNo":"INV-1")"_s))},
               {});
         OrdersView *view = open();
         QVERIFY(view);
@@ -241,6 +243,7 @@ private Q_SLOTS:
         PageStack::back();
         QTRY_COMPARE(m_navigator->currentRoute(), u"/orders"_s);
 
+        QTRY_COMPARE(cardsOf<OrderPageView>(view).size(), 2);
         invoiced = cardsOf<OrderPageView>(view).at(1);
         button(invoiced, u"Print Invoice"_s)->click();
         QTRY_VERIFY(CustomDialogue::topmost());
@@ -399,11 +402,11 @@ private Q_SLOTS:
                  uR"("date":"2024-05-12T19:05:00.000","isKotPrinted":true,)"
                  uR"("addedBy":{"_id":"u1","name":"Anil"},"staff":{"_id":"u9","name":"Divya"},)"
                  uR"("customer":{"_id":"c1","name":"Rahul Nair","phone":9847012345,"address":{"address":"MG Road"}})"_s),
-             orderJson(
-                 u"o2"_s,
-                 uR"("orderType":"Delivery","finalTotal":1250.5,"isPaid":true,)"
-                 uR"("invoiceId":{"_id":"s1"},"itemLines":[{"product":{"name":"Tea","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":2},)"
-                 uR"({"product":{"name":"Kerala Matta Rice 5 kg","isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":false},"quantity":1}])"_s),
+             orderJson(u"o2"_s, uR"("orderType":"Delivery","finalTotal":1250.5,"isPaid":true,)"
+                                u"\"invoiceId\":"_s +
+                                    invoiceJson(uR"("_id":"s1")"_s) + u",\"itemLines\":["_s +
+                                    lineJson(productJson(u"Tea"_s), 2) + u","_s +
+                                    lineJson(productJson(u"Kerala Matta Rice 5 kg"_s), 1) + u"]"_s),
              orderJson(u"o3"_s)},
             {kotJson(u"k1"_s),
              kotJson(
