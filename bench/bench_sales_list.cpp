@@ -113,14 +113,26 @@ void ScrollAScreenful(benchmark::State &state)
 {
     Screen screen;
     QScrollBar *bar = screen.tiles()->verticalScrollBar();
-    int step = 0;
     for (auto _ : state) {
         bar->setValue((bar->value() + screen.tiles()->viewport()->height()) % bar->maximum());
         QCoreApplication::processEvents();
         screen.tiles()->viewport()->repaint();
-        ++step;
     }
     state.counters["built"] = double(screen.tiles()->builtTiles().size());
+}
+
+// A wheel notch (three steps of the list), the cards coming into view built and the frame
+// painted: what one turn of the wheel costs.
+void ScrollAWheelNotch(benchmark::State &state)
+{
+    Screen screen;
+    QScrollBar *bar = screen.tiles()->verticalScrollBar();
+    const int notch = 3 * bar->singleStep();
+    for (auto _ : state) {
+        bar->setValue((bar->value() + notch) % bar->maximum());
+        QCoreApplication::processEvents();
+        screen.tiles()->viewport()->repaint();
+    }
 }
 
 // A filter change: the request, the answer and the cards of its first screenful painted.
@@ -142,6 +154,7 @@ void FilterChange(benchmark::State &state)
 
 BENCHMARK(PageHandedToTheCards)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollAScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollAWheelNotch)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -121,6 +121,8 @@ private Q_SLOTS:
             << u"reports_landing_page"_s << routes::reportsLandingPage.toString();
         QTest::newRow("add_new_account")
             << u"add_new_account"_s << routes::addNewAccount.toString();
+        QTest::newRow("add_purchase") << u"add_purchase"_s << routes::addPurchase.toString();
+        QTest::newRow("inventry") << u"inventry"_s << routes::inventry.toString();
     }
 
     void everyModuleProvidesItsScreens()
@@ -156,9 +158,9 @@ private Q_SLOTS:
         QStringList kept;
         for (const SessionControllers::Entry &entry : SessionControllers::provided())
             kept << entry.kind.name();
-        QCOMPARE(kept, (QStringList{u"InventryController"_s, u"AccountsController"_s,
-                                    u"UsersController"_s, u"VoucherSeriesController"_s,
-                                    u"PriceGroupsController"_s, u"WhatsappBotController"_s,
+        QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"UsersController"_s,
+                                    u"VoucherSeriesController"_s, u"PriceGroupsController"_s,
+                                    u"WhatsappBotController"_s, u"InventryController"_s,
                                     u"SalesController"_s}));
     }
 
@@ -169,8 +171,8 @@ private Q_SLOTS:
         const ControllerKind standIn = SessionControllers::provided().first().kind;
         QVERIFY(AppPages::provideScreen(routes::orders, [] { return new QWidget; }, {standIn}));
         QCOMPARE(faultsOfProvidedScreens(),
-                 (QStringList{u"/orders: InventryController is a stand-in"_s,
-                              u"/orders: registers InventryController, not OrdersController"_s}));
+                 (QStringList{u"/orders: AccountsController is a stand-in"_s,
+                              u"/orders: registers AccountsController, not OrdersController"_s}));
         QVERIFY(AppPages::provideScreen(routes::orders, [] { return new QWidget; },
                                         {ControllerKind::of<LandedOrdersController>()}));
         QCOMPARE(faultsOfProvidedScreens(),

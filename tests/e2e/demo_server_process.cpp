@@ -1,5 +1,9 @@
 #include "e2e/demo_server_process.h"
 
+#include "app/data/api/base_api.h"
+
+#include <QCoroTask>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -137,19 +141,42 @@ QString DemoServerProcess::console()
     return QString::fromUtf8(m_stderr);
 }
 
-QJsonValue DemoServerProcess::control(const QByteArray &method, const QString &path,
-                                      const QByteArray &body)
+QByteArray DemoServerProcess::controlText(const QByteArray &method, const QString &path,
+                                          const QByteArray &body)
 {
     QNetworkRequest request(
         QUrl(u"http://127.0.0.1:"_s + QString::number(m_port) + u"/__control/"_s + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     QNetworkReply *reply = m_network.sendCustomRequest(request, method, body);
     const bool finished = QTest::qWaitFor([reply] { return reply->isFinished(); }, controlWaitMs);
-    QJsonValue data(QJsonValue::Undefined);
+    QByteArray text;
     if (finished && reply->error() == QNetworkReply::NoError)
-        data = QJsonDocument::fromJson(reply->readAll()).object().value(u"data"_s);
+        text = reply->readAll();
     reply->deleteLater();
-    return data;
+    return text;
+}
+
+QJsonValue DemoServerProcess::control(const QByteArray &method, const QString &path,
+                                      const QByteArray &body)
+{
+    const QByteArray text = controlText(method, path, body);
+    if (text.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    return QJsonDocument::fromJson(text).object().value(u"data"_s);
+}
+
+QByteArray DemoServerProcess::requestLog()
+{
+    return controlText("GET", u"requests"_s);
+}
+
+bool DemoServerProcess::answerNext(const QString &method, const QString &path,
+                                   const QJsonObject &reply, int status)
+{
+    const QJsonObject rule{
+        {u"method"_s, method}, {u"path"_s, path}, {u"status"_s, status}, {u"body"_s, reply}};
+    return !control("POST", u"answer"_s, QJsonDocument(rule).toJson(QJsonDocument::Compact))
+                .isUndefined();
 }
 
 QList<DemoServerProcess::Request> DemoServerProcess::requests()
@@ -191,4 +218,36 @@ int DemoServerProcess::disconnectSockets(int refuse)
         control("POST", u"disconnect-sockets"_s,
                 QJsonDocument(QJsonObject{{u"refuse"_s, refuse}}).toJson(QJsonDocument::Compact));
     return data.isObject() ? data.toObject().value(u"disconnected"_s).toInt(-1) : -1;
+}
+
+namespace {
+
+QString demoText(const boost::json::object &object, std::string_view key)
+{
+    const boost::json::value *value = object.if_contains(key);
+    if (!value || !value->is_string())
+        return {};
+    const boost::json::string &text = value->get_string();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString demoIdOf(const boost::json::object &reply, std::string_view key)
+{
+    const boost::json::value *record = reply.if_contains(key);
+    return record && record->is_object() ? demoText(record->get_object(), "_id") : QString();
+}
+
+} // namespace
+
+std::optional<DemoServerProcess::Login> DemoServerProcess::otpLogin(const QString &number)
+{
+    if (!QCoro::waitFor(
+            api::send(u"GET"_s, u"auth/otp/get/"_s + number + u"?isSignUp=false"_s, QByteArray())))
+        return std::nullopt;
+    const auto verified = QCoro::waitFor(
+        api::send(u"POST"_s, u"auth/otp/get/"_s + number, R"({"password":"123456"})"));
+    if (!verified)
+        return std::nullopt;
+    return Login{demoText(*verified, "token"), demoIdOf(*verified, "user"),
+                 demoIdOf(*verified, "business")};
 }

@@ -8,12 +8,24 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // The demo server (tools/demo-server) as a child process on a free loopback port, with its test
 // control endpoints: the requests it received, the connected sockets, and socket events sent on
 // a test's behalf. Its data lives in a folder of its own that goes with this object.
 class DemoServerProcess
 {
 public:
+    // A one-time-password login of a demo user as the client makes it (code, then its
+    // verification), over the configuration in force: the login's token, user and business.
+    struct Login
+    {
+        QString token;
+        QString userId;
+        QString businessId;
+    };
+    static std::optional<Login> otpLogin(const QString &number = QStringLiteral("919876543210"));
+
     // One API request as the server recorded it.
     struct Request
     {
@@ -46,7 +58,14 @@ public:
     QString console();
 
     QList<Request> requests();
+    // The request log as the server sends it: JSON text whose bodies keep the order of keys
+    // the client sent them in (the parsed requests() cannot tell it).
+    QByteArray requestLog();
     void clearRequests();
+    // Makes the server answer the next request of `method` to the API `path` with `reply` and
+    // `status`, doing none of its work (a failed save, a save answered without "success").
+    bool answerNext(const QString &method, const QString &path, const QJsonObject &reply,
+                    int status = 200);
     // The connected sockets: objects with "id", "user", "business", "transport".
     QJsonArray sockets();
     // Sends a socket event to every connected socket; returns how many received it, -1 on
@@ -60,6 +79,9 @@ private:
     bool launch(const QStringList &arguments);
     // One control request, waited for; the reply's "data", or an undefined value on failure.
     QJsonValue control(const QByteArray &method, const QString &path, const QByteArray &body = {});
+    // The same request's whole reply text; empty on failure.
+    QByteArray controlText(const QByteArray &method, const QString &path,
+                           const QByteArray &body = {});
 
     QTemporaryDir m_dataDir;
     QProcess m_process;

@@ -32,21 +32,12 @@ QString textAt(const boost::json::object &object, std::string_view key)
 // The demo's administrator, signed in as the client does: code, verification, sign-in check.
 QString signIn()
 {
-    const QString number = u"919876543210"_s;
-    if (!QCoro::waitFor(
-            api::send(u"GET"_s, u"auth/otp/get/"_s + number + u"?isSignUp=false"_s, QByteArray())))
+    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
+    if (!login)
         return {};
-    const auto verified = QCoro::waitFor(
-        api::send(u"POST"_s, u"auth/otp/get/"_s + number, R"({"password":"123456"})"));
-    if (!verified)
-        return {};
-    const QString loginToken = textAt(*verified, "token");
-    const boost::json::value *business = verified->if_contains("business");
-    const QString businessId =
-        business && business->is_object() ? textAt(business->get_object(), "_id") : QString();
-    ApiReq::setSessionAccessors([loginToken] { return loginToken; }, [] { return true; });
+    ApiReq::setSessionAccessors([token = login->token] { return token; }, [] { return true; });
     const auto checked = QCoro::waitFor(api::send(
-        u"POST"_s, u"app/verifyLogin?businessId="_s + businessId + u"&financialYear=null"_s,
+        u"POST"_s, u"app/verifyLogin?businessId="_s + login->businessId + u"&financialYear=null"_s,
         R"({"platform":"linux","info":"e2e-record-grid","os_version":"N/A",)"
         R"("device_model":"N/A","otherInfo":{},"app_version":"2.4.1","app_build_number":1000})"));
     return checked ? textAt(*checked, "token") : QString();

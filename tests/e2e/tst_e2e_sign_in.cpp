@@ -17,6 +17,7 @@
 #include "app/data/api/services/financial_year_services.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/purchase_services.h"
 #include "app/data/api/services/settings_services.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/helpers/account_logout_dialog.h"
@@ -40,6 +41,10 @@
 #include "app/modules/add_bookings/views/add_bookings_view.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
+#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
@@ -51,11 +56,26 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
+#include "app/modules/inventry/views/inventry_view.h"
+#include "app/modules/layout/views/side_menu.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/orders/views/kot_view.h"
 #include "app/modules/orders/views/order_page_view.h"
 #include "app/modules/orders/views/orders_view.h"
 #include "app/modules/orders/widgets/tab_bar_button.h"
+#include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
+#include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
+#include "app/modules/pos_v2/views/layouts/layout3/posv2_product_pages_l3.h"
+#include "app/modules/pos_v2/views/layouts/layout3/scan_view.h"
+#include "app/modules/pos_v2/views/layouts/widgets/bottom_total_area.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_rows.h"
+#include "app/modules/pos_v2/views/pos_bill_column.h"
+#include "app/modules/pos_v2/views/pos_large_screen_frame.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -74,6 +94,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/session/day_register_store.h"
@@ -85,6 +106,8 @@
 #include "app/theme/theme_config_controller.h"
 #include "app/utils/error_handlers.h"
 #include "app/utils/orvane_application.h"
+#include "app/widgets/bottom_sheet_mobile.h"
+#include "app/widgets/busy_overlay.h"
 #include "app/widgets/buttons/appbar_button.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/filter_button.h"
@@ -92,6 +115,7 @@
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/card_list.h"
+#include "app/widgets/code_pictures.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -106,12 +130,15 @@
 #include "app/widgets/grid/pdf_export_controller.h"
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
+#include "app/widgets/media_test_doubles.h"
+#include "app/widgets/multi_select.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/segmented_control_with_actions.h"
 #include "app/widgets/snackbar.h"
+#include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
 #include "app/widgets/totals_bar.h"
 #include "e2e/demo_server_process.h"
@@ -127,11 +154,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,6 +170,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScroller>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -287,6 +317,7 @@ private Q_SLOTS:
     void dayRegisterFromOpenToEdit();
     void quickAddAccountIsListedNext();
     void tablesBoardAndMaintenance();
+    void inventoryListBatchMoveAndCategories();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -297,7 +328,9 @@ private Q_SLOTS:
     void posSaleAtBothSizes();
     void salesListAndDetail();
     void posLooksWithPictures();
+    void posLayoutsTwoAndThree();
     void salesReturnOfADemoSale();
+    void purchaseByKeyboard();
     void ordersBoardLive();
     void bookingAddedAndInvoiced();
     void yearSwitchInsidePlaygroundStaysThere();
@@ -329,6 +362,9 @@ private:
     void screenshot(const QString &name);
     // Shoots the narrow POS pages in the current theme; `suffix` ends the file names.
     void shootNarrowPos(const QString &suffix);
+    // Finishes the bill on the payment panel its checkout opened: the customer chosen, a cash
+    // sale; the sale the server received since `from` requests, or an empty object.
+    QJsonObject cashSaleToRahul(qsizetype from);
     QStringList messages() const;
 
     DemoServerProcess m_server;
@@ -684,7 +720,15 @@ void TestE2eSignIn::screenshot(const QString &name)
     if (folder.isEmpty() || !m_window)
         return;
     QDir().mkpath(folder);
-    QTest::qWait(0);
+    // A picture taken while a busy layer fades out shows its ghost over the page; one that
+    // stays busy is pictured as it is after a second.
+    QTest::qWaitFor(
+        [&] {
+            const QList<BusyOverlay *> layers = m_window->findChildren<BusyOverlay *>();
+            return std::none_of(layers.cbegin(), layers.cend(),
+                                [](const BusyOverlay *b) { return b->isVisible(); });
+        },
+        1000);
     m_window->grab().save(QDir(folder).filePath(name));
 }
 
@@ -914,6 +958,18 @@ void TestE2eSignIn::quickAddAccountIsListedNext()
     QVERIFY2(ids.contains(*(*returned)->id), qPrintable(trail()));
 }
 
+// Clicks the visible title-bar action of that title on the page; false when there is none.
+static bool clickAction(QWidget *page, const QString &title)
+{
+    for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
+        if (b->shownTitle() == title && b->isVisible()) {
+            heldClick(b);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The board reads every page of the open dine-in orders, lights a free table's chair when an
 // order event names it and opens its card; the maintenance screen adds a group and a table,
 // typed into as a user does, lists them, and renames the group.
@@ -922,15 +978,6 @@ void TestE2eSignIn::tablesBoardAndMaintenance()
     if (!m_signedIn)
         QSKIP("not signed in");
     m_window->resize(1366, 768);
-    const auto clickAction = [](QWidget *page, const QString &title) {
-        for (AppBarButton *b : page->findChildren<AppBarButton *>()) {
-            if (b->shownTitle() == title && b->isVisible()) {
-                heldClick(b);
-                return true;
-            }
-        }
-        return false;
-    };
     QVERIFY(PageStack::push(u"/tables"_s));
     TablesView *board = nullptr;
     // T2 holds the written order, on the second page, and a generated one.
@@ -1387,16 +1434,26 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
 // location's line is on offer, and the cashier takes it.
 static bool takeOfferedVariation()
 {
+    // A page of cards on a small window, a dialog's grid otherwise.
     SelectVariationView *chooser = nullptr;
+    SelectVariationMobileView *page = nullptr;
     if (!QTest::qWaitFor(
             [&] {
                 chooser = visibleAnywhere<SelectVariationView>({});
-                return chooser && chooser->table()->model()->rowCount() == 1;
+                page = visibleAnywhere<SelectVariationMobileView>({});
+                return (chooser && chooser->table()->model()->rowCount() == 1) ||
+                       (page && page->cards()->tileAt(0) && !page->cards()->tileAt(1));
             },
             stepWaitMs))
         return false;
+    if (page) {
+        heldClick(page->cards()->tileAt(0));
+        return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationMobileView>({}); },
+                               stepWaitMs);
+    }
     QAbstractItemView *rows = chooser->table()->view();
-    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, 0)).center());
+    const int sku = chooser->table()->model()->columnOf(u"sku"_s);
+    heldClick(rows->viewport(), rows->visualRect(rows->model()->index(0, sku)).center());
     return QTest::qWaitFor([] { return !visibleAnywhere<SelectVariationView>({}); }, stepWaitMs);
 }
 
@@ -1908,259 +1965,168 @@ void TestE2eSignIn::salesReturnOfADemoSale()
         requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
 }
 
-// The card of the board's page that shows this order or ticket number.
-static QWidget *cardShowing(CardListBinding *cards, const QString &number)
-{
-    TileGrid *tiles = cards ? cards->tiles() : nullptr;
-    if (!tiles)
-        return nullptr;
-    for (QWidget *card : tiles->builtTiles())
-        for (const CustomText *text : card->findChildren<CustomText *>())
-            if (text->text().contains(number))
-                return card;
-    return nullptr;
-}
-
-// A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
-// take-away order is completed (the server's event takes it off at once), an event of another
-// till brings its order to the top, a kitchen ticket is cancelled and shows among the past
-// ones; Esc leaves.
-void TestE2eSignIn::ordersBoardLive()
+// A supplier's bill entered from the keyboard: the menu's purchases page offers a new purchase,
+// two lines go in by code (one code naming two products), the payments sheet pays from cash and
+// bank, Alt+Enter saves; the purchase is read back from the server, opened for an edit, changed
+// and saved again; Esc leaves an empty purchase without a word.
+void TestE2eSignIn::purchaseByKeyboard()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_server.clearRequests();
-    NavigationController::registerPermanent()->navigateTo(u"/orders"_s);
-    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
-    OrdersView *view = nullptr;
-    OrdersController *c = nullptr;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     view = visibleNamed<OrdersView>(currentPage(), {});
-                     c = Container::find<OrdersController>();
-                     return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
-                            !c->orders.isLoading() && !c->kots.isLoading();
-                 },
-                 stepWaitMs),
-             qPrintable(trail()));
-    const auto asked = [&](const QString &path) {
-        QStringList queries;
-        for (const auto &r : requestsTo(m_server.requests(), u"GET"_s, path))
-            queries << r.query;
-        return queries;
-    };
-    QVERIFY2(asked(u"order"_s)
-                 .contains(u"type=Dine%20In&isPaid=false&isCompleted=false&pageNo=0&limit=25"_s),
-             qPrintable(asked(u"order"_s).join(u" | "_s)));
-    QVERIFY2(asked(u"order/kot"_s).contains(u"type=onGoing&pageNo=0&limit=25"_s),
-             qPrintable(asked(u"order/kot"_s).join(u" | "_s)));
-    auto *page = view->findChild<OrderPageView *>();
-    QVERIFY(page);
-    screenshot(u"e2e_orders_dine_in_1366x768.png"_s);
-
-    // "Take Away": the invoiced order offers "Complete".
-    auto *tabs = page->findChild<SegmentedControlWithActions *>(u"orderTabs"_s);
-    QVERIFY(tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
-    QWidget *invoiced = nullptr;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     invoiced = c->orders.isLoading() ? nullptr
-                                                      : cardShowing(page->cards(), u"ORD-B002"_s);
-                     return invoiced != nullptr;
-                 },
-                 stepWaitMs),
-             qPrintable(trail()));
-    QCOMPARE(c->selectedOrderTab(), 2);
-    screenshot(u"e2e_orders_take_away_1366x768.png"_s);
-    const qsizetype beforeComplete = m_server.requests().size();
-    heldClick(invoiced->findChild<QAbstractButton *>(u"Complete"_s));
-    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Completed"_s), qPrintable(trail()),
-                              stepWaitMs);
-    const auto completed =
-        requestsTo(m_server.requests().mid(beforeComplete), u"PATCH"_s, u"order/status"_s);
-    QCOMPARE(completed.size(), 1);
-    QCOMPARE(completed.first().body.toObject(),
-             (QJsonObject{{u"isCancelled"_s, false},
-                          {u"isCompleted"_s, true},
-                          {u"_id"_s, u"6650a4780e00000000000002"_s}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!c->orders.isLoading() && !cardShowing(page->cards(), u"ORD-B002"_s),
-                             stepWaitMs);
-
-    // Another till changes an order: it comes to the top of the page shown.
-    const QJsonObject changed{{u"_id"_s, u"6650a4780e00000000000003"_s},
-                              {u"orderNo"_s, u"ORD-B003"_s},
-                              {u"orderType"_s, u"Take Away"_s},
-                              {u"isCanceled"_s, false},
-                              {u"finalTotal"_s, 360.0}};
-    QCOMPARE(
-        m_server.emitEvent(u"onDocumentUpdated"_s, QJsonObject{{u"type"_s, u"update"_s},
-                                                               {u"doc"_s, changed},
-                                                               {u"collection"_s, u"orders"_s}}),
-        1);
-    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Updated"_s), qPrintable(trail()),
-                              stepWaitMs);
-    QCOMPARE(c->orders.at(0).orderNo, std::optional(u"ORD-B003"_s));
-    QCOMPARE(c->orders.at(0).finalTotal, std::optional(360.0));
-
-    // The tickets: switching pages asks nothing; "Cancel" on the first ticket moves it to the
-    // past ones.
-    const qsizetype beforeKot = m_server.requests().size();
-    heldClick(view->tab(1));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        view->findChild<KotView *>() && view->findChild<KotView *>()->isVisible(), stepWaitMs);
-    QCOMPARE(m_server.requests().size(), beforeKot);
-    auto *kotPage = view->findChild<KotView *>();
-    QWidget *ticket = nullptr;
-    QVERIFY2(
-        QTest::qWaitFor([&] { return (ticket = cardShowing(kotPage->cards(), u"KOT-B001"_s)); },
-                        stepWaitMs),
-        qPrintable(trail()));
-    screenshot(u"e2e_kots_1366x768.png"_s);
-    heldClick(ticket->findChild<QAbstractButton *>(u"Cancel"_s));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PlaceholderPage *purchases = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        !requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s).isEmpty(),
+        found(purchases, visibleNamed<PlaceholderPage>(m_window.get(), u"placeholderPage"_s)) &&
+            !purchases->offers().isEmpty(),
         qPrintable(trail()), stepWaitMs);
-    const auto cancelled =
-        requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s);
-    QCOMPARE(cancelled.first().body.toObject()[u"kotNo"_s].toString(), u"KOT-B001"_s);
-    QCOMPARE(cancelled.first().body.toObject()[u"isCancelled"_s].toBool(), true);
-    QTRY_VERIFY_WITH_TIMEOUT(!c->kots.isLoading() && !cardShowing(kotPage->cards(), u"KOT-B001"_s),
-                             stepWaitMs);
-    heldClick(kotPage->findChild<QAbstractButton *>(u"kotTabPast"_s));
-    QTRY_VERIFY2_WITH_TIMEOUT(!c->kots.isLoading() && cardShowing(kotPage->cards(), u"KOT-B001"_s),
+    QCOMPARE(purchases->offers().first()->text(), u"New Purchase"_s);
+    heldClick(purchases->offers().first());
+
+    using Column = AddPurchaseLargescreenView::Column;
+    const auto screen = [this] {
+        return visibleNamed<AddPurchaseLargescreenView>(currentPage(), {});
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    auto *c = Container::find<AddPurchaseController>();
+    QVERIFY(c);
+    const auto focusedOn = [&](qsizetype line, Column column) {
+        return QTest::qWaitFor(
+            [&] {
+                return screen() && QApplication::focusWidget() &&
+                       QApplication::focusWidget() ==
+                           screen()->lines()->cellInput(line, screen()->column(column));
+            },
+            stepWaitMs);
+    };
+    const auto typeHere = [](const QString &text) {
+        QWidget *at = QApplication::focusWidget();
+        QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(at, text);
+        QTest::keyClick(at, Qt::Key_Return);
+    };
+    // The supplier with an advance, picked in the header.
+    auto *supplierPicker =
+        qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
+    QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(c->supplier() ? c->supplier()->name : std::nullopt,
+                              std::optional(u"Malabar Agro Suppliers"_s), stepWaitMs);
+    c->gstType = u"LGST"_s;
+
+    // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
+    for (const auto &[code, quantity] :
+         {std::pair(u"PUR-CARDAMOM"_s, u"2"_s), std::pair(u"PUR-TWIN"_s, u"1"_s)}) {
+        screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
+        typeHere(code);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
+        typeHere(quantity);
+        for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
+            if (screen()->column(next) < 0)
+                continue;
+            QVERIFY2(focusedOn(EntryTableBase::footLine, next), qPrintable(trail()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::price), qPrintable(trail()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
+    }
+    QCOMPARE(c->itemLines.size(), 2);
+    QVERIFY(messages().contains(u"Contact Support, Multiple Products Found For PUR-TWIN"_s));
+    QCOMPARE(c->itemLines.at(1).productName, u"Green Tea 100 g"_s);
+    screenshot(u"e2e_purchase_1366x768.png"_s);
+
+    // Alt+Enter opens the payments sheet: 100 from cash, 50 from the bank, Alt+Enter saves.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    PurchasePaymentLinesView *sheet = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
                               qPrintable(trail()), stepWaitMs);
-    screenshot(u"e2e_kots_past_1366x768.png"_s);
-
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(view, Qt::Key_Escape);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-}
-
-// A clerk books two teas for a customer from the bookings screen, typing the day, finds the
-// booking in the list and turns it into a sale at the point of sale; Esc leaves both.
-void TestE2eSignIn::bookingAddedAndInvoiced()
-{
-    if (!m_signedIn || session()->token().isEmpty())
-        QSKIP("not signed in");
-    m_window->resize(1366, 768);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
-    NavigationController::registerPermanent()->navigateTo(u"/bookings"_s);
-    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
-    BookingsLargeScreenView *list = nullptr;
-    BookingsController *c = nullptr;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
-                     c = Container::find<BookingsController>();
-                     return list && c && !c->bookings.isLoading() &&
-                            list->grid()->model()->rowCount() >= 4;
-                 },
-                 stepWaitMs),
-             qPrintable(trail()));
-    const int rowsBefore = list->grid()->model()->rowCount();
-    screenshot(u"e2e_bookings_1366x768.png"_s);
-
-    AppBarButton *add = nullptr;
-    for (AppBarButton *b : list->findChildren<AppBarButton *>())
-        if (b->shownTitle() == u"New" && b->isVisible())
-            add = b;
-    QVERIFY(add);
-    heldClick(add);
-    QVERIFY2(reachesRoute(u"/add-bookings"_s), qPrintable(trail()));
-    AddBookingsLargeScreenView *entry = nullptr;
-    QVERIFY(QTest::qWaitFor(
-        [&] { return (entry = visibleNamed<AddBookingsLargeScreenView>(currentPage(), {})); },
-        stepWaitMs));
-    auto *ec = entry->controller<AddBookingsController>();
-    QCOMPARE(ec->dateController(), QDate::currentDate());
-    QCOMPARE(ec->statusController(), u"Requested"_s);
-    QVERIFY(pickByClick(
-        qobject_cast<SearchPickerBase *>(entry->header()->inputOf(&ec->customerController)),
-        u"Rahul"_s, u"Rahul Nair"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(ec->customerController().has_value(), stepWaitMs);
-    QWidget *dateInput = entry->header()->inputOf(&ec->dateController);
-    auto *date = qobject_cast<QLineEdit *>(dateInput);
-    if (!date && dateInput)
-        date = dateInput->findChild<QLineEdit *>();
-    QVERIFY(date);
-    heldClick(date);
-    typeOverField(date, u"12052027"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(ec->dateController(), QDate(2027, 5, 12), stepWaitMs);
-
-    QWidget *itemInput = entry->entryInput(AddBookingsLargeScreenView::Entry::item);
-    auto *product = qobject_cast<SearchPickerBase *>(itemInput);
-    if (!product && itemInput)
-        product = itemInput->findChild<SearchPickerBase *>();
-    QVERIFY(pickByClick(product, u"Tea"_s, u"Malabar Tea Dust 500 g"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(ec->staticLine().item.has_value(), stepWaitMs);
-    QWidget *qtyInput = entry->entryInput(AddBookingsLargeScreenView::Entry::qty);
-    auto *qty = qobject_cast<QLineEdit *>(qtyInput);
-    if (!qty && qtyInput)
-        qty = qtyInput->findChild<QLineEdit *>();
-    QVERIFY(qty);
-    typeOverField(qty, u"2"_s);
-    QTest::keyClick(qty, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 1, stepWaitMs);
-    screenshot(u"e2e_add_booking_1366x768.png"_s);
-
-    const qsizetype beforeSave = m_server.requests().size();
-    heldClick(entry->findChild<SaveButton *>());
-    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Booking Added"_s), qPrintable(trail()),
-                              stepWaitMs);
-    const auto posted =
-        requestsTo(m_server.requests().mid(beforeSave), u"POST"_s, u"booking/create"_s);
+    const int accountColumn = int(PurchasePaymentLinesView::Column::account);
+    for (const auto &[name, amount] :
+         {std::pair(u"Cash"_s, u"100"_s), std::pair(u"Federal Bank Current A/c"_s, u"50"_s)}) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() &&
+                QApplication::focusWidget() ==
+                    sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+            stepWaitMs);
+        SearchPickerBase *account = nullptr;
+        for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
+            account = qobject_cast<SearchPickerBase *>(up);
+        QVERIFY(pickByClick(account, name.left(4), name));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine,
+                                          int(PurchasePaymentLinesView::Column::amount)),
+            stepWaitMs);
+        typeHere(amount);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
+    screenshot(u"e2e_purchase_payments_1366x768.png"_s);
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"purchase"_s);
     QCOMPARE(posted.size(), 1);
     const QJsonObject body = posted.first().body.toObject();
-    QCOMPARE(body.keys().size(), 14);
-    QCOMPARE(body[u"bookingDate"_s].toString(), u"2027-05-12T00:00:00.000"_s);
-    QCOMPARE(body[u"status"_s].toString(), u"Requested"_s);
-    QCOMPARE(body[u"location"_s].toString(), session()->selectedLocation().id.value_or(QString()));
-    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+    QCOMPARE(body.keys().size(), 36);
+    QCOMPARE(body[u"type"_s].toString(), u"Purchase"_s);
+    QCOMPARE(body[u"supplier"_s].toObject()[u"name"_s].toString(), u"Malabar Agro Suppliers"_s);
+    QCOMPARE(body[u"itemLines"_s].toArray().size(), 2);
+    QCOMPARE(body[u"paymentLines"_s].toArray().size(), 2);
+    QCOMPARE(body[u"amoundPaid"_s].toDouble(), 150.0);
+    QVERIFY(!body[u"voucherSeries"_s].toString().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 
-    // Back on the list, which loaded again with the new booking.
-    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
-    int row = -1;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
-                     if (!list || c->bookings.isLoading() ||
-                         list->grid()->model()->rowCount() != rowsBefore + 1)
-                         return false;
-                     const QList<BookingModel> shown = list->grid()->records();
-                     for (int i = 0; i < shown.size(); ++i)
-                         if (BookingsController::dateText(shown.at(i)).startsWith(u"12/05/2027"))
-                             row = i;
-                     return row >= 0;
-                 },
-                 stepWaitMs),
-             qPrintable(trail()));
-    const int at = list->grid()->model()->columnOf(u"action"_s);
-    const QRect cell = list->grid()->view()->visualRect(list->grid()->model()->index(row, at));
-    auto *buttons =
-        qobject_cast<GridActionDelegate *>(list->grid()->view()->itemDelegateForColumn(at));
-    QVERIFY(buttons);
-    heldClick(list->grid()->view()->viewport(), buttons->buttonRect(cell, 0).center());
-    QVERIFY2(reachesRoute(u"/pos-v2"_s), qPrintable(trail()));
-    const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
-    QVERIFY(pos && pos->sale && !pos->isEditMode);
-    QCOMPARE(pos->sale->customer->name, std::optional(u"Rahul Nair"_s));
-    QCOMPARE(pos->sale->itemLines->size(), 1);
-    QCOMPARE(pos->sale->itemLines->at(0).quantity, 2.0);
-    QVERIFY(pos->sale->itemLines->at(0).unitPrice > 0);
-    QTest::qWait(300);
-    screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
-    PageStack::back();
-    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
-    m_window->activateWindow();
-    QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    // Read back as the purchase list will find it, and opened for an edit from there.
+    const auto page = QCoro::waitFor(PurchaseServices::getPurchasesV2(
+        {{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"25"_s}, {u"search"_s, QString()}}));
+    QVERIFY2(page && !page->records.isEmpty(), qPrintable(trail()));
+    const QString id = page->records.first().id.value_or(QString());
+    auto stored = QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    QCOMPARE(stored->supplier->name, std::optional(u"Malabar Agro Suppliers"_s));
+    QCOMPARE(stored->finalTotal, body[u"finalTotal"_s].toDouble());
+    QCOMPARE(stored->dueAmount.value_or(-1),
+             std::round((stored->finalTotal.value_or(0) - 150) * 100) / 100);
+    QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{true, *stored, {}}));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() &&
+                                  screen()->lines()->cellInput(0, screen()->column(Column::qty)),
+                              qPrintable(trail()), stepWaitMs);
+    c = Container::find<AddPurchaseController>();
+    QCOMPARE(screen()->title(), u"Edit Purchase #"_s + stored->voucherNo.value_or(QString()));
+    screen()->lines()->focusCell(0, screen()->column(Column::qty));
+    QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
+    typeHere(u"3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(found(sheet, visibleAnywhere<PurchasePaymentLinesView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(c->paymentLines.size(), 2);
+    const qsizetype beforeEdit = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Updated successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto patched = requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"purchase"_s);
+    QCOMPARE(patched.size(), 1);
+    QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), id);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    stored = QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, id}}));
+    QVERIFY2(stored, qPrintable(trail()));
+    const QList<ProductVariationModel> bought =
+        stored->itemLines->first().variations.value_or(QList<ProductVariationModel>{});
+    QVERIFY(!bought.isEmpty());
+    QCOMPARE(bought.first().purchaseQty, 3.0);
+
+    // An empty purchase is left by Esc without a question, and nothing is sent.
+    QVERIFY(PageStack::push(routes::addPurchase, route_args::AddPurchase{}));
+    QTRY_VERIFY_WITH_TIMEOUT(screen(), stepWaitMs);
+    const qsizetype beforeLeave = m_server.requests().size();
+    QTest::keyClick(screen(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    QVERIFY(requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"purchase"_s).isEmpty());
 }
 
 void TestE2eSignIn::posLooksWithPictures()
@@ -2229,6 +2195,232 @@ void TestE2eSignIn::posLooksWithPictures()
             }
             QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         }
+    }
+}
+
+QJsonObject TestE2eSignIn::cashSaleToRahul(qsizetype from)
+{
+    SearchPickerBase *picker = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return found(picker, visibleAnywhere<SearchPickerBase>(u"paymentCustomer"_s)); },
+            stepWaitMs) ||
+        !pickByClick(picker, u"Rahul"_s, u"Rahul Nair"_s))
+        return {};
+    QWidget *cash = nullptr;
+    if (!QTest::qWaitFor([&] { return found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)); },
+                         stepWaitMs))
+        return {};
+    heldClick(cash);
+    if (!QTest::qWaitFor([&] { return postedSales(m_server.requests(), from).size() == 1; },
+                         stepWaitMs))
+        return {};
+    return postedSales(m_server.requests(), from).first();
+}
+
+// A cashier whose device is set to POS layout 2, then 3, opens the POS from the top bar's "POS"
+// and sells tea at the counter's width and again in a narrow window, picking it on that layout's
+// own pages; each sale reaches the server with the tea's line. Layout 3's narrow bill page also
+// takes a scanned code: a QR code of a demo SKU shown to the camera adds its product.
+void TestE2eSignIn::posLayoutsTwoAndThree()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const QString tea = u"Malabar Tea Dust 500 g"_s;
+    const SettingsModel kept = session()->settings();
+    QPointer<InjectedFrameSource> camera;
+    scanner::setFrameSourceFactory([&camera](QObject *parent) {
+        camera = new InjectedFrameSource(parent);
+        return camera.data();
+    });
+    const auto restore = qScopeGuard([&] {
+        session()->settings = kept;
+        scanner::setFrameSourceFactory({});
+        m_window->resize(1366, 768);
+    });
+    // The chooser of a stock line and the search's options are windows of their own; the POS
+    // window is made the active one again after them, as a click on it would on a desktop.
+    const auto activate = [this] {
+        m_window->activateWindow();
+        QApplication::setActiveWindow(m_window.get());
+        return QTest::qWaitForWindowActive(m_window.get());
+    };
+    const auto teaLine = [&](const QJsonObject &sale) {
+        const QJsonArray lines = sale[u"itemLines"_s].toArray();
+        return lines.size() == 1 &&
+               lines.at(0)[u"product"_s].toObject()[u"name"_s].toString() == tea;
+    };
+    for (const qint64 layout : {2, 3}) {
+        SettingsModel settings = kept;
+        SettingsModel::PosSettings pos =
+            settings.posSettings.value_or(SettingsModel::PosSettings{});
+        pos.posLayout = layout;
+        settings.posSettings = pos;
+        session()->settings = settings;
+
+        m_window->resize(1366, 768);
+        QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+        AppBarButton *posButton = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (AppBarButton *b : m_window->findChildren<AppBarButton *>())
+                    if (b->isVisible() && b->shownTitle() == u"POS"_s)
+                        posButton = b;
+                return posButton != nullptr;
+            }(),
+            stepWaitMs);
+        heldClick(posButton);
+        const QString large = u"posLayout%1LargeScreen"_s.arg(layout);
+        const auto wide = [&] { return visibleNamed<PosLargeScreenFrame>(currentPage(), large); };
+        QTRY_VERIFY2_WITH_TIMEOUT(wide() && !visibleNamed<QWidget>(wide(), u"busyOverlay"_s),
+                                  qPrintable(trail()), stepWaitMs);
+        QVERIFY(activate());
+        QVERIFY2(pickByClick(wide()->productSearch(), u"tea"_s, tea), qPrintable(trail()));
+        QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+        QVERIFY(activate());
+        PosBillColumn *bill = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(found(bill, visibleNamed<PosBillColumn>(wide(), {})) &&
+                                     bill->cartList()->tileAt(0),
+                                 stepWaitMs);
+        screenshot(u"e2e_pos_l%1_1366x768.png"_s.arg(layout));
+        const auto savedSales = [this] {
+            return messages().count(u"Sale has been saved successfully"_s);
+        };
+        qsizetype saved = savedSales();
+        qsizetype before = m_server.requests().size();
+        heldClick(bill->totalsBar()->proceedButton());
+        QJsonObject sale = cashSaleToRahul(before);
+        QVERIFY2(teaLine(sale), qPrintable(trail()));
+        QTRY_COMPARE_WITH_TIMEOUT(savedSales(), saved + 1, stepWaitMs);
+        saved = savedSales();
+
+        m_window->resize(700, 900);
+        if (layout == 2) {
+            const auto page = [this] {
+                return visibleNamed<PosLayout2SmallScreenView>(currentPage(), {});
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->count() == 0, stepWaitMs);
+            heldClick(page()->searchBox());
+            Posv2SearchProductViewL2 *panel = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<Posv2SearchProductViewL2>({})),
+                                     stepWaitMs);
+            heldClick(panel->searchEdit());
+            QTest::keyClicks(panel->searchEdit(), u"tea"_s);
+            ProductRow *row = nullptr;
+            const auto teaRow = [&] {
+                row = nullptr;
+                for (QWidget *tile : panel->products()->rows()->builtTiles())
+                    if (auto *candidate = qobject_cast<ProductRow *>(tile);
+                        candidate && candidate->nameText() == tea)
+                        row = candidate;
+                return row != nullptr;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->addButton(), stepWaitMs);
+            heldClick(row->action()->addButton());
+            QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+            QVERIFY(activate());
+            QVERIFY(activate());
+            QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->isStepper(), stepWaitMs);
+            heldClick(row->action()->plusButton());
+            QTRY_COMPARE_WITH_TIMEOUT(panel->summaryBar()->quantity()->text(), u"2.00 Qty"_s,
+                                      stepWaitMs);
+            screenshot(u"e2e_pos_l2_panel_700x900.png"_s);
+            heldClick(panel->summaryBar());
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(0), stepWaitMs);
+            screenshot(u"e2e_pos_l2_700x900.png"_s);
+            before = m_server.requests().size();
+            heldClick(page()->totalsBar()->proceedButton());
+        } else {
+            const auto page = [this] {
+                return visibleNamed<PosLayout3SmallScreenView>(currentPage(), {});
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->scanTile()->isVisible(), stepWaitMs);
+            heldClick(page()->stockTile());
+            Posv2ProductCategoryViewL3 *browser = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                found(browser, visibleAnywhere<Posv2ProductCategoryViewL3>({})), stepWaitMs);
+            heldClick(browser->searchBar());
+            Posv2SearchProductViewL3 *search = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(found(search, visibleAnywhere<Posv2SearchProductViewL3>({})),
+                                     stepWaitMs);
+            heldClick(search->searchEdit());
+            QTest::keyClicks(search->searchEdit(), u"tea"_s);
+            ProductRow *row = nullptr;
+            const auto teaRow = [&] {
+                row = nullptr;
+                for (QWidget *tile : search->products()->rows()->builtTiles())
+                    if (auto *candidate = qobject_cast<ProductRow *>(tile);
+                        candidate && candidate->nameText() == tea)
+                        row = candidate;
+                return row != nullptr;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(teaRow() && row->action()->addButton(), stepWaitMs);
+            heldClick(row->action()->addButton());
+            QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+            QVERIFY(activate());
+            QVERIFY(activate());
+            QTRY_VERIFY_WITH_TIMEOUT(search->summaryBar()->isVisible(), stepWaitMs);
+            screenshot(u"e2e_pos_l3_search_700x900.png"_s);
+            heldClick(search->summaryBar());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                found(browser, visibleAnywhere<Posv2ProductCategoryViewL3>({})), stepWaitMs);
+            heldClick(browser->continueButton());
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(0), stepWaitMs);
+
+            // The camera: a QR code of a demo product's SKU adds that product as a second line.
+            heldClick(page()->addMoreButton());
+            TapArea *scan = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
+                            sheet && sheet->isVisible())
+                            scan = visibleNamed<TapArea>(sheet, u"scanToAdd"_s);
+                    return scan != nullptr;
+                }(),
+                stepWaitMs);
+            heldClick(scan);
+            QTRY_VERIFY_WITH_TIMEOUT(camera && camera->startedOnce, stepWaitMs);
+            camera->inject(code_pictures::frameWith({code_pictures::qr("TILL-07", 6)}));
+            QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Item has been added"_s),
+                                      qPrintable(trail()), stepWaitMs);
+            ScanView *scanView = visibleAnywhere<ScanView>({});
+            QVERIFY(scanView);
+            QTRY_COMPARE_WITH_TIMEOUT(scanView->totalText()->text().left(9), u"Total(2):"_s,
+                                      stepWaitMs);
+            screenshot(u"e2e_pos_l3_scan_700x900.png"_s);
+            QVERIFY(activate());
+            heldClick(scanView->continueButton());
+            // The sheet it was opened from shows again; a tap beside it closes it.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (qobject_cast<BottomSheetMobile *>(top) && top->isVisible())
+                            return true;
+                    return false;
+                }(),
+                stepWaitMs);
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *sheet = qobject_cast<BottomSheetMobile *>(top);
+                    sheet && sheet->isVisible())
+                    sheet->close();
+            QTRY_VERIFY_WITH_TIMEOUT(page() && page()->cartList()->tileAt(1), stepWaitMs);
+            QVERIFY(activate());
+            screenshot(u"e2e_pos_l3_700x900.png"_s);
+            before = m_server.requests().size();
+            heldClick(page()->collectPaymentButton());
+        }
+        sale = cashSaleToRahul(before);
+        const QJsonArray lines = sale[u"itemLines"_s].toArray();
+        QVERIFY2(!lines.isEmpty(), qPrintable(trail()));
+        QCOMPARE(lines.at(0)[u"product"_s].toObject()[u"name"_s].toString(), tea);
+        if (layout == 2)
+            QCOMPARE(lines.at(0)[u"quantity"_s].toDouble(), 2.0);
+        else
+            QCOMPARE(lines.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(savedSales(), saved + 1, stepWaitMs);
+        m_window->resize(1366, 768);
+        QVERIFY(navigator()->requestBack());
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     }
 }
 
@@ -2510,6 +2702,492 @@ void TestE2eSignIn::newBusinessIsRegistered()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     QTRY_COMPARE_WITH_TIMEOUT(session()->business().name, std::optional(u"Das Stores"_s),
                               stepWaitMs);
+}
+
+// The inventory as a user drives it from the side menu: the list loads once, narrows by the
+// filter panel, sorts by a title and pages; two products are moved to another category and brand
+// and show there after the reload; one is deleted; the categories open from the menu and take an
+// import of the demo's sample file; Esc goes back.
+void TestE2eSignIn::inventoryListBatchMoveAndCategories()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    const auto productRequests = [this] {
+        return requestsTo(m_server.requests(), u"GET"_s, u"product/search/v2"_s);
+    };
+    const qsizetype before = productRequests().size();
+
+    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
+    QVERIFY(menu);
+    SideMenuItem *inventory = menu->item(u"Inventory"_s);
+    QVERIFY(inventory);
+    const auto subItem = [inventory](const QString &title) -> SideMenuSubItem * {
+        for (SideMenuSubItem *sub : inventory->subItems()) {
+            if (sub->entry().title == title && sub->isVisible())
+                return sub;
+        }
+        return nullptr;
+    };
+    if (!subItem(u"All Products"_s))
+        heldClick(inventory->header());
+    SideMenuSubItem *allProducts = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(allProducts, subItem(u"All Products"_s)), stepWaitMs);
+    heldClick(allProducts);
+
+    InventryLargescreenView *list = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<InventryLargescreenView>(currentPage(), {});
+                     return list && list->table()->model()->rowCount() == 25;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The menu's reload and the screen's own are one request.
+    QTest::qWait(InventryController::reloadPause + 300);
+    QCOMPARE(productRequests().size(), before + 1);
+    QCOMPARE(productRequests().last().query, u"pageNo=0&limit=25"_s);
+    screenshot(u"e2e_inventory_list_1366x768.png"_s);
+    auto *c = list->controller<InventryController>();
+    RecordGrid<ProductModel> *grid = list->table();
+    const auto lastQueryHas = [&](const QString &piece) {
+        return QTest::qWaitFor(
+            [&] {
+                return !productRequests().isEmpty() &&
+                       QUrl::fromPercentEncoding(productRequests().last().query.toUtf8())
+                           .contains(piece) &&
+                       !c->products.isLoading();
+            },
+            stepWaitMs);
+    };
+
+    // The filter panel narrows the list to the inventory demo's own products.
+    QVERIFY(clickAction(list, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *searchBox =
+        qobject_cast<QLineEdit *>(panel->findChild<FormView *>()->inputOf(&c->searchController));
+    QVERIFY(searchBox);
+    typeOverField(searchBox, u"B30"_s);
+    heldClick(panel->filterButton());
+    QVERIFY2(lastQueryHas(u"search=B30"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->model()->rowCount(), 12, stepWaitMs);
+
+    // A title sorts; the pager moves on.
+    QHeaderView *titles = grid->view()->horizontalHeader();
+    const int item = grid->model()->columnOf(u"name"_s);
+    heldClick(titles->viewport(),
+              QPoint(titles->sectionViewportPosition(item) + 20, DataGrid::titleHeight / 2));
+    QVERIFY2(lastQueryHas(u"sort=name:ascending"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->recordAt(0)->name, std::optional(u"Billing Paper Roll"_s),
+                              stepWaitMs);
+
+    // Two products ticked and moved to Bakery, branded Sparkle Home.
+    heldClick(list->bulkSelect());
+    const auto rowOf = [grid](const QString &sku) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->recordAt(row)->sku == sku)
+                return row;
+        }
+        return -1;
+    };
+    QStringList moved;
+    for (const QString &sku : {u"B3001"_s, u"B3012"_s}) {
+        const int row = rowOf(sku);
+        QVERIFY(row >= 0);
+        QTableView *frozen = grid->view()->frozenView();
+        const QRect cell =
+            frozen->visualRect(grid->model()->index(row, grid->model()->columnOf(u"sku"_s)));
+        heldClick(frozen->viewport(), QPoint(cell.left() + 14, cell.center().y()));
+        moved << *grid->recordAt(row)->id;
+    }
+    QCOMPARE(c->ids(), moved);
+    heldClick(list->batchUpdateButton());
+    SideDialogueWrapper *batch = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(batch, visibleAnywhere<SideDialogueWrapper>(u"batchUpdatePanel"_s)), stepWaitMs);
+    heldClick(visibleNamed<QWidget>(batch, u"batchCategories"_s));
+    MultiSelect *chooser = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(chooser, visibleAnywhere<MultiSelect>(u"categoryChooser"_s)),
+                             stepWaitMs);
+    QCheckBox *bakery = nullptr;
+    for (QCheckBox *box : chooser->findChildren<QCheckBox *>()) {
+        if (box->text() == u"Bakery")
+            bakery = box;
+    }
+    QVERIFY(bakery);
+    chooser->scrollArea()->ensureWidgetVisible(bakery);
+    heldClick(bakery, QPoint(8, bakery->height() / 2));
+    heldClick(chooser->submitButton());
+    QTRY_COMPARE_WITH_TIMEOUT(c->selectedBulkCategory().key, u"Bakery"_s, stepWaitMs);
+    auto *brands =
+        qobject_cast<QComboBox *>(batch->findChild<FormView *>()->inputOf(&c->brandField));
+    QVERIFY(brands);
+    QTRY_VERIFY_WITH_TIMEOUT(brands->findText(u"Sparkle Home"_s) >= 0, stepWaitMs);
+    const int sparkle = brands->findText(u"Sparkle Home"_s);
+    heldClick(brands);
+    QAbstractItemView *offered = brands->view();
+    QTRY_VERIFY_WITH_TIMEOUT(offered->isVisible(), stepWaitMs);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex entry = offered->model()->index(sparkle, 0);
+    offered->scrollTo(entry);
+    heldClick(offered->viewport(), offered->visualRect(entry).center());
+    QTRY_COMPARE_WITH_TIMEOUT(c->selectedBrand(), u"6650a1000000000000000804"_s, stepWaitMs);
+    screenshot(u"e2e_inventory_batch_update_1366x768.png"_s);
+    heldClick(batch->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"PATCH"_s,
+                                        u"inventory/products/batch-update"_s)
+                                 .isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto update =
+        requestsTo(m_server.requests(), u"PATCH"_s, u"inventory/products/batch-update"_s).last();
+    QCOMPARE(update.status, 200);
+    QCOMPARE(update.body.toObject().value(u"ids"_s).toArray().size(), 2);
+    QVERIFY(messages().contains(u"Updated Successfully"_s));
+    const auto movedShows = [&] {
+        int shown = 0;
+        for (const ProductModel &p : grid->records()) {
+            if (moved.contains(p.id.value_or(QString())) && p.category &&
+                p.category->name == u"Bakery"_s && p.brand && p.brand->name == u"Sparkle Home"_s)
+                ++shown;
+        }
+        return shown == 2;
+    };
+    QVERIFY2(QTest::qWaitFor(movedShows, stepWaitMs), qPrintable(trail()));
+
+    // One product deleted from its row.
+    const int paper = rowOf(u"B3009"_s);
+    QVERIFY(paper >= 0);
+    const QString paperId = *grid->recordAt(paper)->id;
+    const QModelIndex actions = grid->model()->index(paper, grid->model()->columnOf(u"action"_s));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            grid->view()->scrollTo(actions);
+            const QRect cell = grid->view()->visualRect(actions);
+            if (!grid->view()->viewport()->rect().contains(cell.center()))
+                return false;
+            heldClick(grid->view()->viewport(), QPoint(cell.center().x() + 38, cell.center().y()));
+            return QTest::qWaitFor(
+                [] { return visibleAnywhere<QWidget>(u"confirmationPopup"_s) != nullptr; }, 500);
+        },
+        stepWaitMs));
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
+        if (b->text() == u"Yes")
+            yes = b;
+    }
+    QVERIFY(yes);
+    heldClick(yes);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"DELETE"_s, u"product/"_s + paperId)
+                                 .isEmpty() &&
+                            rowOf(u"B3009"_s) < 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QVERIFY(messages().contains(u"Product Has Been Deleted Successfully"_s));
+
+    // The categories from the menu; an import of the sample file adds its rows.
+    SideMenuSubItem *category = subItem(u"Category"_s);
+    QVERIFY(category);
+    heldClick(category);
+    CategoryLargeScreenView *categories = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(categories, visibleNamed<CategoryLargeScreenView>(currentPage(), {})), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(categories->table()->state().pageCount(), 3, stepWaitMs);
+    const QString sample =
+        qEnvironmentVariable("ORVANE_SOURCE_DIR") + u"/tools/demo-server/samples/categories.csv"_s;
+    // The file dialog is the system's: the user's choice stands in for it.
+    c->pickImportFile = [sample]() -> QCoro::Task<std::optional<QString>> {
+        std::optional<QString> chosen = sample;
+        co_return chosen;
+    };
+    QVERIFY(clickAction(categories, u"Import"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(visibleAnywhere<QWidget>(u"confirmationPopup"_s), stepWaitMs);
+    for (QAbstractButton *b :
+         visibleAnywhere<QWidget>(u"confirmationPopup"_s)->findChildren<QAbstractButton *>()) {
+        if (b->text() == u"Yes")
+            yes = b;
+    }
+    heldClick(yes);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"POST"_s, u"category/import"_s)
+                                 .isEmpty() &&
+                            std::any_of(
+                                c->categories.get().cbegin(), c->categories.get().cend(),
+                                [](const CategoryModel &k) { return k.name == u"Fresh Fish"_s; });
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(categories->table()->state().totalRows(), 64, stepWaitMs);
+    screenshot(u"e2e_categories_1366x768.png"_s);
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
+}
+
+// The card of the board's page that shows this order or ticket number.
+static QWidget *cardShowing(CardListBinding *cards, const QString &number)
+{
+    TileGrid *tiles = cards ? cards->tiles() : nullptr;
+    if (!tiles)
+        return nullptr;
+    for (QWidget *card : tiles->builtTiles())
+        for (const CustomText *text : card->findChildren<CustomText *>())
+            if (text->text().contains(number))
+                return card;
+    return nullptr;
+}
+
+// A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
+// take-away order is completed (the server's event takes it off at once), an event of another
+// till brings its order to the top, a kitchen ticket is cancelled and shows among the past
+// ones; Esc leaves.
+void TestE2eSignIn::ordersBoardLive()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_server.clearRequests();
+    NavigationController::registerPermanent()->navigateTo(u"/orders"_s);
+    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
+    OrdersView *view = nullptr;
+    OrdersController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     view = visibleNamed<OrdersView>(currentPage(), {});
+                     c = Container::find<OrdersController>();
+                     return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
+                            !c->orders.isLoading() && !c->kots.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto asked = [&](const QString &path) {
+        QStringList queries;
+        for (const auto &r : requestsTo(m_server.requests(), u"GET"_s, path))
+            queries << r.query;
+        return queries;
+    };
+    QVERIFY2(asked(u"order"_s)
+                 .contains(u"type=Dine%20In&isPaid=false&isCompleted=false&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order"_s).join(u" | "_s)));
+    QVERIFY2(asked(u"order/kot"_s).contains(u"type=onGoing&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order/kot"_s).join(u" | "_s)));
+    auto *page = view->findChild<OrderPageView *>();
+    QVERIFY(page);
+    screenshot(u"e2e_orders_dine_in_1366x768.png"_s);
+
+    // "Take Away": the invoiced order offers "Complete".
+    auto *tabs = page->findChild<SegmentedControlWithActions *>(u"orderTabs"_s);
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
+    QWidget *invoiced = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     invoiced = c->orders.isLoading() ? nullptr
+                                                      : cardShowing(page->cards(), u"ORD-B002"_s);
+                     return invoiced != nullptr;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(c->selectedOrderTab(), 2);
+    screenshot(u"e2e_orders_take_away_1366x768.png"_s);
+    const qsizetype beforeComplete = m_server.requests().size();
+    heldClick(invoiced->findChild<QAbstractButton *>(u"Complete"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Completed"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto completed =
+        requestsTo(m_server.requests().mid(beforeComplete), u"PATCH"_s, u"order/status"_s);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.first().body.toObject(),
+             (QJsonObject{{u"isCancelled"_s, false},
+                          {u"isCompleted"_s, true},
+                          {u"_id"_s, u"6650a4780e00000000000002"_s}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!c->orders.isLoading() && !cardShowing(page->cards(), u"ORD-B002"_s),
+                             stepWaitMs);
+
+    // Another till changes an order: it comes to the top of the page shown.
+    const QJsonObject changed{{u"_id"_s, u"6650a4780e00000000000003"_s},
+                              {u"orderNo"_s, u"ORD-B003"_s},
+                              {u"orderType"_s, u"Take Away"_s},
+                              {u"isCanceled"_s, false},
+                              {u"finalTotal"_s, 360.0}};
+    QCOMPARE(
+        m_server.emitEvent(u"onDocumentUpdated"_s, QJsonObject{{u"type"_s, u"update"_s},
+                                                               {u"doc"_s, changed},
+                                                               {u"collection"_s, u"orders"_s}}),
+        1);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Updated"_s), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(c->orders.at(0).orderNo, std::optional(u"ORD-B003"_s));
+    QCOMPARE(c->orders.at(0).finalTotal, std::optional(360.0));
+
+    // The tickets: switching pages asks nothing; "Cancel" on the first ticket moves it to the
+    // past ones.
+    const qsizetype beforeKot = m_server.requests().size();
+    heldClick(view->tab(1));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->findChild<KotView *>() && view->findChild<KotView *>()->isVisible(), stepWaitMs);
+    QCOMPARE(m_server.requests().size(), beforeKot);
+    auto *kotPage = view->findChild<KotView *>();
+    QWidget *ticket = nullptr;
+    QVERIFY2(
+        QTest::qWaitFor([&] { return (ticket = cardShowing(kotPage->cards(), u"KOT-B001"_s)); },
+                        stepWaitMs),
+        qPrintable(trail()));
+    screenshot(u"e2e_kots_1366x768.png"_s);
+    heldClick(ticket->findChild<QAbstractButton *>(u"Cancel"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    const auto cancelled =
+        requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"kotNo"_s].toString(), u"KOT-B001"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"isCancelled"_s].toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->kots.isLoading() && !cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                             stepWaitMs);
+    heldClick(kotPage->findChild<QAbstractButton *>(u"kotTabPast"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->kots.isLoading() && cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                              qPrintable(trail()), stepWaitMs);
+    screenshot(u"e2e_kots_past_1366x768.png"_s);
+
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A clerk books two teas for a customer from the bookings screen, typing the day, finds the
+// booking in the list and turns it into a sale at the point of sale; Esc leaves both.
+void TestE2eSignIn::bookingAddedAndInvoiced()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/bookings"_s);
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    BookingsLargeScreenView *list = nullptr;
+    BookingsController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     c = Container::find<BookingsController>();
+                     return list && c && !c->bookings.isLoading() &&
+                            list->grid()->model()->rowCount() >= 4;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int rowsBefore = list->grid()->model()->rowCount();
+    screenshot(u"e2e_bookings_1366x768.png"_s);
+
+    AppBarButton *add = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New" && b->isVisible())
+            add = b;
+    QVERIFY(add);
+    heldClick(add);
+    QVERIFY2(reachesRoute(u"/add-bookings"_s), qPrintable(trail()));
+    AddBookingsLargeScreenView *entry = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (entry = visibleNamed<AddBookingsLargeScreenView>(currentPage(), {})); },
+        stepWaitMs));
+    auto *ec = entry->controller<AddBookingsController>();
+    QCOMPARE(ec->dateController(), QDate::currentDate());
+    QCOMPARE(ec->statusController(), u"Requested"_s);
+    QVERIFY(pickByClick(
+        qobject_cast<SearchPickerBase *>(entry->header()->inputOf(&ec->customerController)),
+        u"Rahul"_s, u"Rahul Nair"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->customerController().has_value(), stepWaitMs);
+    QWidget *dateInput = entry->header()->inputOf(&ec->dateController);
+    auto *date = qobject_cast<QLineEdit *>(dateInput);
+    if (!date && dateInput)
+        date = dateInput->findChild<QLineEdit *>();
+    QVERIFY(date);
+    heldClick(date);
+    typeOverField(date, u"12052027"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->dateController(), QDate(2027, 5, 12), stepWaitMs);
+
+    QWidget *itemInput = entry->entryInput(AddBookingsLargeScreenView::Entry::item);
+    auto *product = qobject_cast<SearchPickerBase *>(itemInput);
+    if (!product && itemInput)
+        product = itemInput->findChild<SearchPickerBase *>();
+    QVERIFY(pickByClick(product, u"Tea"_s, u"Malabar Tea Dust 500 g"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->staticLine().item.has_value(), stepWaitMs);
+    QWidget *qtyInput = entry->entryInput(AddBookingsLargeScreenView::Entry::qty);
+    auto *qty = qobject_cast<QLineEdit *>(qtyInput);
+    if (!qty && qtyInput)
+        qty = qtyInput->findChild<QLineEdit *>();
+    QVERIFY(qty);
+    typeOverField(qty, u"2"_s);
+    QTest::keyClick(qty, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 1, stepWaitMs);
+    screenshot(u"e2e_add_booking_1366x768.png"_s);
+
+    const qsizetype beforeSave = m_server.requests().size();
+    heldClick(entry->findChild<SaveButton *>());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Booking Added"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(beforeSave), u"POST"_s, u"booking/create"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 14);
+    QCOMPARE(body[u"bookingDate"_s].toString(), u"2027-05-12T00:00:00.000"_s);
+    QCOMPARE(body[u"status"_s].toString(), u"Requested"_s);
+    QCOMPARE(body[u"location"_s].toString(), session()->selectedLocation().id.value_or(QString()));
+    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+
+    // Back on the list, which loaded again with the new booking.
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    int row = -1;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     if (!list || c->bookings.isLoading() ||
+                         list->grid()->model()->rowCount() != rowsBefore + 1)
+                         return false;
+                     const QList<BookingModel> shown = list->grid()->records();
+                     for (int i = 0; i < shown.size(); ++i)
+                         if (BookingsController::dateText(shown.at(i)).startsWith(u"12/05/2027"))
+                             row = i;
+                     return row >= 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int at = list->grid()->model()->columnOf(u"action"_s);
+    const QRect cell = list->grid()->view()->visualRect(list->grid()->model()->index(row, at));
+    auto *buttons =
+        qobject_cast<GridActionDelegate *>(list->grid()->view()->itemDelegateForColumn(at));
+    QVERIFY(buttons);
+    heldClick(list->grid()->view()->viewport(), buttons->buttonRect(cell, 0).center());
+    QVERIFY2(reachesRoute(u"/pos-v2"_s), qPrintable(trail()));
+    const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
+    QVERIFY(pos && pos->sale && !pos->isEditMode);
+    QCOMPARE(pos->sale->customer->name, std::optional(u"Rahul Nair"_s));
+    QCOMPARE(pos->sale->itemLines->size(), 1);
+    QCOMPARE(pos->sale->itemLines->at(0).quantity, 2.0);
+    QVERIFY(pos->sale->itemLines->at(0).unitPrice > 0);
+    QTest::qWait(300);
+    screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
+    PageStack::back();
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
 static int runTests(int argc, char *argv[])

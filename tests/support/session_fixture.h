@@ -86,6 +86,27 @@ public:
                               {.tag = {}, .permanent = true});
     }
 
+    // A user who is no administrator, with a role holding `permissions`.
+    void signInAs(const QList<QString> &permissions)
+    {
+        UserModel user = m_session->user();
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        m_session->user = user;
+    }
+
+    // The requests of METHOD to a path relative to /api/v1, in the order they came.
+    QList<FakeServer::Request> requestsTo(const QString &method, const QString &path) const
+    {
+        QList<FakeServer::Request> found;
+        for (const FakeServer::Request &r : m_server->requests())
+            if (r.method == method && r.path == QStringLiteral("/api/v1/") + path)
+                found.append(r);
+        return found;
+    }
+
     FakeServer &server() { return *m_server; }
     MemorySecureStore &store() { return *m_store; }
     SessionState &session() { return *m_session; }

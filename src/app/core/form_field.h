@@ -96,6 +96,10 @@ struct Filter
 {
     QString expression;
 };
+struct Pieces
+{
+    QString expression;
+};
 struct MaxLength
 {
     int characters;
@@ -160,6 +164,12 @@ inline Filter twoDecimals()
 inline Filter unsignedDecimal()
 {
     return {QStringLiteral("^\\d*\\.?\\d*")};
+}
+// Of what is typed only the pieces that match remain, joined: with "-?[0-9.]" a minus stays
+// only directly before a digit or a point, and a letter anywhere goes.
+inline Pieces pieces(QString expression)
+{
+    return {std::move(expression)};
 }
 inline MaxLength maxLength(int characters)
 {
@@ -456,6 +466,7 @@ public:
 
     QString pattern() const { return m_pattern.expression; }
     QString filter() const { return m_filter; }
+    QString pieces() const { return m_pieces; }
     int maxLength() const { return m_maxLength; }
     void setPattern(rule::Pattern pattern) { m_pattern = std::move(pattern); }
 
@@ -463,12 +474,14 @@ protected:
     using ValueField::take;
     void take(rule::Pattern pattern) { m_pattern = std::move(pattern); }
     void take(rule::Filter filter) { m_filter = std::move(filter.expression); }
+    void take(rule::Pieces pieces) { m_pieces = std::move(pieces.expression); }
     void take(rule::MaxLength max) { m_maxLength = max.characters; }
     QString check() const override;
 
 private:
     rule::Pattern m_pattern;
     QString m_filter;
+    QString m_pieces;
     int m_maxLength = 0;
 };
 

@@ -56,10 +56,15 @@ QPixmap productLogo(int height, qreal dpr)
 
 QPixmap businessLogo(int height, const QWidget *context)
 {
-    const qreal dpr = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
     std::optional<QString> path;
     if (auto *session = SessionState::instance())
         path = session->settings().logoPath;
+    return businessLogoAt(path, height, context);
+}
+
+QPixmap businessLogoAt(const std::optional<QString> &path, int height, const QWidget *context)
+{
+    const qreal dpr = context ? context->devicePixelRatioF() : qApp->devicePixelRatio();
     const QImage image = SettingsHelper::getBusinessLogo(path);
     if (image.isNull())
         return productLogo(height, dpr);

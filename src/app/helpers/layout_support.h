@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +22,9 @@ QPixmap icon(const QString &name, const QColor &colour, int size, const QWidget 
 // The business logo of the local settings: the image at the settings' logo path, or the product
 // logo when there is none, scaled to fit `height` logical pixels high.
 QPixmap businessLogo(int height, const QWidget *context = nullptr);
+// The same for the image at `path` (a logo chosen but not yet saved).
+QPixmap businessLogoAt(const std::optional<QString> &path, int height,
+                       const QWidget *context = nullptr);
 
 // Calls `refresh` on the widget whenever the theme or the light/dark mode changes.
 void followTheme(QWidget *widget, std::function<void()> refresh);

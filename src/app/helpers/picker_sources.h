@@ -36,11 +36,13 @@ public:
     virtual const RxList<PriceGroupModel> &priceGroupList() const = 0;
 };
 
+// The business's categories as the inventory loads them: get() is the list, `changed` follows
+// it, and isLoading and error() tell of its load.
 class CategoryListSource
 {
 public:
     virtual ~CategoryListSource() = default;
-    virtual const RxList<CategoryModel> &categoryList() const = 0;
+    virtual const api::RecordList<CategoryModel> &categoryList() const = 0;
 };
 
 // The CRM's lead sources, offered by select custom fields whose template is "Lead Sources".

@@ -9,6 +9,7 @@
 #include "app/helpers/whatsapp_bot_queue.h"
 #include "app/routes/page_stack.h"
 #include "app/session/print_template_store.h"
+#include "app/session/session_state.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/export/export_file.h"
@@ -248,6 +249,21 @@ QString eightCharacterId()
 void PosHelpers::setInvoiceOutput(InvoiceOutput output)
 {
     installedOutput() = std::move(output);
+}
+
+bool PosHelpers::hasItemSalePrice(const ProductModel &product)
+{
+    return product.variationLines && !product.variationLines->isEmpty() &&
+           product.variationLines->last().salePriceInc.has_value();
+}
+
+QString PosHelpers::getItemSalePrice(const ProductModel &product)
+{
+    const SessionState *session = SessionState::instance();
+    const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
+    if (!hasItemSalePrice(product))
+        return symbol + u" 0"_s;
+    return symbol + u" "_s + formatting::twoDecimals(*product.variationLines->last().salePriceInc);
 }
 
 void PosHelpers::printInvoice(const SaleModel &sale)

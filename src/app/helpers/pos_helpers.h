@@ -57,6 +57,11 @@ public:
                                                   double subTotal, bool isDirect = false,
                                                   std::optional<SaleModel> saleData = {});
     static void copyInvoiceUrl(const QString &uId);
+    // The price of a POS product card: the currency symbol, a blank and the last variation
+    // line's sale price with two decimals. A product without lines, or whose last line has no
+    // sale price, gives the symbol and " 0", which the cards show in green as no price set.
+    static QString getItemSalePrice(const ProductModel &product);
+    static bool hasItemSalePrice(const ProductModel &product);
     // The sale on the invoice printers with the default templates, not awaited; a failure is
     // told by the print controller.
     static void printInvoice(const SaleModel &sale);

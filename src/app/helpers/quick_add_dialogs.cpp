@@ -141,7 +141,7 @@ selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> ca
     };
     CustomDialogue *surface = CustomDialogue::open(context, card, std::move(frame));
     surface->setObjectName(u"selectVariationDialogue"_s);
-    view->table()->setFocus();
+    view->table()->view()->setFocus();
     co_await awaitDialog(QPointer<QDialog>(surface));
     co_return *chosen;
 }

@@ -236,28 +236,27 @@ bool isPlaygroundModeActive()
     return playground && playground->isForPlayground;
 }
 
-QCoro::Task<bool> saveSettingsHelper(QString section)
+QCoro::Task<bool> saveSettingsHelper(QString section, BusinessSettings edited)
 {
     auto *s = SessionState::instance();
     if (!s)
         co_return false;
-    const BusinessSettings &current = s->businessSettings();
     boost::json::object body;
     const std::string key = section.toStdString();
     if (section == u"generalSettings")
-        body[key] = current.generalSettings.toJson();
+        body[key] = edited.generalSettings.toJson();
     else if (section == u"accountingSettings")
-        body[key] = current.accountingSettings.toJson();
+        body[key] = edited.accountingSettings.toJson();
     else if (section == u"posSettings")
-        body[key] = current.posSettings.toJson();
+        body[key] = edited.posSettings.toJson();
     else if (section == u"inventorySettings")
-        body[key] = current.inventorySettings.toJson();
+        body[key] = edited.inventorySettings.toJson();
     else if (section == u"notificationSettings")
-        body[key] = current.notificationSettings.toJson();
+        body[key] = edited.notificationSettings.toJson();
     else if (section == u"barcodeLableSettings")
-        body[key] = current.barcodeLableSettings.toJson();
+        body[key] = edited.barcodeLableSettings.toJson();
     else if (section == u"taxSettings")
-        body[key] = current.taxSettings.toJson();
+        body[key] = edited.taxSettings.toJson();
 
     QPointer<SessionState> guard(s);
     QCoro::Task<bool> allowed = guarded::allowed({.permission = u"Modify Settings"_s});
@@ -271,16 +270,16 @@ QCoro::Task<bool> saveSettingsHelper(QString section)
     co_return true;
 }
 
-QCoro::Task<bool> saveUserSettingsHelper(QString section)
+QCoro::Task<bool> saveUserSettingsHelper(QString section, UserSettingsModel edited)
 {
     auto *s = SessionState::instance();
     if (!s)
         co_return false;
     boost::json::object body;
     if (section == u"security")
-        body["security"] = s->userSettings().security.toJson();
+        body["security"] = edited.security.toJson();
     else if (section == u"posSettings")
-        body["posSettings"] = s->userSettings().posSettings.toJson();
+        body["posSettings"] = edited.posSettings.toJson();
 
     QPointer<SessionState> guard(s);
     const api::Result<UserSettingsModel> saved =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/data/models/business_settings.h"
+#include "app/data/models/user_settings_model.h"
 
 #include <QString>
 
@@ -49,11 +50,13 @@ bool isPlaygroundModeActive();
 // section's spare-part rules (not the session's: a screen may hold settings being edited).
 QString sparePartStartStatus(const std::optional<SpareParts> &spareParts);
 
-// Sends one section of the business settings ("generalSettings", "accountingSettings",
-// "posSettings", "inventorySettings", "notificationSettings", "barcodeLableSettings",
-// "taxSettings"; any other name sends {}) and, when the server answers with a record, makes it
-// the session's. False when nothing came back; the screen's own changes then stay in place.
-QCoro::Task<bool> saveSettingsHelper(QString section);
+// Sends one section of `edited` (the session's business settings with a screen's changes:
+// "generalSettings", "accountingSettings", "posSettings", "inventorySettings",
+// "notificationSettings", "barcodeLableSettings", "taxSettings"; any other name sends {}) and,
+// when the server grants it with a record, makes that record the session's. The session's own
+// record is never edited before that: false leaves it as it was, so that a refused or failed save
+// leaves nothing of its change in force.
+QCoro::Task<bool> saveSettingsHelper(QString section, BusinessSettings edited);
 // The same for the user's settings: "security" and "posSettings" send their section, any other
 // name sends {}.
-QCoro::Task<bool> saveUserSettingsHelper(QString section);
+QCoro::Task<bool> saveUserSettingsHelper(QString section, UserSettingsModel edited);

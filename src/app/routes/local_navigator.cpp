@@ -34,6 +34,14 @@ LocalNavigator::~LocalNavigator()
 {
     for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results))
         page_result::finishLater(waiting, {});
+    for (const Container::Scope scope : std::as_const(m_pageScopes))
+        closePageScope(scope);
+}
+
+void LocalNavigator::closePageScope(Container::Scope scope)
+{
+    if (scope != 0)
+        Container::closeScope(scope);
 }
 
 LocalNavigator *LocalNavigator::of(const QWidget *page)
@@ -47,8 +55,11 @@ LocalNavigator *LocalNavigator::of(const QWidget *page)
 
 QWidget *LocalNavigator::push(const QString &name)
 {
-    Container::ScopeGuard scope(m_scope);
-    return showRoute(generateRoute({name}), true);
+    const Container::Scope own = isPageScoped(name) ? Container::openScope() : 0;
+    Container::ScopeGuard scope(own != 0 ? own : m_scope);
+    QWidget *page = showRoute(generateRoute({name}), true);
+    m_pageScopes.last() = own;
+    return page;
 }
 
 // Closed pages are deleted later: the call may come from a handler of one of them.
@@ -60,6 +71,9 @@ QWidget *LocalNavigator::replaceAll(const QString &name)
         page->deleteLater();
     }
     m_settings.clear();
+    for (const Container::Scope scope : std::as_const(m_pageScopes))
+        closePageScope(scope);
+    m_pageScopes.clear();
     for (const std::shared_ptr<NavigatorResult> &waiting : std::as_const(m_results))
         page_result::finishLater(waiting, {});
     m_results.clear();
@@ -72,6 +86,7 @@ QWidget *LocalNavigator::showRoute(const NestedPageRoute &route, bool animate)
     addWidget(page);
     m_settings.append(route.settings);
     m_results.append(nullptr);
+    m_pageScopes.append(0);
     setCurrentWidget(page);
     if (animate)
         startFade(page);
@@ -101,6 +116,7 @@ bool LocalNavigator::popWith(std::any result)
     removeWidget(page);
     page->deleteLater();
     m_settings.removeLast();
+    closePageScope(m_pageScopes.takeLast());
     page_result::finishLater(m_results.takeLast(), std::move(result));
     setCurrentIndex(count() - 1);
     Q_EMIT currentRouteChanged(currentRoute());

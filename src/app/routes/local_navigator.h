@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/container.h"
 #include "app/routes/page_result.h"
 #include "app/routes/router.h"
 
@@ -16,8 +17,9 @@ class NavigationController;
 //
 // The controllers the switch registers belong to the container scope that was active when the
 // navigator was made (the layout page's), not to the nested pages, so they stay while the
-// layout stays. The layout keeps one navigator and moves it between its large and compact
-// arrangements, so the stack survives the change.
+// layout stays; a page-scoped route (isPageScoped) registers its own in a scope of its page, which
+// ends when the page leaves the stack. The layout keeps one navigator and moves it between its
+// large and compact arrangements, so the stack survives the change.
 class LocalNavigator : public QStackedWidget
 {
     Q_OBJECT
@@ -67,11 +69,14 @@ private:
     QWidget *showRoute(const NestedPageRoute &route, bool animate);
     void startFade(QWidget *page);
     QCoro::Task<std::any> pushAwaiting(QString name);
+    static void closePageScope(Container::Scope scope);
     bool popWith(std::any result);
 
     quint64 m_scope;
     QList<RouteSettings> m_settings;
     // Parallel to m_settings; null for pages nobody waits on.
     QList<std::shared_ptr<NavigatorResult>> m_results;
+    // Parallel to m_settings: the page's own container scope, 0 for pages in the layout's.
+    QList<Container::Scope> m_pageScopes;
     QPointer<QPropertyAnimation> m_fade;
 };

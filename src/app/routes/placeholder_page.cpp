@@ -2,12 +2,42 @@
 
 #include "app/routes/app_navigator.h"
 #include "app/theme/theme_data.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/layout_builder.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Offer
+{
+    QString route;
+    QString title;
+    std::function<void()> action;
+};
+
+QList<Offer> &offered()
+{
+    static QList<Offer> offers;
+    return offers;
+}
+
+} // namespace
+
+void PlaceholderPage::offer(QStringView route, const QString &title, std::function<void()> action)
+{
+    for (Offer &offer : offered()) {
+        if (offer.route == route && offer.title == title) {
+            offer.action = std::move(action);
+            return;
+        }
+    }
+    offered().append({route.toString(), title, std::move(action)});
+}
 
 PlaceholderPage::PlaceholderPage(const QString &route, QWidget *parent)
     : ScreenBase(route, parent)
@@ -23,7 +53,28 @@ PlaceholderPage::PlaceholderPage(const QString &route, QWidget *parent)
     auto *body = new QWidget;
     setPageSurface(body);
     auto *layout = new QVBoxLayout(body);
+    layout->addStretch(1);
     layout->addWidget(m_text);
+    QHBoxLayout *buttons = ui::row({ui::stretch()});
+    for (const Offer &offer : std::as_const(offered())) {
+        if (offer.route != route)
+            continue;
+        SaveButton::Options look;
+        look.title = offer.title;
+        look.onTap = offer.action;
+        auto *button = new SaveButton(look);
+        button->setObjectName(u"placeholderOffer"_s);
+        m_offers.append(button);
+        ui::addItems(buttons, {button});
+    }
+    ui::addItems(buttons, {ui::stretch()});
+    if (!m_offers.isEmpty()) {
+        layout->addSpacing(16);
+        layout->addLayout(buttons);
+    } else {
+        delete buttons;
+    }
+    layout->addStretch(1);
     setBody(body);
 }
 

@@ -11,6 +11,8 @@
 #include "app/data/models/booking_model.h"
 #include "app/data/models/day_register_model.h"
 #include "app/data/models/order_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/table_model.h"
 #include "app/data/models/voucher_model.h"
@@ -28,17 +30,17 @@ namespace route_args {
 struct PosV2
 {
     bool isEditMode = false;
-    std::optional<SaleModel> sale;
+    std::optional<SaleModel> sale{};
     bool isOrderMode = false;
     bool isEditOrder = false;
-    std::optional<OrderModel> order;
+    std::optional<OrderModel> order{};
 };
 
 // "/pos": the classic point of sale, on a saved sale to edit.
 struct Pos
 {
     bool isEditMode = false;
-    std::optional<SaleModel> sale;
+    std::optional<SaleModel> sale{};
 };
 
 // "/add-bookings": a booking to edit (`isEdit`), or a new one; `onClose` runs when the entry
@@ -57,6 +59,15 @@ struct AddSalesReturn
     SaleModel sale;
 };
 
+// "/add-purchase": a stored purchase to edit (`isEdit`), or a new one (`purchase` is then not
+// read). `callback` runs when the screen's controller goes, saved or not: the opener's reload.
+struct AddPurchase
+{
+    bool isEdit = false;
+    std::optional<PurchaseModel> purchase;
+    std::function<void()> callback;
+};
+
 // "/add-day-register": the register to edit; without arguments the form adds one.
 struct AddDayRegister
 {
@@ -73,6 +84,14 @@ struct AddTable
 struct BusinessRegistration
 {
     QString playgroundName;
+};
+
+// "/invoice-gallery": the gallery of version-2 templates (opened in the design studio) when
+// `isV2`, else of version-1 templates (opened in the invoice studio); opened without arguments
+// it is the version-1 gallery.
+struct InvoiceGallery
+{
+    bool isV2 = false;
 };
 
 // "/ledger": the account whose ledger opens.
@@ -97,9 +116,32 @@ struct ExpensePurchaseDetail
     QString id;
 };
 
+// "/product-detail": the product, by its id.
+struct ProductDetail
+{
+    QString id;
+};
+
 // "/project-detail": the project, by its id.
 struct ProjectDetail
 {
+    QString id;
+};
+
+// "/add-product": the product to edit (none for a new one); `onClose` runs when the form goes,
+// saved or not (the list that opened it reloads).
+struct AddProduct
+{
+    std::function<void()> onClose;
+    std::optional<ProductModel> product;
+};
+
+// "/add-category": the category to edit by its id (`isEdit`), or a new one; `onClose` runs when
+// the form goes, saved or not.
+struct AddCategory
+{
+    std::function<void()> onClose;
+    bool isEdit = false;
     QString id;
 };
 

@@ -11,6 +11,7 @@ namespace {
 enum class Prepare {
     nothing,   // the screen finds its own controllers
     lazy,      // registers the screen's controllers lazily (ignored when one is registered)
+    page,      // like lazy, in the nested page's own scope: every visit starts from fresh ones
     longLived, // registered at sign-in; only found
 };
 
@@ -37,7 +38,7 @@ constinit const MenuRow menu[] = {
     {u"/stock-report", Prepare::nothing},
     {u"/accounts", Prepare::longLived},
     {u"/print-labels", Prepare::nothing},
-    {u"/settings", Prepare::lazy},
+    {u"/settings", Prepare::page},
     {u"/sale-returns", Prepare::lazy},
     {u"/draft-sales", Prepare::lazy},
     {u"/purchase-returns", Prepare::lazy},
@@ -82,7 +83,7 @@ NestedPageRoute generateRoute(const RouteSettings &settings)
     for (const ControllerKind &kind : AppPages::controllersOf(row->name)) {
         if (row->prepare == Prepare::nothing)
             break;
-        if (row->prepare == Prepare::lazy)
+        if (row->prepare == Prepare::lazy || row->prepare == Prepare::page)
             kind.lazyPut();
         // A long-lived controller is missing only before sign-in has registered it; the screen
         // then shows without a reload.
@@ -97,6 +98,12 @@ NestedPageRoute generateRoute(const RouteSettings &settings)
 NestedPageRoute navigateToPageRoute(const RouteSettings &settings, QWidget *screen)
 {
     return {settings, screen};
+}
+
+bool isPageScoped(const QString &name)
+{
+    const MenuRow *row = menuRow(name);
+    return row && row->prepare == Prepare::page;
 }
 
 QStringList menuRouteNames()

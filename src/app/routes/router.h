@@ -24,8 +24,13 @@ struct NestedPageRoute
 // the screen was provided with (or finding those the session keeps) and starting their list
 // reloads; any other name shows the dashboard and touches nothing.
 // Lazy registrations land in the container's active scope; the controllers are not tied to the
-// nested page.
+// nested page unless the navigator made that scope the page's own (isPageScoped).
 NestedPageRoute generateRoute(const RouteSettings &settings);
+
+// Whether a menu route's controllers belong to its nested page rather than to the layout, so that
+// each visit starts from fresh ones ("/settings": it opens on its first section, with its inputs
+// filled from the session, behind the MPIN lock).
+bool isPageScoped(const QString &name);
 
 NestedPageRoute navigateToPageRoute(const RouteSettings &settings, QWidget *screen);
 

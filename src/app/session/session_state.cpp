@@ -146,11 +146,28 @@ class MpinAnswer : public QObject
     Q_OBJECT
 public:
     bool given = false;
-    bool passed = false;
+    std::optional<QString> mpin;
 
 Q_SIGNALS:
     void answered();
 };
+
+// Emits the request with a one-shot answer and waits for it; a pad may answer before the wait
+// begins, and a second answer is ignored.
+template<typename Emit>
+QCoro::Task<std::optional<QString>> askPad(Emit emitRequest)
+{
+    auto answer = std::make_shared<MpinAnswer>();
+    emitRequest([answer](std::optional<QString> mpin) {
+        if (std::exchange(answer->given, true))
+            return;
+        answer->mpin = std::move(mpin);
+        Q_EMIT answer->answered();
+    });
+    if (!answer->given)
+        co_await qCoro(answer.get(), &MpinAnswer::answered);
+    co_return answer->mpin;
+}
 
 } // namespace
 
@@ -160,22 +177,45 @@ QCoro::Task<bool> SessionState::passcodeAuth(bool isClosable)
 {
     if (!isMpinEnabled())
         co_return true;
+    co_return co_await checkMpin(isClosable);
+}
+
+QCoro::Task<bool> SessionState::checkMpin(bool isClosable)
+{
     if (!isSignalConnected(QMetaMethod::fromSignal(&SessionState::mpinPromptRequested))) {
         writeLog(u"[ERROR] MPIN prompt not available; the guarded action was not run"_s);
         co_return false;
     }
-    auto answer = std::make_shared<MpinAnswer>();
-    const std::function<void(bool)> reply = [answer](bool passed) {
-        if (std::exchange(answer->given, true))
+    QPointer self(this);
+    const auto request = [self,
+                          isClosable](const std::function<void(std::optional<QString>)> &answer) {
+        if (!self) {
+            answer(std::nullopt);
             return;
-        answer->passed = passed;
-        Q_EMIT answer->answered();
+        }
+        Q_EMIT self->mpinPromptRequested(
+            [answer](bool passed) { answer(passed ? std::optional(QString()) : std::nullopt); },
+            isClosable);
     };
-    Q_EMIT mpinPromptRequested(reply, isClosable);
-    // A pad may answer before the wait begins.
-    if (!answer->given)
-        co_await qCoro(answer.get(), &MpinAnswer::answered);
-    co_return answer->passed;
+    const std::optional<QString> passed = co_await askPad(request);
+    co_return passed.has_value();
+}
+
+QCoro::Task<std::optional<QString>> SessionState::createMpin()
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SessionState::mpinCreationRequested))) {
+        writeLog(u"[ERROR] MPIN pad not available; no MPIN was made"_s);
+        co_return std::nullopt;
+    }
+    QPointer self(this);
+    const auto request = [self](const std::function<void(std::optional<QString>)> &answer) {
+        if (!self) {
+            answer(std::nullopt);
+            return;
+        }
+        Q_EMIT self->mpinCreationRequested(answer);
+    };
+    co_return co_await askPad(request);
 }
 
 #include "session_state.moc"

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What screens, helpers and tests read of the signed-in session: the token and user, the
 // business with its locations, settings and financial year, the selected location, the local
@@ -76,6 +77,12 @@ public:
     // otherwise asks for the MPIN pad and completes when it closes, true only for the right
     // MPIN. `isClosable`: whether the pad may be closed without one.
     QCoro::Task<bool> passcodeAuth(bool isClosable = true);
+    // Asks the MPIN pad for the user's stored MPIN whether the lock is on or not (the lock's own
+    // switch asks it before turning the lock off, or on again): true once it was entered right.
+    QCoro::Task<bool> checkMpin(bool isClosable = true);
+    // Asks the MPIN pad for a new MPIN, entered twice: the four digits once both entries agreed,
+    // nothing when the pad was closed first. Nothing is stored here.
+    QCoro::Task<std::optional<QString>> createMpin();
 
     // Wrong MPINs in a row in this signed-in session, over the sign-in gate and every guard
     // dialog alike. A right MPIN, every sign-in and the end of the session start it anew, so one
@@ -94,6 +101,9 @@ Q_SIGNALS:
     // passcodeAuth asks for the MPIN pad: the MPIN feature's view shows it and calls `answer`
     // exactly once, with true once the right MPIN was entered, false when the pad closed without.
     void mpinPromptRequested(std::function<void(bool passed)> answer, bool isClosable);
+    // createMpin asks for the pad in its creation mode: the MPIN feature's view shows it and calls
+    // `answer` exactly once, with the new MPIN, or nothing when the pad closed without one.
+    void mpinCreationRequested(std::function<void(std::optional<QString> mpin)> answer);
 
 protected:
     explicit SessionState(QObject *parent = nullptr);

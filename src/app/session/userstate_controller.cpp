@@ -55,6 +55,8 @@ UserstateController::UserstateController(std::unique_ptr<SecureStore> secureStor
                                 [self] { return self && self->isTestMode(); });
     api::setSelectedLocationSource(
         [self] { return self ? self->selectedLocation().id.value_or(QString()) : QString(); });
+    api::setPermissionSource(
+        [self](const QList<QString> &names) { return self && self->handlePermissionCheck(names); });
 
     // The grid exports name their files after the business and print the letterhead of the
     // selected location; the saved export layouts live in the same secure store.

@@ -25,7 +25,12 @@ CustomAppBar::CustomAppBar(bool showBackButton, const QString &title, QWidget *p
         m_back->setToolTip(u"Back"_s);
         m_back->setCursor(Qt::PointingHandCursor);
         setThemeRole(m_back, u"back"_s);
-        connect(m_back, &QToolButton::clicked, this, [this] { navigateBack(this); });
+        connect(m_back, &QToolButton::clicked, this, [this] {
+            if (m_onBack)
+                m_onBack();
+            else
+                navigateBack(this);
+        });
         row->addWidget(m_back);
     }
     if (!title.isEmpty())

@@ -55,11 +55,17 @@ QWidget *CustomDialogue::hostWindow(QWidget *context)
 {
     if (context)
         return context->window();
-    if (QWidget *active = QApplication::activeWindow())
+    // A toast or an open list is a window too, but nothing opens over it: a surface made its
+    // child would show in its small box, or vanish with it.
+    const auto canHost = [](const QWidget *window) {
+        const Qt::WindowType type = window->windowType();
+        return type != Qt::ToolTip && type != Qt::Popup;
+    };
+    if (QWidget *active = QApplication::activeWindow(); active && canHost(active))
         return active;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->isVisible() && !qobject_cast<QDialog *>(window))
+        if (window->isVisible() && !qobject_cast<QDialog *>(window) && canHost(window))
             return window;
     }
     return nullptr;

@@ -60,7 +60,8 @@ public:
     static CustomDialogue *topmost();
 
     // The window a surface opens over when the caller names no context: the active window,
-    // else the first visible top-level widget that is not itself a dialog.
+    // else the first visible top-level widget that is not itself a dialog; never a toast or a
+    // pop-up.
     static QWidget *hostWindow(QWidget *context);
 
     QWidget *view() const { return m_view; }

@@ -319,6 +319,16 @@ CustomInputFormField::CustomInputFormField(Options options, QWidget *parent)
     });
 }
 
+// A field that goes while its editor has the keys: the editor's focus-out, which its own
+// destruction sends, must not reach this part of the field once it has gone.
+CustomInputFormField::~CustomInputFormField()
+{
+    if (m_edit)
+        m_edit->disconnect(this);
+    if (m_lines)
+        m_lines->disconnect(this);
+}
+
 QWidget *CustomInputFormField::makeEditor()
 {
     if (m_options.maxLine == 1) {

@@ -64,6 +64,7 @@ public:
     using Options = CustomInputFormFieldOptions;
 
     explicit CustomInputFormField(Options options = {}, QWidget *parent = nullptr);
+    ~CustomInputFormField() override;
 
     QString text() const;
     void setText(const QString &text);

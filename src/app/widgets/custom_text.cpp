@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextLayout>
 
 #include <cmath>
@@ -40,6 +41,7 @@ void CustomText::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_linesWidth = -1;
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -48,6 +50,7 @@ void CustomText::setText(const QString &text)
 void CustomText::setStyle(const Style &style)
 {
     m_style = style;
+    m_linesWidth = -1;
     updateGeometry();
     update();
 }
@@ -87,6 +90,16 @@ qreal CustomText::lineSpacing() const
 }
 
 QStringList CustomText::layoutLines(int width) const
+{
+    if (width == m_linesWidth)
+        return m_lines;
+    m_lines = computeLines(width);
+    m_linesWidth = width;
+    m_static.clear();
+    return m_lines;
+}
+
+QStringList CustomText::computeLines(int width) const
 {
     const QFont f = textFont();
     const QFontMetricsF metrics(f);
@@ -168,11 +181,30 @@ void CustomText::paintEvent(QPaintEvent *)
     // Decoration lines are drawn by hand: the font would draw them in the text's colour, and
     // their colour is the mode's text colour whatever colour the text itself has.
     const int decoration = m_style.textStyle ? 0 : m_style.decoration;
-    for (const QString &line : lines) {
-        const QRectF rect(0, y, width(), spacing);
+    // Each line's glyphs are kept while the text, its style and the width stay: a list scrolled
+    // repaints the same texts many times.
+    if (m_static.size() != lines.size()) {
+        m_static.clear();
+        for (const QString &line : lines) {
+            QStaticText text(line);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), textFont());
+            m_static.append(text);
+        }
+    }
+    const qreal lineHeight = metrics.height();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStaticText &text = m_static.at(i);
+        const qreal lineWidth = text.size().width();
+        qreal x = 0;
+        if (flags & Qt::AlignRight)
+            x = width() - lineWidth;
+        else if (flags & Qt::AlignHCenter)
+            x = (width() - lineWidth) / 2;
+        const QRectF drawn(x, y + (spacing - lineHeight) / 2, lineWidth, lineHeight);
         painter.setPen(textColor());
-        QRectF drawn;
-        painter.drawText(rect, flags, line, &drawn);
+        painter.drawStaticText(drawn.topLeft(), text);
         if (decoration != none) {
             painter.setPen(QPen(decorationColor(), qMax(1.0, metrics.lineWidth())));
             const qreal base = drawn.top() + metrics.ascent();
@@ -192,6 +224,7 @@ void CustomText::paintEvent(QPaintEvent *)
 void CustomText::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
+        m_linesWidth = -1;
         updateGeometry();
         update();
     }

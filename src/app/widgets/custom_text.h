@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
@@ -70,10 +72,17 @@ protected:
 
 private:
     QStringList layoutLines(int width) const;
+    QStringList computeLines(int width) const;
     qreal lineSpacing() const;
 
     QString m_text;
     Style m_style;
+    // The lines last laid out and the width they were laid out at: a layout pass asks the
+    // height for the same width several times, and a card list makes these texts by the dozen.
+    mutable QStringList m_lines;
+    mutable int m_linesWidth = -1;
+    // The lines' glyphs as last painted, for m_lines.
+    mutable QList<QStaticText> m_static;
 };
 
 // The title of an app bar: 15 px, weight 500, cut with an ellipsis.

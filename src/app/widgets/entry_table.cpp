@@ -208,7 +208,19 @@ QWidget *EntryTableBase::makeCell(qsizetype line, int column)
     QWidget *cell = nullptr;
     switch (c.kind) {
     case EntryColumn::Kind::shown: {
-        cell = new CustomText(c.text(line), CustomText::style(13, 500, Qt::AlignRight));
+        const Qt::Alignment align = c.cell.align ? c.cell.align : Qt::AlignRight;
+        auto *value = new CustomText(c.text(line), CustomText::style(13, 500, align));
+        if (!c.cell.note) {
+            cell = value;
+            break;
+        }
+        CustomText::Style noteLook = CustomText::style(11, 400, align);
+        noteLook.color = ThemeHelper::roles().muted;
+        auto *note = new CustomText(c.cell.note(line).join(u'\n'), noteLook);
+        note->setObjectName(u"shownNote"_s);
+        value->setObjectName(u"shownValue"_s);
+        cell = ui::widget(ui::column({value, note}, 0));
+        cell->setFocusPolicy(Qt::NoFocus);
         break;
     }
     case EntryColumn::Kind::number:
@@ -222,7 +234,11 @@ QWidget *EntryTableBase::makeCell(qsizetype line, int column)
         edit->setPlaceholderText(c.cell.hintOf ? c.cell.hintOf(line) : c.cell.hint);
         if (c.write)
             connect(edit, &QLineEdit::textEdited, this,
-                    [write = c.write, line](const QString &typed) { write(line, typed); });
+                    [write = c.write, edited = c.cell.onEdited, line](const QString &typed) {
+                        write(line, typed);
+                        if (edited)
+                            edited(line);
+                    });
         cell = edit;
         break;
     }
@@ -305,6 +321,13 @@ void EntryTableBase::refreshRow(QWidget *row, qsizetype count)
         const QString text = column.text(lineOf(cell));
         if (auto *shown = qobject_cast<CustomText *>(cell)) {
             shown->setText(text);
+            continue;
+        }
+        if (column.kind == EntryColumn::Kind::shown) {
+            if (auto *value = cell->findChild<CustomText *>(u"shownValue"_s))
+                value->setText(text);
+            if (auto *note = cell->findChild<CustomText *>(u"shownNote"_s))
+                note->setText(column.cell.note(lineOf(cell)).join(u'\n'));
             continue;
         }
         QLineEdit *edit = textOf(cell);

@@ -21,8 +21,14 @@ struct EntryCell
     QString filter = {};
     // Enter in the cell: true when the hook moved the focus itself, false to move on as usual.
     std::function<bool(qsizetype line)> onEnter = {};
-    // A picker cell: text under the picker (a batch's variation), none when empty.
+    // A number or text cell: after each typed change has gone into the line (the line's other
+    // figures follow the typing).
+    std::function<void(qsizetype line)> onEdited = {};
+    // Text under a picker (a batch's variation) or under a shown value (what the value is made
+    // of), none when empty. A shown cell's note follows the line as its value does.
     std::function<QStringList(qsizetype line)> note = {};
+    // Where a shown cell puts its text; none: at the right, as figures stand.
+    Qt::Alignment align = {};
     // The header shows this icon (an asset path) instead of the title.
     QString headerIcon = {};
 };
@@ -177,6 +183,19 @@ public:
         return *this;
     }
 
+    // A text the user types that the line keeps otherwise (a figure kept as a number, a text
+    // kept beside the line): `read` gives what the cell shows, `typed` takes what is typed.
+    EntryColumns &text(QString title, std::function<QString(const L &)> read,
+                       std::function<void(qsizetype line, const QString &typed)> typed,
+                       EntryCell cell = {})
+    {
+        m_make.append([title, read, typed, cell](const Access &lines) {
+            return EntryColumn{title, cell, EntryColumn::Kind::text,
+                               [lines, read](qsizetype i) { return read(lines.at(i)); }, typed};
+        });
+        return *this;
+    }
+
     // A cell that takes the focus and keeps nothing: a row's first stop, showing its hint.
     EntryColumns &stop(QString title, EntryCell cell = {})
     {
@@ -238,22 +257,24 @@ public:
 
     // A picker whose choice goes to `chosen` with the line's index (a handler that checks it,
     // or refuses it), not straight into the line.
-    template<typename R>
+    // `text` is what the cell shows of the line (a member or a function of it).
+    template<typename R, typename Text>
     EntryColumns &pickerFor(QString title, std::function<SearchPicker<R> *()> make,
-                            std::function<void(qsizetype line, const R &)> chosen, QString L::*text,
+                            std::function<void(qsizetype line, const R &)> chosen, Text text,
                             EntryCell cell)
     {
         m_make.append([=](const Access &lines) {
-            return EntryColumn{title,
-                               cell,
-                               EntryColumn::Kind::picker,
-                               [lines, text](qsizetype i) { return lines.at(i).*text; },
-                               {},
-                               [make, chosen](qsizetype i) -> SearchPickerBase * {
-                                   SearchPicker<R> *picker = make();
-                                   picker->onSelected([i, chosen](const R &r) { chosen(i, r); });
-                                   return picker;
-                               }};
+            return EntryColumn{
+                title,
+                cell,
+                EntryColumn::Kind::picker,
+                [lines, text](qsizetype i) { return QString(std::invoke(text, lines.at(i))); },
+                {},
+                [make, chosen](qsizetype i) -> SearchPickerBase * {
+                    SearchPicker<R> *picker = make();
+                    picker->onSelected([i, chosen](const R &r) { chosen(i, r); });
+                    return picker;
+                }};
         });
         return *this;
     }

@@ -67,6 +67,30 @@ QValidator::State PrefixFilterValidator::validate(QString &input, int &pos) cons
     return Acceptable;
 }
 
+PiecesFilterValidator::PiecesFilterValidator(const QString &expression, QObject *parent)
+    : QValidator(parent)
+    , m_expression(expression)
+{}
+
+QString PiecesFilterValidator::kept(const QString &text) const
+{
+    QString kept;
+    for (QRegularExpressionMatchIterator it = m_expression.globalMatch(text); it.hasNext();)
+        kept += it.next().captured(0);
+    return kept;
+}
+
+QValidator::State PiecesFilterValidator::validate(QString &input, int &pos) const
+{
+    const QString keep = kept(input);
+    if (keep.size() < input.size()) {
+        // The cursor stays after what was kept of the text before it.
+        pos = int(kept(input.left(pos)).size());
+        input = keep;
+    }
+    return Acceptable;
+}
+
 NumberEditor::NumberEditor(Kind kind, Options options, const QString &typingFilter, QWidget *parent)
     : CustomInputFormField(withValidator(std::move(options),
                                          numberValidator(typingFilter, u"-?[0-9,]*\\.?[0-9]*"_s)),

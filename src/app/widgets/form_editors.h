@@ -32,6 +32,22 @@ private:
     bool m_active = true;
 };
 
+// A typing filter that keeps, of what is typed, only the pieces that match its expression,
+// joined in order: with "-?[0-9.]" pasting "-2.5" keeps it, a letter goes wherever it stands and
+// a minus stays only directly before a digit or a point.
+class PiecesFilterValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit PiecesFilterValidator(const QString &expression, QObject *parent = nullptr);
+
+    State validate(QString &input, int &pos) const override;
+    QString kept(const QString &text) const;
+
+private:
+    QRegularExpression m_expression;
+};
+
 // A number field (an amount or a quantity): typed as a plain number, shown through the client's
 // number formatting while the focus is elsewhere. Empty is "no value".
 class NumberEditor : public CustomInputFormField

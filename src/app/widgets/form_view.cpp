@@ -126,6 +126,8 @@ public:
         o.maxLength = field.maxLength();
         if (!field.filter().isEmpty())
             o.inputformatter = new PrefixFilterValidator(field.filter());
+        else if (!field.pieces().isEmpty())
+            o.inputformatter = new PiecesFilterValidator(field.pieces());
         else if (!field.pattern().isEmpty())
             o.inputformatter = new QRegularExpressionValidator(QRegularExpression(field.pattern()));
         bindText(field, o);

@@ -19,6 +19,9 @@ struct ListScreenOptions
     const api::ListFilter *filter = nullptr;
     // The grid becomes the screen's body (a screen of tabs places its grids itself).
     bool body = true;
+    // A server's pages: the grid's requests go here instead of to the list, for a screen whose
+    // controller decides what a request loads (RecordGrid::follow).
+    DataGrid::PageOwner asks = {};
 };
 
 // What bindList leaves on a list screen: the exports' options and the actions' handlers.
@@ -55,6 +58,9 @@ template<typename R, typename L>
 ListScreenBinding *bindList(ScreenBase *screen, RecordGrid<R> *grid, L *list,
                             ListScreenOptions options = {})
 {
-    grid->follow(list);
+    if constexpr (std::is_same_v<L, api::PagedList<R>>)
+        grid->follow(list, std::move(options.asks));
+    else
+        grid->follow(list);
     return new ListScreenBinding(screen, grid, std::move(options));
 }

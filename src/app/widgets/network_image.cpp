@@ -166,6 +166,12 @@ NetworkImage::NetworkImage(const QString &url, QString fallbackIcon, QWidget *pa
 
 NetworkImage::~NetworkImage() = default;
 
+void NetworkImage::setFallbackIconSize(int side)
+{
+    m_fallbackSide = side;
+    update();
+}
+
 void NetworkImage::setFit(Fit fit)
 {
     m_fit = fit;
@@ -222,7 +228,8 @@ void NetworkImage::paintEvent(QPaintEvent *)
         return;
     }
     case State::failed: {
-        const qreal side = std::min(area.width(), area.height()) * 0.6;
+        const qreal side = m_fallbackSide > 0 ? qreal(m_fallbackSide)
+                                              : std::min(area.width(), area.height()) * 0.6;
         const QImage icon = SvgPicture::renderAsset(m_fallbackIcon, QSizeF(side, side),
                                                     devicePixelRatioF(), roles.muted);
         painter.drawImage(QRectF(area.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),

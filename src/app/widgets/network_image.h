@@ -27,6 +27,9 @@ public:
     const QString &url() const { return m_url; }
     Fit fit() const { return m_fit; }
     void setFit(Fit fit);
+    // The side of the fallback icon of a picture that cannot be loaded; 0 (the default) draws it
+    // at 0.6 of the widget's shorter side.
+    void setFallbackIconSize(int side);
 
     // The client every web picture is loaded with, made on first use.
     static QNetworkAccessManager *network();
@@ -46,5 +49,6 @@ private:
     QString m_fallbackIcon;
     State m_state = State::loading;
     Fit m_fit = Fit::cover;
+    int m_fallbackSide = 0;
     QImage m_image;
 };

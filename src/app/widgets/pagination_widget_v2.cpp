@@ -170,12 +170,18 @@ PaginationWidgetV2::Values PaginationWidgetV2::valuesOf(const api::PagedListBase
             .totalPages = int(list.totalPages())};
 }
 
-void PaginationWidgetV2::follow(api::PagedListBase *list)
+void PaginationWidgetV2::follow(api::PagedListBase *list,
+                                std::function<void(int page, int size)> asks)
 {
     connect(list, &RxBase::changed, this, [this, list] { setValues(valuesOf(*list)); });
-    connect(this, &PaginationWidgetV2::pageChange, list, [this, list](int page, int size) {
-        list->goTo(page, m_perPage->currentText() == u"All" ? 0 : size);
-    });
+    connect(this, &PaginationWidgetV2::pageChange, list,
+            [this, list, asks = std::move(asks)](int page, int size) {
+                const int limit = m_perPage->currentText() == u"All" ? 0 : size;
+                if (asks)
+                    asks(page, limit);
+                else
+                    list->goTo(page, limit);
+            });
     setValues(valuesOf(*list));
 }
 

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <functional>
+
 namespace api {
 class PagedListBase;
 }
@@ -41,8 +43,10 @@ public:
     const Values &values() const { return m_values; }
     // The values of a list's page; "All" as the limit while the list shows every record.
     static Values valuesOf(const api::PagedListBase &list);
-    // Shows `list`'s page and moves it: a card list's pager (a grid's own follows its grid).
-    void follow(api::PagedListBase *list);
+    // Shows `list`'s page and moves it: a card list's pager (a grid's own follows its grid). With
+    // `asks`, a page chosen goes there instead (page from 0, size 0 for "All"), for a screen
+    // whose controller decides what it loads.
+    void follow(api::PagedListBase *list, std::function<void(int page, int size)> asks = {});
     // Drawn as the bottom edge of the table above it.
     void setAttachedToTable(bool attached);
 

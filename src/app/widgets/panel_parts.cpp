@@ -59,6 +59,29 @@ protected:
     }
 };
 
+class RoundedFill : public QWidget
+{
+public:
+    RoundedFill(std::function<QColor()> colour, qreal radius)
+        : m_colour(std::move(colour))
+        , m_radius(radius)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_colour());
+        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+    }
+
+private:
+    std::function<QColor()> m_colour;
+    qreal m_radius;
+};
+
 } // namespace
 
 QFrame *ui::divider()
@@ -71,6 +94,11 @@ QWidget *ui::tintedBox(QLayout *layout)
     auto *box = new TintedBox;
     ui::setLayout(box, layout, {12, 10, 12, 10});
     return box;
+}
+
+QWidget *ui::roundedFill(std::function<QColor()> colour, qreal radius)
+{
+    return new RoundedFill(std::move(colour), radius);
 }
 
 QWidget *ui::bordered(QWidget *content)

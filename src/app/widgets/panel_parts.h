@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class QFrame;
 class QLayout;
@@ -15,6 +18,9 @@ namespace ui {
 QFrame *divider();
 // A rounded box on the primary colour's lightest tint around `layout` (summaries, totals).
 QWidget *tintedBox(QLayout *layout);
+// An empty box painted with `colour` (asked at each paint, so a theme role follows the theme) and
+// corners of `radius`, for a chip or a picture's backdrop; what it holds is laid into it.
+QWidget *roundedFill(std::function<QColor()> colour, qreal radius);
 // `content` inside a rounded outline in the theme's border colour.
 QWidget *bordered(QWidget *content);
 // `content` in a frameless area that scrolls vertically when it is taller than its room.

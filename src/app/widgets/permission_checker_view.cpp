@@ -262,10 +262,25 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, ChildFacto
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_granted = check();
-    m_shown =
-        m_granted ? (m_child ? m_child() : nullptr) : new AccessDeniedPage(m_showBackButton, this);
+    m_shown = makeShown();
     if (m_shown)
         layout->addWidget(m_shown);
+}
+
+QWidget *PermissionCheckerView::makeShown()
+{
+    if (m_granted)
+        return m_child ? m_child() : nullptr;
+    auto *denied = new AccessDeniedPage(m_showBackButton, this);
+    denied->appBar()->setBackHandler(m_onBack);
+    return denied;
+}
+
+void PermissionCheckerView::setBackHandler(std::function<void()> handler)
+{
+    m_onBack = std::move(handler);
+    if (auto *denied = qobject_cast<AccessDeniedPage *>(deniedPage()))
+        denied->appBar()->setBackHandler(m_onBack);
 }
 
 void PermissionCheckerView::setDefaultChecker(Checker checker)
@@ -297,8 +312,7 @@ void PermissionCheckerView::recheck()
         m_shown->deleteLater();
     }
     m_granted = granted;
-    m_shown =
-        granted ? (m_child ? m_child() : nullptr) : new AccessDeniedPage(m_showBackButton, this);
+    m_shown = makeShown();
     if (m_shown) {
         layout()->addWidget(m_shown);
         m_shown->show();

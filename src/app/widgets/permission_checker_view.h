@@ -40,6 +40,9 @@ public:
     QWidget *child() const { return m_granted ? m_shown.data() : nullptr; }
     // The "Access Denied" page while access is refused, else nullptr.
     QWidget *deniedPage() const { return m_granted ? nullptr : m_shown.data(); }
+    // What the denied page's back arrow does instead of one step back on the navigator: for a
+    // protected part shown inside another page (a settings section beside its list).
+    void setBackHandler(std::function<void()> handler);
 
 public Q_SLOTS:
     void recheck();
@@ -49,11 +52,13 @@ protected:
 
 private:
     bool check() const;
+    QWidget *makeShown();
 
     QStringList m_permissions;
     ChildFactory m_child;
     bool m_showBackButton;
     Checker m_checker;
+    std::function<void()> m_onBack;
     bool m_granted = false;
     QPointer<QWidget> m_shown;
 };

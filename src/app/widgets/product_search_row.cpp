@@ -43,6 +43,44 @@ int productSearchRowHeight(bool detailsOpen)
     return detailsOpen ? 150 : 112;
 }
 
+QWidget *productSearchRowAction(const ProductSearchRowOptions &o)
+{
+    if (!o.stepper) {
+        IconButtonV2::Options add;
+        add.title = u"Add"_s;
+        add.icon = u":/assets/icons/plus.svg"_s;
+        const ThemeRoles roles = ThemeHelper::roles();
+        if (o.filledAdd) {
+            add.bgColor = roles.primary;
+            add.titleColor = roles.onPrimary;
+            add.iconColor = roles.onPrimary;
+            add.borderColor = roles.primary;
+        } else {
+            const QColor colour = ThemeHelper::isDark() ? roles.onPrimary : roles.primary;
+            add.titleColor = colour;
+            add.iconColor = colour;
+            add.borderColor = colour;
+        }
+        add.onTap = o.onAdd;
+        auto *button = new IconButtonV2(add);
+        button->setObjectName(u"rowAdd"_s);
+        return button;
+    }
+    RoundedIconButton *minus = stepButton(u":/assets/icons/minus.svg"_s, u"Decrease"_s, o.onMinus);
+    minus->setObjectName(u"rowMinus"_s);
+    RoundedIconButton *plus = stepButton(u":/assets/icons/plus.svg"_s, u"Increase"_s, o.onPlus);
+    plus->setObjectName(u"rowPlus"_s);
+    auto *quantity = new QLineEdit(o.quantity);
+    quantity->setObjectName(u"rowQuantity"_s);
+    quantity->setAccessibleName(u"Quantity"_s);
+    quantity->setFrame(false);
+    quantity->setAlignment(Qt::AlignCenter);
+    quantity->setFixedSize(40, 30);
+    if (o.onQuantityTyped)
+        QObject::connect(quantity, &QLineEdit::textEdited, quantity, o.onQuantityTyped);
+    return ui::widget(ui::row({minus, quantity, plus}, 0));
+}
+
 QWidget *productSearchRow(const ProductSearchRowOptions &o)
 {
     CustomText::Style titleStyle = CustomText::style(14, 600, Qt::AlignLeft, 2);
@@ -84,36 +122,7 @@ QWidget *productSearchRow(const ProductSearchRowOptions &o)
         }
     }
 
-    QWidget *action = nullptr;
-    if (!o.stepper) {
-        IconButtonV2::Options add;
-        add.title = u"Add"_s;
-        add.icon = u":/assets/icons/plus.svg"_s;
-        const QColor colour =
-            ThemeHelper::isDark() ? ThemeHelper::roles().onPrimary : ThemeHelper::roles().primary;
-        add.titleColor = colour;
-        add.iconColor = colour;
-        add.borderColor = colour;
-        add.onTap = o.onAdd;
-        auto *button = new IconButtonV2(add);
-        button->setObjectName(u"rowAdd"_s);
-        action = button;
-    } else {
-        RoundedIconButton *minus =
-            stepButton(u":/assets/icons/minus.svg"_s, u"Decrease"_s, o.onMinus);
-        minus->setObjectName(u"rowMinus"_s);
-        RoundedIconButton *plus = stepButton(u":/assets/icons/plus.svg"_s, u"Increase"_s, o.onPlus);
-        plus->setObjectName(u"rowPlus"_s);
-        auto *quantity = new QLineEdit(o.quantity);
-        quantity->setObjectName(u"rowQuantity"_s);
-        quantity->setAccessibleName(u"Quantity"_s);
-        quantity->setFrame(false);
-        quantity->setAlignment(Qt::AlignCenter);
-        quantity->setFixedSize(40, 30);
-        if (o.onQuantityTyped)
-            QObject::connect(quantity, &QLineEdit::textEdited, quantity, o.onQuantityTyped);
-        action = ui::widget(ui::row({minus, quantity, plus}, 0));
-    }
+    QWidget *action = o.action ? o.action : productSearchRowAction(o);
 
     auto *card = new QFrame;
     setThemeRole(card, u"card"_s);

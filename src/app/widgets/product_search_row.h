@@ -32,11 +32,17 @@ struct ProductSearchRowOptions
     std::function<void()> onMinus = {};
     std::function<void()> onPlus = {};
     std::function<void(const QString &)> onQuantityTyped = {};
+    // "Add" filled with the primary colour rather than outlined with it.
+    bool filledAdd = false;
+    // The caller's own widget in place of "Add" or the stepper (the row takes it).
+    QWidget *action = nullptr;
 };
 
 // The row as a card. Its parts are named for tests and bindings: "rowTitle", "rowPrice",
 // "rowStock", "rowPurchasePrice", "rowMrp", "rowAdd", "rowMinus", "rowQuantity", "rowPlus".
 QWidget *productSearchRow(const ProductSearchRowOptions &options);
+// "Add" or the stepper alone, as the row shows them, for rows of other looks.
+QWidget *productSearchRowAction(const ProductSearchRowOptions &options);
 // The height of a row, with its price details open or closed.
 int productSearchRowHeight(bool detailsOpen);
 

@@ -85,6 +85,13 @@ void ScreenBase::setTitle(const QString &title)
     m_title->setText(title);
 }
 
+void ScreenBase::setTitleAlignment(Qt::Alignment alignment)
+{
+    CustomText::Style look = m_title->style();
+    look.align = alignment;
+    m_title->setStyle(look);
+}
+
 QString ScreenBase::title() const
 {
     return m_title->text();

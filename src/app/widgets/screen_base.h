@@ -60,6 +60,9 @@ public:
 
     void setTitle(const QString &title);
     QString title() const;
+    // Centred by default; a page may put its title at the start of the bar.
+    void setTitleAlignment(Qt::Alignment alignment);
+    CustomText *titleText() const { return m_title; }
     QWidget *titleBar() const { return m_bar; }
     // A page without a title bar (a page drawn under the window's own bar).
     void setTitleBarVisible(bool visible);

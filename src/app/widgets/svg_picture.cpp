@@ -4,18 +4,42 @@
 #include "app/widgets/app_assets.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
 
-SvgPicture::SvgPicture(const QString &path, QSize size, QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+// What a picture file holds, read once for the whole program: its own size, or an invalid one
+// for a file that is no picture. Pictures are parsed again only to draw a size not drawn yet.
+QSize naturalSize(const QString &path)
 {
+    static QHash<QString, QSize> sizes;
+    const auto known = sizes.constFind(path);
+    if (known != sizes.constEnd())
+        return *known;
     initAppAssets();
     initLookAssets();
-    m_renderer.load(path);
-    m_size = size.isValid() ? size : m_renderer.defaultSize();
+    QSvgRenderer renderer(path);
+    const QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
+    sizes.insert(path, size);
+    return size;
+}
+
+} // namespace
+
+SvgPicture::SvgPicture(const QString &path, QSize size, QWidget *parent)
+    : QWidget(parent)
+    , m_path(path)
+{
+    m_size = size.isValid() ? size : naturalSize(path);
     setFixedSize(m_size);
+}
+
+bool SvgPicture::isValid() const
+{
+    return naturalSize(m_path).isValid();
 }
 
 void SvgPicture::setTint(std::function<QColor()> tint)
@@ -27,7 +51,7 @@ void SvgPicture::setTint(std::function<QColor()> tint)
 
 void SvgPicture::setHeight(int height)
 {
-    const QSize natural = m_renderer.defaultSize();
+    const QSize natural = naturalSize(m_path);
     if (natural.isEmpty())
         return;
     m_size = QSize(int(std::lround(qreal(natural.width()) * height / natural.height())), height);
@@ -81,7 +105,7 @@ void SvgPicture::paintEvent(QPaintEvent *)
     const QColor tint = m_tint ? m_tint() : QColor();
     if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr || tint != m_cacheTint ||
         m_cache.size() != (QSizeF(m_size) * dpr).toSize()) {
-        m_cache = render(m_renderer, m_size, dpr, tint);
+        m_cache = renderAsset(m_path, m_size, dpr, tint);
         m_cacheTint = tint;
     }
     QPainter painter(this);

@@ -19,7 +19,7 @@ public:
     void setTint(std::function<QColor()> tint);
     // Keeps the picture's proportions.
     void setHeight(int height);
-    bool isValid() const { return m_renderer.isValid(); }
+    bool isValid() const;
 
     QSize sizeHint() const override { return m_size; }
 
@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer m_renderer;
+    QString m_path;
     QSize m_size;
     std::function<QColor()> m_tint;
     // The last rendering, kept while size, ratio and tint stay the same.

@@ -249,6 +249,20 @@ TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *pa
                          parent);
 }
 
+TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent)
+{
+    const auto sums = std::make_shared<Sums>();
+    QList<TotalsBar::Figure> figures{items(source), {u"Quantity: "_s, [quantity = source.quantity] {
+                                                         return formatting::numberPattern(
+                                                             quantity ? quantity() : 0, {});
+                                                     }}};
+    figures += taxFigures(sums, source.decimalPoints);
+    return new TotalsBar(source.follows,
+                         {figures, total(source, sums), TotalsBar::Button::saveButton,
+                          std::move(save), prepare(source, sums)},
+                         parent);
+}
+
 TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *parent)
 {
     return new TotalsBar(source.follows,

@@ -74,6 +74,7 @@ struct Source
     std::function<double()> discount = {};
     std::function<double()> tax = {};
     std::function<double()> grandTotal = {};
+    std::function<double()> quantity = {};
     int decimalPoints = 2;
     // The currency symbol of the selected location, read when the total is drawn.
     std::function<QString()> currencySymbol = {};
@@ -87,6 +88,9 @@ TotalsBar *classicPos(Source source, std::function<void()> save, QWidget *parent
 // The purchase return's: items, tax and taxable value with exactly two decimals, the total with
 // the business's; the forms' Save button saves.
 TotalsBar *purchaseReturn(Source source, std::function<void()> save, QWidget *parent = nullptr);
+// The purchase's: items over the quantity, tax over taxable value, with the business's
+// decimals, the total, and the forms' Save button.
+TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent = nullptr);
 // The stock adjustment's: only the number of lines, and the check tile.
 TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *parent = nullptr);
 

@@ -1,9 +1,10 @@
 #include "../widgets/dialog_test_support.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/helpers/multi_account_selection.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/voucher_series_select_dropdown.h"
 #include "app/modules/pending/accounts_controller.h"
-#include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/pending_screens.h"
 #include "support/test_main.h"
 
@@ -43,6 +44,15 @@ void clickOn(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
 }
 
+// The categories as the inventory offers them, without the inventory.
+struct CategoryDouble : CategoryListSource
+{
+    api::RecordList<CategoryModel> list{[]() -> QCoro::Task<api::Result<QList<CategoryModel>>> {
+        co_return QList<CategoryModel>{};
+    }};
+    const api::RecordList<CategoryModel> &categoryList() const override { return list; }
+};
+
 } // namespace
 
 class TestMultiAccountSelection : public QObject
@@ -51,6 +61,7 @@ class TestMultiAccountSelection : public QObject
 
     std::unique_ptr<WindowFixture> m_host;
     RxList<AccountModel> m_accounts;
+    CategoryDouble m_categories;
     int m_calls = 0;
 
     multi_selection::Callback counter()
@@ -166,11 +177,11 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, closes);
         openHost({width, 800});
-        auto *inventory = Container::put(new InventryController, {.tag = {}, .permanent = true});
         CategoryModel category;
         category.id = u"c1"_s;
         category.name = u"Snacks"_s;
-        inventory->categories.assign({category});
+        m_categories.list.update([&](QList<CategoryModel> &list) { list = {category}; });
+        provided::provide<CategoryListSource>([this] { return &m_categories; });
         auto *series = Container::put(new VoucherSeriesController, {.tag = {}, .permanent = true});
         VoucherSeriesModel s;
         s.id = u"v1"_s;

@@ -1,57 +1,81 @@
 #include "app/helpers/quick_add_dialogs.h"
+#include "app/helpers/select_variation_controller.h"
 #include "app/helpers/select_variation_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/page_stack.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_state_panel.h"
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/tile_grid.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-ProductVariationModel line(const QString &id, QStringList values, double stock)
+VariationModel master(const QString &id, const QString &name)
 {
-    ProductVariationModel v;
+    VariationModel v;
     v.id = id;
-    std::optional<product_variation_model::Variation> *parts[] = {&v.variation1, &v.variation2,
-                                                                  &v.variation3};
-    for (qsizetype i = 0; i < values.size() && i < 3; ++i) {
-        product_variation_model::Variation part;
-        part.value = values[i];
-        *parts[i] = part;
-    }
-    v.inStock = stock;
-    v.salePriceInc = 499.5;
+    v.name = name;
     return v;
 }
 
-ProductModel shirt()
+// A pack size of the product: its sub-SKU, its "Size" (none for an empty value) and its expiry.
+ProductVariationModel pack(const QString &id, const QString &subSku, const QString &size,
+                           double stock, std::optional<QDate> expires = {})
+{
+    ProductVariationModel v;
+    v.id = id;
+    v.subSku = subSku;
+    if (!size.isEmpty()) {
+        product_variation_model::Variation part;
+        part.id = master(u"var-size"_s, u"Size"_s);
+        part.value = size;
+        v.variation1 = part;
+    }
+    if (expires)
+        v.expiresOn = DateTimeValue::local(QDateTime(*expires, QTime(0, 0)));
+    v.inStock = stock;
+    v.mrpInc = 520;
+    v.salePriceInc = 499.5;
+    v.purchasePriceExc = 400;
+    v.purchasePriceTax = 20;
+    return v;
+}
+
+ProductModel ghee()
 {
     ProductModel p;
     p.id = u"p1"_s;
-    p.name = u"Cotton Shirt"_s;
+    p.name = u"Ghee"_s;
     return p;
 }
 
-QList<ProductVariationModel> shirtLines()
+QList<ProductVariationModel> packs()
 {
-    return {line(u"v1"_s, {u"Red"_s, u"M"_s}, 4), line(u"v2"_s, {u"Blue"_s, u""_s, u"XL"_s}, 0),
-            line(u"v3"_s, {}, 2)};
+    return {pack(u"v1"_s, u"GH-S"_s, u"S"_s, 4),
+            pack(u"v2"_s, u"GH-L"_s, u"L"_s, 0, QDate(2027, 3, 5)),
+            pack(u"v3"_s, u"GH-XL"_s, QString(), 2)};
 }
 
-void clickRow(SelectVariationView *view, int row)
+QStringList column(const DataGrid *grid, const QString &field)
 {
-    DataGrid *grid = view->table();
-    const QRect cell = grid->view()->visualRect(grid->model()->index(row, 0));
-    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, cell.center());
+    const int at = grid->model()->columnOf(field);
+    QStringList texts;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        texts.append(grid->model()->text(row, at));
+    return texts;
 }
 
 } // namespace
@@ -64,20 +88,28 @@ class TstSelectVariation : public QObject
     std::unique_ptr<AppNavigator> m_navigator;
     std::optional<std::optional<ProductVariationModel>> m_result; // outer: completed
 
-    void choose(QSize window)
+    void choose(QSize window, QList<ProductVariationModel> offered = packs())
     {
         m_navigator->resize(window);
         QCoreApplication::processEvents();
-        QCoro::connect(selectVariationHandlerView(shirt(), shirtLines(), m_navigator.get()),
+        QCoro::connect(selectVariationHandlerView(ghee(), std::move(offered), m_navigator.get()),
                        m_navigator.get(),
                        [this](std::optional<ProductVariationModel> v) { m_result = v; });
     }
-
-    SelectVariationView *shownView() const
+    SelectVariationView *dialogView() const
     {
-        if (CustomDialogue *dialog = CustomDialogue::topmost())
-            return dialog->findChild<SelectVariationView *>();
+        CustomDialogue *dialog = CustomDialogue::topmost();
+        return dialog ? dialog->findChild<SelectVariationView *>() : nullptr;
+    }
+    SelectVariationMobileView *pageView() const
+    {
         return m_navigator->findChild<SelectVariationMobileView *>();
+    }
+    void grantCost(bool granted)
+    {
+        UserModel user = m_fixture->session().user();
+        user.admin = granted;
+        m_fixture->session().user = user;
     }
 
 private Q_SLOTS:
@@ -85,6 +117,11 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(m_fixture->start());
+        m_fixture->seed();
+        LocationModel here;
+        here.id = u"L1"_s;
+        here.name = u"Kozhikode Main"_s;
+        m_fixture->session().selectedLocation = here;
         m_result.reset();
         m_navigator = std::make_unique<AppNavigator>();
         m_navigator->registerRoute(u"/home"_s, [](const std::any &) { return new QWidget; });
@@ -104,19 +141,60 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    void rowsShowTheLines()
+    // A row per pack, numbered in the order offered: no batch, the values one a line with the
+    // expiry under them, and the cost only for those who may see it.
+    void rowsOfTheGrid_data()
     {
-        QCOMPARE(SelectVariationView::variationText(shirtLines()[0]), u"Red / M"_s);
-        QCOMPARE(SelectVariationView::variationText(shirtLines()[1]), u"Blue / XL"_s);
-        QCOMPARE(SelectVariationView::variationText(shirtLines()[2]), QString());
+        QTest::addColumn<bool>("costRight");
+        QTest::newRow("administrator") << true;
+        QTest::newRow("no cost right") << false;
+    }
+    void rowsOfTheGrid()
+    {
+        QFETCH(bool, costRight);
+        grantCost(costRight);
+        choose({1400, 800});
+        QTRY_VERIFY(dialogView());
+        DataGrid *grid = dialogView()->table();
+        QCOMPARE(dialogView()->title(), u"Select a batch item"_s);
+        QCOMPARE(column(grid, u"sn"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(column(grid, u"sku"_s), (QStringList{u"GH-S"_s, u"GH-L"_s, u"GH-XL"_s}));
+        QCOMPARE(column(grid, u"batch"_s), (QStringList{u"N/A"_s, u"N/A"_s, u"N/A"_s}));
+        QCOMPARE(column(grid, u"variation"_s),
+                 (QStringList{u"Size: S"_s, u"Size: L\nExpires on: 05-03-2027"_s, QString()}));
+        QCOMPARE(column(grid, u"mrp"_s).first(), u"520"_s);
+        QCOMPARE(column(grid, u"salePrice"_s).first(), u"499.5"_s);
+        QCOMPARE(column(grid, u"stock"_s), (QStringList{u"4"_s, u"0"_s, u"2"_s}));
+        const QString cost = costRight ? u"420"_s : u"0"_s;
+        QCOMPARE(column(grid, u"purchasePrice"_s), (QStringList{cost, cost, cost}));
+        QVERIFY(grid->view()->isColumnHidden(grid->model()->columnOf(u"id"_s)));
     }
 
-    // A dialog from 768 up (the whole width below 1366, three quarters above), a page below;
-    // a click on a row completes with that line, leaving without one with nothing.
-    void choosingCompletesWithTheLine_data()
+    // The grid has the keys as it opens: Down moves to the next pack and Enter takes it.
+    void keysChoose()
+    {
+        choose({1400, 800});
+        QTRY_VERIFY(dialogView());
+        QTableView *rows = dialogView()->table()->view();
+        QTRY_VERIFY(rows->hasFocus());
+        QCOMPARE(rows->currentIndex().row(), 0);
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Down);
+        QTest::keyClick(rows, Qt::Key_Up);
+        QCOMPARE(rows->currentIndex().row(), 1);
+        QTest::keyClick(rows, Qt::Key_Return);
+        QTRY_VERIFY(m_result.has_value());
+        QCOMPARE((*m_result)->id, std::optional(u"v2"_s));
+        QTRY_VERIFY(!CustomDialogue::topmost());
+    }
+
+    // A dialog from 768 up (the whole width below 1366, three quarters above), a page below; a
+    // click on a row or card completes with its pack, leaving without one with nothing. Two
+    // packs of one id are told apart: the one clicked is the one handed over.
+    void choosingCompletesWithThePack_data()
     {
         QTest::addColumn<QSize>("window");
-        QTest::addColumn<bool>("choose");
+        QTest::addColumn<bool>("pick");
         QTest::addColumn<int>("boxWidth"); // 0: a page
         for (bool pick : {true, false}) {
             const char *how = pick ? "chosen" : "left";
@@ -125,48 +203,109 @@ private Q_SLOTS:
             QTest::addRow("small, %s", how) << QSize(700, 900) << pick << 0;
         }
     }
-
-    void choosingCompletesWithTheLine()
+    void choosingCompletesWithThePack()
     {
         QFETCH(QSize, window);
-        QFETCH(bool, choose);
+        QFETCH(bool, pick);
         QFETCH(int, boxWidth);
-        this->choose(window);
-        QTRY_VERIFY(shownView());
-        SelectVariationView *view = shownView();
-        QCOMPARE(view->table()->model()->rowCount(), 3);
+        QList<ProductVariationModel> offered = packs();
+        offered[2].id = u"v2"_s; // a second line of the same id
+        choose(window, offered);
         if (boxWidth) {
+            QTRY_VERIFY(dialogView());
             CustomDialogue *dialog = CustomDialogue::topmost();
             QVERIFY(!dialog->isDismissible());
             QCOMPARE(dialog->box().width(), boxWidth);
-            QVERIFY(!qobject_cast<SelectVariationMobileView *>(view));
+            if (pick) {
+                QTableView *rows = dialogView()->table()->view();
+                const QModelIndex cell = rows->model()->index(2, 2);
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                  rows->visualRect(cell).center());
+            } else {
+                dialogView()->goBack();
+            }
         } else {
+            QTRY_VERIFY(pageView());
             QVERIFY(!CustomDialogue::topmost());
             QCOMPARE(m_navigator->routes().size(), 2);
+            if (pick) {
+                TileGrid *cards = pageView()->cards();
+                QTRY_VERIFY(cards->tileAt(2));
+                QTest::mouseClick(cards->tileAt(2), Qt::LeftButton);
+            } else {
+                pageView()->goBack();
+            }
         }
-        if (choose) {
-            clickRow(view, 1);
-            QTRY_VERIFY(m_result.has_value());
-            QVERIFY(m_result->has_value());
-            QCOMPARE((*m_result)->id, std::optional(u"v2"_s));
-        } else {
-            view->goBack();
-            QTRY_VERIFY(m_result.has_value());
-            QVERIFY(!m_result->has_value());
-        }
+        QTRY_VERIFY(m_result.has_value());
+        QCOMPARE(m_result->has_value(), pick);
+        if (pick)
+            QCOMPARE((*m_result)->subSku, std::optional(u"GH-XL"_s));
         QTRY_VERIFY(!CustomDialogue::topmost());
         QCOMPARE(m_navigator->routes(), QStringList{u"/home"_s});
     }
 
-    void chooserLooks_data() { look_test::addLookRows(); }
-    void chooserLooks()
+    // Nothing to offer: the dialog says so and gives nothing.
+    void noStock()
+    {
+        choose({1400, 800}, {});
+        QTRY_VERIFY(dialogView());
+        DataGrid *grid = dialogView()->table();
+        QTRY_COMPARE(grid->loadState(), DataGrid::LoadState::empty);
+        const auto *said = grid->statePanel()->findChild<QLabel *>(u"emptyText"_s);
+        QVERIFY(said);
+        QCOMPARE(said->text(), u"There is no stock available at Kozhikode Main for this product"_s);
+        dialogView()->goBack();
+        QTRY_VERIFY(m_result.has_value());
+        QVERIFY(!m_result->has_value());
+    }
+
+    // The page's search finds a pack by part of its sub-SKU in any letter case and by a value;
+    // clearing it shows every pack again.
+    void searchOfTheCards_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("sub-SKU in other case") << u"gh-x"_s << QStringList{u"GH-XL"_s};
+        QTest::newRow("a value") << u"l"_s << QStringList{u"GH-L"_s, u"GH-XL"_s};
+        QTest::newRow("nothing") << u"zz"_s << QStringList{};
+        QTest::newRow("empty") << QString() << QStringList{u"GH-S"_s, u"GH-L"_s, u"GH-XL"_s};
+    }
+    void searchOfTheCards()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        SelectVariationController c;
+        c.setDataOnInit(packs());
+        c.onChange(text);
+        QStringList skus;
+        for (const ProductVariationModel &v : c.filteredVariations.get())
+            skus.append(v.subSku.value_or(QString()));
+        QCOMPARE(skus, found);
+    }
+
+    void pageSearchField()
+    {
+        choose({700, 900});
+        QTRY_VERIFY(pageView());
+        CustomInputFormFieldMobile *search = pageView()->searchField();
+        QTRY_VERIFY(search->lineEdit()->hasFocus());
+        QTest::keyClicks(search->lineEdit(), u"GH-X"_s);
+        QTRY_COMPARE(pageView()->cards()->count(), 1);
+        QTest::mouseClick(search->suffixButton(), Qt::LeftButton);
+        QCOMPARE(search->lineEdit()->text(), QString());
+        QTRY_COMPARE(pageView()->cards()->count(), 3);
+        QVERIFY(!search->lineEdit()->hasFocus());
+    }
+
+    void pickerLooks_data() { look_test::addLookRows(); }
+    void pickerLooks()
     {
         QFETCH(bool, dark);
         QFETCH(QSize, size);
         SessionFixture::useTheme(1, dark);
         choose(size);
-        QTRY_VERIFY(shownView());
-        QTest::qWait(50);
+        QTRY_VERIFY(dialogView() || pageView());
+        QTest::qWait(100);
         QWidget *shown = CustomDialogue::topmost()
                              ? static_cast<QWidget *>(CustomDialogue::topmost())
                              : m_navigator.get();

@@ -117,12 +117,12 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QByteArray, sent);
         signInAdmin();
-        m_session->businessSettings.update(
-            [](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
+        BusinessSettings edited = m_session->businessSettings();
+        edited.taxSettings.isGSTEnabled = true;
         m_server->onJson(u"PATCH"_s, u"settings/business-settings/update"_s, 200,
                          R"({"success":true,"data":)" + bareBusinessSettings + '}');
 
-        QVERIFY(QCoro::waitFor(saveSettingsHelper(section)));
+        QVERIFY(QCoro::waitFor(saveSettingsHelper(section, edited)));
         QCOMPARE(m_server->requests().size(), 1);
         const QByteArray body = m_server->requests().first().body;
         if (sent == "{}")
@@ -146,35 +146,40 @@ private Q_SLOTS:
         m_session->user = clerk;
         m_server->onJson(u"PATCH"_s, u"*"_s, 200, R"({"success":true})");
 
-        QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s)));
+        QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s, {})));
         QVERIFY(m_server->requests().isEmpty());
         QCOMPARE(m_fixture->toasts().texts(), QStringList{u"You Are Not Authorized For This"_s});
     }
 
-    // Without a record in the answer the screen's own change stays, and the save says so.
-    void failedSaveKeepsTheLocalChange_data()
+    // The edited copy is what is sent; the session keeps the server's last record until a reply
+    // grants the save, so nothing of a refused or failed change stays in force.
+    void failedSaveLeavesTheSessionAsItWas_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reply");
         QTest::newRow("refused") << 400 << QByteArray(R"({"response":"No"})");
         QTest::newRow("success false") << 200 << QByteArray(R"({"success":false,"data":{}})");
+        QTest::newRow("no success") << 200 << QByteArray(R"({"data":{}})");
         QTest::newRow("no data") << 200 << QByteArray(R"({"success":true})");
     }
-    void failedSaveKeepsTheLocalChange()
+    void failedSaveLeavesTheSessionAsItWas()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, reply);
         signInAdmin();
-        m_session->businessSettings.update(
-            [](BusinessSettings &b) { b.taxSettings.isGSTEnabled = true; });
-        m_session->userSettings.update(
-            [](UserSettingsModel &u) { u.security.isMPINEnabled = true; });
+        BusinessSettings business = m_session->businessSettings();
+        business.taxSettings.isGSTEnabled = true;
+        UserSettingsModel user = m_session->userSettings();
+        user.security.isMPINEnabled = true;
         m_server->onJson(u"PATCH"_s, u"*"_s, status, reply);
 
-        QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s)));
-        QVERIFY(!QCoro::waitFor(saveUserSettingsHelper(u"security"_s)));
-        QVERIFY(m_session->businessSettings().taxSettings.isGSTEnabled);
-        QVERIFY(*m_session->userSettings().security.isMPINEnabled);
+        QVERIFY(!QCoro::waitFor(saveSettingsHelper(u"taxSettings"_s, business)));
+        QVERIFY(!QCoro::waitFor(saveUserSettingsHelper(u"security"_s, user)));
+        QCOMPARE(m_server->requests().size(), 2);
+        QVERIFY(m_server->requests().first().body.contains(R"("isGSTEnabled":true)"));
+        QVERIFY(m_server->requests().last().body.contains(R"("isMPINEnabled":true)"));
+        QVERIFY(!m_session->businessSettings().taxSettings.isGSTEnabled);
+        QVERIFY(!m_session->userSettings().security.isMPINEnabled.value_or(false));
     }
 
     void savingAUserSection_data()
@@ -193,7 +198,7 @@ private Q_SLOTS:
         m_server->onJson(u"PATCH"_s, u"settings/user-settings/update"_s, 200,
                          R"({"success":true,"data":{"posSettings":{"taxTreatment":"Exclusive"}}})");
 
-        QVERIFY(QCoro::waitFor(saveUserSettingsHelper(section)));
+        QVERIFY(QCoro::waitFor(saveUserSettingsHelper(section, m_session->userSettings())));
         QStringList sentKeys;
         for (const auto &member : sentBody())
             sentKeys.append(QString::fromUtf8(member.key().data(), qsizetype(member.key().size())));

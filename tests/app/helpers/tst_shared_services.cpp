@@ -573,9 +573,18 @@ private Q_SLOTS:
         answerEverything(200, R"({"success":true,"data":)" + settings + '}');
         QVERIFY(QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
 
-        answerEverything(200, R"({"success":false,"data":)" + settings + '}');
+        // Only "success": true grants a save; a refusal says so in the server's words or the
+        // save's own.
+        answerEverything(200, R"({"success":false,"response":"Locked","data":)" + settings + '}');
         QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
-        QVERIFY(toastLines().isEmpty());
+        answerEverything(200, R"({"data":)" + settings + '}');
+        QVERIFY(!QCoro::waitFor(SettingsServices::updateBusinessSettings(body)));
+        answerEverything(200, R"({"success":true})");
+        QVERIFY(!QCoro::waitFor(SettingsServices::updateUserSettings(body)));
+        QCOMPARE(toastLines(),
+                 (QStringList{u"error: Locked"_s, u"error: Business Settings Update Failed"_s,
+                              u"error: User Settings Update Failed"_s}));
+        m_fixture->toasts().clear();
 
         answerEverything(500, R"({"response":"Server down"})");
         QVERIFY(!QCoro::waitFor(SettingsServices::updateUserSettings(body)));
@@ -620,9 +629,17 @@ private Q_SLOTS:
         }
     }
 
+    void refusedUploadsSayUpdateFailed_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("refused") << QByteArray(R"({"success":false})");
+        QTest::newRow("no grant") << QByteArray(R"({"data":{"_id":"b1"}})");
+    }
+
     void refusedUploadsSayUpdateFailed()
     {
-        answerEverything(200, R"({"success":false})");
+        QFETCH(QByteArray, reply);
+        answerEverything(200, reply);
         QVERIFY(
             !QCoro::waitFor(BuisinessServices::updateBusinessData(QString::fromUtf8(body), {})));
         QVERIFY(!QCoro::waitFor(MediaFilervices::imageUpload(QString::fromUtf8(body), {})));

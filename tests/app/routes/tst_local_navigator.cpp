@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,8 +36,10 @@ void reloadMenuList(QObject *controller)
 template<int N>
 constexpr ControllerKind menuKind = ControllerKind::of<MenuListController<N>>(&reloadMenuList<N>);
 
-// A controller of a menu screen whose list the menu does not reload.
+// Controllers of menu screens whose lists the menu does not reload.
 class MenuSettingsController : public QObject
+{};
+class MenuMoreController : public QObject
 {};
 
 // The menu routes this test gives screens: a placeholder page (so the shown route can be read)
@@ -84,6 +88,7 @@ private Q_SLOTS:
     void navigateToAnnouncesEveryChoice();
     void newScreenFadesIn();
     void menuControllersStayWhileTheLayoutStays();
+    void aPageScopedEntryStartsFreshOnEachVisit();
 
 private:
     QPointer<NavigationController> m_navigation;
@@ -98,6 +103,7 @@ void TestLocalNavigator::initTestCase()
     provideMenuScreen(u"/receipts", {menuKind<receipts>});
     provideMenuScreen(u"/purchase-returns", {menuKind<purchaseReturns>});
     provideMenuScreen(u"/settings", {ControllerKind::of<MenuSettingsController>()});
+    provideMenuScreen(u"/more", {ControllerKind::of<MenuMoreController>()});
     // A menu route whose screen finds its own controllers: the switch registers nothing.
     provideMenuScreen(u"/home", {ControllerKind::of<MenuSettingsController>()});
 }
@@ -155,7 +161,8 @@ void TestLocalNavigator::switchPreparesTheScreensControllers_data()
     const QStringList once{u"reload"_s};
     const QStringList none{u"<not registered>"_s};
     QTest::newRow("lazy with reload") << u"/payments"_s << u"/payments"_s << 1 << once;
-    QTest::newRow("lazy without reload") << u"/settings"_s << u"/settings"_s << 1 << none;
+    QTest::newRow("lazy without reload") << u"/more"_s << u"/more"_s << 1 << none;
+    QTest::newRow("page-scoped") << u"/settings"_s << u"/settings"_s << 0 << none;
     QTest::newRow("long-lived") << u"/sales"_s << u"/sales"_s << 0 << none;
     QTest::newRow("the screen finds its own") << u"/home"_s << u"/home"_s << 0 << none;
     QTest::newRow("not built yet") << u"/journal"_s << u"/journal"_s << 0 << none;
@@ -283,6 +290,38 @@ void TestLocalNavigator::menuControllersStayWhileTheLayoutStays()
     QVERIFY(!receiptList);
     QVERIFY(m_navigation);
     QVERIFY(Container::find<MenuListController<sales>>());
+}
+
+// "/settings" keeps its controller for as long as its nested page stays, pages pushed above it
+// included, and each visit, the same entry chosen again too, makes a fresh one.
+void TestLocalNavigator::aPageScopedEntryStartsFreshOnEachVisit()
+{
+    auto navigator = std::make_unique<LocalNavigator>();
+    m_navigation->navigateTo(u"/settings"_s);
+    QPointer<QObject> first = Container::find<MenuSettingsController>();
+    QVERIFY(first);
+    navigator->push(u"/payments"_s);
+    QVERIFY(navigator->pop());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Container::find<MenuSettingsController>(), first.data());
+
+    m_navigation->navigateTo(u"/settings"_s);
+    QPointer<QObject> second = Container::find<MenuSettingsController>();
+    QVERIFY(second && second != first);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    QCOMPARE(Container::find<MenuSettingsController>(), second.data());
+
+    m_navigation->navigateTo(u"/sales"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QVERIFY(!Container::isRegistered<MenuSettingsController>());
+
+    m_navigation->navigateTo(u"/settings"_s);
+    QPointer<QObject> third = Container::find<MenuSettingsController>();
+    navigator.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!third);
 }
 
 ORVANE_TEST_MAIN(TestLocalNavigator)

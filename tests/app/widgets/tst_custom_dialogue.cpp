@@ -265,6 +265,31 @@ private Q_SLOTS:
     }
 
     // The sheet keeps to the window as it is resized.
+    // A surface opened without a context goes over the window, never over a toast or an open
+    // list that happens to be the active window or the first one shown (an X server without a
+    // window manager leaves no window active once a dialog has closed).
+    void noSurfaceOverAToast_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("toast") << int(Qt::ToolTip);
+        QTest::newRow("pop-up list") << int(Qt::Popup);
+    }
+    void noSurfaceOverAToast()
+    {
+        QFETCH(int, type);
+        QWidget tip(nullptr, Qt::WindowType(type) | Qt::FramelessWindowHint);
+        tip.resize(300, 40);
+        tip.show();
+        host({1366, 768});
+        QApplication::setActiveWindow(&tip);
+        QCOMPARE(CustomDialogue::hostWindow(nullptr), m_host->window());
+        QApplication::setActiveWindow(nullptr);
+        QCOMPARE(CustomDialogue::hostWindow(nullptr), m_host->window());
+        auto *view = new QLabel(u"Panel"_s);
+        CustomDialogue *surface = CustomDialogue::showDialogue(nullptr, view, {}, 400, 300);
+        QCOMPARE(surface->parentWidget(), m_host->window());
+    }
+
     void sheetFollowsAResizedWindow()
     {
         host({700, 900});

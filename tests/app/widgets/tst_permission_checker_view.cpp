@@ -69,6 +69,7 @@ private Q_SLOTS:
     void deniedPageExplains();
     void backButtonFollowsTheFlag_data();
     void backButtonFollowsTheFlag();
+    void backArrowTakesTheOwnersStep();
     void contactNumber_data();
     void contactNumber();
     void defaultCheckerIsUsedAndNoneRefuses();
@@ -176,6 +177,30 @@ void TestPermissionCheckerView::backButtonFollowsTheFlag()
     QVERIFY(page);
     QCOMPARE(page->appBar()->backButton() != nullptr, showBackButton);
     QCOMPARE(page->findChildren<QToolButton *>().size(), showBackButton ? 1 : 0);
+}
+
+// Shown inside another page's content, the denied page's back arrow is that page's step, also
+// for a denied page made again when the test runs anew.
+void TestPermissionCheckerView::backArrowTakesTheOwnersStep()
+{
+    bool allowed = false;
+    PermissionCheckerView view(
+        {u"Modify Settings"_s}, [] { return new QLabel(u"section"_s); }, true,
+        [&](const QStringList &) { return allowed; });
+    int steps = 0;
+    view.setBackHandler([&steps] { ++steps; });
+    auto *page = qobject_cast<AccessDeniedPage *>(view.deniedPage());
+    QVERIFY(page);
+    page->appBar()->backButton()->click();
+    QCOMPARE(steps, 1);
+    allowed = true;
+    view.recheck();
+    allowed = false;
+    view.recheck();
+    page = qobject_cast<AccessDeniedPage *>(view.deniedPage());
+    QVERIFY(page);
+    page->appBar()->backButton()->click();
+    QCOMPARE(steps, 2);
 }
 
 void TestPermissionCheckerView::contactNumber_data()

@@ -20,10 +20,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <QCoroTask>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 using namespace grid;
@@ -241,6 +244,12 @@ private Q_SLOTS:
     void exportsReadBackWithTheTitle();
     void failedExportsAreShown_data();
     void failedExportsAreShown();
+    void conditionTitlesNameTheComparisons();
+    void columnsWithoutMenu();
+    void checksFollowTheControllersSelection();
+    void aScreenDecidesWhatTheGridLoads();
+    void largePagesAreMadeOffTheUiThread();
+    void enterChoosesInSelectMode();
 
 private:
     FakeServer *m_server = nullptr;
@@ -829,6 +838,174 @@ void TestRecordGrid::failedExportsAreShown()
         QVERIFY2(m_toasts.first().second.contains(u"gone"_s), qPrintable(m_toasts.first().second));
     else
         QCOMPARE(m_toasts.first().second, pdfExportFailedText.toString());
+}
+
+// A screen names the comparisons as its server reads them: the menu offers them, a typed filter
+// carries the name, the server's "filter" and the grid's own filtering both read it.
+void TestRecordGrid::conditionTitlesNameTheComparisons()
+{
+    GridWindow w;
+    w.grid->setConditionTitles({.contains = u"Search"_s});
+    w.grid->setRecords(makeRegisters(12));
+    w.show();
+    GridFilterField *field = w.grid->view()->filterHeader()->field(w.column(u"open"_s));
+    QVERIFY(field);
+    QCOMPARE(field->op(), u"Search"_s);
+    field->lineEdit()->setText(u"11"_s);
+    QTRY_COMPARE(w.grid->state().filterRows(),
+                 QList<GridFilterRow>({{u"open"_s, u"Search"_s, u"11"_s}}));
+    QCOMPARE(w.grid->model()->rowCount(), 1);
+    QCOMPARE(filterParameter(w.grid->state().filterRows()), u"open:Search:11"_s);
+    // The default names stay the default grid's.
+    QVERIFY(!rowMatches(w.grid->state().heldRows().first(), {{u"open"_s, u"Search"_s, u"20"_s}},
+                        w.grid->state().columns(), {.contains = u"Search"_s}));
+    QCOMPARE(ConditionTitles{}.conditionOf(u"Search"_s), std::nullopt);
+    QCOMPARE(ConditionTitles{.contains = u"Search"_s}.conditionOf(u"Search"_s),
+             std::optional(Condition::contains));
+}
+
+// A column of values worked out on screen is neither sorted by its title nor filtered.
+void TestRecordGrid::columnsWithoutMenu()
+{
+    RecordColumns<Register> columns;
+    columns.add(u"Opening"_s, &Register::openingBalance, 20, look::noMenu)
+        .add(u"Closing"_s, &Register::closingBalance, 20);
+    RecordGrid<Register> grid(columns);
+    grid.setRecords(makeRegisters(3));
+    grid.show();
+    const int opening = grid.model()->columnOf(u"openingBalance"_s);
+    QVERIFY(!grid.view()->filterHeader()->field(opening));
+    QVERIFY(grid.view()->filterHeader()->field(grid.model()->columnOf(u"closingBalance"_s)));
+    QTest::mouseClick(
+        grid.view()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QPoint(grid.view()->horizontalHeader()->sectionViewportPosition(opening) + 10, 10));
+    QCOMPARE(grid.state().sort(), std::nullopt);
+}
+
+// The boxes show the controller's selection: none while it is off, ticked for what it holds;
+// a tick goes to the controller, chooses no row, and the boxes follow the selection's change.
+void TestRecordGrid::checksFollowTheControllersSelection()
+{
+    GridWindow w;
+    w.grid->setMode(RecordTableModel::Mode::select);
+    w.grid->setRecords(makeRegisters(3));
+    Rx<bool> shown{false};
+    RxList<QString> chosen;
+    w.grid->bindChecks(
+        u"open"_s, shown, chosen, [&chosen](const Register &r) { return chosen().contains(*r.id); },
+        [&chosen](const Register &r) {
+            if (chosen().contains(*r.id))
+                chosen.removeAt(chosen().indexOf(*r.id));
+            else
+                chosen.append(*r.id);
+        });
+    QStringList opened;
+    w.grid->onRecordActivated(&w.window, [&opened](const Register &r) { opened.append(*r.id); });
+    w.show();
+    const int open = w.column(u"open"_s);
+    const auto state = [&](int row) {
+        return w.grid->model()->index(row, open).data(Qt::CheckStateRole);
+    };
+    QVERIFY(!state(0).isValid());
+    chosen.append(u"r2"_s);
+    shown = true;
+    QCOMPARE(state(1).toInt(), int(Qt::Checked));
+    QCOMPARE(state(0).toInt(), int(Qt::Unchecked));
+    const QRect cell = w.grid->view()->visualRect(w.grid->model()->index(0, open));
+    QTest::mouseClick(w.grid->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + 14, cell.center().y()));
+    QCOMPARE(chosen(), (QList<QString>{u"r2"_s, u"r1"_s}));
+    QCOMPARE(state(0).toInt(), int(Qt::Checked));
+    QVERIFY(opened.isEmpty());
+    w.click(2, u"startDate"_s);
+    QCOMPARE(opened, QStringList{u"r3"_s});
+    chosen.clear();
+    QCOMPARE(state(1).toInt(), int(Qt::Unchecked));
+    shown = false;
+    QVERIFY(!state(1).isValid());
+}
+
+// A grid that hands its requests to the screen loads nothing by itself and sends the user's
+// sort to the screen, which loads as it decides.
+void TestRecordGrid::aScreenDecidesWhatTheGridLoads()
+{
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, 3, 25, 3));
+    api::PagedList<Register> list(&countedPage, {});
+    GridWindow w;
+    QList<GridPageRequest> asked;
+    w.grid->follow(&list, [&asked](const GridPageRequest &request) { asked.append(request); });
+    w.show();
+    QTest::qWait(100);
+    QVERIFY(m_server->requests().isEmpty());
+    w.grid->setSort(GridSort{u"open"_s, SortOrder::ascending});
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().sort, std::optional(GridSort{u"open"_s, SortOrder::ascending}));
+    QVERIFY(m_server->requests().isEmpty());
+    list.ask(0, 25, sortQuery(asked.first()));
+    QTRY_COMPARE(w.grid->model()->rowCount(), 3);
+}
+
+// "All" over thousands of records: the rows are made on a worker while the grid shows it is
+// loading; a later page's rows are the ones that stay.
+void TestRecordGrid::largePagesAreMadeOffTheUiThread()
+{
+    const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, many, many, many));
+    api::PagedList<Register> list(&countedPage, {});
+    // Which threads made the cells: the getter runs where the rows are made.
+    auto madeOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+    RecordColumns<Register> columns = registerColumns();
+    columns.add(u"Thread"_s, u"thread"_s, 5, [madeOn](const Register &) {
+        madeOn->store(QThread::currentThread());
+        return QString();
+    });
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(columns, &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->follow(&list);
+    window.show();
+    QTRY_COMPARE(answersDone, 1);
+    QTRY_COMPARE(grid->model()->rowCount(), many);
+    QVERIFY(madeOn->load() && madeOn->load() != QThread::currentThread());
+    QCOMPARE(grid->loadState(), DataGrid::LoadState::content);
+    QCOMPARE(grid->model()->text(many - 1, grid->model()->columnOf(u"sn"_s)), u"2,500"_s);
+    QCOMPARE(grid->recordAt(many - 1)->id, std::optional(u"p1-%1"_s.arg(many)));
+
+    // A small page asked for while big rows are being made is the one that stays, made here.
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, many, many, many));
+    list.reload();
+    QTRY_COMPARE(answersDone, 2);
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(1, 2, 25, 27));
+    list.goTo(1, 25);
+    QTRY_COMPARE(answersDone, 3);
+    QTRY_COMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(madeOn->load(), QThread::currentThread());
+    QTest::qWait(300);
+    QCOMPARE(grid->model()->rowCount(), 2);
+}
+
+// In a grid to choose from, Enter chooses the current row; elsewhere it moves down.
+void TestRecordGrid::enterChoosesInSelectMode()
+{
+    RecordColumns<Register> columns;
+    columns.add(u"Opening"_s, &Register::openingBalance, 20);
+    RecordGrid<Register> grid(columns);
+    grid.setRecords(makeRegisters(3));
+    QStringList opened;
+    grid.onRecordActivated(&grid, [&opened](const Register &r) { opened.append(*r.id); });
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTableView *rows = grid.view();
+    rows->setFocus();
+    rows->setCurrentIndex(grid.model()->index(0, 0));
+    QTest::keyClick(rows, Qt::Key_Return);
+    QCOMPARE(rows->currentIndex().row(), 1);
+    QVERIFY(opened.isEmpty());
+    grid.setMode(RecordTableModel::Mode::select);
+    rows->setCurrentIndex(grid.model()->index(1, 0));
+    QTest::keyClick(rows, Qt::Key_Down);
+    QTest::keyClick(rows, Qt::Key_Enter);
+    QCOMPARE(opened, QStringList{u"r3"_s});
 }
 
 ORVANE_TEST_MAIN(TestRecordGrid)

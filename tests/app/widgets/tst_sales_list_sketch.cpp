@@ -269,6 +269,17 @@ private Q_SLOTS:
         QCOMPARE(pager.pageText(), u"Page 2 of 3"_s);
         // The grid on the same list shows the same page.
         QCOMPARE(m_view->table->state().page(), 2);
+
+        // A pager whose screen decides what a page loads hands the choice over, "All" as 0.
+        PaginationWidgetV2 asking;
+        QList<QPair<int, int>> asked;
+        asking.follow(&c->sales, [&asked](int page, int size) { asked.append({page, size}); });
+        asking.nextPage();
+        const int all = asking.perPage()->findText(u"All"_s);
+        asking.perPage()->setCurrentIndex(all);
+        Q_EMIT asking.perPage()->activated(all);
+        QCOMPARE(asked, (QList<QPair<int, int>>{{2, 25}, {0, 0}}));
+        QCOMPARE(c->sales.pageNo(), 1);
     }
 
     // The workbook holds the page with its totals line; the PDF its title, rows and totals.

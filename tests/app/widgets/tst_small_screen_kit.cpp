@@ -63,6 +63,7 @@ private Q_SLOTS:
     void mobileFieldEnterMovesInChainOrder();
     void mobileFieldPressOutsideDropsFocus();
     void mobileFieldSuffixTap();
+    void fieldGoesWhileItHasTheKeys();
     void floatingLabel();
     void mobileListValidation_data();
     void mobileListValidation();
@@ -242,6 +243,24 @@ void TestSmallScreenKit::mobileFieldSuffixTap()
     QCOMPARE(taps, 1);
     QVERIFY(field->text().isEmpty());
     QVERIFY(!CustomInputFormFieldMobile(labelled(u"Name"_s)).suffixButton());
+}
+
+// A page that closes with its search field focused: the field goes without its editor's last
+// focus-out reaching the part of it that has gone (the sanitizer run reports it otherwise).
+void TestSmallScreenKit::fieldGoesWhileItHasTheKeys()
+{
+    useTheme(smallKitPurpleTheme, false);
+    SmallKitWindow w;
+    CustomInputFormFieldMobile::MobileOptions options = labelled(u"Search"_s);
+    options.maxLine = 1;
+    auto *field = w.add(new CustomInputFormFieldMobile(options));
+    w.show();
+    field->lineEdit()->setFocus();
+    QTRY_VERIFY(field->lineEdit()->hasFocus());
+    int finished = 0;
+    QObject::connect(field, &CustomInputFormField::editingFinished, [&finished] { ++finished; });
+    delete field;
+    QCOMPARE(finished, 0);
 }
 
 void TestSmallScreenKit::floatingLabel()

@@ -171,9 +171,12 @@ function createDemoServer(options, { log = () => {} } = {}) {
 
         let reply;
         let raw = Buffer.alloc(0);
+        const apiPath = url.pathname.slice(API_ROOT.length).replace(/^\/+/, '');
         try {
             raw = await readBody(req);
-            reply = await handleApi(req, url, raw);
+            // A test may have said how the next such request is answered, instead of its work.
+            const told = control ? control.answerFor(req.method, apiPath) : null;
+            reply = told || await handleApi(req, url, raw);
         } catch (e) {
             if (e instanceof HttpError) {
                 reply = fail(e.status, e.response);
@@ -182,7 +185,7 @@ function createDemoServer(options, { log = () => {} } = {}) {
                 reply = fail(500, 'Internal Server Error');
             }
         }
-        const late = control ? control.delayFor(req.method, url.pathname.slice(API_ROOT.length).replace(/^\/+/, '')) : 0;
+        const late = control ? control.delayFor(req.method, apiPath) : 0;
         if (late > 0) await new Promise(resolve => setTimeout(resolve, late));
         if (res.writableEnded || res.destroyed) return;
         send(res, reply.status, reply.body);

@@ -11,9 +11,23 @@
 //   POST   /__control/delay     {method, path, ms, times?}  answer the next `times` (1) requests of
 //                                         that method and API path `ms` late, having done their
 //                                         work first: a slow server, as a client's deadline sees it
+//   POST   /__control/answer    {method, path, status?, body, times?}  answer the next `times` (1)
+//                                         requests of that method and API path with this reply
+//                                         (status 200 unless given) and do none of their work: a
+//                                         save that fails, or that is answered without "success"
+// A control request's JSON body, or null when it holds none.
+function jsonBody(raw) {
+    try {
+        return JSON.parse(raw.toString('utf8'));
+    } catch {
+        return null;
+    }
+}
+
 function createControl({ realtime }) {
     let requests = [];
     let delays = [];
+    let answers = [];
 
     // How long the answer to this request waits; each rule counts down the requests it slowed.
     function delayFor(method, path) {
@@ -22,6 +36,15 @@ function createControl({ realtime }) {
         rule.times -= 1;
         delays = delays.filter(d => d.times > 0);
         return rule.ms;
+    }
+
+    // The reply a test gave for this request, counted down like a delay; null when none.
+    function answerFor(method, path) {
+        const rule = answers.find(a => a.method === method && a.path === path && a.times > 0);
+        if (!rule) return null;
+        rule.times -= 1;
+        answers = answers.filter(a => a.times > 0);
+        return { status: rule.status, body: rule.body };
     }
 
     function record(req, url, raw, reply) {
@@ -73,12 +96,7 @@ function createControl({ realtime }) {
                 return;
             }
             case 'POST /__control/delay': {
-                let body;
-                try {
-                    body = JSON.parse(raw.toString('utf8'));
-                } catch {
-                    body = null;
-                }
+                const body = jsonBody(raw);
                 const valid = body && typeof body.method === 'string' &&
                     typeof body.path === 'string' && Number.isInteger(body.ms) && body.ms >= 0 &&
                     body.ms <= 600000 && (body.times === undefined ||
@@ -93,13 +111,25 @@ function createControl({ realtime }) {
                 send(res, 200, { success: true, data: null, response: 'Delayed' });
                 return;
             }
-            case 'POST /__control/emit': {
-                let body;
-                try {
-                    body = JSON.parse(raw.toString('utf8'));
-                } catch {
-                    body = null;
+            case 'POST /__control/answer': {
+                const body = jsonBody(raw);
+                const valid = body && typeof body.method === 'string' &&
+                    typeof body.path === 'string' && 'body' in body &&
+                    (body.status === undefined ||
+                     (Number.isInteger(body.status) && body.status >= 100 && body.status <= 599)) &&
+                    (body.times === undefined || (Number.isInteger(body.times) && body.times > 0));
+                if (!valid) {
+                    send(res, 400, { success: false, data: null,
+                                     response: 'Body must be {"method", "path", "status"?, "body", "times"?}' });
+                    return;
                 }
+                answers.push({ method: body.method.toUpperCase(), path: body.path.replace(/^\/+/, ''),
+                               status: body.status ?? 200, body: body.body, times: body.times ?? 1 });
+                send(res, 200, { success: true, data: null, response: 'Answer set' });
+                return;
+            }
+            case 'POST /__control/emit': {
+                const body = jsonBody(raw);
                 if (!body || typeof body.event !== 'string' || body.event === '') {
                     send(res, 400, { success: false, data: null,
                                      response: 'Body must be {"event": text, "payload": any}' });
@@ -117,7 +147,7 @@ function createControl({ realtime }) {
         }
     }
 
-    return { record, handle, delayFor };
+    return { record, handle, delayFor, answerFor };
 }
 
 module.exports = { createControl };

@@ -3,15 +3,20 @@
 // Pictures of the demo products, at /files/pictures/products/<product id>.png: a small square in
 // a colour of the product's own with a lighter disc, drawn when first asked, so that the product
 // cards and their disk cache have real pictures to load without files kept in the repository.
+// Categories that name a picture at /files/pictures/categories/<category id>.png get one drawn
+// the same way; a name that is no category's answers 404, as a picture removed from a server does.
 //
 // The fixtures keep `images: []`; once the server knows its port, every demo product without a
 // picture gets this address (the origin must be the one the client reaches, which is only known
-// after listening on port 0).
+// after listening on port 0). A category's picture is written relative in its fixture and pointed
+// at the same origin.
 
 const zlib = require('node:zlib');
 
 const PICTURE = /^pictures\/products\/([0-9a-f]{24})\.png$/;
 const OWN = /\/files\/pictures\/products\/[0-9a-f]{24}\.png$/;
+const CATEGORY_PICTURE = /^pictures\/categories\/([0-9a-f]{24})\.png$/;
+const CATEGORY_OWN = /\/files\/pictures\/categories\/([0-9a-f]{24})\.png$/;
 const SIZE = 64;
 // Ids of the written and generated fixtures all begin so; a product the client adds has a
 // random id and keeps whatever pictures it was given.
@@ -85,10 +90,14 @@ function drawPicture(id) {
 
 const drawn = new Map();
 
-// Answers GET /files/pictures/products/<id>.png for a product the store holds; false otherwise.
+// Answers GET /files/pictures/products/<id>.png for a product the store holds, and
+// /files/pictures/categories/<id>.png for a category; false otherwise.
 function serveProductPicture(store, name, res) {
-    const match = PICTURE.exec(name);
-    if (!match || !store.find('products', match[1])) return false;
+    const product = PICTURE.exec(name);
+    const category = CATEGORY_PICTURE.exec(name);
+    const match = product && store.find('products', product[1]) ? product
+        : category && store.find('categories', category[1]) ? category : null;
+    if (!match) return false;
     if (!drawn.has(match[1])) drawn.set(match[1], drawPicture(match[1]));
     const data = drawn.get(match[1]);
     res.writeHead(200, {
@@ -111,6 +120,14 @@ function attachProductPictures(store, origin) {
         const url = `${origin}/files/pictures/products/${product._id}.png`;
         if (images.length === 1 && images[0] === url) continue;
         product.images = [url];
+        changed = true;
+    }
+    for (const category of store.rows('categories')) {
+        const match = typeof category.image === 'string' && CATEGORY_OWN.exec(category.image);
+        if (!DEMO_ID.test(category._id) || !match) continue;
+        const url = `${origin}/files/pictures/categories/${match[1]}.png`;
+        if (category.image === url) continue;
+        category.image = url;
         changed = true;
     }
     if (changed) store.save();

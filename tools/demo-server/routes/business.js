@@ -41,6 +41,13 @@ async function selfUpdate(ctx) {
     if ('name' in changes && (typeof changes.name !== 'string' || changes.name.trim() === '')) {
         return fail(400, 'Business name is required');
     }
+    // The settings screen sends every value as text; the record keeps its main number as a
+    // number, as the real server's schema does, so the next sign-in reads it as before.
+    if ('contactNo' in changes) {
+        const number = String(changes.contactNo).trim();
+        if (!/^\d{1,15}$/.test(number)) return fail(400, 'contactNo must be a number');
+        changes.contactNo = Number(number);
+    }
     const logo = files.find(f => f.field === 'theFile');
     if (logo) {
         const url = ctx.fileUrl(saveUpload(ctx.store, logo).name);

@@ -6,6 +6,7 @@
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { settleReturned } = require('../lib/sale-returns');
+const { seriesNumber } = require('../lib/voucher-series');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
     requiredText,
@@ -47,17 +48,6 @@ function draftFilter(query) {
     return s => s.status === 'draft' && (!location || s.location === location);
 }
 
-// The next number of the sale's voucher series ("INV-0003"), moved on by one; none when the sale
-// names no series of the business.
-function seriesNumber(ctx, seriesId) {
-    const series = typeof seriesId === 'string' ? ctx.store.find('voucherSeries', seriesId) : null;
-    if (!series || series.business !== ctx.business._id) return null;
-    const current = Number.isInteger(series.currentNumber) ? series.currentNumber : 1;
-    ctx.store.update('voucherSeries', series._id, { currentNumber: current + 1 });
-    const digits = String(current).padStart(series.padding || 0, '0');
-    return `${series.prefix || ''}${series.separator || ''}${digits}${series.suffix || ''}`;
-}
-
 // A sale that settles an order (the order sent with its "_id") invoices it: the order links the
 // sale, counts as paid and the tables boards hear of it.
 function invoiceOrder(ctx, sale, body) {
@@ -67,7 +57,18 @@ function invoiceOrder(ctx, sale, body) {
     ctx.emit('onDocumentUpdated', { type: 'invoice', doc: out(ctx, 'orders', order), collection: 'orders' });
 }
 
-// A new sale gets the next number of its kind; what the client sent is kept as sent.
+// The server, not the client, settles what is still owed: the client sends a new sale as "due"
+// whatever it was paid with, and the lists and detail pages show the server's figures.
+function settlement(body) {
+    if (typeof body.finalTotal !== 'number') return {};
+    const lines = Array.isArray(body.paymentLines) ? body.paymentLines : [];
+    const paid = lines.reduce((sum, l) => sum + (l && typeof l.amount === 'number' ? l.amount : 0), 0);
+    const due = Math.max(0, Math.round((body.finalTotal - paid) * 100) / 100);
+    return { dueAmount: due, isPaid: due <= 0, paymentStatus: due <= 0 ? 'paid' : 'due' };
+}
+
+// A new sale gets the next number of its kind; what the client sent is kept as sent, but for
+// what it owes.
 function createSale(ctx, kind) {
     const body = objectBody(ctx);
     const isReturn = kind === 'return';
@@ -85,6 +86,7 @@ function createSale(ctx, kind) {
         invoiceNo: isDraft ? null : (body.invoiceNo || seriesNumber(ctx, body.voucherSeries) ||
                                      `${counter}-${String(number).padStart(4, '0')}`),
         saleDate: body.saleDate || nowIso(),
+        ...(kind === 'sale' ? settlement(body) : {}),
     });
 }
 
@@ -132,7 +134,9 @@ module.exports = [
         path: 'sale',
         handler: async ctx => {
             const body = objectBody(ctx);
-            const sale = updateOwn(ctx, 'sales', bodyId(body), body, 'Sale');
+            const stored = ctx.store.find('sales', bodyId(body)) || {};
+            const owed = settlement({ ...stored, ...body });
+            const sale = updateOwn(ctx, 'sales', bodyId(body), { ...body, ...owed }, 'Sale');
             invoiceOrder(ctx, sale, body);
             return ok(sale, 'Sale updated');
         },

@@ -50,6 +50,34 @@ test('a sale takes the next number of its series and is listed next', LIMIT, asy
     assert.equal(edited.invoiceNo, 'INV-0003');
 });
 
+test('the server settles what a sale still owes from its payment lines', LIMIT, async t => {
+    const server = await startServer(t, { dataDir: tempDataDir(t) });
+    const { token } = await signIn(server);
+    const cases = [
+        { name: 'paid in cash', paid: [490], due: 0, status: 'paid' },
+        { name: 'paid in two parts', paid: [200, 290], due: 0, status: 'paid' },
+        { name: 'part paid', paid: [100.25], due: 389.75, status: 'due' },
+        { name: 'on credit', paid: [], due: 490, status: 'due' },
+    ];
+    for (const c of cases) {
+        // The client sends every new sale as due; the figures are the server's.
+        const sale = await send(server, token, 'POST', 'sale', {
+            location: KOZHIKODE, customer: { _id: WALK_IN }, itemLines: [], finalTotal: 490,
+            paymentStatus: 'due', isPaid: false, dueAmount: 0,
+            paymentLines: c.paid.map(amount => ({ amount })),
+        }, 201);
+        assert.deepEqual([sale.dueAmount, sale.isPaid, sale.paymentStatus],
+                         [c.due, c.due === 0, c.status], c.name);
+    }
+    const credit = await send(server, token, 'POST', 'sale', {
+        location: KOZHIKODE, customer: { _id: WALK_IN }, itemLines: [], finalTotal: 300,
+        paymentLines: [{ amount: 100 }],
+    }, 201);
+    // An edit that leaves the payments out keeps the ones stored.
+    const edited = await send(server, token, 'PATCH', 'sale', { _id: credit._id, finalTotal: 100 }, 200);
+    assert.deepEqual([edited.dueAmount, edited.isPaid, edited.paymentStatus], [0, true, 'paid']);
+});
+
 test('each order save adds the next KOT number', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);

@@ -212,12 +212,13 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     const spices = '6650a1000000000000000702';
     // The eight written products, the sixty generated for the pickers
     // (fixtures/picker-samples.js), the eight for the till (fixtures/pos-products.js), the
-    // one sold below cost (fixtures/pos-screen.js) and the seven of the sales return's cases
-    // (fixtures/sales-return-samples.js).
+    // one sold below cost (fixtures/pos-screen.js), the seven of the sales return's cases
+    // (fixtures/sales-return-samples.js) and the twelve of the inventory screens
+    // (fixtures/inventry-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 84, totalPages: 17, from: 1, to: 5 },
-        { query: 'pageNo=16&limit=5', docs: 4, totalDocs: 84, totalPages: 17, from: 81, to: 84 },
-        { query: 'pageNo=17&limit=5', docs: 0, totalDocs: 84, totalPages: 17, from: 0, to: 0 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 96, totalPages: 20, from: 1, to: 5 },
+        { query: 'pageNo=19&limit=5', docs: 1, totalDocs: 96, totalPages: 20, from: 96, to: 96 },
+        { query: 'pageNo=20&limit=5', docs: 0, totalDocs: 96, totalPages: 20, from: 0, to: 0 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 4, totalDocs: 4 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },

@@ -32,14 +32,22 @@ ListFilter::Entry::Entry(PeriodField &field, QString fromKey, QString toKey)
 }
 
 ListFilter::ListFilter(ListBase &list, std::initializer_list<Entry> entries, Options options)
-    : m_list(list)
+    : m_list(&list)
     , m_entries(entries)
     , m_options(std::move(options))
 {
     for (const Entry &entry : m_entries)
         m_form.add(*entry.field());
     if (m_options.pagesSendFields)
-        m_list.setParamsOnMove([this] { return query(); });
+        m_list->setParamsOnMove([this] { return query(); });
+}
+
+ListFilter::ListFilter(std::function<void(bool reset)> apply, std::initializer_list<Entry> entries)
+    : m_apply(std::move(apply))
+    , m_entries(entries)
+{
+    for (const Entry &entry : m_entries)
+        m_form.add(*entry.field());
 }
 
 Query ListFilter::query() const
@@ -60,13 +68,19 @@ Query ListFilter::query() const
 
 void ListFilter::apply() const
 {
-    m_list.setParams(query(), m_options.samePage);
+    if (m_apply)
+        m_apply(false);
+    else
+        m_list->setParams(query(), m_options.samePage);
 }
 
 void ListFilter::reset() const
 {
     m_form.reset();
-    m_list.setParams({}, m_options.samePage);
+    if (m_apply)
+        m_apply(true);
+    else
+        m_list->setParams({}, m_options.samePage);
 }
 
 } // namespace api

@@ -77,6 +77,10 @@ public:
     };
 
     ListFilter(ListBase &list, std::initializer_list<Entry> entries, Options options = {});
+    // A filter whose screen decides what applying it loads (a reload that waits for more
+    // changes, keys left out while empty): "Filter" calls `apply(false)`; "Reset" empties the
+    // fields, then calls `apply(true)`.
+    ListFilter(std::function<void(bool reset)> apply, std::initializer_list<Entry> entries);
     // The list may read the fields through this filter: it stays where it was made.
     ListFilter(const ListFilter &) = delete;
     ListFilter &operator=(const ListFilter &) = delete;
@@ -90,7 +94,8 @@ public:
     void reset() const;
 
 private:
-    ListBase &m_list;
+    ListBase *m_list = nullptr;
+    std::function<void(bool reset)> m_apply;
     QList<Entry> m_entries;
     FormGroup m_form;
     Options m_options;

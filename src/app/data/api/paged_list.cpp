@@ -14,6 +14,11 @@ void ListBase::setParams(Query params, bool samePage)
     startLoad();
 }
 
+void ListBase::keepParams(Query params)
+{
+    m_params = std::move(params);
+}
+
 void ListBase::reload()
 {
     startLoad();
@@ -67,13 +72,22 @@ void PagedListBase::ask(qint64 pageNo, qint64 limit, Query sorting)
     goTo(pageNo, limit);
 }
 
+void PagedListBase::ask(qint64 pageNo, qint64 limit, Query sorting, Query params)
+{
+    keepParams(std::move(params));
+    ask(pageNo, limit, std::move(sorting));
+}
+
 Query PagedListBase::query() const
 {
     Query query = m_keys.fixed;
     query.append({m_keys.page, QString::number(m_pageNo + m_keys.first)});
     query.append({m_keys.limit, QString::number(m_limit)});
+    if (m_keys.ownKeysFirst)
+        query.append(params());
     query.append(m_sorting);
-    query.append(params());
+    if (!m_keys.ownKeysFirst)
+        query.append(params());
     return query;
 }
 

@@ -52,6 +52,8 @@ protected:
 
     virtual void startLoad() = 0;
     virtual void toFirstPage() {}
+    // The screen's own keys for the next load, without starting one.
+    void keepParams(Query params);
     // A page move is about to load: the keys of a list that sends its fields on every move.
     void takeMoveParams()
     {
@@ -74,13 +76,16 @@ private:
 };
 
 // Where a server puts the page in its query. Some lists send "pageNo" from 0, some "page" from
-// 1; `fixed` keys open every request ("type=Sales").
+// 1; `fixed` keys open every request ("type=Sales"). The grid's sort and filters follow the page
+// keys, then the screen's own keys come, unless `ownKeysFirst` puts the screen's keys right after
+// the page's ("pageNo, limit, category, search, sort, filter").
 struct PageKeys
 {
     QString page = QStringLiteral("pageNo");
     QString limit = QStringLiteral("limit");
     int first = 0;
     Query fixed = {};
+    bool ownKeysFirst = false;
 };
 
 // A list the server pages. The counters keep the pagination record's names. "All" asks for as
@@ -107,6 +112,12 @@ public:
     // What a grid asks at once: a page, a size and its sort and column filters (the "sort" and
     // "filter" of grid::serverQuery).
     void ask(qint64 pageNo, qint64 limit, Query sorting);
+    // The same with the screen's own keys, all in one load: a screen that gathers a page, its
+    // sort and its filter panel's keys before it asks (a reload that waits for the typing to
+    // end) sends one request, not one per change.
+    void ask(qint64 pageNo, qint64 limit, Query sorting, Query params);
+    // The sort and column filters of the page asked for now.
+    const Query &sorting() const { return m_sorting; }
 
     // The query of the page asked for now: the fixed keys, the page, its size, the sort and
     // filters, then the screen's own keys.

@@ -8,6 +8,12 @@ std::function<QString()> &locationSource()
     return source;
 }
 
+std::function<bool(const QList<QString> &)> &permissionSource()
+{
+    static std::function<bool(const QList<QString> &)> source;
+    return source;
+}
+
 } // namespace
 
 QString api::selectedLocationId()
@@ -18,4 +24,14 @@ QString api::selectedLocationId()
 void api::setSelectedLocationSource(std::function<QString()> source)
 {
     locationSource() = std::move(source);
+}
+
+bool api::sessionPermits(const QList<QString> &names)
+{
+    return permissionSource() && permissionSource()(names);
+}
+
+void api::setPermissionSource(std::function<bool(const QList<QString> &)> source)
+{
+    permissionSource() = std::move(source);
 }

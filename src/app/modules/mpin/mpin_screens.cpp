@@ -60,13 +60,19 @@ QWidget *activeWindow()
     return nullptr;
 }
 
-// The passcode guard: the pad in a dialog that a click beside it does not close, as large as
-// the window on small screens, else 450 × 675. The answer is given once: true from the pad's
-// success, false when the dialog closes any other way.
-void showMpinPrompt(const std::function<void(bool)> &answer, bool isClosable)
+// The pad in a dialog that a click beside it does not close, as large as the window on small
+// screens, else 450 × 675: the passcode guard (checking the stored MPIN) and the MPIN switch's
+// creation of a new one. The answer is given once: the accepted digits from the pad's success,
+// nothing when the dialog closes any other way.
+void showMpinPad(const std::function<void(std::optional<QString>)> &answer, bool isClosable,
+                 bool isCreateMode)
 {
+    // The last pad's controller stays registered for half a second after it closed; a pad
+    // opened meanwhile must not take over its digits and mode.
+    Container::remove<MpinController>();
     auto *controller = Container::put(new MpinController);
-    controller->initData([answer](const QString &) { answer(true); }, isClosable, false, {});
+    controller->initData([answer](const QString &pin) { answer(pin); }, isClosable, isCreateMode,
+                         {});
     QWidget *parent = activeWindow();
     auto *dialog = new MpinDialog(parent);
     dialog->closable = isClosable;
@@ -87,8 +93,19 @@ void showMpinPrompt(const std::function<void(bool)> &answer, bool isClosable)
     // The pad closes its dialog just before it reports the right MPIN, so a close is taken for
     // a refusal only once that report had its turn (a second answer is ignored).
     QObject::connect(dialog, &QDialog::finished, qApp,
-                     [answer] { QTimer::singleShot(0, qApp, [answer] { answer(false); }); });
+                     [answer] { QTimer::singleShot(0, qApp, [answer] { answer(std::nullopt); }); });
     dialog->open();
+}
+
+void showMpinPrompt(const std::function<void(bool)> &answer, bool isClosable)
+{
+    showMpinPad([answer](const std::optional<QString> &pin) { answer(pin.has_value()); },
+                isClosable, false);
+}
+
+void showMpinCreation(const std::function<void(std::optional<QString>)> &answer)
+{
+    showMpinPad(answer, true, true);
 }
 
 } // namespace
@@ -103,5 +120,7 @@ void registerMpinScreens()
     if (auto *session = SessionState::instance()) {
         QObject::disconnect(session, &SessionState::mpinPromptRequested, nullptr, nullptr);
         QObject::connect(session, &SessionState::mpinPromptRequested, session, &showMpinPrompt);
+        QObject::disconnect(session, &SessionState::mpinCreationRequested, nullptr, nullptr);
+        QObject::connect(session, &SessionState::mpinCreationRequested, session, &showMpinCreation);
     }
 }

@@ -11,7 +11,6 @@
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/inventry_controller.h"
 #include "app/modules/pending/price_groups_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
@@ -49,7 +48,6 @@ void followLocation(const LocationSwitchedEvent &event)
 void registerPendingScreens()
 {
     // What a login keeps until it ends, in the order the session makes them.
-    SessionControllers::provide({.kind = ControllerKind::standInOf<InventryController>()});
     SessionControllers::provide(
         {.kind = ControllerKind::standInOf<AccountsController>(), .portalUsers = true});
     SessionControllers::provide({.kind = ControllerKind::standInOf<UsersController>()});
@@ -60,9 +58,6 @@ void registerPendingScreens()
                                  .phase = Phase::modules,
                                  .when = &isLocalWhatsappBotEnabled});
 
-    provided::provideBy<ProductSearchSource, InventryController>();
-    provided::provideBy<CategoryListSource, InventryController>();
-    provided::provideBy<ProductLookupSource, InventryController>();
     provided::provideBy<PaymentAccountListSource, AccountsController>();
     provided::provideBy<UserListSource, UsersController>();
     provided::provideBy<VoucherSeriesListSource, VoucherSeriesController>();
@@ -73,8 +68,7 @@ void registerPendingScreens()
     // Pages without a route that the side menu and the More page open by their view's name; a
     // name nobody provides is refused, so these show their name until the catalogue and the
     // accounts features provide the real pages under the same names.
-    for (const QString &page :
-         {u"CategoryView"_s, u"BrandsView"_s, u"CustomersSuppliersMobileView"_s}) {
+    for (const QString &page : {u"BrandsView"_s, u"CustomersSuppliersMobileView"_s}) {
         PageStack::provide(page, [page] { return new PlaceholderPage(page); });
     }
 

@@ -31,7 +31,6 @@ RoundedIconButton::RoundedIconButton(Options options, QWidget *parent)
 {
     initAppAssets();
     initLookAssets();
-    m_renderer.load(m_options.icon);
     if (!m_options.focusColor.isValid())
         m_options.focusColor = m_options.bgColor;
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -95,17 +94,19 @@ void RoundedIconButton::setIconAsset(const QString &icon)
     if (icon == m_options.icon)
         return;
     m_options.icon = icon;
-    m_renderer.load(icon);
     m_iconCache = QImage();
     update();
 }
 
 QImage RoundedIconButton::iconImage(qreal dpr)
 {
+    // From the one cache of renderings: a list of cards makes the same few buttons again and
+    // again, and parsing the picture for each would cost more than the rest of the card.
     const QSize wanted = QSize(m_options.iconSize, m_options.iconSize) * dpr;
-    if (m_iconCache.size() != wanted && m_renderer.isValid())
-        m_iconCache = SvgPicture::render(m_renderer, QSizeF(m_options.iconSize, m_options.iconSize),
-                                         dpr, m_options.iconColor);
+    if (m_iconCache.size() != wanted)
+        m_iconCache =
+            SvgPicture::renderAsset(m_options.icon, QSizeF(m_options.iconSize, m_options.iconSize),
+                                    dpr, m_options.iconColor);
     return m_iconCache;
 }
 

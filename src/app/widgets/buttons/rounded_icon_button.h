@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
-#include <QSvgRenderer>
 #include <QVariantAnimation>
 
 #include <functional>
@@ -68,7 +67,6 @@ private:
     QPointF m_rippleCentre;
     LongPress m_longPress;
     bool m_focused = false;
-    QSvgRenderer m_renderer;
     QImage m_iconCache;
 };
 

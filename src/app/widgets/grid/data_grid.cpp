@@ -304,6 +304,14 @@ void GridTableView::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    // In a grid to choose from, Enter chooses the current row, as a tap on it does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentIndex().isValid() && state() != EditingState &&
+        selectionMode() == QAbstractItemView::SingleSelection) {
+        Q_EMIT rowChosen(currentIndex().row());
+        event->accept();
+        return;
+    }
     // Enter moves the active cell down, as Tab moves it to the next one.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         currentIndex().isValid() && state() != EditingState) {
@@ -372,6 +380,7 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     m_view = new GridTableView(this);
     m_view->setModel(m_model);
     m_view->viewport()->installEventFilter(this);
+    m_view->frozenView()->viewport()->installEventFilter(this);
     applyStyle();
     m_footer = new GridFooter(m_view, m_model, this);
     m_pager = new PaginationWidgetV2(this);
@@ -408,8 +417,10 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_footer,
             qOverload<>(&QWidget::update));
     connect(m_panel, &GridStatePanel::retryRequested, this, &DataGrid::refresh);
+    connect(m_model, &RecordTableModel::checkToggled, this, [this] { m_clickTicked = true; });
     const auto activate = [this](const QModelIndex &index) {
-        if (!index.isValid())
+        const bool ticked = std::exchange(m_clickTicked, false);
+        if (!index.isValid() || ticked)
             return;
         const QList<GridColumn> &columns = m_model->columns();
         if (index.column() < int(columns.size()) && columns[index.column()].hasActions())
@@ -420,6 +431,10 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     connect(m_view, &QTableView::clicked, this, activate);
     connect(m_view->frozenView(), &QTableView::clicked, this, activate);
     connect(m_view, &GridTableView::actionRequested, this, &DataGrid::triggerAction);
+    connect(m_view, &GridTableView::rowChosen, this, [this](int row) {
+        if (m_model->mode() == RecordTableModel::Mode::select)
+            Q_EMIT rowActivated(row);
+    });
 
     applyColumns();
     setPageSize(m_pageSize);
@@ -444,7 +459,8 @@ void DataGrid::applyColumns()
             m_view->setActionColumn(column, int(columns[column].actions.size()));
             continue;
         }
-        (columns[column].frozen ? frozen : scrolled).append(column);
+        if (!columns[column].noMenu)
+            (columns[column].frozen ? frozen : scrolled).append(column);
         footer = footer || (!columns[column].hidden && columns[column].footer != FooterKind::none);
     }
     m_view->filterHeader()->setFilterColumns(scrolled);
@@ -595,6 +611,8 @@ void DataGrid::changeEvent(QEvent *event)
 // The rows' width changes without the grid's when a scroll bar comes or goes.
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        m_clickTicked = false;
     if (watched == m_view->viewport() && event->type() == QEvent::Resize && m_style.scaleMode)
         applyWidths();
     return QWidget::eventFilter(watched, event);
@@ -610,6 +628,14 @@ void DataGrid::setFilterRowVisible(bool visible)
 bool DataGrid::isFilterRowVisible() const
 {
     return m_view->filterHeader()->isFilterVisible();
+}
+
+void DataGrid::setConditionTitles(ConditionTitles titles)
+{
+    m_titles = std::move(titles);
+    for (GridFilterHeader *header : {m_view->filterHeader(), m_view->frozenFilterHeader()})
+        header->setConditionTitles(m_titles);
+    applyColumns();
 }
 
 void DataGrid::setFilterRows(QList<GridFilterRow> filters)
@@ -657,7 +683,7 @@ void DataGrid::setSort(std::optional<GridSort> sort)
 void DataGrid::sortClicked(int column)
 {
     if (column < 0 || column >= int(m_model->columns().size()) ||
-        m_model->columns()[column].hasActions())
+        m_model->columns()[column].hasActions() || m_model->columns()[column].noMenu)
         return;
     // Each click on a title moves on: ascending, descending, unsorted.
     const QString &field = m_model->columns()[column].field;
@@ -705,7 +731,7 @@ void DataGrid::requestPage(int page)
     });
     m_state->heldRows = m_clientRows ? *m_clientRows : QList<GridRow>();
     if (m_clientRows) {
-        GridPage answer = clientPage(*m_clientRows, m_model->columns(), request);
+        GridPage answer = clientPage(*m_clientRows, m_model->columns(), request, m_titles);
         answer.records = m_clientRecords;
         showPage(request.page, answer);
         return;

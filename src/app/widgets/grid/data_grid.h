@@ -107,6 +107,8 @@ public:
 
 Q_SIGNALS:
     void actionRequested(int row, int action);
+    // Enter on a row of a grid to choose from (single selection).
+    void rowChosen(int row);
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -180,6 +182,11 @@ public:
     void setFilterRowVisible(bool visible);
     bool isFilterRowVisible() const;
 
+    // What the filter menu calls its comparisons, and so what the rows' `op` and the server's
+    // "filter" say; set before the user filters (the filter fields are made anew).
+    void setConditionTitles(grid::ConditionTitles titles);
+    const grid::ConditionTitles &conditionTitles() const { return m_titles; }
+
     // Both ask for page 1 again.
     void setFilterRows(QList<grid::GridFilterRow> filters);
     void setSort(std::optional<grid::GridSort> sort);
@@ -213,7 +220,7 @@ Q_SIGNALS:
     // Every answer shown.
     void pageShown();
     void loadStateChanged(DataGrid::LoadState state);
-    // Select mode: the user chose a row of the page.
+    // Select mode: the user chose a row of the page (a tap, or Enter on the current row).
     void rowActivated(int row);
     // A button of a row-action column (GridColumn::actions) was pressed, by its key.
     void actionTriggered(int row, const QString &key);
@@ -260,8 +267,11 @@ private:
     std::function<void()> m_reload;
     std::function<void()> m_start;
     QList<FilterSlot> m_filters;
+    grid::ConditionTitles m_titles;
     std::optional<grid::GridSort> m_sort;
     int m_pageSize = 25;
+    // A click that ticked a box of the check column chooses no row.
+    bool m_clickTicked = false;
     bool m_everShown = false;
     bool m_loaded = false;
     LoadState m_loadState = LoadState::idle;

@@ -46,9 +46,10 @@ QToolButton *makeFilterOperatorButton(QWidget *parent)
 
 } // namespace
 
-GridFilterField::GridFilterField(QWidget *parent)
+GridFilterField::GridFilterField(ConditionTitles titles, QWidget *parent)
     : QWidget(parent)
-    , m_op(filterContains.toString())
+    , m_titles(std::move(titles))
+    , m_op(m_titles.contains)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +61,7 @@ GridFilterField::GridFilterField(QWidget *parent)
 
     m_menu = new QMenu(this);
     auto *group = new QActionGroup(m_menu);
-    for (const QString &op : filterOperators()) {
+    for (const QString &op : m_titles.list()) {
         QAction *action = m_menu->addAction(op);
         action->setCheckable(true);
         action->setChecked(op == m_op);
@@ -88,11 +89,12 @@ GridFilterField::GridFilterField(QWidget *parent)
 
 void GridFilterField::setOp(const QString &op)
 {
-    if (!filterOperators().contains(op))
+    const QStringList titles = m_titles.list();
+    if (!titles.contains(op))
         return;
     m_op = op;
     for (QAction *action : m_menu->actions()) {
-        if (filterOperators().contains(action->text()))
+        if (titles.contains(action->text()))
             action->setChecked(action->text() == op);
     }
     updateLook();
@@ -159,7 +161,7 @@ void GridFilterHeader::setFilterColumns(const QList<int> &columns)
         delete field;
     m_fields.clear();
     for (const int column : columns) {
-        auto *field = new GridFilterField(viewport());
+        auto *field = new GridFilterField(m_titles, viewport());
         connect(field, &GridFilterField::edited, this, [this, column, field] {
             Q_EMIT filterEdited(column, field->op(), field->value(), field->allFields());
         });

@@ -15,13 +15,13 @@ class QMenu;
 class GridTableView;
 class RecordTableModel;
 
-// One cell of the filter row: the comparison (a menu of the eight, plus whether the filter looks
-// at every column) and the value typed.
+// One cell of the filter row: the comparison (a menu of the eight, under the titles its grid
+// names them by, plus whether the filter looks at every column) and the value typed.
 class GridFilterField : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GridFilterField(QWidget *parent = nullptr);
+    explicit GridFilterField(grid::ConditionTitles titles = {}, QWidget *parent = nullptr);
 
     QString op() const { return m_op; }
     void setOp(const QString &op);
@@ -42,6 +42,7 @@ private:
     QToolButton *m_button = nullptr;
     QLineEdit *m_edit = nullptr;
     QMenu *m_menu = nullptr;
+    grid::ConditionTitles m_titles;
     QString m_op;
     bool m_allFields = false;
 };
@@ -58,6 +59,8 @@ public:
     bool isFilterVisible() const { return m_filterVisible; }
     // One field for each of these columns; the others have none.
     void setFilterColumns(const QList<int> &columns);
+    // The comparisons' titles of the fields made from now on.
+    void setConditionTitles(grid::ConditionTitles titles) { m_titles = std::move(titles); }
     GridFilterField *field(int column) const;
     const QList<QPair<int, GridFilterField *>> &fields() const { return m_fields; }
     void placeFields();
@@ -76,6 +79,7 @@ private:
 
     bool m_filterVisible = false;
     QList<QPair<int, GridFilterField *>> m_fields;
+    grid::ConditionTitles m_titles;
 };
 
 // The footer line under the grid's columns: "Total" under a label column, the sum of the page's

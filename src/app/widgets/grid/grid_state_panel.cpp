@@ -98,6 +98,15 @@ void GridStatePanel::setEmptyLook(const QString &image, const QString &text)
     m_stack->setCurrentIndex(int(m_kind));
 }
 
+void GridStatePanel::setLoadingView(QWidget *placeholder)
+{
+    QWidget *old = m_stack->widget(int(Kind::loading));
+    m_stack->insertWidget(int(Kind::loading), placeholder);
+    m_stack->removeWidget(old);
+    old->deleteLater();
+    m_stack->setCurrentIndex(int(m_kind));
+}
+
 void GridStatePanel::setErrorText(const QString &text)
 {
     m_errorText->setText(text);

@@ -27,6 +27,9 @@ public:
     // A list that names what it lacks: its own picture with `text` under it in place of the
     // shared empty picture.
     void setEmptyLook(const QString &image, const QString &text);
+    // A list whose rows have a shape of their own (cards in columns): `placeholder` in place of
+    // the skeleton rows while it loads. The panel takes it.
+    void setLoadingView(QWidget *placeholder);
 
     // The picture of an empty list.
     static constexpr QStringView emptyImage = u":/assets/svg/no_activity.svg";

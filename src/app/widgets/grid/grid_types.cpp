@@ -207,12 +207,26 @@ QString cellText(const GridCell &cell, const GridColumn &column)
     return {};
 }
 
+QStringList ConditionTitles::list() const
+{
+    return {contains,    equals,         startsWith, endsWith,
+            greaterThan, greaterOrEqual, lessThan,   lessOrEqual};
+}
+
+QString ConditionTitles::title(Condition condition) const
+{
+    return list().value(int(condition));
+}
+
+std::optional<Condition> ConditionTitles::conditionOf(const QString &title) const
+{
+    const qsizetype at = list().indexOf(title);
+    return at < 0 ? std::nullopt : std::optional<Condition>(Condition(at));
+}
+
 QStringList filterOperators()
 {
-    return {filterContains.toString(),    filterEquals.toString(),
-            filterStartsWith.toString(),  filterEndsWith.toString(),
-            filterGreaterThan.toString(), filterGreaterOrEqual.toString(),
-            filterLessThan.toString(),    filterLessOrEqual.toString()};
+    return ConditionTitles().list();
 }
 
 namespace {
@@ -233,27 +247,27 @@ std::optional<double> filterNumber(const QString &value, ColumnType type)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-bool ordered(const QString &op, int comparison)
+bool ordered(Condition condition, int comparison)
 {
-    if (op == filterGreaterThan)
-        return comparison > 0;
-    if (op == filterGreaterOrEqual)
-        return comparison >= 0;
-    if (op == filterLessThan)
-        return comparison < 0;
-    return comparison <= 0; // filterLessOrEqual
+    switch (condition) {
+    case Condition::greaterThan: return comparison > 0;
+    case Condition::greaterOrEqual: return comparison >= 0;
+    case Condition::lessThan: return comparison < 0;
+    default: return comparison <= 0; // lessOrEqual
+    }
 }
 
-bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilterRow &filter)
+bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilterRow &filter,
+                 Condition condition)
 {
-    const QString &op = filter.op;
-    const bool ordering = op == filterGreaterThan || op == filterGreaterOrEqual ||
-                          op == filterLessThan || op == filterLessOrEqual;
+    const bool ordering = condition == Condition::greaterThan ||
+                          condition == Condition::greaterOrEqual ||
+                          condition == Condition::lessThan || condition == Condition::lessOrEqual;
     if (ordering && cell.hasNumber()) {
         if (const auto number =
                 filterNumber(filter.value, cell.isDate() ? ColumnType::date : ColumnType::number)) {
             const double own = cell.number();
-            return ordered(op, own < *number ? -1 : (*number < own ? 1 : 0));
+            return ordered(condition, own < *number ? -1 : (*number < own ? 1 : 0));
         }
     }
     const QString shown = cellText(cell, column);
@@ -261,46 +275,69 @@ bool cellMatches(const GridCell &cell, const GridColumn &column, const GridFilte
         // An empty cell holds no value to order: it never passes.
         if (cell.isEmpty())
             return false;
-        return ordered(op, shown.compare(filter.value, Qt::CaseInsensitive));
+        return ordered(condition, shown.compare(filter.value, Qt::CaseInsensitive));
     }
     // The plain digits too, so that "1234" finds "1,234.50".
     QString plain;
     if (cell.isNumber())
         plain = formatting::numberPattern(cell.number(), {});
     const auto test = [&](const QString &text) {
-        if (op == filterEquals)
-            return text.compare(filter.value, Qt::CaseInsensitive) == 0;
-        if (op == filterStartsWith)
-            return text.startsWith(filter.value, Qt::CaseInsensitive);
-        if (op == filterEndsWith)
-            return text.endsWith(filter.value, Qt::CaseInsensitive);
-        return text.contains(filter.value, Qt::CaseInsensitive); // filterContains
+        switch (condition) {
+        case Condition::equals: return text.compare(filter.value, Qt::CaseInsensitive) == 0;
+        case Condition::startsWith: return text.startsWith(filter.value, Qt::CaseInsensitive);
+        case Condition::endsWith: return text.endsWith(filter.value, Qt::CaseInsensitive);
+        default: return text.contains(filter.value, Qt::CaseInsensitive);
+        }
     };
     return test(shown) || (!plain.isEmpty() && test(plain));
 }
 
 } // namespace
 
-bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
-                const QList<GridColumn> &columns)
+namespace {
+
+// Each filter row's comparison, found once for every row it tests.
+std::vector<Condition> conditionsOf(const QList<GridFilterRow> &filters,
+                                    const ConditionTitles &titles)
 {
-    for (const GridFilterRow &filter : filters) {
+    std::vector<Condition> conditions;
+    conditions.reserve(std::size_t(filters.size()));
+    for (const GridFilterRow &filter : filters)
+        conditions.push_back(titles.conditionOf(filter.op).value_or(Condition::contains));
+    return conditions;
+}
+
+bool matchesAll(const GridRow &row, const QList<GridFilterRow> &filters,
+                const std::vector<Condition> &conditions, const QList<GridColumn> &columns)
+{
+    for (qsizetype f = 0; f < filters.size(); ++f) {
+        const GridFilterRow &filter = filters[f];
+        const Condition condition = conditions[std::size_t(f)];
         bool kept = false;
         if (filter.field == filterAllFields) {
             kept = std::any_of(columns.cbegin(), columns.cend(), [&](const GridColumn &column) {
-                return !column.hidden && cellMatches(row.cell(column.field), column, filter);
+                return !column.hidden &&
+                       cellMatches(row.cell(column.field), column, filter, condition);
             });
         } else {
             const auto column =
                 std::find_if(columns.cbegin(), columns.cend(),
                              [&](const GridColumn &c) { return c.field == filter.field; });
-            kept =
-                column != columns.cend() && cellMatches(row.cell(column->field), *column, filter);
+            kept = column != columns.cend() &&
+                   cellMatches(row.cell(column->field), *column, filter, condition);
         }
         if (!kept)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
+                const QList<GridColumn> &columns, const ConditionTitles &titles)
+{
+    return matchesAll(row, filters, conditionsOf(filters, titles), columns);
 }
 
 namespace {
@@ -458,12 +495,13 @@ void sortRows(QList<GridRow> &rows, const GridSort &sort)
 // Works on positions into `all` and copies only the rows of the page asked for: filtering and
 // sorting 100,000 rows touch no row but to read it.
 GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
-                    const GridPageRequest &request)
+                    const GridPageRequest &request, const ConditionTitles &titles)
 {
     std::vector<qsizetype> shown;
     shown.reserve(std::size_t(all.size()));
+    const std::vector<Condition> conditions = conditionsOf(request.filters, titles);
     for (qsizetype i = 0; i < all.size(); ++i) {
-        if (request.filters.isEmpty() || rowMatches(all[i], request.filters, columns))
+        if (request.filters.isEmpty() || matchesAll(all[i], request.filters, conditions, columns))
             shown.push_back(i);
     }
     if (request.sort)
@@ -483,11 +521,20 @@ GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
     return page;
 }
 
+// The field is looked up once per layout, not once per row: the rows of a page share theirs, and
+// a sum goes over every row of "All".
 double fieldSum(const QList<GridRow> &rows, const QString &field)
 {
     double sum = 0;
-    for (const GridRow &row : rows)
-        sum += row.cell(field).amount();
+    const GridRowLayout *layout = nullptr;
+    int at = -1;
+    for (const GridRow &row : rows) {
+        if (row.layout() != layout) {
+            layout = row.layout();
+            at = layout ? layout->indexOf(field) : -1;
+        }
+        sum += row.cellAt(at).amount();
+    }
     return sum;
 }
 

@@ -170,6 +170,9 @@ struct GridColumn
     QList<RowAction> actions = {};
     // Not null: the cells' text is drawn in this colour of the theme (&ThemeRoles::success).
     QColor ThemeRoles::*textColor = nullptr;
+    // Neither sorted by its title nor given a filter field: a value worked out on screen that
+    // the server holding the list cannot order or search.
+    bool noMenu = false;
 
     bool hasActions() const { return !actions.isEmpty(); }
 };
@@ -177,15 +180,41 @@ struct GridColumn
 // The text a person reads in a cell of `column`.
 QString cellText(const GridCell &cell, const GridColumn &column);
 
-// The eight comparisons of the filter row, by the texts the user picks.
-inline constexpr QStringView filterContains = u"Contains";
-inline constexpr QStringView filterEquals = u"Equals";
-inline constexpr QStringView filterStartsWith = u"Starts with";
-inline constexpr QStringView filterEndsWith = u"Ends with";
-inline constexpr QStringView filterGreaterThan = u"Greater than";
-inline constexpr QStringView filterGreaterOrEqual = u"Greater than or equal to";
-inline constexpr QStringView filterLessThan = u"Less than";
-inline constexpr QStringView filterLessOrEqual = u"Less than or equal to";
+// The eight comparisons of the filter row.
+enum class Condition {
+    contains,
+    equals,
+    startsWith,
+    endsWith,
+    greaterThan,
+    greaterOrEqual,
+    lessThan,
+    lessOrEqual,
+};
+
+// What a list calls the eight comparisons: the texts its filter menu shows and its server reads
+// in "filter". Each screen names them as its own list does (the inventory's server reads
+// "Search" where the sales list's reads "Contains"); a screen that names none gets these.
+struct ConditionTitles
+{
+    QString contains = QStringLiteral("Contains");
+    QString equals = QStringLiteral("Equals");
+    QString startsWith = QStringLiteral("Starts with");
+    QString endsWith = QStringLiteral("Ends with");
+    QString greaterThan = QStringLiteral("Greater than");
+    QString greaterOrEqual = QStringLiteral("Greater than or equal to");
+    QString lessThan = QStringLiteral("Less than");
+    QString lessOrEqual = QStringLiteral("Less than or equal to");
+
+    // In the menu's order.
+    QStringList list() const;
+    QString title(Condition condition) const;
+    // The comparison a title names; none for a text that is no title of these.
+    std::optional<Condition> conditionOf(const QString &title) const;
+    bool operator==(const ConditionTitles &) const = default;
+};
+
+// The default titles, in the menu's order.
 QStringList filterOperators();
 // The field of a filter row that looks at every shown column.
 inline constexpr QStringView filterAllFields = u"all";
@@ -193,7 +222,7 @@ inline constexpr QStringView filterAllFields = u"all";
 struct GridFilterRow
 {
     QString field; // a column's field, or "all"
-    QString op;    // one of filterOperators()
+    QString op;    // a title of the grid's ConditionTitles
     QString value;
 
     bool operator==(const GridFilterRow &) const = default;
@@ -233,9 +262,10 @@ struct GridPage
 // what the cell shows (and, for numbers, their plain digits); the four orderings compare
 // numbers and dates by value when the filter value reads as one, texts otherwise. A filter on a
 // field no column has keeps nothing; "all" keeps a row that satisfies it in any column that is
-// not hidden.
+// not hidden. The rows' comparisons are named by `titles`; a name that is none of them
+// compares as "contains".
 bool rowMatches(const GridRow &row, const QList<GridFilterRow> &filters,
-                const QList<GridColumn> &columns);
+                const QList<GridColumn> &columns, const ConditionTitles &titles = {});
 
 // Sorts by the field's cells, keeping the order of equal rows: empty values first, then numbers
 // and dates by value, then texts by character order; descending compares the second row with
@@ -245,7 +275,7 @@ void sortRows(QList<GridRow> &rows, const GridSort &sort);
 // The in-memory page source: filters, sorts and cuts `all` as the request asks. A page past the
 // last is empty; no rows give a page count of 0.
 GridPage clientPage(const QList<GridRow> &all, const QList<GridColumn> &columns,
-                    const GridPageRequest &request);
+                    const GridPageRequest &request, const ConditionTitles &titles = {});
 
 // The sum of the field's numbers over `rows`, an empty value or a text counting as 0.
 double fieldSum(const QList<GridRow> &rows, const QString &field);

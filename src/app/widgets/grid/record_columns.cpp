@@ -19,4 +19,5 @@ void grid::detail::applyLooks(GridColumn &column, look::Looks looks)
         column.footer = FooterKind::sum;
     column.frozen = looks & frozen;
     column.hidden = looks & hidden;
+    column.noMenu = looks & noMenu;
 }

@@ -54,6 +54,7 @@ enum Look : unsigned {
     total = 32,  // the page's sum under the column, and in the exports
     frozen = 64, // kept in view at the start while the grid scrolls sideways
     hidden = 128,
+    noMenu = 256, // neither sorted nor filtered (a value the server does not hold)
 };
 Q_DECLARE_FLAGS(Looks, Look)
 } // namespace look
@@ -250,7 +251,8 @@ public:
         return out;
     }
 
-private:
+    // The rows' shared field keys, made on first use: a table handed to a worker has it made
+    // first, on the thread that owns the table.
     std::shared_ptr<const GridRowLayout> layout() const
     {
         if (!m_layout) {
@@ -262,6 +264,7 @@ private:
         return m_layout;
     }
 
+private:
     QList<GridColumn> m_columns;
     std::vector<Getter> m_getters;
     mutable std::shared_ptr<const GridRowLayout> m_layout;

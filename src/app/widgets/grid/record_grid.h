@@ -2,6 +2,7 @@
 
 #include "app/core/rx.h"
 #include "app/data/api/paged_list.h"
+#include "app/utils/background_process_handler.h"
 #include "app/widgets/grid/data_grid.h"
 #include "app/widgets/grid/grid_query.h"
 #include "app/widgets/grid/record_columns.h"
@@ -78,21 +79,28 @@ public:
         showRecords(list->get(), false);
     }
 
-    // A server's pages: the grid shows the list's page and hands its requests to the list.
-    void follow(api::PagedList<R> *list)
+    // A server's pages: the grid shows the list's page and hands its requests to the list, or
+    // to `asks` for a screen that decides what a request loads (its reload waits for the typing
+    // to end, a cleared filter keeps the page).
+    void follow(api::PagedList<R> *list, PageOwner asks = {})
     {
         stopFollowing();
         const QPointer<api::PagedList<R>> guarded(list);
-        setPageOwner([guarded](const grid::GridPageRequest &request) {
-            if (guarded)
-                guarded->ask(request.page - 1, request.pageSize, grid::sortQuery(request));
-        });
+        const bool screenLoads = bool(asks);
+        if (!asks) {
+            asks = [guarded](const grid::GridPageRequest &request) {
+                if (guarded)
+                    guarded->ask(request.page - 1, request.pageSize, grid::sortQuery(request));
+            };
+        }
+        // A screen that decides what a request loads also decides when the list first loads.
+        setPageOwner(std::move(asks));
         setReload([guarded] {
             if (guarded)
                 guarded->reload();
         });
-        setStart([guarded] {
-            if (guarded)
+        setStart([guarded, screenLoads] {
+            if (guarded && !screenLoads)
                 guarded->loadOnce();
         });
         followLoading(list);
@@ -145,11 +153,35 @@ public:
             });
     }
 
+    // Check boxes at the start of the cells of `field` while `shown` holds, ticked for the
+    // records `isChecked` names; a tick or untick hands its record to `toggle`. The boxes follow
+    // `selection`, the controller's list of what is chosen, so they always show what it holds.
+    void bindChecks(const QString &field, const Rx<bool> &shown, const RxBase &selection,
+                    std::function<bool(const R &)> isChecked, std::function<void(const R &)> toggle)
+    {
+        const auto apply = [this, field, &shown, isChecked] {
+            model()->setCheckColumn(shown() ? field : QString(), [this, isChecked](int row) {
+                const R *record = recordAt(row);
+                return record && isChecked(*record);
+            });
+        };
+        QObject::connect(&shown, &RxBase::changed, this, apply);
+        QObject::connect(&selection, &RxBase::changed, this, [this] { model()->refreshChecks(); });
+        QObject::connect(model(), &RecordTableModel::checkToggled, this,
+                         [this, toggle = std::move(toggle)](int row) { deliver(row, toggle); });
+        apply();
+    }
+
     const grid::RecordColumns<R> &recordColumns() const { return *m_columns; }
+
+    // Pages of more records than this have their rows made off the UI thread, so that "All"
+    // over tens of thousands of records leaves the window answering while they are made.
+    static constexpr qsizetype rowsOffThreadFrom = 2000;
 
 private:
     void stopFollowing()
     {
+        ++m_pageSerial;
         for (QMetaObject::Connection *c : {&m_following, &m_loading}) {
             if (*c)
                 QObject::disconnect(*c);
@@ -176,17 +208,39 @@ private:
 
     void showList(const api::PagedList<R> &list)
     {
+        const quint64 serial = ++m_pageSerial;
         if (list.error()) {
             showFailure(api::failureText(*list.error()));
             return;
         }
         auto records = std::make_shared<const QList<R>>(list.get());
+        const qint64 first = std::max<qint64>(1, list.from());
+        const int pageNo = int(list.pageNo()) + 1;
         grid::GridPage page;
-        page.rows = m_columns->rows(*records, std::max<qint64>(1, list.from()));
         page.pageCount = int(list.totalPages());
         page.totalRows = list.totalDocs();
-        page.records = std::move(records);
-        showServerPage(int(list.pageNo()) + 1, page, PaginationWidgetV2::valuesOf(list));
+        const PaginationWidgetV2::Values pager = PaginationWidgetV2::valuesOf(list);
+        if (records->size() < rowsOffThreadFrom) {
+            page.rows = m_columns->rows(*records, first);
+            page.records = std::move(records);
+            showServerPage(pageNo, page, pager);
+            return;
+        }
+        // The columns are only read on the worker; a later page makes this one's rows stale.
+        m_columns->layout();
+        showLoading();
+        const auto make = [columns = m_columns, first](std::shared_ptr<const QList<R>> of) {
+            return columns->rows(*of, first);
+        };
+        QCoro::connect(BackgroundProcessHandler::run(make, records), this,
+                       [this, serial, records, page, pageNo, pager](QList<grid::GridRow> rows) {
+                           if (serial != m_pageSerial)
+                               return;
+                           grid::GridPage made = page;
+                           made.rows = std::move(rows);
+                           made.records = records;
+                           showServerPage(pageNo, made, pager);
+                       });
     }
 
     // The slot gets its own copy: what it does may replace the page (and so the record) it
@@ -203,6 +257,7 @@ private:
     std::shared_ptr<const grid::RecordColumns<R>> m_columns;
     QMetaObject::Connection m_following;
     QMetaObject::Connection m_loading;
+    quint64 m_pageSerial = 0;
 };
 
 namespace grid {

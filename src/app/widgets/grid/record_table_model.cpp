@@ -69,8 +69,32 @@ void RecordTableModel::setChecked(int row, bool checked)
     Q_EMIT checkedChanged();
 }
 
+void RecordTableModel::setCheckColumn(const QString &field, std::function<bool(int row)> isChecked)
+{
+    const int before = checkColumn();
+    m_checkField = field;
+    m_isChecked = field.isEmpty() ? std::function<bool(int)>() : std::move(isChecked);
+    announceChecks(before);
+    if (checkColumn() != before)
+        announceChecks(checkColumn());
+}
+
+void RecordTableModel::refreshChecks()
+{
+    announceChecks(checkColumn());
+}
+
+void RecordTableModel::announceChecks(int column)
+{
+    if (column >= 0 && !m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, column), index(int(m_rows.size()) - 1, column),
+                           {Qt::CheckStateRole});
+}
+
 int RecordTableModel::checkColumn() const
 {
+    if (m_isChecked)
+        return columnOf(m_checkField);
     if (m_mode != Mode::checkbox)
         return -1;
     for (int i = 0; i < int(m_columns.size()); ++i) {
@@ -127,9 +151,11 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
             return ThemeHelper::roles().*role;
         return {};
     case Qt::CheckStateRole:
-        if (index.column() == checkColumn())
-            return m_checked[std::size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
-        return {};
+        if (index.column() != checkColumn())
+            return {};
+        if (m_isChecked)
+            return m_isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return m_checked[std::size_t(index.row())] ? Qt::Checked : Qt::Unchecked;
     default: return {};
     }
 }
@@ -138,7 +164,12 @@ bool RecordTableModel::setData(const QModelIndex &index, const QVariant &value, 
 {
     if (role != Qt::CheckStateRole || !index.isValid() || index.column() != checkColumn())
         return false;
-    setChecked(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
+    const bool checked = value.value<Qt::CheckState>() == Qt::Checked;
+    if (m_isChecked) {
+        Q_EMIT checkToggled(index.row(), checked);
+        return true;
+    }
+    setChecked(index.row(), checked);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 // The one item model of every list and report grid: the rows of the page on screen under a
@@ -33,6 +34,12 @@ public:
     QList<int> checkedRows() const;
     void setChecked(int row, bool checked);
 
+    // In any mode, a check box at the start of the cells of `field` (none for an empty field),
+    // ticked for the rows `isChecked` names. A tick is only announced (checkToggled): the boxes
+    // show a selection the screen's controller holds, and refreshChecks() reads it again.
+    void setCheckColumn(const QString &field, std::function<bool(int row)> isChecked);
+    void refreshChecks();
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -47,13 +54,18 @@ public:
 
 Q_SIGNALS:
     void checkedChanged();
+    // A box of the check column was ticked (true) or unticked.
+    void checkToggled(int row, bool checked);
 
 private:
     int checkColumn() const;
+    void announceChecks(int column);
 
     QList<grid::GridColumn> m_columns;
     QList<grid::GridRow> m_rows;
     std::vector<bool> m_checked;
+    QString m_checkField;
+    std::function<bool(int row)> m_isChecked;
     Mode m_mode = Mode::readOnly;
     // Each column's index in the rows' shared layout, found once per layout.
     mutable const grid::GridRowLayout *m_layout = nullptr;

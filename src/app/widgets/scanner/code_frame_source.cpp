@@ -5,7 +5,9 @@
 #include "app/widgets/scanner/code_reader_process.h"
 
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <memory>
@@ -88,6 +90,23 @@ std::function<CodeFrameSource *(QObject *)> &frameSourceFactory()
 }
 
 } // namespace
+
+CodeDetector::CodeDetector(CodeFrameSource *source, QObject *parent)
+    : QObject(parent)
+{
+    connect(source, &CodeFrameSource::frameArrived, this, [this](const QImage &frame, bool decode) {
+        if (!decode || m_decoding)
+            return;
+        m_decoding = true;
+        auto *watcher = new QFutureWatcher<QList<std::optional<QString>>>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            m_decoding = false;
+            Q_EMIT detected(watcher->result());
+        });
+        watcher->setFuture(QtConcurrent::run(&scanner::decodeCodes, frame));
+    });
+}
 
 namespace scanner {
 

@@ -28,6 +28,25 @@ Q_SIGNALS:
     void failed(const QString &error);
 };
 
+// Reads the codes of a source's frames off the interface thread, since a large frame takes the
+// decoder longer than a frame lasts. One frame at a time: a frame marked for decoding that comes
+// while the last is still being read is passed over (it is still shown by whoever shows frames).
+class CodeDetector : public QObject
+{
+    Q_OBJECT
+public:
+    CodeDetector(CodeFrameSource *source, QObject *parent);
+
+    bool isDecoding() const { return m_decoding; }
+
+Q_SIGNALS:
+    // The codes of one frame, in reading order (none when the frame held no code).
+    void detected(const QList<std::optional<QString>> &codes);
+
+private:
+    bool m_decoding = false;
+};
+
 namespace scanner {
 
 // The codes in a picture, in reading order; a code whose bytes are not text gives nothing.

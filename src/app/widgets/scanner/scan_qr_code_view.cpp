@@ -8,12 +8,10 @@
 #include "app/widgets/scanner/code_frame_source.h"
 
 #include <QDateTime>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -164,6 +162,8 @@ ScannerOverlay ScannerPreview::overlay() const
 void ScannerPreview::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Black until the camera's first picture, as a camera view is.
+    painter.fillRect(rect(), Qt::black);
     // Stretched to the whole area, as the camera widget of a phone shows it: never cropped.
     if (!m_frame.isNull())
         painter.drawImage(QRectF(rect()), m_frame);
@@ -212,26 +212,12 @@ ScanQrCodeView::ScanQrCodeView(std::function<void(const QStringList &)> onScanne
     connect(m_switchButton, &QAbstractButton::clicked, this, [this] { m_source->switchCamera(); });
 
     connect(m_source, &CodeFrameSource::failed, this, [this] { m_preview->clear(); });
-    connect(m_source, &CodeFrameSource::frameArrived, this,
-            [this](const QImage &frame, bool decode) {
-                if (m_done)
-                    return;
-                m_preview->setFrame(frame);
-                // One decode at a time: a frame that comes while the last is still being read is
-                // only shown.
-                if (!decode || m_decoding)
-                    return;
-                m_decoding = true;
-                // Off the interface thread: a large frame takes the decoder longer than a
-                // frame lasts.
-                auto *watcher = new QFutureWatcher<QList<std::optional<QString>>>(this);
-                connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-                    watcher->deleteLater();
-                    m_decoding = false;
-                    handleDetection(watcher->result());
-                });
-                watcher->setFuture(QtConcurrent::run(&scanner::decodeCodes, frame));
-            });
+    connect(m_source, &CodeFrameSource::frameArrived, this, [this](const QImage &frame, bool) {
+        if (!m_done)
+            m_preview->setFrame(frame);
+    });
+    connect(new CodeDetector(m_source, this), &CodeDetector::detected, this,
+            &ScanQrCodeView::handleDetection);
 }
 
 void ScanQrCodeView::handleDetection(const QList<std::optional<QString>> &codes)

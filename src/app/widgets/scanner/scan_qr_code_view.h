@@ -87,7 +87,6 @@ private:
     bool m_torch = false;
     bool m_started = false;
     bool m_done = false;
-    bool m_decoding = false;
     qint64 m_lastEmptyToast = 0;
     CustomAppBar *m_appBar;
     QWidget *m_body;

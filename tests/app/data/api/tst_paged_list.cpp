@@ -103,6 +103,9 @@ private Q_SLOTS:
             << api::PageKeys{.fixed = {{u"type"_s, u"Sales"_s}}}
             << u"type=Sales&pageNo=0&limit=25"_s
             << u"type=Sales&pageNo=2&limit=50&sort=code%3Adescending&location=L1"_s;
+        QTest::newRow("own keys before the grid's")
+            << api::PageKeys{.ownKeysFirst = true} << u"pageNo=0&limit=25"_s
+            << u"pageNo=2&limit=50&location=L1&sort=code%3Adescending"_s;
     }
     void queryFollowsTheKeys()
     {
@@ -291,6 +294,36 @@ private Q_SLOTS:
         QTRY_VERIFY(list.error());
         QCOMPARE(list.size(), 2);
         QCOMPARE(m_toasts.texts(), (QStringList{u"down"_s, u"Currencies could not be loaded"_s}));
+    }
+
+    // A page, its sort and the screen's keys asked for at once are one load.
+    void askWithOwnKeysIsOneLoad()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 1, 30, 2));
+        api::PagedList<CurrencyModel> list(u"currency"_s, {.ownKeysFirst = true});
+        list.ask(1, 25, {{u"sort"_s, u"code:ascending"_s}}, {{u"search"_s, u"a&b"_s}});
+        QVERIFY(settled(list));
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(lastQuery(), u"pageNo=1&limit=25&search=a%26b&sort=code%3Aascending"_s);
+        QCOMPARE(list.params(), (api::Query{{u"search"_s, u"a&b"_s}}));
+        QCOMPARE(list.sorting(), (api::Query{{u"sort"_s, u"code:ascending"_s}}));
+    }
+
+    // A filter whose screen decides what applying loads: Filter and Reset reach it, Reset with
+    // the fields emptied first, and the list is not loaded behind its back.
+    void filterWithItsOwnApply()
+    {
+        TextField search{u"Search"_s};
+        QList<std::pair<bool, QString>> applied;
+        const api::ListFilter filter{[&](bool reset) {
+                                         applied.append({reset, search()});
+                                     },
+                                     {{search, u"search"_s}}};
+        search = u"tea"_s;
+        filter.apply();
+        filter.reset();
+        QCOMPARE(applied, (QList<std::pair<bool, QString>>{{false, u"tea"_s}, {true, QString()}}));
+        QVERIFY(m_server->requests().isEmpty());
     }
 
     // Filter sends every key of the panel, an unset field as an empty value, and takes the list

@@ -53,23 +53,11 @@ public:
     // The requests of METHOD to a path relative to /api/v1.
     QList<FakeServer::Request> requestsTo(const QString &method, const QString &path) const
     {
-        QList<FakeServer::Request> found;
-        for (const FakeServer::Request &r : m_fixture->server().requests())
-            if (r.method == method && r.path == QStringLiteral("/api/v1/") + path)
-                found.append(r);
-        return found;
+        return m_fixture->requestsTo(method, path);
     }
 
     // A user who is no administrator, with a role holding `permissions`.
-    void signInAs(const QList<QString> &permissions)
-    {
-        UserModel user = m_fixture->session().user();
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        m_fixture->session().user = user;
-    }
+    void signInAs(const QList<QString> &permissions) { m_fixture->signInAs(permissions); }
 
 private:
     std::unique_ptr<SessionFixture> m_fixture;

@@ -5,6 +5,7 @@
 #include "app/modules/more/views/more_view.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/routes/app_navigator.h"
+#include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/widgets/look_test_support.h"
 #include "support/session_fixture.h"
@@ -52,9 +53,11 @@ class TstMoreView : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // The stand-ins provide the pages of features not built yet that the entries open.
+        // The stand-ins provide the pages of features not built yet that the entries open; the
+        // category page is another area's, which stands here as a page of its name.
         registerPendingScreens();
         registerMoreScreens();
+        PageStack::provide(u"CategoryView", [] { return new QWidget; });
     }
 
     void init()

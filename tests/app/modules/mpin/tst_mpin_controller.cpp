@@ -4,6 +4,7 @@
 #include "app/modules/mpin/views/mpin_view.h"
 #include "app/session/session_state.h"
 #include "app/widgets/snackbar.h"
+#include "support/found.h"
 #include "support/session_fixture.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -68,10 +69,45 @@ private Q_SLOTS:
         enter(u"12"_s);
         m_pad->onTapClear();
         QCOMPARE(m_pad->pinController(), u"1"_s);
-        enter(u"2345"_s);
-        QCOMPARE(m_pad->pinController(), u"1234"_s);
-        // The fourth digit submitted once; set-up mode takes any four digits.
-        QTRY_COMPARE(m_successes, QStringList{u"1234"_s});
+        enter(u"234"_s);
+        // The fourth digit submitted once: the first entry of a new MPIN, which is asked for
+        // again in an empty field.
+        QTRY_VERIFY(m_pad->isConfirming());
+        QCOMPARE(m_pad->pinController(), QString());
+        QVERIFY(m_successes.isEmpty());
+    }
+
+    // A new MPIN counts only when the second entry repeats the first; a mismatch says so and
+    // starts again from the first entry.
+    void newMpinIsEnteredTwice_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<int>("mismatches");
+        QTest::newRow("same twice")
+            << QStringList{u"1234"_s, u"1234"_s} << QStringList{u"1234"_s} << 0;
+        QTest::newRow("mismatch, then twice")
+            << QStringList{u"1234"_s, u"1243"_s, u"5678"_s, u"5678"_s} << QStringList{u"5678"_s}
+            << 1;
+        QTest::newRow("mismatch only") << QStringList{u"1234"_s, u"4321"_s} << QStringList{} << 1;
+    }
+
+    void newMpinIsEnteredTwice()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, accepted);
+        QFETCH(int, mismatches);
+        m_pad->isCreateMode = true;
+        for (const QString &entry : entries) {
+            QTRY_VERIFY(!m_pad->isBusy());
+            enter(entry);
+        }
+        if (!accepted.isEmpty())
+            QTRY_COMPARE(m_successes, accepted);
+        else
+            QTRY_VERIFY(!m_pad->isBusy());
+        QCOMPARE(toastCount(u"MPINs do not match, please create it again"_s), mismatches);
+        QCOMPARE(m_successes, accepted);
     }
 
     void submitNeedsFourDigits()
@@ -222,6 +258,46 @@ private Q_SLOTS:
         QTRY_VERIFY(passed);
         QCOMPARE(*passed, rightMpin);
         QVERIFY(!dialog || !dialog->isVisible());
+    }
+
+    // A new MPIN from the session: the pad in creation mode takes it twice; a pad opened right
+    // after it (the settings' own guard) starts on a fresh entry of its own, not on the digits
+    // the last pad still holds while its controller waits to leave.
+    void newMpinThenTheGuardAtOnce()
+    {
+        Container::remove<MpinController>();
+        registerMpinScreens();
+        QWidget window;
+        window.resize(1366, 768);
+        window.show();
+        std::optional<std::optional<QString>> made;
+        QCoro::connect(m_session->createMpin(), this,
+                       [&made](const std::optional<QString> &mpin) { made = mpin; });
+        QTRY_VERIFY(window.findChild<MpinView *>());
+        MpinView *creating = window.findChild<MpinView *>();
+        for (int entry = 0; entry < 2; ++entry) {
+            QTRY_VERIFY(!creating->controller()->isBusy());
+            for (const QString &digit : {u"1"_s, u"3"_s, u"5"_s, u"7"_s})
+                QTest::mouseClick(creating->key(digit), Qt::LeftButton);
+        }
+        QTRY_VERIFY(made);
+        QCOMPARE(*made, std::optional(u"1357"_s));
+
+        setMpin(u"1357"_s);
+        std::optional<bool> passed;
+        QCoro::connect(m_session->passcodeAuth(), this, [&passed](bool ok) { passed = ok; });
+        MpinView *guard = nullptr;
+        QTRY_VERIFY(found(guard, [&] {
+            for (MpinView *view : window.findChildren<MpinView *>())
+                if (view != creating && view->isVisible())
+                    return view;
+            return static_cast<MpinView *>(nullptr);
+        }()));
+        QVERIFY(!guard->controller()->isCreateMode());
+        QCOMPARE(guard->controller()->pinController(), QString());
+        for (const QString &digit : {u"1"_s, u"3"_s, u"5"_s, u"7"_s})
+            QTest::mouseClick(guard->key(digit), Qt::LeftButton);
+        QTRY_COMPARE(passed, std::optional(true));
     }
 };
 

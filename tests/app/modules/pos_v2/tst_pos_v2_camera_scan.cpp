@@ -1,6 +1,7 @@
 #include "app/core/container.h"
 #include "app/helpers/pos_helpers.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
@@ -46,28 +47,20 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        registerInventryScreens();
         registerPosV2Screens();
     }
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        DayRegisterModel day;
-        day.id = u"R1"_s;
-        DayRegisterStore::instance()->dayRegister = day;
+        pos_v2_test::openRegister();
         // The codes are looked up through the inventory's controller.
         m_fixture->server().onJson(u"GET"_s, u"category"_s, 200, R"({"success":true,"data":[]})");
         Container::put(new InventryController, {.tag = {}, .permanent = true});
-        scanner::setFrameSourceFactory([this](QObject *parent) {
-            m_camera = new InjectedFrameSource(parent);
-            return m_camera.data();
-        });
-        m_navigator = std::make_unique<AppNavigator>();
-        AppPages::install(*m_navigator);
-        m_navigator->resize(1366, 768);
-        m_navigator->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_navigator.get()));
-        PageStack::push(routes::sales);
+        pos_v2_test::useTestCamera(m_camera);
+        m_navigator = pos_v2_test::salesNavigator();
+        QVERIFY(m_navigator);
         PageStack::push(routes::posV2);
     }
     void cleanup()

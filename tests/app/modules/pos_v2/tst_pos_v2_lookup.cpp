@@ -1,5 +1,6 @@
 #include "app/core/container.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "support/session_fixture.h"
@@ -56,7 +57,11 @@ class TstPosV2Lookup : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerPendingScreens(); }
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerInventryScreens();
+    }
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();

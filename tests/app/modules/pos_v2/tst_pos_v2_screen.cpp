@@ -4,10 +4,13 @@
 #include "app/helpers/product_dropdown_search.h"
 #include "app/helpers/select_variation_view.h"
 #include "app/helpers/template_helper/receipt_test_support.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/pos_v2_screens.h"
+#include "app/modules/pos_v2/views/pos_large_screen_frame.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
@@ -105,14 +108,7 @@ class TstPosV2Screen : public QObject
     std::unique_ptr<SessionFixture> m_fixture;
     std::unique_ptr<AppNavigator> m_navigator;
 
-    void setLayoutSetting(qint64 layout)
-    {
-        SettingsModel settings = m_fixture->session().settings();
-        SettingsModel::PosSettings pos;
-        pos.posLayout = layout;
-        settings.posSettings = pos;
-        m_fixture->session().settings = settings;
-    }
+    void setLayoutSetting(qint64 layout) { pos_v2_test::setPosLayout(*m_fixture, layout); }
 
     PosV2View *open(QSize size, std::optional<route_args::PosV2> arguments = std::nullopt)
     {
@@ -150,15 +146,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerPendingScreens();
+        registerInventryScreens();
         registerPosV2Screens();
     }
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();
         QVERIFY(pos_v2_test::startSelling(*m_fixture));
-        DayRegisterModel day;
-        day.id = u"R1"_s;
-        DayRegisterStore::instance()->dayRegister = day;
+        pos_v2_test::openRegister();
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->show();
@@ -170,14 +165,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        while (CustomDialogue *top = CustomDialogue::topmost())
-            delete top;
-        QList<QPointer<BottomSheetMobile>> sheets;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *sheet = qobject_cast<BottomSheetMobile *>(top))
-                sheets.append(sheet);
-        for (const QPointer<BottomSheetMobile> &sheet : sheets)
-            delete sheet.data();
+        pos_v2_test::closeSurfaces();
         m_navigator.reset();
         DayRegisterStore::instance()->reset();
         Container::remove<PrintInvoiceControllerV2>({}, true);
@@ -185,24 +173,39 @@ private Q_SLOTS:
         m_fixture.reset();
     }
 
-    // Every layout setting but 2 and 3 is layout 1, and 2 and 3 show it too until theirs exist;
-    // the window's width picks the variant and the product columns.
+    // Every layout setting but 2 and 3 is layout 1; the window's width picks the variant and the
+    // product columns.
     void layoutByWidth_data()
     {
         QTest::addColumn<qint64>("setting");
         QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("columns");
-        QTest::newRow("0 at 1366") << qint64(0) << 1366 << u"posV2LargeScreen"_s << 4;
-        QTest::newRow("4 at 1365") << qint64(4) << 1365 << u"posV2MediumScreen"_s << 3;
-        QTest::newRow("1 at 768") << qint64(1) << 768 << u"posV2MediumScreen"_s << 3;
-        QTest::newRow("2 at 1366") << qint64(2) << 1366 << u"posV2LargeScreen"_s << 4;
-        QTest::newRow("3 at 767") << qint64(3) << 767 << u"posV2MobileView"_s << 0;
+        QTest::newRow("0 at 1366")
+            << qint64(0) << 1366 << u"posLayout1View"_s << u"posV2LargeScreen"_s << 4;
+        QTest::newRow("4 at 1365")
+            << qint64(4) << 1365 << u"posLayout1View"_s << u"posV2MediumScreen"_s << 3;
+        QTest::newRow("1 at 768") << qint64(1) << 768 << u"posLayout1View"_s
+                                  << u"posV2MediumScreen"_s << 3;
+        QTest::newRow("1 at 767") << qint64(1) << 767 << u"posLayout1View"_s << u"posV2MobileView"_s
+                                  << 0;
+        for (const qint64 layout : {2, 3}) {
+            const QString view = u"posLayout%1View"_s.arg(layout);
+            const QString screens = u"posLayout%1"_s.arg(layout);
+            QTest::addRow("%d at 1366", int(layout))
+                << layout << 1366 << view << screens + u"LargeScreen"_s << 4;
+            QTest::addRow("%d at 1365", int(layout))
+                << layout << 1365 << view << screens + u"MediumScreen"_s << 3;
+            QTest::addRow("%d at 767", int(layout))
+                << layout << 767 << view << screens + u"SmallScreen"_s << 0;
+        }
     }
     void layoutByWidth()
     {
         QFETCH(qint64, setting);
         QFETCH(int, width);
+        QFETCH(QString, layout);
         QFETCH(QString, variant);
         QFETCH(int, columns);
         setLayoutSetting(setting);
@@ -210,9 +213,11 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(controller()->posLayout(), setting);
         QTRY_VERIFY(view->layoutView() && view->layoutView()->findChild<QWidget *>(variant));
-        QVERIFY(qobject_cast<PosLayout1View *>(view->layoutView()));
-        if (auto *screen = view->layoutView()->findChild<PosV2MediumScreenView *>())
-            QCOMPARE(screen->productGrid()->columns(), columns);
+        QCOMPARE(view->layoutView()->objectName(), layout);
+        auto *screen = view->layoutView()->findChild<PosLargeScreenFrame *>();
+        QCOMPARE(screen ? screen->gridColumnCount() : 0, columns);
+        if (screen)
+            QCOMPARE(screen->findChild<TileGrid *>(u"posProductGrid"_s)->columns(), columns);
     }
 
     // The cart lines take the large look (leading icon, taller row) only while the window is in
@@ -239,9 +244,21 @@ private Q_SLOTS:
         QTRY_VERIFY(tileIsLarge(true));
     }
 
+    // The large screens of the three layouts stand in one frame: its back, "Close" and the bill's
+    // scrolling are checked in each.
+    void addLayoutRows()
+    {
+        QTest::addColumn<qint64>("layout");
+        for (const qint64 layout : {1, 2, 3})
+            QTest::addRow("layout %d", int(layout)) << layout;
+    }
+
     // Back leaves an empty bill at once; a bill with a line is asked about, and "No" keeps it.
+    void leaveGuard_data() { addLayoutRows(); }
     void leaveGuard()
     {
+        QFETCH(qint64, layout);
+        setLayoutSetting(layout);
         QVERIFY(open({1366, 768}));
         m_navigator->requestBack();
         QTRY_COMPARE(m_navigator->currentRoute(), u"/sales"_s);
@@ -262,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(controller()->cartLines.size(), 1);
 
         // The screen's own back arrow goes through the same question.
-        auto *screen = shown<PosV2MediumScreenView>();
+        auto *screen = shown<PosLargeScreenFrame>();
         QVERIFY(screen);
         QTest::mouseClick(screen->findChild<QWidget *>(u"posBack"_s), Qt::LeftButton);
         QTRY_VERIFY(CustomDialogue::topmost());
@@ -272,11 +289,14 @@ private Q_SLOTS:
 
     // "Close" of the day register leaves a filled bill only when the cashier agrees, and then
     // asks for the closing balance.
+    void closeRegisterAsksFirst_data() { addLayoutRows(); }
     void closeRegisterAsksFirst()
     {
+        QFETCH(qint64, layout);
+        setLayoutSetting(layout);
         QVERIFY(open({1366, 768}));
         addLines(1);
-        auto *screen = shown<PosV2MediumScreenView>();
+        auto *screen = shown<PosLargeScreenFrame>();
         QVERIFY(screen && screen->closeButton()->isVisible());
         screen->closeButton()->click();
         QTRY_VERIFY(CustomDialogue::topmost());
@@ -285,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
         QCOMPARE(controller()->cartLines.size(), 1);
 
-        shown<PosV2MediumScreenView>()->closeButton()->click();
+        shown<PosLargeScreenFrame>()->closeButton()->click();
         QTRY_VERIFY(CustomDialogue::topmost());
         buttonWithText(CustomDialogue::topmost(), u"Yes"_s)->click();
         QTRY_COMPARE(m_navigator->currentRoute(), u"/sales"_s);
@@ -404,12 +424,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("forInvoices");
         QTest::addColumn<bool>("printingOn");
         QTest::addColumn<QString>("message"); // empty: the printer's own failure
-        QTest::newRow("printer listening") << true << true << true << u"CashDrawer Open"_s;
-        QTest::newRow("printer gone") << false << true << true << QString();
+        QTest::addColumn<qint64>("layout");
+        QTest::newRow("printer listening") << true << true << true << u"CashDrawer Open"_s << 1ll;
+        QTest::newRow("printer gone") << false << true << true << QString() << 1ll;
         QTest::newRow("no invoice printer")
-            << true << false << true << u"No printer is set for the cash drawer"_s;
+            << true << false << true << u"No printer is set for the cash drawer"_s << 1ll;
         QTest::newRow("printing off")
-            << true << true << false << u"No printer is set for the cash drawer"_s;
+            << true << true << false << u"No printer is set for the cash drawer"_s << 1ll;
+        QTest::newRow("layout 2") << true << true << true << u"CashDrawer Open"_s << 2ll;
+        QTest::newRow("layout 3") << true << true << true << u"CashDrawer Open"_s << 3ll;
     }
     void cashDrawerKey()
     {
@@ -417,6 +440,8 @@ private Q_SLOTS:
         QFETCH(bool, forInvoices);
         QFETCH(bool, printingOn);
         QFETCH(QString, message);
+        QFETCH(qint64, layout);
+        setLayoutSetting(layout);
         CaptureListener listener;
         QVERIFY(listener.listen());
         const quint16 port = listener.port();
@@ -436,7 +461,7 @@ private Q_SLOTS:
         PrinterStore::instance()->printers.assign({counter});
 
         QVERIFY(open({1366, 768}));
-        auto *screen = shown<PosV2MediumScreenView>();
+        auto *screen = shown<PosLargeScreenFrame>();
         activate();
         screen->skuField()->input()->setFocus();
         QTest::keyClick(screen->skuField()->input(), Qt::Key_PageUp, Qt::ShiftModifier);
@@ -497,10 +522,15 @@ private Q_SLOTS:
     }
 
     // The sixth line brings the cart to its end; the fifth leaves it where it is.
+    void sixthLineScrollsTheCart_data() { addLayoutRows(); }
     void sixthLineScrollsTheCart()
     {
-        QVERIFY(open({1366, 768}));
-        auto *screen = shown<PosV2MediumScreenView>();
+        QFETCH(qint64, layout);
+        setLayoutSetting(layout);
+        // Low enough that five lines of any layout fill the cart.
+        QVERIFY(open({1366, 600}));
+        auto *screen = shown<PosLargeScreenFrame>();
+        QVERIFY(screen);
         addLines(4);
         const ProductModel fifth = product(u"F"_s, 10);
         screen->chooseProduct(fifth, false);
@@ -563,8 +593,9 @@ private Q_SLOTS:
                                : nullptr));
         QCOMPARE(chooser->table()->model()->rowCount(), 1);
         QAbstractItemView *rows = chooser->table()->view();
+        const int sku = chooser->table()->model()->columnOf(u"sku"_s);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                          rows->visualRect(rows->model()->index(0, 0)).center());
+                          rows->visualRect(rows->model()->index(0, sku)).center());
         QTRY_COMPARE(controller()->cartLines.size(), 1);
         QCOMPARE(controller()->cartLines.at(0).variationId->id, here.id);
     }
@@ -580,7 +611,7 @@ private Q_SLOTS:
         CategoryModel snacks;
         snacks.id = u"C2"_s;
         snacks.name = u"Snacks"_s;
-        inventory->categories.assign({drinks, snacks});
+        inventory->categories.update([&](QList<CategoryModel> &list) { list = {drinks, snacks}; });
         QVERIFY(open({1366, 768}));
         auto *screen = shown<PosV2MediumScreenView>();
         QTRY_VERIFY(screen->categoryList()->tileAt(1));

@@ -1,5 +1,6 @@
 #include "app/core/container.h"
-#include "app/modules/pending/inventry_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/inventry_screens.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/session/day_register_store.h"
@@ -87,7 +88,11 @@ class TstPosV2Startup : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerPendingScreens(); }
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerInventryScreens();
+    }
     void init()
     {
         m_fixture = std::make_unique<SessionFixture>();

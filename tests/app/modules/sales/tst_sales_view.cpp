@@ -239,7 +239,7 @@ private Q_SLOTS:
             const QColor tone =
                 sale.isPaid ? ThemeHelper::roles().settled : ThemeHelper::roles().danger;
             QCOMPARE(card->findChild<CustomText *>(u"paymentState"_s)->textColor(), tone);
-            QCOMPARE(textsOf(card, u"badge"_s), badges);
+            QCOMPARE(card->findChild<sale_cards::BadgeRow *>()->texts(), badges);
             QCOMPARE(textsOf(card, u"customerName"_s), QStringList{u"Rahul Nair"_s});
         }
         QCOMPARE(QColor(ThemeHelper::roles().settled).rgba(), 0xFF2DB976);

@@ -31,11 +31,12 @@ QCoro::Task<ApiReq::Result> BuisinessServices::updateLocation(QByteArray body)
     co_return reply;
 }
 
+// Saved only when the server says so ("success": true): a reply without the grant is no save.
 QCoro::Task<ApiReq::Result> BuisinessServices::updateBusinessData(QString body, QString filePath)
 {
     ApiReq::Result reply = failureToast(co_await ApiReq::postFormData(
         u"business/self-update"_s, u"theFile"_s, std::move(filePath), std::move(body), u"PATCH"_s));
-    if (reply && !service_reply::isNotFalse(*reply)) {
+    if (reply && !service_reply::isSuccess(*reply)) {
         const api::Error refused = service_reply::refusal(u"PATCH"_s, *reply);
         failureToast(refused, FailureToast::text(u"Update Failed"_s));
         co_return refused;

@@ -1,19 +1,72 @@
 #pragma once
 
 #include "app/data/api/base_api.h"
+#include "app/data/api/paged.h"
+#include "app/data/models/brand_model.h"
+#include "app/data/models/media_model.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/product_variation_model.h"
 #include "app/data/models/unit_model.h"
 
-// The product searches of the catalogue.
+#include <optional>
+
+// The products of the catalogue, their brands, units, variation masters and variation lines.
+// A failed call has been told when it comes back: the client's text, then the call's own where
+// it has one. Bodies are the caller's JSON texts, sent as they are; `location` is the session's
+// selected location at the moment of the call.
 class ProductServices
 {
 public:
-    // GET "product/search?search=<text trimmed>[&sku=<sku>][&category=<category>]&location=<the
-    // session's selected location>": the matching products, the reply's "data" list. A failure
-    // has been shown (the REST client's toast) when it comes back.
+    // GET "product/search?search=<text trimmed>[&sku=<sku>][&category=<category>]&location=":
+    // the matching products.
     static QCoro::Task<api::Result<QList<ProductModel>>>
     searchProducts(QString text, QString sku = {}, QString category = {});
-    // GET "unit?search=<text trimmed>": the matching units, the reply's "data" list; a failure
-    // has been shown.
+    // GET "product/search/v2?<query>" with the caller's query in its order: one page of products,
+    // read off the UI thread.
+    static QCoro::Task<api::Result<api::Page<ProductModel>>> searchProductsV2(api::Query query);
+    // GET "product".
+    static QCoro::Task<api::Result<QList<ProductModel>>> getProducts();
+    // GET "product/info/<id>?<query>": the product; nothing when its "data" is null.
+    static QCoro::Task<api::Result<std::optional<ProductModel>>> getProductData(QString id,
+                                                                                api::Query query);
+    // GET "product/sku?id=<location>": the next free SKU number of the location ("Sku Fetching
+    // Failed").
+    static QCoro::Task<api::Result<qint64>> getSku(QString locationId);
+    // POST "product"; true once the server answered.
+    static QCoro::Task<api::Result<bool>> postNewProduct(QByteArray product);
+    // PATCH "product/<id>"; true once the server answered.
+    static QCoro::Task<api::Result<bool>> patchProduct(QByteArray product, QString id);
+    // DELETE "product/<id>" {"id"}: true only when the server says "success": true; false for a
+    // refusal, told with nothing more ("Product Delete Failed" when no answer came).
+    static QCoro::Task<api::Result<bool>> deleteProduct(QString id);
+    // Multipart POST "files": the file under "theFile", `data` ({"folder": "products"}) in
+    // "data". The stored file; nothing when its "data" is null; "Update Failed" when the server
+    // says "success": false.
+    static QCoro::Task<api::Result<std::optional<MediaModel>>> productImageUpload(QString data,
+                                                                                  QString filePath);
+    // GET "brand".
+    static QCoro::Task<api::Result<QList<BrandModel>>> getBrands();
+    // POST "brand" {"name"}: the brand made ("Brand Creating Failed").
+    static QCoro::Task<api::Result<BrandModel>> postBrand(QByteArray brand);
+    // PATCH "brand" {"name", "id"}: the brand as changed ("Brand Update Failed").
+    static QCoro::Task<api::Result<BrandModel>> editBrand(QByteArray brand);
+    // GET "unit?search=<text trimmed>".
     static QCoro::Task<api::Result<QList<UnitModel>>> getUnits(QString text);
+    // GET "variation": the variation masters.
+    static QCoro::Task<api::Result<QList<VariationModel>>> getVariation();
+    // POST and PATCH "variation": true only for "success": true ("Variation Creating Failed",
+    // "Variation Update Failed" when no answer came).
+    static QCoro::Task<api::Result<bool>> postVariation(QByteArray variation);
+    static QCoro::Task<api::Result<bool>> updateVariation(QByteArray variation);
+    // PATCH "product/variation/create" and "product/variation/update/<line id>"; true once the
+    // server answered.
+    static QCoro::Task<api::Result<bool>> createVariationItem(QByteArray line);
+    static QCoro::Task<api::Result<bool>> updateVariationItem(QString lineId, QByteArray line);
+    // GET "product/variation/search?search=&availablity=inStock&location=&productId=": the
+    // product's lines in stock here; entries that are bare ids are left out.
+    static QCoro::Task<api::Result<QList<ProductVariationModel>>>
+    searchProductVariations(QString productId);
+    // Multipart POST "product/import": the file under "theCsv", `data` in "data"; true only for
+    // "success": true.
+    static QCoro::Task<api::Result<bool>> importProducts(QString filePath, QString data);
 };

@@ -1,9 +1,67 @@
 #include "app/data/api/services/purchase_services.h"
 
+#include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/services/service_reply.h"
 #include "app/data/api/session_location.h"
+#include "app/data/api/url_encode.h"
+
+#include <boost/json/serialize.hpp>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray purchaseBody(const PurchaseModel &purchase)
+{
+    return QByteArray::fromStdString(purchaseModelToJson(purchase));
+}
+
+QByteArray idBody(const char *key, const QString &id)
+{
+    const QByteArray utf8 = id.toUtf8();
+    boost::json::object body;
+    body[key] = boost::json::string(utf8.constData(), std::size_t(utf8.size()));
+    return QByteArray::fromStdString(boost::json::serialize(body));
+}
+
+// A reply of status 200 that does not say "success": true is the server refusing the call.
+api::Result<bool> granted(const QString &method, const boost::json::object &reply)
+{
+    if (service_reply::isSuccess(reply))
+        return true;
+    return service_reply::refusal(method, reply);
+}
+
+QCoro::Task<api::Result<bool>> write(QString method, QString path, QByteArray body)
+{
+    const QString verb = method;
+    return api::call<bool>(
+        std::move(method), std::move(path), std::move(body),
+        [verb](const boost::json::object &reply) { return granted(verb, reply); });
+}
+
+// The REST client's text, then the call's own when it has one. A cancelled call shows nothing.
+api::Result<bool> told(api::Result<bool> result, const QString &own)
+{
+    if (result)
+        return result;
+    if (own.isEmpty())
+        return api::failureToast(std::move(result));
+    return api::failureToast(std::move(result), api::FailureToast::followedBy(own));
+}
+
+} // namespace
+
+QCoro::Task<api::Result<api::Page<PurchaseModel>>>
+PurchaseServices::getPurchases(QString supplierId)
+{
+    // The server reads the six keys in this order; "from" and "to" go empty.
+    api::Query query{{u"from"_s, QString()},     {u"to"_s, QString()},
+                     {u"type"_s, u"Purchase"_s}, {u"supplier"_s, std::move(supplierId)},
+                     {u"due"_s, u"1"_s},         {u"location"_s, api::selectedLocationId()}};
+    co_return api::failureToast(co_await api::page<PurchaseModel>(u"purchase"_s, std::move(query)));
+}
 
 QCoro::Task<api::Result<api::Page<PurchaseModel>>>
 PurchaseServices::getPurchasesV2(api::Query query)
@@ -11,4 +69,61 @@ PurchaseServices::getPurchasesV2(api::Query query)
     query.append({u"location"_s, api::selectedLocationId()});
     co_return api::failureToast(
         co_await api::page<PurchaseModel>(u"purchase/search"_s, std::move(query)));
+}
+
+QCoro::Task<api::Result<PurchaseModel>> PurchaseServices::getPurchaseData(api::Query query)
+{
+    co_return api::failureToast(
+        co_await api::get<PurchaseModel>(u"purchase/single"_s, std::move(query)));
+}
+
+QCoro::Task<api::Result<bool>> PurchaseServices::postPurchase(PurchaseModel purchase)
+{
+    const QByteArray body = purchaseBody(purchase);
+    co_return told(co_await write(u"POST"_s, u"purchase"_s, body), u"New Purchase Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> PurchaseServices::editPurchase(PurchaseModel purchase)
+{
+    const QByteArray body = purchaseBody(purchase);
+    co_return told(co_await write(u"PATCH"_s, u"purchase"_s, body), {});
+}
+
+QCoro::Task<api::Result<bool>> PurchaseServices::deletePurchase(QString id)
+{
+    if (!api::sessionPermits({u"Delete Purchase"_s})) {
+        snackbarV2(AlertType::error, u"Access Denied"_s);
+        co_return api::Error{
+            api::ErrorKind::forbidden, 0, u"DELETE"_s, {}, u"the user may not delete purchases"_s};
+    }
+    const QString path = u"purchase/"_s + UrlEncode::component(id);
+    api::Result<bool> deleted = co_await write(u"DELETE"_s, path, idBody("id", id));
+    // A refusal the server answered (status 200) carries its own text; only a call that got no
+    // answer of the server's is named as the failed delete.
+    const bool answered = !deleted && deleted.error().status == 200;
+    co_return told(std::move(deleted), answered ? QString() : u"Purchase Delete Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> PurchaseServices::postPurchaseReturn(PurchaseModel purchaseReturn)
+{
+    const QByteArray body = purchaseBody(purchaseReturn);
+    co_return told(co_await write(u"POST"_s, u"purchase/return"_s, body),
+                   u"New Purchase Return Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> PurchaseServices::editPurchaseReturn(PurchaseModel purchaseReturn)
+{
+    const QByteArray body = purchaseBody(purchaseReturn);
+    co_return told(co_await write(u"PATCH"_s, u"purchase/return"_s, body),
+                   u"Purchase Return Update Failed"_s);
+}
+
+QCoro::Task<api::Result<bool>> PurchaseServices::deletePurchaseReturn(QString id)
+{
+    api::Result<bool> deleted =
+        told(co_await write(u"DELETE"_s, u"purchase/return"_s, idBody("_id", id)),
+             u"Purchase Return Delete Failed"_s);
+    if (deleted)
+        snackbarV2(AlertType::success, u"Purchase Return Has Been Deleted"_s);
+    co_return deleted;
 }

@@ -3,11 +3,34 @@
 #include "app/data/api/paged.h"
 #include "app/data/models/purchase_model.h"
 
-// The purchase searches of purchase entry.
+#include <QString>
+
+// The calls of purchases and their returns. Each shows its own failure: the REST client's text
+// (the server's own where it sent one) through api::failureToast, then the call's own message
+// where it has one ("New Purchase Failed"). A write or a delete counts only when the server says
+// "success": true; a reply of status 200 that does not is the server's refusal and is shown as
+// one, so a purchase is never taken for saved when it was not.
 class PurchaseServices
 {
 public:
+    // GET "purchase?from=&to=&type=Purchase&supplier=<id>&due=1&location=<selected>": the
+    // supplier's purchases that still have an amount due.
+    static QCoro::Task<api::Result<api::Page<PurchaseModel>>> getPurchases(QString supplierId);
     // GET "purchase/search?<query>&location=<the session's selected location>": one page of
-    // purchase vouchers. A failure has been shown (the REST client's toast) when it comes back.
+    // purchase vouchers.
     static QCoro::Task<api::Result<api::Page<PurchaseModel>>> getPurchasesV2(api::Query query);
+    // GET "purchase/single?<query>" (callers pass id=<purchase id>).
+    static QCoro::Task<api::Result<PurchaseModel>> getPurchaseData(api::Query query);
+
+    static QCoro::Task<api::Result<bool>> postPurchase(PurchaseModel purchase);
+    static QCoro::Task<api::Result<bool>> editPurchase(PurchaseModel purchase);
+    // Asks the session for "Delete Purchase" first: without it "Access Denied" and nothing is
+    // sent.
+    static QCoro::Task<api::Result<bool>> deletePurchase(QString id);
+
+    static QCoro::Task<api::Result<bool>> postPurchaseReturn(PurchaseModel purchaseReturn);
+    static QCoro::Task<api::Result<bool>> editPurchaseReturn(PurchaseModel purchaseReturn);
+    // The return's id travels in the body alone; a deletion says "Purchase Return Has Been
+    // Deleted".
+    static QCoro::Task<api::Result<bool>> deletePurchaseReturn(QString id);
 };

@@ -47,23 +47,29 @@ ApiReq::Result voucherSeriesSaved(ApiReq::Result reply, const QString &method,
     return refused;
 }
 
-// "data" read as a settings record when it is there and "success" is not false. What fails here
-// is not shown: the caller keeps the settings it had.
+// "data" read as a settings record when the server granted the save ("success": true; a reply
+// without it is no grant, or the screen would take a save for done that the server never made).
+// A reply that refuses or holds no record is told with the server's "response", or `failure`.
 template<typename R>
-api::Result<R> settingsRecord(const ApiReq::Result &reply, const QString &what)
+api::Result<R> settingsRecord(const ApiReq::Result &reply, const QString &what,
+                              const QString &failure)
 {
     if (!reply)
         return reply.error();
-    if (!service_reply::isNotFalse(*reply))
-        return service_reply::refusal(u"PATCH"_s, *reply);
     std::optional<R> record;
-    if (reply->contains("data"))
+    if (service_reply::isSuccess(*reply) && reply->contains("data"))
         record = service_reply::readRecord<R>(*reply, what);
-    if (!record) {
-        return api::Error{api::ErrorKind::unreadable, 200, u"PATCH"_s, std::nullopt,
-                          what + u": the reply holds no readable record"_s};
-    }
-    return std::move(*record);
+    if (record)
+        return std::move(*record);
+    // The server's own words only for a refusal it meant ("success": false); any other reply
+    // may say "Updated" and must not be shown as the reason of a failure.
+    api::Error refused = service_reply::refusal(u"PATCH"_s, *reply);
+    const bool meantRefusal = !service_reply::isNotFalse(*reply);
+    if (!meantRefusal)
+        refused.detail = what + u": the reply grants no save or holds no readable record"_s;
+    failureToast(refused,
+                 FailureToast::text(meantRefusal ? refused.response.value_or(failure) : failure));
+    return refused;
 }
 
 } // namespace
@@ -100,24 +106,26 @@ QCoro::Task<ApiReq::Result> SettingsServices::deleteCustomField(QString id)
 
 QCoro::Task<api::Result<BusinessSettings>> SettingsServices::updateBusinessSettings(QByteArray body)
 {
+    const QString failure = u"Business Settings Update Failed"_s;
     const ApiReq::Result reply = failureToast(
         co_await ApiReq::patch(u"settings/business-settings/update"_s, std::move(body)));
     if (!reply) {
-        failureToast(reply.error(), FailureToast::text(u"Business Settings Update Failed"_s));
+        failureToast(reply.error(), FailureToast::text(failure));
         co_return reply.error();
     }
-    co_return settingsRecord<BusinessSettings>(reply, u"Business settings"_s);
+    co_return settingsRecord<BusinessSettings>(reply, u"Business settings"_s, failure);
 }
 
 QCoro::Task<api::Result<UserSettingsModel>> SettingsServices::updateUserSettings(QByteArray body)
 {
+    const QString failure = u"User Settings Update Failed"_s;
     const ApiReq::Result reply =
         failureToast(co_await ApiReq::patch(u"settings/user-settings/update"_s, std::move(body)));
     if (!reply) {
-        failureToast(reply.error(), FailureToast::text(u"User Settings Update Failed"_s));
+        failureToast(reply.error(), FailureToast::text(failure));
         co_return reply.error();
     }
-    co_return settingsRecord<UserSettingsModel>(reply, u"User settings"_s);
+    co_return settingsRecord<UserSettingsModel>(reply, u"User settings"_s, failure);
 }
 
 QCoro::Task<api::Result<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries()

@@ -29,8 +29,9 @@ public:
                                                                            QByteArray body);
     static QCoro::Task<api::Result<boost::json::object>> deleteCustomField(QString id);
 
-    // The saved record as the server sends it back; a reply that refuses or holds no record is
-    // an error that is not shown.
+    // The saved record as the server sends it back once it granted the save ("success": true); a
+    // reply that refuses, lacks the grant or holds no record is an error, told with the server's
+    // "response" or "Business Settings Update Failed" / "User Settings Update Failed".
     static QCoro::Task<api::Result<BusinessSettings>> updateBusinessSettings(QByteArray body);
     static QCoro::Task<api::Result<UserSettingsModel>> updateUserSettings(QByteArray body);
 

@@ -43,6 +43,8 @@ void MpinController::initData(std::function<void(const QString &)> success, bool
     onCancel = cancel ? std::move(cancel) : [] {};
     isClosable = closable;
     isCreateMode = createMode;
+    isConfirming = false;
+    m_firstEntry.clear();
 }
 
 void MpinController::onTapNumber(const QString &digit)
@@ -74,13 +76,33 @@ QCoro::Task<void> MpinController::onTapSubmit()
     isBusy = true;
     QPointer self(this);
 
-    if (!isCreateMode()) {
+    if (isCreateMode()) {
+        // One entry could hold a slip of the finger that locks the user out; the second entry
+        // must repeat it.
+        if (!isConfirming()) {
+            m_firstEntry = pinController();
+            pinController = QString();
+            isConfirming = true;
+            isBusy = false;
+            Q_EMIT focusRequested();
+            co_return;
+        }
+        if (pinController() != m_firstEntry) {
+            m_firstEntry.clear();
+            isConfirming = false;
+            QCoro::Task<bool> refused =
+                refuseEntry(u"MPINs do not match, please create it again"_s);
+            if (co_await std::move(refused))
+                isBusy = false;
+            co_return;
+        }
+    } else {
         const QString stored = storedMpin();
         // No MPIN stored while the lock is on never matches, not even an empty entry.
         if (stored.isEmpty() || pinController() != stored) {
-            pinController = QString();
             auto *session = SessionState::instance();
             if (session && session->countWrongMpin() >= maxWrongAttempts) {
+                pinController = QString();
                 session->resetWrongMpinAttempts();
                 snackbarV2(AlertType::error,
                            u"Too many incorrect MPIN attempts. Please sign in again"_s, 5);
@@ -88,13 +110,9 @@ QCoro::Task<void> MpinController::onTapSubmit()
                 SessionActions::logout(false);
                 co_return;
             }
-            snackbarV2(AlertType::error, u"Incorrect MPIN"_s);
-            Q_EMIT focusReleased();
-            co_await QCoro::sleepFor(200ms);
-            if (!self)
-                co_return;
-            Q_EMIT focusRequested();
-            isBusy = false;
+            QCoro::Task<bool> refused = refuseEntry(u"Incorrect MPIN"_s);
+            if (co_await std::move(refused))
+                isBusy = false;
             co_return;
         }
         if (auto *session = SessionState::instance())
@@ -111,6 +129,19 @@ QCoro::Task<void> MpinController::onTapSubmit()
         co_return;
     isBusy = false;
     removeFromRegistry();
+}
+
+QCoro::Task<bool> MpinController::refuseEntry(QString message)
+{
+    QPointer self(this);
+    pinController = QString();
+    snackbarV2(AlertType::error, message);
+    Q_EMIT focusReleased();
+    co_await QCoro::sleepFor(200ms);
+    if (!self)
+        co_return false;
+    Q_EMIT focusRequested();
+    co_return true;
 }
 
 QCoro::Task<void> MpinController::onTapClose()

@@ -29,7 +29,10 @@ public:
     explicit MpinController(QObject *parent = nullptr);
 
     Rx<bool> isBusy{false};
+    // A new MPIN is entered twice: the first entry, then the same four digits again
+    // (isConfirming); only when both agree does the pad accept it.
     Rx<bool> isCreateMode{false};
+    Rx<bool> isConfirming{false};
     Rx<bool> isClosable{true};
     std::function<void(const QString &)> onSuccess = [](const QString &) {};
     std::function<void()> onCancel = [] {};
@@ -57,7 +60,12 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    // A wrong entry: cleared, the focus given back 200 ms later; false when the pad went meanwhile.
+    QCoro::Task<bool> refuseEntry(QString message);
     // Removes this controller from the container when it is the registered one; `this` may be
     // gone afterwards.
     void removeFromRegistry();
+
+    // The first entry of a new MPIN while the second is awaited.
+    QString m_firstEntry;
 };

@@ -146,14 +146,16 @@ MpinView::MpinView(QWidget *parent)
         return;
     const auto follow = [this] {
         m_close->setVisible(m_controller->isClosable());
-        m_title->setText(m_controller->isCreateMode() ? u"Create MPIN"_s : u"Enter MPIN"_s);
+        m_title->setText(!m_controller->isCreateMode()  ? u"Enter MPIN"_s
+                         : m_controller->isConfirming() ? u"Confirm MPIN"_s
+                                                        : u"Create MPIN"_s);
         m_pin->setFilled(int(m_controller->pinController().size()));
     };
     follow();
-    rx::observe(
-        this,
-        {&m_controller->isClosable, &m_controller->isCreateMode, &m_controller->pinController},
-        follow);
+    rx::observe(this,
+                {&m_controller->isClosable, &m_controller->isCreateMode,
+                 &m_controller->isConfirming, &m_controller->pinController},
+                follow);
     connect(&m_controller->pinController, &RxBase::changed, this, [this] {
         // Four digits complete the field: it lets the focus go.
         if (m_controller->pinController().size() == MpinController::pinLength)

@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/guarded_action.h"
@@ -593,17 +594,19 @@ QCoro::Task<bool> PosV2Controller::searchProductWithSku(QString sku)
     co_return true;
 }
 
-QCoro::Task<> PosV2Controller::scannedCodeHandler(QString code)
+QCoro::Task<bool> PosV2Controller::scannedCodeHandler(QString code)
 {
     if (code.isEmpty() || code == u"-1")
-        co_return;
+        co_return false;
     const qsizetype linesBefore = cartLines.size();
     const double quantityBefore = qtyTotal();
     QPointer self(this);
     if (!co_await searchProductWithSku(code) || !self)
-        co_return;
-    if (cartLines.size() > linesBefore || qtyTotal() > quantityBefore)
-        snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+        co_return false;
+    if (cartLines.size() <= linesBefore && qtyTotal() <= quantityBefore)
+        co_return false;
+    snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+    co_return true;
 }
 
 QCoro::Task<> PosV2Controller::scanBarcodeSku(QWidget *context)
@@ -934,6 +937,57 @@ QCoro::Task<std::optional<AccountModel>> PosV2Controller::createCustomer()
     if (!created)
         co_return std::nullopt;
     co_return std::move(*created);
+}
+
+QCoro::Task<> PosV2Controller::quickCustomerHandler(bool fromEdit)
+{
+    if (hasId(selectedCustomer()))
+        co_return;
+    const QString phone = customerPhoneController.value().trimmed();
+    const QString name = customerNameController.value().trimmed();
+    if (phone.isEmpty() || name.isEmpty()) {
+        if (!hasId(defaultCustomer()))
+            co_return;
+        selectedCustomer.set(defaultCustomer());
+        if (fromEdit)
+            snackbarV2(AlertType::success, QStringLiteral("Default customer applied"));
+        co_return;
+    }
+    // The account keeps the phone as a whole number: digits it cannot hold are refused here
+    // rather than sent as some other number.
+    const std::optional<qint64> number = phoneNumber(phone);
+    if (!number) {
+        const bool digits =
+            std::all_of(phone.cbegin(), phone.cend(), [](QChar c) { return c.isDigit(); });
+        error(digits ? QStringLiteral("Phone No is too long")
+                     : QStringLiteral("Phone No must hold digits only"));
+        co_return;
+    }
+    std::optional<Loading> loading;
+    if (!fromEdit)
+        loading.emplace(*this);
+    AccountModel account;
+    account.name = customerNameController.value();
+    account.phone = *number;
+    account.openingBalance = 0;
+    account_model::Address address;
+    address.address = customerAddressController.value();
+    address.country = customerCountryController.value();
+    address.state = customerStateController.value();
+    address.stateCode = customerStateCodeController.value();
+    account.address = address;
+    account.type = QStringLiteral("sundry-debtors");
+    QPointer self(this);
+    QByteArray body = QByteArray::fromStdString(accountModelToJson(account));
+    api::Result<AccountModel> created = co_await MasterServices::createAccount(std::move(body));
+    if (!self)
+        co_return;
+    loading.reset();
+    if (!created) {
+        api::failureToast(created.error());
+        co_return;
+    }
+    handleCustomerSelecion(*created);
 }
 
 QCoro::Task<> PosV2Controller::saveStep1Handler()

@@ -173,8 +173,9 @@ public:
     QCoro::Task<> searchProductsHandler(QString query = {});
     // True when a product was found for the code (it is then chosen and the field emptied).
     QCoro::Task<bool> searchProductWithSku(QString sku);
-    // A code read by the camera; says "Item has been added" only when the cart took it.
-    QCoro::Task<> scannedCodeHandler(QString code);
+    // A code read by the camera; says "Item has been added", and gives true, only when the cart
+    // took it (a product that asks for its variation has not been taken yet).
+    QCoro::Task<bool> scannedCodeHandler(QString code);
     // Opens the camera over `context`'s page and looks the code it reads up.
     QCoro::Task<> scanBarcodeSku(QWidget *context);
     // Checks stock and place and adds the product, or asks for its variation.
@@ -208,6 +209,11 @@ public:
     {
         Q_EMIT customerDialogRequested(isDirect, callBack);
     }
+    // After the customer dialog of layout 3's bill page, saved in direct mode, unless it chose an
+    // account: a new customer from the typed name and phone, else the default customer. From the
+    // "Add customer details" box it covers the page while the account is made; from the edit
+    // icon (`fromEdit`) it does not, and it says when the default customer was applied.
+    QCoro::Task<> quickCustomerHandler(bool fromEdit);
     // Checkout step 2: makes sure of the customer, then asks for the payment panel.
     QCoro::Task<> saveStep2Handler();
     // Makes the account the bill's customer and decides "B2B" or "B2C".

@@ -116,7 +116,7 @@ QStringList orderButtonTexts(bool isEditOrder, bool isDialog)
     return {save, u"KOT"_s, save + bill, u"KOT"_s + bill};
 }
 
-OrderMode::OrderMode(PosV2Controller &controller, QWidget *parent)
+OrderMode::OrderMode(PosV2Controller &controller, bool actionsInTwoRows, QWidget *parent)
     : QWidget(parent)
     , m_controller(&controller)
 {
@@ -128,9 +128,15 @@ OrderMode::OrderMode(PosV2Controller &controller, QWidget *parent)
     });
     auto *options = new OrderOptionsView(controller, this);
     m_actions = makeActions(controller, false, this);
-    auto *actions = ui::row({}, ui::space::tight);
-    for (QAbstractButton *button : std::as_const(m_actions))
-        ui::addItems(actions, {ui::Item(button).grow(1)});
+    auto *actions = ui::column({}, ui::space::tight);
+    QHBoxLayout *row = nullptr;
+    for (qsizetype i = 0; i < m_actions.size(); ++i) {
+        if (!row || (actionsInTwoRows && i == 2)) {
+            row = ui::row({}, ui::space::tight);
+            ui::addItems(actions, {row});
+        }
+        ui::addItems(row, {ui::Item(m_actions[i]).grow(1)});
+    }
     ui::setLayout(this, ui::column({types, ui::Item(options).grow(1), actions}), {10, 10, 10, 10});
 }
 

@@ -12,13 +12,17 @@ class UserDropDownSearch;
 // in place of "Save" while an order is edited.
 QStringList orderButtonTexts(bool isEditOrder, bool isDialog);
 
-// The payment panel's "Order Mode" tab: the order types, the order options and the four order
-// buttons.
+// The payment panel's "Order Mode" tab, and the order panel of the large screens' bill column:
+// the order types, the order options and the four order buttons, in one row or, in a narrow
+// column, two.
 class OrderMode : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OrderMode(PosV2Controller &controller, QWidget *parent = nullptr);
+    explicit OrderMode(PosV2Controller &controller, QWidget *parent = nullptr)
+        : OrderMode(controller, false, parent)
+    {}
+    OrderMode(PosV2Controller &controller, bool actionsInTwoRows, QWidget *parent = nullptr);
 
     QList<QAbstractButton *> orderTypeButtons() const { return m_types; }
     QList<QAbstractButton *> actionButtons() const { return m_actions; }

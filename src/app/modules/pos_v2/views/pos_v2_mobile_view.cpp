@@ -5,7 +5,6 @@
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
-#include "app/routes/page_stack.h"
 #include "app/theme/theme_data.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
@@ -31,19 +30,48 @@ constexpr QStringView searchPageName = u"Posv2SearchProductView";
 void PosV2MobileView::openSearchPage(PosV2Controller &controller)
 {
     QPointer<PosV2Controller> owner(&controller);
-    PageStack::provide(searchPageName, [owner]() -> QWidget * {
+    pos_view::pushPage(searchPageName, [owner]() -> QWidget * {
         return owner ? new Posv2SearchProductView(*owner) : nullptr;
     });
-    PageStack::push(searchPageName);
+}
+
+PosV2MobileView::SmallLook PosV2MobileView::layoutOne(PosV2Controller &controller)
+{
+    SmallLook look;
+    QPointer<PosV2Controller> owner(&controller);
+    look.tile = [owner](QWidget *page, const sale_model::ItemLine &line,
+                        qsizetype index) -> QWidget * {
+        const std::optional<pos_view::LineInputs> inputs = pos_view::lineInputs(owner, index);
+        if (!inputs)
+            return nullptr;
+        CartListItemTile::Options options;
+        options.title = line.product ? line.product->name.value_or(QString()) : QString();
+        options.subtitle = pos_view::currencySymbol() + inputs->price->value();
+        options.index = int(index);
+        pos_view::setLineActions(options, pos_view::lineActions(page, owner, index, true));
+        return new CartListItemTile(options, *inputs->quantity);
+    };
+    look.openProducts = [owner] {
+        if (owner)
+            openSearchPage(*owner);
+    };
+    return look;
 }
 
 PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
+    : PosV2MobileView(controller, layoutOne(controller), parent)
+{
+    setObjectName(u"posV2MobileView"_s);
+}
+
+PosV2MobileView::PosV2MobileView(PosV2Controller &controller, SmallLook look, QWidget *parent)
     : ScreenBase(QString(), parent)
     , m_controller(&controller)
     , m_symbol(pos_view::currencySymbol())
 {
-    setObjectName(u"posV2MobileView"_s);
     setBackHandler([this] { PosV2View::requestLeave(this); });
+    if (look.titleAtStart)
+        setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const auto followTitle = [this] {
         if (m_controller)
             setTitle(m_controller->isEditMode() ? u"Edit Sale"_s : u"Add Sale"_s);
@@ -63,7 +91,15 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
         m_controller->isOrderMode.set(on);
         m_controller->paymentTabIndex.set(on ? 3 : 0);
     });
-    addTrailing(m_orderMode);
+    if (look.switchCaption.isEmpty()) {
+        addTrailing(m_orderMode);
+    } else {
+        m_orderModeCaption = new CustomText(look.switchCaption, CustomText::style(13, 500));
+        m_orderModeCaption->setObjectName(u"orderModeCaption"_s);
+        addTrailing(ui::widget(ui::row({ui::aligned(m_orderModeCaption, Qt::AlignVCenter),
+                                        ui::aligned(m_orderMode, Qt::AlignVCenter)},
+                                       ui::space::tight)));
+    }
 
     IconButtonV2::Options searchOptions;
     searchOptions.title = u"Search product.."_s;
@@ -73,10 +109,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     searchOptions.radius = 20;
     searchOptions.horizontalPadding = 14;
     searchOptions.verticalPadding = 9;
-    searchOptions.onTap = [this] {
-        if (m_controller)
-            openSearchPage(*m_controller);
-    };
+    searchOptions.onTap = look.openProducts;
     auto *searchBox = new IconButtonV2(searchOptions);
     searchBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     searchBox->setObjectName(u"posSearchBox"_s);
@@ -86,7 +119,7 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     addOptions.iconColor = ThemeHelper::roles().onPrimary;
     addOptions.bgColor = ThemeHelper::roles().primary;
     addOptions.iconSize = 22;
-    addOptions.onTap = searchOptions.onTap;
+    addOptions.onTap = look.openProducts;
     auto *add = new RoundedIconButton(addOptions);
     add->setObjectName(u"posAddProduct"_s);
     add->setAccessibleName(u"Add Product"_s);
@@ -101,17 +134,8 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     m_cart->setRowHeight([](qsizetype) { return 72; });
     m_cart->follow<sale_model::ItemLine>(
         controller.cartLines,
-        [this](const sale_model::ItemLine &line, qsizetype index) -> QWidget * {
-            PosV2Controller *owner = m_controller;
-            const std::optional<pos_view::LineInputs> inputs = pos_view::lineInputs(owner, index);
-            if (!inputs)
-                return nullptr;
-            CartListItemTile::Options options;
-            options.title = line.product ? line.product->name.value_or(QString()) : QString();
-            options.subtitle = m_symbol + inputs->price->value();
-            options.index = int(index);
-            pos_view::setLineActions(options, pos_view::lineActions(this, owner, index, true));
-            return new CartListItemTile(options, *inputs->quantity);
+        [this, tile = std::move(look.tile)](const sale_model::ItemLine &line, qsizetype index) {
+            return tile(this, line, index);
         },
         TileGrid::Rebuild::onCountChange);
 
@@ -119,6 +143,13 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     // The bars stay usable while a lookup or a save runs; only the bill is covered.
     BusyOverlay::follow(content, controller.isLoading);
 
+    QWidget *bottom = look.bottom ? look.bottom : layoutOneBottom();
+    setBody(ui::widget(ui::column({ui::Item(content).grow(1), bottom}, 0)));
+}
+
+QWidget *PosV2MobileView::layoutOneBottom()
+{
+    PosV2Controller &controller = *m_controller;
     m_total = new CustomText(QString(), CustomText::style(16, 700));
     m_total->setObjectName(u"totalAmount"_s);
     const auto showTotal = [this] {
@@ -150,6 +181,5 @@ PosV2MobileView::PosV2MobileView(PosV2Controller &controller, QWidget *parent)
     m_save->setObjectName(u"posSave"_s);
     auto *bottom = ui::widget(ui::row({ui::Item(totalPart).grow(3), ui::Item(m_save).grow(2)}, 0));
     bottom->setFixedHeight(56);
-
-    setBody(ui::widget(ui::column({ui::Item(content).grow(1), bottom}, 0)));
+    return bottom;
 }

@@ -2,6 +2,8 @@
 
 #include "app/core/container.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/routes/page_stack.h"
@@ -61,8 +63,12 @@ QWidget *PosV2View::layoutView() const
     return m_gate ? m_gate->child() : nullptr;
 }
 
-QWidget *PosV2View::getPosLayout(qint64, PosV2Controller &controller)
+QWidget *PosV2View::getPosLayout(qint64 posLayout, PosV2Controller &controller)
 {
+    if (posLayout == 3)
+        return new PosLayout3View(controller);
+    if (posLayout == 2)
+        return new PosLayout2View(controller);
     return new PosLayout1View(controller);
 }
 

@@ -32,8 +32,7 @@ public:
     // The layout shown (null while access is refused).
     QWidget *layoutView() const;
 
-    // The layout view of a `posLayout` value: layout 1 for every value until the other
-    // layouts are built.
+    // The layout view of a `posLayout` value: layout 2 or 3, and layout 1 for every other value.
     static QWidget *getPosLayout(qint64 posLayout, PosV2Controller &controller);
 
 private:

@@ -2,6 +2,10 @@
 
 #include "app/helpers/layout_support.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_row.h"
+#include "app/modules/pos_v2/views/layouts/widgets/product_rows.h"
+#include "app/modules/pos_v2/views/pos_search_bar.h"
+#include "app/modules/pos_v2/views/pos_summary_bar.h"
 #include "app/modules/pos_v2/views/pos_view_support.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
@@ -9,7 +13,6 @@
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
 #include "app/widgets/buttons/icon_button_v2.h"
-#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
@@ -20,7 +23,6 @@
 
 #include <QBoxLayout>
 #include <QLineEdit>
-#include <QStackedWidget>
 
 #include <QCoroTask>
 
@@ -53,52 +55,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     setObjectName(u"posv2SearchProductView"_s);
     setTitleBarVisible(false);
 
-    // The round buttons' neutral fill is light in both modes, so the icons drawn on it keep the
-    // light mode's colours; the dark mode's would be light on light.
-    const ThemeRoles onFill = ThemeHelper::roles(false);
-    RoundedIconButton::Options backOptions;
-    backOptions.bgColor = ThemeHelper::roles().subtle;
-    backOptions.icon = u":/assets/icons/arrow_back.svg"_s;
-    backOptions.iconColor = onFill.text;
-    backOptions.onTap = [this] { goBack(); };
-    auto *back = new RoundedIconButton(backOptions);
-    back->setObjectName(u"searchBack"_s);
-    back->setAccessibleName(u"Back"_s);
-
-    CustomInputFormField::Options searchOptions;
-    searchOptions.maxLine = 1;
-    searchOptions.showBorder = false;
-    searchOptions.textAlign = Qt::AlignLeft;
-    searchOptions.prefixIcon =
-        QIcon(layout_support::icon(u"search"_s, ThemeHelper::roles().muted, 16));
-    // Every change searches at once: the page has no pause of its own.
-    searchOptions.onChanged = [this](const QString &text) {
-        if (!m_controller)
-            return;
-        m_controller->searchController.setValue(text);
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(text));
-    };
-    m_search = new CustomInputFormField(searchOptions);
-    m_search->setObjectName(u"searchProductField"_s);
-    m_search->setText(controller.searchController());
-    RoundedIconButton::Options clearOptions;
-    clearOptions.bgColor = ThemeHelper::roles().subtle;
-    clearOptions.icon = u":/assets/icons/close.svg"_s;
-    clearOptions.iconColor = onFill.muted;
-    clearOptions.onTap = [this] {
-        if (!m_controller)
-            return;
-        if (QWidget *focused = focusWidget())
-            focused->clearFocus();
-        m_controller->searchController.setValue(QString());
-        m_search->setText(QString());
-        pos_view::run(m_controller.data(), m_controller->searchProductsHandler(QString()));
-    };
-    auto *clear = new RoundedIconButton(clearOptions);
-    clear->setObjectName(u"searchClear"_s);
-    clear->setAccessibleName(u"Clear"_s);
-    RoundedIconButton *scan = pos_view::scanButton(this, controller);
-
+    m_searchBar = new PosSearchBar(controller, [this] { goBack(); });
     m_category =
         new CustomDropDownListMobile(u"Category"_s, {}, [this](const QString &id, QWidget *) {
             if (!m_controller)
@@ -111,8 +68,7 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
                     break;
                 }
             }
-            m_controller->searchController.setValue(QString());
-            m_search->setText(QString());
+            m_searchBar->clearText();
         });
     m_category->setObjectName(u"searchCategory"_s);
     fillCategories();
@@ -125,68 +81,31 @@ Posv2SearchProductView::Posv2SearchProductView(PosV2Controller &controller, QWid
     auto *create = new IconButtonV2(createOptions);
     create->setObjectName(u"createNewItem"_s);
 
-    auto *bar = ui::widget(ui::column({ui::row({back, ui::Item(m_search).grow(1), clear, scan}),
-                                       ui::row({ui::Item(m_category).grow(1), create})}),
-                           QMargins(10, 8, 10, 8));
+    auto *bar =
+        ui::widget(ui::column({m_searchBar, ui::row({ui::Item(m_category).grow(1), create})}),
+                   QMargins(10, 8, 10, 8));
     setThemeRole(bar, u"appBar"_s);
     setHeader(bar);
 
-    m_rows = new TileGrid;
-    m_rows->setObjectName(u"searchProductRows"_s);
-    m_rows->setSpacing(10);
-    m_rows->setRowHeight([this](qsizetype) {
+    PosProductRows::Options rows;
+    rows.row = [this](const ProductModel &product) { return productRow(product); };
+    rows.rowHeight = [this] {
         return rowHeight(m_controller && m_controller->isVariationListOpen());
-    });
-    m_rows->follow<ProductModel>(
-        controller.productList,
-        [this](const ProductModel &product, qsizetype) { return productRow(product); },
-        TileGrid::Rebuild::onEveryChange);
-    // Whether a product is in the bill, and the one open price section, show on every row.
-    const auto rebuildRows = [this] {
-        if (m_controller)
-            m_rows->setRowHeight([this](qsizetype) {
-                return rowHeight(m_controller && m_controller->isVariationListOpen());
-            });
-        if (m_controller)
-            m_rows->setCount(m_controller->productList.size());
     };
-    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh}, rebuildRows);
-    connect(&controller.cartLines, &RxBase::changed, m_rows, [this] {
-        QMetaObject::invokeMethod(
-            m_rows,
-            [this] {
-                if (m_controller)
-                    m_rows->setCount(m_controller->productList.size());
-            },
-            Qt::QueuedConnection);
-    });
+    rows.placeholderHeight = 100;
+    m_rows = new PosProductRows(controller, std::move(rows));
+    // The one open price section shows on every row, and a line added shows in its row's title.
+    rx::observe(m_rows, {&controller.isVariationListOpen, &controller.productRefresh},
+                [this] { m_rows->rebuild(); });
 
-    m_states = pos_view::productStatePanel();
-    m_loading = new GridStatePanel(GridStatePanel::LoadingLook::spinner);
-    m_stack = new QStackedWidget;
-    m_stack->addWidget(m_rows);
-    m_stack->addWidget(m_states);
-    m_stack->addWidget(m_loading);
-    rx::observe(this,
-                {&controller.isLoading, &controller.isCategoryLoading, &controller.productList},
-                &Posv2SearchProductView::showState);
-    showState();
-
-    auto *summary = new SearchSummaryBar;
-    m_summary = summary;
-    m_quantity = summary->quantity();
-    m_total = summary->total();
-    // The whole bar leads back to the bill.
-    connect(summary, &SearchSummaryBar::tapped, this, [this] { goBack(); });
-    rx::observe(this, {&controller.cartLines, &controller.cartRefresh},
-                &Posv2SearchProductView::showSummary);
-    showSummary();
+    m_summary = new PosSummaryBar(controller);
+    connect(m_summary, &SearchSummaryBar::tapped, this, [this] { goBack(); });
 
     // The rows keep the theme's page padding; the summary bar runs from edge to edge.
     setBody(ui::widget(ui::column(
-        {ui::Item(ui::widget(ui::column({m_stack}), ui::pagePadding(this))).grow(1), m_summary},
+        {ui::Item(ui::widget(ui::column({m_rows}), ui::pagePadding(this))).grow(1), m_summary},
         0)));
-    setDefaultFocus(m_search->input());
+    setDefaultFocus(m_searchBar->field()->input());
 }
 
 Posv2SearchProductView::~Posv2SearchProductView()
@@ -197,7 +116,7 @@ Posv2SearchProductView::~Posv2SearchProductView()
 
 QLineEdit *Posv2SearchProductView::searchEdit() const
 {
-    return m_search->lineEdit();
+    return m_searchBar->searchEdit();
 }
 
 void Posv2SearchProductView::fillCategories()
@@ -214,46 +133,16 @@ void Posv2SearchProductView::fillCategories()
         at >= 0 && at < categories.size() ? categories.at(at).id.value_or(QString()) : QString());
 }
 
-void Posv2SearchProductView::showState()
-{
-    if (!m_controller)
-        return;
-    if (m_controller->isLoading()) {
-        m_loading->showKind(GridStatePanel::Kind::loading);
-        m_stack->setCurrentWidget(m_loading);
-    } else {
-        pos_view::showProductState(*m_controller, m_stack, m_rows, m_states);
-    }
-}
-
-void Posv2SearchProductView::showSummary()
-{
-    if (!m_controller)
-        return;
-    m_summary->setVisible(!m_controller->cartLines.isEmpty());
-    m_quantity->setText(formatting::twoDecimals(m_controller->qtyTotal()) + u" Qty"_s);
-    m_total->setText(m_symbol + formatting::amount(m_controller->grandTotal()));
-}
-
 QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
 {
     PosV2Controller *c = m_controller;
     if (!c)
         return nullptr;
-    qsizetype line = -1;
-    for (qsizetype i = 0; i < c->cartLines.size(); ++i) {
-        const auto &item = c->cartLines.at(i);
-        if (item.product && item.product->id == product.id) {
-            line = i;
-            break;
-        }
-    }
+    const qsizetype line = pos_view::lineOf(*c, product);
     const bool open = c->isVariationListOpen();
     const bool hasLines = product.variationLines && !product.variationLines->isEmpty();
     const ProductVariationModel *first = hasLines ? &product.variationLines->first() : nullptr;
     QPointer<PosV2Controller> owner = c;
-    TextField *quantity = line >= 0 ? c->dependencyField(u"quantity", line) : nullptr;
-    QPointer<TextField> field(quantity);
 
     ProductSearchRowOptions o;
     o.title = product.name.value_or(QString()) + c->productRefresh();
@@ -270,31 +159,28 @@ QWidget *Posv2SearchProductView::productRow(const ProductModel &product)
     };
     o.purchasePrice = first ? searchRowAmount(first->purchasePriceExc) : u"N/A"_s;
     o.mrp = first ? searchRowAmount(first->mrpInc) : u"N/A"_s;
-    o.onAdd = [owner, product] {
-        if (owner)
-            owner->selectProductHandler(product);
-    };
-    o.stepper = line >= 0 && !product.isVariable;
-    o.quantity = quantity ? quantity->value() : QString();
-    o.onMinus = [owner, line] {
-        if (owner)
-            owner->decrement(line);
-    };
-    o.onPlus = [owner, line] {
-        if (owner)
-            owner->increment(line);
-    };
-    // Typing edits the line's input as the cart tile does; its amounts follow on the next
-    // change made through the buttons or the cart.
-    o.onQuantityTyped = [field](const QString &text) {
-        if (field)
-            field->setValue(text);
-    };
-    QWidget *row = productSearchRow(o);
-    if (auto *edit = row->findChild<QLineEdit *>(u"rowQuantity"_s); edit && quantity)
-        connect(quantity, &FieldBase::valueChanged, edit, [edit, field] {
-            if (field && edit->text() != field->value())
-                edit->setText(field->value());
-        });
-    return row;
+    // "Add" or the stepper as the product pages of layouts 2 and 3 offer them: a typed quantity
+    // is the line's at once.
+    o.action = new ProductRowAction(*c, product, ProductRowAction::AddLook::outlined);
+    return productSearchRow(o);
+}
+
+CustomText *Posv2SearchProductView::summaryQuantity() const
+{
+    return m_summary->quantity();
+}
+
+CustomText *Posv2SearchProductView::summaryTotal() const
+{
+    return m_summary->total();
+}
+
+TileGrid *Posv2SearchProductView::productRows() const
+{
+    return m_rows->rows();
+}
+
+GridStatePanel *Posv2SearchProductView::states() const
+{
+    return m_rows->states();
 }

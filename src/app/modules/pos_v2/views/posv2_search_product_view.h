@@ -11,6 +11,9 @@ class CustomInputFormField;
 class CustomText;
 class GridStatePanel;
 class IconButtonV2;
+class PosProductRows;
+class PosSearchBar;
+class PosSummaryBar;
 class PosV2Controller;
 class QLineEdit;
 class QStackedWidget;
@@ -28,30 +31,23 @@ public:
 
     QLineEdit *searchEdit() const;
     CustomDropDownListMobile *categoryList() const { return m_category; }
-    TileGrid *productRows() const { return m_rows; }
-    GridStatePanel *states() const { return m_states; }
-    QWidget *summaryBar() const { return m_summary; }
-    CustomText *summaryQuantity() const { return m_quantity; }
-    CustomText *summaryTotal() const { return m_total; }
+    TileGrid *productRows() const;
+    GridStatePanel *states() const;
+    PosSummaryBar *summaryBar() const { return m_summary; }
+    CustomText *summaryQuantity() const;
+    CustomText *summaryTotal() const;
 
     // The row height: the price section open shows the purchase price and the MRP.
     static int rowHeight(bool open);
 
 private:
-    void showState();
-    void showSummary();
     void fillCategories();
     QWidget *productRow(const ProductModel &product);
 
     QPointer<PosV2Controller> m_controller;
     QString m_symbol;
-    CustomInputFormField *m_search = nullptr;
+    PosSearchBar *m_searchBar = nullptr;
     CustomDropDownListMobile *m_category = nullptr;
-    TileGrid *m_rows = nullptr;
-    GridStatePanel *m_states = nullptr;
-    GridStatePanel *m_loading = nullptr;
-    QStackedWidget *m_stack = nullptr;
-    QWidget *m_summary = nullptr;
-    CustomText *m_quantity = nullptr;
-    CustomText *m_total = nullptr;
+    PosProductRows *m_rows = nullptr;
+    PosSummaryBar *m_summary = nullptr;
 };

@@ -11,6 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace pos_layout2 {
 
+// Two lines of the name over the SKU line, then a divider and a line per label.
+int CartItemTile::heightFor(qsizetype labels, bool largeScreen)
+{
+    return (largeScreen ? 24 : 16) + 56 + (labels > 0 ? 6 + int(labels) * 17 : 0);
+}
+
 CartItemTile::CartItemTile(Options options, TextField &quantity, QWidget *parent)
     : CartTileBase(options, quantity, 2, options.largeScreen ? 15 : 13, parent)
 {

@@ -27,6 +27,9 @@ public:
     QString skuText() const;
     QStringList labelTexts() const;
 
+    // The height a tile of this many variation labels takes.
+    static int heightFor(qsizetype labels, bool largeScreen);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

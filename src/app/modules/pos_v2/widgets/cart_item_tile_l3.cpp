@@ -7,6 +7,12 @@
 
 namespace pos_layout3 {
 
+// Two lines of the name over the SKU line.
+int CartItemTile::heightFor(bool largeScreen)
+{
+    return (largeScreen ? 24 : 16) + 56;
+}
+
 CartItemTile::CartItemTile(Options options, TextField &quantity, QWidget *parent)
     : CartTileBase(options, quantity, 2, options.largeScreen ? 15 : 13, parent)
 {

@@ -23,6 +23,8 @@ public:
 
     QString skuText() const;
 
+    static int heightFor(bool largeScreen);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QBoxLayout>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -37,4 +38,11 @@ CartListItemTileL3::CartListItemTileL3(Options options, TextField &quantity, QWi
         ui::row({ui::aligned(picture, Qt::AlignVCenter),
                  ui::Item(ui::column({nameLabel(), priceLabel()}, 2)).grow(1), stepper()}),
         QMargins(12, 8, 12, 8));
+}
+
+void CartListItemTileL3::paintEvent(QPaintEvent *event)
+{
+    CartTileBase::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), ThemeHelper::roles().border);
 }

@@ -21,16 +21,16 @@
 
 using namespace Qt::StringLiterals;
 
-DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
+BillDiscountForm::BillDiscountForm(PosV2Controller &controller, bool typeAlwaysEnabled,
+                                   QWidget *parent)
     : QWidget(parent)
     , m_controller(&controller)
 {
-    setObjectName(u"discountDialogue"_s);
     const bool allowed = controller.isDiscountAlterationAllowed();
     m_type.setChoices({{u"1"_s, u"Amount"_s}, {u"2"_s, u"Percentage"_s}});
     m_type.setLabel(QString());
     m_type.load(QString::number(controller.billDiscountType()));
-    m_type.setEnabled(allowed);
+    m_type.setEnabled(typeAlwaysEnabled || allowed);
     TextField &discount = controller.billDiscountController;
     discount.setLabel(u"Discount"_s);
     discount.setHint(u"0.0"_s);
@@ -38,6 +38,41 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
     m_form = new FormView(FormGroup{m_type, discount}, this);
     m_form->setMaxColumns(1);
     pos_entry::numberEntry(discountInput());
+    ui::setLayout(this, ui::column({m_form}));
+
+    QPointer<PosV2Controller> owner(&controller);
+    connect(&m_type, &FieldBase::valueChanged, this, [this, owner] {
+        if (owner && !m_type.value().isEmpty())
+            owner->billDiscountType.set(m_type.value().toInt());
+    });
+    connect(&controller.billDiscountType, &RxBase::changed, this, [this, owner] {
+        if (owner)
+            m_type.setValue(QString::number(owner->billDiscountType()));
+    });
+    connect(&discount, &FieldBase::valueChanged, this, [owner] {
+        if (owner)
+            owner->viewRefresh.refresh();
+    });
+}
+
+QLineEdit *BillDiscountForm::discountInput() const
+{
+    return m_controller
+               ? qobject_cast<QLineEdit *>(m_form->inputOf(&m_controller->billDiscountController))
+               : nullptr;
+}
+
+QWidget *BillDiscountForm::typeInput() const
+{
+    return m_form->inputOf(&m_type);
+}
+
+DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"discountDialogue"_s);
+    m_form = new BillDiscountForm(controller, false, this);
 
     m_subTotal = new CustomText(QString(), CustomText::style(15, 600));
     m_discount = new CustomText(QString(), CustomText::style(15, 600));
@@ -57,20 +92,7 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
     m_confirm->setObjectName(u"discountConfirm"_s);
     connect(m_confirm, &IconButtonV2::tapped, this, &DiscountDialogue::close);
 
-    QPointer<PosV2Controller> owner(&controller);
-    connect(&m_type, &FieldBase::valueChanged, this, [this, owner] {
-        if (owner && !m_type.value().isEmpty())
-            owner->billDiscountType.set(m_type.value().toInt());
-    });
-    connect(&controller.billDiscountType, &RxBase::changed, this, [this, owner] {
-        if (owner)
-            m_type.setValue(QString::number(owner->billDiscountType()));
-        showTotals();
-    });
-    connect(&discount, &FieldBase::valueChanged, this, [owner] {
-        if (owner)
-            owner->viewRefresh.refresh();
-    });
+    connect(&controller.billDiscountType, &RxBase::changed, this, &DiscountDialogue::showTotals);
     if (QLineEdit *edit = discountInput())
         connect(edit, &QLineEdit::returnPressed, this, &DiscountDialogue::close);
     connect(&controller.viewRefresh, &RxBase::changed, this, &DiscountDialogue::showTotals);
@@ -85,14 +107,17 @@ DiscountDialogue::DiscountDialogue(PosV2Controller &controller, QWidget *parent)
 
 QLineEdit *DiscountDialogue::discountInput() const
 {
-    return m_controller
-               ? qobject_cast<QLineEdit *>(m_form->inputOf(&m_controller->billDiscountController))
-               : nullptr;
+    return m_form->discountInput();
 }
 
 QWidget *DiscountDialogue::typeInput() const
 {
-    return m_form->inputOf(&m_type);
+    return m_form->typeInput();
+}
+
+ChoiceField &DiscountDialogue::discountType()
+{
+    return m_form->discountType();
 }
 
 void DiscountDialogue::showTotals()

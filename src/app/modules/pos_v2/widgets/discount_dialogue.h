@@ -12,6 +12,27 @@ class IconButtonV2;
 class PosV2Controller;
 class QLineEdit;
 
+// The bill discount's two inputs: "Amount" or "Percentage", and "Discount" (digits and one point,
+// hint "0.0"), both on the controller's own values, so a change shows in every total at once.
+// "Discount" is enabled only with "Sales Discount Alteration"; the type choice too unless
+// `typeAlwaysEnabled`.
+class BillDiscountForm : public QWidget
+{
+    Q_OBJECT
+public:
+    BillDiscountForm(PosV2Controller &controller, bool typeAlwaysEnabled,
+                     QWidget *parent = nullptr);
+
+    QLineEdit *discountInput() const;
+    QWidget *typeInput() const;
+    ChoiceField &discountType() { return m_type; }
+
+private:
+    QPointer<PosV2Controller> m_controller;
+    ChoiceField m_type{QStringLiteral("Discount Type")};
+    FormView *m_form = nullptr;
+};
+
 // "Apply Discount": the bill discount as an amount or a percentage. It takes effect with every
 // keystroke (the totals read the controller's input directly), so "Confirm" and Enter only close.
 class DiscountDialogue : public QWidget
@@ -22,7 +43,7 @@ public:
 
     QLineEdit *discountInput() const;
     QWidget *typeInput() const;
-    ChoiceField &discountType() { return m_type; }
+    ChoiceField &discountType();
     CustomText *subTotalShown() const { return m_subTotal; }
     CustomText *discountShown() const { return m_discount; }
     CustomText *totalShown() const { return m_total; }
@@ -33,8 +54,7 @@ private:
     void close();
 
     QPointer<PosV2Controller> m_controller;
-    ChoiceField m_type{QStringLiteral("Discount Type")};
-    FormView *m_form = nullptr;
+    BillDiscountForm *m_form = nullptr;
     CustomText *m_subTotal = nullptr;
     CustomText *m_discount = nullptr;
     CustomText *m_total = nullptr;

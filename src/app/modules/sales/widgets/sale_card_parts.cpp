@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int badgeHeight = 30;
+constexpr int badgeGap = 3;
 
 // A rounded box of one colour behind a card's content.
 class CardBox : public QWidget
@@ -44,47 +45,6 @@ private:
     int m_radius;
     std::function<QColor()> m_fill;
 };
-
-struct Badge
-{
-    QString text;
-    DocumentBadge kind;
-    int width;
-};
-
-QList<Badge> badgesOf(const SaleModel &sale, bool small)
-{
-    QList<Badge> badges;
-    if (sale.gstType && !sale.gstType->isEmpty())
-        badges.append({sale.gstType->toUpper(), DocumentBadge::gstType, small ? 60 : 65});
-    if (sale.isForOrder.value_or(false))
-        badges.append({u"ORDER"_s, DocumentBadge::order, 90});
-    if (sale.isForRepair.value_or(false))
-        badges.append({u"REPAIR"_s, DocumentBadge::repair, 90});
-    if (sale.isForProject.value_or(false))
-        badges.append({u"PROJECT"_s, DocumentBadge::project, 90});
-    if (sale.saleReturnTotal.value_or(0) > 0)
-        badges.append({u"RETURN"_s, DocumentBadge::returned, 90});
-    if (sale.taxData && sale.taxData->customerTreatment)
-        badges.append({*sale.taxData->customerTreatment, DocumentBadge::treatment, 50});
-    badges.append({SalesController::getLocationName(sale.location.value_or(QString())),
-                   DocumentBadge::location, 90});
-    return badges;
-}
-
-QWidget *badge(const Badge &b, bool small)
-{
-    const BadgeLook look = ThemeHelper::badge(b.kind);
-    auto *box =
-        new CardBox(small ? 0 : 5, [kind = b.kind] { return ThemeHelper::badge(kind).fill; });
-    box->setFixedSize(b.width, badgeHeight);
-    CustomText::Style style = CustomText::style(small ? 13 : 12, 500, Qt::AlignCenter, 1);
-    style.color = look.text;
-    auto *text = new CustomText(b.text, style);
-    text->setObjectName(u"badge"_s);
-    ui::setLayout(box, ui::column({ui::aligned(text, Qt::AlignCenter)}, 0), {2, 0, 2, 0});
-    return box;
-}
 
 } // namespace
 
@@ -112,21 +72,74 @@ QWidget *sale_cards::customerLine(const SaleModel &sale, int nameSize)
                 ui::space::normal));
 }
 
-QStringList sale_cards::badgeTexts(const SaleModel &sale)
+sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, QWidget *parent)
+    : QWidget(parent)
+    , m_small(small)
 {
-    QStringList texts;
-    for (const Badge &b : badgesOf(sale, false))
-        texts.append(b.text);
-    return texts;
+    setObjectName(u"badgeRow"_s);
+    if (sale.gstType && !sale.gstType->isEmpty())
+        m_badges.append({sale.gstType->toUpper(), DocumentBadge::gstType, small ? 60 : 65});
+    if (sale.isForOrder.value_or(false))
+        m_badges.append({u"ORDER"_s, DocumentBadge::order, 90});
+    if (sale.isForRepair.value_or(false))
+        m_badges.append({u"REPAIR"_s, DocumentBadge::repair, 90});
+    if (sale.isForProject.value_or(false))
+        m_badges.append({u"PROJECT"_s, DocumentBadge::project, 90});
+    if (sale.saleReturnTotal.value_or(0) > 0)
+        m_badges.append({u"RETURN"_s, DocumentBadge::returned, 90});
+    if (sale.taxData && sale.taxData->customerTreatment)
+        m_badges.append({*sale.taxData->customerTreatment, DocumentBadge::treatment, 50});
+    m_badges.append({SalesController::getLocationName(sale.location.value_or(QString())),
+                     DocumentBadge::location, 90});
+    setAccessibleName(texts().join(u", "_s));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QStringList sale_cards::BadgeRow::texts() const
+{
+    QStringList out;
+    for (const Badge &b : m_badges)
+        out.append(b.text);
+    return out;
+}
+
+QSize sale_cards::BadgeRow::sizeHint() const
+{
+    int width = 0;
+    for (const Badge &b : m_badges)
+        width += b.width + badgeGap;
+    return {width, badgeHeight};
+}
+
+void sale_cards::BadgeRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = this->font();
+    font.setFamily(u"Rubik"_s);
+    font.setPixelSize(m_small ? 13 : 12);
+    font.setWeight(QFont::Medium);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    int x = 0;
+    for (const Badge &b : m_badges) {
+        if (x >= width())
+            break;
+        const BadgeLook look = ThemeHelper::badge(b.kind);
+        const QRectF box(x, 0, b.width, badgeHeight);
+        QPainterPath path;
+        path.addRoundedRect(box, m_small ? 0 : 5, m_small ? 0 : 5);
+        painter.fillPath(path, look.fill);
+        painter.setPen(look.text);
+        painter.drawText(box.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+                         metrics.elidedText(b.text, Qt::ElideRight, b.width - 4));
+        x += b.width + badgeGap;
+    }
 }
 
 QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small)
 {
-    auto *row = ui::row({}, 3);
-    for (const Badge &b : badgesOf(sale, small))
-        row->addWidget(badge(b, small));
-    row->addStretch(1);
-    return ui::widget(row);
+    return new BadgeRow(sale, small);
 }
 
 QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)

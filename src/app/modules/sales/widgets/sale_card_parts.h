@@ -1,14 +1,15 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/theme/theme_helper.h"
 
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class QLayout;
-class QWidget;
 
 // The pieces every card of a sales document is made of (a sale, a return, a draft): the
 // customer's line, the labels, the payment line, the strip of actions and the card's box. A
@@ -26,10 +27,31 @@ QString paymentText(const SaleModel &sale);
 QWidget *customerLine(const SaleModel &sale, int nameSize);
 // The labels in their order, those that do not apply left out: the GST type in capitals,
 // "ORDER", "REPAIR", "PROJECT", "RETURN" (a returned amount above 0), the customer treatment
-// (when the tax block has one, even empty) and the location's name.
+// (when the tax block has one, even empty) and the location's name. One widget draws them all:
+// a page of cards is made again on every scroll.
+class BadgeRow : public QWidget
+{
+    Q_OBJECT
+public:
+    BadgeRow(const SaleModel &sale, bool small, QWidget *parent = nullptr);
+    // The labels' texts in their order, as the user reads them.
+    QStringList texts() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Badge
+    {
+        QString text;
+        DocumentBadge kind;
+        int width;
+    };
+    QList<Badge> m_badges;
+    bool m_small;
+};
 QWidget *badgeRow(const SaleModel &sale, bool small);
-// The labels' texts in that order, as the user reads them.
-QStringList badgeTexts(const SaleModel &sale);
 // Paid in green with the verified tick, or what is due of the total in red with the warning.
 QWidget *paymentLine(const SaleModel &sale, bool small);
 

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -83,18 +85,20 @@ QStringList titlesOf(const QList<MenuOption> &options)
 }
 
 // The strip both cards share: view, print (a long press: the dialog), edit (a long press: the
-// classic POS), delete, and more.
-QList<sale_cards::StripButton> stripOf(const SaleModel &sale, SalesController *controller,
-                                       QWidget *context, std::function<void()> more)
+// classic POS), delete, and more. The buttons share one copy of the sale: a page of cards makes
+// them again on every scroll.
+QList<sale_cards::StripButton> stripOf(std::shared_ptr<const SaleModel> sale,
+                                       SalesController *controller, QWidget *context,
+                                       std::function<void()> more)
 {
     QPointer<QWidget> window(context);
-    return {{u"View"_s, u"visibility"_s, [sale] { sale_actions::view(sale); }},
-            {u"Print"_s, u":/assets/svg/printer.svg"_s, [sale] { sale_actions::printNow(sale); },
-             [sale, window] { sale_actions::printDialog(sale, window); }},
-            {u"Edit"_s, u"edit"_s, [sale] { run(sale_actions::edit(sale, false)); },
-             [sale] { run(sale_actions::edit(sale, true)); }},
+    return {{u"View"_s, u"visibility"_s, [sale] { sale_actions::view(*sale); }},
+            {u"Print"_s, u":/assets/svg/printer.svg"_s, [sale] { sale_actions::printNow(*sale); },
+             [sale, window] { sale_actions::printDialog(*sale, window); }},
+            {u"Edit"_s, u"edit"_s, [sale] { run(sale_actions::edit(*sale, false)); },
+             [sale] { run(sale_actions::edit(*sale, true)); }},
             {u"Delete"_s, u"delete"_s,
-             [controller = QPointer(controller), sale] { remove(controller, sale); }},
+             [controller = QPointer(controller), sale] { remove(controller, *sale); }},
             {u"More"_s, u"more"_s, std::move(more)}};
 }
 
@@ -115,8 +119,9 @@ SaleCardLarge::SaleCardLarge(SaleModel sale, SalesController *controller, QWidge
                                     ui::gap(10), sale_cards::badgeRow(m_sale, false), ui::gap(10),
                                     sale_cards::paymentLine(m_sale, false), ui::stretch()},
                                    0);
-    QWidget *strip =
-        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openMenu(); }), true);
+    QWidget *strip = sale_cards::actionStrip(stripOf(std::make_shared<const SaleModel>(m_sale),
+                                                     controller, this, [this] { openMenu(); }),
+                                             true);
     m_more = strip->findChild<QWidget *>(u"More"_s);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, false)}, 0));
 }
@@ -147,8 +152,9 @@ SaleCardMobile::SaleCardMobile(SaleModel sale, SalesController *controller, QWid
                                     sale_cards::badgeRow(m_sale, true), ui::gap(10),
                                     sale_cards::paymentLine(m_sale, true)},
                                    0);
-    QWidget *strip =
-        sale_cards::actionStrip(stripOf(m_sale, controller, this, [this] { openSheet(); }), false);
+    QWidget *strip = sale_cards::actionStrip(stripOf(std::make_shared<const SaleModel>(m_sale),
+                                                     controller, this, [this] { openSheet(); }),
+                                             false);
     ui::setLayout(this, ui::column({sale_cards::card(information, strip, true)}, 0));
 }
 

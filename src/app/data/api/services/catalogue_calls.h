@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/data/api/base_api.h"
+#include "app/data/api/failure_toast.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <QCoroTask>
+
+// What the catalogue's service classes (products, categories, inventory) share: each call is
+// told by the client's own text first and then, where the call names one, its own ("Brand
+// Creating Failed"), so a caller only reads the result. Every value that goes into a path or a
+// query is encoded on the way (UrlEncode).
+namespace catalogue_calls {
+
+// The client's text, then `own` when it is not empty.
+api::FailureToast told(const QString &own);
+
+// A path piece holding a value ("product/" + an id): encoded so that no value can reach
+// another resource.
+QString segment(const QString &value);
+
+// The reply object of a call.
+QCoro::Task<api::Result<boost::json::object>> reply(QString method, QString path, QByteArray body,
+                                                    QString own = {});
+// A multipart upload of the file at `filePath` under `fileField`, with `data` in "data"; its
+// failure told with the client's text.
+QCoro::Task<api::Result<boost::json::object>> upload(QString path, QString fileField,
+                                                     QString filePath, QString data);
+// True whenever the server answered.
+QCoro::Task<api::Result<bool>> answered(QString method, QString path, QByteArray body,
+                                        QString own = {});
+// The server's "success" as the call's answer: true only for the JSON value true; a reply
+// without it, or with any other value, is false and told with nothing more.
+QCoro::Task<api::Result<bool>> succeeded(QString method, QString path, QByteArray body,
+                                         QString own = {});
+
+// GET path?query, its "data" list read with R's reader off the UI thread.
+template<typename R>
+QCoro::Task<api::Result<QList<R>>> list(QString path, api::Query query = {}, QString own = {})
+{
+    co_return api::failureToast(co_await api::list<R>(std::move(path), std::move(query)),
+                                told(own));
+}
+
+// Any method, its "data" object read as R.
+template<typename R>
+QCoro::Task<api::Result<R>> record(QString method, QString path, QByteArray body = {},
+                                   QString own = {})
+{
+    co_return api::failureToast(
+        co_await api::sendFor<R>(std::move(method), std::move(path), std::move(body)), told(own));
+}
+
+// A reply whose own "success" refused what the call asked: the failure it stands for, without
+// a text of the client's (the call tells its own).
+api::Error refusedBy(const QString &method, const QString &path);
+
+// The reply's "data" read as R, nothing when it is absent or null; a "data" of another shape is
+// the unreadable reply it is, logged.
+template<typename R>
+api::Result<std::optional<R>> dataOrNone(const QString &method, const QString &path,
+                                         const boost::json::object &reply)
+{
+    const boost::json::value *data = reply.if_contains("data");
+    if (!data || data->is_null())
+        return std::optional<R>();
+    try {
+        return std::optional<R>(api::detail::readData<R>(reply));
+    } catch (const codec::ReadError &e) {
+        api::Error error = api::detail::unreadableData(method, path, e);
+        api::detail::logFailure(error);
+        return error;
+    }
+}
+
+} // namespace catalogue_calls

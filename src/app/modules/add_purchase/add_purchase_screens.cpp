@@ -1,0 +1,30 @@
+#include "app/modules/add_purchase/add_purchase_screens.h"
+
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/placeholder_page.h"
+#include "app/routes/route_names.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every visit's controller is made when "/add-purchase" is shown, so it starts with that route's
+// arguments.
+void startVisit(AddPurchaseController *controller)
+{
+    controller->onInit(PageStack::arguments(routes::addPurchase));
+}
+
+} // namespace
+
+void registerAddPurchaseScreens()
+{
+    AppPages::provideScreen(routes::addPurchase, [] { return new AddPurchaseView; },
+                            {ControllerKind::withViews<AddPurchaseController, startVisit>()});
+    // Until the purchase list is built, its menu entry still leads to a new purchase.
+    PlaceholderPage::offer(routes::purchases, u"New Purchase"_s,
+                           [] { PageStack::push(routes::addPurchase, {}); });
+}

@@ -1,0 +1,433 @@
+// The purchase as the server stores it: each line's batches settled from its texts, the tax
+// block with its summary per code and rate, and the payments checked against the final total;
+// and the payment lines that pay it.
+#include "app/core/busy_guard.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/helpers/settings_getters.h"
+#include "app/helpers/tax_helper.h"
+#include "app/modules/add_purchase/add_purchase_constants.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isGst(const QString &type)
+{
+    return type == u"LGST" || type == u"IGST";
+}
+
+// Amounts that should be equal but went through binary arithmetic on the way.
+bool above(double value, double limit)
+{
+    return value - limit > 1e-9 * std::max(1.0, std::abs(limit));
+}
+
+// The tax lines of the summary: one group per rate, in the order the rates first appear.
+QList<sale_model::TaxLine> taxLinesOf(const QList<sale_model::TaxIdSummary> &summary,
+                                      const QString &type)
+{
+    QList<std::pair<double, double>> groups; // rate, tax
+    for (const sale_model::TaxIdSummary &entry : summary) {
+        const double rate = entry.taxPercentage.value_or(0);
+        auto at = std::find_if(groups.begin(), groups.end(),
+                               [rate](const auto &group) { return group.first == rate; });
+        if (at == groups.end())
+            groups.append({rate, entry.taxAmount.value_or(0)});
+        else
+            at->second += entry.taxAmount.value_or(0);
+    }
+    QList<sale_model::TaxLine> lines;
+    for (const auto &[rate, tax] : groups) {
+        if (type == u"LGST") {
+            lines.append({u"SGST"_s, tax / 2, rate / 2});
+            lines.append({u"CGST"_s, tax / 2, rate / 2});
+        } else if (type == u"IGST") {
+            lines.append({u"IGST"_s, tax, rate});
+        }
+    }
+    return lines;
+}
+
+QString lineRefusal(QStringView caption, qsizetype index)
+{
+    return add_purchase::notANumber(caption) + u" of line "_s + QString::number(index + 1);
+}
+
+AccountModel accountWithId(const QString &id)
+{
+    AccountModel account;
+    account.id = id;
+    return account;
+}
+
+} // namespace
+
+AddPurchaseController::Built AddPurchaseController::buildPurchase() const
+{
+    if (itemLines.isEmpty())
+        return {{}, u"Can't continue with empty cart"_s};
+    if (isLoading())
+        return {{}, u"Please wait while loading"_s};
+    if (!supplier() || supplier()->id.value_or(QString()).isEmpty())
+        return {{}, u"Please select a supplier first"_s};
+    // A day typed in part, or one that does not exist (the 31st of February), is named and
+    // nothing goes out.
+    if (purchaseDateController.isEntryInvalid() || !purchaseDateController().isValid())
+        return {{}, u"Enter a valid date in Date"_s};
+    if (refDateController.isEntryInvalid())
+        return {{}, u"Enter a valid date in Ref. Date"_s};
+
+    const QString type = gstType();
+    const bool taxed = isGst(type) || type == u"Domestic";
+    const QString locationId =
+        isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
+    QList<purchase_model::ItemLine> lines;
+    QList<sale_model::TaxIdSummary> summary;
+    std::vector<double> taxes;
+    std::vector<double> taxables;
+    for (qsizetype i = 0; i < itemLines.size(); ++i) {
+        const PurchaseLine &line = itemLines.at(i);
+        const ProductModel product = line.product.value_or(ProductModel{});
+        const QString name = product.name.value_or(line.productName);
+        const QString sku = product.sku.value_or(QString());
+        if (line.variations.isEmpty())
+            return {{}, u"Please select a variation for "_s + name};
+        const std::optional<double> quantity = add_purchase::number(line.quantity);
+        const std::optional<double> cost = add_purchase::number(line.unitCostBeforeTax);
+        const std::optional<double> mrp = add_purchase::number(line.unitMrp);
+        const std::optional<double> price = add_purchase::number(line.unitPrice);
+        if (!quantity)
+            return {{}, lineRefusal(add_purchase::qtyCaption, i)};
+        if (!cost)
+            return {{}, lineRefusal(add_purchase::costCaption, i)};
+        if (!mrp)
+            return {{}, lineRefusal(add_purchase::mrpCaption, i)};
+        if (!price)
+            return {{}, lineRefusal(add_purchase::priceCaption, i)};
+        // The server would book no goods, or negative goods, as given.
+        if (*quantity <= 0)
+            return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
+        const double q = *quantity;
+        const double c = *cost;
+        const double rate = product.taxScheme ? product.taxScheme->value.value_or(0) : 0;
+        // The tax the line showed, under the business's regime.
+        const double unitTax =
+            taxed ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, c) : 0;
+        const double lineTax = unitTax * q;
+        if (isGst(type)) {
+            // One entry per code and rate: two rates under one code are two entries, each with
+            // its own percentage.
+            auto at = std::find_if(summary.begin(), summary.end(), [&](const auto &entry) {
+                return entry.taxId == product.taxId && entry.taxPercentage.value_or(0) == rate;
+            });
+            if (at == summary.end()) {
+                summary.append({product.taxId, rate, c * q, lineTax});
+            } else {
+                at->taxableAmount = at->taxableAmount.value_or(0) + c * q;
+                at->taxAmount = at->taxAmount.value_or(0) + lineTax;
+            }
+        }
+
+        const ProductVariationModel &first = line.variations.first();
+        QList<ProductVariationModel> sent;
+        if (product.isVariable) {
+            std::vector<double> bought;
+            for (ProductVariationModel variation : line.variations) {
+                variation.location = locationId;
+                variation.inStock = variation.purchaseQty;
+                variation.purchasePriceExc = c;
+                variation.purchasePriceTax = unitTax;
+                bought.push_back(variation.purchaseQty.value_or(0));
+                sent.append(std::move(variation));
+            }
+            if (above(std::abs(decimal_sum::sum(bought) - q), 0))
+                return {
+                    {},
+                    u"Product purchase quantity in not equal to their variation quanity for SKU: "_s +
+                        sku + u":"_s};
+        } else {
+            ProductVariationModel batch;
+            const bool fresh = product.stockManagementMethod.value_or(u"Normal"_s) == u"Batch" ||
+                               isStrictBatchingEnabled();
+            // A new purchase of a batch product makes a new batch; an edit keeps the one it made.
+            if (!fresh || isEdit())
+                batch.id = first.id;
+            batch.inStock = q;
+            batch.purchaseQty = q;
+            batch.purchasePriceExc = c;
+            batch.purchasePriceTax = unitTax;
+            batch.mrpInc = *mrp;
+            batch.salePriceInc = *price;
+            batch.product = product.id;
+            batch.location = locationId;
+            batch.priceGroupLines = first.priceGroupLines;
+            if (fresh)
+                batch.expiresOn = first.expiresOn;
+            sent.append(std::move(batch));
+        }
+        if (sent.isEmpty())
+            return {{}, u"Variations list is empty for SKU: "_s + sku + u":"_s};
+        for (const ProductVariationModel &variation : sent) {
+            if (variation.product != product.id)
+                return {{},
+                        u"Product and their variations are not same for SKU: "_s + sku + u":"_s};
+        }
+        purchase_model::ItemLine item;
+        item.product = product;
+        item.variations = sent;
+        item.unitPrice = *price;
+        item.unitMrp = *mrp;
+        item.unitPriceIncTax = c + unitTax;
+        item.unitPriceExcTax = c;
+        item.itemTax = unitTax;
+        lines.append(std::move(item));
+        taxes.push_back(lineTax);
+        taxables.push_back(c * q);
+    }
+    const double tax = decimal_sum::sum(taxes);
+    const double taxable = decimal_sum::sum(taxables);
+
+    const std::pair<QStringView, const TextField *> figures[] = {
+        {u"Discount Amount", &discountController},
+        {u"Freight Charges", &freightChargesController},
+        {u"Round Off", &roundOffController}};
+    for (const auto &[caption, field] : figures) {
+        if (!add_purchase::number((*field)()))
+            return {{}, add_purchase::notANumber(caption)};
+    }
+    const double freight = totalFreightCharges();
+    const double roundOff = roundOffAmount();
+    const double discount = totalDiscount();
+    const double paid = totalPaid();
+    const double finalTerms[] = {taxable, tax, freight, roundOff, -discount};
+    const double finalTotal = decimal_sum::sum(finalTerms);
+    if (above(paid, std::ceil(finalTotal)))
+        return {{}, u"Total Paid amount cannot be greater than total amount"_s};
+
+    sale_model::TaxData taxData;
+    if (taxed) {
+        taxData.taxMode = type == u"Domestic" ? u"VAT"_s : u"GST"_s;
+        taxData.totalTaxAmount = tax;
+        taxData.totalTaxableAmount = taxable;
+        taxData.taxTreatment = type;
+        taxData.taxIdSummary = summary;
+        taxData.taxLines = taxLinesOf(summary, type);
+    } else {
+        taxData.totalTaxAmount = 0;
+        taxData.totalTaxableAmount = grandTotal();
+    }
+
+    PurchaseModel record;
+    if (isEdit())
+        record.id = purchaseData.id;
+    if (const SessionState *session = SessionState::instance()) {
+        record.business = session->business().id;
+        record.financialYear = session->financialYear().id;
+    }
+    record.location = locationId;
+    record.purchaseDate = DateTimeValue::local(QDateTime(purchaseDateController(), m_timeOfDay));
+    if (refDateController().isValid())
+        record.refDate = DateTimeValue::local(QDateTime(refDateController(), QTime(0, 0)));
+    record.supplier = supplier();
+    record.isPurchaseReturn = false;
+    record.status = u"final"_s;
+    record.type = u"Purchase"_s;
+    record.paymentStatus = u"due"_s;
+    record.isPaid = false;
+    record.voucherNo = voucherNoController();
+    record.refNo = refNoController();
+    record.taxableValue = taxable;
+    record.freightCharges = freight;
+    record.taxValue = tax;
+    record.gstType = type;
+    record.discount = discount;
+    record.finalTotal = finalTotal;
+    record.dueAmount = 0;
+    record.roundOffAmount = roundOff;
+    record.staffNote = purchaseNoteController();
+    record.itemLines = lines;
+    record.paymentLines = paymentLines.get();
+    record.amoundPaid = paid;
+    record.taxData = taxData;
+    record.voucherSeries = voucherSeriesId();
+    return {record, {}};
+}
+
+QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
+{
+    const Built built = buildPurchase();
+    if (!built.record) {
+        snackbarV2(AlertType::error, built.refusal);
+        co_return false;
+    }
+    QPointer self(this);
+    const bool editing = isEdit();
+    BusyGuard busy(isLoading);
+    QCoro::Task<api::Result<bool>> request = editing
+                                                 ? PurchaseServices::editPurchase(*built.record)
+                                                 : PurchaseServices::postPurchase(*built.record);
+    const api::Result<bool> saved = co_await std::move(request);
+    if (!self)
+        co_return false;
+    busy.release();
+    // The service has told the failure; the screen stays with what was entered.
+    if (!saved || !*saved)
+        co_return false;
+    PageStack::back();
+    snackbarV2(AlertType::success,
+               editing ? u"Purchase Updated successfully"_s : u"Purchase added successfully"_s);
+    co_return true;
+}
+
+bool AddPurchaseController::saveButtonHandler()
+{
+    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
+        return false;
+    }
+    Q_EMIT paymentsRequested();
+    return true;
+}
+
+QCoro::Task<bool> AddPurchaseController::quickSaveButtonHandler(bool cash, bool bank)
+{
+    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
+        co_return false;
+    }
+    if (!paymentLines.isEmpty() && (cash || bank)) {
+        snackbarV2(AlertType::error, u"Payment Lines Should Be Empty To Continue"_s);
+        co_return false;
+    }
+    bool added = false;
+    if (cash || bank) {
+        const QString account = cash ? defaultCashAccountId() : defaultBankAccountId();
+        if (account.isEmpty()) {
+            snackbarV2(AlertType::error, u"Defaults are not configured yet"_s);
+            co_return false;
+        }
+        TransactionModel line;
+        line.name = cash ? u"Cash Purchase"_s : u"Bank Purchase"_s;
+        line.type = add_purchase::paymentType.toString();
+        // The whole bill as saved, round-off included.
+        line.amount = grandTotal();
+        line.from = accountWithId(account);
+        line.to = supplier();
+        paymentLines.append(std::move(line));
+        added = true;
+    }
+    QPointer self(this);
+    const bool saved = co_await saveSaleHandler();
+    if (!self)
+        co_return false;
+    // A one-touch payment that was not saved is not left behind as if the user had entered it.
+    if (!saved && added && !paymentLines.isEmpty())
+        paymentLines.removeAt(paymentLines.size() - 1);
+    co_return saved;
+}
+
+// ---- Payment lines
+
+void AddPurchaseController::addPaymentLineV2(const QString &accountId, const QString &name)
+{
+    if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::error, u"Please select a supplier first"_s);
+        return;
+    }
+    const QString typed = multiPayAmountController();
+    if (typed.isEmpty()) {
+        snackbarV2(AlertType::error, u"Please enter amount first"_s);
+        return;
+    }
+    if (!above(balanceAmount(), 0)) {
+        snackbarV2(AlertType::error, u"Payments are full"_s);
+        multiPayAmountController.setValue(u"0"_s);
+        return;
+    }
+    const std::optional<double> amount = add_purchase::number(typed);
+    if (!amount) {
+        snackbarV2(AlertType::error, add_purchase::notANumber(multiPayAmountController.label()));
+        return;
+    }
+    if (*amount == 0) {
+        snackbarV2(AlertType::error, u"0 is not a valid amount"_s);
+        return;
+    }
+    TransactionModel line;
+    line.name = name;
+    line.type = add_purchase::paymentType.toString();
+    line.amount = *amount;
+    line.from = accountWithId(
+        name == add_purchase::advanceBalance ? supplier()->id.value_or(QString()) : accountId);
+    line.to = supplier();
+    paymentLines.append(std::move(line));
+    newPaymentLine = TransactionModel{};
+}
+
+bool AddPurchaseController::addPaymentLine()
+{
+    const TransactionModel &line = newPaymentLine();
+    if (!line.from || !line.amount || *line.amount <= 0) {
+        snackbarV2(AlertType::error, u"Select Payment Account and Enter Amount First"_s);
+        return false;
+    }
+    const double terms[] = {totalPaid(), *line.amount};
+    if (above(decimal_sum::sum(terms), grandTotal())) {
+        snackbarV2(AlertType::error, u"Already Used / Overused full amount"_s);
+        return false;
+    }
+    paymentLines.append(line);
+    TransactionModel next;
+    next.amount = 0;
+    newPaymentLine = next;
+    return true;
+}
+
+void AddPurchaseController::removePaymentLine(qsizetype index)
+{
+    if (index < 0 || index >= paymentLines.size())
+        return;
+    if (paymentLines.at(index).isChild.value_or(false)) {
+        snackbarV2(AlertType::error, u"Removing ZOZ Voucher Payments are not allowed"_s);
+        return;
+    }
+    paymentLines.removeAt(index);
+}
+
+void AddPurchaseController::choosePaymentAccount(const AccountModel &account)
+{
+    TransactionModel line;
+    line.name = account.name.value_or(QString());
+    line.type = add_purchase::paymentType.toString();
+    line.amount = 0;
+    line.from = account;
+    line.to = supplier();
+    newPaymentLine = line;
+}
+
+void AddPurchaseController::setPaymentLineAmount(const QString &text)
+{
+    paymentLineAmountText = text;
+    if (text.isEmpty() || text == u"0") {
+        snackbarV2(AlertType::error, u"Enter amount first"_s);
+        return;
+    }
+    // A half-typed amount (a lone point) leaves the line's amount as it was.
+    if (const std::optional<double> amount = add_purchase::number(text))
+        newPaymentLine.update([&](TransactionModel &line) { line.amount = *amount; });
+}
+
+void AddPurchaseController::balanceAmountHandler()
+{
+    totalsTrigger.refresh();
+}

@@ -1,0 +1,80 @@
+#include "app/modules/add_purchase/views/add_purchase_view.h"
+
+#include "app/core/container.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
+#include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QApplication>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+AddPurchaseView::AddPurchaseView(QWidget *parent)
+    : QWidget(parent)
+    , m_controller(Container::find<AddPurchaseController>())
+{
+    setObjectName(u"addPurchaseView"_s);
+    ui::setLayout(this, ui::column({}, 0));
+    if (!m_controller)
+        return;
+    rx::observe(this, {&m_controller->isEdit}, &AddPurchaseView::rebuild);
+    rebuild();
+}
+
+void AddPurchaseView::rebuild()
+{
+    if (m_gate) {
+        m_gate->hide();
+        m_gate->deleteLater();
+    }
+    QPointer<AddPurchaseController> controller = m_controller;
+    m_gate = new PermissionCheckerView(
+        AddPurchaseController::getPermissions(m_controller->isEdit()),
+        [controller]() -> QWidget * {
+            if (!controller)
+                return nullptr;
+            return new ResponsiveWidget(
+                [controller] { return new AddPurchaseLargescreenView(*controller); }, {},
+                [controller] { return new AddPurchaseMobileV2View(*controller); });
+        },
+        true,
+        [](const QStringList &names) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(names);
+        });
+    ui::addItems(static_cast<QBoxLayout *>(layout()), {ui::Item(m_gate).grow(1)});
+}
+
+QWidget *AddPurchaseView::layoutView() const
+{
+    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
+    return responsive ? responsive->currentWidget() : nullptr;
+}
+
+bool AddPurchaseView::handleBackRequest()
+{
+    requestLeave(this);
+    return true;
+}
+
+// Only the lines count: a supplier, dates or charges without a line are left without asking.
+void AddPurchaseView::requestLeave(QWidget *context)
+{
+    const AddPurchaseController *controller = Container::find<AddPurchaseController>();
+    if (!controller || controller->itemLines.isEmpty()) {
+        PageStack::back();
+        return;
+    }
+    QCoro::connect(ConfirmationHelper::confirmationPopup(
+                       u"All unsaved data will be cleared"_s,
+                       ConfirmationHelper::yesThen([] { PageStack::back(); }),
+                       ConfirmationHelper::closeWithNo(), context),
+                   qApp, [](const std::optional<bool> &) {});
+}

@@ -1,0 +1,223 @@
+#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/payment_account_dropdown_search.h"
+
+#include <QPointer>
+#include <QShortcut>
+#include <QTimer>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int stretchOf[] = {1, 4, 2, 1};
+
+QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
+                    std::function<void()> onTap)
+{
+    RoundedIconButton::Options o;
+    o.icon = icon;
+    o.bgColor = fill;
+    o.iconColor = ThemeHelper::roles().onPrimary;
+    o.onTap = std::move(onTap);
+    o.padding = 6;
+    auto *button = new RoundedIconButton(o);
+    button->setAccessibleName(name);
+    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
+}
+
+CustomText *figureText(const QColor &colour)
+{
+    CustomText::Style look = CustomText::style(20, 600, Qt::AlignCenter);
+    look.color = colour;
+    return new CustomText(QString(), look);
+}
+
+} // namespace
+
+PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &controller,
+                                                   QWidget *parent)
+    : ScreenBase(u"Payments Entry"_s, parent)
+    , m_controller(&controller)
+{
+    setObjectName(u"purchasePaymentLinesView"_s);
+    AddPurchaseController *c = &controller;
+    int place = 0;
+    const auto next = [&](EntryCell shape = {}) {
+        shape.stretch = stretchOf[place++];
+        return shape;
+    };
+
+    EntryColumns<TransactionModel> rows;
+    rows.widget(
+        u"S/n"_s,
+        [](qsizetype line) {
+            return new CustomText(QString::number(line + 1),
+                                  CustomText::style(13, 500, Qt::AlignCenter));
+        },
+        next());
+    rows.shown(
+        u"Account"_s, [](const TransactionModel &line) { return line.name.value_or(QString()); },
+        next({.align = Qt::AlignLeft | Qt::AlignVCenter}));
+    rows.shown(
+        u"Amount"_s,
+        [c](const TransactionModel &line) { return c->amountText(line.amount.value_or(0)); },
+        next());
+    rows.widget(
+        u"Remove"_s,
+        [c](qsizetype line) {
+            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+                              u"Remove payment"_s, [c, line] { c->removePaymentLine(line); });
+        },
+        next({.headerIcon = u":/assets/icons/delete.svg"_s}));
+
+    place = 0;
+    EntryColumns<TransactionModel> entry;
+    entry.widget(
+        u"S/n"_s,
+        [](qsizetype) {
+            return new CustomText(u"#"_s, CustomText::style(13, 500, Qt::AlignCenter));
+        },
+        next());
+    // The supplier first (its own advance), then the location's cash and bank accounts.
+    QList<AccountModel> accounts;
+    if (c->supplier())
+        accounts.append(*c->supplier());
+    accounts += c->paymentAccounts();
+    entry.pickerFor<AccountModel>(
+        u"Account"_s,
+        [accounts] {
+            return static_cast<SearchPicker<AccountModel> *>(new PaymentAccountDropDownSearch(
+                accounts, {.fillColor = ThemeHelper::roles().primaryTint10,
+                           .radius = 0,
+                           .borderEnabled = false}));
+        },
+        [c](qsizetype, const AccountModel &account) { c->choosePaymentAccount(account); },
+        [](const TransactionModel &line) { return line.name.value_or(QString()); }, next());
+    entry.text(
+        u"Amount"_s, [c](const TransactionModel &) { return c->paymentLineAmountText(); },
+        [c](qsizetype, const QString &typed) { c->setPaymentLineAmount(typed); },
+        next({.hint = u"1"_s,
+              .filter = EntryTableBase::numberFilter.toString(),
+              .onEnter = [this](qsizetype) {
+                  addLine(false);
+                  return true;
+              }}));
+    entry.widget(
+        u"Add"_s,
+        [this](qsizetype) {
+            return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
+                              u"Add payment"_s, [this] { addLine(true); });
+        },
+        next());
+
+    auto *table =
+        new EntryTable<TransactionModel>(c->paymentLines, rows, c->newPaymentLine, entry, {});
+    table->setObjectName(u"purchasePaymentLines"_s);
+    m_lines = table;
+
+    m_usable = figureText(ThemeHelper::roles().warning);
+    m_used = figureText(ThemeHelper::roles().success);
+    m_usable->setObjectName(u"amountUsable"_s);
+    m_used->setObjectName(u"amountUsed"_s);
+    rx::observe(this, {&c->paymentLines, &c->totalsTrigger},
+                &PurchasePaymentLinesView::showFigures);
+    showFigures();
+
+    CancelButton::Options cancelLook;
+    cancelLook.onTap = [this] { CustomDialogue::closeWith(this, {}); };
+    SaveButton::Options saveLook;
+    saveLook.onTap = [this] { this->save(); };
+    auto *cancel = new CancelButton(cancelLook);
+    auto *save = new SaveButton(saveLook);
+    cancel->setObjectName(u"paymentsCancel"_s);
+    save->setObjectName(u"paymentsSave"_s);
+    m_cancel = cancel;
+    m_save = save;
+    auto *strip = ui::widget(ui::row({ui::stretch(), cancel, save}, ui::space::large),
+                             {0, 0, ui::space::large, 0});
+    strip->setFixedHeight(80);
+
+    auto *card = ui::bordered(
+        ui::widget(ui::column({ui::Item(table).grow(1)}, 0),
+                   {ui::space::normal, ui::space::normal, ui::space::normal, ui::space::normal}));
+    setBody(ui::widget(
+        ui::column({ui::Item(card).grow(1),
+                    ui::row({ui::stretch(), m_usable, ui::stretch(), m_used, ui::stretch()}),
+                    strip},
+                   ui::space::normal),
+        ui::pagePadding(this)));
+
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &PurchasePaymentLinesView::save);
+    }
+}
+
+CustomDialogue *PurchasePaymentLinesView::open(AddPurchaseController &controller, QWidget *context)
+{
+    auto *view = new PurchasePaymentLinesView(controller);
+    CustomDialogue *sheet = CustomDialogue::showBottomSheet(context, view, {}, false);
+    view->focusAccount(refocusMs);
+    return sheet;
+}
+
+QString PurchasePaymentLinesView::usableText() const
+{
+    return m_usable->text();
+}
+
+QString PurchasePaymentLinesView::usedText() const
+{
+    return m_used->text();
+}
+
+void PurchasePaymentLinesView::showFigures()
+{
+    if (!m_controller)
+        return;
+    m_usable->setText(u"Amount Usable: "_s + m_controller->amountText(m_controller->grandTotal()));
+    m_used->setText(u"Amount Used: "_s + m_controller->amountText(m_controller->totalPaid()));
+}
+
+void PurchasePaymentLinesView::addLine(bool atOnce)
+{
+    if (!m_controller)
+        return;
+    m_controller->addPaymentLine();
+    if (!atOnce) {
+        if (QWidget *focused = focusWidget())
+            focused->clearFocus();
+    }
+    focusAccount(atOnce ? 0 : refocusMs);
+}
+
+void PurchasePaymentLinesView::focusAccount(int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this] {
+        if (m_lines)
+            m_lines->focusCell(EntryTableBase::footLine, int(Column::account));
+    });
+}
+
+// The sheet goes first, whatever the save then finds: its refusals are told over the screen.
+void PurchasePaymentLinesView::save()
+{
+    QPointer<AddPurchaseController> controller = m_controller;
+    CustomDialogue::closeWith(this, {});
+    if (controller)
+        QCoro::connect(controller->saveSaleHandler(), controller.data(), [](bool) {});
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/widgets/screen_base.h"
+
+#include <QPointer>
+
+class AddPurchaseController;
+class CustomDialogue;
+class CustomText;
+class EntryTableBase;
+
+// "Payments Entry": the sheet over the whole window in which the purchase's payments are entered
+// before it is saved. The payment lines with an entry row for one more (an account, cash, bank or
+// the supplier's own advance, and an amount), what the purchase comes to and what is paid of it,
+// Cancel (the lines stay for the next time) and Save. Keyed like the screen under it: Enter
+// walks the entry row and adds its line, Alt+Enter saves.
+class PurchasePaymentLinesView : public ScreenBase
+{
+    Q_OBJECT
+public:
+    enum class Column { sn, account, amount, action };
+    static constexpr int refocusMs = 100;
+
+    explicit PurchasePaymentLinesView(AddPurchaseController &controller, QWidget *parent = nullptr);
+
+    // Opens the sheet over `context`'s window, the focus in the account picker a moment later.
+    static CustomDialogue *open(AddPurchaseController &controller, QWidget *context);
+
+    EntryTableBase *lines() const { return m_lines; }
+    QString usableText() const;
+    QString usedText() const;
+    QWidget *cancelButton() const { return m_cancel; }
+    QWidget *saveButton() const { return m_save; }
+
+    // Closes the sheet, then saves.
+    void save();
+
+private:
+    void addLine(bool atOnce);
+    void focusAccount(int delayMs);
+    void showFigures();
+
+    QPointer<AddPurchaseController> m_controller;
+    EntryTableBase *m_lines = nullptr;
+    CustomText *m_usable = nullptr;
+    CustomText *m_used = nullptr;
+    QWidget *m_cancel = nullptr;
+    QWidget *m_save = nullptr;
+};

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "app/core/form_field.h"
+#include "app/core/rx.h"
+#include "app/data/models/business_settings.h"
+#include "app/data/models/user_settings_model.h"
+#include "app/modules/settings/controllers/settings_draft.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <functional>
+
+class SessionState;
+
+// The thirteen sections of the settings screen, in the order of its list.
+enum class SettingsSection {
+    general,
+    company,
+    pos,
+    inventory,
+    printer,
+    voucher,
+    accounting,
+    tax,
+    barcode,
+    production,
+    notification,
+    import,
+    about,
+};
+
+// One entry of the section list. The section's page is not held here: a controller makes no
+// widget, and each section's page is provided by type (settings_section_page.h).
+struct SettingsDrawerModel
+{
+    SettingsSection section;
+    QString title;
+    // An asset path.
+    QString icon;
+    // Who may open the section; empty: everyone. Others see the entry and, chosen, the
+    // access-denied page.
+    QStringList permissions;
+    // Run each time the section is chosen, before it shows.
+    std::function<void()> onTap;
+};
+
+// One placeholder of the WhatsApp invoice message.
+struct WhatsappTemplateValueModel
+{
+    QString value;
+    QString title;
+};
+
+// "/settings": the one controller of the settings screen and all its sections. It lives as long
+// as the settings page (the route, and the nested menu's page-scoped entry), so every opening
+// starts on "General" with the inputs filled from the session again, behind the MPIN lock.
+//
+// It owns no settings: they are the session's. The business and user settings are edited on
+// copies (settingsData(), userSettingsData()) that the session replaces with the server's reply
+// of each save; a switch writes its copy and saves its section at once, a text input reaches the
+// copy only through its section's "Save", and only when it is not empty. The device's own
+// settings (theme, negative stock) are written into the session's local record and stored.
+class SettingsController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SettingsController(QObject *parent = nullptr);
+    ~SettingsController() override;
+
+    Rx<int> selectedIndex{0};
+    // True while a save or an upload waits for the server.
+    Rx<bool> isLoading{false};
+    // False while the MPIN lock keeps the sections closed: until the right MPIN was entered, and
+    // for good on this page once the pad was closed without it.
+    Rx<bool> isUnlocked{false};
+    QPointer<SessionState> userStateController;
+    QList<SettingsDrawerModel> drawerItems;
+    QList<WhatsappTemplateValueModel> whatsappTemplateValues;
+
+    // "General": the theme applies as soon as it is chosen; the three texts go with "Save".
+    ChoiceField appTheme;
+    TextField decimalPointsController;
+    TextField upiIdController;
+    TextField countryCodeController;
+    FormGroup generalForm;
+
+    // "Company".
+    Rx<QString> businessLogoPath;
+    TextField businessNameController;
+    TextField mailIdController;
+    TextField contactNoController;
+    TextField contactNo2Controller;
+    TextField websiteController;
+    TextField gstinController;
+    FormGroup companyForm;
+
+    // "Barcode".
+    TextField itemCostSecretCodeController;
+    FormGroup barcodeForm;
+
+    // "Voucher": this device's built-in invoice design, stored as soon as it is chosen.
+    ChoiceField invoiceTemplate;
+    FormGroup voucherForm;
+
+    // The WhatsApp invoice message, for its section.
+    TextField whatsappTemplateController;
+
+    // The business and user settings as the screen shows them (see the class comment).
+    Rx<BusinessSettings> &settingsData() { return m_business.shown; }
+    Rx<UserSettingsModel> &userSettingsData() { return m_user.shown; }
+
+    // The drawer entry of a section (every section has one).
+    const SettingsDrawerModel &drawerItem(SettingsSection section) const;
+    int indexOf(SettingsSection section) const;
+    // A tap on a section's tile: its tap callback, then it becomes the selected one.
+    void selectSection(int index);
+
+    // After the page's first frame: the MPIN pad when the user's lock is on (it may be closed:
+    // the sections then stay shut).
+    QCoro::Task<> onReady();
+    void setDataFotController();
+    void initBusinessData();
+
+    // "General".
+    QCoro::Task<> saveGeneralSettings();
+    QCoro::Task<> setArabic(bool on);
+    QCoro::Task<> setPlayground(bool on);
+    void setTheme(const QString &themeId);
+    QCoro::Task<> enableMPIN(bool state);
+    QCoro::Task<> saveUserSecuritySettings();
+
+    // "Company": a picked image becomes the logo shown (nothing is sent before "Save").
+    void pickLogoImage(const QString &path);
+    QCoro::Task<> refreshLogo();
+    QCoro::Task<> saveBusinessData();
+
+    // "Inventory", "Accounting", "Tax" (Section: InventorySettings, AccountingSettings,
+    // TaxSettings): a switch sets its flag and saves its section.
+    template<typename Section>
+    QCoro::Task<> setFlag(bool Section::*flag, bool on);
+    template<typename Section>
+    QCoro::Task<> saveSection();
+    QCoro::Task<> saveInventorySettings() { return saveSection<InventorySettings>(); }
+    QCoro::Task<> saveAccountingSettings() { return saveSection<AccountingSettings>(); }
+    QCoro::Task<> saveTaxSettings() { return saveSection<TaxSettings>(); }
+    QCoro::Task<> saveBarcodeLableSettings();
+
+    // "Production": this device's negative-stock switch.
+    bool isNegativeStock() const;
+    QCoro::Task<> setIsNegativeStock(bool state);
+
+    // "Voucher": the built-in invoice design of this device.
+    qint64 invoiceDesign() const;
+    QCoro::Task<> setInvoiceDesign(qint64 design);
+    // The built-in designs, (value, name), in the order of the drop-down.
+    static ChoiceField::Choices invoiceDesigns();
+
+    // The business's country is India: GST is offered, else VAT.
+    bool isIndia() const;
+
+private:
+    QCoro::Task<bool> saveBusinessSection(QString key,
+                                          std::function<void(BusinessSettings &)> change,
+                                          QString success);
+    QCoro::Task<bool> saveGeneral(std::function<void(GeneralSettings &)> flip);
+    QCoro::Task<bool> saveSecurity(std::function<void(UserSettingsModel &)> change);
+    // Reads the decimal points input: nothing to copy when empty, false (with the field's error)
+    // when it is no number a record can hold.
+    bool readDecimalPoints(std::optional<qint64> &points);
+    void followSaving();
+
+    SettingsDraft<BusinessSettings> m_business;
+    SettingsDraft<UserSettingsModel> m_user;
+};

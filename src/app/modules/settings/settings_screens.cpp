@@ -1,0 +1,39 @@
+#include "app/modules/settings/settings_screens.h"
+
+#include "app/modules/settings/controllers/settings_controller.h"
+#include "app/modules/settings/views/barcode_settings_view.h"
+#include "app/modules/settings/views/business_settings_view.h"
+#include "app/modules/settings/views/documents_settings_view.h"
+#include "app/modules/settings/views/feature_settings_views.h"
+#include "app/modules/settings/views/general_settings_view.h"
+#include "app/modules/settings/views/settings_section_page.h"
+#include "app/modules/settings/views/settings_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+
+void registerSettingsScreens()
+{
+    AppPages::provideScreen(routes::settings, [] { return new SettingsView; },
+                            {ControllerKind::of<SettingsController>()});
+
+    using S = SettingsSection;
+    settings_pages::provide(S::general, [] { return new GeneralSettingsView; });
+    settings_pages::provide(S::company, [] { return new BusinessSettingsView; });
+    settings_pages::provide(S::inventory, [] { return new InventorySettingsView; });
+    settings_pages::provide(S::voucher, [] { return new DocumentsSettingsView; });
+    settings_pages::provide(S::accounting, [] { return new AccountingSettingsView; });
+    settings_pages::provide(S::tax, [] { return new TaxSettingsView; });
+    settings_pages::provide(S::barcode, [] { return new BarcodeSettingsView; });
+    settings_pages::provide(S::production, [] { return new ProductionSettingsView; });
+
+    // A small window opens a section as a page of its own, above the list; it reads the
+    // controller of the settings page below it.
+    PageStack::provide(settings_pages::sectionPage,
+                       [](const SettingsSection *section) -> QWidget * {
+                           auto *controller = Container::find<SettingsController>();
+                           if (!controller || !section)
+                               return nullptr;
+                           return settings_pages::make(controller->drawerItem(*section));
+                       });
+}

@@ -1,0 +1,211 @@
+// The purchase calls as the server sees them (paths, queries in their order, bodies) and what the
+// user is told of each outcome: the REST client's text, then the call's own, and a write that the
+// server did not grant never counting as done.
+#include "app/core/app_config.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/data/api/session_location.h"
+#include "support/fake_server.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PurchaseModel purchase(const QString &id = {})
+{
+    PurchaseModel p;
+    if (!id.isEmpty())
+        p.id = id;
+    p.type = u"Purchase"_s;
+    return p;
+}
+
+using Call = std::function<QCoro::Task<api::Result<bool>>()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Call)
+
+class TstPurchaseServices : public QObject
+{
+    Q_OBJECT
+
+    FakeServer *m_server = nullptr;
+    ToastRecorder m_toasts;
+    bool m_permitted = true;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        api::setPermissionSource([this](const QList<QString> &names) {
+            return m_permitted && names == QList<QString>{u"Delete Purchase"_s};
+        });
+    }
+    void cleanupTestCase()
+    {
+        api::setPermissionSource({});
+        api::setSelectedLocationSource({});
+    }
+    void init()
+    {
+        m_server = new FakeServer(this);
+        QVERIFY(m_server->start());
+        AppConfig config;
+        config.baseUrl = m_server->baseUrl();
+        config.apiKey = u"key"_s;
+        AppConfig::setCurrent(config);
+        api::setSelectedLocationSource([] { return u"L 1"_s; });
+        m_permitted = true;
+        m_toasts.clear();
+    }
+    void cleanup()
+    {
+        delete m_server;
+        m_server = nullptr;
+    }
+
+    // The reads: each query in the order the server reads it, the location always last, and a
+    // reply read into its records.
+    void reads()
+    {
+        m_server->onJson(u"GET"_s, u"purchase"_s, 200,
+                         R"({"data":{"docs":[{"_id":"p1","isPurchaseReturn":false,"isPaid":false,)"
+                         R"("finalTotal":590}],"totalDocs":1,"totalPages":1}})");
+        const auto due = QCoro::waitFor(PurchaseServices::getPurchases(u"S1"_s));
+        QVERIFY(due);
+        QCOMPARE(due->records.size(), 1);
+        QCOMPARE(due->records.first().finalTotal, 590.0);
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"purchase"_s)->rawQuery,
+                 u"from=&to=&type=Purchase&supplier=S1&due=1&location=L%201"_s);
+
+        m_server->onJson(u"GET"_s, u"purchase/search"_s, 200,
+                         R"({"data":{"docs":[],"totalDocs":0,"totalPages":0}})");
+        QVERIFY(QCoro::waitFor(PurchaseServices::getPurchasesV2(
+            {{u"search"_s, u"PUR&1"_s}, {u"type"_s, u"Return"_s}})));
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"purchase/search"_s)->rawQuery,
+                 u"search=PUR%261&type=Return&location=L%201"_s);
+
+        m_server->onJson(u"GET"_s, u"purchase/single"_s, 200,
+                         R"({"data":{"_id":"p1","voucherNo":"PUR-0001","isPurchaseReturn":false,)"
+                         R"("isPaid":false}})");
+        const auto one = QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, u"p1"_s}}));
+        QVERIFY(one);
+        QCOMPARE(one->voucherNo, u"PUR-0001"_s);
+        QCOMPARE(m_server->lastRequest(u"GET"_s, u"purchase/single"_s)->rawQuery, u"id=p1"_s);
+        QVERIFY(m_toasts.isEmpty());
+    }
+
+    // A read without "data" is no result, and says so.
+    void readWithoutData()
+    {
+        m_server->onJson(u"GET"_s, u"purchase/single"_s, 200, R"({"success":true})");
+        QVERIFY(!QCoro::waitFor(PurchaseServices::getPurchaseData({{u"id"_s, u"p1"_s}})));
+        QCOMPARE(m_toasts.size(), 1);
+    }
+
+    // Every write: the method and path, the body the record's writer made, and what the user is
+    // told when the server refuses (by status, or by a 200 without "success": true).
+    void writes_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("post purchase")
+            << Call([] { return PurchaseServices::postPurchase(purchase()); }) << u"POST"_s
+            << u"purchase"_s << u"New Purchase Failed"_s << QString();
+        QTest::newRow("edit purchase")
+            << Call([] { return PurchaseServices::editPurchase(purchase(u"p1"_s)); }) << u"PATCH"_s
+            << u"purchase"_s << QString() << QString();
+        QTest::newRow("post return")
+            << Call([] { return PurchaseServices::postPurchaseReturn(purchase()); }) << u"POST"_s
+            << u"purchase/return"_s << u"New Purchase Return Failed"_s << QString();
+        QTest::newRow("edit return")
+            << Call([] { return PurchaseServices::editPurchaseReturn(purchase(u"r1"_s)); })
+            << u"PATCH"_s << u"purchase/return"_s << u"Purchase Return Update Failed"_s
+            << QString();
+        QTest::newRow("delete return")
+            << Call([] { return PurchaseServices::deletePurchaseReturn(u"r1"_s); }) << u"DELETE"_s
+            << u"purchase/return"_s << u"Purchase Return Delete Failed"_s
+            << u"Purchase Return Has Been Deleted"_s;
+    }
+    void writes()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, own);
+        QFETCH(QString, done);
+
+        m_server->onJson(method, path, 200, R"({"success":true})");
+        const api::Result<bool> granted = QCoro::waitFor(call());
+        QVERIFY(granted && *granted);
+        const FakeServer::Request *sent = m_server->lastRequest(method, path);
+        QVERIFY(sent);
+        if (method == u"DELETE")
+            QCOMPARE(sent->body, QByteArray(R"({"_id":"r1"})"));
+        else
+            QVERIFY2(sent->body.startsWith(R"({"_id":)") &&
+                         sent->body.contains(R"("type":"Purchase")"),
+                     sent->body.constData());
+        QCOMPARE(m_toasts.texts(), done.isEmpty() ? QStringList() : QStringList{done});
+
+        // A 200 that does not grant it: the server's text, then the call's own.
+        m_toasts.clear();
+        m_server->onJson(method, path, 200, R"({"success":false,"response":"Locked period"})");
+        QVERIFY(!QCoro::waitFor(call()));
+        QStringList told{u"Locked period"_s};
+        if (!own.isEmpty())
+            told << own;
+        QCOMPARE(m_toasts.texts(), told);
+
+        // A refusal by status: the same.
+        m_toasts.clear();
+        m_server->onJson(method, path, 422, R"({"response":"Supplier is required"})");
+        QVERIFY(!QCoro::waitFor(call()));
+        told[0] = u"Supplier is required"_s;
+        QCOMPARE(m_toasts.texts(), told);
+    }
+
+    // The purchase's id goes in the path and the body; a refusal the server answered is told in
+    // its words alone, a call that got no answer is named as the failed delete.
+    void deletePurchase()
+    {
+        m_server->onJson(u"DELETE"_s, u"purchase/p/1"_s, 200, R"({"success":true})");
+        QVERIFY(*QCoro::waitFor(PurchaseServices::deletePurchase(u"p/1"_s)));
+        const FakeServer::Request &sent = m_server->requests().last();
+        QCOMPARE(sent.rawPath, u"/api/v1/purchase/p%2F1"_s);
+        QCOMPARE(sent.body, QByteArray(R"({"id":"p/1"})"));
+        QVERIFY(m_toasts.isEmpty());
+
+        m_server->onJson(u"DELETE"_s, u"purchase/p/1"_s, 200,
+                         R"({"success":false,"response":"Purchase has returns"})");
+        QVERIFY(!QCoro::waitFor(PurchaseServices::deletePurchase(u"p/1"_s)));
+        QCOMPARE(m_toasts.texts(), QStringList{u"Purchase has returns"_s});
+
+        m_toasts.clear();
+        m_server->onJson(u"DELETE"_s, u"purchase/p/1"_s, 500, R"({"response":"Server down"})");
+        QVERIFY(!QCoro::waitFor(PurchaseServices::deletePurchase(u"p/1"_s)));
+        QCOMPARE(m_toasts.texts(), (QStringList{u"Server down"_s, u"Purchase Delete Failed"_s}));
+    }
+
+    // Without "Delete Purchase" nothing is sent.
+    void deletePurchaseNeedsItsRight()
+    {
+        m_permitted = false;
+        QVERIFY(!QCoro::waitFor(PurchaseServices::deletePurchase(u"p1"_s)));
+        QVERIFY(m_server->requests().isEmpty());
+        QCOMPARE(m_toasts.texts(), QStringList{u"Access Denied"_s});
+    }
+};
+
+ORVANE_TEST_GUILESS_MAIN(TstPurchaseServices)
+#include "tst_purchase_services.moc"

@@ -1,0 +1,89 @@
+#pragma once
+
+// What the purchase entry's tests share: a session that buys at "Main Shop" (L1) in rupees with
+// the business's tax regime, the products and the supplier the cases buy from, and the window a
+// screen test opens "/add-purchase" in, over the purchases' menu page.
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/product_model.h"
+#include "app/routes/route_names.h"
+#include "support/entry_screen_visit.h"
+#include "support/session_fixture.h"
+
+namespace purchase_test {
+
+// Starts the fake server and seeds a session at L1; false when the server does not start.
+inline bool startPurchasing(SessionFixture &fixture, bool gst = true, bool vat = false)
+{
+    if (!fixture.start())
+        return false;
+    fixture.seed();
+    LocationModel here;
+    here.id = QStringLiteral("L1");
+    here.name = QStringLiteral("Main Shop");
+    CurrencyModel rupee;
+    rupee.symbol = QStringLiteral("₹");
+    here.currency = rupee;
+    fixture.session().selectedLocation = here;
+    LocationModel other;
+    other.id = QStringLiteral("L2");
+    other.name = QStringLiteral("Store Room");
+    fixture.session().locations.assign({here, other});
+    fixture.session().businessSettings.update([&](BusinessSettings &settings) {
+        settings.taxSettings.isGSTEnabled = gst;
+        settings.taxSettings.isVATEnabled = vat;
+        settings.generalSettings.decimalPoints = 2;
+    });
+    return true;
+}
+
+// A stock-managed product bought at `cost` before tax, with one variation line at L1.
+inline ProductModel product(const QString &id, double cost = 100, double rate = 18,
+                            const QString &taxId = QStringLiteral("1001"))
+{
+    ProductModel p;
+    p.id = id;
+    p.name = QStringLiteral("Product ") + id;
+    p.sku = QStringLiteral("SKU-") + id;
+    p.taxId = taxId;
+    p.isStockManaged = true;
+    TaxSchemeModel scheme;
+    scheme.value = rate;
+    p.taxScheme = scheme;
+    ProductVariationModel line;
+    line.id = id + QStringLiteral("-v");
+    line.location = QStringLiteral("L1");
+    line.product = id;
+    line.purchasePriceExc = cost;
+    line.mrpInc = cost * 1.5;
+    line.salePriceInc = cost * 1.3;
+    line.inStock = 4;
+    p.variationLines = QList<ProductVariationModel>{line};
+    return p;
+}
+
+inline AccountModel supplier(const QString &id = QStringLiteral("S1"))
+{
+    AccountModel account;
+    account.id = id;
+    account.name = QStringLiteral("Suresh Traders");
+    account.balance = 1500;
+    return account;
+}
+
+// The window of a screen test, the purchases' menu page under the entry screen.
+struct ScreenVisit : entry_screen::Visit
+{
+    bool gst = true;
+    bool vat = false;
+
+    // False when the server or the window does not start.
+    bool start()
+    {
+        return Visit::start(
+            [this](SessionFixture &fixture) { return startPurchasing(fixture, gst, vat); },
+            routes::purchases);
+    }
+};
+
+} // namespace purchase_test

@@ -1,0 +1,552 @@
+// The purchase entry as a clerk meets it on a large window: opened on "/add-purchase" over the
+// purchases' page, a line typed from the keyboard, the cells' filters, the totals bar, the
+// payments sheet, the question on leaving, the title bar's fields and the gate of its right.
+#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/location_dropdown.h"
+#include "app/helpers/picker_sources.h"
+#include "app/modules/add_purchase/add_purchase_screens.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
+#include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/pending/pending_screens.h"
+#include "app/routes/placeholder_page.h"
+#include "app/widgets/buttons/cancel_button.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker/search_picker_base.h"
+#include "app/widgets/totals_bar.h"
+#include "purchase_test_support.h"
+#include "support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace purchase_test;
+using Column = AddPurchaseLargescreenView::Column;
+
+namespace {
+
+class Accounts : public PaymentAccountListSource
+{
+public:
+    RxList<AccountModel> accounts;
+    const RxList<AccountModel> &paymentAccountList() const override { return accounts; }
+};
+
+AccountModel account(const QString &id, const QString &name)
+{
+    AccountModel a;
+    a.id = id;
+    a.name = name;
+    a.balance = 5000;
+    return a;
+}
+
+// A line of the purchase as the entry row left it.
+PurchaseLine placed(const QString &id, const QString &quantity, const QString &cost,
+                    const QString &total)
+{
+    PurchaseLine line;
+    line.product = product(id);
+    line.productName = line.product->name.value_or(QString());
+    line.sku = line.product->sku.value_or(QString());
+    line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+    line.quantity = quantity;
+    line.unitCostBeforeTax = cost;
+    line.unitCostIncTax = cost;
+    line.lineTotal = total;
+    return line;
+}
+
+} // namespace
+
+class TstPurchaseScreen : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenVisit> m_visit;
+    Accounts m_accounts;
+
+    AddPurchaseController *controller() const { return Container::find<AddPurchaseController>(); }
+    AddPurchaseView *push(std::optional<route_args::AddPurchase> arguments, QSize size)
+    {
+        m_visit->navigator->resize(size);
+        if (arguments)
+            PageStack::push(routes::addPurchase, *arguments);
+        else
+            PageStack::push(routes::addPurchase);
+        AddPurchaseView *view = nullptr;
+        QTest::qWaitFor([&] {
+            view = qobject_cast<AddPurchaseView *>(m_visit->navigator->currentWidget());
+            return view && view->layoutView() && view->layoutView()->isVisible();
+        });
+        return view;
+    }
+    AddPurchaseLargescreenView *open(std::optional<route_args::AddPurchase> arguments = {},
+                                     QSize size = {1366, 768})
+    {
+        AddPurchaseView *view = push(std::move(arguments), size);
+        return view ? qobject_cast<AddPurchaseLargescreenView *>(view->layoutView()) : nullptr;
+    }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    bool focusIsOn(EntryTableBase *table, qsizetype line, int column, int timeout = 2000) const
+    {
+        return QTest::qWaitFor(
+            [&] { return focused() && focused() == table->cellInput(line, column); }, timeout);
+    }
+    void type(const QString &text, int key = Qt::Key_Return)
+    {
+        QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focused(), text);
+        if (key)
+            QTest::keyClick(focused(), Qt::Key(key));
+    }
+    static PurchasePaymentLinesView *sheet()
+    {
+        CustomDialogue *top = CustomDialogue::topmost();
+        return top ? qobject_cast<PurchasePaymentLinesView *>(top->view()) : nullptr;
+    }
+    void becomeClerk(const QStringList &held)
+    {
+        UserModel user = m_visit->session->session().user();
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = held;
+        user.role = role;
+        m_visit->session->session().user = user;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        registerPendingScreens();
+        registerAddPurchaseScreens();
+    }
+    void init()
+    {
+        m_visit = std::make_unique<ScreenVisit>();
+        QVERIFY(m_visit->start());
+        m_accounts.accounts.assign({account(u"CASH"_s, u"Cash"_s), account(u"BANK"_s, u"Bank"_s)});
+        provided::provide<PaymentAccountListSource>([this] { return &m_accounts; });
+    }
+    void cleanup()
+    {
+        while (CustomDialogue *top = CustomDialogue::topmost())
+            delete top;
+        m_visit.reset();
+    }
+
+    // From 768 pixels the large layout, below them the small one.
+    void layoutByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("768") << 768 << true;
+        QTest::newRow("767") << 767 << false;
+    }
+    void layoutByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, large);
+        AddPurchaseView *view = push({}, {width, 900});
+        QVERIFY(view);
+        QCOMPARE(qobject_cast<AddPurchaseLargescreenView *>(view->layoutView()) != nullptr, large);
+        QCOMPARE(qobject_cast<AddPurchaseMobileV2View *>(view->layoutView()) != nullptr, !large);
+    }
+
+    // Until the purchase list is built, its menu page offers a new purchase.
+    void purchasesPageOffersANewPurchase()
+    {
+        auto *page = qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->offers().size(), 1);
+        QCOMPARE(page->offers().first()->text(), u"New Purchase"_s);
+        page->offers().first()->click();
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/add-purchase"_s);
+    }
+
+    // A clerk types a code, the quantity and the cost, passes the figures to the selling price,
+    // and Enter there adds the line; 200 ms later the entry row's Item field has the keys. The
+    // caption under the line total says what it is made of.
+    void lineByKeyboard_data()
+    {
+        QTest::addColumn<bool>("mrpDisabled");
+        QTest::newRow("with MRP") << false;
+        QTest::newRow("MRP disabled") << true;
+    }
+    void lineByKeyboard()
+    {
+        QFETCH(bool, mrpDisabled);
+        m_visit->session->session().businessSettings.update(
+            [&](BusinessSettings &s) { s.inventorySettings.isMrpDisabled = mrpDisabled; });
+        m_visit->lookup.skuReply = QList{product(u"P1"_s, 2.5)};
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        EntryTableBase *table = screen->lines();
+        QStringList titles;
+        for (const EntryColumn &column : table->columns())
+            titles.append(column.title);
+        QCOMPARE(titles.contains(u"MRP"_s), !mrpDisabled);
+        AddPurchaseController *c = controller();
+
+        table->focusCell(EntryTableBase::footLine, screen->column(Column::sku));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::sku)));
+        type(u"C1"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::qty)));
+        QCOMPARE(c->staticProductLine().productName, u"Product P1"_s);
+        type(u"3"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::cost)));
+        QCOMPARE(c->staticProductLine().lineTotal, u"7.5"_s);
+        auto *made = table->footer()->findChild<CustomText *>(u"shownNote"_s);
+        QVERIFY(made);
+        QCOMPARE(made->text(), u"7.50 exc"_s);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::costInc)));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        if (!mrpDisabled) {
+            QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::mrp)));
+            QTest::keyClick(focused(), Qt::Key_Return);
+        }
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::price)));
+        type(u"4"_s);
+        QTRY_COMPARE(c->itemLines.size(), 1);
+        QCOMPARE(c->itemLines.at(0).quantity, u"3"_s);
+        QCOMPARE(c->itemLines.at(0).unitPrice, u"4"_s);
+        QVERIFY(!focused() || !table->isAncestorOf(focused()));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::item)));
+        TotalsBar *bar = screen->totals()->bar();
+        QCOMPARE(bar->valueText(0), u"1"_s);
+        QCOMPARE(bar->valueText(1), u"3"_s);
+        QCOMPARE(bar->totalText(), u"₹ 7.50/-"_s);
+    }
+
+    // Enter in a placed line's selling price settles it and, a moment later, gives the keys to
+    // the next line's Item, or the entry row's after the last line. An empty code field moves on
+    // to Item without a look-up.
+    void placedLineKeys()
+    {
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->itemLines.assign(
+            {placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s), placed(u"P2"_s, u"1"_s, u"20"_s, u"20"_s)});
+        EntryTableBase *table = screen->lines();
+        const int price = screen->column(Column::price);
+        table->focusCell(0, price);
+        QVERIFY(focusIsOn(table, 0, price));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, 1, screen->column(Column::item)));
+        table->focusCell(1, price);
+        QVERIFY(focusIsOn(table, 1, price));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::item)));
+
+        table->focusCell(EntryTableBase::footLine, screen->column(Column::sku));
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::sku)));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, screen->column(Column::item)));
+        QVERIFY(m_visit->lookup.skusAsked.isEmpty());
+    }
+
+    // What a cell lets through as it is typed or pasted.
+    void filters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("cost: a second point") << u"cost"_s << u"1.2.3"_s << u"1.2"_s;
+        QTest::newRow("cost: no minus") << u"cost"_s << u"-5"_s << QString();
+        QTest::newRow("discount: a letter after 12.5") << u"discount"_s << u"12.5a"_s << u"12.5"_s;
+        QTest::newRow("round off: -2.5 pasted") << u"round"_s << u"-2.5"_s << u"-2.5"_s;
+        QTest::newRow("round off: a lone minus") << u"round"_s << u"-"_s << QString();
+    }
+    void filters()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        QLineEdit *edit = nullptr;
+        if (field == u"cost") {
+            c->selectProductHandler(product(u"P1"_s));
+            screen->lines()->focusCell(EntryTableBase::footLine, screen->column(Column::cost));
+            QVERIFY(
+                focusIsOn(screen->lines(), EntryTableBase::footLine, screen->column(Column::cost)));
+            edit = qobject_cast<QLineEdit *>(focused());
+        } else {
+            TextField &f = field == u"discount" ? c->discountController : c->roundOffController;
+            edit = qobject_cast<QLineEdit *>(screen->charges()->inputOf(&f));
+            edit->setFocus();
+        }
+        QVERIFY(edit);
+        edit->selectAll();
+        edit->del();
+        if (typed.size() > 1) {
+            edit->insert(typed); // pasted
+        } else {
+            QTest::keyClicks(edit, typed);
+        }
+        QCOMPARE(edit->text(), kept);
+    }
+
+    // The bar's total, in the currency's symbol with the business's decimals.
+    void barTotal()
+    {
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        controller()->itemLines.assign({placed(u"P1"_s, u"10"_s, u"100"_s, u"1180"_s)});
+        QCOMPARE(screen->totals()->bar()->totalText(), u"₹ 1180.00/-"_s);
+    }
+
+    // A new purchase is bought at a location of the title bar's picker; an edit keeps its own,
+    // and its title names it.
+    void titleAndLocation()
+    {
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), u"Add Purchase"_s);
+        QVERIFY(screen->locationPicker());
+        QCOMPARE(screen->locationPicker()->width(), 250);
+        PageStack::back();
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+
+        PurchaseModel stored;
+        stored.id = u"p1"_s;
+        stored.voucherNo = u"PUR-0001"_s;
+        stored.supplier = supplier();
+        screen = open(route_args::AddPurchase{true, stored, {}});
+        QVERIFY(screen);
+        QCOMPARE(screen->title(), u"Edit Purchase #PUR-0001"_s);
+        QVERIFY(!screen->locationPicker());
+    }
+
+    // The voucher number may be typed only with "Purchase Backward Entry".
+    void voucherNumber_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("administrator") << true << QStringList() << true;
+        QTest::newRow("without the right") << false << QStringList{u"Add Purchase"_s} << false;
+        QTest::newRow("with it") << false
+                                 << QStringList{u"Add Purchase"_s, u"Purchase Backward Entry"_s}
+                                 << true;
+    }
+    void voucherNumber()
+    {
+        QFETCH(bool, admin);
+        QFETCH(QStringList, held);
+        QFETCH(bool, enabled);
+        if (!admin)
+            becomeClerk(held);
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        QCOMPARE(screen->voucherNumber()->input()->isEnabled(), enabled);
+    }
+
+    // Without the right of the visit's kind the route shows the denial page.
+    void accessDenied_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("new, right") << false << QStringList{u"Add Purchase"_s} << true;
+        QTest::newRow("edit, only the new right")
+            << true << QStringList{u"Add Purchase"_s} << false;
+        QTest::newRow("edit, right") << true << QStringList{u"Edit Purchase"_s} << true;
+    }
+    void accessDenied()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QStringList, held);
+        QFETCH(bool, granted);
+        becomeClerk(held);
+        m_visit->navigator->resize(1366, 768);
+        PurchaseModel stored;
+        stored.supplier = supplier();
+        PageStack::push(routes::addPurchase, route_args::AddPurchase{edit, stored, {}});
+        auto *view = qobject_cast<AddPurchaseView *>(m_visit->navigator->currentWidget());
+        QVERIFY(view);
+        QTRY_VERIFY(view->gate());
+        QCOMPARE(view->gate()->isGranted(), granted);
+        if (!granted) {
+            QStringList texts;
+            for (const CustomText *t : view->gate()->deniedPage()->findChildren<CustomText *>())
+                texts.append(t->text());
+            QVERIFY(texts.contains(u"Access Denied"_s));
+        }
+    }
+
+    // Leaving with lines asks first; without lines (a supplier chosen or not) it does not.
+    void leaving_data()
+    {
+        QTest::addColumn<bool>("withLines");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("no lines") << false << QString() << true;
+        QTest::newRow("lines, No") << true << u"No"_s << false;
+        QTest::newRow("lines, Yes") << true << u"Yes"_s << true;
+    }
+    void leaving()
+    {
+        QFETCH(bool, withLines);
+        QFETCH(QString, answer);
+        QFETCH(bool, left);
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        controller()->supplier.setValue(supplier());
+        if (withLines)
+            controller()->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s)});
+        QTest::keyClick(screen, Qt::Key_Escape);
+        if (!answer.isEmpty()) {
+            QTRY_VERIFY(CustomDialogue::topmost());
+            QStringList texts;
+            for (const CustomText *t : CustomDialogue::topmost()->findChildren<CustomText *>())
+                texts.append(t->text());
+            QVERIFY(texts.contains(u"All unsaved data will be cleared"_s));
+            for (QAbstractButton *button :
+                 CustomDialogue::topmost()->findChildren<QAbstractButton *>()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        }
+        if (left) {
+            QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+        } else {
+            QTRY_VERIFY(!CustomDialogue::topmost());
+            QCOMPARE(m_visit->navigator->currentRoute(), u"/add-purchase"_s);
+            QCOMPARE(controller()->itemLines.size(), 1);
+        }
+    }
+
+    // Alt+Enter without a supplier says so and opens nothing.
+    void saveWithoutSupplier()
+    {
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        controller()->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s)});
+        QWidget *date = screen->header()->inputOf(&controller()->purchaseDateController);
+        QTRY_VERIFY(date->hasFocus());
+        QTest::keyClick(date, Qt::Key_Return, Qt::AltModifier);
+        QCOMPARE(m_visit->session->toasts().texts(),
+                 QStringList{u"Please select a supplier first"_s});
+        QVERIFY(!sheet());
+    }
+
+    // The payments sheet by keyboard: an account picked, its amount typed and Enter adds the
+    // line; the amounts usable and used; Cancel keeps the lines for the next time; Save sends.
+    void paymentsSheet()
+    {
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->supplier.setValue(supplier());
+        c->itemLines.assign({placed(u"P1"_s, u"10"_s, u"118"_s, u"1180"_s)});
+        screen->totals()->bar()->saveButton()->click();
+        QTRY_VERIFY(sheet());
+        PurchasePaymentLinesView *payments = sheet();
+        EntryTableBase *table = payments->lines();
+        const int accountColumn = int(PurchasePaymentLinesView::Column::account);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, accountColumn));
+        QTest::keyClicks(focused(), u"Cas"_s);
+        SearchPickerBase *picker = nullptr;
+        for (QWidget *up = focused(); up && !picker; up = up->parentWidget())
+            picker = qobject_cast<SearchPickerBase *>(up);
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->overlayShown());
+        QTRY_COMPARE(picker->optionCount(), 1);
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine,
+                          int(PurchasePaymentLinesView::Column::amount)));
+        QCOMPARE(c->newPaymentLine().name, u"Cash"_s);
+        type(u"200"_s);
+        QTRY_COMPARE(c->paymentLines.size(), 1);
+        QCOMPARE(c->paymentLines.at(0).amount, 200.0);
+        QCOMPARE(c->paymentLines.at(0).from->id, u"CASH"_s);
+        QVERIFY(focusIsOn(table, EntryTableBase::footLine, accountColumn));
+        QTRY_VERIFY(table->cellInput(0, int(PurchasePaymentLinesView::Column::amount)));
+        QCOMPARE(qobject_cast<CustomText *>(
+                     table->cellInput(0, int(PurchasePaymentLinesView::Column::amount)))
+                     ->text(),
+                 u"200.00"_s);
+        QCOMPARE(payments->usableText(), u"Amount Usable: 1180.00"_s);
+        QCOMPARE(payments->usedText(), u"Amount Used: 200.00"_s);
+
+        qobject_cast<QAbstractButton *>(payments->cancelButton())->click();
+        QTRY_VERIFY(!sheet());
+        QCOMPARE(c->paymentLines.size(), 1);
+        screen->totals()->bar()->saveButton()->click();
+        QTRY_VERIFY(sheet());
+        QCOMPARE(sheet()->usedText(), u"Amount Used: 200.00"_s);
+
+        m_visit->session->server().onJson(u"POST"_s, u"purchase"_s, 200, R"({"success":true})");
+        // The reopened sheet takes the keys once its account cell has the focus, as a user sees.
+        QVERIFY(focusIsOn(sheet()->lines(), EntryTableBase::footLine, accountColumn));
+        QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
+        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/purchases"_s);
+        QVERIFY(!sheet());
+        QVERIFY(m_visit->session->server().lastRequest(u"POST"_s, u"purchase"_s));
+        QVERIFY(m_visit->session->toasts().texts().contains(u"Purchase added successfully"_s));
+    }
+
+    void screenLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void screenLooks()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(1, dark);
+        m_visit->session->session().businessSettings.update(
+            [](BusinessSettings &s) { s.taxSettings.isVATEnabled = true; });
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->gstType = u"LGST"_s;
+        c->supplier.setValue(supplier());
+        c->refNoController.setValue(u"INV/778"_s);
+        for (const auto &[id, quantity] :
+             {std::pair(u"P1"_s, u"2"_s), std::pair(u"P2"_s, u"3"_s)}) {
+            c->selectProductHandler(product(id, id == u"P1" ? 100 : 42.5));
+            c->setLineText(true, -1, &PurchaseLine::quantity, quantity);
+            QVERIFY(QCoro::waitFor(c->confirmAddProductHandler(true, -1)));
+        }
+        c->selectProductHandler(product(u"P3"_s, 12));
+        c->freightChargesController.setValue(u"40"_s);
+        c->roundOffController.setValue(u"-0.5"_s);
+        QTest::qWait(100);
+        const QString mode = dark ? u"dark"_s : u"light"_s;
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_large_%1_1366x768"_s.arg(mode));
+        c->paymentLines.append([] {
+            TransactionModel cash;
+            cash.name = u"Cash"_s;
+            cash.amount = 200;
+            return cash;
+        }());
+        screen->totals()->bar()->saveButton()->click();
+        QTRY_VERIFY(sheet());
+        QTest::qWait(150);
+        look_test::saveScreenshot(m_visit->navigator.get(),
+                                  u"purchase_payments_%1_1366x768"_s.arg(mode));
+    }
+};
+
+ORVANE_TEST_MAIN(TstPurchaseScreen)
+#include "tst_purchase_screen.moc"

@@ -1,0 +1,604 @@
+// The settings screen in the whole program against the demo server, driven as a user does: the
+// gear opens it on "General"; a switch saves its section and the side menu follows it; the
+// inputs, the theme, the MPIN lock and its guard, a new business name and logo, the invoice
+// design, the code word and the device's negative-stock switch; a save the server fails or does
+// not grant; the small window's list and its pages.
+//
+// The steps depend on each other's order; each checks what the user sees and what the server
+// received, bodies in the order of their keys.
+#include "app/core/app_config.h"
+#include "app/core/container.h"
+#include "app/data/api/base_api.h"
+#include "app/helpers/auth_storage.h"
+#include "app/helpers/syncing_overlay.h"
+#include "app/main_window.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/layout/views/top_nav.h"
+#include "app/modules/more/views/more_view.h"
+#include "app/modules/mpin/controllers/mpin_controller.h"
+#include "app/modules/mpin/views/mpin_view.h"
+#include "app/modules/settings/controllers/settings_controller.h"
+#include "app/modules/settings/views/settings_section_page.h"
+#include "app/modules/settings/views/settings_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/local_navigator.h"
+#include "app/session/userstate_controller.h"
+#include "app/shell/startup.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/orvane_application.h"
+#include "app/widgets/custom_drop_down_list.h"
+#include "app/widgets/custom_input_form_field.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/custom_toggle_button.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/tooggle_swich_card_v2.h"
+#include "e2e/demo_server_process.h"
+#include "platform/json_preference_store.h"
+#include "platform/memory_secure_store.h"
+#include "support/test_main.h"
+#include "support/toast_recorder.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFileDialog>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int settingsWaitMs = 30'000;
+const QString businessSettingsPath = u"settings/business-settings/update"_s;
+
+// The demo's administrator as a login this computer saved, so that the program signs in by
+// itself at start.
+QString savedLoginOfTheAdministrator()
+{
+    const std::optional<DemoServerProcess::Login> login = DemoServerProcess::otpLogin();
+    if (!login)
+        return {};
+    const QJsonArray sessions{QJsonObject{{u"authKey"_s, login->token},
+                                          {u"userId"_s, login->userId},
+                                          {u"userType"_s, u"orvane_user"_s},
+                                          {u"name"_s, u"Anil Kumar"_s},
+                                          {u"sessionName"_s, u"Malabar Fresh Mart"_s},
+                                          {u"locationName"_s, QString()},
+                                          {u"businessName"_s, QString()},
+                                          {u"businessId"_s, login->businessId},
+                                          {u"isDefault"_s, true}}};
+    return QString::fromUtf8(QJsonDocument(sessions).toJson(QJsonDocument::Compact));
+}
+
+template<typename W>
+W *visibleIn(QWidget *root, const QString &name = {})
+{
+    if (!root)
+        return nullptr;
+    for (W *widget : root->findChildren<W *>()) {
+        if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name))
+            return widget;
+    }
+    return nullptr;
+}
+
+// The editor of a form field by its caption.
+QLineEdit *lineOf(FormView *form, const FieldBase &field)
+{
+    return form ? qobject_cast<QLineEdit *>(form->inputOf(&field)) : nullptr;
+}
+
+void typeInto(QLineEdit *input, const QString &text)
+{
+    QTest::mouseClick(input, Qt::LeftButton);
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_Delete);
+    QTest::keyClicks(input, text);
+}
+
+// Opens the drop-down's list and clicks the entry, as a user chooses one.
+bool chooseIn(QComboBox *combo, const QString &text)
+{
+    const int index = combo ? combo->findText(text) : -1;
+    if (index < 0)
+        return false;
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5'000))
+        return false;
+    const QModelIndex entry = list->model()->index(index, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    return combo->currentIndex() == index;
+}
+
+// A key of python's json module read from the program's preference file.
+QString preferenceReadByPython(const QString &key)
+{
+    QProcess python;
+    python.start(u"python3"_s,
+                 {u"-c"_s,
+                  u"import json,sys; v=json.load(open(sys.argv[1])).get(sys.argv[2]); "
+                  u"print(v if isinstance(v, str) else json.dumps(v))"_s,
+                  JsonPreferenceStore::defaultFilePath(), key});
+    if (!python.waitForFinished(20'000))
+        return {};
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestE2eSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void theGearOpensGeneral();
+    void aSwitchSavesAndTheMenuFollows();
+    void generalInputsSaveWithSave();
+    void aThemeAppliesOnThisDeviceOnly();
+    void theMpinLockGoesOnAndGuardsTheSettings();
+    void theProfileAndLogoAreSaved();
+    void theInvoiceDesignIsStoredOnThisDevice();
+    void theCodeWordAndNegativeStock();
+    void aSaveTheServerFailsOrDoesNotGrant();
+    void theSmallWindowOpensSectionsAsPages();
+
+private:
+    AppNavigator *navigator() const { return m_window ? m_window->navigator() : nullptr; }
+    SettingsView *settingsView() const { return visibleIn<SettingsView>(m_window.get()); }
+    SettingsLargeViewView *largeList() const
+    {
+        return settingsView() ? visibleIn<SettingsLargeViewView>(settingsView()) : nullptr;
+    }
+    SettingsController *controller() const { return Container::find<SettingsController>(); }
+    // Clicks the tile of a section in the list beside the sections, and waits for its page.
+    QWidget *choose(const QString &title);
+    // The visible card of that title on the page shown.
+    TooggleSwichCardV2 *card(const QString &title) const;
+    // The MPIN pad on screen, once it shows `title`.
+    MpinView *pad(const QString &title) const;
+    void enterOnPad(MpinView *pad, const QString &digits);
+    // Waits until a request whose body text holds `body` reached `path` and answered `status`.
+    bool received(const QString &path, const QByteArray &body, int status = 200);
+    void screenshot(const QString &name);
+    QString trail();
+
+    DemoServerProcess m_server;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ToastRecorder> m_toasts;
+    QTemporaryDir m_files;
+};
+
+void TestE2eSettings::initTestCase()
+{
+    if (!m_server.start())
+        QSKIP(qPrintable(u"The demo server cannot run here: "_s + m_server.errorString()));
+    m_toasts = std::make_unique<ToastRecorder>();
+    AppConfig config;
+    config.baseUrl = m_server.baseUrl();
+    config.apiKey = m_server.apiKey();
+    AppConfig::setCurrent(config);
+    const QString login = savedLoginOfTheAdministrator();
+    QVERIFY2(!login.isEmpty(), qPrintable(m_server.console()));
+    ApiReq::setSessionAccessors({}, {});
+
+    auto store = std::make_unique<MemorySecureStore>();
+    store->setEntry(AuthStorage::authDataKey, login);
+    store->setEntry(AuthStorage::isLoginKey, u"true"_s);
+    UserstateController::registerPermanent(std::move(store));
+    m_window.reset(QCoro::waitFor(runStartup()));
+    QVERIFY(m_window);
+    m_window->resize(1366, 768);
+    QVERIFY2(QTest::qWaitFor([this] { return navigator()->currentRoute() == u"/layout"_s; },
+                             settingsWaitMs),
+             qPrintable(trail() + u"; server: "_s + QString::fromUtf8(m_server.requestLog())));
+    auto *overlay = m_window->findChild<SyncingOverlay *>();
+    QVERIFY(QTest::qWaitFor([overlay] { return overlay && !overlay->isVisible(); }, 60'000));
+}
+
+void TestE2eSettings::cleanupTestCase()
+{
+    m_window.reset();
+    if (auto *s = Container::find<UserstateController>()) {
+        s->handleModulesActivation(true);
+        s->handleRemoveAllControllers();
+    }
+    Container::remove<UserstateController>(QString(), true);
+    m_server.stop();
+}
+
+QString TestE2eSettings::trail()
+{
+    return u"at "_s + (navigator() ? navigator()->routes().join(u" > "_s) : QString()) +
+           u"; messages: "_s + (m_toasts ? m_toasts->texts().join(u" | "_s) : QString());
+}
+
+void TestE2eSettings::screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_TEST_OUTPUT");
+    if (folder.isEmpty() || !m_window)
+        return;
+    QDir().mkpath(folder);
+    m_window->grab().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+QWidget *TestE2eSettings::choose(const QString &title)
+{
+    SettingsLargeViewView *list = largeList();
+    if (!list)
+        return nullptr;
+    for (SettingsDrawerTile *tile : list->tiles()) {
+        if (tile->text() == title) {
+            QTest::mouseClick(tile, Qt::LeftButton);
+            return list->currentSection();
+        }
+    }
+    return nullptr;
+}
+
+TooggleSwichCardV2 *TestE2eSettings::card(const QString &title) const
+{
+    QWidget *page = largeList() ? largeList()->currentSection() : nullptr;
+    for (TooggleSwichCardV2 *found :
+         page ? page->findChildren<TooggleSwichCardV2 *>() : QList<TooggleSwichCardV2 *>()) {
+        if (found->isVisible() && found->tile() && found->tile()->options().title == title)
+            return found;
+    }
+    return nullptr;
+}
+
+MpinView *TestE2eSettings::pad(const QString &title) const
+{
+    MpinView *found = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *view = window->isVisible() ? window->findChild<MpinView *>() : nullptr;
+                if (!view || !view->isVisible())
+                    continue;
+                for (CustomText *text : view->findChildren<CustomText *>()) {
+                    if (text->text() == title) {
+                        found = view;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        settingsWaitMs);
+    return found;
+}
+
+void TestE2eSettings::enterOnPad(MpinView *pad, const QString &digits)
+{
+    for (const QChar digit : digits)
+        QTest::mouseClick(pad->key(QString(digit)), Qt::LeftButton);
+}
+
+bool TestE2eSettings::received(const QString &path, const QByteArray &body, int status)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QJsonArray log =
+                QJsonDocument::fromJson(m_server.requestLog()).object().value(u"data"_s).toArray();
+            // The raw log keeps the client's key order; find the request's own text in it.
+            const QByteArray text = m_server.requestLog();
+            for (const QJsonValue &entry : log) {
+                const QJsonObject request = entry.toObject();
+                if (request.value(u"path"_s).toString() == path &&
+                    request.value(u"status"_s).toInt() == status && text.contains(body))
+                    return true;
+            }
+            return false;
+        },
+        settingsWaitMs);
+}
+
+void TestE2eSettings::theGearOpensGeneral()
+{
+    auto *bar = visibleIn<AppBarLargeScreen>(m_window.get());
+    QVERIFY(bar && bar->settingsButton());
+    QTest::mouseClick(bar->settingsButton(), Qt::LeftButton);
+    QVERIFY2(QTest::qWaitFor([this] { return largeList() != nullptr; }, settingsWaitMs),
+             qPrintable(trail()));
+    QStringList titles;
+    for (SettingsDrawerTile *tile : largeList()->tiles())
+        titles << tile->text();
+    QCOMPARE(titles,
+             (QStringList{u"General"_s, u"Company"_s, u"POS"_s, u"Inventory"_s, u"Printer"_s,
+                          u"Voucher"_s, u"Accounting"_s, u"Tax"_s, u"Barcode"_s, u"Production"_s,
+                          u"Notification"_s, u"Import"_s, u"About"_s}));
+    QVERIFY(largeList()->tiles().first()->isSelected());
+    QVERIFY(card(u"Enable Arabic"_s));
+    screenshot(u"e2e_settings_general_1366x768"_s);
+}
+
+// "Multi Price Group" on: the inventory section goes whole, in its key order; the side menu's
+// "Inventory" gains "Price Groups".
+void TestE2eSettings::aSwitchSavesAndTheMenuFollows()
+{
+    QVERIFY(choose(u"Inventory"_s));
+    TooggleSwichCardV2 *priceGroups = card(u"Multi Price Group"_s);
+    QVERIFY(priceGroups && !priceGroups->value());
+    m_server.clearRequests();
+    QTest::mouseClick(priceGroups->tile()->switchButton()->switchFace(), Qt::LeftButton);
+    QVERIFY2(received(businessSettingsPath,
+                      R"({"inventorySettings":{"isPriceGroupEnabled":true,)"
+                      R"("isStrictBatchingEnabled":false,"isProductImageEnabled":false,)"
+                      R"("isMrpDisabled":false,"isStockTransferEnabled":true}})"),
+             qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Inventory settings has been updated"_s),
+                             settingsWaitMs);
+    QVERIFY(priceGroups->value());
+    SideMenuItem *inventory = visibleIn<SideMenu>(m_window.get())->item(u"Inventory"_s);
+    QVERIFY(inventory);
+    QStringList entries;
+    for (SideMenuSubItem *sub : inventory->subItems())
+        entries << sub->entry().title;
+    QVERIFY2(entries.contains(u"Price Groups"_s), qPrintable(entries.join(u", "_s)));
+}
+
+// Typed inputs go with "Save"; an emptied UPI ID keeps the stored one.
+void TestE2eSettings::generalInputsSaveWithSave()
+{
+    QWidget *page = choose(u"General"_s);
+    auto *form = visibleIn<FormView>(page, u"generalForm"_s);
+    QVERIFY(form);
+    typeInto(lineOf(form, controller()->upiIdController), u"shop@upi"_s);
+    typeInto(lineOf(form, controller()->decimalPointsController), u"3"_s);
+    m_server.clearRequests();
+    QTest::mouseClick(visibleIn<QAbstractButton>(page, u"generalSave"_s), Qt::LeftButton);
+    QVERIFY2(received(businessSettingsPath,
+                      R"({"generalSettings":{"isArabicEnabled":false,"upiId":"shop@upi",)"
+                      R"("decimalPoints":3,"defaultCountryCode":"91","isMPINEnabled":false,)"
+                      R"("isPlaygroundEnabled":false}})"),
+             qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Settings has been updated"_s),
+                             settingsWaitMs);
+
+    typeInto(lineOf(form, controller()->upiIdController), QString());
+    m_server.clearRequests();
+    QTest::mouseClick(visibleIn<QAbstractButton>(page, u"generalSave"_s), Qt::LeftButton);
+    QVERIFY2(received(businessSettingsPath, R"("upiId":"shop@upi")"), qPrintable(trail()));
+}
+
+void TestE2eSettings::aThemeAppliesOnThisDeviceOnly()
+{
+    QWidget *page = largeList()->currentSection();
+    auto *form = visibleIn<FormView>(page, u"generalForm"_s);
+    auto *themes = qobject_cast<QComboBox *>(form->inputOf(&controller()->appTheme));
+    QVERIFY(themes);
+    m_server.clearRequests();
+    m_toasts->clear();
+    QVERIFY(chooseIn(themes, u"Green Theme"_s));
+    QCOMPARE(m_toasts->texts(), QStringList{u"Green Theme Applied"_s});
+    QCOMPARE(ThemeHelper::controller()->selectedTheme().name, std::optional(u"Green Theme"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(preferenceReadByPython(u"settingsData"_s).contains(u"Green Theme"_s),
+                             settingsWaitMs);
+    QVERIFY(m_server.requests().isEmpty());
+    screenshot(u"e2e_settings_green_theme_1366x768"_s);
+}
+
+// The first switch on asks a new MPIN twice; the next opening of the settings asks for it.
+void TestE2eSettings::theMpinLockGoesOnAndGuardsTheSettings()
+{
+    TooggleSwichCardV2 *lock = card(u"Enable MPIN"_s);
+    QVERIFY(lock);
+    m_server.clearRequests();
+    QTest::mouseClick(lock->tile()->switchButton()->switchFace(), Qt::LeftButton);
+    MpinView *creating = pad(u"Create MPIN"_s);
+    QVERIFY2(creating, qPrintable(trail()));
+    screenshot(u"e2e_settings_create_mpin_1366x768"_s);
+    enterOnPad(creating, u"1234"_s);
+    MpinView *confirming = pad(u"Confirm MPIN"_s);
+    QVERIFY(confirming);
+    enterOnPad(confirming, u"1234"_s);
+    QVERIFY2(received(u"settings/user-settings/update"_s,
+                      R"({"security":{"isMPINEnabled":true,"isBiometricEnabled":false,)"
+                      R"("mpin":"1234"}})"),
+             qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"User Settings has been updated"_s),
+                             settingsWaitMs);
+    QTRY_VERIFY(lock->value());
+
+    // Away and back by the side menu: the settings ask for the MPIN first.
+    SideMenu *menu = visibleIn<SideMenu>(m_window.get());
+    QTest::mouseClick(menu->item(u"Dashboard"_s)->header(), Qt::LeftButton);
+    // The entry is far down the menu: scrolled into view first, as a user scrolls to it.
+    SideMenuItem *settingsEntry = menu->item(u"Settings"_s);
+    visibleIn<QScrollArea>(menu)->ensureWidgetVisible(settingsEntry);
+    QTest::mouseClick(settingsEntry->header(), Qt::LeftButton);
+    auto *content = visibleIn<LocalNavigator>(m_window.get());
+    QTRY_COMPARE(content->currentRoute(), u"/settings"_s);
+    MpinView *guard = pad(u"Enter MPIN"_s);
+    QVERIFY2(guard, qPrintable(trail()));
+    QVERIFY(settingsView() && !settingsView()->sections());
+    QTest::mouseClick(guard->key(u"1"_s), Qt::LeftButton);
+    QTest::mouseClick(guard->key(u"2"_s), Qt::LeftButton);
+    QTest::mouseClick(guard->key(u"4"_s), Qt::LeftButton);
+    QCOMPARE(guard->controller()->pinController(), u"124"_s);
+    QTest::mouseClick(guard->key(u"submit"_s), Qt::LeftButton);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Please enter 4 digits pin"_s));
+    QTest::mouseClick(guard->key(u"clear"_s), Qt::LeftButton);
+    QTest::mouseClick(guard->key(u"clear"_s), Qt::LeftButton);
+    QTest::mouseClick(guard->key(u"clear"_s), Qt::LeftButton);
+    enterOnPad(guard, u"1243"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Incorrect MPIN"_s), settingsWaitMs);
+    QTRY_COMPARE(guard->controller()->pinController(), QString());
+    QTRY_VERIFY(!guard->controller()->isBusy());
+    enterOnPad(guard, u"1234"_s);
+    QVERIFY2(QTest::qWaitFor([this] { return largeList() != nullptr; }, settingsWaitMs),
+             qPrintable(trail()));
+    QVERIFY(largeList()->tiles().first()->isSelected());
+}
+
+// Only the name: the body names it and the folder, without a file; then a picked PNG goes as
+// the file, which the server keeps byte for byte.
+void TestE2eSettings::theProfileAndLogoAreSaved()
+{
+    QWidget *page = choose(u"Company"_s);
+    auto *form = visibleIn<FormView>(page, u"companyForm"_s);
+    QVERIFY(form);
+    SettingsController *c = controller();
+    for (const TextField *field :
+         {&c->mailIdController, &c->contactNoController, &c->contactNo2Controller,
+          &c->websiteController, &c->gstinController})
+        typeInto(lineOf(form, *field), QString());
+    typeInto(lineOf(form, controller()->businessNameController), u"X"_s);
+    controller()->businessLogoPath = QString();
+    m_server.clearRequests();
+    QTest::mouseClick(visibleIn<QAbstractButton>(page, u"companySave"_s), Qt::LeftButton);
+    QVERIFY2(received(u"business/self-update"_s, R"({\"name\":\"X\",\"folder\":\"logos\"})"),
+             qPrintable(trail()));
+    QVERIFY(!m_server.requestLog().contains("theFile"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Updated, Please restart the app"_s),
+                             settingsWaitMs);
+    QCOMPARE(Container::find<UserstateController>()->business().name, std::optional(u"X"_s));
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(ThemeHelper::primaryColor());
+    const QString path = m_files.filePath(u"new-logo.png"_s);
+    QVERIFY(picture.save(path, "PNG"));
+    QTest::mouseClick(visibleIn<QAbstractButton>(page, u"pickLogo"_s), Qt::LeftButton);
+    QFileDialog *dialog = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                dialog = qobject_cast<QFileDialog *>(window);
+                if (dialog && dialog->isVisible())
+                    return true;
+            }
+            dialog = nullptr;
+            return false;
+        },
+        settingsWaitMs));
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTRY_COMPARE(controller()->businessLogoPath(), path);
+    m_server.clearRequests();
+    QTest::mouseClick(visibleIn<QAbstractButton>(page, u"companySave"_s), Qt::LeftButton);
+    QVERIFY2(received(u"business/self-update"_s, "name=\\\"theFile\\\""), qPrintable(trail()));
+    // The session takes the logo's new address from the reply.
+    UserstateController *session = Container::find<UserstateController>();
+    QTRY_VERIFY_WITH_TIMEOUT(session->business().logo.value_or(QString()).contains(u"/files/"_s),
+                             settingsWaitMs);
+    QNetworkAccessManager network;
+    QNetworkReply *served = network.get(QNetworkRequest(QUrl(*session->business().logo)));
+    QVERIFY(QTest::qWaitFor([served] { return served->isFinished(); }, settingsWaitMs));
+    QFile picked(path);
+    QVERIFY(picked.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(served->readAll(), QCryptographicHash::Sha256),
+             QCryptographicHash::hash(picked.readAll(), QCryptographicHash::Sha256));
+    served->deleteLater();
+    screenshot(u"e2e_settings_company_1366x768"_s);
+}
+
+void TestE2eSettings::theInvoiceDesignIsStoredOnThisDevice()
+{
+    QWidget *page = choose(u"Voucher"_s);
+    auto *form = visibleIn<FormView>(page, u"voucherForm"_s);
+    auto *designs = qobject_cast<QComboBox *>(form->inputOf(&controller()->invoiceTemplate));
+    QVERIFY(designs);
+    QCOMPARE(designs->currentText(), u"NORMAL 80MM (MRP)"_s);
+    QVERIFY(chooseIn(designs, u"A5 TAX"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(preferenceReadByPython(u"invoiceDesign"_s), u"5"_s, settingsWaitMs);
+}
+
+void TestE2eSettings::theCodeWordAndNegativeStock()
+{
+    QWidget *page = choose(u"Barcode"_s);
+    auto *form = visibleIn<FormView>(page, u"barcodeForm"_s);
+    typeInto(lineOf(form, controller()->itemCostSecretCodeController), u"ABCD"_s);
+    m_server.clearRequests();
+    QTest::mouseClick(visibleIn<QAbstractButton>(page, u"barcodeSave"_s), Qt::LeftButton);
+    QVERIFY2(
+        received(businessSettingsPath, R"({"barcodeLableSettings":{"itemCostSecretCode":"ABCD"}})"),
+        qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(m_toasts->texts().contains(u"Barcode settings has been updated"_s),
+                             settingsWaitMs);
+
+    QVERIFY(choose(u"Production"_s));
+    TooggleSwichCardV2 *negative = card(u"Enable Negative Stock"_s);
+    QVERIFY(negative);
+    QTest::mouseClick(negative->tile()->switchButton()->switchFace(), Qt::LeftButton);
+    QTRY_VERIFY(m_toasts->texts().contains(u"Please restart the app before continue"_s));
+    QVERIFY(negative->value());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        preferenceReadByPython(u"settingsData"_s).contains(u"\"isNegativeStock\": true"_s) ||
+            preferenceReadByPython(u"settingsData"_s).contains(u"\"isNegativeStock\":true"_s),
+        settingsWaitMs);
+}
+
+// A failure and a reply without "success" each put the switch back; nothing of them stays.
+void TestE2eSettings::aSaveTheServerFailsOrDoesNotGrant()
+{
+    QVERIFY(choose(u"Inventory"_s));
+    TooggleSwichCardV2 *transfer = card(u"Stock Transfer"_s);
+    QVERIFY(transfer && transfer->value());
+    const QList<std::pair<int, QJsonObject>> answers{
+        {500, QJsonObject{{u"success"_s, false}, {u"response"_s, u"Server down"_s}}},
+        {200,
+         QJsonObject{{u"response"_s, u"Business Settings Updated"_s}, {u"data"_s, QJsonObject{}}}},
+    };
+    for (const auto &[status, reply] : answers) {
+        QVERIFY(m_server.answerNext(u"PATCH"_s, businessSettingsPath, reply, status));
+        m_toasts->clear();
+        QTest::mouseClick(transfer->tile()->switchButton()->switchFace(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_toasts->isEmpty(), settingsWaitMs);
+        QTRY_VERIFY(transfer->value());
+        QVERIFY(!m_toasts->texts().contains(u"Inventory settings has been updated"_s));
+        QVERIFY(Container::find<UserstateController>()
+                    ->businessSettings()
+                    .inventorySettings.isStockTransferEnabled);
+    }
+}
+
+// Below 768 the list alone; a tile opens its section as a page, and Esc returns to the list.
+void TestE2eSettings::theSmallWindowOpensSectionsAsPages()
+{
+    m_window->resize(700, 900);
+    QVERIFY(QTest::qWaitFor([this] { return visibleIn<SettingsSmallViewView>(m_window.get()); },
+                            settingsWaitMs));
+    SettingsSmallViewView *list = visibleIn<SettingsSmallViewView>(m_window.get());
+    QTest::mouseClick(list->tiles().at(5), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return navigator()->routes().size() == 2; }, settingsWaitMs));
+    auto *page = qobject_cast<SettingsSectionPage *>(navigator()->currentWidget());
+    QVERIFY(page);
+    QCOMPARE(page->title(), u"Voucher Settings"_s);
+    screenshot(u"e2e_settings_voucher_700x900"_s);
+    QTest::keyClick(page, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([this] { return navigator()->routes().size() == 1; }, settingsWaitMs));
+    QVERIFY(visibleIn<SettingsSmallViewView>(m_window.get()));
+}
+
+static int runSettingsTests(int argc, char *argv[])
+{
+    // A profile of its own: no configuration, settings, documents or log of the user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
+    for (const char *name : {"ORVANE_CONFIG", "ORVANE_BASE_URL", "ORVANE_API_KEY"})
+        qunsetenv(name);
+    OrvaneApplication app(argc, argv);
+    TestE2eSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+ORVANE_TEST_CUSTOM_MAIN(TestE2eSettings, runSettingsTests)
+
+#include "tst_e2e_settings.moc"
