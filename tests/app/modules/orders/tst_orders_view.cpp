@@ -219,13 +219,14 @@ private Q_SLOTS:
         button(plain, u"Print Invoice"_s)->click();
         QCOMPARE(m_session.toasts().texts(), QStringList{u"Invoice Not Available"_s});
 
-        m_session.signInAs({u"View Own Orders"_s});
+        // "View Orders" keeps the board shown; the order rights decide the card's actions.
+        m_session.signInAs({u"View Orders"_s, u"View Own Orders"_s});
         m_session.toasts().clear();
         button(plain, u"Invoice"_s)->click();
         QCOMPARE(m_session.toasts().texts(), QStringList{u"No Permission"_s});
         QCOMPARE(m_navigator->currentRoute(), u"/orders"_s);
 
-        m_session.signInAs({u"View All Orders"_s});
+        m_session.signInAs({u"View Orders"_s, u"View All Orders"_s});
         button(plain, u"Invoice"_s)->click();
         QTRY_COMPARE(m_navigator->currentRoute(), u"/pos-v2"_s);
         std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
