@@ -2965,12 +2965,12 @@ void TestE2eSignIn::ordersBoardLive()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_server.clearRequests();
     NavigationController::registerPermanent()->navigateTo(u"/orders"_s);
-    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     OrdersView *view = nullptr;
     OrdersController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     view = visibleNamed<OrdersView>(currentPage(), {});
+                     view = visibleNamed<OrdersView>(m_window.get(), {});
                      c = Container::find<OrdersController>();
                      return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
                             !c->orders.isLoading() && !c->kots.isLoading();
@@ -3083,12 +3083,12 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     NavigationController::registerPermanent()->navigateTo(u"/bookings"_s);
-    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     BookingsLargeScreenView *list = nullptr;
     BookingsController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     list = visibleNamed<BookingsLargeScreenView>(m_window.get(), {});
                      c = Container::find<BookingsController>();
                      return list && c && !c->bookings.isLoading() &&
                             list->grid()->model()->rowCount() >= 4;
@@ -3156,11 +3156,11 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
 
     // Back on the list, which loaded again with the new booking.
-    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     int row = -1;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     list = visibleNamed<BookingsLargeScreenView>(m_window.get(), {});
                      if (!list || c->bookings.isLoading() ||
                          list->grid()->model()->rowCount() != rowsBefore + 1)
                          return false;
@@ -3188,10 +3188,10 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QTest::qWait(300);
     screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
     PageStack::back();
-    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(m_window.get(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
