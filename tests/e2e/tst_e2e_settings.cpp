@@ -24,6 +24,7 @@
 #include "app/routes/local_navigator.h"
 #include "app/session/userstate_controller.h"
 #include "app/shell/startup.h"
+#include "app/theme/theme_config_controller.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/orvane_application.h"
 #include "app/widgets/custom_drop_down_list.h"
@@ -48,6 +49,7 @@
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>

@@ -56,6 +56,8 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/draft_sales/views/draft_sales_view.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
@@ -76,12 +78,17 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sale_detail/views/sale_detail_view.h"
+#include "app/modules/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sale_returns/views/sale_returns_view.h"
+#include "app/modules/sale_returns/widgets/return_cards.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/views/sales_view.h"
 #include "app/modules/sales/widgets/sale_cards.h"
@@ -168,17 +175,20 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScroller>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <QCoroTask>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -326,10 +336,12 @@ private Q_SLOTS:
     void escapeLeavesAPushedPage();
     void voucherReceiptAndSaleOutput();
     void posSaleAtBothSizes();
+    void classicPosSaleByKeyboard();
     void salesListAndDetail();
     void posLooksWithPictures();
     void posLayoutsTwoAndThree();
     void salesReturnOfADemoSale();
+    void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
     void ordersBoardLive();
     void bookingAddedAndInvoiced();
@@ -722,7 +734,7 @@ void TestE2eSignIn::screenshot(const QString &name)
     QDir().mkpath(folder);
     // A picture taken while a busy layer fades out shows its ghost over the page; one that
     // stays busy is pictured as it is after a second.
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             const QList<BusyOverlay *> layers = m_window->findChildren<BusyOverlay *>();
             return std::none_of(layers.cbegin(), layers.cend(),
@@ -1699,6 +1711,119 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
+// The classic POS worked from the keyboard alone, as a cashier at the counter: the top bar's
+// "Sale", Tab to the code field, an unknown code refused, a known one with its quantity, Enter
+// through the line, Alt+Enter to the quick sale and Alt+C to a cash sale; the server gets one
+// sale, the print dialog opens and the layout is back. Esc with a line asks first.
+void TestE2eSignIn::classicPosSaleByKeyboard()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    AppBarButton *sale = nullptr;
+    for (AppBarButton *b : currentPage()->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Sale"_s && b->isVisible())
+            sale = b;
+    QVERIFY2(sale, "the top bar's Sale");
+    heldClick(sale);
+    QVERIFY2(reachesRoute(u"/pos"_s), qPrintable(trail()));
+    const auto screen = [this] { return visibleNamed<PosLargeScreenView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && !visibleNamed<QWidget>(screen(), u"busyOverlay"_s),
+                              qPrintable(trail()), stepWaitMs);
+    using Column = PosLargeScreenView::Column;
+    const auto entry = [&](Column column) {
+        return screen()->lines()->cellInput(EntryTableBase::footLine, screen()->column(column));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == screen()->dateField()->lineEdit(),
+                             stepWaitMs);
+    screenshot(u"e2e_pos_classic_1366x768.png"_s);
+    // Tab along the header to the entry row's code field.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != entry(Column::sku); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entry(Column::sku));
+    QTest::keyClicks(QApplication::focusWidget(), u"NO-SUCH-CODE"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Product Not Found"_s), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty),
+                              qPrintable(messages().join(u"; "_s)), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+    // Enter walks the quantity, the MRP, the price and the discount, and the last adds the line.
+    for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    screenshot(u"e2e_pos_classic_line_1366x768.png"_s);
+
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    PosPaymentView *quick = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(quick, visibleAnywhere<PosPaymentView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Default Customer Applied"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == quick->projectPicker()->lineEdit(),
+                             stepWaitMs);
+    screenshot(u"e2e_pos_classic_quick_sale_1366x768.png"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QWidget *printDialog = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(printDialog, visibleAnywhere<QWidget>(u"pdfPrintDialog"_s)),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<QJsonObject> sales = postedSales(m_server.requests(), before);
+    QCOMPARE(sales.size(), 1);
+    const QJsonArray items = sales[0][u"itemLines"_s].toArray();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0).toObject()[u"quantity"_s].toDouble(), 2.0);
+    const QJsonArray paid = sales[0][u"paymentLines"_s].toArray();
+    QCOMPARE(paid.size(), 1);
+    QCOMPARE(paid.at(0).toObject()[u"name"_s].toString(), u"Cash Sale"_s);
+    QCOMPARE(sales[0][u"customer"_s].toObject()[u"name"_s].toString(), u"Walk-in Customer"_s);
+    QVERIFY(sales[0][u"_id"_s].isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    screenshot(u"e2e_pos_classic_print_1366x768.png"_s);
+    heldClick(visibleAnywhere<QWidget>(u"pdfPrintNo"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<QWidget>(u"pdfPrintDialog"_s), stepWaitMs);
+
+    // A bill being rung up is not left by Esc unasked; Yes leaves it.
+    m_window->resize(700, 900);
+    QVERIFY(PageStack::push(u"/pos"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(entry(Column::sku), stepWaitMs);
+    screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty), stepWaitMs);
+    for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
+    screenshot(u"e2e_pos_classic_700x900.png"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget(), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QWidget *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, visibleAnywhere<QWidget>(u"confirmationPopup"_s)),
+                             stepWaitMs);
+    QStringList texts;
+    for (const CustomText *t : question->findChildren<CustomText *>())
+        texts << t->text();
+    QVERIFY(texts.contains(u"All unsaved data will be cleared"_s));
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes"_s)
+            heldClick(b);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    m_window->resize(1366, 768);
+}
+
 // The POS with the demo products' pictures, light and dark, wide and narrow: the cards load
 // their pictures from the server, and each look is saved to be looked at.
 // The sales list from the side menu: the POS's last sale first, a filter on the page the user is
@@ -1963,6 +2088,245 @@ void TestE2eSignIn::salesReturnOfADemoSale()
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     QVERIFY(
         requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
+}
+
+// The lists of returns and of drafts from the menu: returns filtered to those due with the
+// panel's keys, one downloaded as a PDF that names its number, one deleted; "Add New" opens the
+// return entry and Esc leaves it; the drafts searched, and a draft carried on at the point of
+// sale and billed there, after which it is no draft any more and its sale leads the sales list.
+void TestE2eSignIn::saleReturnsAndDraftsLists()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    const auto titleButton = [](QWidget *screen, const QString &title) -> AppBarButton * {
+        for (AppBarButton *b : screen->findChildren<AppBarButton *>())
+            if (b->shownTitle() == title && b->isVisible())
+                return b;
+        return nullptr;
+    };
+    const auto builtCards = [](CardListBinding *binding) {
+        TileGrid *tiles = binding ? binding->tiles() : nullptr;
+        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+    };
+
+    // Returns, newest first: the one the last step saved leads.
+    qsizetype before = m_server.requests().size();
+    NavigationController::registerPermanent()->navigateTo(u"/sale-returns"_s);
+    SaleReturnsView *returnsView = nullptr;
+    SaleReturnsController *returns = nullptr;
+    const auto returnCards = [&] {
+        returnsView = visibleNamed<SaleReturnsView>(m_window.get(), {});
+        return builtCards(returnsView ? returnsView->cards() : nullptr);
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     returns = Container::find<SaleReturnsController>();
+                     return returns && returns->sales.hasLoaded() && !returns->sales.isLoading() &&
+                            !returnCards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto listed = requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s);
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.first().query, u"type=Return&pageNo=0&limit=25&location="_s +
+                                       session()->selectedLocation().id.value_or(QString()));
+    for (const SaleModel &r : returns->sales.get())
+        QVERIFY(r.isSaleReturn && r.saleType == u"Return"_s);
+    screenshot(u"e2e_sale_returns_1366x768.png"_s);
+
+    // "Due" chosen with the mouse and the keys.
+    heldClick(titleButton(returnsView, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *status = panel->findChild<CustomDropDownList *>();
+    QVERIFY(status);
+    heldClick(status->comboBox());
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(returns->paymentStatusController(), u"Due"_s, stepWaitMs);
+    before = m_server.requests().size();
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).isEmpty() &&
+            !returns->sales.isLoading(),
+        qPrintable(trail()), stepWaitMs);
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s)
+                .first()
+                .query.contains(u"&search=&customer=&payment=Due&"_s));
+    QVERIFY(!returns->sales.isEmpty());
+    for (const SaleModel &r : returns->sales.get())
+        QVERIFY2(!r.isPaid && r.dueAmount > 0, qPrintable(r.invoiceNo.value_or(QString())));
+    QTRY_VERIFY_WITH_TIMEOUT(!returnCards().isEmpty(), stepWaitMs);
+    screenshot(u"e2e_sale_returns_due_1366x768.png"_s);
+
+    // The first due return's invoice downloaded with the business's own templates.
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    QVERIFY2(templates, qPrintable(trail()));
+    QList<TemplateModel> invoices;
+    for (const TemplateModel &t : *templates)
+        if (t.type == u"Invoice"_s)
+            invoices << t;
+    RxList<TemplateModel> &invoiceTemplates = PrintTemplateStore::instance()->invoiceTemplateList;
+    const QList<TemplateModel> templatesBefore = invoiceTemplates();
+    invoiceTemplates.assign(invoices);
+    const auto restoreTemplates = qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
+    const SaleModel downloaded = returns->sales.at(0);
+    const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                                .filePath(downloaded.invoiceNo.value_or(QString()) + u".pdf"_s);
+    QFile::remove(pdfPath);
+    auto *first = qobject_cast<ReturnCardLarge *>(returnCards().first());
+    QVERIFY(first);
+    heldClick(first->findChild<RoundedIconButton *>(u"More"_s));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, visibleAnywhere<QMenu>(u"optionMenu"_s)), stepWaitMs);
+    QAction *download = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == u"Download PDF"_s)
+            download = action;
+    QVERIFY(download);
+    heldClick(menu, menu->actionGeometry(download).center());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        messages().contains(u"Successfully Downloaded, Please check your downloads folder"_s),
+        qPrintable(trail()), stepWaitMs);
+    QVERIFY(QFile::exists(pdfPath));
+    if (const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        !pdftotext.isEmpty()) {
+        QProcess reader;
+        reader.start(pdftotext, {pdfPath, u"-"_s});
+        QVERIFY(reader.waitForFinished(stepWaitMs));
+        QVERIFY2(QString::fromUtf8(reader.readAllStandardOutput())
+                     .contains(downloaded.invoiceNo.value_or(QString())),
+                 qPrintable(pdfPath));
+    }
+
+    // The first due return deleted from its card.
+    const QString gone = downloaded.id.value_or(QString());
+    const qint64 counted = returns->sales.totalDocs();
+    heldClick(returnCards().first()->findChild<RoundedIconButton *>(u"Delete"_s));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes")
+            yes = b;
+    QVERIFY(yes);
+    before = m_server.requests().size();
+    heldClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Success"_s), qPrintable(trail()), stepWaitMs);
+    const auto removed = requestsTo(m_server.requests().mid(before), u"DELETE"_s, u"sale/return"_s);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().body.toObject()[u"_id"_s].toString(), gone);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(returns->sales.get().cbegin(),
+                                          returns->sales.get().cend(),
+                                          [&](const SaleModel &r) { return r.id == gone; }),
+                             stepWaitMs);
+    QCOMPARE(returns->sales.totalDocs(), counted);
+    QVERIFY(!QCoro::waitFor(PosServices::getSaleData({{u"id"_s, gone}})));
+
+    // "Add New" opens an empty return; Esc comes back to the list and sends nothing.
+    heldClick(titleButton(returnsView, u"Add New"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/add-sales-return"_s, stepWaitMs);
+    const std::optional<route_args::AddSalesReturn> fresh =
+        PageStack::arguments(routes::addSalesReturn);
+    QVERIFY(fresh && !fresh->isEdit && fresh->sale.saleType == u"Return"_s && !fresh->sale.id);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {}),
+                             stepWaitMs);
+    screenshot(u"e2e_sale_returns_add_new_1366x768.png"_s);
+    before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : currentPage(),
+                    Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s).isEmpty());
+
+    // Drafts: the demo's held bills found by a search typed in the panel.
+    NavigationController::registerPermanent()->navigateTo(u"/draft-sales"_s);
+    DraftSalesView *draftsView = nullptr;
+    DraftSalesController *drafts = nullptr;
+    const auto draftCards = [&] {
+        draftsView = visibleNamed<DraftSalesView>(m_window.get(), {});
+        return builtCards(draftsView ? draftsView->cards() : nullptr);
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     drafts = Container::find<DraftSalesController>();
+                     return drafts && drafts->drafts.hasLoaded() && !drafts->drafts.isLoading() &&
+                            !draftCards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    screenshot(u"e2e_drafts_1366x768.png"_s);
+    heldClick(titleButton(draftsView, u"Filter"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *search = panel->findChild<QLineEdit *>();
+    QVERIFY(search);
+    typeOverField(search, u"HOLD"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!drafts->drafts.isLoading() && drafts->drafts.size() == 2 &&
+                                  drafts->drafts.at(0).invoiceNo == u"INV-HOLD-01"_s,
+                              qPrintable(trail()), stepWaitMs);
+
+    // The held bill of Rahul Nair carried on at the counter and billed in cash.
+    const SaleModel held = drafts->drafts.at(0);
+    const QString heldId = held.id.value_or(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!draftCards().isEmpty(), stepWaitMs);
+    heldClick(draftCards().first()->findChild<RoundedIconButton *>(u"Edit"_s));
+    const auto wide = [this] { return visibleNamed<PosV2MediumScreenView>(currentPage(), {}); };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return navigator()->currentRoute() == u"/pos-v2"_s && wide() &&
+                            !visibleNamed<QWidget>(wide(), u"busyOverlay"_s) &&
+                            wide()->cartList()->tileAt(0);
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const std::optional<route_args::PosV2> carried = PageStack::arguments(routes::posV2);
+    QVERIFY(carried && !carried->isEditMode && carried->sale && carried->sale->id == heldId);
+    screenshot(u"e2e_draft_at_pos_1366x768.png"_s);
+    QApplication::setActiveWindow(m_window.get());
+    before = m_server.requests().size();
+    heldClick(wide()->saveBillButton());
+    QWidget *cash = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)), stepWaitMs);
+    heldClick(cash);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<QJsonObject> billed = postedSales(m_server.requests(), before);
+    QCOMPARE(billed.size(), 1);
+    QCOMPARE(billed.first()[u"draftId"_s].toString(), heldId);
+    QCOMPARE(billed.first()[u"itemLines"_s].toArray().size(), held.itemLines->size());
+
+    // Back at the drafts: the bill is gone from the page and from the server's list.
+    QVERIFY(navigator()->pop());
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(std::none_of(drafts->drafts.get().cbegin(), drafts->drafts.get().cend(),
+                         [&](const SaleModel &d) { return d.id == heldId; }));
+    const auto left =
+        QCoro::waitFor(PosServices::getSalesDraft({{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"100"_s}}));
+    QVERIFY2(left, qPrintable(trail()));
+    QVERIFY(std::none_of(left->records.cbegin(), left->records.cend(),
+                         [&](const SaleModel &d) { return d.id == heldId; }));
+    screenshot(u"e2e_drafts_after_bill_1366x768.png"_s);
+
+    // Its sale leads the sales list.
+    NavigationController::registerPermanent()->navigateTo(u"/sales"_s);
+    SalesController *sales = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     sales = Container::find<SalesController>();
+                     return sales && !sales->sales.isLoading() && !sales->sales.isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(sales->sales.at(0).draftId, std::optional(heldId));
 }
 
 // A supplier's bill entered from the keyboard: the menu's purchases page offers a new purchase,

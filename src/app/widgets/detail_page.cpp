@@ -1,5 +1,6 @@
 #include "app/widgets/detail_page.h"
 
+#include "app/theme/theme_data.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"

@@ -1,5 +1,7 @@
 #include "app/widgets/line_data_widget.h"
 
+#include <QFrame>
+
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/link_text.h"
 #include "app/widgets/custom_text.h"

@@ -9,10 +9,13 @@ const { settleReturned } = require('../lib/sale-returns');
 const { seriesNumber } = require('../lib/voucher-series');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
-    requiredText,
+    requiredText, searchText, matchesText,
 } = require('../lib/helpers');
 
-const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
+// The client dates a sale to the minute, so sales made in one minute tie on their date: the one
+// made last comes first, as it does on the server.
+const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key])) ||
+    String(b.createdAt || '').localeCompare(String(a.createdAt || ''));
 
 // A "dd-MM-yyyy" bound of the lists' period filter as a local day ("2026-12-05"); none when
 // empty or unreadable.
@@ -42,10 +45,25 @@ function saleFilter(query) {
     };
 }
 
-// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location).
-function draftFilter(query) {
-    const location = query.get('location');
-    return s => s.status === 'draft' && (!location || s.location === location);
+// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location);
+// "search" finds part of its number or of its customer's name.
+function draftFilter(ctx) {
+    const location = ctx.query.get('location');
+    const search = searchText(ctx);
+    const customerName = s => {
+        const account = typeof s.customer === 'string' ? ctx.store.find('accounts', s.customer) : null;
+        return account ? account.name : null;
+    };
+    return s => s.status === 'draft' && (!location || s.location === location) &&
+        matchesText(search, s.invoiceNo, customerName(s));
+}
+
+// A sale completed from a draft ("draftId") finishes it: the draft leaves the list.
+function finishDraft(ctx, body) {
+    const draft = typeof body.draftId === 'string' ? ctx.store.find('sales', body.draftId) : null;
+    if (draft && draft.business === ctx.business._id && draft.status === 'draft') {
+        ctx.store.remove('sales', draft._id);
+    }
 }
 
 // A sale that settles an order (the order sent with its "_id") invoices it: the order links the
@@ -99,7 +117,8 @@ function ids(body) {
 }
 
 function pageOf(ctx, collection, predicate, key, what) {
-    const rows = listOut(ctx, collection, predicate).sort(newestFirst(key));
+    // Reversed first, so rows that tie on both times keep the newest in front.
+    const rows = listOut(ctx, collection, predicate).reverse().sort(newestFirst(key));
     return ok(paginate(rows, ctx.query), `${what} fetched`);
 }
 
@@ -118,7 +137,7 @@ module.exports = [
     {
         method: 'GET',
         path: 'draft/sale',
-        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx.query), 'saleDate', 'Drafts'),
+        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx), 'saleDate', 'Drafts'),
     },
     {
         method: 'POST',
@@ -126,6 +145,7 @@ module.exports = [
         handler: async ctx => {
             const sale = createSale(ctx, 'sale');
             invoiceOrder(ctx, sale, objectBody(ctx));
+            finishDraft(ctx, objectBody(ctx));
             return created(sale, 'Sale created');
         },
     },

@@ -37,7 +37,8 @@ test('the inventory fixtures fill three category pages and every kind of product
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
     const categories = await api(server, 'GET', 'category', { token });
-    assert.equal(categories.body.data.length, 60);
+    // Sixty of the inventory's and the four of the POS layouts' (fixtures/pos-layouts-samples.js).
+    assert.equal(categories.body.data.length, 64);
     const all = await productPage(server, token, 'pageNo=0&limit=200');
     assert.ok(all.totalDocs >= 80, `${all.totalDocs} products`);
     const docs = all.docs;
@@ -118,7 +119,7 @@ test('a csv or xlsx file of categories is imported; an empty one is refused', as
         { name: 'plain.csv', bytes: Buffer.from('Sweets Premium\r\nOlive Oils\r\nPoultry\r\n'),
           names: ['Olive Oils'] },
     ];
-    let count = 60;
+    let count = 64;
     for (const c of cases) {
         const reply = await importFile(server, token, c.name, c.bytes);
         assert.equal(reply.status, 200, JSON.stringify(reply.body));

@@ -17,7 +17,7 @@ test('three categories name pictures on this server; the one that is gone answer
     const reply = await api(server, 'GET', 'category', { token });
     assert.equal(reply.status, 200, reply.text);
     const byName = new Map(reply.body.data.map(c => [c.name, c]));
-    const expected = { Bakery: 200, Fruits: 200, Snacks: 404 };
+    const expected = { 'Bake House': 200, Fruits: 200, Savouries: 404 };
     for (const [name, status] of Object.entries(expected)) {
         const category = byName.get(name);
         assert.ok(category, name);
@@ -47,9 +47,9 @@ test('a category\'s products carry their badges, and the fruit its kilograms', a
         assert.equal(reply.status, 200, reply.text);
         return reply.body.data;
     };
-    const bakery = await search('Bakery');
+    const bakery = await search('Bake House');
     assert.deepEqual(bakery.find(p => p.name === 'Plum Cake 400 g').badges, ['New', 'Bestseller']);
-    const snacks = await search('Snacks');
+    const snacks = await search('Savouries');
     assert.deepEqual(snacks.find(p => p.name === 'Banana Chips 250 g').badges,
                      ['Kerala Special', 'Offer']);
     const [banana] = await search('Fruits');

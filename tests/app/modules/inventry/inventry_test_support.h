@@ -19,10 +19,10 @@ namespace inventry_test {
 
 // A product: "SKU:name:stock" with stock "-" for one whose stock is not counted; `lines` are
 // its variation lines as JSON objects.
-inline QString productJson(const QString &spec, const QStringList &lines = {},
+inline QString productJson(const QString &skuNameStock, const QStringList &lines = {},
                            const QString &extra = {})
 {
-    const QStringList part = spec.split(u':');
+    const QStringList part = skuNameStock.split(u':');
     const bool managed = part.value(2) != u"-";
     return QStringLiteral(R"({"_id":"id-%1","sku":"%1","name":"%2","isStockManaged":%3,)"
                           R"("isEnabled":true,"isVariable":false,"isPriceFixed":true,)"

@@ -38,14 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList textsOf(const QWidget *root, const QString &name)
-{
-    QStringList texts;
-    for (const CustomText *text : root->findChildren<CustomText *>(name))
-        texts.append(text->text());
-    return texts;
-}
-
 QList<SaleModel> pageOf(int count, int first = 1)
 {
     QList<SaleModel> sales;

@@ -1,5 +1,6 @@
 #include "app/data/api/services/product_services.h"
 
+#include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/service_reply.h"

@@ -7,6 +7,7 @@
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/sale_events.h"
+#include "app/helpers/tax_helper.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/routes/page_stack.h"
@@ -24,32 +25,6 @@ namespace {
 bool isGst(const QString &type)
 {
     return type == u"LGST" || type == u"IGST";
-}
-
-// The tax lines of the summary: one group per rate, in the order the rates first appear.
-QList<sale_model::TaxLine> taxLinesOf(const QList<sale_model::TaxIdSummary> &summary,
-                                      const QString &type)
-{
-    QList<std::pair<double, double>> groups; // rate, tax
-    for (const sale_model::TaxIdSummary &entry : summary) {
-        const double rate = entry.taxPercentage.value_or(0);
-        auto at = std::find_if(groups.begin(), groups.end(),
-                               [rate](const auto &group) { return group.first == rate; });
-        if (at == groups.end())
-            groups.append({rate, entry.taxAmount.value_or(0)});
-        else
-            at->second += entry.taxAmount.value_or(0);
-    }
-    QList<sale_model::TaxLine> lines;
-    for (const auto &[rate, tax] : groups) {
-        if (type == u"LGST") {
-            lines.append({u"SGST"_s, tax / 2, rate / 2});
-            lines.append({u"CGST"_s, tax / 2, rate / 2});
-        } else if (type == u"IGST") {
-            lines.append({u"IGST"_s, tax, rate});
-        }
-    }
-    return lines;
 }
 
 QString lineRefusal(QStringView caption, qsizetype index)
@@ -109,15 +84,10 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
             const double rate = line.product && line.product->taxScheme
                                     ? line.product->taxScheme->value.value_or(0)
                                     : 0;
-            double taxable = 0;
-            if (exclusive) {
-                perUnitTax = net * rate / 100;
-                taxable = net * q;
-                netWithTax = net + perUnitTax;
-            } else {
-                perUnitTax = net - net * 100 / (100 + rate);
-                taxable = (net - perUnitTax) * q;
-            }
+            const TaxHelpers::SaleLineTax tax = TaxHelpers::saleLineTax(net, q, rate, exclusive);
+            perUnitTax = tax.unitTax;
+            netWithTax = tax.unitPrice;
+            const double taxable = tax.taxable;
             lineTax = perUnitTax * q;
             if (isGst(type)) {
                 // One entry per code and rate: two rates under one code are two entries, each
@@ -168,7 +138,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
         taxData.totalTaxAmount = tax;
         taxData.taxTreatment = type;
         taxData.taxIdSummary = summary;
-        taxData.taxLines = taxLinesOf(summary, type);
+        taxData.taxLines = TaxHelpers::taxLines(summary, type);
     } else {
         taxData.totalTaxableAmount = total;
         taxData.totalTaxAmount = 0;

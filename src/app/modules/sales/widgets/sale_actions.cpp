@@ -77,16 +77,30 @@ QCoro::Task<> sale_actions::edit(SaleModel sale, bool classic)
 {
     if (!co_await mpinPassed())
         co_return;
-    // Both points of sale are started afresh: the classic one shares the terminal's controller.
-    AppPages::removeControllersOf(routes::posV2);
-    if (classic)
+    if (classic) {
+        // The classic point of sale shares the terminal's controller: both start afresh.
+        AppPages::removeControllersOf(routes::posV2);
         AppPages::removeControllersOf(routes::pos);
-    QTimer::singleShot(restartDelayMs, qApp, [sale, classic] {
-        if (classic)
+        QTimer::singleShot(restartDelayMs, qApp, [sale] {
             PageStack::push(routes::pos, {true, sale});
-        else
-            PageStack::push(routes::posV2, {.isEditMode = true, .sale = sale, .order = {}});
+        });
+        co_return;
+    }
+    openPos({.isEditMode = true, .sale = std::move(sale), .order = {}});
+}
+
+void sale_actions::openPos(route_args::PosV2 arguments)
+{
+    AppPages::removeControllersOf(routes::posV2);
+    QTimer::singleShot(restartDelayMs, qApp, [arguments = std::move(arguments)] {
+        PageStack::push(routes::posV2, arguments);
     });
+}
+
+void sale_actions::continueDraft(SaleModel draft)
+{
+    // Not an edit: the point of sale bills the draft as a new sale that names it ("draftId").
+    openPos({.isEditMode = false, .sale = std::move(draft), .order = {}});
 }
 
 QCoro::Task<> sale_actions::editReturn(SaleModel saleReturn)
