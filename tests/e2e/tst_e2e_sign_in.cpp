@@ -67,6 +67,8 @@
 #include "app/modules/orders/views/order_page_view.h"
 #include "app/modules/orders/views/orders_view.h"
 #include "app/modules/orders/widgets/tab_bar_button.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
@@ -78,8 +80,6 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
-#include "app/modules/pos/views/pos_large_screen_view.h"
-#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -378,6 +378,9 @@ private:
     // sale; the sale the server received since `from` requests, or an empty object.
     QJsonObject cashSaleToRahul(qsizetype from);
     QStringList messages() const;
+    // Clicks the side menu's entry `title`, or the entry `sub` of that group, opened first when
+    // closed, as a user does; false when the entry is not on screen.
+    bool clickMenu(const QString &title, const QString &sub = {});
 
     DemoServerProcess m_server;
     PrivateDBus m_bus;
@@ -3317,6 +3320,31 @@ static QWidget *cardShowing(CardListBinding *cards, const QString &number)
     return nullptr;
 }
 
+bool TestE2eSignIn::clickMenu(const QString &title, const QString &sub)
+{
+    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
+    SideMenuItem *item = menu ? menu->item(title) : nullptr;
+    if (!item)
+        return false;
+    if (sub.isEmpty()) {
+        heldClick(item->header());
+        return true;
+    }
+    const auto shown = [&]() -> SideMenuSubItem * {
+        for (SideMenuSubItem *s : item->subItems())
+            if (s->entry().title == sub && s->isVisible())
+                return s;
+        return nullptr;
+    };
+    if (!shown())
+        heldClick(item->header());
+    SideMenuSubItem *entry = nullptr;
+    if (!QTest::qWaitFor([&] { return (entry = shown()) != nullptr; }, stepWaitMs))
+        return false;
+    heldClick(entry);
+    return true;
+}
+
 // A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
 // take-away order is completed (the server's event takes it off at once), an event of another
 // till brings its order to the top, a kitchen ticket is cancelled and shows among the past
@@ -3328,13 +3356,13 @@ void TestE2eSignIn::ordersBoardLive()
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_server.clearRequests();
-    NavigationController::registerPermanent()->navigateTo(u"/orders"_s);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(clickMenu(u"Sales"_s, u"Order"_s));
+    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
     OrdersView *view = nullptr;
     OrdersController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     view = visibleNamed<OrdersView>(m_window.get(), {});
+                     view = visibleNamed<OrdersView>(currentPage(), {});
                      c = Container::find<OrdersController>();
                      return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
                             !c->orders.isLoading() && !c->kots.isLoading();
@@ -3446,13 +3474,13 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    NavigationController::registerPermanent()->navigateTo(u"/bookings"_s);
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(clickMenu(u"Bookings"_s));
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
     BookingsLargeScreenView *list = nullptr;
     BookingsController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(m_window.get(), {});
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
                      c = Container::find<BookingsController>();
                      return list && c && !c->bookings.isLoading() &&
                             list->grid()->model()->rowCount() >= 4;
@@ -3520,11 +3548,11 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
 
     // Back on the list, which loaded again with the new booking.
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
     int row = -1;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     list = visibleNamed<BookingsLargeScreenView>(m_window.get(), {});
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
                      if (!list || c->bookings.isLoading() ||
                          list->grid()->model()->rowCount() != rowsBefore + 1)
                          return false;
@@ -3552,10 +3580,10 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QTest::qWait(300);
     screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
     PageStack::back();
-    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
-    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(m_window.get(), {}), Qt::Key_Escape);
+    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
