@@ -279,6 +279,15 @@ W *visibleNamed(QWidget *root, const QString &name)
     return nullptr;
 }
 
+// The page itself when it is a W (a screen pushed as a page of its own), else a visible W in it.
+template<typename W>
+W *pageView(QWidget *page)
+{
+    if (auto *itself = qobject_cast<W *>(page))
+        return itself->isVisible() ? itself : nullptr;
+    return visibleNamed<W>(page, {});
+}
+
 // A comparison inside a helper that reports failure through its result.
 #define QCOMPARE_OR_FAIL(actual, expected)                                                         \
     do {                                                                                           \
@@ -3362,7 +3371,7 @@ void TestE2eSignIn::ordersBoardLive()
     OrdersController *c = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
-                     view = visibleNamed<OrdersView>(currentPage(), {});
+                     view = pageView<OrdersView>(currentPage());
                      c = Container::find<OrdersController>();
                      return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
                             !c->orders.isLoading() && !c->kots.isLoading();
