@@ -3514,7 +3514,7 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     QCOMPARE(ec->dateController(), QDate::currentDate());
     QCOMPARE(ec->statusController(), u"Requested"_s);
     QVERIFY(pickByClick(
-        qobject_cast<SearchPickerBase *>(entry->header()->inputOf(&ec->customerController)),
+        qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customerController)),
         u"Rahul"_s, u"Rahul Nair"_s));
     QTRY_VERIFY_WITH_TIMEOUT(ec->customerController().has_value(), stepWaitMs);
     QWidget *dateInput = entry->header()->inputOf(&ec->dateController);
