@@ -14,10 +14,12 @@
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/look_test_support.h"
+#include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/widgets/totals_bar.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -117,6 +119,29 @@ private Q_SLOTS:
         QVERIFY(c->itemLines.isEmpty());
         QVERIFY(!QCoro::waitFor(c->saveHandler()));
         QCOMPARE(m_session.toasts().texts(), QStringList{u"Please Select A Customer"_s});
+    }
+
+    // A customer chosen in the header's picker is the booking's, and the keys go on to the date.
+    void customerChosenInThePicker()
+    {
+        m_session.server().onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 200,
+            R"({"success":true,"data":{"docs":[{"_id":"c1","name":"Rahul Nair","type":"sundry-debtors"}],)"
+            R"("totalDocs":1,"totalPages":1,"page":0,"limit":10}})");
+        AddBookingsLargeScreenView *view = open({});
+        QVERIFY(view);
+        AddBookingsController *c = controller();
+        auto *picker =
+            qobject_cast<SearchPickerBase *>(view->header()->editorOf(&c->customerController));
+        QVERIFY(picker);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), u"Rahul"_s);
+        QTRY_COMPARE(picker->optionCount(), 1);
+        QTRY_VERIFY(!picker->isLoading());
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QCOMPARE(c->customerController()->name, std::optional(u"Rahul Nair"_s));
+        QCOMPARE(c->booking().customer->id, std::optional(u"c1"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), view->header()->inputOf(&c->dateController));
     }
 
     // The checks, in their order; each stops the save with its message and sends nothing.

@@ -94,7 +94,8 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget *parent)
         auto *picker =
             new CustomerDropDownSearch(QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
         attachPicker<AccountModel>(field, *picker);
-        picker->onSelected([this](const AccountModel &) {
+        // The binding holds the picker's one selection callback: the focus follows its signal.
+        connect(picker, &SearchPickerBase::chosen, this, [this] {
             // Once the picker has closed its options, on to the date.
             QTimer::singleShot(0, this, [this] {
                 if (m_controller && m_header) {
