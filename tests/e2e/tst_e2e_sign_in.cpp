@@ -3526,10 +3526,13 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     typeOverField(date, u"12052027"_s);
     QTRY_COMPARE_WITH_TIMEOUT(ec->dateController(), QDate(2027, 5, 12), stepWaitMs);
 
-    QWidget *itemInput = entry->entryInput(AddBookingsLargeScreenView::Entry::item);
-    auto *product = qobject_cast<SearchPickerBase *>(itemInput);
-    if (!product && itemInput)
-        product = itemInput->findChild<SearchPickerBase *>();
+    // The cell's input is the picker's line edit; the row's cells take the keys once focused.
+    entry->lines()->focusCell(EntryTableBase::footLine,
+                              int(AddBookingsLargeScreenView::Entry::item));
+    SearchPickerBase *product = nullptr;
+    for (QWidget *w = entry->entryInput(AddBookingsLargeScreenView::Entry::item); w && !product;
+         w = w->parentWidget())
+        product = qobject_cast<SearchPickerBase *>(w);
     QVERIFY(pickByClick(product, u"Tea"_s, u"Malabar Tea Dust 500 g"_s));
     QTRY_VERIFY_WITH_TIMEOUT(ec->staticLine().item.has_value(), stepWaitMs);
     QWidget *qtyInput = entry->entryInput(AddBookingsLargeScreenView::Entry::qty);
