@@ -1763,6 +1763,17 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The tea is kept in batches: the chooser takes the keyboard and Enter takes its one row.
+    SelectVariationView *batches = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(batches, visibleAnywhere<SelectVariationView>({})),
+                              qPrintable(messages().join(u"; "_s)), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(batches->table()->model()->rowCount(), 1, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(batches->isAncestorOf(QApplication::focusWidget()), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<SelectVariationView>({}), stepWaitMs);
+    // A window manager hands the activation back to the window when its dialog closes; the
+    // offscreen platform does not, so the test does it as the window manager would.
+    QApplication::setActiveWindow(m_window.get());
     QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty),
                               qPrintable(messages().join(u"; "_s)), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -1803,6 +1814,7 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     screenshot(u"e2e_pos_classic_print_1366x768.png"_s);
     heldClick(visibleAnywhere<QWidget>(u"pdfPrintNo"_s));
     QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<QWidget>(u"pdfPrintDialog"_s), stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
 
     // A bill being rung up is not left by Esc unasked; Yes leaves it.
     m_window->resize(700, 900);
@@ -1813,6 +1825,8 @@ void TestE2eSignIn::classicPosSaleByKeyboard()
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
     QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+    QApplication::setActiveWindow(m_window.get());
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty), stepWaitMs);
     for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -250,12 +250,21 @@ private Q_SLOTS:
         p.isVariable = variable;
         p.inStock = productStock;
         p.variationLines = batches;
+        QList<PosController::FocusTarget> focus;
+        connect(c.get(), &PosController::focusRequested, c.get(),
+                [&focus](PosController::FocusTarget target) { focus.append(target); });
         c->selectProductHandler(p);
         QTRY_COMPARE(chooser.offered.isEmpty(), offered.isEmpty());
         if (!offered.isEmpty())
             QCOMPARE(ids(chooser.offered.first()), offered);
         QCOMPARE(errors(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(c->entryLine().variation ? *c->entryLine().variation->id : QString(), inEntry);
+        // A batch taken in the chooser hands the keyboard on to its quantity.
+        using Focus = PosController::Focus;
+        const QList<PosController::FocusTarget> afterChoice{{Focus::entryQuantity}};
+        QCOMPARE(focus, !offered.isEmpty() && !inEntry.isEmpty()
+                            ? afterChoice
+                            : QList<PosController::FocusTarget>{});
         QVERIFY(!c->isLoading());
     }
 

@@ -151,10 +151,14 @@ QCoro::Task<> PosController::selectVariationHandler(ProductModel product, BatchC
         co_await batchPicker(product, std::move(candidates));
     if (!self || !chosen)
         co_return;
-    if (callback)
+    if (callback) {
         callback(product, index, *chosen);
-    else
+    } else {
         addProductHandler(product, *chosen);
+        // The chooser had the keyboard (a page of its own on a small window, which the row's
+        // cells were hidden under): the cashier goes on with the quantity of what was chosen.
+        Q_EMIT focusRequested({Focus::entryQuantity});
+    }
 }
 
 void PosController::addProductHandler(const ProductModel &product,
