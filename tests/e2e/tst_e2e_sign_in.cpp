@@ -2404,8 +2404,12 @@ void TestE2eSignIn::purchaseByKeyboard()
     QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
     if (!QTest::qWaitFor(
             [&] { return c->supplier() && c->supplier()->name == u"Malabar Agro Suppliers"_s; },
-            stepWaitMs))
+            stepWaitMs)) {
+        // Off the entry first, so that the next steps start where they expect to.
+        PageStack::back();
+        QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
         QSKIP("known fault, open: the supplier picked on the purchase header is not taken");
+    }
     c->gstType = u"LGST"_s;
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
