@@ -37,6 +37,8 @@
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/helpers/voucher_receipt.h"
 #include "app/main_window.h"
+#include "app/modules/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/add_bookings/views/add_bookings_view.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -50,6 +52,8 @@
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/all_sales/views/all_sales_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/bookings/controllers/bookings_controller.h"
+#include "app/modules/bookings/views/bookings_view.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
@@ -63,6 +67,11 @@
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/orders/views/kot_view.h"
+#include "app/modules/orders/views/order_page_view.h"
+#include "app/modules/orders/views/orders_view.h"
+#include "app/modules/orders/widgets/tab_bar_button.h"
 #include "app/modules/pos/views/pos_large_screen_view.h"
 #include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
@@ -277,6 +286,15 @@ W *visibleNamed(QWidget *root, const QString &name)
     return nullptr;
 }
 
+// The page itself when it is a W (a screen pushed as a page of its own), else a visible W in it.
+template<typename W>
+W *pageView(QWidget *page)
+{
+    if (auto *itself = qobject_cast<W *>(page))
+        return itself->isVisible() ? itself : nullptr;
+    return visibleNamed<W>(page, {});
+}
+
 // A comparison inside a helper that reports failure through its result.
 #define QCOMPARE_OR_FAIL(actual, expected)                                                         \
     do {                                                                                           \
@@ -342,6 +360,8 @@ private Q_SLOTS:
     void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
     void allSalesAndTheImport();
+    void ordersBoardLive();
+    void bookingAddedAndInvoiced();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -375,6 +395,9 @@ private:
     // sale; the sale the server received since `from` requests, or an empty object.
     QJsonObject cashSaleToRahul(qsizetype from);
     QStringList messages() const;
+    // Clicks the side menu's entry `title`, or the entry `sub` of that group, opened first when
+    // closed, as a user does; false when the entry is not on screen.
+    bool clickMenu(const QString &title, const QString &sub = {});
 
     DemoServerProcess m_server;
     PrivateDBus m_bus;
@@ -3561,6 +3584,289 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
+}
+
+// The card of the board's page that shows this order or ticket number.
+static QWidget *cardShowing(CardListBinding *cards, const QString &number)
+{
+    TileGrid *tiles = cards ? cards->tiles() : nullptr;
+    if (!tiles)
+        return nullptr;
+    for (QWidget *card : tiles->builtTiles())
+        for (const CustomText *text : card->findChildren<CustomText *>())
+            if (text->text().contains(number))
+                return card;
+    return nullptr;
+}
+
+bool TestE2eSignIn::clickMenu(const QString &title, const QString &sub)
+{
+    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
+    SideMenuItem *item = menu ? menu->item(title) : nullptr;
+    if (!item)
+        return false;
+    if (sub.isEmpty()) {
+        heldClick(item->header());
+        return true;
+    }
+    const auto shown = [&]() -> SideMenuSubItem * {
+        for (SideMenuSubItem *s : item->subItems())
+            if (s->entry().title == sub && s->isVisible())
+                return s;
+        return nullptr;
+    };
+    if (!shown())
+        heldClick(item->header());
+    SideMenuSubItem *entry = nullptr;
+    if (!QTest::qWaitFor([&] { return (entry = shown()) != nullptr; }, stepWaitMs))
+        return false;
+    heldClick(entry);
+    return true;
+}
+
+// A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
+// take-away order is completed (the server's event takes it off at once), an event of another
+// till brings its order to the top, a kitchen ticket is cancelled and shows among the past
+// ones; Esc leaves.
+void TestE2eSignIn::ordersBoardLive()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_server.clearRequests();
+    QVERIFY(clickMenu(u"Sales"_s, u"Order"_s));
+    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
+    OrdersView *view = nullptr;
+    OrdersController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     view = pageView<OrdersView>(currentPage());
+                     c = Container::find<OrdersController>();
+                     return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
+                            !c->orders.isLoading() && !c->kots.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto asked = [&](const QString &path) {
+        QStringList queries;
+        for (const auto &r : requestsTo(m_server.requests(), u"GET"_s, path))
+            queries << r.query;
+        return queries;
+    };
+    QVERIFY2(asked(u"order"_s)
+                 .contains(u"type=Dine%20In&isPaid=false&isCompleted=false&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order"_s).join(u" | "_s)));
+    QVERIFY2(asked(u"order/kot"_s).contains(u"type=onGoing&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order/kot"_s).join(u" | "_s)));
+    auto *page = view->findChild<OrderPageView *>();
+    QVERIFY(page);
+    screenshot(u"e2e_orders_dine_in_1366x768.png"_s);
+
+    // "Take Away": the invoiced order offers "Complete".
+    auto *tabs = page->findChild<SegmentedControlWithActions *>(u"orderTabs"_s);
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
+    QWidget *invoiced = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     invoiced = c->orders.isLoading() ? nullptr
+                                                      : cardShowing(page->cards(), u"ORD-B002"_s);
+                     return invoiced != nullptr;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(c->selectedOrderTab(), 2);
+    screenshot(u"e2e_orders_take_away_1366x768.png"_s);
+    const qsizetype beforeComplete = m_server.requests().size();
+    heldClick(invoiced->findChild<QAbstractButton *>(u"Complete"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Completed"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto completed =
+        requestsTo(m_server.requests().mid(beforeComplete), u"PATCH"_s, u"order/status"_s);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.first().body.toObject(),
+             (QJsonObject{{u"isCancelled"_s, false},
+                          {u"isCompleted"_s, true},
+                          {u"_id"_s, u"6650a4780e00000000000002"_s}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!c->orders.isLoading() && !cardShowing(page->cards(), u"ORD-B002"_s),
+                             stepWaitMs);
+
+    // Another till changes an order: it comes to the top of the page shown.
+    const QJsonObject changed{{u"_id"_s, u"6650a4780e00000000000003"_s},
+                              {u"orderNo"_s, u"ORD-B003"_s},
+                              {u"orderType"_s, u"Take Away"_s},
+                              {u"isCanceled"_s, false},
+                              {u"finalTotal"_s, 360.0}};
+    QCOMPARE(
+        m_server.emitEvent(u"onDocumentUpdated"_s, QJsonObject{{u"type"_s, u"update"_s},
+                                                               {u"doc"_s, changed},
+                                                               {u"collection"_s, u"orders"_s}}),
+        1);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Updated"_s), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(c->orders.at(0).orderNo, std::optional(u"ORD-B003"_s));
+    QCOMPARE(c->orders.at(0).finalTotal, std::optional(360.0));
+
+    // The tickets: switching pages asks nothing; "Cancel" on the first ticket moves it to the
+    // past ones.
+    const qsizetype beforeKot = m_server.requests().size();
+    heldClick(view->tab(1));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->findChild<KotView *>() && view->findChild<KotView *>()->isVisible(), stepWaitMs);
+    QCOMPARE(m_server.requests().size(), beforeKot);
+    auto *kotPage = view->findChild<KotView *>();
+    QWidget *ticket = nullptr;
+    QVERIFY2(
+        QTest::qWaitFor([&] { return (ticket = cardShowing(kotPage->cards(), u"KOT-B001"_s)); },
+                        stepWaitMs),
+        qPrintable(trail()));
+    screenshot(u"e2e_kots_1366x768.png"_s);
+    heldClick(ticket->findChild<QAbstractButton *>(u"Cancel"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    const auto cancelled =
+        requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"kotNo"_s].toString(), u"KOT-B001"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"isCancelled"_s].toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->kots.isLoading() && !cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                             stepWaitMs);
+    heldClick(kotPage->findChild<QAbstractButton *>(u"kotTabPast"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->kots.isLoading() && cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                              qPrintable(trail()), stepWaitMs);
+    screenshot(u"e2e_kots_past_1366x768.png"_s);
+
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A clerk books two teas for a customer from the bookings screen, typing the day, finds the
+// booking in the list and turns it into a sale at the point of sale; Esc leaves both.
+void TestE2eSignIn::bookingAddedAndInvoiced()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(clickMenu(u"Bookings"_s));
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    BookingsLargeScreenView *list = nullptr;
+    BookingsController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     c = Container::find<BookingsController>();
+                     return list && c && !c->bookings.isLoading() &&
+                            list->grid()->model()->rowCount() >= 4;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int rowsBefore = list->grid()->model()->rowCount();
+    screenshot(u"e2e_bookings_1366x768.png"_s);
+
+    AppBarButton *add = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New" && b->isVisible())
+            add = b;
+    QVERIFY(add);
+    heldClick(add);
+    QVERIFY2(reachesRoute(u"/add-bookings"_s), qPrintable(trail()));
+    AddBookingsLargeScreenView *entry = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (entry = visibleNamed<AddBookingsLargeScreenView>(currentPage(), {})); },
+        stepWaitMs));
+    auto *ec = entry->controller<AddBookingsController>();
+    QCOMPARE(ec->dateController(), QDate::currentDate());
+    QCOMPARE(ec->statusController(), u"Requested"_s);
+    QVERIFY(pickByClick(
+        qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customerController)),
+        u"Rahul"_s, u"Rahul Nair"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->customerController().has_value(), stepWaitMs);
+    QWidget *dateInput = entry->header()->inputOf(&ec->dateController);
+    auto *date = qobject_cast<QLineEdit *>(dateInput);
+    if (!date && dateInput)
+        date = dateInput->findChild<QLineEdit *>();
+    QVERIFY(date);
+    heldClick(date);
+    typeOverField(date, u"12052027"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->dateController(), QDate(2027, 5, 12), stepWaitMs);
+
+    // The cell's input is the picker's line edit; the row's cells take the keys once focused.
+    entry->lines()->focusCell(EntryTableBase::footLine,
+                              int(AddBookingsLargeScreenView::Entry::item));
+    SearchPickerBase *product = nullptr;
+    for (QWidget *w = entry->entryInput(AddBookingsLargeScreenView::Entry::item); w && !product;
+         w = w->parentWidget())
+        product = qobject_cast<SearchPickerBase *>(w);
+    QVERIFY(pickByClick(product, u"Tea"_s, u"Malabar Tea Dust 500 g"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->staticLine().item.has_value(), stepWaitMs);
+    QWidget *qtyInput = entry->entryInput(AddBookingsLargeScreenView::Entry::qty);
+    auto *qty = qobject_cast<QLineEdit *>(qtyInput);
+    if (!qty && qtyInput)
+        qty = qtyInput->findChild<QLineEdit *>();
+    QVERIFY(qty);
+    typeOverField(qty, u"2"_s);
+    QTest::keyClick(qty, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 1, stepWaitMs);
+    screenshot(u"e2e_add_booking_1366x768.png"_s);
+
+    const qsizetype beforeSave = m_server.requests().size();
+    heldClick(entry->findChild<SaveButton *>());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Booking Added"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(beforeSave), u"POST"_s, u"booking/create"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 14);
+    QCOMPARE(body[u"bookingDate"_s].toString(), u"2027-05-12T00:00:00.000"_s);
+    QCOMPARE(body[u"status"_s].toString(), u"Requested"_s);
+    QCOMPARE(body[u"location"_s].toString(), session()->selectedLocation().id.value_or(QString()));
+    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+
+    // Back on the list, which loaded again with the new booking.
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    int row = -1;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     if (!list || c->bookings.isLoading() ||
+                         list->grid()->model()->rowCount() != rowsBefore + 1)
+                         return false;
+                     const QList<BookingModel> shown = list->grid()->records();
+                     for (int i = 0; i < shown.size(); ++i)
+                         if (BookingsController::dateText(shown.at(i)).startsWith(u"12/05/2027"))
+                             row = i;
+                     return row >= 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int at = list->grid()->model()->columnOf(u"action"_s);
+    const QRect cell = list->grid()->view()->visualRect(list->grid()->model()->index(row, at));
+    auto *buttons =
+        qobject_cast<GridActionDelegate *>(list->grid()->view()->itemDelegateForColumn(at));
+    QVERIFY(buttons);
+    heldClick(list->grid()->view()->viewport(), buttons->buttonRect(cell, 0).center());
+    QVERIFY2(reachesRoute(u"/pos-v2"_s), qPrintable(trail()));
+    const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
+    QVERIFY(pos && pos->sale && !pos->isEditMode);
+    QCOMPARE(pos->sale->customer->name, std::optional(u"Rahul Nair"_s));
+    QCOMPARE(pos->sale->itemLines->size(), 1);
+    QCOMPARE(pos->sale->itemLines->at(0).quantity, 2.0);
+    QVERIFY(pos->sale->itemLines->at(0).unitPrice > 0);
+    QTest::qWait(300);
+    screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
+    PageStack::back();
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
 static int runTests(int argc, char *argv[])

@@ -147,6 +147,13 @@ void ScreenBase::addControl(QWidget *widget)
     widget->setVisible(!m_small);
 }
 
+void ScreenBase::addLeading(QWidget *widget)
+{
+    widget->setParent(m_bar);
+    auto *row = static_cast<QHBoxLayout *>(m_bar->layout());
+    row->insertWidget(row->indexOf(m_title), widget);
+}
+
 void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap)
 {
     addAction(title, icon, std::move(onTap), SmallLook{});

@@ -113,6 +113,10 @@ public:
     // order (a switch before "Filter", a selection box after it); shown on a large window only,
     // as it is no action the small window's sheet can list.
     void addControl(QWidget *widget);
+    // A control of the page's own at the start of the title bar, after the back arrow and
+    // before the title (the tabs of a page that shows one of two views); several keep their
+    // order.
+    void addLeading(QWidget *widget);
 
     // Under the title bar and above the body whatever the state (filters, tabs).
     void setHeader(QWidget *header);

@@ -1,7 +1,7 @@
 'use strict';
 
-// Sales, returns and drafts, the restaurant's tables and kitchen order tickets, and bookings, as
-// the list screens read them. Every row goes out with its customer, order and tables filled in.
+// Sales, returns and drafts and the restaurant's tables, as the list screens read them (the
+// kitchen tickets are in orders.js, the bookings in bookings.js). Every row goes out with its customer, order and tables filled in.
 
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
@@ -272,15 +272,5 @@ module.exports = [
                                 'Table group'),
                       'Table group updated');
         },
-    },
-    {
-        method: 'GET',
-        path: 'order/kot',
-        handler: async ctx => pageOf(ctx, 'kots', () => true, 'createdAt', 'KOTs'),
-    },
-    {
-        method: 'GET',
-        path: 'booking/get/all',
-        handler: async ctx => pageOf(ctx, 'bookings', () => true, 'bookingCreatedOn', 'Bookings'),
     },
 ];

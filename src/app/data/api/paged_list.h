@@ -24,6 +24,9 @@ public:
     Rx<bool> isLoading{false};
     // followedBy(text) adds the screen's own toast after the client's.
     FailureToast failure = FailureToast::on();
+    // A failed load shows nothing rather than the page before it (a board whose old page would
+    // pass for the state of now); the counters stay.
+    bool emptiesOnFailure = false;
 
     // Why the latest load failed; none after a load that came back.
     const std::optional<Error> &error() const { return m_error; }
@@ -217,6 +220,8 @@ private:
         if (!self || !isLatest(serial))
             co_return;
         if (!answer) {
+            if (emptiesOnFailure)
+                m_records.clear();
             settle(answer.error());
             co_return;
         }

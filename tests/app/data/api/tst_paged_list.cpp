@@ -267,19 +267,30 @@ private Q_SLOTS:
         QCOMPARE(lastQuery(), u"pageNo=0&limit=25"_s);
     }
 
-    // A failed load keeps the page shown, says why, and is told once.
+    // A failed load keeps the page shown (or, when the list asks, shows nothing; the counters
+    // stay either way), says why, and is told once.
+    void failureKeepsThePage_data()
+    {
+        QTest::addColumn<bool>("empties");
+        QTest::addColumn<qsizetype>("kept");
+        QTest::newRow("keeps the page") << false << qsizetype(3);
+        QTest::newRow("empties the list") << true << qsizetype(0);
+    }
     void failureKeepsThePage()
     {
+        QFETCH(bool, empties);
         m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 3, 3, 1));
         api::PagedList<CurrencyModel> list(u"currency"_s);
         list.failure = api::FailureToast::followedBy(u"Currencies could not be loaded"_s);
+        list.emptiesOnFailure = empties;
         list.loadOnce();
         QVERIFY(settled(list));
         m_server->onJson(u"GET"_s, u"currency"_s, 500, R"({"response":"down"})");
         list.goTo(1, 25);
         QTRY_VERIFY(list.error());
         QVERIFY(!list.isLoading());
-        QCOMPARE(list.size(), 3);
+        QTEST(list.size(), "kept");
+        QCOMPARE(list.totalDocs(), 3);
         QCOMPARE(list.error()->kind, api::ErrorKind::serverError);
         QCOMPARE(m_toasts.texts(), (QStringList{u"down"_s, u"Currencies could not be loaded"_s}));
 
