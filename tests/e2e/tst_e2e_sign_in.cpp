@@ -58,6 +58,8 @@
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
@@ -69,8 +71,6 @@
 #include "app/modules/pos_v2/views/pos_bill_column.h"
 #include "app/modules/pos_v2/views/pos_large_screen_frame.h"
 #include "app/modules/pos_v2/views/pos_summary_bar.h"
-#include "app/modules/pos/views/pos_large_screen_view.h"
-#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/pos_v2_medium_screen_view.h"
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
@@ -1431,6 +1431,33 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
+// Types into a picker and takes the offered option with that title by the arrow keys and Enter,
+// as a user who keeps the hands on the keyboard does; true once the options close on the choice.
+static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    if (!picker)
+        return false;
+    typeOverField(picker->lineEdit(), typed);
+    int option = -1;
+    const bool offered = QTest::qWaitFor(
+        [&] {
+            option = -1;
+            for (int i = 0; i < picker->optionCount(); ++i)
+                if (picker->optionTile(i).title == title)
+                    option = i;
+            return option >= 0 && !picker->isLoading() && picker->overlayShown();
+        },
+        stepWaitMs);
+    if (!offered)
+        return false;
+    for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+    if (picker->highlighted() != option)
+        return false;
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
+}
+
 // A demo product is stocked at both locations, so choosing it asks which line to sell; only this
 // location's line is on offer, and the cashier takes it.
 static bool takeOfferedVariation()
@@ -2361,14 +2388,13 @@ void TestE2eSignIn::purchaseByKeyboard()
         QTest::keyClicks(at, text);
         QTest::keyClick(at, Qt::Key_Return);
     };
-    // The supplier with an advance, picked in the header.
+    // The supplier with an advance, picked in the header by keys.
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
-    QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
-    if (!QTest::qWaitFor(
-            [&] { return c->supplier() && c->supplier()->name == u"Malabar Agro Suppliers"_s; },
-            stepWaitMs))
-        QSKIP("known fault, open: the supplier picked on the purchase header is not taken");
+    QVERIFY2(pickByKeys(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(c->supplier() ? c->supplier()->name : std::nullopt,
+                              std::optional(u"Malabar Agro Suppliers"_s), stepWaitMs);
     c->gstType = u"LGST"_s;
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
