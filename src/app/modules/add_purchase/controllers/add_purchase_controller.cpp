@@ -11,6 +11,7 @@
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 
 #include <QPointer>
