@@ -2395,7 +2395,15 @@ void TestE2eSignIn::purchaseByKeyboard()
              qPrintable(trail()));
     QTRY_COMPARE_WITH_TIMEOUT(c->supplier() ? c->supplier()->name : std::nullopt,
                               std::optional(u"Malabar Agro Suppliers"_s), stepWaitMs);
-    c->gstType = u"LGST"_s;
+    // The cursor moves on to the tax type, and the tax type chosen leads on to the item.
+    QTRY_VERIFY2_WITH_TIMEOUT(screen()->taxHeader() && QApplication::focusWidget() &&
+                                  QApplication::focusWidget() ==
+                                      screen()->taxHeader()->firstInput(),
+                              qPrintable(trail()), stepWaitMs);
+    if (c->gstType() != u"LGST") {
+        c->gstType = u"LGST"_s;
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
+    }
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
     for (const auto &[code, quantity] :
@@ -2404,18 +2412,35 @@ void TestE2eSignIn::purchaseByKeyboard()
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
         typeHere(code);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
+        // The code's product waits in the entry row until the line goes in.
+        const auto rowHolds = [&](const QString &where) {
+            const PurchaseLine row = c->staticProductLine();
+            QWidget *at = QApplication::focusWidget();
+            return row.product ? QString()
+                               : code + u" gone from the entry row " + where + u" (sku \"" +
+                                     row.sku + u"\", item \"" + row.productName + u"\", on " +
+                                     QString::fromLatin1(at ? at->metaObject()->className() : "-") +
+                                     u"); " + trail();
+        };
+        QVERIFY2(rowHolds(u"after the code"_s).isEmpty(),
+                 qPrintable(rowHolds(u"after the code"_s)));
         typeHere(quantity);
+        QVERIFY2(rowHolds(u"after the quantity"_s).isEmpty(),
+                 qPrintable(rowHolds(u"after the quantity"_s)));
         for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
             if (screen()->column(next) < 0)
                 continue;
             QVERIFY2(focusedOn(EntryTableBase::footLine, next), qPrintable(trail()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(rowHolds(u"after Enter"_s).isEmpty(), qPrintable(rowHolds(u"after Enter"_s)));
         }
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::price), qPrintable(trail()));
+        const qsizetype placed = c->itemLines.size();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(c->itemLines.size() == placed + 1,
+                                  qPrintable(code + u": "_s + trail()), stepWaitMs);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
     }
-    QCOMPARE(c->itemLines.size(), 2);
     QVERIFY(messages().contains(u"Contact Support, Multiple Products Found For PUR-TWIN"_s));
     QCOMPARE(c->itemLines.at(1).productName, u"Green Tea 100 g"_s);
     screenshot(u"e2e_purchase_1366x768.png"_s);
@@ -2436,7 +2461,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         SearchPickerBase *account = nullptr;
         for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
             account = qobject_cast<SearchPickerBase *>(up);
-        QVERIFY(pickByClick(account, name.left(4), name));
+        QVERIFY2(pickByKeys(account, name.left(4), name), qPrintable(trail()));
         QTRY_VERIFY_WITH_TIMEOUT(
             QApplication::focusWidget() ==
                 sheet->lines()->cellInput(EntryTableBase::footLine,
@@ -2447,6 +2472,12 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
     const qsizetype before = m_server.requests().size();
+    // Alt+Enter where the sheet has put the cursor for the next payment.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
                               qPrintable(trail()), stepWaitMs);
@@ -2487,6 +2518,11 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     QCOMPARE(c->paymentLines.size(), 2);
     const qsizetype beforeEdit = m_server.requests().size();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Updated successfully"_s),
                               qPrintable(trail()), stepWaitMs);
