@@ -2510,6 +2510,14 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     c = Container::find<AddPurchaseController>();
     QCOMPARE(screen()->title(), u"Edit Purchase #"_s + stored->voucherNo.value_or(QString()));
+    // The saved purchase's toast took the activation; the keys need the window again. The
+    // screen opens with the cursor in its date; from there to the first line's quantity.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                  QApplication::focusWidget() ==
+                                      screen()->header()->inputOf(&c->purchaseDateController),
+                              qPrintable(trail()), stepWaitMs);
     screen()->lines()->focusCell(0, screen()->column(Column::qty));
     QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
     typeHere(u"3"_s);
@@ -2525,7 +2533,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Updated successfully"_s),
-                              qPrintable(trail()), stepWaitMs);
+                              qPrintable(messages().join(u" | "_s)), stepWaitMs);
     const auto patched = requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"purchase"_s);
     QCOMPARE(patched.size(), 1);
     QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), id);

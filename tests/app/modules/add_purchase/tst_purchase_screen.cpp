@@ -462,18 +462,12 @@ private Q_SLOTS:
         c->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s)});
         auto *picker = qobject_cast<SearchPickerBase *>(screen->header()->editorOf(&c->supplier));
         QVERIFY(picker);
+        // The screen's own first focus, in the date, before the user clicks elsewhere.
+        QTRY_VERIFY(screen->header()->inputOf(&c->purchaseDateController)->hasFocus());
         QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(picker->lineEdit()->hasFocus());
         QTest::keyClicks(picker->lineEdit(), u"Su"_s);
-        const bool offered = QTest::qWaitFor([&] {
-            return picker->overlayShown() && !picker->isLoading() && picker->optionCount() == 2;
-        });
-        QVERIFY2(offered, qPrintable(u"shown %1, loading %2, options %3, searched %4"_s
-                                         .arg(picker->overlayShown())
-                                         .arg(picker->isLoading())
-                                         .arg(picker->optionCount())
-                                         .arg(m_visit->session->server().lastRequest(
-                                                  u"GET"_s, u"accounts/search/v2"_s) != nullptr)));
+        QTRY_VERIFY(picker->overlayShown() && !picker->isLoading() && picker->optionCount() == 2);
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
         QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         QVERIFY(c->supplier());
