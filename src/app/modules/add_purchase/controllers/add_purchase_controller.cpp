@@ -133,10 +133,16 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
              stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
             if (!line.product)
                 continue;
-            addProductHandlerForEdit(
-                *line.product, line.variations.value_or(QList<ProductVariationModel>{}),
-                line.unitMrp.value_or(0), line.unitPrice.value_or(0),
-                line.unitPriceExcTax.value_or(0), line.qty.value_or(0), line.itemTax.value_or(0));
+            const QList<ProductVariationModel> batches =
+                line.variations.value_or(QList<ProductVariationModel>{});
+            // A purchase is sent with its quantity in its batches alone, and may come back so.
+            std::vector<double> bought;
+            for (const ProductVariationModel &batch : batches)
+                bought.push_back(batch.purchaseQty.value_or(0));
+            const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
+            addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
+                                     line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
+                                     quantity, line.itemTax.value_or(0));
         }
         if (stored.voucherSeries)
             voucherSeriesId = *stored.voucherSeries;
