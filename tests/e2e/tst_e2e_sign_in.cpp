@@ -1395,13 +1395,12 @@ static W *visibleAnywhere(const QString &name)
     return nullptr;
 }
 
-// Types into a picker as the cashier does and clicks the offered option with that title; true
-// once the options close on the choice. What the choice did (a field filled, a cart line, the
-// POS search cleared for the next product) is for the caller to check.
-static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
+// Types into a picker as a user does and waits for the option with that title among the
+// picker's offers; its index, or -1 (with what was offered told) when it does not come.
+static int offeredOption(SearchPickerBase *picker, const QString &typed, const QString &title)
 {
     if (!picker)
-        return false;
+        return -1;
     // Over whatever the field holds (the bill starts with its walk-in customer).
     typeOverField(picker->lineEdit(), typed);
     int option = -1;
@@ -1421,8 +1420,19 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
             titles << picker->optionTile(i).title;
         qWarning() << "offered for" << picker->text() << titles << "overlay"
                    << picker->overlayShown();
-        return false;
+        return -1;
     }
+    return option;
+}
+
+// Clicks the offered option with that title; true once the options close on the choice. What
+// the choice did (a field filled, a cart line, the POS search cleared for the next product) is
+// for the caller to check.
+static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    const int option = offeredOption(picker, typed, title);
+    if (option < 0)
+        return false;
     QListView *view = picker->optionsView();
     view->scrollTo(view->model()->index(option, 0));
     // The overlay is a window of its own: the drag-to-scroll gesture is taken off it too, or the
@@ -1431,24 +1441,12 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
-// Types into a picker and takes the offered option with that title by the arrow keys and Enter,
-// as a user who keeps the hands on the keyboard does; true once the options close on the choice.
+// Takes the offered option with that title by the arrow keys and Enter, as a user who keeps the
+// hands on the keyboard does; true once the options close on the choice.
 static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
 {
-    if (!picker)
-        return false;
-    typeOverField(picker->lineEdit(), typed);
-    int option = -1;
-    const bool offered = QTest::qWaitFor(
-        [&] {
-            option = -1;
-            for (int i = 0; i < picker->optionCount(); ++i)
-                if (picker->optionTile(i).title == title)
-                    option = i;
-            return option >= 0 && !picker->isLoading() && picker->overlayShown();
-        },
-        stepWaitMs);
-    if (!offered)
+    const int option = offeredOption(picker, typed, title);
+    if (option < 0)
         return false;
     for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
