@@ -1426,13 +1426,12 @@ static W *visibleAnywhere(const QString &name)
     return nullptr;
 }
 
-// Types into a picker as the cashier does and clicks the offered option with that title; true
-// once the options close on the choice. What the choice did (a field filled, a cart line, the
-// POS search cleared for the next product) is for the caller to check.
-static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
+// Types into a picker as a user does and waits for the option with that title among the
+// picker's offers; its index, or -1 (with what was offered told) when it does not come.
+static int offeredOption(SearchPickerBase *picker, const QString &typed, const QString &title)
 {
     if (!picker)
-        return false;
+        return -1;
     // Over whatever the field holds (the bill starts with its walk-in customer).
     typeOverField(picker->lineEdit(), typed);
     int option = -1;
@@ -1454,13 +1453,39 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
                    << picker->overlayShown() << "focus" << QApplication::focusWidget()
                    << "active window" << QApplication::activeWindow() << "loading"
                    << picker->isLoading();
-        return false;
+        return -1;
     }
+    return option;
+}
+
+// Clicks the offered option with that title; true once the options close on the choice. What
+// the choice did (a field filled, a cart line, the POS search cleared for the next product) is
+// for the caller to check.
+static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    const int option = offeredOption(picker, typed, title);
+    if (option < 0)
+        return false;
     QListView *view = picker->optionsView();
     view->scrollTo(view->model()->index(option, 0));
     // The overlay is a window of its own: the drag-to-scroll gesture is taken off it too, or the
     // press starts a drag instead of a click.
     heldClick(view->viewport(), view->visualRect(view->model()->index(option, 0)).center());
+    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
+}
+
+// Takes the offered option with that title by the arrow keys and Enter, as a user who keeps the
+// hands on the keyboard does; true once the options close on the choice.
+static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    const int option = offeredOption(picker, typed, title);
+    if (option < 0)
+        return false;
+    for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+    if (picker->highlighted() != option)
+        return false;
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
@@ -2415,20 +2440,22 @@ void TestE2eSignIn::purchaseByKeyboard()
         QTest::keyClicks(at, text);
         QTest::keyClick(at, Qt::Key_Return);
     };
-    // The supplier with an advance, picked in the header.
+    // The supplier with an advance, picked in the header by keys.
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
-    QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
-    if (!QTest::qWaitFor(
-            [&] { return c->supplier() && c->supplier()->name == u"Malabar Agro Suppliers"_s; },
-            stepWaitMs)) {
-        // The purchase is still empty: it is left without a word, so the steps after start on
-        // the layout as they expect.
-        QVERIFY(navigator()->pop());
-        QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
-        QSKIP("known fault, open: the supplier picked on the purchase header is not taken");
+    QVERIFY2(pickByKeys(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(c->supplier() ? c->supplier()->name : std::nullopt,
+                              std::optional(u"Malabar Agro Suppliers"_s), stepWaitMs);
+    // The cursor moves on to the tax type, and the tax type chosen leads on to the item.
+    QTRY_VERIFY2_WITH_TIMEOUT(screen()->taxHeader() && QApplication::focusWidget() &&
+                                  QApplication::focusWidget() ==
+                                      screen()->taxHeader()->firstInput(),
+                              qPrintable(trail()), stepWaitMs);
+    if (c->gstType() != u"LGST") {
+        c->gstType = u"LGST"_s;
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
     }
-    c->gstType = u"LGST"_s;
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
     for (const auto &[code, quantity] :
@@ -2437,18 +2464,35 @@ void TestE2eSignIn::purchaseByKeyboard()
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
         typeHere(code);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
+        // The code's product waits in the entry row until the line goes in.
+        const auto rowHolds = [&](const QString &where) {
+            const PurchaseLine row = c->staticProductLine();
+            QWidget *at = QApplication::focusWidget();
+            return row.product ? QString()
+                               : code + u" gone from the entry row " + where + u" (sku \"" +
+                                     row.sku + u"\", item \"" + row.productName + u"\", on " +
+                                     QString::fromLatin1(at ? at->metaObject()->className() : "-") +
+                                     u"); " + trail();
+        };
+        QVERIFY2(rowHolds(u"after the code"_s).isEmpty(),
+                 qPrintable(rowHolds(u"after the code"_s)));
         typeHere(quantity);
+        QVERIFY2(rowHolds(u"after the quantity"_s).isEmpty(),
+                 qPrintable(rowHolds(u"after the quantity"_s)));
         for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
             if (screen()->column(next) < 0)
                 continue;
             QVERIFY2(focusedOn(EntryTableBase::footLine, next), qPrintable(trail()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(rowHolds(u"after Enter"_s).isEmpty(), qPrintable(rowHolds(u"after Enter"_s)));
         }
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::price), qPrintable(trail()));
+        const qsizetype placed = c->itemLines.size();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(c->itemLines.size() == placed + 1,
+                                  qPrintable(code + u": "_s + trail()), stepWaitMs);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
     }
-    QCOMPARE(c->itemLines.size(), 2);
     QVERIFY(messages().contains(u"Contact Support, Multiple Products Found For PUR-TWIN"_s));
     QCOMPARE(c->itemLines.at(1).productName, u"Green Tea 100 g"_s);
     screenshot(u"e2e_purchase_1366x768.png"_s);
@@ -2469,7 +2513,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         SearchPickerBase *account = nullptr;
         for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
             account = qobject_cast<SearchPickerBase *>(up);
-        QVERIFY(pickByClick(account, name.left(4), name));
+        QVERIFY2(pickByKeys(account, name.left(4), name), qPrintable(trail()));
         QTRY_VERIFY_WITH_TIMEOUT(
             QApplication::focusWidget() ==
                 sheet->lines()->cellInput(EntryTableBase::footLine,
@@ -2480,6 +2524,12 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
     const qsizetype before = m_server.requests().size();
+    // Alt+Enter where the sheet has put the cursor for the next payment.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
                               qPrintable(trail()), stepWaitMs);
@@ -2512,6 +2562,14 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     c = Container::find<AddPurchaseController>();
     QCOMPARE(screen()->title(), u"Edit Purchase #"_s + stored->voucherNo.value_or(QString()));
+    // The saved purchase's toast took the activation; the keys need the window again. The
+    // screen opens with the cursor in its date; from there to the first line's quantity.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                  QApplication::focusWidget() ==
+                                      screen()->header()->inputOf(&c->purchaseDateController),
+                              qPrintable(trail()), stepWaitMs);
     screen()->lines()->focusCell(0, screen()->column(Column::qty));
     QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
     typeHere(u"3"_s);
@@ -2520,9 +2578,14 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     QCOMPARE(c->paymentLines.size(), 2);
     const qsizetype beforeEdit = m_server.requests().size();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Updated successfully"_s),
-                              qPrintable(trail()), stepWaitMs);
+                              qPrintable(messages().join(u" | "_s)), stepWaitMs);
     const auto patched = requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"purchase"_s);
     QCOMPARE(patched.size(), 1);
     QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), id);

@@ -447,6 +447,38 @@ private Q_SLOTS:
         QVERIFY(!sheet());
     }
 
+    // The supplier picked in the header by keys stays chosen, the tax type takes the cursor, and
+    // Alt+Enter goes on to the payments sheet instead of asking for a supplier.
+    void supplierPickedByKeys()
+    {
+        m_visit->session->server().onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 200,
+            R"({"success":true,"data":{"docs":[{"_id":"S1","name":"Suresh Traders"},)"
+            R"({"_id":"S2","name":"Sundar Agencies"}],"totalDocs":2,"totalPages":1,"page":0,)"
+            R"("limit":10}})");
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s)});
+        auto *picker = qobject_cast<SearchPickerBase *>(screen->header()->editorOf(&c->supplier));
+        QVERIFY(picker);
+        // The screen's own first focus, in the date, before the user clicks elsewhere.
+        QTRY_VERIFY(screen->header()->inputOf(&c->purchaseDateController)->hasFocus());
+        QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(picker->lineEdit()->hasFocus());
+        QTest::keyClicks(picker->lineEdit(), u"Su"_s);
+        QTRY_VERIFY(picker->overlayShown() && !picker->isLoading() && picker->optionCount() == 2);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QVERIFY(c->supplier());
+        QCOMPARE(c->supplier()->id, std::optional(u"S2"_s));
+        QCOMPARE(picker->text(), u"Sundar Agencies"_s);
+        QTRY_VERIFY(screen->taxHeader() && focused() == screen->taxHeader()->firstInput());
+        QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
+        QTRY_VERIFY(sheet());
+        QVERIFY(!m_visit->session->toasts().texts().contains(u"Please select a supplier first"_s));
+    }
+
     // The payments sheet by keyboard: an account picked, its amount typed and Enter adds the
     // line; the amounts usable and used; Cancel keeps the lines for the next time; Save sends.
     void paymentsSheet()
