@@ -183,10 +183,13 @@ EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
             icon->setAccessibleName(column.title);
             title = ui::widget(ui::row({ui::stretch(), icon, ui::stretch()}, 0), {});
         } else {
-            // A shown figure stands at its cell's right, and so does its title.
-            const bool right = column.kind == EntryColumn::Kind::shown;
-            title = new CustomText(
-                column.title, CustomText::style(13, 600, right ? Qt::AlignRight : Qt::AlignLeft));
+            // A title stands where its cells put their text: a shown figure at the right unless
+            // the column places it otherwise (a code at the left), typing at the left.
+            Qt::Alignment align = Qt::AlignLeft;
+            if (column.kind == EntryColumn::Kind::shown)
+                align = column.cell.align ? column.cell.align & Qt::AlignHorizontal_Mask
+                                          : Qt::AlignRight;
+            title = new CustomText(column.title, CustomText::style(13, 600, align));
         }
         title->setParent(header);
         titles.append(title);
