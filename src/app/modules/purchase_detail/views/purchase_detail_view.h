@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/utils/export/export_engine.h"
+#include "app/widgets/buttons/popmenu_button.h"
 #include "app/widgets/detail_page.h"
 #include "app/widgets/grid/grid_export_action.h"
 
@@ -8,7 +9,6 @@
 
 #include <QCoroTask>
 
-class CustomPopMenuButton;
 class PurchaseDetailController;
 class QCheckBox;
 

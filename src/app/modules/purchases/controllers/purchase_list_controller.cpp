@@ -272,7 +272,7 @@ QList<MenuOption> PurchaseListController::rowMenu(const PurchaseModel &purchase)
          }},
         {u"Delete"_s, u"delete"_s, [guarded, purchase] {
              if (guarded)
-                 QCoro::connect(guarded->deleteHandler(purchase), guarded, [] {});
+                 QCoro::connect(guarded->deleteHandler(purchase), guarded.data(), [] {});
          }}};
     if (!purchase.isPurchaseReturn && !m_kind.returns) {
         menu.append({u"Print Label"_s, u"print"_s,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+// Before the receipt's header: its inline getter hands out the preview it holds.
+#include "app/helpers/pdf_preview_common.h"
 #include "app/helpers/voucher_receipt.h"
 #include "app/routes/route.h"
 #include "app/utils/pdf/pdf_document.h"
@@ -12,8 +14,6 @@
 #include <QCoroTask>
 
 #include <optional>
-
-class PdfPreviewCommon;
 
 // A purchase or purchase return as a voucher on an 80 mm roll, laid out in code (no template):
 // the page titled "Voucher #<number>" shows the one-page PDF in the preview frame, which prints,
