@@ -12,7 +12,7 @@ const { tempDataDir, startServer, api, signIn } = require('../test-support/harne
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
 const CLERK_NUMBER = '919876543219';
-const MALABAR_AGRO = '6650a8010000000000000001';
+const CALICUT_AGRO = '6650a8010000000000000001';
 
 async function page(server, token, query) {
     const reply = await api(server, 'GET', `purchase/search?pageNo=0&limit=100&${query}` +
@@ -34,8 +34,8 @@ test('the purchase lists narrow by kind, supplier, number, period, sort and filt
     assert.equal(returns.docs.filter(p => p.voucherNo.startsWith('PRL-') && !p.ogPurchaseId).length,
                  1, 'one return names no purchase');
 
-    const agro = await page(server, token, `type=Purchase&supplier=${MALABAR_AGRO}`);
-    assert.ok(agro.docs.length === 10 && agro.docs.every(p => p.supplier._id === MALABAR_AGRO));
+    const agro = await page(server, token, `type=Purchase&supplier=${CALICUT_AGRO}`);
+    assert.ok(agro.docs.length === 10 && agro.docs.every(p => p.supplier._id === CALICUT_AGRO));
     const one = await page(server, token, 'type=Purchase&search=pul-0007');
     assert.deepEqual(one.docs.map(p => p.voucherNo), ['PUL-0007']);
     const odd = await page(server, token, `type=Purchase&search=${encodeURIComponent('a&b #1%')}`);
@@ -53,7 +53,7 @@ test('the purchase lists narrow by kind, supplier, number, period, sort and filt
         `filter=${encodeURIComponent('voucherNo:Search:pul-001,supplier:Search:agro')}`);
     assert.ok(filtered.docs.length > 0);
     assert.ok(filtered.docs.every(p => p.voucherNo.startsWith('PUL-001') &&
-                                       p.supplier.name === 'Malabar Agro Traders'));
+                                       p.supplier.name === 'Calicut Agro Traders'));
 
     const paged = await api(server, 'GET', `purchase/search?pageNo=1&limit=25&type=Purchase` +
                             `&search=PUL&location=${KOZHIKODE}`, { token });

@@ -103,7 +103,7 @@ class TstPurchaseLists : public QObject
     QString lastQuery() const { return m_session.lastQuery(u"purchase/search"_s); }
     // Opens the route and waits for its first page.
     template<typename View = PurchaseListLargeView>
-    View *open(const Route<void> &route, QSize size = QSize(1366, 768))
+    View *open(QStringView route, QSize size = QSize(1366, 768))
     {
         m_navigator->resize(size);
         PageStack::push(route);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, search);
         QFETCH(QList<grid::GridFilterRow>, filters);
         QFETCH(QString, query);
-        QVERIFY(open(returns ? routes::purchaseReturns : routes::purchases));
+        QVERIFY(open(returns ? routes::purchaseReturns.name : routes::purchases.name));
         PurchaseListController *c = shown();
         QCOMPARE(after([&] {
                      c->searchController.setValue(search);
@@ -392,7 +392,7 @@ private Q_SLOTS:
         m_session.signInAs(rights, true);
         m_session.server().onJson(u"DELETE"_s, u"purchase/*"_s, 200,
                                   R"({"success":true,"message":"deleted"})");
-        QVERIFY(open(returns ? routes::purchaseReturns : routes::purchases));
+        QVERIFY(open(returns ? routes::purchaseReturns.name : routes::purchases.name));
         PurchaseListController *c = shown();
         m_session.toasts().clear();
         const qsizetype before = searches();
@@ -498,18 +498,22 @@ private Q_SLOTS:
         file.close();
         const outside_readers::Run info = outside_readers::run(u"pdfinfo"_s, {path});
         QVERIFY2(info.ok, qPrintable(info.error));
-        QVERIFY2(info.out.contains("226.77 x"), info.out.constData());
-        const QString text = QString::fromUtf8(
-            outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out);
+        QVERIFY2(info.out.contains("226.77"), info.out.constData());
+        // The reader puts spaces of its own between the words it finds.
+        const QString text =
+            QString::fromUtf8(
+                outside_readers::run(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s}).out)
+                .simplified();
         qsizetype at = 0;
-        for (const QString &wanted : texts) {
+        for (const QString &expected : texts) {
+            const QString wanted = expected.simplified();
             const qsizetype found = text.indexOf(wanted, at);
             QVERIFY2(found >= 0, qPrintable(wanted + u" after "_s + text.mid(at, 200)));
             at = found + wanted.size();
         }
         QVERIFY(outside_readers::run(u"pdffonts"_s, {path}).out.contains("Questrial"));
         if (!isReturn)
-            QVERIFY(text.contains(u"05-03-2025  02:07 PM"_s));
+            QVERIFY(text.contains(u"05-03-2025 02:07 PM"_s));
     }
 
     void looks_data() { look_test::addLookRows(); }

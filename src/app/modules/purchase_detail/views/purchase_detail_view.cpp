@@ -358,7 +358,7 @@ void PurchaseDetailView::buildLarge(DetailPage &page)
         Field account{{}, from + u" -> "_s + to};
         account.under = {Field{{}, payment.description.value_or(QString()), &ThemeRoles::muted}};
         table.rows.append(
-            {Field{{}, payment.date ? dayText(*payment.date, u"dd-MM-yyyy hh:mm AP") : QString()},
+            {Field{{}, payment.date ? dayText(*payment.date, u"dd-MM-yyyy hh:mm a") : QString()},
              transaction, account, Field{{}, amount(payment.amount)}});
     }
     page.addTable(std::move(table));
@@ -443,7 +443,7 @@ void PurchaseDetailView::buildSmall(DetailPage &page)
         const QString to = payment.to ? payment.to->name.value_or(QString()) : QString();
         auto *card = ui::column(
             {new LineDataWidget(u"Date : "_s, payment.date
-                                                  ? dayText(*payment.date, u"dd-MM-yyyy hh:mm AP")
+                                                  ? dayText(*payment.date, u"dd-MM-yyyy hh:mm a")
                                                   : QString()),
              new LineDataWidget(u"Transaction No :"_s, payment.transactionNo.value_or(QString()),
                                 true),

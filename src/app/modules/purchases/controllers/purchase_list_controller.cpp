@@ -39,7 +39,7 @@ QString dateText(const PurchaseModel &p)
 {
     if (!p.purchaseDate || !p.purchaseDate->isValid())
         return {};
-    return formatting::date(p.purchaseDate->dateTime().toLocalTime(), u"dd-MM-yyyy h:mm AP");
+    return formatting::date(p.purchaseDate->dateTime().toLocalTime(), u"dd-MM-yyyy h:mm a");
 }
 
 template<typename F>

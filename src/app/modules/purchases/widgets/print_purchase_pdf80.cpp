@@ -136,7 +136,7 @@ pdf::Document PrintPurchasePdf80::document(const PurchaseModel &purchase,
     // The moment the voucher was made, as the clock read where the user is.
     const QString made = purchase.createdAt && purchase.createdAt->isValid()
                              ? formatting::date(purchase.createdAt->dateTime().toLocalTime(),
-                                                u"dd-MM-yyyy  hh:mm AP")
+                                                u"dd-MM-yyyy  hh:mm a")
                              : QString();
     const QList<purchase_model::ItemLine> lines =
         purchase.itemLines.value_or(QList<purchase_model::ItemLine>{});
