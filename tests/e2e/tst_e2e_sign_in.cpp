@@ -1975,8 +1975,9 @@ void TestE2eSignIn::purchaseByKeyboard()
     QApplication::setActiveWindow(m_window.get());
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
     PurchaseListLargeView *purchases = nullptr;
-    QTRY_VERIFY2_WITH_TIMEOUT(found(purchases, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
-                              qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(purchases, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
+        qPrintable(trail()), stepWaitMs);
     AppBarButton *newPurchase = nullptr;
     for (AppBarButton *b : purchases->findChildren<AppBarButton *>())
         if (b->shownTitle() == u"New Purchase" && b->isVisible())
@@ -2195,7 +2196,8 @@ void TestE2eSignIn::purchaseListsAndDetail()
     QStringList numbers;
     for (const PurchaseDetailRow &row : Container::find<PurchaseDetailController>()->rows)
         numbers << row.sn;
-    QVERIFY2(numbers.contains(u"2.1"_s) && numbers.contains(u"2.2"_s), qPrintable(numbers.join(u',')));
+    QVERIFY2(numbers.contains(u"2.1"_s) && numbers.contains(u"2.2"_s),
+             qPrintable(numbers.join(u',')));
     screenshot(u"e2e_purchase_detail_1366x768.png"_s);
 
     // "Print/Share (80MM)" from the "Action" menu, then Esc back twice.

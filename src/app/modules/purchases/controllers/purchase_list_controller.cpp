@@ -87,21 +87,39 @@ grid::RecordColumns<PurchaseModel> PurchaseListController::columns() const
     const bool returns = m_kind.returns;
     grid::RecordColumns<M> c;
     c.id(0).serial(5);
-    c.add(u"Date"_s, u"date"_s, 10, &dateText, frozen);
+    // Wide enough for "05-03-2025 12:07 PM"; the sums' label stands under it.
+    c.add({.title = u"Date"_s,
+           .field = u"date"_s,
+           .width = 14,
+           .minWidth = 14,
+           .frozen = true,
+           .footer = grid::FooterKind::label},
+          [](const M &p) { return grid::GridValue(dateText(p)); });
     c.add(u"Voucher No"_s, u"voucherNo"_s, 10, &M::voucherNo, returns ? Looks() : Looks(frozen));
     // A supplier is a record: the server cannot search it by the text of a cell.
     c.add(u"Supplier"_s, u"supplier"_s, 15, &supplierName, returns ? Looks() : Looks(noMenu));
     c.add(u"Taxable Value"_s, u"taxableValue"_s, 15, &M::taxableValue, money | total);
     c.add(u"Tax Amount"_s, u"taxValue"_s, returns ? 10 : 15, &M::taxValue, money | total);
     c.add(u"Discount Amount"_s, u"discount"_s, returns ? 10 : 15, &M::discount, money | total);
-    c.add(u"Due Amount"_s, u"dueAmount"_s, returns ? 10 : 15, &M::dueAmount, money | right | total,
-          &ThemeRoles::warning);
-    c.add(u"Total Amount"_s, u"finalTotal"_s, 15, &M::finalTotal, money | right | total,
-          &ThemeRoles::success);
+    // What is due and the total read as amounts to the paisa, in their colours.
+    const auto fixed = [&c](QString title, QString key, double width,
+                            std::optional<double> M::*member, QColor ThemeRoles::*colour) {
+        c.add({.title = std::move(title),
+               .field = std::move(key),
+               .type = grid::ColumnType::number,
+               .pattern = u"0.00"_s,
+               .width = width,
+               .minWidth = width,
+               .alignment = Qt::AlignRight,
+               .footer = grid::FooterKind::sum,
+               .textColor = colour},
+              member);
+    };
+    fixed(u"Due Amount"_s, u"dueAmount"_s, returns ? 10 : 15, &M::dueAmount, &ThemeRoles::warning);
+    fixed(u"Total Amount"_s, u"finalTotal"_s, 15, &M::finalTotal, &ThemeRoles::success);
     if (!returns) {
-        c.add(u"Round Off Amount"_s, u"roundOffAmount"_s, 15, &M::roundOffAmount,
-              money | right | total);
-        c.add(u"Freight"_s, u"freightCharges"_s, 15, &M::freightCharges, money | right | total);
+        fixed(u"Round Off Amount"_s, u"roundOffAmount"_s, 15, &M::roundOffAmount, nullptr);
+        fixed(u"Freight"_s, u"freightCharges"_s, 15, &M::freightCharges, nullptr);
     }
     c.actions(12, {{.key = u"menu"_s, .icon = u"more"_s, .tip = u"Action"_s}});
     return c;
