@@ -80,11 +80,11 @@ PurchaseListController::PurchaseListController(PurchaseListKind kind, QObject *p
     getList();
 }
 
-grid::RecordColumns<PurchaseModel> PurchaseListController::columns() const
+grid::RecordColumns<PurchaseModel> PurchaseListController::columnsFor(const PurchaseListKind &kind)
 {
     using namespace grid::look;
     using M = PurchaseModel;
-    const bool returns = m_kind.returns;
+    const bool returns = kind.returns;
     grid::RecordColumns<M> c;
     c.id(0).serial(5);
     // Wide enough for "05-03-2025 12:07 PM"; the sums' label stands under it.

@@ -46,7 +46,8 @@ public:
     api::ListFilter filter;
 
     // The grid's columns; the purchase list adds "Round Off Amount" and "Freight".
-    grid::RecordColumns<PurchaseModel> columns() const;
+    grid::RecordColumns<PurchaseModel> columns() const { return columnsFor(m_kind); }
+    static grid::RecordColumns<PurchaseModel> columnsFor(const PurchaseListKind &kind);
     // "Search" is what the server calls a cell that contains the text.
     static grid::ConditionTitles conditionTitles();
 
