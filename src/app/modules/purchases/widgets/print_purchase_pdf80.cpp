@@ -15,9 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double pageWidth = 80 * pdf::mm; // 226.77 points
-constexpr double rightMargin = 25;
-
 struct Faces
 {
     QString family;
@@ -44,23 +41,8 @@ pdf::ElementPtr centred(const QString &content, pdf::TextStyle style)
     return pdf::text(content, std::move(style), pdf::TextAlign::center);
 }
 
-pdf::ElementPtr against(pdf::ElementPtr child, double side)
-{
-    auto box = std::make_shared<pdf::Box>();
-    box->width = pdf::infinity;
-    box->alignment = pdf::Alignment{side, 0};
-    box->child = std::move(child);
-    return box;
-}
-
-// A rule of hyphens against the right edge, longer than the roll is wide: it runs off the paper
-// on the left, as on the shop's other roll prints.
-pdf::ElementPtr separator()
-{
-    auto rule = pdf::text(QString(112, u'-') + u' ', Faces::d());
-    rule->softWrap = false;
-    return against(rule, 1);
-}
+using roll_print::against;
+using roll_print::separator;
 
 pdf::ElementPtr inline2(const QString &label, pdf::TextStyle labelStyle, const QString &value,
                         pdf::TextStyle valueStyle)
@@ -134,10 +116,10 @@ pdf::Document PrintPurchasePdf80::document(const PurchaseModel &purchase,
     const AccountModel supplier = purchase.supplier.value_or(AccountModel{});
     const account_model::Address place = supplier.address.value_or(account_model::Address{});
     // The moment the voucher was made, as the clock read where the user is.
-    const QString made = purchase.createdAt && purchase.createdAt->isValid()
-                             ? formatting::date(purchase.createdAt->dateTime().toLocalTime(),
-                                                u"dd-MM-yyyy  hh:mm a")
-                             : QString();
+    const QString made =
+        purchase.createdAt && purchase.createdAt->isValid()
+            ? formatting::date(purchase.createdAt->dateTime().toLocalTime(), u"dd-MM-yyyy  hh:mm a")
+            : QString();
     const QList<purchase_model::ItemLine> lines =
         purchase.itemLines.value_or(QList<purchase_model::ItemLine>{});
 
@@ -205,16 +187,7 @@ pdf::Document PrintPurchasePdf80::document(const PurchaseModel &purchase,
                 1));
     content.push_back(separator());
 
-    pdf::Document document;
-    document.title = documentName(purchase);
-    const pdf::PageFormat roll{pageWidth, pdf::infinity, QMarginsF(0, 0, rightMargin, 0)};
-    document.addPage(roll, [content = std::move(content)](int, int) -> pdf::ElementPtr {
-        auto column =
-            pdf::column(content, pdf::MainAxisAlignment::start, pdf::CrossAxisAlignment::center);
-        column->mainAxisSize = pdf::MainAxisSize::min;
-        return column;
-    });
-    return document;
+    return roll_print::document(documentName(purchase), std::move(content));
 }
 
 QCoro::Task<std::optional<QByteArray>> PrintPurchasePdf80::generatePdf(PurchaseModel purchase)
