@@ -2131,12 +2131,15 @@ void TestE2eSignIn::purchaseByKeyboard()
 }
 
 // The purchase list from the side menu: narrowed by its voucher number in the filter panel, a
-// row opened with Enter, its batches under its line, the 80 mm voucher from the "Action" menu,
+// row opened with a tap, its batches under its line, the 80 mm voucher from the "Action" menu,
 // Esc back; a purchase deleted from its row's menu; the returns' list.
 void TestE2eSignIn::purchaseListsAndDetail()
 {
     if (!m_signedIn || session()->token().isEmpty())
         QSKIP("not signed in");
+    // A step before may have stopped on a page of its own (the purchase entry's known fault).
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
     m_window->resize(1366, 768);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
     m_window->activateWindow();
@@ -2177,11 +2180,11 @@ void TestE2eSignIn::purchaseListsAndDetail()
                               qPrintable(trail()), stepWaitMs);
     QCOMPARE(c->purchases.at(0).voucherNo, std::optional(u"PUL-0001"_s));
 
-    // Enter on the row opens its page; the towels' batches stand under their line.
+    // A tap on the row opens its page; the towels' batches stand under their line.
     GridTableView *table = list->table()->view();
-    table->setFocus();
-    table->setCurrentIndex(list->table()->model()->index(0, 2));
-    QTest::keyClick(table, Qt::Key_Return);
+    const QModelIndex supplierCell =
+        list->table()->model()->index(0, list->table()->model()->columnOf(u"supplier"_s));
+    heldClick(table->viewport(), table->visualRect(supplierCell).center());
     PurchaseDetailView *detail = nullptr;
     QVERIFY2(QTest::qWaitFor(
                  [&] {

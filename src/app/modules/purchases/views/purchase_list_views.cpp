@@ -64,6 +64,8 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController *controller,
     bindSupplier(c);
     m_table->setConditionTitles(PurchaseListController::conditionTitles());
     m_table->setFilterRowVisible(true);
+    // A tap on a row opens its voucher.
+    m_table->setMode(RecordTableModel::Mode::select);
     addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
         if (guarded)
             guarded->getList();
