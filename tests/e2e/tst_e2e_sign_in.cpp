@@ -89,6 +89,12 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/modules/purchase_returns/purchase_returns_controller.h"
+#include "app/modules/purchases/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sale_detail/views/sale_detail_view.h"
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
@@ -359,6 +365,7 @@ private Q_SLOTS:
     void salesReturnOfADemoSale();
     void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
+    void purchaseListsAndDetail();
     void allSalesAndTheImport();
     void ordersBoardLive();
     void bookingAddedAndInvoiced();
@@ -2410,13 +2417,16 @@ void TestE2eSignIn::purchaseByKeyboard()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
-    PlaceholderPage *purchases = nullptr;
+    PurchaseListLargeView *purchases = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(purchases, visibleNamed<PlaceholderPage>(m_window.get(), u"placeholderPage"_s)) &&
-            !purchases->offers().isEmpty(),
+        found(purchases, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
         qPrintable(trail()), stepWaitMs);
-    QCOMPARE(purchases->offers().first()->text(), u"New Purchase"_s);
-    heldClick(purchases->offers().first());
+    AppBarButton *newPurchase = nullptr;
+    for (AppBarButton *b : purchases->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New Purchase" && b->isVisible())
+            newPurchase = b;
+    QVERIFY(newPurchase);
+    heldClick(newPurchase);
 
     using Column = AddPurchaseLargescreenView::Column;
     const auto screen = [this] {
@@ -2838,6 +2848,146 @@ void TestE2eSignIn::allSalesAndTheImport()
     QCOMPARE(newest->records.at(1).customer->name, std::optional(u"Arjun Menon"_s));
     QTest::keyClick(currentPage(), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// The purchase list from the side menu: narrowed by its voucher number in the filter panel, a
+// row opened with a tap, its batches under its line, the 80 mm voucher from the "Action" menu,
+// Esc back; a purchase deleted from its row's menu; the returns' list.
+void TestE2eSignIn::purchaseListsAndDetail()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    // A step before may have stopped on a page of its own.
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PurchaseListLargeView *list = nullptr;
+    PurchasesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     c = Container::find<PurchasesController>();
+                     return list && c && c->purchases.hasLoaded() && !c->purchases.isLoading() &&
+                            list->table()->model()->rowCount() > 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(c->purchases.limit(), 25);
+    screenshot(u"e2e_purchases_1366x768.png"_s);
+
+    // The panel's voucher number, typed, then "Filter".
+    AppBarButton *filter = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Filter" && b->isVisible())
+            filter = b;
+    QVERIFY(filter);
+    heldClick(filter);
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    QLineEdit *search = nullptr;
+    for (QLineEdit *field : panel->findChildren<QLineEdit *>())
+        if (field->placeholderText() == u"Search Voucher NO")
+            search = field;
+    QVERIFY(search);
+    typeOverField(search, u"PUL-0001"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.size() == 1,
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(c->purchases.at(0).voucherNo, std::optional(u"PUL-0001"_s));
+
+    // A tap on the row opens its page; the towels' batches stand under their line.
+    GridTableView *table = list->table()->view();
+    const QModelIndex supplierCell =
+        list->table()->model()->index(0, list->table()->model()->columnOf(u"supplier"_s));
+    heldClick(table->viewport(), table->visualRect(supplierCell).center());
+    PurchaseDetailView *detail = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     detail = qobject_cast<PurchaseDetailView *>(currentPage());
+                     auto *dc = Container::find<PurchaseDetailController>();
+                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(detail->fieldText(u"Voucher No"_s), u"PUL-0001"_s);
+    QCOMPARE(detail->fieldText(u"Supplier"_s), u"Calicut Agro Traders"_s);
+    QStringList numbers;
+    for (const PurchaseDetailRow &row : Container::find<PurchaseDetailController>()->rows)
+        numbers << row.sn;
+    QVERIFY2(numbers.contains(u"2.1"_s) && numbers.contains(u"2.2"_s),
+             qPrintable(numbers.join(u',')));
+    screenshot(u"e2e_purchase_detail_1366x768.png"_s);
+
+    // "Print/Share (80MM)" from the "Action" menu, then Esc back twice.
+    detail->actionMenu()->openMenu();
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
+    QAction *roll = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Print/Share (80MM)")
+            roll = a;
+    QVERIFY(roll);
+    menu->setActiveAction(roll);
+    QTest::keyClick(menu, Qt::Key_Return);
+    PrintPurchasePdf80 *voucher = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(voucher, qobject_cast<PrintPurchasePdf80 *>(currentPage())) &&
+                                  !voucher->pdf().isEmpty(),
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(voucher->title(), u"Voucher #PUL-0001"_s);
+    screenshot(u"e2e_purchase_80mm_1366x768.png"_s);
+    QTest::keyClick(voucher, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<PurchaseDetailView *>(currentPage()), stepWaitMs);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // A purchase deleted from its row's menu: the question, DELETE, the list without it.
+    const qsizetype before = m_server.requests().size();
+    const PurchaseModel target = c->purchases.at(0);
+    list->openRowMenu(target);
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Delete")
+            menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes" && b->isVisible())
+            yes = b;
+    QVERIFY(yes);
+    heldClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Has Been Deleted Successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(!requestsTo(m_server.requests().mid(before), u"DELETE"_s,
+                        u"purchase/"_s + target.id.value_or(QString()))
+                 .isEmpty());
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.isEmpty(),
+                              qPrintable(trail()), stepWaitMs);
+
+    // The returns, from the side menu.
+    NavigationController::registerPermanent()->navigateTo(u"/purchase-returns"_s);
+    PurchaseReturnsController *returns = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     returns = Container::find<PurchaseReturnsController>();
+                     return returns && returns->purchases.hasLoaded() &&
+                            !returns->purchases.isLoading() && !returns->purchases.isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    for (const PurchaseModel &r : returns->purchases.get())
+        QCOMPARE(r.type, std::optional(u"Return"_s));
+    screenshot(u"e2e_purchase_returns_1366x768.png"_s);
 }
 
 void TestE2eSignIn::posLooksWithPictures()

@@ -378,6 +378,9 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     m_model = new RecordTableModel(this);
     m_model->setColumns(std::move(columns));
     m_view = new GridTableView(this);
+    auto *cells = new GridCellDelegate(this);
+    m_view->setItemDelegate(cells);
+    m_view->frozenView()->setItemDelegate(cells);
     m_view->setModel(m_model);
     m_view->viewport()->installEventFilter(this);
     m_view->frozenView()->viewport()->installEventFilter(this);

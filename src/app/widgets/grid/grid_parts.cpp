@@ -311,6 +311,14 @@ void GridFooter::paintEvent(QPaintEvent *event)
     }
 }
 
+void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    if (const QVariant tint = index.data(Qt::BackgroundRole); tint.canConvert<QBrush>())
+        painter->fillRect(option.rect, tint.value<QBrush>());
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
 GridActionDelegate::GridActionDelegate(QList<RowAction> actions, const GridTableView *view,
                                        QObject *parent)
     : QStyledItemDelegate(parent)

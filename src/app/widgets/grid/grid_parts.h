@@ -107,6 +107,18 @@ private:
     mutable QHash<int, QString> m_texts;
 };
 
+// A cell as the style draws it, over the row's tint (the model's background) where it has one:
+// the grid's style sheet draws no item background of its own.
+class GridCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
+
 // Draws the cell of a row-action column as its round icon buttons, side by side in the cell's
 // middle, and turns a click on one into pressed(). The button the keyboard is on
 // (GridTableView::actionFocus) wears a ring while the grid has the focus.

@@ -174,6 +174,15 @@ public:
         apply();
     }
 
+    // Shades the rows whose record `tint` gives a theme colour (null: the grid's own look).
+    void setRowTint(std::function<QColor ThemeRoles::*(const R &)> tint)
+    {
+        model()->setRowTint([this, tint = std::move(tint)](int row) -> QColor ThemeRoles::* {
+            const R *record = recordAt(row);
+            return record ? tint(*record) : nullptr;
+        });
+    }
+
     const grid::RecordColumns<R> &recordColumns() const { return *m_columns; }
 
     // Pages of more records than this have their rows made off the UI thread, so that "All"

@@ -13,7 +13,6 @@
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/placeholder_page.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -164,17 +163,6 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(qobject_cast<AddPurchaseLargescreenView *>(view->layoutView()) != nullptr, large);
         QCOMPARE(qobject_cast<AddPurchaseMobileV2View *>(view->layoutView()) != nullptr, !large);
-    }
-
-    // Until the purchase list is built, its menu page offers a new purchase.
-    void purchasesPageOffersANewPurchase()
-    {
-        auto *page = qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget());
-        QVERIFY(page);
-        QCOMPARE(page->offers().size(), 1);
-        QCOMPARE(page->offers().first()->text(), u"New Purchase"_s);
-        page->offers().first()->click();
-        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/add-purchase"_s);
     }
 
     // A clerk types a code, the quantity and the cost, passes the figures to the selling price,
