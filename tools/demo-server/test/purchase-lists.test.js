@@ -12,7 +12,7 @@ const { tempDataDir, startServer, api, signIn } = require('../test-support/harne
 const LIMIT = { timeout: 30000 };
 const KOZHIKODE = '6650a1000000000000000101';
 const CLERK_NUMBER = '919876543219';
-const CALICUT_AGRO = '6650a8010000000000000001';
+const CALICUT_AGRO = '6650ab010000000000000001';
 
 async function page(server, token, query) {
     const reply = await api(server, 'GET', `purchase/search?pageNo=0&limit=100&${query}` +
