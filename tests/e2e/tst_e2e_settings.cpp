@@ -266,7 +266,7 @@ TooggleSwichCardV2 *TestE2eSettings::card(const QString &title) const
 MpinView *TestE2eSettings::pad(const QString &title) const
 {
     MpinView *found = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *view = window->isVisible() ? window->findChild<MpinView *>() : nullptr;

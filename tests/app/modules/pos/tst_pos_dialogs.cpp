@@ -67,7 +67,7 @@ class TstPosDialogs : public QObject
     {
         controller()->showCustomerDialogue();
         PosPaymentView *view = nullptr;
-        QTest::qWaitFor([&] { return (view = shownView<PosPaymentView>()) != nullptr; });
+        (void)QTest::qWaitFor([&] { return (view = shownView<PosPaymentView>()) != nullptr; });
         // The dialog gives the project the first keys a moment after it shows; a case moves
         // them after.
         if (view &&
