@@ -261,8 +261,9 @@ QString PosHelpers::getItemSalePrice(const ProductModel &product)
 {
     const SessionState *session = SessionState::instance();
     const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
+    const std::optional<QList<ProductVariationModel>> &lines = product.variationLines;
     const std::optional<double> price =
-        hasItemSalePrice(product) ? product.variationLines->last().salePriceInc : std::nullopt;
+        lines && !lines->isEmpty() ? lines->last().salePriceInc : std::nullopt;
     if (!price)
         return symbol + u" 0"_s;
     return symbol + u" "_s + formatting::twoDecimals(*price);
