@@ -1,0 +1,35 @@
+#include "app/modules/add_product/add_product_screens.h"
+
+#include "app/modules/add_product/controllers/add_product_controller.h"
+#include "app/modules/add_product/views/add_product_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_state.h"
+#include "app/widgets/permission_checker_view.h"
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool holdsOneOf(const QStringList &permissions)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(permissions);
+}
+
+} // namespace
+
+void registerAddProductScreens()
+{
+    AppPages::provideScreen(routes::addProduct,
+                            [] {
+                                return new PermissionCheckerView(
+                                    {u"Inventory Management"_s, u"Add New Product"_s},
+                                    [] { return new AddProductView; }, true, &holdsOneOf);
+                            },
+                            {ControllerKind::of<AddProductController>()});
+    // Nothing leads here: editing is "/add-product" with the product.
+    AppPages::provideScreen(routes::editProduct, [] { return new QWidget; });
+}
