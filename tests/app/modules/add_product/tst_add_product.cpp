@@ -79,6 +79,18 @@ ProductModel storedProduct()
     return product;
 }
 
+// Answers that are ready at once, as the picker and the question give them; the values travel
+// as arguments, not as captures of a coroutine lambda.
+QCoro::Task<std::optional<QString>> picked(QString path)
+{
+    co_return path;
+}
+
+QCoro::Task<bool> answered(bool yes)
+{
+    co_return yes;
+}
+
 } // namespace
 
 class TstAddProduct : public QObject
@@ -117,10 +129,12 @@ private Q_SLOTS:
         second.name = u"Calicut Beach"_s;
         business.locations = QList<LocationModel>{main, second};
         m_session.session().business = business;
-        m_session.server().onJson(u"GET"_s, u"product/sku"_s, 200, R"({"success":true,"data":1042})");
+        m_session.server().onJson(u"GET"_s, u"product/sku"_s, 200,
+                                  R"({"success":true,"data":1042})");
         m_session.server().onJson(u"GET"_s, u"brand"_s, 200, R"({"success":true,"data":[]})");
-        m_session.server().onJson(u"GET"_s, u"tax"_s, 200,
-                                  R"({"success":true,"data":[{"_id":"t5","name":"GST 5","value":5}]})");
+        m_session.server().onJson(
+            u"GET"_s, u"tax"_s, 200,
+            R"({"success":true,"data":[{"_id":"t5","name":"GST 5","value":5}]})");
         m_session.server().onJson(u"POST"_s, u"product"_s, 200, R"({"success":true,"data":{}})");
         m_session.server().onJson(u"PATCH"_s, u"product/p9"_s, 200, R"({"success":true})");
         m_closed = 0;
@@ -222,11 +236,10 @@ private Q_SLOTS:
         const QByteArray body = m_session.requestsTo(u"POST"_s, u"product"_s).value(0).body;
         QVERIFY2(body.contains(R"("sku":"1042")"), body);
         QVERIFY2(body.contains(R"("type":"Product")"), body);
-        const QByteArray line =
-            managed ? R"("openingStock":4.0,)" : R"("openingStock":null,)";
+        const QByteArray line = managed ? R"("openingStock":4.0,)" : R"("openingStock":null,)";
         QVERIFY2(body.contains(R"("variationLines":[{)"), body);
-        QVERIFY2(body.contains(R"("purchasePriceExc":100.0)") && body.contains(R"("mrpInc":150.0)") &&
-                     body.contains(R"("salePriceInc":140.0)"),
+        QVERIFY2(body.contains(R"("purchasePriceExc":100.0)") &&
+                     body.contains(R"("mrpInc":150.0)") && body.contains(R"("salePriceInc":140.0)"),
                  body);
         QVERIFY2(body.contains(line), body);
         QVERIFY2(body.contains(managed ? R"("stockManagementMethod":"Batch")"
@@ -345,10 +358,10 @@ private Q_SLOTS:
         QString path = png;
         bool answer = false;
         QStringList asked;
-        form->pickImage = [&path]() -> QCoro::Task<std::optional<QString>> { co_return path; };
-        form->confirm = [&asked, &answer](QString question) -> QCoro::Task<bool> {
+        form->pickImage = [&path] { return picked(path); };
+        form->confirm = [&asked, &answer](QString question) {
             asked.append(question);
-            co_return answer;
+            return answered(answer);
         };
         QCoro::waitFor(form->pickProductImages());
         QCOMPARE(asked, QStringList{u"Are you sure want this\n   image uploaded ?"_s});
@@ -407,7 +420,8 @@ private Q_SLOTS:
             << true << 3 << u"1"_s << u"Please Select a variation for Tea 3"_s;
         QTest::newRow("no lines") << false << 0 << u"1"_s << u"This product is not available"_s;
         QTest::newRow("quantity 0") << false << 1 << u"0"_s << u"Qty must be a number above 0"_s;
-        QTest::newRow("blank quantity") << false << 1 << QString() << u"Qty must be a number above 0"_s;
+        QTest::newRow("blank quantity")
+            << false << 1 << QString() << u"Qty must be a number above 0"_s;
         QTest::newRow("added") << false << 1 << u"2"_s << QString();
     }
     // What the entry line refuses, and the line a plain product gives.
@@ -467,7 +481,8 @@ private Q_SLOTS:
         form.nameInput = u"Chai-Latte 2"_s;
         QCoro::waitFor(form.translate());
         QCOMPARE(form.arabicNameInput(), u"قديم"_s);
-        QCOMPARE(m_session.toasts().texts(), QStringList{u"No translation service is configured"_s});
+        QCOMPARE(m_session.toasts().texts(),
+                 QStringList{u"No translation service is configured"_s});
 
         QStringList asked;
         Translator::install(std::make_unique<FakeTranslator>(&asked));

@@ -103,7 +103,6 @@ QCoro::Task<> AddCategoryController::getData(QString id)
 
 void AddCategoryController::fill(const CategoryModel &record)
 {
-    category = record;
     nameField.load(record.name.value_or(QString()));
     descriptionField.load(record.description.value_or(QString()));
     imageUrl = record.image.value_or(QString());
@@ -113,6 +112,8 @@ void AddCategoryController::fill(const CategoryModel &record)
     isDigitalMenu.load(record.isDigitalMenu.value_or(false));
     isPosHidden.load(record.isPosHidden.value_or(false));
     parentCategoryField.setRequired(isChild());
+    // After the switches, whose loads would otherwise write flags the server never sent.
+    category = record;
 }
 
 void AddCategoryController::chooseParent(const QString &name, const QString &id)
@@ -140,16 +141,19 @@ QCoro::Task<bool> AddCategoryController::save()
     record.name = nameField();
     record.description = descriptionField();
     category = record;
-    if (record.isChild.value_or(false) &&
-        (!record.parentCategory || !record.parentCategory->id ||
-         record.parentCategory->id->isEmpty())) {
+    if (record.isChild.value_or(false) && (!record.parentCategory || !record.parentCategory->id ||
+                                           record.parentCategory->id->isEmpty())) {
         busy.release();
-        snackbarV2(AlertType::error, u"Please choose a parent category since child mode is enabled"_s);
+        snackbarV2(AlertType::error,
+                   u"Please choose a parent category since child mode is enabled"_s);
         co_return false;
     }
     const QByteArray body = QByteArray::fromStdString(categoryModelToJson(record));
-    api::Result<bool> sent = isEdit() ? co_await CategoryServices::updateCategory(body)
-                                      : co_await CategoryServices::postNewCategory(body);
+    api::Result<bool> sent = false;
+    if (isEdit())
+        sent = co_await CategoryServices::updateCategory(body);
+    else
+        sent = co_await CategoryServices::postNewCategory(body);
     if (!self || !sent)
         co_return false;
     busy.release();

@@ -45,8 +45,8 @@ ProductModel newProduct()
         product.business = session->business().id;
         product.location = session->selectedLocation().id;
         QList<product_model::Location> locations;
-        for (const LocationModel &location : session->business().locations.value_or(
-                 QList<LocationModel>{})) {
+        for (const LocationModel &location :
+             session->business().locations.value_or(QList<LocationModel>{})) {
             product_model::Location line;
             line.location = location.id;
             locations.append(line);
@@ -76,8 +76,8 @@ AddProductController::AddProductController(QObject *parent)
     : AddProductController(PageStack::arguments(routes::addProduct), true, parent)
 {}
 
-AddProductController::AddProductController(
-    const std::optional<route_args::AddProduct> &arguments, bool load, QObject *parent)
+AddProductController::AddProductController(const std::optional<route_args::AddProduct> &arguments,
+                                           bool load, QObject *parent)
     : QObject(parent)
 {
     product = newProduct();
@@ -118,8 +118,8 @@ void AddProductController::fill(const ProductModel &record)
     arabicNameInput.load(record.name2.value_or(QString()));
     skuInput.load(record.sku.value_or(QString()));
     descriptionInput.load(record.description.value_or(QString()));
-    const QList<ProductVariationModel> lines = record.variationLines.value_or(
-        QList<ProductVariationModel>{});
+    const QList<ProductVariationModel> lines =
+        record.variationLines.value_or(QList<ProductVariationModel>{});
     if (!lines.isEmpty()) {
         const ProductVariationModel &first = lines.first();
         mrpInput.load(formatting::plainNumber(first.mrpInc.value_or(0)));
@@ -156,14 +156,11 @@ void AddProductController::followFields()
         setType(productType());
         manageStock.load(product().isStockManaged);
     });
-    connect(&unit, &FieldBase::valueChanged, this, [this] {
-        if (unit())
-            setUnit(*unit());
-    });
-    connect(&category, &FieldBase::valueChanged, this, [this] {
-        if (category())
-            setCategory(*category());
-    });
+    // A cleared picker leaves the product without one, which the save refuses.
+    connect(&unit, &FieldBase::valueChanged, this,
+            [this] { setUnit(unit().value_or(UnitModel{})); });
+    connect(&category, &FieldBase::valueChanged, this,
+            [this] { setCategory(category().value_or(CategoryModel{})); });
     connect(&salePriceTaxType, &FieldBase::valueChanged, this, [this] {
         change([this](ProductModel &r) { r.salePriceTaxType = salePriceTaxType(); });
     });
@@ -172,7 +169,8 @@ void AddProductController::followFields()
     connect(&managementMode, &FieldBase::valueChanged, this,
             [this] { setManagementMode(managementMode()); });
     const auto plain = [this](CheckField &field, bool ProductModel::*key) {
-        connect(&field, &FieldBase::valueChanged, this, [this, &field, key] { setSwitch(key, field()); });
+        connect(&field, &FieldBase::valueChanged, this,
+                [this, &field, key] { setSwitch(key, field()); });
     };
     const auto optional = [this](CheckField &field, std::optional<bool> ProductModel::*key) {
         connect(&field, &FieldBase::valueChanged, this,
@@ -192,7 +190,8 @@ void AddProductController::followFields()
         if (enableCombo() == product().isCombo.value_or(false))
             return;
         comboSwitchHandler();
-        QTimer::singleShot(0, this, [this] { enableCombo.load(product().isCombo.value_or(false)); });
+        QTimer::singleShot(0, this,
+                           [this] { enableCombo.load(product().isCombo.value_or(false)); });
     });
     const auto fillBrands = [this] {
         ChoiceField::Choices choices;
@@ -322,8 +321,8 @@ void AddProductController::comboSwitchHandler()
 
 void AddProductController::selectProductHandler(const ProductModel &picked, double quantity)
 {
-    const QList<ProductVariationModel> lines = picked.variationLines.value_or(
-        QList<ProductVariationModel>{});
+    const QList<ProductVariationModel> lines =
+        picked.variationLines.value_or(QList<ProductVariationModel>{});
     if (lines.isEmpty()) {
         snackbarV2(AlertType::error, u"This product is not available"_s);
         return;
@@ -410,8 +409,9 @@ QCoro::Task<> AddProductController::pickProductImages()
         snackbarV2(AlertType::error, u"The chosen file is not a picture"_s);
         co_return;
     }
-    const bool yes = confirm ? co_await confirm(u"Are you sure want this\n   image uploaded ?"_s)
-                             : false;
+    bool yes = false;
+    if (confirm)
+        yes = co_await confirm(u"Are you sure want this\n   image uploaded ?"_s);
     if (self && yes)
         QCoro::connect(imageUploadHandler(), this, [] {});
 }
@@ -543,8 +543,8 @@ void AddProductController::openingStockDataSaveHandler()
 
 QString AddProductController::lineTitle(qsizetype position) const
 {
-    const QList<ProductVariationModel> lines = product().variationLines.value_or(
-        QList<ProductVariationModel>{});
+    const QList<ProductVariationModel> lines =
+        product().variationLines.value_or(QList<ProductVariationModel>{});
     QString name = u"N/A"_s;
     if (position >= 0 && position < lines.size() && lines.at(position).location) {
         if (const SessionState *session = SessionState::instance()) {
@@ -668,9 +668,11 @@ QCoro::Task<bool> AddProductController::save()
     QPointer self(this);
     BusyGuard busy(isSaving);
     const QByteArray body = QByteArray::fromStdString(productModelToJson(record));
-    api::Result<bool> sent = edit ? co_await ProductServices::patchProduct(
-                                        body, record.id.value_or(QString()))
-                                  : co_await ProductServices::postNewProduct(body);
+    api::Result<bool> sent = false;
+    if (edit)
+        sent = co_await ProductServices::patchProduct(body, record.id.value_or(QString()));
+    else
+        sent = co_await ProductServices::postNewProduct(body);
     if (!self || !sent || !*sent)
         co_return false;
     busy.release();

@@ -9,7 +9,9 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/category_dropdown_search.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_dialogue.h"
@@ -23,10 +25,8 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
 #include "app/widgets/tap_area.h"
-#include "app/widgets/category_dropdown_search.h"
 #include "app/widgets/unit_dropdown_search.h"
 #include "app/widgets/variation_dropdown_search.h"
-#include "app/widgets/buttons/cancel_button.h"
 #include "platform/translator.h"
 
 #include <QTimer>
@@ -80,9 +80,20 @@ QWidget *chip(const QString &text, std::function<void()> remove)
 {
     auto *box = new QWidget;
     box->setObjectName(u"chip"_s);
-    ui::setLayout(box, ui::row({new CustomText(text), iconButton(u"close"_s, std::move(remove), true)},
-                               ui::space::tight));
+    ui::setLayout(box,
+                  ui::row({new CustomText(text), iconButton(u"close"_s, std::move(remove), true)},
+                          ui::space::tight));
     return box;
+}
+
+// The question with Yes and No; a press beside it counts as No.
+QCoro::Task<bool> askYesNo(QString question, QWidget *context)
+{
+    const std::function<void()> yes = ConfirmationHelper::yesThen([] {});
+    const std::function<void()> no = ConfirmationHelper::closeWithNo();
+    const std::optional<bool> answer =
+        co_await ConfirmationHelper::confirmationPopup(question, yes, no, context);
+    co_return answer.value_or(false);
 }
 
 } // namespace
@@ -108,18 +119,13 @@ AddProductView::AddProductView(QWidget *parent)
     c->pickImage = [this] {
         return pickFile(u"Pictures"_s, {u"png"_s, u"jpg"_s, u"jpeg"_s, u"webp"_s, u"gif"_s}, this);
     };
-    c->confirm = [this](QString question) -> QCoro::Task<bool> {
-        const std::optional<bool> answer = co_await ConfirmationHelper::confirmationPopup(
-            question, ConfirmationHelper::yesThen([] {}), ConfirmationHelper::closeWithNo(), this);
-        co_return answer.value_or(false);
-    };
+    c->confirm = [this](QString question) { return askYesNo(std::move(question), this); };
 
-    FormView *information =
-        build(c, c->information, &AddProductController::saveHandler,
-              {.title = c->title(),
-               .focus = &c->nameInput,
-               .panelTitle = u"Product Information"_s,
-               .panelNote = u"Please Fill Product Information, Required *"_s});
+    FormView *information = build(c, c->information, &AddProductController::saveHandler,
+                                  {.title = c->title(),
+                                   .focus = &c->nameInput,
+                                   .panelTitle = u"Product Information"_s,
+                                   .panelNote = u"Please Fill Product Information, Required *"_s});
     const SessionState *session = SessionState::instance();
     const bool arabic = session && session->businessSettings().generalSettings.isArabicEnabled;
     const bool noMrp = session && session->businessSettings().inventorySettings.isMrpDisabled;
@@ -143,12 +149,12 @@ AddProductView::AddProductView(QWidget *parent)
         });
     }
     addAction(u"Add Category"_s, u"plus"_s, [] {
-        PageStack::push(routes::addCategory, {[] {
-                                                  if (CategoryListSource *source =
-                                                          provided::find<CategoryListSource>())
-                                                      source->reloadCategoryList();
-                                              },
-                                              false, QString()});
+        PageStack::push(routes::addCategory,
+                        {[] {
+                             if (CategoryListSource *source = provided::find<CategoryListSource>())
+                                 source->reloadCategoryList();
+                         },
+                         false, QString()});
     });
 
     m_additional = new FormView(c->additional);
@@ -200,7 +206,8 @@ QWidget *AddProductView::imagesAndTags()
     upload->layout()->setAlignment(Qt::AlignCenter);
     connect(upload, &TapArea::tapped, this,
             [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
-    upload->setVisible(session && session->businessSettings().inventorySettings.isProductImageEnabled);
+    upload->setVisible(session &&
+                       session->businessSettings().inventorySettings.isProductImageEnabled);
     auto *badges = new FormView({c->badgeInput});
     badges->setMaxColumns(1);
     auto *tags = new FormView({c->tagInput});
@@ -209,9 +216,8 @@ QWidget *AddProductView::imagesAndTags()
     addBadge->setObjectName(u"addBadge"_s);
     auto *addTag = iconButton(u"plus"_s, [c] { c->addTagHandler(); });
     addTag->setObjectName(u"addTag"_s);
-    ui::setLayout(body, ui::column({upload, m_imageList, ui::divider(),
-                                    ui::row({badges, addBadge}), ui::divider(),
-                                    ui::row({tags, addTag})}));
+    ui::setLayout(body, ui::column({upload, m_imageList, ui::divider(), ui::row({badges, addBadge}),
+                                    ui::divider(), ui::row({tags, addTag})}));
     return panel(body, u"Product Images & Tags"_s, {});
 }
 
@@ -224,9 +230,10 @@ void AddProductView::rebuildImages()
         auto *picture = new NetworkImage(address, u":/assets/icons/broken_image.svg"_s);
         picture->setObjectName(u"productPicture"_s);
         picture->setFixedHeight(100);
-        m_imageList->addLayout(ui::row(
-            {picture, iconButton(u"close"_s, [c, address] { c->productImageRemoveHandler(address); },
-                                 true)}));
+        m_imageList->addLayout(
+            ui::row({picture, iconButton(
+                                  u"close"_s,
+                                  [c, address] { c->productImageRemoveHandler(address); }, true)}));
     }
     auto *badgeRow = new QHBoxLayout;
     for (qsizetype i = 0; i < p.badges.size(); ++i)
@@ -263,7 +270,9 @@ void AddProductView::rebuildMasters()
                 {new CustomText(QString::number(i + 1) + u". "_s + m.name.value_or(QString()) +
                                 u"  "_s + m.itemLines.join(u',') + u"  "_s +
                                 (m.isFixed.value_or(false) ? u"true"_s : u"false"_s)),
-                 ui::stretch(), iconButton(u"delete"_s, [c, i] { c->removeVariationLine(i); }, true)}));
+                 ui::stretch(),
+                 iconButton(
+                     u"delete"_s, [c, i] { c->removeVariationLine(i); }, true)}));
         }
         auto *picker = new VariationDropDownSearch;
         picker->setObjectName(u"variationPicker"_s);
@@ -280,11 +289,13 @@ void AddProductView::rebuildMasters()
         const QList<product_model::ComboLine> &lines = c->comboLineList();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const product_model::ComboLine &line = lines.at(i);
-            m_masterList->addLayout(ui::row(
-                {new CustomText(QString::number(i + 1) + u". "_s +
-                                line.productName.value_or(QString()) + u"  "_s +
-                                formatting::twoDecimals(line.quantity.value_or(0))),
-                 ui::stretch(), iconButton(u"delete"_s, [c, i] { c->removeProduct(i); }, true)}));
+            m_masterList->addLayout(
+                ui::row({new CustomText(QString::number(i + 1) + u". "_s +
+                                        line.productName.value_or(QString()) + u"  "_s +
+                                        formatting::twoDecimals(line.quantity.value_or(0))),
+                         ui::stretch(),
+                         iconButton(
+                             u"delete"_s, [c, i] { c->removeProduct(i); }, true)}));
         }
     }
 }
@@ -370,9 +381,8 @@ void OpeningStockEntryView::rebuild()
         FormGroup group{*stock, *purchase, *mrp, *sale};
         for (const auto &[field, key] : typed) {
             field->setParent(card);
-            connect(field, &FieldBase::valueChanged, card, [c, i, field, key] {
-                c->setLineValue(i, key, field->value());
-            });
+            connect(field, &FieldBase::valueChanged, card,
+                    [c, i, field, key] { c->setLineValue(i, key, field->value()); });
         }
         auto *form = new FormView(group);
         form->setColumns(2);
@@ -384,16 +394,18 @@ void OpeningStockEntryView::rebuild()
                                           rule::choices(places), line.location.value_or(QString()));
             place->setParent(card);
             connect(place, &FieldBase::valueChanged, card, [c, i, place] {
-                QTimer::singleShot(0, c, [c, i, id = place->value()] { c->setLineLocation(i, id); });
+                QTimer::singleShot(0, c,
+                                   [c, i, id = place->value()] { c->setLineLocation(i, id); });
             });
             auto *where = new FormView({*place});
             where->setMaxColumns(1);
-            auto *remove = new CancelButton({.title = u"Remove"_s});
+            CancelButtonOptions removeOptions;
+            removeOptions.title = u"Remove"_s;
+            removeOptions.width = 90;
+            auto *remove = new CancelButton(removeOptions);
             remove->setObjectName(u"removeLine"_s);
-            remove->setFixedWidth(90);
-            connect(remove, &QAbstractButton::clicked, card, [c, i] {
-                QTimer::singleShot(0, c, [c, i] { c->removeOpeningStockLine(i); });
-            });
+            connect(remove, &QAbstractButton::clicked, card,
+                    [c, i] { QTimer::singleShot(0, c, [c, i] { c->removeOpeningStockLine(i); }); });
             column->addLayout(ui::row({where, remove}));
         }
         m_cards->addWidget(ui::bordered(card));

@@ -61,8 +61,11 @@ QCoro::Task<bool> BrandsController::brandAddHandler()
     BusyGuard busy(isSaving);
     const bool edit = isEdit();
     const QByteArray body = brandBody(nameInput(), edit ? std::optional(id) : std::nullopt);
-    api::Result<BrandModel> saved =
-        edit ? co_await ProductServices::editBrand(body) : co_await ProductServices::postBrand(body);
+    api::Result<BrandModel> saved;
+    if (edit)
+        saved = co_await ProductServices::editBrand(body);
+    else
+        saved = co_await ProductServices::postBrand(body);
     if (!self || !saved)
         co_return false;
     resetHandler();

@@ -23,7 +23,8 @@ public:
     Rx<bool> isSaving{false};
     QString id;
     // Sent as typed; a name that is empty or only blanks is refused under the field.
-    TextField nameInput{QStringLiteral("Name"), rule::required, rule::hint(QStringLiteral("Name"))};
+    TextField nameInput{QStringLiteral("Name"), rule::required, rule::named(QStringLiteral("Name")),
+                        rule::hint(QStringLiteral("Name"))};
     FormGroup form{nameInput};
 
     // The start-up step "Brands" and every reload: the checklist line follows the load.

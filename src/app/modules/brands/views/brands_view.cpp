@@ -23,6 +23,14 @@ grid::RecordColumns<BrandModel> brandColumns()
     return c;
 }
 
+// A dialog whose controller went with the session just closes.
+QCoro::Task<bool> saveBrand(QPointer<BrandsController> controller)
+{
+    if (!controller)
+        co_return true;
+    co_return co_await controller->brandAddHandler();
+}
+
 } // namespace
 
 namespace brands {
@@ -33,12 +41,7 @@ CustomDialogue *openBrandDialog(BrandsController *controller, QWidget *context)
     auto *form = new FormView(controller->form);
     form->setMaxColumns(1);
     CustomDialogue *dialog = DialogFrame::show(
-        controller->dialogTitle(), form,
-        [c]() -> QCoro::Task<bool> {
-            if (!c)
-                co_return true;
-            co_return co_await c->brandAddHandler();
-        },
+        controller->dialogTitle(), form, [c] { return saveBrand(c); },
         {.width = 420, .dismissible = false}, context);
     // Cancel, Esc and a save all end the dialog's edit; a refused save keeps it open.
     QObject::connect(dialog, &QObject::destroyed, controller, [c] {

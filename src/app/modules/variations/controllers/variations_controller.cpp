@@ -74,9 +74,13 @@ QCoro::Task<bool> AddVariationController::save()
     }
     QPointer self(this);
     BusyGuard busy(isLoading);
-    const QByteArray body = QByteArray::fromStdString(codec::encode(codec::write(variationToSave())));
-    api::Result<bool> sent = isEdit() ? co_await ProductServices::updateVariation(body)
-                                      : co_await ProductServices::postVariation(body);
+    const QByteArray body =
+        QByteArray::fromStdString(codec::encode(codec::write(variationToSave())));
+    api::Result<bool> sent = false;
+    if (isEdit())
+        sent = co_await ProductServices::updateVariation(body);
+    else
+        sent = co_await ProductServices::postVariation(body);
     if (!self || !sent || !*sent)
         co_return false;
     busy.release();
