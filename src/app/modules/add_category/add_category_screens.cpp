@@ -4,28 +4,17 @@
 #include "app/modules/add_category/views/add_category_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool holdsOneOf(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 void registerAddCategoryScreens()
 {
     AppPages::provideScreen(routes::addCategory,
                             [] {
                                 return new PermissionCheckerView(
-                                    {u"Inventory Management"_s},
-                                    [] { return new AddCategoryView; }, false, &holdsOneOf);
+                                    {u"Inventory Management"_s}, [] { return new AddCategoryView; },
+                                    false);
                             },
                             {ControllerKind::of<AddCategoryController>()});
 }

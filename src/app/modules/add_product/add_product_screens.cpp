@@ -4,22 +4,11 @@
 #include "app/modules/add_product/views/add_product_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/route_names.h"
-#include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
 
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool holdsOneOf(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 void registerAddProductScreens()
 {
@@ -27,9 +16,10 @@ void registerAddProductScreens()
                             [] {
                                 return new PermissionCheckerView(
                                     {u"Inventory Management"_s, u"Add New Product"_s},
-                                    [] { return new AddProductView; }, true, &holdsOneOf);
+                                    [] { return new AddProductView; }, true);
                             },
                             {ControllerKind::of<AddProductController>()});
     // Nothing leads here: editing is "/add-product" with the product.
-    AppPages::provideScreen(routes::editProduct, [] { return new QWidget; });
+    AppPages::provideScreen(routes::editProduct, [] { return new QWidget; },
+                            {ControllerKind::of<EditProductController>()});
 }

@@ -8,23 +8,15 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
-#include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool holdsOneOf(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
 QWidget *guarded(std::function<QWidget *()> page, bool backArrow)
 {
-    return new PermissionCheckerView({u"Inventory Management"_s}, std::move(page), backArrow,
-                                     &holdsOneOf);
+    return new PermissionCheckerView({u"Inventory Management"_s}, std::move(page), backArrow);
 }
 
 } // namespace
@@ -43,7 +35,7 @@ void registerBrandsScreens()
                             [] { return guarded([] { return new BrandsView; }, true); }, {kind});
     AppPages::provideScreen(routes::addNewBrand,
                             [] { return guarded([] { return new AddNewBrandView; }, true); },
-                            {kind});
+                            {ControllerKind::of<AddNewBrandController>()});
     // The side menu shows the list in its content area, without a route.
     PageStack::provide(u"BrandsView", [] { return guarded([] { return new BrandsView; }, false); });
 }

@@ -9,20 +9,9 @@
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_controllers.h"
-#include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool holdsOneOf(const QStringList &permissions)
-{
-    const SessionState *session = SessionState::instance();
-    return session && session->handlePermissionCheck(permissions);
-}
-
-} // namespace
 
 void registerVariationsScreens()
 {
@@ -38,10 +27,10 @@ void registerVariationsScreens()
     AppPages::provideScreen(routes::variations,
                             [] {
                                 return new PermissionCheckerView(
-                                    {u"Inventory Management"_s},
-                                    [] { return new VariationsView; }, true, &holdsOneOf);
+                                    {u"Inventory Management"_s}, [] { return new VariationsView; },
+                                    true);
                             },
-                            {kind});
+                            {ControllerKind::of<AddVariationController>(), kind});
     PageStack::provide(addVariationPage, [](const VariationModel *edited) -> QWidget * {
         return new AddVariationView(edited ? std::optional(*edited) : std::nullopt);
     });

@@ -1,6 +1,7 @@
 // The category form as the user drives it: a new and an edited category as the server receives
 // them, the checks before anything is sent, the picture's upload, the busy layer that waits for
 // the category, and the caller's function run once however the form goes.
+#include "../brands/masters_test_support.h"
 #include "../day_register/day_register_test_support.h"
 #include "app/core/container.h"
 #include "app/modules/add_category/add_category_screens.h"
@@ -51,7 +52,11 @@ class TstAddCategory : public QObject
     AddCategoryController *controller() const { return Container::find<AddCategoryController>(); }
 
 private Q_SLOTS:
-    void initTestCase() { registerAddCategoryScreens(); }
+    void initTestCase()
+    {
+        masters_test::checkSessionRights();
+        registerAddCategoryScreens();
+    }
     void init()
     {
         QVERIFY(m_session.start());
@@ -99,7 +104,8 @@ private Q_SLOTS:
                             R"("updatedAt":null},"isChild":true,"isDigitalMenu":false,)"
                             R"("children":[],"isPosHidden":null,"createdAt":null,)"
                             R"("updatedAt":null})"));
-        QVERIFY(m_session.toasts().contains(AlertType::success, u"Category Updated successfully"_s));
+        QVERIFY(
+            m_session.toasts().contains(AlertType::success, u"Category Updated successfully"_s));
         QTRY_COMPARE(m_closed, 1);
         QTRY_VERIFY(!m_navigator->findChild<AddCategoryView *>());
         QCOMPARE(m_closed, 1);
@@ -118,7 +124,8 @@ private Q_SLOTS:
         const QByteArray body = m_session.requestsTo(u"POST"_s, u"category"_s).value(0).body;
         QVERIFY2(body.startsWith("{\"_id\":null,\"uId\":null,\"business\":\"b"), body);
         QVERIFY2(body.contains(R"("name":"Snacks","description":"","image":"",)"), body);
-        QVERIFY(m_session.toasts().contains(AlertType::success, u"Category Updated successfully"_s));
+        QVERIFY(
+            m_session.toasts().contains(AlertType::success, u"Category Updated successfully"_s));
     }
 
     void refused_data()
@@ -169,15 +176,8 @@ private Q_SLOTS:
     void pictureUpload()
     {
         QTemporaryDir folder;
-        QImage picture(8, 8, QImage::Format_ARGB32);
-        picture.fill(Qt::red);
-        const QString png = folder.filePath(u"tea.png"_s);
-        QVERIFY(picture.save(png, "PNG"));
-        const QString text = folder.filePath(u"notes.png"_s);
-        QFile notes(text);
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.write("not a picture");
-        notes.close();
+        const auto [png, text] = masters_test::pictureAndImpostor(folder.path());
+        QVERIFY(!png.isEmpty());
         m_session.server().onJson(u"POST"_s, u"files"_s, 200,
                                   R"({"success":true,"data":{"path":"files/new.png"}})");
 

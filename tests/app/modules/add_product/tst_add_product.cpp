@@ -1,6 +1,7 @@
 // The product form's controller as the form drives it: the save's checks in their order, the
 // product as the server receives it, the edit of a copy, the opening stock lines, pictures,
 // badges and tags, the combo entry and the translation of the name.
+#include "../brands/masters_test_support.h"
 #include "../day_register/day_register_test_support.h"
 #include "app/core/container.h"
 #include "app/modules/add_product/add_product_screens.h"
@@ -116,7 +117,11 @@ class TstAddProduct : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerAddProductScreens(); }
+    void initTestCase()
+    {
+        masters_test::checkSessionRights();
+        registerAddProductScreens();
+    }
     void init()
     {
         QVERIFY(m_session.start());
@@ -345,15 +350,8 @@ private Q_SLOTS:
     void pictures()
     {
         QTemporaryDir folder;
-        QImage picture(8, 8, QImage::Format_ARGB32);
-        picture.fill(Qt::blue);
-        const QString png = folder.filePath(u"tea.png"_s);
-        QVERIFY(picture.save(png, "PNG"));
-        const QString text = folder.filePath(u"notes.png"_s);
-        QFile notes(text);
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.write("no picture");
-        notes.close();
+        const auto [png, text] = masters_test::pictureAndImpostor(folder.path());
+        QVERIFY(!png.isEmpty());
         auto form = newForm();
         QString path = png;
         bool answer = false;

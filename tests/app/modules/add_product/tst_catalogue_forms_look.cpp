@@ -2,6 +2,7 @@
 // them, light and dark, on a large and a small window: their screenshots, and each screen
 // reached from its route with its fields shown.
 #include "../../widgets/look_test_support.h"
+#include "../brands/masters_test_support.h"
 #include "../day_register/day_register_test_support.h"
 #include "app/core/container.h"
 #include "app/modules/add_category/add_category_screens.h"
@@ -35,6 +36,7 @@ class TstCatalogueFormsLook : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        masters_test::checkSessionRights();
         registerAddProductScreens();
         registerAddCategoryScreens();
         registerBrandsScreens();

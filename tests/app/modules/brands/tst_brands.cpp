@@ -1,7 +1,6 @@
 // The brands a login keeps: the start-up step, the add and edit dialog as the user drives it and
 // what the server receives, and the list screen.
 #include "../day_register/day_register_test_support.h"
-#include "masters_test_support.h"
 #include "app/core/container.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/brands/brands_screens.h"
@@ -17,6 +16,7 @@
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/permission_checker_view.h"
+#include "masters_test_support.h"
 #include "support/test_main.h"
 
 #include <QLineEdit>
@@ -30,8 +30,6 @@ namespace {
 
 const QByteArray twoBrands =
     R"({"success":true,"data":[{"_id":"b1","name":"Tata"},{"_id":"b2","name":"Brooke"}]})";
-
-
 
 } // namespace
 
@@ -56,7 +54,11 @@ class TstBrands : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerBrandsScreens(); }
+    void initTestCase()
+    {
+        masters_test::checkSessionRights();
+        registerBrandsScreens();
+    }
     void init()
     {
         QVERIFY(m_session.start());
@@ -179,11 +181,13 @@ private Q_SLOTS:
         QTRY_VERIFY((view = navigator.findChild<BrandsView *>()));
         QCOMPARE(view->title(), u"Brands"_s);
         QVERIFY(view->actionTitles().contains(u"New Brand"_s));
-        QTRY_COMPARE(masters_test::gridColumn(view->grid(), u"name"_s), (QStringList{u"Tata"_s, u"Brooke"_s}));
+        QTRY_COMPARE(masters_test::gridColumn(view->grid(), u"name"_s),
+                     (QStringList{u"Tata"_s, u"Brooke"_s}));
 
         m_session.signInAs({u"View All Products"_s});
         PageStack::push(u"BrandsView");
-        const QList<PermissionCheckerView *> gates = navigator.findChildren<PermissionCheckerView *>();
+        const QList<PermissionCheckerView *> gates =
+            navigator.findChildren<PermissionCheckerView *>();
         QVERIFY(!gates.isEmpty());
         QVERIFY(!gates.last()->findChild<BrandsView *>());
     }

@@ -1,7 +1,7 @@
 // The variation masters: the start-up step, the add and edit page's checks and the master as
 // the server receives it, and the list screen that opens the page.
-#include "../day_register/day_register_test_support.h"
 #include "../brands/masters_test_support.h"
+#include "../day_register/day_register_test_support.h"
 #include "app/core/container.h"
 #include "app/helpers/startup_helper.h"
 #include "app/modules/variations/controllers/variations_controller.h"
@@ -28,8 +28,6 @@ const QByteArray twoMasters =
     R"({"success":true,"data":[{"_id":"v1","uId":"VR1","name":"Size","itemLines":["S","M"],)"
     R"("isFixed":true},{"_id":"v2","name":"Colour","itemLines":[],"isFixed":false}]})";
 
-
-
 VariationModel fixedSize()
 {
     VariationModel master;
@@ -50,7 +48,11 @@ class TstVariations : public QObject
     VariationsController *m_c = nullptr;
 
 private Q_SLOTS:
-    void initTestCase() { registerVariationsScreens(); }
+    void initTestCase()
+    {
+        masters_test::checkSessionRights();
+        registerVariationsScreens();
+    }
     void init()
     {
         QVERIFY(m_session.start());
@@ -178,10 +180,14 @@ private Q_SLOTS:
         VariationsView *view = nullptr;
         QTRY_VERIFY((view = navigator.findChild<VariationsView *>()));
         QCOMPARE(view->actionTitles(), (QStringList{u"Refresh"_s, u"Add New"_s}));
-        QTRY_COMPARE(masters_test::gridColumn(view->grid(), u"name"_s), (QStringList{u"Size"_s, u"Colour"_s}));
-        QCOMPARE(masters_test::gridColumn(view->grid(), u"itemLines"_s), (QStringList{u"S,M"_s, QString()}));
-        QCOMPARE(masters_test::gridColumn(view->grid(), u"uId"_s), (QStringList{u"VR1"_s, QString()}));
-        QCOMPARE(masters_test::gridColumn(view->grid(), u"isFixed"_s), (QStringList{u"true"_s, u"false"_s}));
+        QTRY_COMPARE(masters_test::gridColumn(view->grid(), u"name"_s),
+                     (QStringList{u"Size"_s, u"Colour"_s}));
+        QCOMPARE(masters_test::gridColumn(view->grid(), u"itemLines"_s),
+                 (QStringList{u"S,M"_s, QString()}));
+        QCOMPARE(masters_test::gridColumn(view->grid(), u"uId"_s),
+                 (QStringList{u"VR1"_s, QString()}));
+        QCOMPARE(masters_test::gridColumn(view->grid(), u"isFixed"_s),
+                 (QStringList{u"true"_s, u"false"_s}));
 
         Q_EMIT view->grid()->actionTriggered(0, u"edit"_s);
         AddVariationView *page = nullptr;

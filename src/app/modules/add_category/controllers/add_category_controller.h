@@ -22,8 +22,7 @@ class AddCategoryController : public QObject
 public:
     // Reads the route's arguments from the page stack.
     explicit AddCategoryController(QObject *parent = nullptr);
-    AddCategoryController(const std::optional<route_args::AddCategory> &arguments,
-                          QObject *parent);
+    AddCategoryController(const std::optional<route_args::AddCategory> &arguments, QObject *parent);
     ~AddCategoryController() override;
 
     // Set from the start until the tax schemes and, when editing, the category have come (or

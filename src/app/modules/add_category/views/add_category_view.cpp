@@ -2,6 +2,7 @@
 
 #include "app/modules/add_category/controllers/add_category_controller.h"
 #include "app/theme/theme_helper.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/file_picker.h"
@@ -10,7 +11,6 @@
 #include "app/widgets/forms/category_selection_modal.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/network_image.h"
-#include "app/widgets/svg_picture.h"
 #include "app/widgets/tap_area.h"
 
 #include <QEvent>
@@ -58,7 +58,8 @@ AddCategoryView::AddCategoryView(QWidget *parent)
     m_imageBox->setFocusPolicy(Qt::StrongFocus);
     auto *imageLayout = new QVBoxLayout(m_imageBox);
     imageLayout->setContentsMargins(0, 0, 0, 0);
-    connect(m_imageBox, &TapArea::tapped, this, [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
+    connect(m_imageBox, &TapArea::tapped, this,
+            [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
     connect(&c->imageUrl, &RxBase::changed, this, &AddCategoryView::showImage);
     showImage();
 
@@ -73,8 +74,8 @@ AddCategoryView::AddCategoryView(QWidget *parent)
     auto *caption = new CustomText(u"Add Category Image"_s);
     auto *body = new QWidget;
     ui::setLayout(body, ui::column({caption, m_imageBox, m_additional}));
-    addBelowForm(panel(body, u"Additional Informations"_s,
-                       u"Type Specific Optional Informations"_s));
+    addBelowForm(
+        panel(body, u"Additional Informations"_s, u"Type Specific Optional Informations"_s));
 }
 
 void AddCategoryView::showImage()
@@ -86,7 +87,15 @@ void AddCategoryView::showImage()
     }
     const QString url = m_controller->imageUrl();
     if (url.isEmpty()) {
-        box->addWidget(new SvgPicture(u":/assets/icons/image.svg"_s, QSize(40, 40)));
+        // Tinted with the text colour, so the icon reads on a dark panel too.
+        RoundedIconButtonOptions look;
+        look.icon = u":/assets/icons/image.svg"_s;
+        look.iconColor = ThemeHelper::roles().text;
+        look.bgColor = ThemeHelper::roles().subtle;
+        look.iconSize = 40;
+        look.padding = 20;
+        look.isStatic = true;
+        box->addWidget(new RoundedIconButton(look));
         box->setAlignment(Qt::AlignCenter);
         return;
     }
@@ -118,7 +127,8 @@ void AddCategoryView::openParentChooser()
                 return;
             const MultiSelectItem &first = selection.first();
             const boost::json::string *id = first.value.if_string();
-            c->chooseParent(first.key, id ? QString::fromUtf8(id->data(), qsizetype(id->size())) : QString());
+            c->chooseParent(first.key,
+                            id ? QString::fromUtf8(id->data(), qsizetype(id->size())) : QString());
         },
         chosen, false, this);
 }

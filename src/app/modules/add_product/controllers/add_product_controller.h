@@ -40,9 +40,9 @@ public:
     TextField arabicNameInput{QStringLiteral("Arabic Name")};
     MultiLineField descriptionInput{QStringLiteral("Description")};
     // Prices as typed: digits and one point; a cleared price stops the save.
-    TextField purchasePriceInput{QStringLiteral("Purchase Price (Exc)"),
-                                 rule::hint(QStringLiteral("Purchase Price (Exc)")),
-                                 rule::filter(QStringLiteral("^\\d*\\.?\\d*")), QStringLiteral("0")};
+    TextField purchasePriceInput{
+        QStringLiteral("Purchase Price (Exc)"), rule::hint(QStringLiteral("Purchase Price (Exc)")),
+        rule::filter(QStringLiteral("^\\d*\\.?\\d*")), QStringLiteral("0")};
     TextField mrpInput{QStringLiteral("MRP (Inc)"), rule::hint(QStringLiteral("MRP (Inc)")),
                        rule::filter(QStringLiteral("^\\d*\\.?\\d*")), QStringLiteral("0")};
     TextField salePriceInput{QStringLiteral("Sale Price"), rule::hint(QStringLiteral("Sale Price")),
@@ -64,20 +64,22 @@ public:
                                 [](const UnitModel &u) { return u.name.value_or(QString()); },
                                 rule::hint(QStringLiteral("Select Unit"))};
     PickerField<CategoryModel> category{
-        QStringLiteral("Category"), [](const CategoryModel &c) { return c.name.value_or(QString()); },
+        QStringLiteral("Category"),
+        [](const CategoryModel &c) { return c.name.value_or(QString()); },
         rule::hint(QStringLiteral("Select Category"))};
     ChoiceField salePriceTaxType{
         QStringLiteral("S.Price Tax Type"), rule::hint(QStringLiteral("Sale Price")),
         rule::choices({{QStringLiteral("Inclusive"), QStringLiteral("Inclusive")},
                        {QStringLiteral("Exclusive"), QStringLiteral("Exclusive")}})};
-    ChoiceField taxScheme{QStringLiteral("Tax Percentage"), rule::hint(QStringLiteral("Tax Scheme"))};
+    ChoiceField taxScheme{QStringLiteral("Tax Percentage"),
+                          rule::hint(QStringLiteral("Tax Scheme"))};
     ChoiceField brand{QStringLiteral("Brand"), rule::hint(QStringLiteral("Select Brand"))};
     CheckField manageStock{QStringLiteral("Manage Stock"), true};
-    ChoiceField managementMode{
-        QStringLiteral("Mangement Mode"), rule::hint(QStringLiteral("Select Mode")),
-        rule::choices({{QStringLiteral("Normal"), QStringLiteral("Normal")},
-                       {QStringLiteral("Batch"), QStringLiteral("Batch")}}),
-        QStringLiteral("Normal")};
+    ChoiceField managementMode{QStringLiteral("Mangement Mode"),
+                               rule::hint(QStringLiteral("Select Mode")),
+                               rule::choices({{QStringLiteral("Normal"), QStringLiteral("Normal")},
+                                              {QStringLiteral("Batch"), QStringLiteral("Batch")}}),
+                               QStringLiteral("Normal")};
     CheckField digitalMenu{QStringLiteral("Digital Menu")};
     CheckField active{QStringLiteral("Active"), true};
     CheckField featured{QStringLiteral("Featured")};
@@ -88,13 +90,13 @@ public:
     CheckField enableExpiry{QStringLiteral("Enable Expiry Date")};
     CheckField expiryMandatory{QStringLiteral("Is Expiry Date Mandatory?")};
 
-    FormGroup information{productType,    nameInput, skuInput,       unit,
+    FormGroup information{productType,    nameInput,       skuInput,           unit,
                           category,       arabicNameInput, purchasePriceInput, mrpInput,
                           salePriceInput, salePriceTaxType};
-    FormGroup additional{descriptionInput, taxIdInput,  taxScheme,   brand,
-                         manageStock,      managementMode, openingStockInput, digitalMenu,
-                         active,           featured,   expenseOnly, posHidden,
-                         enableCombo,      enableVariations, enableExpiry, expiryMandatory};
+    FormGroup additional{descriptionInput, taxIdInput,       taxScheme,         brand,
+                         manageStock,      managementMode,   openingStockInput, digitalMenu,
+                         active,           featured,         expenseOnly,       posHidden,
+                         enableCombo,      enableVariations, enableExpiry,      expiryMandatory};
 
     // The combo entry line.
     std::optional<ProductModel> comboProduct;
@@ -174,4 +176,12 @@ private:
     void change(const std::function<void(ProductModel &)> &edit);
 
     std::function<void()> m_callBack;
+};
+
+// "/edit-product" holds nothing: editing is "/add-product" opened with the product.
+class EditProductController : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
 };

@@ -32,11 +32,31 @@ public:
     // Creates the brand, or updates the one being edited; true when the server took it (the
     // dialog then closes).
     QCoro::Task<bool> brandAddHandler();
-    // The page of "/add-new-brand": saves as the dialog does and goes back once saved.
-    QCoro::Task<> addBrandAndClose();
+    // Creates a brand of that name and appends it without a reload; true when the server took
+    // it ("Successfully added").
+    QCoro::Task<bool> createBrand(QString name);
     void resetHandler();
     // Fills the dialog from the brand at `position` for an edit.
     void editButtonHandler(qsizetype position);
     // "Edit Brand" or "Add New Brand".
     QString dialogTitle() const;
+};
+
+// "/add-new-brand": a brand's name and a description, saved as the add dialog saves (the
+// description goes nowhere: a brand keeps none).
+class AddNewBrandController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AddNewBrandController(QObject *parent = nullptr);
+
+    Rx<bool> isLoading{false};
+    TextField nameInput{QStringLiteral("Name"), rule::required, rule::named(QStringLiteral("Name")),
+                        rule::hint(QStringLiteral("Name"))};
+    MultiLineField descriptionInput{QStringLiteral("Description"),
+                                    rule::hint(QStringLiteral("Enter The  Description"))};
+    FormGroup form{nameInput, descriptionInput};
+
+    // Saves into the session's brands and goes back once saved.
+    QCoro::Task<> saveHandler();
 };

@@ -89,10 +89,9 @@ BrandsView::BrandsView(QWidget *parent)
 AddNewBrandView::AddNewBrandView(QWidget *parent)
     : FormScreen({}, parent)
 {
-    auto *c = controller<BrandsController>();
+    auto *c = controller<AddNewBrandController>();
     if (!c)
         return;
-    c->resetHandler();
-    build(c, c->form, &BrandsController::addBrandAndClose,
-          {.title = u"Add New Brand"_s, .panelTitle = u"Brand Information"_s});
+    build(c, c->form, &AddNewBrandController::saveHandler,
+          {.title = u"Add New Brand"_s, .columns = 1, .panelTitle = u"Brand Information"_s});
 }

@@ -3,8 +3,8 @@
 #include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/api/paged_list.h"
-#include "app/helpers/picker_sources.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/helpers/picker_sources.h"
 #include "app/routes/route.h"
 
 #include <QObject>
@@ -15,7 +15,9 @@
 
 // The business's variation masters for as long as the user stays signed in; the product form's
 // variation picker offers them.
-class VariationsController : public QObject, public VariationListSource
+class VariationsController
+    : public QObject
+    , public VariationListSource
 {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ class AddVariationController : public QObject
 {
     Q_OBJECT
 public:
-    explicit AddVariationController(const std::optional<VariationModel> &edited,
+    explicit AddVariationController(const std::optional<VariationModel> &edited = std::nullopt,
                                     QObject *parent = nullptr);
 
     Rx<bool> isEdit{false};

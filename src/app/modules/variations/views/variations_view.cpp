@@ -22,9 +22,8 @@ grid::RecordColumns<VariationModel> variationColumns()
     c.add(u"Item Lines"_s, u"itemLines"_s, 18,
           [](const M &master) { return master.itemLines.join(u','); });
     c.add(u"Id"_s, &M::uId, 18);
-    c.add(u"Fixed"_s, u"isFixed"_s, 9, [](const M &master) {
-        return master.isFixed.value_or(false) ? u"true"_s : u"false"_s;
-    });
+    c.add(u"Fixed"_s, u"isFixed"_s, 9,
+          [](const M &master) { return master.isFixed.value_or(false) ? u"true"_s : u"false"_s; });
     c.actions(10, {grid::RowAction::edit()});
     return c;
 }
@@ -45,8 +44,9 @@ VariationsView::VariationsView(QWidget *parent)
     });
     addAction(u"Add New"_s, u"plus"_s, [] { PageStack::push(addVariationPage.name); });
     bindList(this, m_grid, &c->variations, {.exports = false});
-    m_grid->onAction(u"edit"_s, this,
-                     [](const VariationModel &master) { PageStack::push(addVariationPage, master); });
+    m_grid->onAction(u"edit"_s, this, [](const VariationModel &master) {
+        PageStack::push(addVariationPage, master);
+    });
 }
 
 AddVariationView::AddVariationView(const std::optional<VariationModel> &edited, QWidget *parent)
