@@ -169,6 +169,29 @@ private Q_SLOTS:
         QVERIFY(m_c->id.isEmpty());
     }
 
+    // "/add-new-brand" saves as the dialog does, into the session's list, and goes back.
+    void addNewBrandPage()
+    {
+        AppNavigator navigator;
+        AppPages::install(navigator);
+        navigator.resize(1366, 768);
+        navigator.show();
+        m_session.server().onJson(u"POST"_s, u"brand"_s, 200,
+                                  R"({"success":true,"data":{"_id":"b4","name":"Lipton"}})");
+        PageStack::push(routes::brands);
+        PageStack::push(routes::addNewBrand);
+        AddNewBrandView *page = nullptr;
+        QTRY_VERIFY((page = navigator.findChild<AddNewBrandView *>()));
+        auto *c = Container::find<AddNewBrandController>();
+        QVERIFY(c);
+        c->nameInput = u"Lipton"_s;
+        QCoro::waitFor(c->saveHandler());
+        QCOMPARE(m_session.requestsTo(u"POST"_s, u"brand"_s).value(0).body,
+                 QByteArray(R"({"name":"Lipton"})"));
+        QCOMPARE(m_c->brands.at(2).name, u"Lipton"_s);
+        QTRY_COMPARE(PageStack::current(), u"/brands"_s);
+    }
+
     // The list screen shows the brands; a user without "Inventory Management" sees none.
     void screenListsBrandsForTheRightOnly()
     {

@@ -61,10 +61,9 @@ private Q_SLOTS:
         m_session.server().onJson(u"PATCH"_s, u"variation"_s, 200, R"({"success":true})");
         StartupHelper::setRoundInterval(std::chrono::hours(1));
         StartupHelper::handleLoading(u"orvane_user"_s);
-        const QList<ControllerKind> kinds = AppPages::controllersOf(routes::variations);
-        QVERIFY(!kinds.isEmpty());
-        m_c = qobject_cast<VariationsController *>(
-            kinds.first().put({.tag = {}, .permanent = false, .session = true}));
+        // The list's controller as the session makes it at sign-in.
+        m_c = qobject_cast<VariationsController *>(ControllerKind::of<VariationsController>().put(
+            {.tag = {}, .permanent = false, .session = true}));
         QVERIFY(m_c);
         QTRY_VERIFY(m_c->variations.hasLoaded());
         m_session.toasts().clear();
