@@ -461,6 +461,35 @@ private Q_SLOTS:
         QCOMPARE(m_session.toasts().texts().first(), message);
     }
 
+    // A combo product opened for editing shows its lines again from their products' first
+    // lines; the save sends them back.
+    void comboProductKeepsItsLines()
+    {
+        ProductModel part;
+        part.name = u"Filter Coffee"_s;
+        ProductVariationModel first;
+        first.purchasePriceExc = 100;
+        first.mrpInc = 150;
+        first.salePriceInc = 140;
+        part.variationLines = QList<ProductVariationModel>{first};
+        ProductModel combo = storedProduct();
+        combo.isCombo = true;
+        for (const double quantity : {2.0, 1.0}) {
+            product_model::ComboLine line;
+            line.product = part;
+            line.quantity = quantity;
+            combo.comboLines.append(line);
+        }
+        AddProductController form(route_args::AddProduct{{}, combo}, false, nullptr);
+        QCOMPARE(form.comboLineList.size(), 2);
+        QCOMPARE(form.comboLineList.at(0).quantity, 2.0);
+        QCOMPARE(form.comboLineList.at(1).unit_price, 140.0);
+        QVERIFY(form.enableCombo());
+        QVERIFY(QCoro::waitFor(form.save()));
+        const QByteArray body = m_session.requestsTo(u"PATCH"_s, u"product/p9"_s).value(0).body;
+        QCOMPARE(QString::fromUtf8(body).count(u"\"productName\":\"Filter Coffee\""_s), 2);
+    }
+
     // "Enable Combo" says "Coming Soon" and leaves the product as it was.
     void comboSwitchComesSoon()
     {

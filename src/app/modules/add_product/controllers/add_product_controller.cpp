@@ -150,8 +150,6 @@ void AddProductController::followFields()
     enableExpiry.load(p.isExpiryDateEnabled.value_or(false));
     expiryMandatory.load(p.isExpiryDateMandatory.value_or(false));
 
-    connect(&skuInput, &FieldBase::valueChanged, this,
-            [this] { change([this](ProductModel &r) { r.sku = skuInput(); }); });
     connect(&productType, &FieldBase::valueChanged, this, [this] {
         setType(productType());
         manageStock.load(product().isStockManaged);

@@ -2,6 +2,7 @@
 
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
+#include "app/helpers/product_dropdown_search.h"
 #include "app/modules/add_product/controllers/add_product_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_arguments.h"
@@ -179,6 +180,7 @@ AddProductView::AddProductView(QWidget *parent)
         rebuildImages();
         rebuildMasters();
     });
+    connect(&c->comboLineList, &RxBase::changed, this, &AddProductView::rebuildMasters);
     rebuildImages();
     rebuildMasters();
 }
@@ -286,6 +288,15 @@ void AddProductView::rebuildMasters()
         m_masterList->addWidget(picker);
     }
     if (p.isCombo.value_or(false)) {
+        auto *picker = new ProductDropDownSearch;
+        picker->setObjectName(u"comboProduct"_s);
+        picker->onSelected([c](const ProductModel &picked) { c->selectProductHandler(picked, 1); });
+        auto *quantity = new FormView({c->comboQuantity});
+        quantity->setMaxColumns(1);
+        auto *done = iconButton(u"done"_s,
+                                [c] { QTimer::singleShot(0, c, [c] { c->addProductHandler(); }); });
+        done->setObjectName(u"addComboLine"_s);
+        m_masterList->addLayout(ui::row({picker, quantity, done}));
         const QList<product_model::ComboLine> &lines = c->comboLineList();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const product_model::ComboLine &line = lines.at(i);
