@@ -6,9 +6,9 @@
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/totals_bar.h"
+#include "entry_screen_bench.h"
+#include "pos_bench.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
@@ -17,33 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ProductModel product(int n)
-{
-    ProductModel p;
-    p.id = u"P%1"_s.arg(n);
-    p.name = u"Product %1"_s.arg(n);
-    p.sku = u"SKU-%1"_s.arg(n);
-    p.isStockManaged = true;
-    TaxSchemeModel scheme;
-    scheme.value = n % 2 ? 5 : 18;
-    p.taxScheme = scheme;
-    ProductVariationModel line;
-    line.id = u"V%1"_s.arg(n);
-    line.purchasePriceExc = 40 + n % 30;
-    line.mrpInc = 100;
-    line.salePriceInc = 90;
-    p.variationLines = QList{line};
-    return p;
-}
-
-void press(QWidget *to, int key, const QString &text)
-{
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(to, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(to, &up);
-}
-
 void KeystrokeIn500(benchmark::State &state)
 {
     AddPurchaseController controller;
@@ -51,7 +24,7 @@ void KeystrokeIn500(benchmark::State &state)
     controller.gstType = u"LGST"_s;
     QList<PurchaseLine> lines;
     for (int i = 0; i < 500; ++i) {
-        controller.selectProductHandler(product(i));
+        controller.selectProductHandler(entry_bench::product(i));
         PurchaseLine line = controller.staticProductLine();
         line.quantity = u"1"_s;
         line.variations = line.product->variationLines.value_or(QList<ProductVariationModel>{});
@@ -77,9 +50,9 @@ void KeystrokeIn500(benchmark::State &state)
     for (auto _ : state) {
         // A digit typed, then taken back: each stroke changes the line.
         if (typing)
-            press(edit, Qt::Key_5, u"5"_s);
+            entry_bench::press(edit, Qt::Key_5, u"5"_s);
         else
-            press(edit, Qt::Key_Backspace, QString());
+            entry_bench::press(edit, Qt::Key_Backspace, QString());
         typing = !typing;
         QCoreApplication::processEvents();
         view.repaint();
@@ -95,11 +68,5 @@ BENCHMARK(KeystrokeIn500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pos_bench::runWithWidgets(argc, argv);
 }

@@ -1,9 +1,12 @@
 // The sales list's cards over "All" of 50,000 sales (a page answered at once, no network): the
 // page handed to the cards, a scroll by a screenful with its painted frame, and a filter change
 // from the request to the first cards of the answer painted. The cards are the screen's own,
-// three a row on a large window; only those in view are built.
+// three a row on a large window; only those in view are built. The drafts list the same way:
+// "All" of 50,000 drafts handed to its cards, two a row, and a scroll by a screenful.
 #include "app/core/container.h"
 #include "app/data/api/list_filter.h"
+#include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/draft_sales/widgets/draft_cards.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/widgets/sale_cards.h"
 #include "app/widgets/card_list.h"
@@ -65,23 +68,50 @@ QCoro::Task<api::Result<api::Page<SaleModel>>> everySale(api::Query)
     co_return page;
 }
 
-// The screen as SalesView makes it, over a list answered at once.
+// The drafts as the server keeps them: no number, a part paid on some.
+QCoro::Task<api::Result<api::Page<SaleModel>>> everyDraft(api::Query)
+{
+    api::Page<SaleModel> page;
+    page.records = allSales();
+    for (SaleModel &draft : page.records) {
+        draft.status = u"draft"_s;
+        draft.invoiceNo.reset();
+    }
+    page.totalDocs = saleCount;
+    page.totalPages = 1;
+    page.limit = saleCount;
+    co_return page;
+}
+
+CardMakers<SaleModel> saleCards()
+{
+    auto *controller = Container::put(new SalesController);
+    return {
+        [controller](const SaleModel &s, qsizetype) { return new SaleCardLarge(s, controller); },
+        [controller](const SaleModel &s, qsizetype) { return new SaleCardMobile(s, controller); }};
+}
+
+CardMakers<SaleModel> draftCards()
+{
+    auto *controller = Container::put(new DraftSalesController);
+    return {
+        [controller](const SaleModel &d, qsizetype) { return new DraftCardLarge(d, controller); },
+        [controller](const SaleModel &d, qsizetype) { return new DraftCardMobile(d, controller); }};
+}
+
+// The screen as SalesView (or DraftSalesView, two cards a row) makes it, over a list answered
+// at once.
 struct Screen
 {
-    api::PagedList<SaleModel> list{&everySale, {}};
+    api::PagedList<SaleModel> list;
     ScreenBase page{u"Sales"_s};
     CardListBinding *cards;
 
-    Screen()
+    explicit Screen(bool drafts = false)
+        : list(drafts ? &everyDraft : &everySale, {})
     {
-        auto *controller = Container::put(new SalesController);
-        cards = bindCards(&page, &list,
-                          CardMakers<SaleModel>{[controller](const SaleModel &s, qsizetype) {
-                                                    return new SaleCardLarge(s, controller);
-                                                },
-                                                [controller](const SaleModel &s, qsizetype) {
-                                                    return new SaleCardMobile(s, controller);
-                                                }});
+        cards = bindCards(&page, &list, drafts ? draftCards() : saleCards(),
+                          {.largeColumns = drafts ? 2 : 3});
         page.resize(1366, 768);
         page.show();
         settle();
@@ -96,10 +126,11 @@ struct Screen
     TileGrid *tiles() const { return cards->tiles(); }
 };
 
-// All 50,000 sales handed to the cards: the page shown, the first screenful built and painted.
+// All 50,000 sales (or drafts) handed to the cards: the page shown, the first screenful built
+// and painted.
 void PageHandedToTheCards(benchmark::State &state)
 {
-    Screen screen;
+    Screen screen(state.range(0) != 0);
     for (auto _ : state) {
         screen.list.reload();
         screen.settle();
@@ -111,7 +142,7 @@ void PageHandedToTheCards(benchmark::State &state)
 // A scroll by a screenful, the cards coming into view built and the frame painted.
 void ScrollAScreenful(benchmark::State &state)
 {
-    Screen screen;
+    Screen screen(state.range(0) != 0);
     QScrollBar *bar = screen.tiles()->verticalScrollBar();
     for (auto _ : state) {
         bar->setValue((bar->value() + screen.tiles()->viewport()->height()) % bar->maximum());
@@ -152,8 +183,9 @@ void FilterChange(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PageHandedToTheCards)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrollAScreenful)->Unit(benchmark::kMillisecond);
+// 0: the sales, 1: the drafts.
+BENCHMARK(PageHandedToTheCards)->ArgName("drafts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollAScreenful)->ArgName("drafts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollAWheelNotch)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterChange)->Unit(benchmark::kMillisecond);
 

@@ -4,30 +4,14 @@
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/widgets/entry_table.h"
-
-#include <QApplication>
+#include "entry_screen_bench.h"
+#include "pos_bench.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-ProductModel product(int n)
-{
-    ProductModel p;
-    p.id = u"P%1"_s.arg(n);
-    p.name = u"Product %1"_s.arg(n);
-    TaxSchemeModel scheme;
-    scheme.value = n % 2 ? 5 : 18;
-    p.taxScheme = scheme;
-    ProductVariationModel batch;
-    batch.id = u"B%1"_s.arg(n);
-    batch.salePriceInc = 50 + n % 40;
-    batch.mrpInc = 100;
-    p.variationLines = QList{batch};
-    return p;
-}
 
 void AddLineTo500(benchmark::State &state)
 {
@@ -36,7 +20,7 @@ void AddLineTo500(benchmark::State &state)
     controller.gstType = u"LGST"_s;
     QList<ReturnLine> lines;
     for (int i = 0; i < 500; ++i) {
-        const ProductModel p = product(i);
+        const ProductModel p = entry_bench::product(i);
         controller.addProductHandler(p, p.variationLines->first());
         lines.append(controller.staticProductLine());
     }
@@ -45,7 +29,7 @@ void AddLineTo500(benchmark::State &state)
     view.resize(1366, 768);
     view.show();
     QCoreApplication::processEvents();
-    const ProductModel next = product(501);
+    const ProductModel next = entry_bench::product(501);
     for (auto _ : state) {
         controller.addProductHandler(next, next.variationLines->first());
         controller.subTotalAmountHandler(true);
@@ -68,11 +52,5 @@ BENCHMARK(AddLineTo500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return pos_bench::runWithWidgets(argc, argv);
 }

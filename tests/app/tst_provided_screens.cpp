@@ -109,6 +109,7 @@ private Q_SLOTS:
         QTest::newRow("more") << u"more"_s << routes::more.toString();
         QTest::newRow("mpin") << u"mpin"_s << routes::mpin.toString();
         QTest::newRow("playground") << u"playground"_s << routes::playground.toString();
+        QTest::newRow("pos") << u"pos"_s << routes::pos.toString();
         QTest::newRow("pos_v2") << u"pos_v2"_s << routes::posV2.toString();
         QTest::newRow("splash_screen") << u"splash_screen"_s << routes::splashScreen.toString();
         QTest::newRow("subscription") << u"subscription"_s << routes::subscription.toString();

@@ -37,6 +37,8 @@
 #include "app/helpers/template_helper/receipt_test_support.h"
 #include "app/helpers/voucher_receipt.h"
 #include "app/main_window.h"
+#include "app/modules/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/add_bookings/views/add_bookings_view.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -47,15 +49,31 @@
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
+#include "app/modules/all_sales/controllers/all_sales_controller.h"
+#include "app/modules/all_sales/views/all_sales_view.h"
 #include "app/modules/auth/widgets/code_boxes.h"
+#include "app/modules/bookings/controllers/bookings_controller.h"
+#include "app/modules/bookings/views/bookings_view.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/day_register/views/day_register_view.h"
+#include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/draft_sales/views/draft_sales_view.h"
+#include "app/modules/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
+#include "app/modules/import_sales_from_excel/import_sales_from_excel_screens.h"
+#include "app/modules/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/orders/views/kot_view.h"
+#include "app/modules/orders/views/order_page_view.h"
+#include "app/modules/orders/views/orders_view.h"
+#include "app/modules/orders/widgets/tab_bar_button.h"
+#include "app/modules/pos/views/pos_large_screen_view.h"
+#include "app/modules/pos/views/pos_payment_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/pos_v2/views/layouts/layout2/posv2_search_product_view_l2.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_small_screen_view.h"
@@ -71,8 +89,17 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/modules/purchase_returns/purchase_returns_controller.h"
+#include "app/modules/purchases/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sale_detail/views/sale_detail_view.h"
+#include "app/modules/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sale_returns/views/sale_returns_view.h"
+#include "app/modules/sale_returns/widgets/return_cards.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/views/sales_view.h"
 #include "app/modules/sales/widgets/sale_cards.h"
@@ -128,6 +155,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/picker/search_picker_base.h"
 #include "app/widgets/segmented_control_with_actions.h"
+#include "app/widgets/selection_chips.h"
 #include "app/widgets/snackbar.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/tile_grid.h"
@@ -138,6 +166,7 @@
 #include "platform/printing/capture_listener.h"
 #include "support/found.h"
 #include "support/notification_service_double.h"
+#include "support/outside_readers.h"
 #include "support/private_dbus.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
@@ -159,17 +188,20 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScroller>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <QCoroTask>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -260,6 +292,15 @@ W *visibleNamed(QWidget *root, const QString &name)
     return nullptr;
 }
 
+// The page itself when it is a W (a screen pushed as a page of its own), else a visible W in it.
+template<typename W>
+W *pageView(QWidget *page)
+{
+    if (auto *itself = qobject_cast<W *>(page))
+        return itself->isVisible() ? itself : nullptr;
+    return visibleNamed<W>(page, {});
+}
+
 // A comparison inside a helper that reports failure through its result.
 #define QCOMPARE_OR_FAIL(actual, expected)                                                         \
     do {                                                                                           \
@@ -317,11 +358,17 @@ private Q_SLOTS:
     void escapeLeavesAPushedPage();
     void voucherReceiptAndSaleOutput();
     void posSaleAtBothSizes();
+    void classicPosSaleByKeyboard();
     void salesListAndDetail();
     void posLooksWithPictures();
     void posLayoutsTwoAndThree();
     void salesReturnOfADemoSale();
+    void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
+    void purchaseListsAndDetail();
+    void allSalesAndTheImport();
+    void ordersBoardLive();
+    void bookingAddedAndInvoiced();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -355,6 +402,9 @@ private:
     // sale; the sale the server received since `from` requests, or an empty object.
     QJsonObject cashSaleToRahul(qsizetype from);
     QStringList messages() const;
+    // Clicks the side menu's entry `title`, or the entry `sub` of that group, opened first when
+    // closed, as a user does; false when the entry is not on screen.
+    bool clickMenu(const QString &title, const QString &sub = {});
 
     DemoServerProcess m_server;
     PrivateDBus m_bus;
@@ -1383,13 +1433,12 @@ static W *visibleAnywhere(const QString &name)
     return nullptr;
 }
 
-// Types into a picker as the cashier does and clicks the offered option with that title; true
-// once the options close on the choice. What the choice did (a field filled, a cart line, the
-// POS search cleared for the next product) is for the caller to check.
-static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
+// Types into a picker as a user does and waits for the option with that title among the
+// picker's offers; its index, or -1 (with what was offered told) when it does not come.
+static int offeredOption(SearchPickerBase *picker, const QString &typed, const QString &title)
 {
     if (!picker)
-        return false;
+        return -1;
     // Over whatever the field holds (the bill starts with its walk-in customer).
     typeOverField(picker->lineEdit(), typed);
     int option = -1;
@@ -1408,14 +1457,42 @@ static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QS
         for (int i = 0; i < picker->optionCount(); ++i)
             titles << picker->optionTile(i).title;
         qWarning() << "offered for" << picker->text() << titles << "overlay"
-                   << picker->overlayShown();
-        return false;
+                   << picker->overlayShown() << "focus" << QApplication::focusWidget()
+                   << "active window" << QApplication::activeWindow() << "loading"
+                   << picker->isLoading();
+        return -1;
     }
+    return option;
+}
+
+// Clicks the offered option with that title; true once the options close on the choice. What
+// the choice did (a field filled, a cart line, the POS search cleared for the next product) is
+// for the caller to check.
+static bool pickByClick(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    const int option = offeredOption(picker, typed, title);
+    if (option < 0)
+        return false;
     QListView *view = picker->optionsView();
     view->scrollTo(view->model()->index(option, 0));
     // The overlay is a window of its own: the drag-to-scroll gesture is taken off it too, or the
     // press starts a drag instead of a click.
     heldClick(view->viewport(), view->visualRect(view->model()->index(option, 0)).center());
+    return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
+}
+
+// Takes the offered option with that title by the arrow keys and Enter, as a user who keeps the
+// hands on the keyboard does; true once the options close on the choice.
+static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QString &title)
+{
+    const int option = offeredOption(picker, typed, title);
+    if (option < 0)
+        return false;
+    for (int steps = 0; picker->highlighted() != option && steps < picker->optionCount(); ++steps)
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+    if (picker->highlighted() != option)
+        return false;
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
@@ -1688,6 +1765,133 @@ void TestE2eSignIn::posSaleAtBothSizes()
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
 }
 
+// The classic POS worked from the keyboard alone, as a cashier at the counter: the top bar's
+// "Sale", Tab to the code field, an unknown code refused, a known one with its quantity, Enter
+// through the line, Alt+Enter to the quick sale and Alt+C to a cash sale; the server gets one
+// sale, the print dialog opens and the layout is back. Esc with a line asks first.
+void TestE2eSignIn::classicPosSaleByKeyboard()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    AppBarButton *sale = nullptr;
+    for (AppBarButton *b : currentPage()->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Sale"_s && b->isVisible())
+            sale = b;
+    QVERIFY2(sale, "the top bar's Sale");
+    heldClick(sale);
+    QVERIFY2(reachesRoute(u"/pos"_s), qPrintable(trail()));
+    const auto screen = [this] { return visibleNamed<PosLargeScreenView>(currentPage(), {}); };
+    QTRY_VERIFY2_WITH_TIMEOUT(screen() && !visibleNamed<QWidget>(screen(), u"busyOverlay"_s),
+                              qPrintable(trail()), stepWaitMs);
+    using Column = PosLargeScreenView::Column;
+    const auto entry = [&](Column column) {
+        return screen()->lines()->cellInput(EntryTableBase::footLine, screen()->column(column));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == screen()->dateField()->lineEdit(),
+                             stepWaitMs);
+    screenshot(u"e2e_pos_classic_1366x768.png"_s);
+    // Tab along the header to the entry row's code field.
+    for (int i = 0; i < 30 && QApplication::focusWidget() != entry(Column::sku); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), entry(Column::sku));
+    QTest::keyClicks(QApplication::focusWidget(), u"NO-SUCH-CODE"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Product Not Found"_s), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The tea is kept in batches: the chooser takes the keyboard and Enter takes its one row.
+    SelectVariationView *batches = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(batches, visibleAnywhere<SelectVariationView>({})),
+                              qPrintable(messages().join(u"; "_s)), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(batches->table()->model()->rowCount(), 1, stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(batches->isAncestorOf(QApplication::focusWidget()), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<SelectVariationView>({}), stepWaitMs);
+    // A window manager hands the activation back to the window when its dialog closes; the
+    // offscreen platform does not, so the test does it as the window manager would.
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty),
+                              qPrintable(messages().join(u"; "_s)), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
+    // Enter walks the quantity, the MRP, the price and the discount, and the last adds the line.
+    for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    screenshot(u"e2e_pos_classic_line_1366x768.png"_s);
+
+    const qsizetype before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+    PosPaymentView *quick = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(quick, visibleAnywhere<PosPaymentView>({})),
+                              qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Default Customer Applied"_s), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == quick->projectPicker()->lineEdit(),
+                             stepWaitMs);
+    screenshot(u"e2e_pos_classic_quick_sale_1366x768.png"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QWidget *printDialog = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(printDialog, visibleAnywhere<QWidget>(u"pdfPrintDialog"_s)),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<QJsonObject> sales = postedSales(m_server.requests(), before);
+    QCOMPARE(sales.size(), 1);
+    const QJsonArray items = sales[0][u"itemLines"_s].toArray();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0).toObject()[u"quantity"_s].toDouble(), 2.0);
+    const QJsonArray paid = sales[0][u"paymentLines"_s].toArray();
+    QCOMPARE(paid.size(), 1);
+    QCOMPARE(paid.at(0).toObject()[u"name"_s].toString(), u"Cash Sale"_s);
+    QCOMPARE(sales[0][u"customer"_s].toObject()[u"name"_s].toString(), u"Walk-in Customer"_s);
+    QVERIFY(sales[0][u"_id"_s].isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    screenshot(u"e2e_pos_classic_print_1366x768.png"_s);
+    heldClick(visibleAnywhere<QWidget>(u"pdfPrintNo"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<QWidget>(u"pdfPrintDialog"_s), stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
+
+    // A bill being rung up is not left by Esc unasked; Yes leaves it.
+    m_window->resize(700, 900);
+    QVERIFY(PageStack::push(u"/pos"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen(), qPrintable(trail()), stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(entry(Column::sku), stepWaitMs);
+    screen()->lines()->focusCell(EntryTableBase::footLine, screen()->column(Column::sku));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::sku), stepWaitMs);
+    QTest::keyClicks(QApplication::focusWidget(), u"1003"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(takeOfferedVariation(), qPrintable(messages().join(u"; "_s)));
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == entry(Column::qty), stepWaitMs);
+    for (int i = 0; i < 4 && screen()->lines()->lineList()->builtTiles().isEmpty(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->lines()->lineList()->builtTiles().isEmpty(), stepWaitMs);
+    screenshot(u"e2e_pos_classic_700x900.png"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget(), stepWaitMs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QWidget *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(question, visibleAnywhere<QWidget>(u"confirmationPopup"_s)),
+                             stepWaitMs);
+    QStringList texts;
+    for (const CustomText *t : question->findChildren<CustomText *>())
+        texts << t->text();
+    QVERIFY(texts.contains(u"All unsaved data will be cleared"_s));
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes"_s)
+            heldClick(b);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
+    m_window->resize(1366, 768);
+}
+
 // The POS with the demo products' pictures, light and dark, wide and narrow: the cards load
 // their pictures from the server, and each look is saved to be looked at.
 // The sales list from the side menu: the POS's last sale first, a filter on the page the user is
@@ -1714,8 +1918,9 @@ void TestE2eSignIn::salesListAndDetail()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    // The last sale of the POS step is the newest.
-    QCOMPARE(c->sales.at(0).customer->name, std::optional(u"Rahul Nair"_s));
+    // The last sale of the POS steps, the classic till's cash sale to the walk-in customer, is
+    // the newest.
+    QCOMPARE(c->sales.at(0).customer->name, std::optional(u"Walk-in Customer"_s));
     QCOMPARE(c->sales.at(0).finalTotal, 490.0);
     screenshot(u"e2e_sales_1366x768.png"_s);
 
@@ -1738,8 +1943,14 @@ void TestE2eSignIn::salesListAndDetail()
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentStatusController(), u"Due"_s, stepWaitMs);
     const qsizetype before = m_server.requests().size();
     heldClick(panel->filterButton());
-    QTRY_VERIFY2_WITH_TIMEOUT(m_server.requests().size() > before && !c->sales.isLoading(),
-                              qPrintable(trail()), stepWaitMs);
+    // The filtered page itself, not any request that happens to end after the click.
+    const auto dueAsked = [&] {
+        const QList<DemoServerProcess::Request> all = m_server.requests();
+        return std::any_of(all.cbegin() + before, all.cend(), [](const auto &r) {
+            return r.path == u"sale"_s && r.query.contains(u"payment=Due"_s);
+        });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(dueAsked() && !c->sales.isLoading(), qPrintable(trail()), stepWaitMs);
     QVERIFY(!c->sales.isEmpty());
     for (const SaleModel &sale : c->sales.get())
         QVERIFY2(!sale.isPaid, qPrintable(sale.invoiceNo.value_or(QString())));
@@ -1798,7 +2009,7 @@ void TestE2eSignIn::salesListAndDetail()
                  },
                  stepWaitMs),
              qPrintable(trail()));
-    QCOMPARE(detail->fieldText(u"Customer"_s), u"Rahul Nair"_s);
+    QCOMPARE(detail->fieldText(u"Customer"_s), u"Walk-in Customer"_s);
     QCOMPARE(detail->fieldText(u"Invoice No"_s), c->sales.at(0).invoiceNo.value_or(QString()));
     QCOMPARE(detail->fieldText(u"Payment Status"_s), c->sales.at(0).paymentStatus.toUpper());
     screenshot(u"e2e_sale_detail_1366x768.png"_s);
@@ -1954,6 +2165,245 @@ void TestE2eSignIn::salesReturnOfADemoSale()
         requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"sale/return"_s).isEmpty());
 }
 
+// The lists of returns and of drafts from the menu: returns filtered to those due with the
+// panel's keys, one downloaded as a PDF that names its number, one deleted; "Add New" opens the
+// return entry and Esc leaves it; the drafts searched, and a draft carried on at the point of
+// sale and billed there, after which it is no draft any more and its sale leads the sales list.
+void TestE2eSignIn::saleReturnsAndDraftsLists()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    const auto titleButton = [](QWidget *screen, const QString &title) -> AppBarButton * {
+        for (AppBarButton *b : screen->findChildren<AppBarButton *>())
+            if (b->shownTitle() == title && b->isVisible())
+                return b;
+        return nullptr;
+    };
+    const auto builtCards = [](CardListBinding *binding) {
+        TileGrid *tiles = binding ? binding->tiles() : nullptr;
+        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+    };
+
+    // Returns, newest first: the one the last step saved leads.
+    qsizetype before = m_server.requests().size();
+    NavigationController::registerPermanent()->navigateTo(u"/sale-returns"_s);
+    SaleReturnsView *returnsView = nullptr;
+    SaleReturnsController *returns = nullptr;
+    const auto returnCards = [&] {
+        returnsView = visibleNamed<SaleReturnsView>(m_window.get(), {});
+        return builtCards(returnsView ? returnsView->cards() : nullptr);
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     returns = Container::find<SaleReturnsController>();
+                     return returns && returns->sales.hasLoaded() && !returns->sales.isLoading() &&
+                            !returnCards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto listed = requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s);
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(listed.first().query, u"type=Return&pageNo=0&limit=25&location="_s +
+                                       session()->selectedLocation().id.value_or(QString()));
+    for (const SaleModel &r : returns->sales.get())
+        QVERIFY(r.isSaleReturn && r.saleType == u"Return"_s);
+    screenshot(u"e2e_sale_returns_1366x768.png"_s);
+
+    // "Due" chosen with the mouse and the keys.
+    heldClick(titleButton(returnsView, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *status = panel->findChild<CustomDropDownList *>();
+    QVERIFY(status);
+    heldClick(status->comboBox());
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Down);
+    QTest::keyClick(status->comboBox(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(returns->paymentStatusController(), u"Due"_s, stepWaitMs);
+    before = m_server.requests().size();
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).isEmpty() &&
+            !returns->sales.isLoading(),
+        qPrintable(trail()), stepWaitMs);
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s)
+                .first()
+                .query.contains(u"&search=&customer=&payment=Due&"_s));
+    QVERIFY(!returns->sales.isEmpty());
+    for (const SaleModel &r : returns->sales.get())
+        QVERIFY2(!r.isPaid && r.dueAmount > 0, qPrintable(r.invoiceNo.value_or(QString())));
+    QTRY_VERIFY_WITH_TIMEOUT(!returnCards().isEmpty(), stepWaitMs);
+    screenshot(u"e2e_sale_returns_due_1366x768.png"_s);
+
+    // The first due return's invoice downloaded with the business's own templates.
+    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+    QVERIFY2(templates, qPrintable(trail()));
+    QList<TemplateModel> invoices;
+    for (const TemplateModel &t : *templates)
+        if (t.type == u"Invoice"_s)
+            invoices << t;
+    RxList<TemplateModel> &invoiceTemplates = PrintTemplateStore::instance()->invoiceTemplateList;
+    const QList<TemplateModel> templatesBefore = invoiceTemplates();
+    invoiceTemplates.assign(invoices);
+    const auto restoreTemplates = qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
+    const SaleModel downloaded = returns->sales.at(0);
+    const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                                .filePath(downloaded.invoiceNo.value_or(QString()) + u".pdf"_s);
+    QFile::remove(pdfPath);
+    auto *first = qobject_cast<ReturnCardLarge *>(returnCards().first());
+    QVERIFY(first);
+    heldClick(first->findChild<RoundedIconButton *>(u"More"_s));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, visibleAnywhere<QMenu>(u"optionMenu"_s)), stepWaitMs);
+    QAction *download = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == u"Download PDF"_s)
+            download = action;
+    QVERIFY(download);
+    heldClick(menu, menu->actionGeometry(download).center());
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        messages().contains(u"Successfully Downloaded, Please check your downloads folder"_s),
+        qPrintable(trail()), stepWaitMs);
+    QVERIFY(QFile::exists(pdfPath));
+    if (const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        !pdftotext.isEmpty()) {
+        QProcess reader;
+        reader.start(pdftotext, {pdfPath, u"-"_s});
+        QVERIFY(reader.waitForFinished(stepWaitMs));
+        QVERIFY2(QString::fromUtf8(reader.readAllStandardOutput())
+                     .contains(downloaded.invoiceNo.value_or(QString())),
+                 qPrintable(pdfPath));
+    }
+
+    // The first due return deleted from its card.
+    const QString gone = downloaded.id.value_or(QString());
+    const qint64 counted = returns->sales.totalDocs();
+    heldClick(returnCards().first()->findChild<RoundedIconButton *>(u"Delete"_s));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes")
+            yes = b;
+    QVERIFY(yes);
+    before = m_server.requests().size();
+    heldClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Success"_s), qPrintable(trail()), stepWaitMs);
+    const auto removed = requestsTo(m_server.requests().mid(before), u"DELETE"_s, u"sale/return"_s);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().body.toObject()[u"_id"_s].toString(), gone);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(returns->sales.get().cbegin(),
+                                          returns->sales.get().cend(),
+                                          [&](const SaleModel &r) { return r.id == gone; }),
+                             stepWaitMs);
+    QCOMPARE(returns->sales.totalDocs(), counted);
+    QVERIFY(!QCoro::waitFor(PosServices::getSaleData({{u"id"_s, gone}})));
+
+    // "Add New" opens an empty return; Esc comes back to the list and sends nothing.
+    heldClick(titleButton(returnsView, u"Add New"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/add-sales-return"_s, stepWaitMs);
+    const std::optional<route_args::AddSalesReturn> fresh =
+        PageStack::arguments(routes::addSalesReturn);
+    QVERIFY(fresh && !fresh->isEdit && fresh->sale.saleType == u"Return"_s && !fresh->sale.id);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<AddSaleReturnLargescreenViewView>(currentPage(), {}),
+                             stepWaitMs);
+    screenshot(u"e2e_sale_returns_add_new_1366x768.png"_s);
+    before = m_server.requests().size();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : currentPage(),
+                    Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale/return"_s).isEmpty());
+
+    // Drafts: the demo's held bills found by a search typed in the panel.
+    NavigationController::registerPermanent()->navigateTo(u"/draft-sales"_s);
+    DraftSalesView *draftsView = nullptr;
+    DraftSalesController *drafts = nullptr;
+    const auto draftCards = [&] {
+        draftsView = visibleNamed<DraftSalesView>(m_window.get(), {});
+        return builtCards(draftsView ? draftsView->cards() : nullptr);
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     drafts = Container::find<DraftSalesController>();
+                     return drafts && drafts->drafts.hasLoaded() && !drafts->drafts.isLoading() &&
+                            !draftCards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    screenshot(u"e2e_drafts_1366x768.png"_s);
+    heldClick(titleButton(draftsView, u"Filter"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    auto *search = panel->findChild<QLineEdit *>();
+    QVERIFY(search);
+    typeOverField(search, u"HOLD"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!drafts->drafts.isLoading() && drafts->drafts.size() == 2 &&
+                                  drafts->drafts.at(0).invoiceNo == u"INV-HOLD-01"_s,
+                              qPrintable(trail()), stepWaitMs);
+
+    // The held bill of Rahul Nair carried on at the counter and billed in cash.
+    const SaleModel held = drafts->drafts.at(0);
+    const QString heldId = held.id.value_or(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!draftCards().isEmpty(), stepWaitMs);
+    heldClick(draftCards().first()->findChild<RoundedIconButton *>(u"Edit"_s));
+    const auto wide = [this] { return visibleNamed<PosV2MediumScreenView>(currentPage(), {}); };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return navigator()->currentRoute() == u"/pos-v2"_s && wide() &&
+                            !visibleNamed<QWidget>(wide(), u"busyOverlay"_s) &&
+                            wide()->cartList()->tileAt(0);
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const std::optional<route_args::PosV2> carried = PageStack::arguments(routes::posV2);
+    QVERIFY(carried && !carried->isEditMode && carried->sale && carried->sale->id == heldId);
+    screenshot(u"e2e_draft_at_pos_1366x768.png"_s);
+    QApplication::setActiveWindow(m_window.get());
+    before = m_server.requests().size();
+    heldClick(wide()->saveBillButton());
+    QWidget *cash = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(cash, visibleAnywhere<QWidget>(u"cashSale"_s)), stepWaitMs);
+    heldClick(cash);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Sale has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const QList<QJsonObject> billed = postedSales(m_server.requests(), before);
+    QCOMPARE(billed.size(), 1);
+    QCOMPARE(billed.first()[u"draftId"_s].toString(), heldId);
+    QCOMPARE(billed.first()[u"itemLines"_s].toArray().size(), held.itemLines->size());
+
+    // Back at the drafts: the bill is gone from the page and from the server's list.
+    QVERIFY(navigator()->pop());
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(std::none_of(drafts->drafts.get().cbegin(), drafts->drafts.get().cend(),
+                         [&](const SaleModel &d) { return d.id == heldId; }));
+    const auto left =
+        QCoro::waitFor(PosServices::getSalesDraft({{u"pageNo"_s, u"0"_s}, {u"limit"_s, u"100"_s}}));
+    QVERIFY2(left, qPrintable(trail()));
+    QVERIFY(std::none_of(left->records.cbegin(), left->records.cend(),
+                         [&](const SaleModel &d) { return d.id == heldId; }));
+    screenshot(u"e2e_drafts_after_bill_1366x768.png"_s);
+
+    // Its sale leads the sales list.
+    NavigationController::registerPermanent()->navigateTo(u"/sales"_s);
+    SalesController *sales = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     sales = Container::find<SalesController>();
+                     return sales && !sales->sales.isLoading() && !sales->sales.isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(sales->sales.at(0).draftId, std::optional(heldId));
+}
+
 // A supplier's bill entered from the keyboard: the menu's purchases page offers a new purchase,
 // two lines go in by code (one code naming two products), the payments sheet pays from cash and
 // bank, Alt+Enter saves; the purchase is read back from the server, opened for an edit, changed
@@ -1967,13 +2417,16 @@ void TestE2eSignIn::purchaseByKeyboard()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
-    PlaceholderPage *purchases = nullptr;
+    PurchaseListLargeView *purchases = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        found(purchases, visibleNamed<PlaceholderPage>(m_window.get(), u"placeholderPage"_s)) &&
-            !purchases->offers().isEmpty(),
+        found(purchases, visibleNamed<PurchaseListLargeView>(m_window.get(), {})),
         qPrintable(trail()), stepWaitMs);
-    QCOMPARE(purchases->offers().first()->text(), u"New Purchase"_s);
-    heldClick(purchases->offers().first());
+    AppBarButton *newPurchase = nullptr;
+    for (AppBarButton *b : purchases->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New Purchase" && b->isVisible())
+            newPurchase = b;
+    QVERIFY(newPurchase);
+    heldClick(newPurchase);
 
     using Column = AddPurchaseLargescreenView::Column;
     const auto screen = [this] {
@@ -1997,15 +2450,22 @@ void TestE2eSignIn::purchaseByKeyboard()
         QTest::keyClicks(at, text);
         QTest::keyClick(at, Qt::Key_Return);
     };
-    // The supplier with an advance, picked in the header.
+    // The supplier with an advance, picked in the header by keys.
     auto *supplierPicker =
         qobject_cast<SearchPickerBase *>(screen()->header()->editorOf(&c->supplier));
-    QVERIFY(pickByClick(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s));
-    if (!QTest::qWaitFor(
-            [&] { return c->supplier() && c->supplier()->name == u"Malabar Agro Suppliers"_s; },
-            stepWaitMs))
-        QSKIP("known fault, open: the supplier picked on the purchase header is not taken");
-    c->gstType = u"LGST"_s;
+    QVERIFY2(pickByKeys(supplierPicker, u"Malabar"_s, u"Malabar Agro Suppliers"_s),
+             qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(c->supplier() ? c->supplier()->name : std::nullopt,
+                              std::optional(u"Malabar Agro Suppliers"_s), stepWaitMs);
+    // The cursor moves on to the tax type, and the tax type chosen leads on to the item.
+    QTRY_VERIFY2_WITH_TIMEOUT(screen()->taxHeader() && QApplication::focusWidget() &&
+                                  QApplication::focusWidget() ==
+                                      screen()->taxHeader()->firstInput(),
+                              qPrintable(trail()), stepWaitMs);
+    if (c->gstType() != u"LGST") {
+        c->gstType = u"LGST"_s;
+        QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
+    }
 
     // Two lines by code: two of the cardamom at its cost, one of the tea the twin code finds first.
     for (const auto &[code, quantity] :
@@ -2014,18 +2474,35 @@ void TestE2eSignIn::purchaseByKeyboard()
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::sku), qPrintable(trail()));
         typeHere(code);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::qty), qPrintable(trail()));
+        // The code's product waits in the entry row until the line goes in.
+        const auto rowHolds = [&](const QString &where) {
+            const PurchaseLine row = c->staticProductLine();
+            QWidget *at = QApplication::focusWidget();
+            return row.product ? QString()
+                               : code + u" gone from the entry row " + where + u" (sku \"" +
+                                     row.sku + u"\", item \"" + row.productName + u"\", on " +
+                                     QString::fromLatin1(at ? at->metaObject()->className() : "-") +
+                                     u"); " + trail();
+        };
+        QVERIFY2(rowHolds(u"after the code"_s).isEmpty(),
+                 qPrintable(rowHolds(u"after the code"_s)));
         typeHere(quantity);
+        QVERIFY2(rowHolds(u"after the quantity"_s).isEmpty(),
+                 qPrintable(rowHolds(u"after the quantity"_s)));
         for (Column next : {Column::cost, Column::costInc, Column::mrp}) {
             if (screen()->column(next) < 0)
                 continue;
             QVERIFY2(focusedOn(EntryTableBase::footLine, next), qPrintable(trail()));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY2(rowHolds(u"after Enter"_s).isEmpty(), qPrintable(rowHolds(u"after Enter"_s)));
         }
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::price), qPrintable(trail()));
+        const qsizetype placed = c->itemLines.size();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY2_WITH_TIMEOUT(c->itemLines.size() == placed + 1,
+                                  qPrintable(code + u": "_s + trail()), stepWaitMs);
         QVERIFY2(focusedOn(EntryTableBase::footLine, Column::item), qPrintable(trail()));
     }
-    QCOMPARE(c->itemLines.size(), 2);
     QVERIFY(messages().contains(u"Contact Support, Multiple Products Found For PUR-TWIN"_s));
     QCOMPARE(c->itemLines.at(1).productName, u"Green Tea 100 g"_s);
     screenshot(u"e2e_purchase_1366x768.png"_s);
@@ -2046,7 +2523,7 @@ void TestE2eSignIn::purchaseByKeyboard()
         SearchPickerBase *account = nullptr;
         for (QWidget *up = QApplication::focusWidget(); up && !account; up = up->parentWidget())
             account = qobject_cast<SearchPickerBase *>(up);
-        QVERIFY(pickByClick(account, name.left(4), name));
+        QVERIFY2(pickByKeys(account, name.left(4), name), qPrintable(trail()));
         QTRY_VERIFY_WITH_TIMEOUT(
             QApplication::focusWidget() ==
                 sheet->lines()->cellInput(EntryTableBase::footLine,
@@ -2057,6 +2534,12 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(c->paymentLines.size(), 2, stepWaitMs);
     screenshot(u"e2e_purchase_payments_1366x768.png"_s);
     const qsizetype before = m_server.requests().size();
+    // Alt+Enter where the sheet has put the cursor for the next payment.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase added successfully"_s),
                               qPrintable(trail()), stepWaitMs);
@@ -2089,6 +2572,14 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     c = Container::find<AddPurchaseController>();
     QCOMPARE(screen()->title(), u"Edit Purchase #"_s + stored->voucherNo.value_or(QString()));
+    // The saved purchase's toast took the activation; the keys need the window again. The
+    // screen opens with the cursor in its date; from there to the first line's quantity.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                  QApplication::focusWidget() ==
+                                      screen()->header()->inputOf(&c->purchaseDateController),
+                              qPrintable(trail()), stepWaitMs);
     screen()->lines()->focusCell(0, screen()->column(Column::qty));
     QVERIFY2(focusedOn(0, Column::qty), qPrintable(trail()));
     typeHere(u"3"_s);
@@ -2097,9 +2588,14 @@ void TestE2eSignIn::purchaseByKeyboard()
                               qPrintable(trail()), stepWaitMs);
     QCOMPARE(c->paymentLines.size(), 2);
     const qsizetype beforeEdit = m_server.requests().size();
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QApplication::focusWidget() &&
+            QApplication::focusWidget() ==
+                sheet->lines()->cellInput(EntryTableBase::footLine, accountColumn),
+        qPrintable(trail()), stepWaitMs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
     QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Updated successfully"_s),
-                              qPrintable(trail()), stepWaitMs);
+                              qPrintable(messages().join(u" | "_s)), stepWaitMs);
     const auto patched = requestsTo(m_server.requests().mid(beforeEdit), u"PATCH"_s, u"purchase"_s);
     QCOMPARE(patched.size(), 1);
     QCOMPARE(patched.first().body.toObject()[u"_id"_s].toString(), id);
@@ -2118,6 +2614,380 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTest::keyClick(screen(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     QVERIFY(requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"purchase"_s).isEmpty());
+}
+
+// The grid of every sale from the side menu: the returns of both locations through the filter
+// panel, a column filter typed, the page exported and read back, a row opened; then, in the same
+// run, a workbook imported from the grid's "Import Sales": the product typed, the columns
+// chosen, the preview generated and saved, the sale the server refuses left with its line.
+void TestE2eSignIn::allSalesAndTheImport()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    const QString kozhikode = u"6650a1000000000000000101"_s;
+    const QString kochi = u"6650a1000000000000000102"_s;
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    SideMenu *menu = visibleNamed<SideMenu>(m_window.get(), {});
+    QVERIFY(menu);
+    SideMenuItem *salesGroup = menu->item(u"Sales"_s);
+    QVERIFY(salesGroup);
+    if (!salesGroup->isExpanded())
+        heldClick(salesGroup->header());
+    SideMenuSubItem *allEntry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (SideMenuSubItem *sub : salesGroup->subItems())
+                if (sub->entry().title == u"All Sales" && sub->isVisible())
+                    allEntry = sub;
+            return allEntry != nullptr;
+        }(),
+        stepWaitMs);
+    const qsizetype beforeGrid = m_server.requests().size();
+    heldClick(allEntry);
+    AllSalesView *grid = nullptr;
+    AllSalesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     grid = qobject_cast<AllSalesView *>(currentPage());
+                     if (!grid)
+                         grid = visibleNamed<AllSalesView>(currentPage(), {});
+                     c = Container::find<AllSalesController>();
+                     return grid && c && c->sales.hasLoaded() && !c->sales.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(navigator()->currentRoute(), u"/all-sales"_s);
+    const auto firstLoad = requestsTo(m_server.requests().mid(beforeGrid), u"GET"_s, u"sale"_s);
+    QCOMPARE(firstLoad.size(), 1);
+    QCOMPARE(firstLoad.first().query,
+             u"pageNo=0&limit=25&type=Sales&profitReport=true&location="_s + kozhikode);
+    QVERIFY(!c->sales.isEmpty());
+    QVERIFY(c->sales.at(0).profitData.has_value());
+    screenshot(u"e2e_all_sales_1366x768.png"_s);
+
+    // The panel: the Kochi branch ticked beside the location, the type "Return".
+    QVERIFY(clickAction(grid, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    QList<SelectionChips *> choosers = panel->findChildren<SelectionChips *>();
+    QCOMPARE(choosers.size(), 3);
+    QCOMPARE(choosers.first()->chipTexts(), QStringList{u"Kozhikode Main"_s});
+    heldClick(choosers.first()->button());
+    QCheckBox *branch = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QCheckBox *box : top->findChildren<QCheckBox *>())
+                    if (box->isVisible() && box->text() == u"Kochi Branch")
+                        branch = box;
+            return branch != nullptr;
+        }(),
+        stepWaitMs);
+    // On its box or its name: a row stretched across the dialog takes no click past its text.
+    heldClick(branch, QPoint(8, branch->height() / 2));
+    QAbstractButton *submit = nullptr;
+    for (QAbstractButton *b : branch->window()->findChildren<QAbstractButton *>())
+        if (b->isVisible() && (b->text() == u"Submit" || b->accessibleName() == u"Submit"))
+            submit = b;
+    QVERIFY(submit);
+    heldClick(submit);
+    QTRY_COMPARE_WITH_TIMEOUT(choosers.first()->chipTexts(),
+                              (QStringList{u"Kozhikode Main"_s, u"Kochi Branch"_s}), stepWaitMs);
+    auto *type = panel->findChild<CustomDropDownList *>();
+    QVERIFY(type);
+    heldClick(type->comboBox());
+    QTest::keyClick(type->comboBox(), Qt::Key_Down);
+    QTest::keyClick(type->comboBox(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(c->type(), u"Return"_s, stepWaitMs);
+    qsizetype before = m_server.requests().size();
+    heldClick(panel->filterButton());
+    const auto onlyReturns = [c] {
+        const QList<SaleModel> &shown = c->sales.get();
+        return !c->sales.isLoading() && !shown.isEmpty() &&
+               std::all_of(shown.cbegin(), shown.cend(),
+                           [](const SaleModel &sale) { return sale.saleType == u"Return"; });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).isEmpty() &&
+            onlyReturns(),
+        qPrintable(trail()), stepWaitMs);
+    QCOMPARE(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).last().query,
+             u"pageNo=0&limit=25&type=Return&profitReport=true&location="_s + kozhikode + u"%2C"_s +
+                 kochi);
+
+    // A column filter typed in the invoice number's field.
+    const int numberColumn = grid->table()->model()->columnOf(u"invoiceNo"_s);
+    GridFilterField *number = grid->table()->view()->frozenFilterHeader()->field(numberColumn);
+    QVERIFY(number);
+    before = m_server.requests().size();
+    typeOverField(number->lineEdit(), u"A0"_s);
+    QTRY_VERIFY2_WITH_TIMEOUT(c->sales.size() == 1 && !c->sales.isLoading() &&
+                                  c->sales.at(0).invoiceNo == u"KR-A001"_s,
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s).size(), 1);
+    QVERIFY(requestsTo(m_server.requests().mid(before), u"GET"_s, u"sale"_s)
+                .last()
+                .query.contains(u"&filter=invoiceNo%3AContains%3AA0&"_s));
+    screenshot(u"e2e_all_sales_filtered_1366x768.png"_s);
+
+    // The Excel button writes the page; SheetJS reads it.
+    QTemporaryDir exports;
+    grid->list()->exportOptions.folder = exports.path();
+    grid->list()->exportOptions.open = [](const QString &) {};
+    QVERIFY(clickAction(grid, u"Excel"_s));
+    QString written;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QStringList files = QDir(exports.path()).entryList({u"*.xlsx"_s});
+            written = files.isEmpty() ? QString() : exports.filePath(files.first());
+            return !written.isEmpty();
+        }(),
+        stepWaitMs);
+    QVERIFY(written.endsWith(u"Malabar Fresh Mart-Reports-All Sales.xlsx"_s));
+    const outside_readers::Run book = outside_readers::sheetJs(written);
+    if (!book.missing) {
+        QVERIFY2(book.ok, qPrintable(book.error));
+        const QJsonObject cells = book.json().value(u"cells"_s).toObject();
+        QCOMPARE(cells.value(u"B1"_s).toObject().value(u"value"_s).toString(), u"Invoice No"_s);
+        QCOMPARE(cells.value(u"B2"_s).toObject().value(u"value"_s).toString(), u"KR-A001"_s);
+    }
+
+    // A tap on the row opens the return's page; Esc comes back to the grid.
+    GridTableView *table = grid->table()->view();
+    const QModelIndex customer =
+        grid->table()->model()->index(0, grid->table()->model()->columnOf(u"customer"_s));
+    table->scrollTo(customer);
+    heldClick(table->viewport(), table->visualRect(customer).center());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/sale-detail"_s, stepWaitMs);
+    QCOMPARE(PageStack::arguments(routes::saleDetail)->id, c->sales.at(0).id.value_or(QString()));
+    QTest::qWait(300);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/all-sales"_s, stepWaitMs);
+    m_window->resize(700, 900);
+    QTest::qWait(200);
+    screenshot(u"e2e_all_sales_700x900.png"_s);
+    m_window->resize(1366, 768);
+
+    // The import, from the grid's bar, on the demo's sample workbook.
+    const QString sample = QDir(qEnvironmentVariable("ORVANE_SOURCE_DIR"))
+                               .filePath(u"tools/demo-server/samples/sales-import.xlsx"_s);
+    import_sales::setFilePicker(
+        [sample](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return sample; });
+    const auto noPicker = qScopeGuard([] { import_sales::setFilePicker({}); });
+    // qWaitFor, not QTRY: a QTRY condition is read once more after it holds, a second click.
+    QVERIFY(QTest::qWaitFor([&] { return clickAction(grid, u"Import Sales"_s); }, stepWaitMs));
+    ImportSalesFromExcelView *importer = nullptr;
+    ImportSalesFromExcelController *ic = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     importer = qobject_cast<ImportSalesFromExcelView *>(currentPage());
+                     ic = Container::find<ImportSalesFromExcelController>();
+                     return importer && ic && ic->excelHeaders.size() == 2 && importer->choices();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The filter panel and the branch chooser were windows of their own; the offscreen platform
+    // gives the activation back to none, so the window is made active again, as a click on it
+    // would on a desktop, for the product field's options to open.
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *productPicker =
+        qobject_cast<SearchPickerBase *>(importer->choices()->editorOf(&ic->productController));
+    QVERIFY(productPicker);
+    QVERIFY2(pickByClick(productPicker, u"Tumbler"_s, u"Steel Tumbler Set"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(ic->selectedProduct.name, std::optional(u"Steel Tumbler Set"_s),
+                              stepWaitMs);
+    const auto choose = [&](FormView *form, FieldBase *field, int downs) {
+        auto *box = qobject_cast<QComboBox *>(form->inputOf(field));
+        QVERIFY(box);
+        heldClick(box);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    choose(importer->choices(), &ic->gstType, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ic->gstType(), u"LGST"_s, stepWaitMs);
+    choose(importer->columnsForm(), &ic->customerColumn, 1);
+    choose(importer->columnsForm(), &ic->quantityColumn, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(ic->customerColumn(), u"A"_s, stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(ic->quantityColumn(), u"B"_s, stepWaitMs);
+    heldClick(importer->generateButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!ic->isBusy() && ic->saleList.size() == 3, qPrintable(trail()),
+                              stepWaitMs);
+    QVERIFY(ic->errorList.isEmpty());
+    QCOMPARE(ic->saleList.at(0).finalTotal, 236.0);
+    QCOMPARE(ic->saleList.at(0).taxValue, 36.0);
+    screenshot(u"e2e_import_sales_1366x768.png"_s);
+    before = m_server.requests().size();
+    heldClick(importer->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!ic->isBusy() && ic->successList.size() == 2, qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(ic->errorList(), QList<QString>{u"3:> Sale has not been saved"_s});
+    QCOMPARE(ic->saleList.size(), 1);
+    QVERIFY(messages().contains(u"Sales to Hold & Sons are on hold"_s));
+    const auto posted = requestsTo(m_server.requests().mid(before), u"POST"_s, u"sale"_s);
+    QCOMPARE(posted.size(), 3);
+    QCOMPARE(posted.at(0).status, 201);
+    QCOMPARE(posted.at(2).status, 400);
+    QCOMPARE(posted.at(1).body.toObject()[u"customer"_s].toObject()[u"customId"_s].toString(),
+             u"C10"_s);
+    screenshot(u"e2e_import_sales_saved_1366x768.png"_s);
+
+    // Esc back to the grid; the saved sales are the newest.
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/all-sales"_s, stepWaitMs);
+    const auto newest = QCoro::waitFor(PosServices::getSales(
+        kozhikode, {{u"type"_s, u"Sales"_s}, {u"pageNo"_s, u"0"_s}, {u"limit"_s, u"2"_s}}));
+    QVERIFY2(newest && newest->records.size() == 2, qPrintable(trail()));
+    QCOMPARE(newest->records.at(0).customer->name, std::optional(u"Lakshmi Stores"_s));
+    QCOMPARE(newest->records.at(1).customer->name, std::optional(u"Arjun Menon"_s));
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// The purchase list from the side menu: narrowed by its voucher number in the filter panel, a
+// row opened with a tap, its batches under its line, the 80 mm voucher from the "Action" menu,
+// Esc back; a purchase deleted from its row's menu; the returns' list.
+void TestE2eSignIn::purchaseListsAndDetail()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    // A step before may have stopped on a page of its own.
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PurchaseListLargeView *list = nullptr;
+    PurchasesController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     c = Container::find<PurchasesController>();
+                     return list && c && c->purchases.hasLoaded() && !c->purchases.isLoading() &&
+                            list->table()->model()->rowCount() > 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(c->purchases.limit(), 25);
+    screenshot(u"e2e_purchases_1366x768.png"_s);
+
+    // The panel's voucher number, typed, then "Filter".
+    AppBarButton *filter = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Filter" && b->isVisible())
+            filter = b;
+    QVERIFY(filter);
+    heldClick(filter);
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    QLineEdit *search = nullptr;
+    for (QLineEdit *field : panel->findChildren<QLineEdit *>())
+        if (field->placeholderText() == u"Search Voucher NO")
+            search = field;
+    QVERIFY(search);
+    typeOverField(search, u"PUL-0001"_s);
+    heldClick(panel->filterButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.size() == 1,
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(c->purchases.at(0).voucherNo, std::optional(u"PUL-0001"_s));
+
+    // A tap on the row opens its page; the towels' batches stand under their line.
+    GridTableView *table = list->table()->view();
+    const QModelIndex supplierCell =
+        list->table()->model()->index(0, list->table()->model()->columnOf(u"supplier"_s));
+    heldClick(table->viewport(), table->visualRect(supplierCell).center());
+    PurchaseDetailView *detail = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     detail = qobject_cast<PurchaseDetailView *>(currentPage());
+                     auto *dc = Container::find<PurchaseDetailController>();
+                     return detail && dc && dc->hasLoaded() && !dc->isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(detail->fieldText(u"Voucher No"_s), u"PUL-0001"_s);
+    QCOMPARE(detail->fieldText(u"Supplier"_s), u"Calicut Agro Traders"_s);
+    QStringList numbers;
+    for (const PurchaseDetailRow &row : Container::find<PurchaseDetailController>()->rows)
+        numbers << row.sn;
+    QVERIFY2(numbers.contains(u"2.1"_s) && numbers.contains(u"2.2"_s),
+             qPrintable(numbers.join(u',')));
+    screenshot(u"e2e_purchase_detail_1366x768.png"_s);
+
+    // "Print/Share (80MM)" from the "Action" menu, then Esc back twice.
+    detail->actionMenu()->openMenu();
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
+    QAction *roll = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Print/Share (80MM)")
+            roll = a;
+    QVERIFY(roll);
+    menu->setActiveAction(roll);
+    QTest::keyClick(menu, Qt::Key_Return);
+    PrintPurchasePdf80 *voucher = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(voucher, qobject_cast<PrintPurchasePdf80 *>(currentPage())) &&
+                                  !voucher->pdf().isEmpty(),
+                              qPrintable(trail()), stepWaitMs);
+    QCOMPARE(voucher->title(), u"Voucher #PUL-0001"_s);
+    screenshot(u"e2e_purchase_80mm_1366x768.png"_s);
+    QTest::keyClick(voucher, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<PurchaseDetailView *>(currentPage()), stepWaitMs);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // A purchase deleted from its row's menu: the question, DELETE, the list without it.
+    const qsizetype before = m_server.requests().size();
+    const PurchaseModel target = c->purchases.at(0);
+    list->openRowMenu(target);
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Delete")
+            menu->setActiveAction(a);
+    QTest::keyClick(menu, Qt::Key_Return);
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes" && b->isVisible())
+            yes = b;
+    QVERIFY(yes);
+    heldClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Purchase Has Been Deleted Successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(!requestsTo(m_server.requests().mid(before), u"DELETE"_s,
+                        u"purchase/"_s + target.id.value_or(QString()))
+                 .isEmpty());
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->purchases.isLoading() && c->purchases.isEmpty(),
+                              qPrintable(trail()), stepWaitMs);
+
+    // The returns, from the side menu.
+    NavigationController::registerPermanent()->navigateTo(u"/purchase-returns"_s);
+    PurchaseReturnsController *returns = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     returns = Container::find<PurchaseReturnsController>();
+                     return returns && returns->purchases.hasLoaded() &&
+                            !returns->purchases.isLoading() && !returns->purchases.isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    for (const PurchaseModel &r : returns->purchases.get())
+        QCOMPARE(r.type, std::optional(u"Return"_s));
+    screenshot(u"e2e_purchase_returns_1366x768.png"_s);
 }
 
 void TestE2eSignIn::posLooksWithPictures()
@@ -2927,6 +3797,289 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
+}
+
+// The card of the board's page that shows this order or ticket number.
+static QWidget *cardShowing(CardListBinding *cards, const QString &number)
+{
+    TileGrid *tiles = cards ? cards->tiles() : nullptr;
+    if (!tiles)
+        return nullptr;
+    for (QWidget *card : tiles->builtTiles())
+        for (const CustomText *text : card->findChildren<CustomText *>())
+            if (text->text().contains(number))
+                return card;
+    return nullptr;
+}
+
+bool TestE2eSignIn::clickMenu(const QString &title, const QString &sub)
+{
+    SideMenu *menu = visibleNamed<SideMenu>(currentPage(), {});
+    SideMenuItem *item = menu ? menu->item(title) : nullptr;
+    if (!item)
+        return false;
+    if (sub.isEmpty()) {
+        heldClick(item->header());
+        return true;
+    }
+    const auto shown = [&]() -> SideMenuSubItem * {
+        for (SideMenuSubItem *s : item->subItems())
+            if (s->entry().title == sub && s->isVisible())
+                return s;
+        return nullptr;
+    };
+    if (!shown())
+        heldClick(item->header());
+    SideMenuSubItem *entry = nullptr;
+    if (!QTest::qWaitFor([&] { return (entry = shown()) != nullptr; }, stepWaitMs))
+        return false;
+    heldClick(entry);
+    return true;
+}
+
+// A waiter follows the board from the side menu: the dine-in tab is asked first, an invoiced
+// take-away order is completed (the server's event takes it off at once), an event of another
+// till brings its order to the top, a kitchen ticket is cancelled and shows among the past
+// ones; Esc leaves.
+void TestE2eSignIn::ordersBoardLive()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_server.clearRequests();
+    QVERIFY(clickMenu(u"Sales"_s, u"Order"_s));
+    QVERIFY2(reachesRoute(u"/orders"_s), qPrintable(trail()));
+    OrdersView *view = nullptr;
+    OrdersController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     view = pageView<OrdersView>(currentPage());
+                     c = Container::find<OrdersController>();
+                     return view && c && c->orders.hasLoaded() && c->kots.hasLoaded() &&
+                            !c->orders.isLoading() && !c->kots.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto asked = [&](const QString &path) {
+        QStringList queries;
+        for (const auto &r : requestsTo(m_server.requests(), u"GET"_s, path))
+            queries << r.query;
+        return queries;
+    };
+    QVERIFY2(asked(u"order"_s)
+                 .contains(u"type=Dine%20In&isPaid=false&isCompleted=false&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order"_s).join(u" | "_s)));
+    QVERIFY2(asked(u"order/kot"_s).contains(u"type=onGoing&pageNo=0&limit=25"_s),
+             qPrintable(asked(u"order/kot"_s).join(u" | "_s)));
+    auto *page = view->findChild<OrderPageView *>();
+    QVERIFY(page);
+    screenshot(u"e2e_orders_dine_in_1366x768.png"_s);
+
+    // "Take Away": the invoiced order offers "Complete".
+    auto *tabs = page->findChild<SegmentedControlWithActions *>(u"orderTabs"_s);
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->segmentRect(2).center());
+    QWidget *invoiced = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     invoiced = c->orders.isLoading() ? nullptr
+                                                      : cardShowing(page->cards(), u"ORD-B002"_s);
+                     return invoiced != nullptr;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(c->selectedOrderTab(), 2);
+    screenshot(u"e2e_orders_take_away_1366x768.png"_s);
+    const qsizetype beforeComplete = m_server.requests().size();
+    heldClick(invoiced->findChild<QAbstractButton *>(u"Complete"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Completed"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto completed =
+        requestsTo(m_server.requests().mid(beforeComplete), u"PATCH"_s, u"order/status"_s);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.first().body.toObject(),
+             (QJsonObject{{u"isCancelled"_s, false},
+                          {u"isCompleted"_s, true},
+                          {u"_id"_s, u"6650a4780e00000000000002"_s}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!c->orders.isLoading() && !cardShowing(page->cards(), u"ORD-B002"_s),
+                             stepWaitMs);
+
+    // Another till changes an order: it comes to the top of the page shown.
+    const QJsonObject changed{{u"_id"_s, u"6650a4780e00000000000003"_s},
+                              {u"orderNo"_s, u"ORD-B003"_s},
+                              {u"orderType"_s, u"Take Away"_s},
+                              {u"isCanceled"_s, false},
+                              {u"finalTotal"_s, 360.0}};
+    QCOMPARE(
+        m_server.emitEvent(u"onDocumentUpdated"_s, QJsonObject{{u"type"_s, u"update"_s},
+                                                               {u"doc"_s, changed},
+                                                               {u"collection"_s, u"orders"_s}}),
+        1);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Order Updated"_s), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(c->orders.at(0).orderNo, std::optional(u"ORD-B003"_s));
+    QCOMPARE(c->orders.at(0).finalTotal, std::optional(360.0));
+
+    // The tickets: switching pages asks nothing; "Cancel" on the first ticket moves it to the
+    // past ones.
+    const qsizetype beforeKot = m_server.requests().size();
+    heldClick(view->tab(1));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->findChild<KotView *>() && view->findChild<KotView *>()->isVisible(), stepWaitMs);
+    QCOMPARE(m_server.requests().size(), beforeKot);
+    auto *kotPage = view->findChild<KotView *>();
+    QWidget *ticket = nullptr;
+    QVERIFY2(
+        QTest::qWaitFor([&] { return (ticket = cardShowing(kotPage->cards(), u"KOT-B001"_s)); },
+                        stepWaitMs),
+        qPrintable(trail()));
+    screenshot(u"e2e_kots_1366x768.png"_s);
+    heldClick(ticket->findChild<QAbstractButton *>(u"Cancel"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s).isEmpty(),
+        qPrintable(trail()), stepWaitMs);
+    const auto cancelled =
+        requestsTo(m_server.requests().mid(beforeKot), u"POST"_s, u"order/kot/status"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"kotNo"_s].toString(), u"KOT-B001"_s);
+    QCOMPARE(cancelled.first().body.toObject()[u"isCancelled"_s].toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->kots.isLoading() && !cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                             stepWaitMs);
+    heldClick(kotPage->findChild<QAbstractButton *>(u"kotTabPast"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(!c->kots.isLoading() && cardShowing(kotPage->cards(), u"KOT-B001"_s),
+                              qPrintable(trail()), stepWaitMs);
+    screenshot(u"e2e_kots_past_1366x768.png"_s);
+
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A clerk books two teas for a customer from the bookings screen, typing the day, finds the
+// booking in the list and turns it into a sale at the point of sale; Esc leaves both.
+void TestE2eSignIn::bookingAddedAndInvoiced()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(clickMenu(u"Bookings"_s));
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    BookingsLargeScreenView *list = nullptr;
+    BookingsController *c = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     c = Container::find<BookingsController>();
+                     return list && c && !c->bookings.isLoading() &&
+                            list->grid()->model()->rowCount() >= 4;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int rowsBefore = list->grid()->model()->rowCount();
+    screenshot(u"e2e_bookings_1366x768.png"_s);
+
+    AppBarButton *add = nullptr;
+    for (AppBarButton *b : list->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New" && b->isVisible())
+            add = b;
+    QVERIFY(add);
+    heldClick(add);
+    QVERIFY2(reachesRoute(u"/add-bookings"_s), qPrintable(trail()));
+    AddBookingsLargeScreenView *entry = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (entry = visibleNamed<AddBookingsLargeScreenView>(currentPage(), {})); },
+        stepWaitMs));
+    auto *ec = entry->controller<AddBookingsController>();
+    QCOMPARE(ec->dateController(), QDate::currentDate());
+    QCOMPARE(ec->statusController(), u"Requested"_s);
+    QVERIFY(pickByClick(
+        qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customerController)),
+        u"Rahul"_s, u"Rahul Nair"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->customerController().has_value(), stepWaitMs);
+    QWidget *dateInput = entry->header()->inputOf(&ec->dateController);
+    auto *date = qobject_cast<QLineEdit *>(dateInput);
+    if (!date && dateInput)
+        date = dateInput->findChild<QLineEdit *>();
+    QVERIFY(date);
+    heldClick(date);
+    typeOverField(date, u"12052027"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->dateController(), QDate(2027, 5, 12), stepWaitMs);
+
+    // The cell's input is the picker's line edit; the row's cells take the keys once focused.
+    entry->lines()->focusCell(EntryTableBase::footLine,
+                              int(AddBookingsLargeScreenView::Entry::item));
+    SearchPickerBase *product = nullptr;
+    for (QWidget *w = entry->entryInput(AddBookingsLargeScreenView::Entry::item); w && !product;
+         w = w->parentWidget())
+        product = qobject_cast<SearchPickerBase *>(w);
+    QVERIFY(pickByClick(product, u"Tea"_s, u"Malabar Tea Dust 500 g"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->staticLine().item.has_value(), stepWaitMs);
+    QWidget *qtyInput = entry->entryInput(AddBookingsLargeScreenView::Entry::qty);
+    auto *qty = qobject_cast<QLineEdit *>(qtyInput);
+    if (!qty && qtyInput)
+        qty = qtyInput->findChild<QLineEdit *>();
+    QVERIFY(qty);
+    typeOverField(qty, u"2"_s);
+    QTest::keyClick(qty, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 1, stepWaitMs);
+    screenshot(u"e2e_add_booking_1366x768.png"_s);
+
+    const qsizetype beforeSave = m_server.requests().size();
+    heldClick(entry->findChild<SaveButton *>());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Booking Added"_s), qPrintable(trail()),
+                              stepWaitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(beforeSave), u"POST"_s, u"booking/create"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().size(), 14);
+    QCOMPARE(body[u"bookingDate"_s].toString(), u"2027-05-12T00:00:00.000"_s);
+    QCOMPARE(body[u"status"_s].toString(), u"Requested"_s);
+    QCOMPARE(body[u"location"_s].toString(), session()->selectedLocation().id.value_or(QString()));
+    QCOMPARE(body[u"itemLines"_s].toArray().at(0)[u"quantity"_s].toDouble(), 2.0);
+
+    // Back on the list, which loaded again with the new booking.
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    int row = -1;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<BookingsLargeScreenView>(currentPage(), {});
+                     if (!list || c->bookings.isLoading() ||
+                         list->grid()->model()->rowCount() != rowsBefore + 1)
+                         return false;
+                     const QList<BookingModel> shown = list->grid()->records();
+                     for (int i = 0; i < shown.size(); ++i)
+                         if (BookingsController::dateText(shown.at(i)).startsWith(u"12/05/2027"))
+                             row = i;
+                     return row >= 0;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const int at = list->grid()->model()->columnOf(u"action"_s);
+    const QRect cell = list->grid()->view()->visualRect(list->grid()->model()->index(row, at));
+    auto *buttons =
+        qobject_cast<GridActionDelegate *>(list->grid()->view()->itemDelegateForColumn(at));
+    QVERIFY(buttons);
+    heldClick(list->grid()->view()->viewport(), buttons->buttonRect(cell, 0).center());
+    QVERIFY2(reachesRoute(u"/pos-v2"_s), qPrintable(trail()));
+    const std::optional<route_args::PosV2> pos = PageStack::arguments(routes::posV2);
+    QVERIFY(pos && pos->sale && !pos->isEditMode);
+    QCOMPARE(pos->sale->customer->name, std::optional(u"Rahul Nair"_s));
+    QCOMPARE(pos->sale->itemLines->size(), 1);
+    QCOMPARE(pos->sale->itemLines->at(0).quantity, 2.0);
+    QVERIFY(pos->sale->itemLines->at(0).unitPrice > 0);
+    QTest::qWait(300);
+    screenshot(u"e2e_booking_at_pos_1366x768.png"_s);
+    PageStack::back();
+    QVERIFY2(reachesRoute(u"/bookings"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 
 static int runTests(int argc, char *argv[])

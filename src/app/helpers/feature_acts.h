@@ -58,3 +58,22 @@ public:
                                    std::function<void()> onClose, Options options,
                                    QWidget *context) = 0;
 };
+
+// The till's "Open Day Register" dialog, for a screen outside the till's area that needs an
+// open register before it can make sales (the sales import).
+class DayRegisterOpening
+{
+public:
+    virtual ~DayRegisterOpening() = default;
+    // Over `context`'s window, the active one when null.
+    virtual void showOpenDayRegister(QWidget *context = nullptr) = 0;
+};
+
+// The import of sales from a spreadsheet: asks for the file, then opens the import screen on
+// it. The settings' import section and the sales grid offer it.
+class SalesImport
+{
+public:
+    virtual ~SalesImport() = default;
+    virtual void salesImport(QWidget *context = nullptr) = 0;
+};

@@ -125,11 +125,12 @@ public:
     std::optional<QString> userName(const QString &id) const;
 };
 
-// The orders of the business, newest first, which the live order events keep current and the
-// tables board reads.
+// The orders board's page of orders, which the live order events change in place (a changed
+// order to the top, a completed one out). Finding the source makes the board's controller when
+// none is registered, which loads its first page.
 class OrderListSource
 {
 public:
     virtual ~OrderListSource() = default;
-    virtual RxList<OrderModel> &orderList() = 0;
+    virtual api::PagedList<OrderModel> &orderList() = 0;
 };

@@ -489,3 +489,20 @@ void PosHelpers::copyInvoiceUrl(const QString &uId)
                                           u"/invoice?id="_s + uId);
     snackbarV2(AlertType::success, u"Invoice URL copied to clipboard"_s);
 }
+
+QCoro::Task<> pos_helpers::openCashDrawer()
+{
+    // Silence would look like a stuck key: a till with no printer to take the pulse (none for
+    // invoices, or printing switched off) says so.
+    const QString noPrinter = QStringLiteral("No printer is set for the cash drawer");
+    auto *printer = Container::find<PrintInvoiceControllerV2>();
+    if (!printer) {
+        snackbarV2(AlertType::error, noPrinter);
+        co_return;
+    }
+    const PrintInvoiceControllerV2::JobReport report = co_await printer->openCashDrawer();
+    if (report.printed.isEmpty() && report.failed.isEmpty())
+        snackbarV2(AlertType::error, noPrinter);
+    else if (report.ok())
+        snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));
+}

@@ -104,6 +104,12 @@ QCoro::Task<QString> scanBarcodeHelper(QWidget *context);
 
 namespace pos_helpers {
 
+// Sends the cash drawer its pulse through the registered print controller and says
+// "CashDrawer Open" only once a printer took it; a missing printer or a failing one is told
+// instead, since a drawer reported open that stayed shut sends the cashier looking for money in
+// the wrong place.
+QCoro::Task<> openCashDrawer();
+
 // The code to hand back for what one scan reported, asking with a sheet when there are several.
 QCoro::Task<QString> chooseScannedCode(QWidget *context, QStringList codes);
 

@@ -37,3 +37,16 @@ void sale_lists::apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent 
         return;
     sales.update([&held](QList<SaleModel> &list) { list.removeIf(held); });
 }
+
+void sale_lists::apply(api::PagedList<SaleModel> &returns, const SaleReturnSavedEvent &)
+{
+    returns.reload();
+}
+
+void sale_lists::dropFinishedDraft(api::PagedList<SaleModel> &drafts, const SaleSavedEvent &event)
+{
+    const QString draftId = event.sale.draftId.value_or(QString());
+    if (event.edited || draftId.isEmpty())
+        return;
+    apply(drafts, SaleDeletedEvent{draftId});
+}

@@ -49,5 +49,10 @@ void apply(api::PagedList<SaleModel> &sales, const SaleSavedEvent &event);
 void apply(api::PagedList<SaleModel> &drafts, const DraftSavedEvent &event);
 // The deleted sale leaves the page.
 void apply(api::PagedList<SaleModel> &sales, const SaleDeletedEvent &event);
+// A list of returns asks the server again: a new return's number and id are the server's, and
+// an edited one may have moved between pages.
+void apply(api::PagedList<SaleModel> &returns, const SaleReturnSavedEvent &event);
+// A new sale billed from a draft (its "draftId") finishes that draft: it leaves the drafts' page.
+void dropFinishedDraft(api::PagedList<SaleModel> &drafts, const SaleSavedEvent &event);
 
 } // namespace sale_lists

@@ -2,6 +2,8 @@
 
 #include "app/helpers/settings_getters.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -54,4 +56,45 @@ double TaxHelpers::getProductTaxAmountFromExcTax(const std::optional<TaxSchemeMo
                                                  const QString &taxType, double price)
 {
     return fromExcTax(currentRegime(), scheme, taxType, price);
+}
+
+TaxHelpers::SaleLineTax TaxHelpers::saleLineTax(double net, double quantity, double rate,
+                                                bool exclusive)
+{
+    SaleLineTax tax;
+    if (exclusive) {
+        tax.unitTax = net * rate / 100;
+        tax.unitPrice = net + tax.unitTax;
+        tax.taxable = net * quantity;
+    } else {
+        tax.unitTax = net - net * 100 / (100 + rate);
+        tax.unitPrice = net;
+        tax.taxable = (net - tax.unitTax) * quantity;
+    }
+    return tax;
+}
+
+QList<sale_model::TaxLine> TaxHelpers::taxLines(const QList<sale_model::TaxIdSummary> &summary,
+                                                const QString &taxType)
+{
+    QList<std::pair<double, double>> groups; // rate, tax
+    for (const sale_model::TaxIdSummary &entry : summary) {
+        const double rate = entry.taxPercentage.value_or(0);
+        auto at = std::find_if(groups.begin(), groups.end(),
+                               [rate](const auto &group) { return group.first == rate; });
+        if (at == groups.end())
+            groups.append({rate, entry.taxAmount.value_or(0)});
+        else
+            at->second += entry.taxAmount.value_or(0);
+    }
+    QList<sale_model::TaxLine> lines;
+    for (const auto &[rate, tax] : groups) {
+        if (taxType == u"LGST") {
+            lines.append({u"SGST"_s, tax / 2, rate / 2});
+            lines.append({u"CGST"_s, tax / 2, rate / 2});
+        } else if (taxType == u"IGST") {
+            lines.append({u"IGST"_s, tax, rate});
+        }
+    }
+    return lines;
 }

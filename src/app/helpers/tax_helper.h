@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/data/models/sale_model.h"
 #include "app/data/models/tax_scheme_model.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -32,4 +35,19 @@ public:
                              const QString &taxType, double price);
     static double fromExcTax(Regime regime, const std::optional<TaxSchemeModel> &scheme,
                              const QString &taxType, double price);
+
+    // One line of a taxed sale as the sale sends it, at `rate` percent on a net unit price
+    // (after the line's discount) that includes the tax, or excludes it (`exclusive`).
+    struct SaleLineTax
+    {
+        double unitTax = 0;
+        double unitPrice = 0; // with the tax
+        double taxable = 0;   // of the whole line
+    };
+    static SaleLineTax saleLineTax(double net, double quantity, double rate, bool exclusive);
+    // The printed tax lines of a sale's summary: "SGST" and "CGST" halves of each rate under
+    // "LGST", one "IGST" line a rate under "IGST", none under any other type; the rates in the
+    // order they first stand in the summary.
+    static QList<sale_model::TaxLine> taxLines(const QList<sale_model::TaxIdSummary> &summary,
+                                               const QString &taxType);
 };

@@ -25,9 +25,6 @@ namespace {
 // The strip under the preview, whatever the theme: the receipt is shown as on a dark bench.
 const QColor stripColour = QColor::fromRgba(0xFF071524);
 
-constexpr double pageWidth = 80 * pdf::mm; // 226.77 points
-constexpr double rightMargin = 25;
-
 class ReceiptStrip : public QWidget
 {
 public:
@@ -59,24 +56,12 @@ pdf::ElementPtr centred(const QString &content, pdf::TextStyle style)
     return pdf::text(content, std::move(style), pdf::TextAlign::center);
 }
 
-// A whole-width box with its child at one side.
 pdf::ElementPtr againstRight(pdf::ElementPtr child)
 {
-    auto box = std::make_shared<pdf::Box>();
-    box->width = pdf::infinity;
-    box->alignment = pdf::Alignment{1, 0};
-    box->child = std::move(child);
-    return box;
+    return roll_print::against(std::move(child), 1);
 }
 
-// A rule of hyphens laid against the right edge. It is longer than the roll is wide, so it runs
-// off the paper on the left as on the printed receipts.
-pdf::ElementPtr separator()
-{
-    auto rule = pdf::text(QString(112, u'-') + u' ', defaultStyle());
-    rule->softWrap = false;
-    return againstRight(rule);
-}
+using roll_print::separator;
 
 // Three columns sharing the width 1 : 6 : 3.
 pdf::ElementPtr threeColumns(const QString &first, pdf::TextAlign firstAlign, const QString &second,
@@ -112,6 +97,38 @@ IconButtonV2 *stripButton(const QString &title, const QString &icon, QWidget *pa
 }
 
 } // namespace
+
+pdf::ElementPtr roll_print::against(pdf::ElementPtr child, double side)
+{
+    auto box = std::make_shared<pdf::Box>();
+    box->width = pdf::infinity;
+    box->alignment = pdf::Alignment{side, 0};
+    box->child = std::move(child);
+    return box;
+}
+
+pdf::ElementPtr roll_print::separator()
+{
+    auto rule = pdf::text(QString(112, u'-') + u' ', pdf::TextStyle{});
+    rule->softWrap = false;
+    return against(rule, 1);
+}
+
+pdf::Document roll_print::document(const QString &title, std::vector<pdf::ElementPtr> content)
+{
+    constexpr double pageWidth = 80 * pdf::mm; // 226.77 points
+    constexpr double rightMargin = 25;
+    pdf::Document document;
+    document.title = title;
+    const pdf::PageFormat roll{pageWidth, pdf::infinity, QMarginsF(0, 0, rightMargin, 0)};
+    document.addPage(roll, [content = std::move(content)](int, int) -> pdf::ElementPtr {
+        auto column =
+            pdf::column(content, pdf::MainAxisAlignment::start, pdf::CrossAxisAlignment::center);
+        column->mainAxisSize = pdf::MainAxisSize::min;
+        return column;
+    });
+    return document;
+}
 
 VoucherReceiptHeader VoucherReceiptHeader::fromSession()
 {
@@ -233,16 +250,7 @@ pdf::Document VoucherReceipt::receiptDocument(const VoucherModel &voucher,
                                sized(11, true))));
     content.push_back(separator());
 
-    pdf::Document document;
-    document.title = u"Voucher Receipt"_s;
-    const pdf::PageFormat roll{pageWidth, pdf::infinity, QMarginsF(0, 0, rightMargin, 0)};
-    document.addPage(roll, [content = std::move(content)](int, int) -> pdf::ElementPtr {
-        auto column =
-            pdf::column(content, pdf::MainAxisAlignment::start, pdf::CrossAxisAlignment::center);
-        column->mainAxisSize = pdf::MainAxisSize::min;
-        return column;
-    });
-    return document;
+    return roll_print::document(u"Voucher Receipt"_s, std::move(content));
 }
 
 QCoro::Task<std::optional<QByteArray>> VoucherReceipt::generatePdf(VoucherModel voucher)

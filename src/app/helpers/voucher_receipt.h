@@ -28,6 +28,21 @@ struct VoucherReceiptHeader
     static VoucherReceiptHeader fromSession();
 };
 
+// The pieces every document printed on the 80 mm roll is laid out with (this receipt, a
+// purchase voucher): the whole roll's width with 25 points kept free at the right, as tall as
+// its content.
+namespace roll_print {
+
+// A whole-width box with its child at one side (-1 left, 1 right).
+pdf::ElementPtr against(pdf::ElementPtr child, double side);
+// A rule of hyphens laid against the right edge. It is longer than the roll is wide, so it runs
+// off the paper on the left as on the printed receipts.
+pdf::ElementPtr separator();
+// A one-page document of `content` down the roll, centred.
+pdf::Document document(const QString &title, std::vector<pdf::ElementPtr> content);
+
+} // namespace roll_print
+
 // A payment, receipt or journal voucher as a small receipt on 80 mm roll paper: the one-page
 // PDF in a preview, and under it Share, Print (the system's print dialog), Print to printers
 // (every printer that takes reports) and Close. Every way out goes back to the page it was

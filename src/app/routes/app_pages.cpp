@@ -3,8 +3,10 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/placeholder_page.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -304,6 +306,14 @@ void AppPages::removeControllersOf(QStringView name)
 {
     for (const ControllerKind &kind : controllersOf(name))
         kind.remove(false);
+}
+
+void AppPages::afterControllersGone(std::function<void()> push)
+{
+    // The removed controllers are deleted after the current event; the page's new ones must not
+    // be found among them.
+    constexpr int restartDelayMs = 200;
+    QTimer::singleShot(restartDelayMs, qApp, std::move(push));
 }
 
 const QList<PageEntry> &AppPages::routes()

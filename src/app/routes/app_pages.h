@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/routes/controller_kind.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route.h"
 
 #include <QList>
 #include <QString>
@@ -63,9 +65,22 @@ public:
     static QList<ControllerKind> controllersOf(QStringView name);
     // Unregisters the route's controllers, so that the next visit starts from fresh ones.
     static void removeControllersOf(QStringView name);
+    // Opens a screen that reads its arguments when its controller starts (the point of sale)
+    // on fresh controllers: the registered ones go now, and the page is pushed once they are
+    // gone, 200 ms later.
+    template<typename A>
+    static void pushAfresh(const Route<A> &route, A arguments)
+    {
+        removeControllersOf(route.name);
+        afterControllersGone(
+            [route, arguments = std::move(arguments)] { PageStack::push(route, arguments); });
+    }
 
     // Registers every route on the navigator: opening one runs its binding, then builds its
     // screen, inside the page's own container scope (so leaving the page deletes what the
     // binding and the screen registered).
     static void install(AppNavigator &navigator);
+
+private:
+    static void afterControllersGone(std::function<void()> push);
 };

@@ -8,6 +8,7 @@
 // gives nothing); a route whose struct is missing here cannot be pushed with any.
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/booking_model.h"
 #include "app/data/models/day_register_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
@@ -40,6 +41,15 @@ struct Pos
 {
     bool isEditMode = false;
     std::optional<SaleModel> sale{};
+};
+
+// "/add-bookings": a booking to edit (`isEdit`), or a new one; `onClose` runs when the entry
+// closes, saved or not (the list it was opened from loads again).
+struct AddBookings
+{
+    bool isEdit = false;
+    std::optional<BookingModel> booking;
+    std::function<void()> onClose;
 };
 
 // "/add-sales-return": a return to edit (`isEdit`), or a sale to make a return of.
@@ -145,6 +155,12 @@ struct RepairDetails
 struct VoucherDetails
 {
     VoucherModel voucher;
+};
+
+// "/import-sales-from-excel": the spreadsheet picked for the import, by its path.
+struct ImportSalesFromExcel
+{
+    QString file;
 };
 
 // "/add-stock-journal": the stock journal to load for editing.

@@ -94,9 +94,10 @@ bool SessionState::isMpinEnabled() const
     return userSettings().security.isMPINEnabled.value_or(false);
 }
 
-bool SessionState::handlePermissionCheck(const QList<QString> &permissions) const
+namespace {
+
+std::optional<PermissionHolder> sessionPermissionHolder(const UserModel &current)
 {
-    const UserModel &current = user();
     std::optional<PermissionHolder> holder;
     if (current.id && !current.id->isEmpty()) {
         holder = PermissionHolder{};
@@ -105,7 +106,20 @@ bool SessionState::handlePermissionCheck(const QList<QString> &permissions) cons
         if (current.role)
             holder->rolePermissions = current.role->permissions;
     }
-    return checkPermissions(holder, permissions);
+    return holder;
+}
+
+} // namespace
+
+bool SessionState::handlePermissionCheck(const QList<QString> &permissions) const
+{
+    return checkPermissions(sessionPermissionHolder(user()), permissions);
+}
+
+bool SessionState::orderEditingPermissionHandler(const QString &addedBy,
+                                                 const QString &serviceStaff) const
+{
+    return checkOrderEditingPermission(sessionPermissionHolder(user()), addedBy, serviceStaff);
 }
 
 // The new mode is stored as "isDarkMode" (true for dark); the result is whether that write

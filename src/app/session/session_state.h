@@ -68,6 +68,9 @@ public:
     qint64 getPosLayout() const;
     bool isDarkThemeInForce() const;
     bool handlePermissionCheck(const QList<QString> &permissions) const;
+    // Whether the signed-in user may see and open an order that `addedBy` took and
+    // `serviceStaff` serves (user ids, empty when the order names none).
+    bool orderEditingPermissionHandler(const QString &addedBy, const QString &serviceStaff) const;
 
     QCoro::Task<bool> toggleDarkMode();
     // The MPIN guard of a protected action: true at once while the user's MPIN lock is off;

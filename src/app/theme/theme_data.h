@@ -56,6 +56,10 @@ inline constexpr QRgb badgeReturn = 0xFFC9EDDC;
 inline constexpr QRgb badgeReturnDark = 0xFF305443;
 inline constexpr QRgb badgeLocation = 0xFFEEE7FD;
 inline constexpr QRgb badgeLocationDark = 0xFF554E64;
+// The kitchen ticket's buttons: "Cancel", and "Food is ready" in each mode.
+inline constexpr QRgb kitchenCancel = 0xFFFEEAED;
+inline constexpr QRgb kitchenReady = 0xFFE0FFE8;
+inline constexpr QRgb kitchenReadyDark = 0xFF3E6050;
 // The layout boxes: a closed expansion section (open to input, and blocked), the plain note.
 inline constexpr QRgb sectionClosedLight = 0xFFFAFAFA;
 inline constexpr QRgb sectionBlockedLight = 0xFFEEEEEE;

@@ -242,6 +242,24 @@ BadgeLook ThemeHelper::badge(DocumentBadge kind)
     return {};
 }
 
+BadgeLook ThemeHelper::kitchen(KitchenLook kind)
+{
+    const bool dark = isDark();
+    const auto tone = [](QRgb rgba) { return QColor::fromRgba(rgba); };
+    const QColor white(Qt::white);
+    switch (kind) {
+    case KitchenLook::header:
+        return {dark ? getDarkThemeColor(4) : tone(ThemeTone::badgeLocation), textColor()};
+    case KitchenLook::you: return {badge(DocumentBadge::location).fill, textColor()};
+    case KitchenLook::item: return {Qt::transparent, dark ? white : tone(ThemeTone::focusText)};
+    case KitchenLook::cancelButton: return {tone(ThemeTone::kitchenCancel), tone(ThemeTone::ink)};
+    case KitchenLook::readyButton:
+        return dark ? BadgeLook{tone(ThemeTone::kitchenReadyDark), white}
+                    : BadgeLook{tone(ThemeTone::kitchenReady), tone(ThemeTone::ink)};
+    }
+    return {};
+}
+
 bool getThemeStatus()
 {
     return !ThemeHelper::isDark();

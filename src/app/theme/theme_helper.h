@@ -55,6 +55,10 @@ struct BadgeLook
     QColor text;
 };
 
+// The restaurant's order and kitchen-ticket cards: the band at the top of an open order or
+// ticket, the "You" chip of the signed-in user, an item's name, and the ticket's two buttons.
+enum class KitchenLook { header, you, item, cancelButton, readyButton };
+
 // A border as the look draws it: solid, of one colour and width, on the given sides.
 struct ThemeBorder
 {
@@ -121,6 +125,8 @@ public:
     static ThemeRoles roles(bool dark);
     // How a document card's label of `kind` is drawn in the mode in effect.
     static BadgeLook badge(DocumentBadge kind);
+    // How a part of an order or ticket card of `kind` is drawn in the mode in effect.
+    static BadgeLook kitchen(KitchenLook kind);
     // `colour` with its opacity multiplied by `opacity`.
     static QColor withOpacity(QColor colour, qreal opacity);
     // The registered controller, or nullptr.

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -81,8 +83,14 @@ void BusyOverlay::setBusy(bool busy)
         QWidget *focused = QApplication::focusWidget();
         if (!focused)
             focused = window()->focusWidget();
-        if (!focused || parentWidget()->isAncestorOf(focused))
+        if (!focused || parentWidget()->isAncestorOf(focused)) {
+            m_focusBefore = focused;
             setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        const QPointer<QWidget> before = std::exchange(m_focusBefore, nullptr);
+        if (hasFocus() && before && before->isVisible() && before->isEnabled())
+            before->setFocus(Qt::OtherFocusReason);
     }
     m_ring->setVisible(busy);
     m_fade->start();

@@ -2,6 +2,7 @@
 
 #include "app/core/rx.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CircularProgress;
@@ -9,7 +10,9 @@ class QVariantAnimation;
 
 // Covers its parent while it is busy: a black layer at 10 % opacity that takes no input (no
 // presses, no keys, no moving the focus in with Tab), with a small card in the middle showing
-// the application icon ringed by a thin turning progress ring. It fades in and out.
+// the application icon ringed by a thin turning progress ring. It fades in and out. The focus it
+// took goes back where it was once the work ends, unless the screen has moved it meanwhile, so
+// a cashier's next scan reaches the field the last one was typed into.
 class BusyOverlay : public QWidget
 {
     Q_OBJECT
@@ -34,6 +37,7 @@ protected:
 
 private:
     bool m_busy = false;
+    QPointer<QWidget> m_focusBefore;
     qreal m_opacity = 0;
     QVariantAnimation *m_fade;
     CircularProgress *m_ring;

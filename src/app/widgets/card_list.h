@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace api {
 class ListFilter;
@@ -23,6 +26,13 @@ struct CardMakers
 {
     std::function<QWidget *(const R &record, qsizetype index)> large;
     std::function<QWidget *(const R &record, qsizetype index)> small;
+    // Cards that show more lines for some records (an order's items): records of one shape make
+    // cards of one height, and a row is as tall as its tallest card. One card of each shape is
+    // measured. Unset, every card is as tall as the first.
+    std::function<int(const R &record)> shape = {};
+    // The records whose cards are shown (those the user may see); unset, every record's. The
+    // page and its counters stay the server's.
+    std::function<bool(const R &record)> shows = {};
 };
 
 struct CardListOptions
@@ -87,20 +97,53 @@ CardListBinding *bindCards(ScreenBase *screen, api::PagedList<R> *list, CardMake
     auto attach = [guarded, makers = std::move(makers)](TileGrid *tiles, bool small) {
         if (!guarded)
             return;
-        // Every card of one list is as tall as its first: the cards show the same lines.
-        auto height = std::make_shared<int>(0);
         const auto make = small ? makers.small : makers.large;
-        tiles->setRowHeight([guarded, make, height](qsizetype) {
-            if (*height <= 0 && guarded && !guarded->isEmpty()) {
-                QWidget *probe = make(guarded->at(0), 0);
-                *height = probe->sizeHint().height();
+        const auto shape = makers.shape;
+        // The places in the page of the records shown, in page order: every record, or those
+        // that `shows` lets through.
+        auto *shown = new RxList<qsizetype>(tiles);
+        const auto place = [guarded, shows = makers.shows, shown] {
+            QList<qsizetype> places;
+            for (qsizetype i = 0; guarded && i < guarded->size(); ++i) {
+                if (!shows || shows(guarded->at(i)))
+                    places.append(i);
+            }
+            shown->assign(std::move(places));
+        };
+        // The measured height of each shape of card, measured again after every change.
+        auto heights = std::make_shared<std::map<int, int>>();
+        const auto heightOf = [guarded, make, shape, heights](qsizetype at) {
+            const R &record = guarded->at(at);
+            const int key = shape ? shape(record) : 0;
+            auto [known, added] = heights->try_emplace(key, 0);
+            if (added) {
+                QWidget *probe = make(record, at);
+                known->second = probe->sizeHint().height();
                 delete probe;
             }
-            return std::max(*height, 1);
+            return known->second;
+        };
+        tiles->setRowHeight([guarded, heightOf, shape, shown, tiles](qsizetype row) {
+            int height = 1;
+            if (!guarded || shown->isEmpty())
+                return height;
+            // Without shapes the first card stands for them all.
+            const int columns = shape ? std::max(1, tiles->columns()) : 1;
+            const qsizetype first = shape ? row * columns : 0;
+            for (qsizetype i = first; i < std::min(first + columns, shown->size()); ++i)
+                height = std::max(height, heightOf(shown->at(i)));
+            return height;
         });
-        QObject::connect(guarded, &RxBase::changed, tiles, [height] { *height = 0; });
-        tiles->follow<R>(
-            *guarded, [make](const R &record, qsizetype index) { return make(record, index); },
+        QObject::connect(guarded, &RxBase::changed, tiles, [heights, place] {
+            heights->clear();
+            place();
+        });
+        place();
+        tiles->follow<qsizetype>(
+            *shown,
+            [guarded, make](const qsizetype &at, qsizetype) {
+                return guarded && at < guarded->size() ? make(guarded->at(at), at) : nullptr;
+            },
             TileGrid::Rebuild::onEveryChange);
     };
     return new CardListBinding(screen, list, std::move(attach), std::move(options));

@@ -43,9 +43,33 @@ DialogFrame::DialogFrame(const QString &title, QWidget *body, Save save, const O
     if (auto *form = qobject_cast<FormView *>(body))
         form->setSubmitAction(m_action);
     connect(m_cancel, &IconButtonV2::tapped, this, [this] { CustomDialogue::closeWith(this, {}); });
-    ui::setLayout(this, ui::column({m_title, ui::widget(ui::column({body}), {16, 12, 16, 0}),
-                                    ui::widget(ui::row({m_cancel, m_save}), {16, 8, 16, 16})},
-                                   0));
+    auto *bar = ui::row({m_cancel});
+    for (const DialogFrameButton &button : options.buttons) {
+        CancelButton *made = dialog_buttons::makeCancelButton(button.title, this);
+        made->setObjectName(button.objectName);
+        connect(made, &IconButtonV2::tapped, this, [onTap = button.onTap] {
+            if (onTap)
+                onTap();
+        });
+        m_buttons.append(made);
+        ui::addItems(bar, {made});
+    }
+    ui::addItems(bar, {m_save});
+    // A dialog as wide as the window keeps its buttons together at the right.
+    if (options.fillWindow) {
+        bar->insertStretch(0, 1);
+        for (QWidget *button : std::initializer_list<QWidget *>{m_cancel, m_save})
+            button->setMaximumWidth(200);
+        for (QWidget *button : std::as_const(m_buttons))
+            button->setMaximumWidth(200);
+    }
+    ui::setLayout(
+        this,
+        ui::column(
+            {m_title,
+             ui::Item(ui::widget(ui::column({ui::Item(body).grow(1)}), {16, 12, 16, 0})).grow(1),
+             ui::widget(bar, {16, 8, 16, 16})},
+            0));
 }
 
 DialogFrame::Save DialogFrame::atOnce(std::function<bool()> check)
@@ -88,7 +112,10 @@ CustomDialogue *DialogFrame::show(const QString &title, QWidget *body, Save save
     };
     CustomDialogue::Frame shape;
     shape.dismissible = options.dismissible;
-    if (isMobileScreen(context)) {
+    if (options.fillWindow) {
+        shape.box = [](QSize window) { return window; };
+        shape.radius = 0;
+    } else if (isMobileScreen(context)) {
         shape.placement = CustomDialogue::Placement::bottom;
         shape.box = [height](QSize window) { return QSize(window.width(), height(window)); };
         shape.radius = 12;

@@ -14,6 +14,15 @@ class CustomDialogue;
 class SaveButton;
 class TitleStrip;
 
+// A button of a dialog's bar between Cancel and Save: its action runs as it is pressed and
+// decides itself whether the dialog closes.
+struct DialogFrameButton
+{
+    QString title;
+    std::function<void()> onTap;
+    QString objectName = {};
+};
+
 // At namespace scope so that it can be a default argument inside the class.
 struct DialogFrameOptions
 {
@@ -22,6 +31,11 @@ struct DialogFrameOptions
     QString saveTitle = QStringLiteral("Save");
     bool dismissible = true;
     std::function<void()> then = {};
+    // The box takes the whole window, with square corners, its body the height the title and
+    // the buttons leave (a checkout worked at full size); a small window's sheet as well.
+    bool fillWindow = false;
+    // Buttons between Cancel and Save, in order.
+    QList<DialogFrameButton> buttons = {};
 };
 
 // The one shape of the kit's dialogs: the title band, the body, and Cancel and Save under it.
@@ -55,6 +69,8 @@ public:
     TitleStrip *titleStrip() const { return m_title; }
     SaveButton *saveButton() const { return m_save; }
     CancelButton *cancelButton() const { return m_cancel; }
+    // The buttons between Cancel and Save, in order.
+    const QList<CancelButton *> &buttons() const { return m_buttons; }
     ActionBinding *saveAction() const { return m_action; }
 
 protected:
@@ -68,6 +84,7 @@ private:
     QWidget *m_body;
     SaveButton *m_save;
     CancelButton *m_cancel;
+    QList<CancelButton *> m_buttons;
     ActionBinding *m_action;
     Save m_onSave;
     int m_placedHeight = -1;

@@ -33,8 +33,8 @@ int columnOf(const QObject *input)
     return input->property(columnKey).toInt();
 }
 
-// The editable text of a cell's input: a line edit, or a picker's (a picker with a note under
-// it is the cell's first picker).
+// The editable text of a cell's input: a line edit, or a picker's (a cell with a note under it
+// or a control beside it holds the one picker or line edit).
 QLineEdit *textOf(QWidget *input)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(input))
@@ -42,7 +42,9 @@ QLineEdit *textOf(QWidget *input)
     auto *picker = qobject_cast<SearchPickerBase *>(input);
     if (!picker)
         picker = input->findChild<SearchPickerBase *>();
-    return picker ? picker->lineEdit() : nullptr;
+    if (picker)
+        return picker->lineEdit();
+    return input->findChild<QLineEdit *>();
 }
 
 SearchPickerBase *pickerOf(QWidget *cell)
@@ -78,14 +80,27 @@ private:
     Look m_look;
 };
 
-// The text under a picker: a batch's variation, one attribute to a line, on a shaded box.
+// The text under a cell's input: a batch's variation or a price's cost, one line each, on a
+// shaded box; hidden while there is none.
 class NoteBox : public QWidget
 {
 public:
-    explicit NoteBox(const QStringList &lines)
+    NoteBox(const QStringList &lines, QColor ThemeRoles::*role)
     {
-        auto *text = new CustomText(lines.join(u'\n'), CustomText::style(11, 400));
-        ui::setLayout(this, ui::column({text}, 0), {6, 2, 6, 2});
+        setObjectName(u"entryNote"_s);
+        CustomText::Style style = CustomText::style(11, 400);
+        if (role)
+            style.color = ThemeHelper::roles().*role;
+        m_text = new CustomText(QString(), style);
+        ui::setLayout(this, ui::column({m_text}, 0), {6, 2, 6, 2});
+        showLines(lines);
+    }
+    void showLines(const QStringList &lines)
+    {
+        const QString text = lines.join(u'\n');
+        if (m_text->text() != text)
+            m_text->setText(text);
+        setVisible(!lines.isEmpty());
     }
 
 protected:
@@ -94,7 +109,51 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), ThemeHelper::roles().primaryTint10);
     }
+
+private:
+    CustomText *m_text;
 };
+
+// A cell's input with what stands around it: the note under it, the control beside it.
+QWidget *framed(QWidget *input, const EntryColumn &column, qsizetype line)
+{
+    QWidget *cell = input;
+    if (column.cell.note) {
+        auto *note = new NoteBox(column.cell.note(line), column.cell.noteRole);
+        cell = ui::widget(ui::column({input, note}, 2), {});
+    }
+    if (column.cell.beside) {
+        QWidget *beside = column.cell.beside(line);
+        beside->setFocusPolicy(Qt::NoFocus);
+        cell = ui::widget(ui::row({ui::Item(cell).grow(1), beside}, 4), {});
+    }
+    return cell;
+}
+
+void applyReadOnly(QWidget *cell, QLineEdit *edit, const EntryColumn &column, qsizetype line)
+{
+    const bool readOnly =
+        column.cell.readOnly || (column.cell.readOnlyOf && column.cell.readOnlyOf(line));
+    if (SearchPickerBase *picker = pickerOf(cell)) {
+        if (picker->isReadOnly() != readOnly)
+            picker->setReadOnly(readOnly);
+    } else if (edit && edit->isReadOnly() != readOnly) {
+        edit->setReadOnly(readOnly);
+    }
+}
+
+// Puts the line's own text into a cell: its typing filter judges what is typed, not the text
+// the line holds (an MRP of digits shown with its decimals).
+void showLineText(QLineEdit *edit, const QString &text)
+{
+    auto *filter =
+        qobject_cast<PrefixFilterValidator *>(const_cast<QValidator *>(edit->validator()));
+    if (filter)
+        filter->setActive(false);
+    edit->setText(text);
+    if (filter)
+        filter->setActive(true);
+}
 
 } // namespace
 
@@ -124,10 +183,13 @@ EntryTableBase::EntryTableBase(QList<EntryColumn> columns, const RxBase &lines,
             icon->setAccessibleName(column.title);
             title = ui::widget(ui::row({ui::stretch(), icon, ui::stretch()}, 0), {});
         } else {
-            // A shown figure stands at its cell's right, and so does its title.
-            const bool right = column.kind == EntryColumn::Kind::shown;
-            title = new CustomText(
-                column.title, CustomText::style(13, 600, right ? Qt::AlignRight : Qt::AlignLeft));
+            // A title stands where its cells put their text: a shown figure at the right unless
+            // the column places it otherwise (a code at the left), typing at the left.
+            Qt::Alignment align = Qt::AlignLeft;
+            if (column.kind == EntryColumn::Kind::shown)
+                align = column.cell.align ? column.cell.align & Qt::AlignHorizontal_Mask
+                                          : Qt::AlignRight;
+            title = new CustomText(column.title, CustomText::style(13, 600, align));
         }
         title->setParent(header);
         titles.append(title);
@@ -232,6 +294,7 @@ QWidget *EntryTableBase::makeCell(qsizetype line, int column)
             edit->setValidator(new PrefixFilterValidator(filter, edit));
         edit->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         edit->setPlaceholderText(c.cell.hintOf ? c.cell.hintOf(line) : c.cell.hint);
+        edit->setEnabled(c.cell.enabled);
         if (c.write)
             connect(edit, &QLineEdit::textEdited, this,
                     [write = c.write, edited = c.cell.onEdited, line](const QString &typed) {
@@ -239,7 +302,8 @@ QWidget *EntryTableBase::makeCell(qsizetype line, int column)
                         if (edited)
                             edited(line);
                     });
-        cell = edit;
+        cell = framed(edit, c, line);
+        applyReadOnly(cell, edit, c, line);
         break;
     }
     case EntryColumn::Kind::picker: {
@@ -257,12 +321,9 @@ QWidget *EntryTableBase::makeCell(qsizetype line, int column)
                 },
                 Qt::QueuedConnection);
         });
-        const QStringList note = c.cell.note ? c.cell.note(line) : QStringList();
-        if (note.isEmpty()) {
-            cell = picker;
-        } else {
-            cell = ui::widget(ui::column({picker, new NoteBox(note)}, 2), {});
-        }
+        picker->setEnabled(c.cell.enabled);
+        cell = framed(picker, c, line);
+        applyReadOnly(cell, nullptr, c, line);
         break;
     }
     case EntryColumn::Kind::widget: cell = c.widget(line); break;
@@ -301,7 +362,11 @@ QWidget *EntryTableBase::cellInput(qsizetype line, int column) const
         return nullptr;
     for (QWidget *cell : row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (cell->property(lineKey).isValid() && columnOf(cell) == column) {
-            QLineEdit *edit = columnsOf(line)[column].takesKeys() ? textOf(cell) : nullptr;
+            // A cell disabled by a right still answers with its input, which shows it refused.
+            const EntryColumn::Kind kind = columnsOf(line)[column].kind;
+            const bool input =
+                kind != EntryColumn::Kind::shown && kind != EntryColumn::Kind::widget;
+            QLineEdit *edit = input ? textOf(cell) : nullptr;
             return edit ? edit : cell;
         }
     }
@@ -330,14 +395,20 @@ void EntryTableBase::refreshRow(QWidget *row, qsizetype count)
                 note->setText(column.cell.note(lineOf(cell)).join(u'\n'));
             continue;
         }
+        if (column.cell.note) {
+            if (auto *note = cell->findChild<QWidget *>(u"entryNote"_s))
+                static_cast<NoteBox *>(note)->showLines(column.cell.note(lineOf(cell)));
+        }
         QLineEdit *edit = textOf(cell);
+        if (edit)
+            applyReadOnly(cell, edit, column, lineOf(cell));
         if (!edit || edit->hasFocus())
             continue;
         if (SearchPickerBase *picker = pickerOf(cell)) {
             if (picker->text() != text && !picker->overlayShown())
                 picker->setText(text);
         } else if (edit->text() != text) {
-            edit->setText(text);
+            showLineText(edit, text);
         }
     }
 }

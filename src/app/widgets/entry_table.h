@@ -4,6 +4,8 @@
 #include "app/widgets/picker/search_picker.h"
 #include "app/widgets/tile_grid.h"
 
+#include "app/theme/theme_helper.h"
+
 #include <QStringView>
 #include <QWidget>
 
@@ -24,13 +26,25 @@ struct EntryCell
     // A number or text cell: after each typed change has gone into the line (the line's other
     // figures follow the typing).
     std::function<void(qsizetype line)> onEdited = {};
-    // Text under a picker (a batch's variation) or under a shown value (what the value is made
-    // of), none when empty. A shown cell's note follows the line as its value does.
+    // Text under a picker or text cell (a batch's variation, a price's cost) or under a shown
+    // value (what the value is made of), none when empty; read again whenever the line changes.
     std::function<QStringList(qsizetype line)> note = {};
+    // The note's text colour under a picker or text cell, a role of the theme (null: the text
+    // colour).
+    QColor ThemeRoles::*noteRole = nullptr;
     // Where a shown cell puts its text; none: at the right, as figures stand.
     Qt::Alignment align = {};
     // The header shows this icon (an asset path) instead of the title.
     QString headerIcon = {};
+    // A text cell that takes the focus but no typing (a figure the keys stop at).
+    bool readOnly = false;
+    // A cell of the line that takes no keys for now (a right the user lacks): shown disabled
+    // and passed over by Enter and the arrows.
+    bool enabled = true;
+    // A picker or text cell read-only for some lines, asked again whenever the line changes.
+    std::function<bool(qsizetype line)> readOnlyOf = {};
+    // A control of the line's own after the cell's input (a toggle), which the keys pass over.
+    std::function<QWidget *(qsizetype line)> beside = {};
 };
 
 // One column of an entry table, whatever the line's type (EntryColumns<L> makes them).
@@ -49,7 +63,7 @@ struct EntryColumn
     // A widget cell (the line's buttons): made for the line, never in the Enter chain.
     std::function<QWidget *(qsizetype line)> widget = {};
 
-    bool takesKeys() const { return kind != Kind::shown && kind != Kind::widget; }
+    bool takesKeys() const { return kind != Kind::shown && kind != Kind::widget && cell.enabled; }
 };
 
 // The line table of the entry screens (a sale return, a purchase, a quotation, a stock voucher):

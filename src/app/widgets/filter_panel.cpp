@@ -54,19 +54,31 @@ CustomDialogue *openFilterPanel(const api::ListFilter &filter, QWidget *context)
         if (entry.isPeriod())
             bindPeriod(*static_cast<PeriodField *>(entry.field()));
     }
-    auto *form = new FormView(filter.form());
-    form->setMaxColumns(1);
+    return openFilterPanel(
+        filter.form(), [&filter] { filter.apply(); }, [&filter] { filter.reset(); }, context);
+}
+
+CustomDialogue *openFilterPanel(const FormGroup &form, std::function<void()> onFilter,
+                                std::function<void()> onReset, QWidget *context,
+                                const QList<QWidget *> &below)
+{
+    auto *fields = new FormView(form);
+    fields->setMaxColumns(1);
+    auto *body = ui::column({fields}, ui::space::normal);
+    for (QWidget *part : below)
+        body->addWidget(part);
+    body->addStretch(1);
     auto panel = std::make_shared<QPointer<QWidget>>();
     const auto closeThen = [panel](std::function<void()> then) {
         return [panel, then = std::move(then)] {
             if (*panel)
                 CustomDialogue::closeWith(*panel, true);
-            then();
+            if (then)
+                then();
         };
     };
-    auto *wrapper = new FilterSideDialogueWrapper(ui::widget(ui::column({form, ui::stretch()}, 0)),
-                                                  closeThen([&filter] { filter.apply(); }),
-                                                  closeThen([&filter] { filter.reset(); }));
+    auto *wrapper = new FilterSideDialogueWrapper(ui::widget(body), closeThen(std::move(onFilter)),
+                                                  closeThen(std::move(onReset)));
     *panel = wrapper;
     return openFilterSideDialogue(wrapper, true, context);
 }

@@ -4,6 +4,10 @@
 
 #include <QWidget>
 
+#include <QList>
+
+#include <functional>
+
 class CustomDialogue;
 class CustomText;
 class DateFilterDropDown;
@@ -33,3 +37,10 @@ void bindPeriod(PeriodField &field);
 // applies the fields (the list goes back to its first page); Reset closes it, empties the
 // fields and loads the list without them.
 CustomDialogue *openFilterPanel(const api::ListFilter &filter, QWidget *context = nullptr);
+// The same panel over a form whose fields a controller turns into its query itself, with
+// `below` under the fields (the chips of multi-select filters): Filter and Reset close the
+// panel, then run their action. A period field of the form takes PeriodEditor once bindPeriod()
+// was called on it.
+CustomDialogue *openFilterPanel(const FormGroup &form, std::function<void()> onFilter,
+                                std::function<void()> onReset, QWidget *context = nullptr,
+                                const QList<QWidget *> &below = {});

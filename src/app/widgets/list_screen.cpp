@@ -22,9 +22,13 @@ ListScreenBinding::ListScreenBinding(ScreenBase *screen, DataGrid *grid, ListScr
         screen->addAction(u"Filter"_s, u"filter"_s, [this] { openFilter(); });
     if (options.exports) {
         screen->addAction(u"PDF"_s, u"pdf"_s, this, &ListScreenBinding::exportPdf,
-                          {.fold = u"more"_s, .sheetTitle = u"Export to PDF"_s});
+                          {.fold = u"more"_s,
+                           .sheetTitle = u"Export to PDF"_s,
+                           .onSmall = options.exportsOnSmall});
         screen->addAction(u"Excel"_s, u"excel"_s, this, &ListScreenBinding::exportExcel,
-                          {.fold = u"more"_s, .sheetTitle = u"Export to Excel"_s});
+                          {.fold = u"more"_s,
+                           .sheetTitle = u"Export to Excel"_s,
+                           .onSmall = options.exportsOnSmall});
     }
 }
 

@@ -15,6 +15,8 @@ struct ListScreenOptions
     QString title = {};
     // "PDF" and "Excel" in the title bar, folded into one button on a small window.
     bool exports = true;
+    // False: the exports are offered on a large window only.
+    bool exportsOnSmall = true;
     // "Filter" in the title bar opens this list's filter panel.
     const api::ListFilter *filter = nullptr;
     // The grid becomes the screen's body (a screen of tabs places its grids itself).

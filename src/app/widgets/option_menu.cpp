@@ -17,7 +17,12 @@ QString optionIconAsset(const QString &icon)
 
 QMenu *openOptionMenu(QWidget *anchor, const QList<MenuOption> &options, int below)
 {
-    auto *menu = new QMenu(anchor);
+    return openOptionMenuAt(anchor, anchor->mapToGlobal(QPoint(0, below)), options);
+}
+
+QMenu *openOptionMenuAt(QWidget *context, QPoint globalPosition, const QList<MenuOption> &options)
+{
+    auto *menu = new QMenu(context);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(u"optionMenu"_s);
     for (const MenuOption &option : options) {
@@ -27,7 +32,7 @@ QMenu *openOptionMenu(QWidget *anchor, const QList<MenuOption> &options, int bel
                 onTap();
         });
     }
-    menu->popup(anchor->mapToGlobal(QPoint(0, below)));
+    menu->popup(globalPosition);
     return menu;
 }
 

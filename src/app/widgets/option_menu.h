@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,8 @@ struct MenuOption
 // `anchor`; a choice runs its entry, closing it without one runs nothing. The menu deletes
 // itself once closed.
 QMenu *openOptionMenu(QWidget *anchor, const QList<MenuOption> &options, int below = 30);
+// The same popup at a place on the screen (under a grid row's button), owned by `context`.
+QMenu *openOptionMenuAt(QWidget *context, QPoint globalPosition, const QList<MenuOption> &options);
 // The same entries on a small window: the option sheet with a row an entry; a row closes the
 // sheet before its entry runs, so that what the entry opens is on top.
 BottomSheetMobile *openOptionSheet(QWidget *context, const QList<MenuOption> &options);

@@ -139,6 +139,21 @@ void ScreenBase::addTrailing(QWidget *widget)
     m_bar->layout()->addWidget(widget);
 }
 
+void ScreenBase::addControl(QWidget *widget)
+{
+    widget->setParent(m_bar);
+    m_actionRow->addWidget(widget);
+    m_controls.append(widget);
+    widget->setVisible(!m_small);
+}
+
+void ScreenBase::addLeading(QWidget *widget)
+{
+    widget->setParent(m_bar);
+    auto *row = static_cast<QHBoxLayout *>(m_bar->layout());
+    row->insertWidget(row->indexOf(m_title), widget);
+}
+
 void ScreenBase::addAction(const QString &title, const QString &icon, std::function<void()> onTap)
 {
     addAction(title, icon, std::move(onTap), SmallLook{});
@@ -194,6 +209,10 @@ void ScreenBase::updateActions()
 {
     for (const Action &action : std::as_const(m_actions))
         action.button->setVisible(!m_small && action.onLargeWindow());
+    for (const QPointer<QWidget> &control : std::as_const(m_controls)) {
+        if (control)
+            control->setVisible(!m_small);
+    }
     QList<const Action *> small;
     for (const Action &action : std::as_const(m_actions)) {
         if (action.onSmallWindow())

@@ -109,6 +109,14 @@ public:
     // A control of the page's own at the end of the title bar, after the actions (a switch that
     // is state, not an action, stays out of the small-window sheet).
     void addTrailing(QWidget *widget);
+    // A control of the page's own among the title bar's actions, where it is added in their
+    // order (a switch before "Filter", a selection box after it); shown on a large window only,
+    // as it is no action the small window's sheet can list.
+    void addControl(QWidget *widget);
+    // A control of the page's own at the start of the title bar, after the back arrow and
+    // before the title (the tabs of a page that shows one of two views); several keep their
+    // order.
+    void addLeading(QWidget *widget);
 
     // Under the title bar and above the body whatever the state (filters, tabs).
     void setHeader(QWidget *header);
@@ -198,6 +206,7 @@ private:
     AppBarButtonMobile *m_single = nullptr;
     AppBarButtonMobile *m_more = nullptr;
     QList<Action> m_actions;
+    QList<QPointer<QWidget>> m_controls;
     QList<QPair<QString, AppBarButtonMobile *>> m_folds;
     QStackedLayout *m_stack = nullptr;
     QWidget *m_body = nullptr;

@@ -30,11 +30,16 @@ QByteArray page(int count, int totalDocs, int pageNo = 0)
            ",\"pageNo\":" + QByteArray::number(pageNo) + ",\"limit\":25}}";
 }
 
-// A card that says which look made it.
+int numberOf(const CurrencyModel &record)
+{
+    return record.id.value_or(QString()).mid(1).toInt();
+}
+
+// A card that says which look made it; from the fourth record on, the large cards are taller.
 QWidget *card(const CurrencyModel &record, bool small)
 {
     auto *label = new QLabel((small ? u"small "_s : u"large "_s) + record.id.value_or(QString()));
-    label->setFixedHeight(small ? 90 : 120);
+    label->setFixedHeight(small ? 90 : numberOf(record) > 3 ? 160 : 120);
     return label;
 }
 
@@ -51,13 +56,16 @@ class TstCardList : public QObject
     CardListBinding *m_cards = nullptr;
     int m_refreshes = 0;
 
-    void open(QSize size, std::function<void()> refresh = {})
+    void open(QSize size, std::function<void()> refresh = {},
+              std::function<int(const CurrencyModel &)> shape = {},
+              std::function<bool(const CurrencyModel &)> shows = {})
     {
         m_screen = std::make_unique<ScreenBase>(u"Currencies"_s);
         m_cards = bindCards(m_screen.get(), m_list.get(),
                             CardMakers<CurrencyModel>{
                                 [](const CurrencyModel &r, qsizetype) { return card(r, false); },
-                                [](const CurrencyModel &r, qsizetype) { return card(r, true); }},
+                                [](const CurrencyModel &r, qsizetype) { return card(r, true); },
+                                std::move(shape), std::move(shows)},
                             {.refresh = std::move(refresh)});
         m_screen->resize(size);
         m_screen->show();
@@ -119,6 +127,44 @@ private Q_SLOTS:
         QVERIFY(shownCards().size() < 25);
         QCOMPARE(m_cards->pager()->detailsText(), u"Showing 1 to 25 of 60 results"_s);
         QCOMPARE(gets(), 1);
+    }
+
+    // Cards of another shape make their row as tall as the tallest of its cards; without
+    // shapes, every row is as tall as the first card.
+    void rowsFollowTheirTallestCard_data()
+    {
+        QTest::addColumn<bool>("shaped");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("shapes") << true << QList<int>{120, 160, 160};
+        QTest::newRow("one shape") << false << QList<int>{120, 120, 120};
+    }
+    void rowsFollowTheirTallestCard()
+    {
+        QFETCH(bool, shaped);
+        QFETCH(QList<int>, rows);
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, page(8, 8));
+        open(QSize(1366, 768), {},
+             shaped ? std::function<int(const CurrencyModel &)>(
+                          [](const CurrencyModel &r) { return numberOf(r) > 3 ? 1 : 0; })
+                    : nullptr);
+        QTRY_COMPARE(shownCards().size(), 8);
+        QList<int> heights;
+        for (qsizetype first : {0, 3, 6})
+            heights.append(m_cards->tiles()->cellRect(first).height());
+        QCOMPARE(heights, rows);
+        QCOMPARE(m_cards->tiles()->cellRect(7).height(), rows.last());
+    }
+
+    // Only the records the list lets through get cards, in page order, and again after a
+    // change; the pager keeps the server's counts.
+    void onlyShownRecordsGetCards()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, page(6, 6));
+        open(QSize(1366, 768), {}, {}, [](const CurrencyModel &r) { return numberOf(r) % 2 == 0; });
+        QTRY_COMPARE(shownCards(), (QStringList{u"large c2"_s, u"large c4"_s, u"large c6"_s}));
+        QCOMPARE(m_cards->pager()->detailsText(), u"Showing 1 to 6 of 6 results"_s);
+        m_list->update([](QList<CurrencyModel> &records) { records.removeAt(1); });
+        QTRY_COMPARE(shownCards(), (QStringList{u"large c4"_s, u"large c6"_s}));
     }
 
     // The first load shows the loading state; an empty page the empty state; a failure with

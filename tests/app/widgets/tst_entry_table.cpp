@@ -1,11 +1,13 @@
 // The line table of the entry screens, driven by the keyboard as a clerk enters a voucher.
 #include "app/utils/formatting.h"
+#include "app/widgets/custom_text.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/totals_bar.h"
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -132,6 +134,8 @@ struct EntryRowSketch
             c.shown(u"Note"_s, &TextLine::note, {.width = 80});
             c.widget(u"Remove"_s, [](qsizetype) { return new QWidget; },
                      {.width = 30, .headerIcon = u":/assets/icons/close.svg"_s});
+            c.shown(u"Code"_s, &TextLine::code,
+                    {.width = 80, .align = Qt::AlignLeft | Qt::AlignVCenter});
             return c;
         };
         before = new QLineEdit;
@@ -312,6 +316,21 @@ private Q_SLOTS:
         QVERIFY(on(table->cellInput(0, 0)));
         QTest::keyClick(focused(), Qt::Key_Up);
         QVERIFY(on(sketch.before));
+    }
+
+    // Each title stands where its column's cells put their text, so a heading is read over its
+    // values: typing at the left, a figure at the right, a shown code placed at the left there.
+    void titlesStandOverTheirCells()
+    {
+        EntryRowSketch sketch;
+        QWidget *header = sketch.table->findChild<QWidget *>(u"entryHeader"_s);
+        QVERIFY(header);
+        QHash<QString, Qt::Alignment> titles;
+        for (const CustomText *t : header->findChildren<CustomText *>())
+            titles.insert(t->text(), t->style().align & Qt::AlignHorizontal_Mask);
+        QCOMPARE(titles.value(u"Name"_s), Qt::AlignLeft);
+        QCOMPARE(titles.value(u"Note"_s), Qt::AlignRight);
+        QCOMPARE(titles.value(u"Code"_s), Qt::AlignLeft);
     }
 
     void tableLooks_data() { look_test::addLookRows(); }

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void requiredErrorUnderPicker();
     void loadAndStoreThroughRecord();
     void typingOverChoiceEmptiesField();
+    void screenCallbackAddsToBinding();
     void readOnlyFieldOffersNothing();
     void memberPickerBindsInOneLine();
     void openPickerLook_data();
@@ -276,6 +277,36 @@ void TestPickerField::typingOverChoiceEmptiesField()
     QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
     QCOMPARE(f.account()->id, std::optional(u"p1"_s));
     QCOMPARE(picker->errorText(), QString());
+}
+
+// A screen that moves on after a choice sets its own callback on the bound picker: the choice
+// still reaches the field, which already holds it when the screen's callback runs.
+void TestPickerField::screenCallbackAddsToBinding()
+{
+    useTheme(1, false);
+    TextField narration{u"Narration"_s};
+    PickerField<AccountModel> account{u"Account"_s, receiptAccountName, rule::required};
+    std::optional<AccountModel> seenByScreen;
+    int screenCalls = 0;
+    account.setEditorFactory([&](PickerField<AccountModel> &field) {
+        auto *picker = new ReceiptAccountPicker(receiptAccounts());
+        attachPicker<AccountModel>(field, *picker);
+        picker->onSelected([&](const AccountModel &) {
+            ++screenCalls;
+            seenByScreen = account();
+        });
+        return picker;
+    });
+    ShownReceipt shown(FormGroup{narration, account}, QSize(1366, 768));
+    ReceiptAccountPicker *picker = shown.picker(account);
+    QVERIFY(picker);
+    picker->lineEdit()->setFocus();
+    QTest::keyClicks(picker->lineEdit(), u"ravi"_s);
+    QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+    QCOMPARE(account()->id, std::optional(u"p1"_s));
+    QCOMPARE(screenCalls, 1);
+    QCOMPARE(seenByScreen ? seenByScreen->id : std::nullopt, std::optional(u"p1"_s));
+    QCOMPARE(picker->text(), u"Ravi Traders"_s);
 }
 
 void TestPickerField::readOnlyFieldOffersNothing()

@@ -248,6 +248,7 @@ private Q_SLOTS:
     void columnsWithoutMenu();
     void checksFollowTheControllersSelection();
     void aScreenDecidesWhatTheGridLoads();
+    void aScreenDecidesWhatThePagerLoads();
     void largePagesAreMadeOffTheUiThread();
     void enterChoosesInSelectMode();
 
@@ -943,6 +944,29 @@ void TestRecordGrid::aScreenDecidesWhatTheGridLoads()
     QVERIFY(m_server->requests().isEmpty());
     list.ask(0, 25, sortQuery(asked.first()));
     QTRY_COMPARE(w.grid->model()->rowCount(), 3);
+}
+
+// A pager whose screen decides what a page loads hands the choice over, "All" as 0, and moves
+// the list itself no further.
+void TestRecordGrid::aScreenDecidesWhatThePagerLoads()
+{
+    m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(1, 25, 25, 75));
+    api::PagedList<Register> list(&countedPage, {});
+    list.goTo(1, 25);
+    QTRY_COMPARE(list.size(), 25);
+    const qsizetype sent = m_server->requests().size();
+    PaginationWidgetV2 asking;
+    QList<QPair<int, int>> asked;
+    asking.follow(&list, [&asked](int page, int size) { asked.append({page, size}); });
+    QCOMPARE(asking.pageText(), u"Page 2 of 3"_s);
+    asking.nextPage();
+    const int all = asking.perPage()->findText(u"All"_s);
+    asking.perPage()->setCurrentIndex(all);
+    Q_EMIT asking.perPage()->activated(all);
+    QCOMPARE(asked, (QList<QPair<int, int>>{{2, 25}, {0, 0}}));
+    QTest::qWait(50);
+    QCOMPARE(list.pageNo(), 1);
+    QCOMPARE(m_server->requests().size(), sent);
 }
 
 // "All" over thousands of records: the rows are made on a worker while the grid shows it is

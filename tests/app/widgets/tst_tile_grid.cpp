@@ -147,7 +147,9 @@ private Q_SLOTS:
     }
 
     // A layer over part of a screen keeps the keyboard out of what it covers and leaves a
-    // field outside it (a scanner's code field in the bar above) its focus.
+    // field outside it (a scanner's code field in the bar above) its focus. When the work ends
+    // the covered field has its focus back, so the next scan is not typed into nothing; a
+    // focus the screen moved meanwhile stays where the screen put it.
     void busyLayerTakesTheFocusOnlyFromWhatItCovers_data()
     {
         QTest::addColumn<bool>("focusCovered");
@@ -176,6 +178,16 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
         QCOMPARE(covered->text(), QString());
         QCOMPARE(bar->text(), focusCovered ? QString() : u"12"_s);
+
+        busy.set(false);
+        QVERIFY(typing->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), u"3"_s);
+        QCOMPARE(typing->text(), focusCovered ? u"3"_s : u"123"_s);
+
+        busy.set(true);
+        bar->setFocus();
+        busy.set(false);
+        QVERIFY(bar->hasFocus());
     }
 };
 

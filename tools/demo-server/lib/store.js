@@ -36,12 +36,29 @@ function readFixtures(fixturesDir) {
         }
         collections[name] = rows;
     }
+    // Where each id came from: sample files are written apart, and two rows of one collection
+    // under one id would make every look-up of it answer with whichever comes first.
+    const origin = {};
+    const place = (name, rows, file) => {
+        origin[name] = origin[name] || new Map();
+        for (const row of rows) {
+            const id = row && row._id;
+            if (typeof id !== 'string') continue;
+            const first = origin[name].get(id);
+            if (first) {
+                throw new StoreError(`fixture ${file} repeats the ${name} id ${id} of ${first}`);
+            }
+            origin[name].set(id, file);
+        }
+    };
+    for (const [name, rows] of Object.entries(collections)) place(name, rows, `${name}.json`);
     for (const file of fs.readdirSync(fixturesDir).filter(f => f.endsWith('.js')).sort()) {
         const generated = require(path.join(fixturesDir, file));
         for (const [name, rows] of Object.entries(generated)) {
             if (!Array.isArray(rows)) {
                 throw new StoreError(`fixture ${file} must export arrays of records`);
             }
+            place(name, rows, file);
             collections[name] = [...(collections[name] || []), ...structuredClone(rows)];
         }
     }

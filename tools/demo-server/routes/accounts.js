@@ -8,10 +8,13 @@ const {
     matchesText, applyGridQuery,
 } = require('../lib/helpers');
 
-// "type=sundry-debtors,sundry-creditors", "search=<name, phone or GSTIN>", "location=<id>".
+// "type=sundry-debtors,sundry-creditors", "search=<name, phone or GSTIN>", "location=<id>",
+// "customId=<a code or part of one>": every code that holds it ("C10" for "C1"), so a client
+// that wants one customer picks the code that is the text.
 function accountFilter(ctx) {
     const types = (ctx.query.get('type') || '').split(',').map(t => t.trim()).filter(Boolean);
     const search = searchText(ctx);
+    const customId = (ctx.query.get('customId') || '').trim().toLowerCase();
     const location = ctx.query.get('location') || '';
     // The till looks its default customer up by id.
     const id = (ctx.query.get('id') || '').trim();
@@ -19,7 +22,8 @@ function accountFilter(ctx) {
                 (types.length === 0 || types.includes(a.type)) &&
                 (location === '' || !Array.isArray(a.locations) || a.locations.length === 0 ||
                  a.locations.includes(location)) &&
-                matchesText(search, a.name, a.phone, a.gstin, a.customId, a.uId);
+                matchesText(search, a.name, a.phone, a.gstin, a.customId, a.uId) &&
+                (customId === '' || String(a.customId || '').toLowerCase().includes(customId));
 }
 
 function checkAccount(body) {

@@ -1,18 +1,22 @@
 'use strict';
 
-// Sales, returns and drafts, the restaurant's tables and kitchen order tickets, and bookings, as
-// the list screens read them. Every row goes out with its customer, order and tables filled in.
+// Sales, returns and drafts and the restaurant's tables, as the list screens read them (the
+// kitchen tickets are in orders.js, the bookings in bookings.js). Every row goes out with its customer, order and tables filled in.
 
 const { ok, created, badRequest, paginate } = require('../lib/reply');
 const { nowIso } = require('../lib/store');
 const { settleReturned } = require('../lib/sale-returns');
+const allSales = require('../lib/all-sales');
 const { seriesNumber } = require('../lib/voucher-series');
 const {
     listOut, out, ownRow, objectBody, bodyId, createOwn, updateOwn, removeOwn, requirePermission,
-    requiredText,
+    requiredText, searchText, matchesText,
 } = require('../lib/helpers');
 
-const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key]));
+// The client dates a sale to the minute, so sales made in one minute tie on their date: the one
+// made last comes first, as it does on the server.
+const newestFirst = key => (a, b) => String(b[key]).localeCompare(String(a[key])) ||
+    String(b.createdAt || '').localeCompare(String(a.createdAt || ''));
 
 // A "dd-MM-yyyy" bound of the lists' period filter as a local day ("2026-12-05"); none when
 // empty or unreadable.
@@ -26,7 +30,7 @@ function dayOf(text) {
 // unpaid sales send "payment=Due&customer=<id>&type=Sales".
 function saleFilter(query) {
     const type = query.get('type');
-    const location = query.get('location');
+    const atLocation = allSales.atLocations(query);
     const customer = query.get('customer');
     const payment = query.get('payment');
     const search = (query.get('search') || '').trim().toLowerCase();
@@ -35,17 +39,32 @@ function saleFilter(query) {
     return s => {
         const day = String(s.saleDate || '').slice(0, 10);
         return s.status !== 'draft' && (!type || s.saleType === type) &&
-            (!location || s.location === location) && (!customer || s.customer === customer) &&
+            atLocation(s) && (!customer || s.customer === customer) &&
             (payment !== 'Due' || s.dueAmount > 0) && (payment !== 'Paid' || s.dueAmount <= 0) &&
             (!search || String(s.invoiceNo || '').toLowerCase().includes(search)) &&
             (!from || day >= from) && (!to || day <= to);
     };
 }
 
-// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location).
-function draftFilter(query) {
-    const location = query.get('location');
-    return s => s.status === 'draft' && (!location || s.location === location);
+// A draft is listed where it was made: "draft/sale?...&location=<id>" (empty: every location);
+// "search" finds part of its number or of its customer's name.
+function draftFilter(ctx) {
+    const location = ctx.query.get('location');
+    const search = searchText(ctx);
+    const customerName = s => {
+        const account = typeof s.customer === 'string' ? ctx.store.find('accounts', s.customer) : null;
+        return account ? account.name : null;
+    };
+    return s => s.status === 'draft' && (!location || s.location === location) &&
+        matchesText(search, s.invoiceNo, customerName(s));
+}
+
+// A sale completed from a draft ("draftId") finishes it: the draft leaves the list.
+function finishDraft(ctx, body) {
+    const draft = typeof body.draftId === 'string' ? ctx.store.find('sales', body.draftId) : null;
+    if (draft && draft.business === ctx.business._id && draft.status === 'draft') {
+        ctx.store.remove('sales', draft._id);
+    }
 }
 
 // A sale that settles an order (the order sent with its "_id") invoices it: the order links the
@@ -99,7 +118,8 @@ function ids(body) {
 }
 
 function pageOf(ctx, collection, predicate, key, what) {
-    const rows = listOut(ctx, collection, predicate).sort(newestFirst(key));
+    // Reversed first, so rows that tie on both times keep the newest in front.
+    const rows = listOut(ctx, collection, predicate).reverse().sort(newestFirst(key));
     return ok(paginate(rows, ctx.query), `${what} fetched`);
 }
 
@@ -107,7 +127,10 @@ module.exports = [
     {
         method: 'GET',
         path: 'sale',
-        handler: async ctx => pageOf(ctx, 'sales', saleFilter(ctx.query), 'saleDate', 'Sales'),
+        handler: async ctx => {
+            const rows = listOut(ctx, 'sales', saleFilter(ctx.query)).sort(newestFirst('saleDate'));
+            return ok(paginate(allSales.narrow(ctx, rows), ctx.query), 'Sales fetched');
+        },
     },
     {
         method: 'GET',
@@ -118,14 +141,16 @@ module.exports = [
     {
         method: 'GET',
         path: 'draft/sale',
-        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx.query), 'saleDate', 'Drafts'),
+        handler: async ctx => pageOf(ctx, 'sales', draftFilter(ctx), 'saleDate', 'Drafts'),
     },
     {
         method: 'POST',
         path: 'sale',
         handler: async ctx => {
+            allSales.checkCustomer(ctx, objectBody(ctx));
             const sale = createSale(ctx, 'sale');
             invoiceOrder(ctx, sale, objectBody(ctx));
+            finishDraft(ctx, objectBody(ctx));
             return created(sale, 'Sale created');
         },
     },
@@ -247,15 +272,5 @@ module.exports = [
                                 'Table group'),
                       'Table group updated');
         },
-    },
-    {
-        method: 'GET',
-        path: 'order/kot',
-        handler: async ctx => pageOf(ctx, 'kots', () => true, 'createdAt', 'KOTs'),
-    },
-    {
-        method: 'GET',
-        path: 'booking/get/all',
-        handler: async ctx => pageOf(ctx, 'bookings', () => true, 'bookingCreatedOn', 'Bookings'),
     },
 ];

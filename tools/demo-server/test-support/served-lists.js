@@ -25,6 +25,9 @@ const PATHS = [
     'sale?type=Sales&pageNo=0&location=6650a1000000000000000101',
     'sale?type=Sales&pageNo=0&location=6650a1000000000000000102',
     'sale?type=Return&pageNo=0&location=6650a1000000000000000101', 'draft/sale?pageNo=0',
+    // The all-sales grid's: both locations, with the profit figures.
+    'sale?pageNo=0&limit=25&type=Return&profitReport=true&location=6650a1000000000000000101%2C6650a1000000000000000102',
+    'sale?pageNo=0&limit=100&profitReport=true&location=6650a1000000000000000101%2C6650a1000000000000000102',
     'sale/detail?id=6650a1000000000000003003', 'order?type=All&isPaid=false&isCompleted=false',
     'order?type=All&limit=100', 'table', 'table/group', 'order/kot?pageNo=0', 'booking/get/all?pageNo=0',
     // Purchases, vouchers, stock movements and manufacturing.

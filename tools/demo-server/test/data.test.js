@@ -214,12 +214,14 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     // (fixtures/picker-samples.js), the eight for the till (fixtures/pos-products.js), the
     // one sold below cost (fixtures/pos-screen.js), the seven of the sales return's cases
     // (fixtures/sales-return-samples.js), the twelve of the inventory screens
-    // (fixtures/inventry-samples.js), the five of the POS layouts (fixtures/pos-layouts-samples.js)
-    // and the eight of the purchase entry (fixtures/purchase-samples.js).
+    // (fixtures/inventry-samples.js), the five of the POS layouts (fixtures/pos-layouts-samples.js),
+    // the eight of the purchase entry (fixtures/purchase-samples.js), the two of the classic till
+    // (fixtures/classic-pos-samples.js) and the one the sample sales import sells
+    // (fixtures/all-sales-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 109, totalPages: 22, from: 1, to: 5 },
-        { query: 'pageNo=21&limit=5', docs: 4, totalDocs: 109, totalPages: 22, from: 106, to: 109 },
-        { query: 'pageNo=22&limit=5', docs: 0, totalDocs: 109, totalPages: 22, from: 0, to: 0 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 112, totalPages: 23, from: 1, to: 5 },
+        { query: 'pageNo=22&limit=5', docs: 2, totalDocs: 112, totalPages: 23, from: 111, to: 112 },
+        { query: 'pageNo=23&limit=5', docs: 0, totalDocs: 112, totalPages: 23, from: 0, to: 0 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 5, totalDocs: 5 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },

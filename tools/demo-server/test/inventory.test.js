@@ -25,8 +25,11 @@ test('purchases, vouchers and voucher series', LIMIT, async t => {
     const server = await startServer(t, { dataDir: tempDataDir(t) });
     const { token } = await signIn(server);
 
-    const purchases = await getData(server, token, `purchase/search?pageNo=0&location=${KOZHIKODE}`);
-    assert.deepEqual(purchases.docs.map(p => p.voucherNo), ['PR-0001', 'PUR-0001'], 'newest first');
+    const purchases = await getData(server, token,
+                                    `purchase/search?pageNo=0&limit=100&location=${KOZHIKODE}`);
+    // The purchase lists' own samples ("PUL-", "PRL-") come after these in their own test.
+    assert.deepEqual(purchases.docs.map(p => p.voucherNo).filter(no => !/^P[UR]L-/.test(no)),
+                     ['PR-0001', 'PUR-0001'], 'newest first');
     assert.ok(purchases.docs.every(p => isObject(p.supplier) &&
                                         typeof p.isPaid === 'boolean' &&
                                         typeof p.isPurchaseReturn === 'boolean'));

@@ -1,5 +1,7 @@
 #include "app/data/api/paged_list.h"
 
+#include <utility>
+
 namespace api {
 
 ListBase::ListBase(QObject *parent)
@@ -30,10 +32,11 @@ void ListBase::loadOnce()
         startLoad();
 }
 
-quint64 ListBase::begin()
+quint64 ListBase::begin(bool busy)
 {
     m_asked = true;
-    isLoading = true;
+    if (busy)
+        isLoading = true;
     return ++m_serial;
 }
 
@@ -89,6 +92,20 @@ Query PagedListBase::query() const
     if (!m_keys.ownKeysFirst)
         query.append(params());
     return query;
+}
+
+void PagedListBase::sendLater(std::function<void()> send)
+{
+    if (!m_delay) {
+        m_delay = new QTimer(this);
+        m_delay->setSingleShot(true);
+        connect(m_delay, &QTimer::timeout, this, [this] {
+            if (std::function<void()> send = std::exchange(m_pending, {}))
+                send();
+        });
+    }
+    m_pending = std::move(send);
+    m_delay->start(m_keys.delayMs);
 }
 
 bool PagedListBase::takeCounters(const Answer &answer)

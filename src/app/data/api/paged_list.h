@@ -5,6 +5,7 @@
 #include "app/data/api/paged.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     Rx<bool> isLoading{false};
     // followedBy(text) adds the screen's own toast after the client's.
     FailureToast failure = FailureToast::on();
+    // A failed load shows nothing rather than the page before it (a board whose old page would
+    // pass for the state of now); the counters stay.
+    bool emptiesOnFailure = false;
 
     // Why the latest load failed; none after a load that came back.
     const std::optional<Error> &error() const { return m_error; }
@@ -57,8 +61,9 @@ protected:
         if (m_onMove)
             m_params = m_onMove();
     }
-    // Numbers a new load; only the latest number's reply is applied.
-    quint64 begin();
+    // Numbers a new load; only the latest number's reply is applied. `busy` raises isLoading at
+    // once; a load that waits before it is sent raises it when it goes.
+    quint64 begin(bool busy = true);
     bool isLatest(quint64 serial) const { return serial == m_serial; }
     // The latest load is over: its records are in place (no error) or it failed.
     void settle(std::optional<Error> error);
@@ -83,6 +88,10 @@ struct PageKeys
     int first = 0;
     Query fixed = {};
     bool ownKeysFirst = false;
+    // Above 0: a load is sent this many milliseconds after it is asked for, with the query as it
+    // stood when asked, and a load asked for meanwhile replaces it, so a burst of filter
+    // changes, page moves and sorts sends one request. The busy flag rises when it is sent.
+    int delayMs = 0;
 };
 
 // A list the server pages. The counters keep the pagination record's names. "All" asks for as
@@ -136,9 +145,14 @@ protected:
     // Takes the counters of the latest page; false when "All" has to ask again for a list that
     // grew (the records are then not shown).
     bool takeCounters(const Answer &answer);
+    // Runs `send` once keys().delayMs have passed since the last call; an earlier call that has
+    // not run yet is dropped.
+    void sendLater(std::function<void()> send);
 
 private:
     PageKeys m_keys;
+    QTimer *m_delay = nullptr;
+    std::function<void()> m_pending;
     Query m_sorting;
     qint64 m_totalDocs = 0;
     qint64 m_totalPages = 0;
@@ -186,7 +200,16 @@ public:
 private:
     void startLoad() override
     {
-        QCoro::connect(fetch(begin(), query()), this, [] {});
+        const bool delayed = keys().delayMs > 0;
+        const quint64 serial = begin(!delayed);
+        if (!delayed) {
+            QCoro::connect(fetch(serial, query()), this, [] {});
+            return;
+        }
+        sendLater([this, serial, asked = query()] {
+            isLoading = true;
+            QCoro::connect(fetch(serial, asked), this, [] {});
+        });
     }
 
     QCoro::Task<> fetch(quint64 serial, Query query)
@@ -197,6 +220,8 @@ private:
         if (!self || !isLatest(serial))
             co_return;
         if (!answer) {
+            if (emptiesOnFailure)
+                m_records.clear();
             settle(answer.error());
             co_return;
         }

@@ -4,7 +4,6 @@
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
-#include "app/routes/placeholder_page.h"
 #include "app/routes/route_names.h"
 
 using namespace Qt::StringLiterals;
@@ -24,7 +23,4 @@ void registerAddPurchaseScreens()
 {
     AppPages::provideScreen(routes::addPurchase, [] { return new AddPurchaseView; },
                             {ControllerKind::withViews<AddPurchaseController, startVisit>()});
-    // Until the purchase list is built, its menu entry still leads to a new purchase.
-    PlaceholderPage::offer(routes::purchases, u"New Purchase"_s,
-                           [] { PageStack::push(routes::addPurchase, {}); });
 }

@@ -11,7 +11,6 @@
 #include "app/modules/pending/accounts_controller.h"
 #include "app/modules/pending/collection_change_event_handler.h"
 #include "app/modules/pending/crm_landing_controller.h"
-#include "app/modules/pending/orders_controller.h"
 #include "app/modules/pending/price_groups_controller.h"
 #include "app/modules/pending/users_controller.h"
 #include "app/modules/pending/whatsapp_bot_controller.h"
@@ -44,15 +43,6 @@ void followLocation(const LocationSwitchedEvent &event)
         voucherSeries->getData();
 }
 
-// The orders list belongs to no screen yet: the live order events and the tables board share
-// the one the session made, or one made here for the rest of the login.
-OrderListSource *orderList()
-{
-    if (auto *orders = Container::find<OrdersController>())
-        return orders;
-    return Container::put(new OrdersController, {.tag = {}, .permanent = false, .session = true});
-}
-
 } // namespace
 
 void registerPendingScreens()
@@ -74,7 +64,6 @@ void registerPendingScreens()
     provided::provideBy<PriceGroupListSource, PriceGroupsController>();
     provided::provideBy<LeadSourceListSource, CrmLandingController>();
     provided::provideBy<WhatsappBot, WhatsappBotController>();
-    provided::provide<OrderListSource>(&orderList);
 
     // Pages without a route that the side menu and the More page open by their view's name; a
     // name nobody provides is refused, so these show their name until the catalogue and the

@@ -378,6 +378,9 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
     m_model = new RecordTableModel(this);
     m_model->setColumns(std::move(columns));
     m_view = new GridTableView(this);
+    auto *cells = new GridCellDelegate(this);
+    m_view->setItemDelegate(cells);
+    m_view->frozenView()->setItemDelegate(cells);
     m_view->setModel(m_model);
     m_view->viewport()->installEventFilter(this);
     m_view->frozenView()->viewport()->installEventFilter(this);
@@ -425,6 +428,11 @@ DataGrid::DataGrid(QList<GridColumn> columns, QWidget *parent)
         const QList<GridColumn> &columns = m_model->columns();
         if (index.column() < int(columns.size()) && columns[index.column()].hasActions())
             return;
+        // A click that pressed a piece of a drawn cell (its check box) is no tap on the row.
+        if (auto *drawn =
+                qobject_cast<GridPieceDelegate *>(m_view->itemDelegateForColumn(index.column()));
+            drawn && drawn->takeClick(index))
+            return;
         if (m_model->mode() == RecordTableModel::Mode::select)
             Q_EMIT rowActivated(index.row());
     };
@@ -451,6 +459,16 @@ void DataGrid::applyColumns()
     m_view->setActionColumn(-1, 0);
     for (int column = 0; column < int(columns.size()); ++column) {
         m_view->setColumnHidden(column, columns[column].hidden);
+        if (columns[column].pieces) {
+            auto *drawn = new GridPieceDelegate(columns[column], this, this);
+            connect(drawn, &GridPieceDelegate::pressed, this,
+                    [this](int row, const QString &key, const QRect &at) {
+                        m_lastActionRect = at;
+                        Q_EMIT actionTriggered(row, key);
+                    });
+            m_view->setItemDelegateForColumn(column, drawn);
+            m_view->frozenView()->setItemDelegateForColumn(column, drawn);
+        }
         if (columns[column].hasActions()) {
             auto *buttons = new GridActionDelegate(columns[column].actions, m_view, this);
             connect(buttons, &GridActionDelegate::pressed, this, &DataGrid::triggerAction);
@@ -744,8 +762,18 @@ void DataGrid::triggerAction(int row, int action)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    for (const GridColumn &column : m_model->columns()) {
+    const QList<GridColumn> &columns = m_model->columns();
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const GridColumn &column = columns[c];
         if (column.hasActions() && action >= 0 && action < int(column.actions.size())) {
+            QTableView *view = column.frozen ? m_view->frozenView() : m_view;
+            if (auto *buttons =
+                    qobject_cast<GridActionDelegate *>(view->itemDelegateForColumn(c))) {
+                const QRect button =
+                    buttons->buttonRect(view->visualRect(m_model->index(row, c)), action);
+                m_lastActionRect =
+                    QRect(view->viewport()->mapToGlobal(button.topLeft()), button.size());
+            }
             Q_EMIT actionTriggered(row, column.actions[action].key);
             return;
         }

@@ -197,6 +197,16 @@ public:
     void refresh();
 
     GridState state() const { return GridState(m_state); }
+    // The record a row of the page on screen was made from, as the grid's owner keeps it
+    // (RecordGrid sets the lookup); null without one. Drawn columns make their pieces of it.
+    const void *recordOf(int row) const { return m_recordOf ? m_recordOf(row) : nullptr; }
+    void setRecordLookup(std::function<const void *(int row)> lookup)
+    {
+        m_recordOf = std::move(lookup);
+    }
+    // Where, on the screen, the button or piece last pressed stands (a row's menu opens under
+    // it); empty before any.
+    QRect lastActionRect() const { return m_lastActionRect; }
     // The records the rows on screen were made from; replaced only together with the rows.
     const std::shared_ptr<const void> &pageRecords() const { return m_pageRecords; }
     LoadState loadState() const { return m_loadState; }
@@ -222,7 +232,8 @@ Q_SIGNALS:
     void loadStateChanged(DataGrid::LoadState state);
     // Select mode: the user chose a row of the page (a tap, or Enter on the current row).
     void rowActivated(int row);
-    // A button of a row-action column (GridColumn::actions) was pressed, by its key.
+    // A button of a row-action column (GridColumn::actions), or a piece with a key of a drawn
+    // column (GridColumn::pieces), was pressed, by its key.
     void actionTriggered(int row, const QString &key);
 
 protected:
@@ -266,6 +277,8 @@ private:
     PageOwner m_owner;
     std::function<void()> m_reload;
     std::function<void()> m_start;
+    std::function<const void *(int)> m_recordOf;
+    QRect m_lastActionRect;
     QList<FilterSlot> m_filters;
     grid::ConditionTitles m_titles;
     std::optional<grid::GridSort> m_sort;

@@ -7,8 +7,10 @@
 #include "app/widgets/grid/record_table_model.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,6 +259,7 @@ QString GridFooter::text(int column) const
     switch (columns[column].footer) {
     case FooterKind::none: return {};
     case FooterKind::label: return u"Total"_s;
+    case FooterKind::count: return QString::number(m_model->rows().size());
     case FooterKind::sum: {
         auto known = m_texts.constFind(column);
         if (known == m_texts.cend())
@@ -306,6 +309,14 @@ void GridFooter::paintEvent(QPaintEvent *event)
         }
         painter.restore();
     }
+}
+
+void GridCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    if (const QVariant tint = index.data(Qt::BackgroundRole); tint.canConvert<QBrush>())
+        painter->fillRect(option.rect, tint.value<QBrush>());
+    QStyledItemDelegate::paint(painter, option, index);
 }
 
 GridActionDelegate::GridActionDelegate(QList<RowAction> actions, const GridTableView *view,
@@ -399,6 +410,172 @@ bool GridActionDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const int action = buttonAt(option.rect, mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton && action >= 0) {
             Q_EMIT pressed(index.row(), action);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+GridPieceDelegate::GridPieceDelegate(const GridColumn &column, const DataGrid *grid,
+                                     QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_pieces(column.pieces)
+    , m_alignment(column.alignment)
+    , m_grid(grid)
+{}
+
+QList<CellPiece> GridPieceDelegate::piecesOf(const QModelIndex &index) const
+{
+    if (!m_pieces || !m_grid)
+        return {};
+    return m_pieces(m_grid->recordOf(index.row()),
+                    m_grid->model()->text(index.row(), index.column()));
+}
+
+QList<QRect> GridPieceDelegate::layout(const QList<CellPiece> &pieces, const QRect &cell,
+                                       const QFont &font) const
+{
+    const QFontMetrics metrics(font);
+    QList<QSize> sizes;
+    int total = 0;
+    for (const CellPiece &piece : pieces) {
+        QSize size = piece.size;
+        switch (piece.kind) {
+        case CellPiece::Kind::text:
+            size = {metrics.horizontalAdvance(piece.text), metrics.height()};
+            break;
+        case CellPiece::Kind::icon:
+            if (size.isEmpty())
+                size = {16, 16};
+            break;
+        case CellPiece::Kind::chip:
+            if (size.isEmpty())
+                size = {metrics.horizontalAdvance(piece.text) + 16, metrics.height() + 8};
+            break;
+        case CellPiece::Kind::check: size = {checkSize, checkSize}; break;
+        }
+        sizes.append(size);
+        total += size.width();
+    }
+    total += gap * int(std::max<qsizetype>(0, pieces.size() - 1));
+    const QRect inner = cell.adjusted(6, 0, -6, 0);
+    int x = inner.left();
+    if (m_alignment & Qt::AlignHCenter)
+        x = inner.left() + (inner.width() - total) / 2;
+    else if (m_alignment & Qt::AlignRight)
+        x = inner.right() - total;
+    QList<QRect> rects;
+    for (const QSize &size : std::as_const(sizes)) {
+        rects.append(QRect(QPoint(x, cell.center().y() - size.height() / 2 + 1), size));
+        x += size.width() + gap;
+    }
+    return rects;
+}
+
+// The pieces are made again with every paint of the cell: only the rows in view are painted,
+// and an icon is drawn from its picture once per colour and size.
+void GridPieceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    QStyleOptionViewItem plain = option;
+    plain.index = index;
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
+    const QList<CellPiece> pieces = piecesOf(index);
+    if (pieces.isEmpty())
+        return;
+    const ThemeRoles &roles = ThemeHelper::roles();
+    const QColor ink = m_grid ? m_grid->gridStyle().cellTextColor : roles.text;
+    const QList<QRect> rects = layout(pieces, option.rect, option.font);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setFont(option.font);
+    const QFontMetrics metrics(option.font);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const CellPiece &piece = pieces[i];
+        const QRect &rect = rects[i];
+        const QColor colour = piece.colour.isValid() ? piece.colour : ink;
+        switch (piece.kind) {
+        case CellPiece::Kind::text:
+            painter->setPen(colour);
+            painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, piece.text);
+            break;
+        case CellPiece::Kind::icon:
+            painter->drawImage(QRectF(rect), iconImage(piece, rect.size(), dpr));
+            break;
+        case CellPiece::Kind::chip:
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(piece.fill);
+            painter->drawRoundedRect(QRectF(rect), 5, 5);
+            painter->setPen(colour);
+            painter->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignCenter,
+                              metrics.elidedText(piece.text, Qt::ElideRight, rect.width() - 8));
+            break;
+        case CellPiece::Kind::check: {
+            const QRectF box = QRectF(rect).adjusted(1, 1, -1, -1);
+            painter->setPen(QPen(piece.checked ? roles.primary : roles.muted, 1.5));
+            painter->setBrush(piece.checked ? roles.primary : QColor(Qt::transparent));
+            painter->drawRoundedRect(box, 3, 3);
+            if (piece.checked) {
+                painter->setPen(
+                    QPen(roles.onPrimary, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                const QPointF tick[] = {
+                    box.topLeft() + QPointF(box.width() * 0.22, box.height() * 0.52),
+                    box.topLeft() + QPointF(box.width() * 0.42, box.height() * 0.72),
+                    box.topLeft() + QPointF(box.width() * 0.78, box.height() * 0.3)};
+                painter->drawPolyline(tick, 3);
+            }
+            break;
+        }
+        }
+    }
+    painter->restore();
+}
+
+const QImage &GridPieceDelegate::iconImage(const CellPiece &piece, QSize size, qreal dpr) const
+{
+    const QString key = piece.icon + u'|' + QString::number(piece.colour.rgba()) + u'|' +
+                        QString::number(size.width()) + u'x' + QString::number(size.height()) +
+                        u'@' + QString::number(dpr);
+    auto found = m_icons.find(key);
+    if (found == m_icons.end()) {
+        const QString asset = piece.icon.startsWith(u":/"_s)
+                                  ? piece.icon
+                                  : u":/assets/icons/"_s + piece.icon + u".svg"_s;
+        found =
+            m_icons.insert(key, SvgPicture::renderAsset(asset, QSizeF(size), dpr, piece.colour));
+    }
+    return *found;
+}
+
+bool GridPieceDelegate::takeClick(const QModelIndex &index)
+{
+    if (!m_took.isValid() || m_took != index)
+        return false;
+    m_took = QPersistentModelIndex();
+    return true;
+}
+
+bool GridPieceDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                    const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QList<CellPiece> pieces = piecesOf(index);
+        const QList<QRect> rects = layout(pieces, option.rect, option.font);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            // A little beyond its edge still counts: a check box is small.
+            if (mouse->button() != Qt::LeftButton || pieces[i].key.isEmpty() ||
+                !rects[i].adjusted(-4, -4, 4, 4).contains(mouse->position().toPoint()))
+                continue;
+            m_took = index;
+            const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+            const QRect global =
+                view ? QRect(view->viewport()->mapToGlobal(rects[i].topLeft()), rects[i].size())
+                     : rects[i];
+            Q_EMIT pressed(index.row(), pieces[i].key, global);
             return true;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "app/widgets/grid/grid_types.h"
 
+class DataGrid;
 class QLineEdit;
 class QToolButton;
 class QMenu;
@@ -106,6 +107,18 @@ private:
     mutable QHash<int, QString> m_texts;
 };
 
+// A cell as the style draws it, over the row's tint (the model's background) where it has one:
+// the grid's style sheet draws no item background of its own.
+class GridCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
+
 // Draws the cell of a row-action column as its round icon buttons, side by side in the cell's
 // middle, and turns a click on one into pressed(). The button the keyboard is on
 // (GridTableView::actionFocus) wears a ring while the grid has the focus.
@@ -145,4 +158,41 @@ private:
     QList<grid::RowAction> m_actions;
     const GridTableView *m_view;
     mutable QList<Face> m_faces;
+};
+
+// Draws a cell of a pieces column (GridColumn::pieces) as its pieces, laid out in a row that
+// follows the column's alignment, and turns a click on a piece that has a key into pressed().
+// The pieces come from the row's record, found through the grid, whenever the cell is painted.
+class GridPieceDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    GridPieceDelegate(const grid::GridColumn &column, const DataGrid *grid, QObject *parent);
+
+    // The pieces of a cell and where each stands in `cell`, in order.
+    QList<grid::CellPiece> piecesOf(const QModelIndex &index) const;
+    QList<QRect> layout(const QList<grid::CellPiece> &pieces, const QRect &cell,
+                        const QFont &font) const;
+    // True once for the index whose click pressed a piece: that click is no row tap.
+    bool takeClick(const QModelIndex &index);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+    static constexpr int gap = 6;
+    static constexpr int checkSize = 18;
+
+Q_SIGNALS:
+    void pressed(int row, const QString &key, const QRect &globalRect);
+
+private:
+    const QImage &iconImage(const grid::CellPiece &piece, QSize size, qreal dpr) const;
+
+    std::function<QList<grid::CellPiece>(const void *, const QString &)> m_pieces;
+    Qt::Alignment m_alignment;
+    QPointer<const DataGrid> m_grid;
+    QPersistentModelIndex m_took;
+    mutable QHash<QString, QImage> m_icons;
 };

@@ -4,9 +4,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -18,7 +20,9 @@ struct ThemeRoles;
 namespace grid {
 
 enum class ColumnType { text, number, date };
-enum class FooterKind { none, label, sum };
+// What the footer shows under a column: nothing, "Total", the sum of the rows on hand, or how
+// many rows there are.
+enum class FooterKind { none, label, sum, count };
 enum class SortOrder { none, ascending, descending };
 
 // What a row holds under a field: nothing, a text, a number (amounts, quantities, positions)
@@ -148,6 +152,49 @@ struct RowAction
     bool operator==(const RowAction &) const = default;
 };
 
+// One part of a cell drawn as pieces (RecordColumns::drawn), laid left to right in the cell:
+// a text, an icon, a chip (a rounded label on a fill) or a check box. The pieces are made from
+// the row's record whenever the cell is painted, so their colours are the theme's of that moment.
+// A piece with a key is pressed as a row's button is: the grid reports the key with the row
+// (DataGrid::actionTriggered), and the record reaches RecordGrid::onAction.
+struct CellPiece
+{
+    enum class Kind { text, icon, chip, check };
+    Kind kind = Kind::text;
+    QString text = {};
+    // An application icon ("verified") or an asset path.
+    QString icon = {};
+    // The text's or the icon's colour; none: the grid's text colour.
+    QColor colour = {};
+    QColor fill = {};
+    // A chip's or an icon's box; empty: a chip as wide as its text, an icon of 16 by 16.
+    QSize size = {};
+    bool checked = false;
+    QString key = {};
+
+    static CellPiece label(QString text, QColor colour = {})
+    {
+        return {.text = std::move(text), .colour = std::move(colour)};
+    }
+    static CellPiece picture(QString icon, QColor colour = {}, QSize size = {})
+    {
+        return {
+            .kind = Kind::icon, .icon = std::move(icon), .colour = std::move(colour), .size = size};
+    }
+    static CellPiece chip(QString text, QColor fill, QColor colour, QSize size = {})
+    {
+        return {.kind = Kind::chip,
+                .text = std::move(text),
+                .colour = std::move(colour),
+                .fill = std::move(fill),
+                .size = size};
+    }
+    static CellPiece checkBox(bool checked, QString key)
+    {
+        return {.kind = Kind::check, .checked = checked, .key = std::move(key)};
+    }
+};
+
 struct GridColumn
 {
     QString title = {};
@@ -170,6 +217,10 @@ struct GridColumn
     QList<RowAction> actions = {};
     // Not null: the cells' text is drawn in this colour of the theme (&ThemeRoles::success).
     QColor ThemeRoles::*textColor = nullptr;
+    // Set: the cells are drawn as the pieces this makes of the row's record (null for a row of
+    // no record) and the cell's text; the cell's value stays what the column sorts, filters and
+    // exports by.
+    std::function<QList<CellPiece>(const void *record, const QString &text)> pieces = {};
     // Neither sorted by its title nor given a filter field: a value worked out on screen that
     // the server holding the list cannot order or search.
     bool noMenu = false;

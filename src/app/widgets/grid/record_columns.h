@@ -212,6 +212,32 @@ public:
         return add(idColumn(width), [](const R &r) { return gridValue(r.id); });
     }
     RecordColumns &serial(double width) { return add(serialColumn(width)); }
+    // "S/n" counts from 1 on each page, rather than over every page (the second page of 25
+    // opening at 26).
+    RecordColumns &numberEachPage()
+    {
+        m_eachPage = true;
+        return *this;
+    }
+    // A column drawn as pieces (chips, icons, check boxes, coloured texts) that `pieces` makes of
+    // the record and the text of its cell whenever the cell is painted; `value` is what the
+    // column sorts, filters and exports by.
+    template<typename F, typename P>
+    requires std::invocable<const F &, const R &> RecordColumns &drawn(GridColumn column, F value,
+                                                                       P pieces)
+    {
+        column.pieces = piecesOf(std::move(pieces));
+        return add(std::move(column), Getter([value = std::move(value)](const R &r) {
+                       return gridValue(std::invoke(value, r));
+                   }));
+    }
+    // The same over the cell a column without a reader holds ("sn", the record's position).
+    template<typename P>
+    RecordColumns &drawn(GridColumn column, P pieces)
+    {
+        column.pieces = piecesOf(std::move(pieces));
+        return add(std::move(column));
+    }
     // The row's buttons, in order; the first is what Enter on the row runs.
     RecordColumns &actions(double width, QList<RowAction> actions)
     {
@@ -244,10 +270,11 @@ public:
     // record's index in `records`.
     QList<GridRow> rows(const QList<R> &records, qint64 firstPosition = 1) const
     {
+        const qint64 first = m_eachPage ? 1 : firstPosition;
         QList<GridRow> out;
         out.reserve(records.size());
         for (qsizetype i = 0; i < records.size(); ++i)
-            out.append(row(records[i], firstPosition + i, i));
+            out.append(row(records[i], first + i, i));
         return out;
     }
 
@@ -265,8 +292,22 @@ public:
     }
 
 private:
+    template<typename P>
+    static std::function<QList<CellPiece>(const void *, const QString &)> piecesOf(P pieces)
+    {
+        static_assert(
+            std::is_invocable_r_v<QList<CellPiece>, const P &, const R &, const QString &>,
+            "pieces(record, cell text) makes the cell's pieces");
+        return [pieces = std::move(pieces)](const void *record, const QString &text) {
+            return record ? QList<CellPiece>(
+                                std::invoke(pieces, *static_cast<const R *>(record), text))
+                          : QList<CellPiece>();
+        };
+    }
+
     QList<GridColumn> m_columns;
     std::vector<Getter> m_getters;
+    bool m_eachPage = false;
     mutable std::shared_ptr<const GridRowLayout> m_layout;
 };
 

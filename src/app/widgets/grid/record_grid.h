@@ -29,7 +29,9 @@ public:
     explicit RecordGrid(grid::RecordColumns<R> columns, QWidget *parent = nullptr)
         : DataGrid(columns.columns(), parent)
         , m_columns(std::make_shared<const grid::RecordColumns<R>>(std::move(columns)))
-    {}
+    {
+        setRecordLookup([this](int row) { return static_cast<const void *>(recordAt(row)); });
+    }
 
     // Client mode over these records, paged, sorted and filtered in memory; page 1 is shown.
     void setRecords(QList<R> records)
@@ -170,6 +172,15 @@ public:
         QObject::connect(model(), &RecordTableModel::checkToggled, this,
                          [this, toggle = std::move(toggle)](int row) { deliver(row, toggle); });
         apply();
+    }
+
+    // Shades the rows whose record `tint` gives a theme colour (null: the grid's own look).
+    void setRowTint(std::function<QColor ThemeRoles::*(const R &)> tint)
+    {
+        model()->setRowTint([this, tint = std::move(tint)](int row) -> QColor ThemeRoles::* {
+            const R *record = recordAt(row);
+            return record ? tint(*record) : nullptr;
+        });
     }
 
     const grid::RecordColumns<R> &recordColumns() const { return *m_columns; }

@@ -2,6 +2,8 @@
 
 #include "app/theme/theme_helper.h"
 
+#include <QBrush>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -129,6 +131,14 @@ const GridCell &RecordTableModel::cell(int row, int column) const
     return r.cellAt(m_fieldIndex[std::size_t(column)]);
 }
 
+void RecordTableModel::setRowTint(std::function<QColor ThemeRoles::*(int row)> tint)
+{
+    m_rowTint = std::move(tint);
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                           {Qt::BackgroundRole});
+}
+
 QString RecordTableModel::text(int row, int column) const
 {
     if (column < 0 || column >= int(m_columns.size()))
@@ -149,6 +159,12 @@ QVariant RecordTableModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (const auto role = m_columns[index.column()].textColor)
             return ThemeHelper::roles().*role;
+        return {};
+    case Qt::BackgroundRole:
+        if (m_rowTint) {
+            if (const auto tint = m_rowTint(index.row()))
+                return QBrush(ThemeHelper::roles().*tint);
+        }
         return {};
     case Qt::CheckStateRole:
         if (index.column() != checkColumn())

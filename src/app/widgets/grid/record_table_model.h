@@ -39,6 +39,9 @@ public:
     // show a selection the screen's controller holds, and refreshChecks() reads it again.
     void setCheckColumn(const QString &field, std::function<bool(int row)> isChecked);
     void refreshChecks();
+    // The theme colour a row is shaded with, or null for the grid's own look (the batch rows
+    // under their line); asked at every paint, so it follows the theme.
+    void setRowTint(std::function<QColor ThemeRoles::*(int row)> tint);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -66,6 +69,7 @@ private:
     std::vector<bool> m_checked;
     QString m_checkField;
     std::function<bool(int row)> m_isChecked;
+    std::function<QColor ThemeRoles::*(int row)> m_rowTint;
     Mode m_mode = Mode::readOnly;
     // Each column's index in the rows' shared layout, found once per layout.
     mutable const grid::GridRowLayout *m_layout = nullptr;

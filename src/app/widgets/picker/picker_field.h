@@ -36,7 +36,7 @@ void attachPicker(PickerField<R> &field, SearchPicker<R> &picker)
     }
     // The field may go before the picker (a controller deleted ahead of its view), and the other
     // way round; each connection lives as long as its receiver.
-    picker.onSelected([guarded = QPointer<PickerField<R>>(&field)](const R &record) {
+    picker.onChosenForField([guarded = QPointer<PickerField<R>>(&field)](const R &record) {
         if (guarded)
             guarded->setValue(record);
     });

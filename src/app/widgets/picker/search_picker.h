@@ -72,6 +72,13 @@ public:
     {}
 
     void onSelected(std::function<void(const R &)> callback) { m_onSelected = std::move(callback); }
+    // The form field this picker edits (attachPicker): told of a choice ahead of `onSelected`, so
+    // a screen's own callback adds to the binding instead of replacing it and reads the field
+    // already set.
+    void onChosenForField(std::function<void(const R &)> callback)
+    {
+        m_onChosenForField = std::move(callback);
+    }
     void onSelectionChanged(std::function<void(const QList<R> &)> callback)
     {
         m_onSelection = std::move(callback);
@@ -155,7 +162,10 @@ protected:
         const R record = m_records.at(i);
         if (!isMultiSelect()) {
             m_chosen = record;
-            if (m_onSelected)
+            QPointer self(this);
+            if (m_onChosenForField)
+                m_onChosenForField(record);
+            if (self && m_onSelected)
                 m_onSelected(record);
             return;
         }
@@ -202,6 +212,7 @@ private:
     PickerMember<R> m_member;
     QList<R> m_records;
     std::function<QList<R>()> m_source;
+    std::function<void(const R &)> m_onChosenForField;
     std::function<void(const R &)> m_onSelected;
     std::function<void(const QList<R> &)> m_onSelection;
     std::optional<R> m_chosen;

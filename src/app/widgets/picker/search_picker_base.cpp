@@ -654,8 +654,10 @@ bool SearchPickerBase::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: updateOverlay(); break;
     case QEvent::ShortcutOverride:
         // An open list takes its Esc before a shortcut of the window does (a panel that Esc
-        // closes): the first Esc closes the list, the next the panel.
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && overlayShown() &&
+        // closes): the first Esc closes the list, the next the panel. Esc with a modifier is
+        // another key (Shift+Esc closes a dialog) and passes.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && overlayShown() &&
             m_overlay) {
             event->accept();
             return true;

@@ -130,6 +130,37 @@ private Q_SLOTS:
         QCOMPARE(list.pageNo(), 2);
     }
 
+    // A list that waits before it sends: a burst of page moves, key changes and sorts is one
+    // request, with the query of the last of them as it stood when it was asked for; nothing
+    // is busy until it goes.
+    void aDelayedListSendsTheLastLoad()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 2, 120, 5));
+        api::PagedList<CurrencyModel> list(u"currency"_s, {.delayMs = 50});
+        api::Query keys{{u"type"_s, u"Return"_s}};
+        list.setParamsOnMove([&keys] { return keys; });
+        list.goTo(3, 25);
+        keys = {{u"type"_s, u"Sales"_s}};
+        list.ask(1, 50, {{u"sort"_s, u"code:descending"_s}});
+        // Changed after the ask: the request keeps the keys it was asked with.
+        keys = {{u"type"_s, u"All"_s}};
+        QVERIFY(!list.isLoading());
+        QTRY_VERIFY(list.hasLoaded() && !list.isLoading());
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(lastQuery(), u"pageNo=1&limit=50&sort=code%3Adescending&type=Sales"_s);
+        QCOMPARE(idsOf(list), (QStringList{u"a-1"_s, u"a-2"_s}));
+
+        // A reload waits as well, and a list gone before it was sent sends nothing.
+        auto gone = std::make_unique<api::PagedList<CurrencyModel>>(u"currency"_s,
+                                                                    api::PageKeys{.delayMs = 50});
+        gone->reload();
+        gone.reset();
+        list.reload();
+        QTRY_COMPARE(m_server->requests().size(), 2);
+        QTest::qWait(120);
+        QCOMPARE(m_server->requests().size(), 2);
+    }
+
     // Two loads overlap: only the later one's reply is shown, and only its end clears the busy
     // flag, whichever of the two ends first.
     void onlyTheLatestReplyCounts_data()
@@ -236,19 +267,30 @@ private Q_SLOTS:
         QCOMPARE(lastQuery(), u"pageNo=0&limit=25"_s);
     }
 
-    // A failed load keeps the page shown, says why, and is told once.
+    // A failed load keeps the page shown (or, when the list asks, shows nothing; the counters
+    // stay either way), says why, and is told once.
+    void failureKeepsThePage_data()
+    {
+        QTest::addColumn<bool>("empties");
+        QTest::addColumn<qsizetype>("kept");
+        QTest::newRow("keeps the page") << false << qsizetype(3);
+        QTest::newRow("empties the list") << true << qsizetype(0);
+    }
     void failureKeepsThePage()
     {
+        QFETCH(bool, empties);
         m_server->onJson(u"GET"_s, u"currency"_s, 200, currencyPage(u"a"_s, 3, 3, 1));
         api::PagedList<CurrencyModel> list(u"currency"_s);
         list.failure = api::FailureToast::followedBy(u"Currencies could not be loaded"_s);
+        list.emptiesOnFailure = empties;
         list.loadOnce();
         QVERIFY(settled(list));
         m_server->onJson(u"GET"_s, u"currency"_s, 500, R"({"response":"down"})");
         list.goTo(1, 25);
         QTRY_VERIFY(list.error());
         QVERIFY(!list.isLoading());
-        QCOMPARE(list.size(), 3);
+        QTEST(list.size(), "kept");
+        QCOMPARE(list.totalDocs(), 3);
         QCOMPARE(list.error()->kind, api::ErrorKind::serverError);
         QCOMPARE(m_toasts.texts(), (QStringList{u"down"_s, u"Currencies could not be loaded"_s}));
 

@@ -163,6 +163,14 @@ private Q_SLOTS:
             << page(&saleModelsFromJson);
         QTest::newRow("returns") << u"sale?type=Return&pageNo=0&location=6650a1000000000000000101"_s
                                  << page(&saleModelsFromJson);
+        QTest::newRow("returns of both locations with profit")
+            << u"sale?pageNo=0&limit=25&type=Return&profitReport=true&location="
+               u"6650a1000000000000000101%2C6650a1000000000000000102"_s
+            << page(&saleModelsFromJson);
+        QTest::newRow("all sales of both locations with profit")
+            << u"sale?pageNo=0&limit=100&profitReport=true&location="
+               u"6650a1000000000000000101%2C6650a1000000000000000102"_s
+            << page(&saleModelsFromJson);
         QTest::newRow("drafts") << u"draft/sale?pageNo=0"_s << page(&saleModelsFromJson);
         QTest::newRow("return") << u"sale/detail?id=6650a1000000000000003003"_s << one<SaleModel>();
         QTest::newRow("open orders")
@@ -235,16 +243,22 @@ private Q_SLOTS:
         }));
     }
 
-    // An invoiced order keeps its sale's id and sends it back; a return reaches the sale it
-    // returns, and that sale the order it settled.
+    // An order invoiced by id keeps its sale's id and sends it back, one whose sale came whole
+    // reads it as a record; a return reaches the sale it returns, and that sale the order it
+    // settled.
     void linksSurvive()
     {
         const QList<OrderModel> orders = orderModelsFromJson(
             codec::encode(m_served.at("order?type=All&limit=100").as_object().at("docs")));
         const auto invoiced = std::find_if(orders.begin(), orders.end(), [](const OrderModel &o) {
-            return o.invoiceId.has_value();
+            return o.invoiceId && o.invoiceId->idText();
         });
         QVERIFY(invoiced != orders.end());
+        const auto whole = std::find_if(orders.begin(), orders.end(), [](const OrderModel &o) {
+            return o.invoiceId && o.invoiceId->record();
+        });
+        QVERIFY(whole != orders.end());
+        QVERIFY(whole->invoiceId->record()->id);
         QCOMPARE(*invoiced->invoiceId->idText(), u"6650a1000000000000003001"_s);
         QVERIFY(QString::fromStdString(orderModelToJson(*invoiced))
                     .contains(u"\"invoiceId\":\"6650a1000000000000003001\""_s));

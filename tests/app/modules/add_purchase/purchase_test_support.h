@@ -9,31 +9,20 @@
 #include "app/routes/route_names.h"
 #include "support/entry_screen_visit.h"
 #include "support/session_fixture.h"
+#include "support/shop_session.h"
 
 namespace purchase_test {
 
-// Starts the fake server and seeds a session at L1; false when the server does not start.
+// A session at L1 that also knows a second location; false when the server does not start.
 inline bool startPurchasing(SessionFixture &fixture, bool gst = true, bool vat = false)
 {
-    if (!fixture.start())
+    if (!shop_session::start(fixture, gst, vat))
         return false;
-    fixture.seed();
-    LocationModel here;
-    here.id = QStringLiteral("L1");
-    here.name = QStringLiteral("Main Shop");
-    CurrencyModel rupee;
-    rupee.symbol = QStringLiteral("₹");
-    here.currency = rupee;
-    fixture.session().selectedLocation = here;
+    LocationModel here = fixture.session().selectedLocation();
     LocationModel other;
     other.id = QStringLiteral("L2");
     other.name = QStringLiteral("Store Room");
     fixture.session().locations.assign({here, other});
-    fixture.session().businessSettings.update([&](BusinessSettings &settings) {
-        settings.taxSettings.isGSTEnabled = gst;
-        settings.taxSettings.isVATEnabled = vat;
-        settings.generalSettings.decimalPoints = 2;
-    });
     return true;
 }
 

@@ -455,9 +455,17 @@ private Q_SLOTS:
     }
 
     // An edit: PATCH with the stored id, location and time of day, the batch it bought kept, and
-    // the words of an update.
+    // the words of an update. A line read back without its quantity (the purchase as it was
+    // sent carries it in its batches only) opens with the quantity its batches bought.
+    void edit_data()
+    {
+        QTest::addColumn<bool>("qtyStored");
+        QTest::newRow("quantity stored") << true;
+        QTest::newRow("quantity in the batches only") << false;
+    }
     void edit()
     {
+        QFETCH(bool, qtyStored);
         PurchaseModel stored;
         stored.id = u"p1"_s;
         stored.location = u"L2"_s;
@@ -474,7 +482,8 @@ private Q_SLOTS:
         bought.id = u"B7"_s;
         bought.purchaseQty = 2;
         line.variations = QList<ProductVariationModel>{bought};
-        line.qty = 2;
+        if (qtyStored)
+            line.qty = 2;
         line.unitPriceExcTax = 100;
         line.itemTax = 18;
         line.unitMrp = 150;
@@ -483,6 +492,7 @@ private Q_SLOTS:
         auto c = std::make_unique<AddPurchaseController>();
         c->onInit(route_args::AddPurchase{true, stored, {}});
         QCOMPARE(c->title(), u"Edit Purchase #PUR-0001"_s);
+        QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
         QCOMPARE(c->itemLines.at(0).lineTotal, u"236"_s);
         c->location = m_fixture->session().selectedLocation();
         const boost::json::object body = saved(*c, u"PATCH"_s);

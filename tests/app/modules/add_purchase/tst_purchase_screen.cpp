@@ -13,7 +13,6 @@
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pending/pending_screens.h"
-#include "app/routes/placeholder_page.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/custom_dialogue.h"
 #include "app/widgets/custom_input_form_field.h"
@@ -164,17 +163,6 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(qobject_cast<AddPurchaseLargescreenView *>(view->layoutView()) != nullptr, large);
         QCOMPARE(qobject_cast<AddPurchaseMobileV2View *>(view->layoutView()) != nullptr, !large);
-    }
-
-    // Until the purchase list is built, its menu page offers a new purchase.
-    void purchasesPageOffersANewPurchase()
-    {
-        auto *page = qobject_cast<PlaceholderPage *>(m_visit->navigator->currentWidget());
-        QVERIFY(page);
-        QCOMPARE(page->offers().size(), 1);
-        QCOMPARE(page->offers().first()->text(), u"New Purchase"_s);
-        page->offers().first()->click();
-        QTRY_COMPARE(m_visit->navigator->currentRoute(), u"/add-purchase"_s);
     }
 
     // A clerk types a code, the quantity and the cost, passes the figures to the selling price,
@@ -445,6 +433,38 @@ private Q_SLOTS:
         QCOMPARE(m_visit->session->toasts().texts(),
                  QStringList{u"Please select a supplier first"_s});
         QVERIFY(!sheet());
+    }
+
+    // The supplier picked in the header by keys stays chosen, the tax type takes the cursor, and
+    // Alt+Enter goes on to the payments sheet instead of asking for a supplier.
+    void supplierPickedByKeys()
+    {
+        m_visit->session->server().onJson(
+            u"GET"_s, u"accounts/search/v2"_s, 200,
+            R"({"success":true,"data":{"docs":[{"_id":"S1","name":"Suresh Traders"},)"
+            R"({"_id":"S2","name":"Sundar Agencies"}],"totalDocs":2,"totalPages":1,"page":0,)"
+            R"("limit":10}})");
+        AddPurchaseLargescreenView *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        c->itemLines.assign({placed(u"P1"_s, u"1"_s, u"10"_s, u"10"_s)});
+        auto *picker = qobject_cast<SearchPickerBase *>(screen->header()->editorOf(&c->supplier));
+        QVERIFY(picker);
+        // The screen's own first focus, in the date, before the user clicks elsewhere.
+        QTRY_VERIFY(screen->header()->inputOf(&c->purchaseDateController)->hasFocus());
+        QTest::mouseClick(picker->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(picker->lineEdit()->hasFocus());
+        QTest::keyClicks(picker->lineEdit(), u"Su"_s);
+        QTRY_VERIFY(picker->overlayShown() && !picker->isLoading() && picker->optionCount() == 2);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QVERIFY(c->supplier());
+        QCOMPARE(c->supplier()->id, std::optional(u"S2"_s));
+        QCOMPARE(picker->text(), u"Sundar Agencies"_s);
+        QTRY_VERIFY(screen->taxHeader() && focused() == screen->taxHeader()->firstInput());
+        QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
+        QTRY_VERIFY(sheet());
+        QVERIFY(!m_visit->session->toasts().texts().contains(u"Please select a supplier first"_s));
     }
 
     // The payments sheet by keyboard: an account picked, its amount typed and Enter adds the

@@ -10,6 +10,7 @@
 #include "support/entry_screen_visit.h"
 #include "support/product_lookup_fake.h"
 #include "support/session_fixture.h"
+#include "support/shop_session.h"
 
 #include <QTest>
 
@@ -21,26 +22,10 @@ namespace sales_return_test {
 using product_lookup::FakeLookup;
 using product_lookup::provideLookup;
 
-// Starts the fake server and seeds a session at L1 with the business's tax regime; false when
-// the server does not start.
+// A session at L1 with the business's tax regime; false when the server does not start.
 inline bool startReturning(SessionFixture &fixture, bool gst = true, bool vat = false)
 {
-    if (!fixture.start())
-        return false;
-    fixture.seed();
-    LocationModel here;
-    here.id = QStringLiteral("L1");
-    here.name = QStringLiteral("Main Shop");
-    CurrencyModel rupee;
-    rupee.symbol = QStringLiteral("₹");
-    here.currency = rupee;
-    fixture.session().selectedLocation = here;
-    fixture.session().businessSettings.update([&](BusinessSettings &settings) {
-        settings.taxSettings.isGSTEnabled = gst;
-        settings.taxSettings.isVATEnabled = vat;
-        settings.generalSettings.decimalPoints = 2;
-    });
-    return true;
+    return shop_session::start(fixture, gst, vat);
 }
 
 // A product of `batches` batches at a price, with the tax rate of its scheme.

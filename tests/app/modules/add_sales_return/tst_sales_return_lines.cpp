@@ -367,33 +367,45 @@ private Q_SLOTS:
     }
 
     // The totals add the lines' texts as written (blank and half-typed ones count as 0), less
-    // the bill discount.
+    // the bill discount; the tax is the sum of the lines' tax texts.
     void totals_data()
     {
         QTest::addColumn<QStringList>("subTotals");
+        QTest::addColumn<QStringList>("taxes");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<double>("grandTotal");
+        QTest::addColumn<double>("totalTax");
         QTest::newRow("blank discount")
-            << QStringList{u"100.00"_s, u"18.50"_s} << QString() << 118.5;
-        QTest::newRow("discount") << QStringList{u"100.00"_s, u"18.50"_s} << u"8.5"_s << 110.0;
-        QTest::newRow("lone point") << QStringList{u"100.00"_s, u"."_s} << u"."_s << 100.0;
-        QTest::newRow("five hundred tenths") << QStringList(500, u"0.10"_s) << QString() << 50.0;
+            << QStringList{u"100.00"_s, u"18.50"_s} << QStringList{u"18.50"_s, u"2.50"_s}
+            << QString() << 118.5 << 21.0;
+        QTest::newRow("discount") << QStringList{u"100.00"_s, u"18.50"_s}
+                                  << QStringList{u"0.00"_s, u"0.00"_s} << u"8.5"_s << 110.0 << 0.0;
+        QTest::newRow("lone point") << QStringList{u"100.00"_s, u"."_s}
+                                    << QStringList{u"."_s, QString()} << u"."_s << 100.0 << 0.0;
+        QTest::newRow("three taxes")
+            << QStringList{u"10.00"_s, u"20.00"_s, u"30.00"_s}
+            << QStringList{u"1.50"_s, u"2.25"_s, u"0.00"_s} << QString() << 60.0 << 3.75;
+        QTest::newRow("five hundred tenths")
+            << QStringList(500, u"0.10"_s) << QStringList(500, u"0.10"_s) << QString() << 50.0
+            << 50.0;
     }
     void totals()
     {
         QFETCH(QStringList, subTotals);
+        QFETCH(QStringList, taxes);
         QFETCH(QString, discount);
         auto c = started();
         QList<ReturnLine> lines;
-        for (const QString &text : subTotals) {
+        for (qsizetype i = 0; i < subTotals.size(); ++i) {
             ReturnLine line;
-            line.subTotal = text;
-            line.itemTax = text;
+            line.subTotal = subTotals.at(i);
+            line.itemTax = taxes.at(i);
             lines.append(line);
         }
         c->itemLines.assign(lines);
         c->discountController.setValue(discount);
         QTEST(c->grandTotal(), "grandTotal");
+        QTEST(c->totalTax(), "totalTax");
         QCOMPARE(c->qtyTotal(), double(subTotals.size()));
     }
 

@@ -9,6 +9,8 @@
 #include "app/data/models/sale_model.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/session/session_state.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/permission_checker_view.h"
 #include "support/fake_server.h"
 #include "support/session_fixture.h"
 
@@ -19,6 +21,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+// The texts of the CustomText children of `root` of that object name, in order.
+inline QStringList textsOf(const QWidget *root, const QString &name)
+{
+    QStringList texts;
+    for (const CustomText *text : root->findChildren<CustomText *>(name))
+        texts.append(text->text());
+    return texts;
+}
 
 // One sale of a page or of the detail reply; `shape` changes what a case needs.
 inline SaleModel sampleSale(int n, const std::function<void(SaleModel &)> &shape = {})
@@ -110,11 +121,17 @@ public:
              .previewInvoice =
                  [this](const SaleModel &sale) { previewed.append(sale.id.value_or(QString())); },
              .invoicePdf = {}});
+        // The gate of the screens asks the session, as the program's start-up makes it do.
+        PermissionCheckerView::setDefaultChecker([](const QStringList &permissions) {
+            const SessionState *session = SessionState::instance();
+            return session && session->handlePermissionCheck(permissions);
+        });
         m_fixture->toasts().clear();
         return true;
     }
     void stop()
     {
+        PermissionCheckerView::setDefaultChecker({});
         PosHelpers::setInvoiceOutput({});
         disconnect(&m_fixture->session(), nullptr, this, nullptr);
         m_fixture.reset();

@@ -13,6 +13,7 @@
 #include "app/routes/route_arguments.h"
 #include "app/routes/router.h"
 #include "app/session/session_controllers.h"
+#include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/filter_button.h"
 #include "app/widgets/buttons/reset_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -37,14 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList textsOf(const QWidget *root, const QString &name)
-{
-    QStringList texts;
-    for (const CustomText *text : root->findChildren<CustomText *>(name))
-        texts.append(text->text());
-    return texts;
-}
 
 QList<SaleModel> pageOf(int count, int first = 1)
 {

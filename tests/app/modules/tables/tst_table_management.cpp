@@ -5,7 +5,7 @@
 #include "app/modules/add_table/add_table_screens.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
-#include "app/modules/pending/orders_controller.h"
+#include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/table_management/table_management_screens.h"
 #include "app/modules/table_management/views/table_management_view.h"
@@ -108,7 +108,7 @@ private Q_SLOTS:
         provided::provide<OrderListSource>([]() -> OrderListSource * {
             if (auto *orders = Container::find<OrdersController>())
                 return orders;
-            return Container::put(new OrdersController);
+            return Container::put(new OrdersController(false, nullptr));
         });
         registerTablesScreens();
         registerTableManagementScreens();

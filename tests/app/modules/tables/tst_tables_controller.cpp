@@ -2,7 +2,7 @@
 // dine-in orders and again after each table load, and the live order events.
 #include "app/core/container.h"
 #include "app/core/provided.h"
-#include "app/modules/pending/orders_controller.h"
+#include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/tables/controllers/order_event_handler.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "support/test_main.h"
@@ -63,11 +63,12 @@ class TstTablesController : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // The orders feature's list, as the stand-ins' module provides it in the program.
+        // The orders board's list, as its module provides it in the program, without the board's
+        // own first loads.
         provided::provide<OrderListSource>([]() -> OrderListSource * {
             if (auto *orders = Container::find<OrdersController>())
                 return orders;
-            return Container::put(new OrdersController);
+            return Container::put(new OrdersController(false, nullptr));
         });
     }
     void init() { QVERIFY(m_session.start()); }
@@ -147,7 +148,7 @@ private Q_SLOTS:
                 });
         TablesController c(false, nullptr);
         QCoro::waitFor(c.getOrders());
-        QCOMPARE(orderIds(Container::find<OrdersController>()->orders()), u"o1,o2"_s);
+        QCOMPARE(orderIds(c.openOrders()), u"o1,o2"_s);
         const auto sent = m_session.requestsTo(u"GET"_s, u"order"_s);
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.first().rawQuery,
@@ -217,9 +218,12 @@ private Q_SLOTS:
         OrderEventHandler::onOrderEvent(type, order(u"o1"_s, tables, uR"("finalTotal":2)"_s));
 
         QCOMPARE(boardText(*c), expected);
-        QStringList listed = orderIds(Container::find<OrdersController>()->orders()).split(u',');
+        QStringList listed = orderIds(c->openOrders()).split(u',');
         listed.sort();
         QCOMPARE(listed.join(u','), list);
+        // The orders board's page, empty before, holds what the event left of it.
+        QCOMPARE(orderIds(Container::find<OrdersController>()->orders()),
+                 type == OrderType::complete ? QString() : u"o1"_s);
         QCOMPARE(m_session.toasts().texts(), QStringList{toast});
         QVERIFY(m_session.toasts().withSound(0));
         QCoro::waitFor(c->getTables());
@@ -259,7 +263,7 @@ private Q_SLOTS:
                 });
         QCoro::waitFor(c->getOrders());
         QTEST(boardText(*c), "board");
-        QTEST(orderIds(Container::find<OrdersController>()->orders()), "list");
+        QTEST(orderIds(c->openOrders()), "list");
         // The events are spent: the next walk takes the server's word.
         disconnect(&m_session.server(), &FakeServer::requestReceived, this, nullptr);
         m_session.server().onJson(u"GET"_s, u"order"_s, 200,

@@ -3,7 +3,7 @@
 #include "../../widgets/look_test_support.h"
 #include "app/core/provided.h"
 #include "app/helpers/kot_printing.h"
-#include "app/modules/pending/orders_controller.h"
+#include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/modules/tables/tables_screens.h"
 #include "app/modules/tables/views/order_summary_dialog.h"
@@ -88,7 +88,7 @@ private Q_SLOTS:
         provided::provide<OrderListSource>([]() -> OrderListSource * {
             if (auto *orders = Container::find<OrdersController>())
                 return orders;
-            return Container::put(new OrdersController);
+            return Container::put(new OrdersController(false, nullptr));
         });
         registerTablesScreens();
         KotPrinting::printKotFromOrder = [this](const OrderModel &o) { m_printed.append(o); };

@@ -1,18 +1,30 @@
 #pragma once
 
 #include "app/data/api/api_result.h"
+#include "app/data/api/paged.h"
+#include "app/data/models/kot_model.h"
 #include "app/data/models/order_model.h"
 
 #include <QByteArray>
 
 #include <QCoroTask>
 
-// The kitchen orders the point of sale creates and updates. A failure is shown here: the
-// client's text, then "Order Creating Failed" or "Order Update Failed", so a caller only reads
-// whether an order came back.
+// The restaurant's orders and their kitchen order tickets: the board's pages, the status changes
+// its cards send, and the orders the point of sale creates and updates. A failure is shown here:
+// the client's text, then the call's own ("Order Fetch Failed", "KOT Update Failed"), so a caller
+// only reads the result. A status change is true only when the server says "success": true; any
+// other answer shows nothing more.
 class OrderServices
 {
 public:
+    // One page of orders: the tab's keys, then the page's ("type=Dine In&...&pageNo=0&limit=25").
+    static QCoro::Task<api::Result<api::Page<OrderModel>>> getOrders(api::Query query);
+    // One page of kitchen tickets ("type=onGoing&pageNo=0&limit=25").
+    static QCoro::Task<api::Result<api::Page<KotModel>>> getAllKot(api::Query query);
+    // {"isCancelled", "isCompleted", "_id"}: the order closed.
+    static QCoro::Task<api::Result<bool>> orderStatusUpdate(QByteArray body);
+    // {"isCancelled", "isCompleted", "kotNo", "_id"}: the ticket cancelled or ready.
+    static QCoro::Task<api::Result<bool>> kotStatusUpdate(QByteArray body);
     // The order as the server stored it (its number and KOT numbers filled in).
     static QCoro::Task<api::Result<OrderModel>> createOrder(QByteArray order);
     // `order` names the order changed by its "_id".

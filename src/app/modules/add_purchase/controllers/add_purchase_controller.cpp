@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
@@ -10,6 +11,7 @@
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/form_helper.h"
 #include "app/utils/formatting.h"
 
 #include <QPointer>
@@ -131,10 +133,16 @@ void AddPurchaseController::onInit(const std::optional<route_args::AddPurchase> 
              stored.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
             if (!line.product)
                 continue;
-            addProductHandlerForEdit(
-                *line.product, line.variations.value_or(QList<ProductVariationModel>{}),
-                line.unitMrp.value_or(0), line.unitPrice.value_or(0),
-                line.unitPriceExcTax.value_or(0), line.qty.value_or(0), line.itemTax.value_or(0));
+            const QList<ProductVariationModel> batches =
+                line.variations.value_or(QList<ProductVariationModel>{});
+            // A purchase is sent with its quantity in its batches alone, and may come back so.
+            std::vector<double> bought;
+            for (const ProductVariationModel &batch : batches)
+                bought.push_back(batch.purchaseQty.value_or(0));
+            const double quantity = line.qty ? *line.qty : decimal_sum::sum(bought);
+            addProductHandlerForEdit(*line.product, batches, line.unitMrp.value_or(0),
+                                     line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0),
+                                     quantity, line.itemTax.value_or(0));
         }
         if (stored.voucherSeries)
             voucherSeriesId = *stored.voucherSeries;
@@ -290,23 +298,15 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
 
 QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString sku)
 {
-    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
-    std::optional<QList<ProductModel>> found;
-    if (inventory && !sku.trimmed().isEmpty()) {
-        QPointer self(this);
-        BusyGuard busy(isLoading);
-        found = co_await inventory->searchProductWithSkuHandler(sku);
-        if (!self)
-            co_return false;
-    }
-    if (!found || found->isEmpty()) {
-        refuse(u"Product Not Found"_s);
+    QPointer self(this);
+    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
+    if (!self)
         co_return false;
-    }
-    selectProductHandler(found->first());
-    if (found->size() > 1)
-        refuse(u"Contact Support, Multiple Products Found For "_s + sku);
-    co_return true;
+    if (match.product)
+        selectProductHandler(*match.product);
+    if (!match.refusal.isEmpty())
+        refuse(match.refusal);
+    co_return match.product.has_value();
 }
 
 QCoro::Task<> AddPurchaseController::scanBarcodeSku(QString scanned)
@@ -336,8 +336,8 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
         {add_purchase::mrpCaption, &PurchaseLine::unitMrp},
         {add_purchase::priceCaption, &PurchaseLine::unitPrice}};
     for (const auto &[caption, member] : figures) {
-        if (!add_purchase::number(row->*member)) {
-            refuse(add_purchase::notANumber(caption));
+        if (!entry_screen::number(row->*member)) {
+            refuse(entry_screen::notANumber(caption));
             co_return false;
         }
     }
@@ -350,12 +350,12 @@ QCoro::Task<bool> AddPurchaseController::confirmAddProductHandler(bool isStaticL
             ProductVariationModel batch;
             if (!newBatch(product) && entry.variation)
                 batch.id = entry.variation->id;
-            const double quantity = add_purchase::numberOrZero(entry.quantity);
+            const double quantity = entry_screen::numberOrZero(entry.quantity);
             batch.inStock = quantity;
             batch.purchaseQty = quantity;
-            batch.purchasePriceExc = add_purchase::numberOrZero(entry.unitCostBeforeTax);
-            batch.mrpInc = add_purchase::numberOrZero(entry.unitMrp);
-            batch.salePriceInc = add_purchase::numberOrZero(entry.unitPrice);
+            batch.purchasePriceExc = entry_screen::numberOrZero(entry.unitCostBeforeTax);
+            batch.mrpInc = entry_screen::numberOrZero(entry.unitMrp);
+            batch.salePriceInc = entry_screen::numberOrZero(entry.unitPrice);
             batch.product = product.id;
             entry.variations = {batch};
         } else {
@@ -427,8 +427,8 @@ void AddPurchaseController::subTotalAmountHandler(bool isStaticLine, qsizetype i
     const PurchaseLine *row = lineAt(isStaticLine, index);
     if (!row)
         return;
-    const std::optional<double> typedQuantity = add_purchase::number(row->quantity);
-    const std::optional<double> cost = add_purchase::number(row->unitCostBeforeTax);
+    const std::optional<double> typedQuantity = entry_screen::number(row->quantity);
+    const std::optional<double> cost = entry_screen::number(row->unitCostBeforeTax);
     // A figure that is no number yet leaves the row's texts as they were.
     if (!typedQuantity || !cost)
         return;
@@ -447,7 +447,7 @@ void AddPurchaseController::convertIncExcAmountHandler(bool isStaticLine, qsizet
     const PurchaseLine *row = lineAt(isStaticLine, index);
     if (!row)
         return;
-    const std::optional<double> inclusive = add_purchase::number(row->unitCostIncTax);
+    const std::optional<double> inclusive = entry_screen::number(row->unitCostIncTax);
     if (!inclusive)
         return;
     const double inside = tax(row->product, *inclusive, true);
@@ -476,7 +476,7 @@ void AddPurchaseController::increment(qsizetype index)
     const PurchaseLine *row = lineAt(false, index);
     if (!row)
         return;
-    const std::optional<double> typed = add_purchase::number(row->quantity);
+    const std::optional<double> typed = entry_screen::number(row->quantity);
     if (!typed)
         return;
     const double quantity = *typed <= 0 ? 1 : *typed;
@@ -490,7 +490,7 @@ void AddPurchaseController::decrement(qsizetype index)
     const PurchaseLine *row = lineAt(false, index);
     if (!row)
         return;
-    const std::optional<double> quantity = add_purchase::number(row->quantity);
+    const std::optional<double> quantity = entry_screen::number(row->quantity);
     if (!quantity)
         return;
     if (*quantity > 1) {
@@ -572,45 +572,22 @@ void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product
 
 QCoro::Task<> AddPurchaseController::searchProductsHandler(QString query, QString categoryId)
 {
-    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
-    if (!inventory)
-        co_return;
-    const quint64 request = ++m_searchRequest;
-    QPointer self(this);
-    BusyGuard busy(isLoading);
-    QList<ProductModel> found = co_await inventory->searchProductWithCategoryHandler(
-        query.trimmed(), categoryId == u"all" ? QString() : categoryId);
-    if (!self)
-        co_return;
-    // A reply that a later search has overtaken shows nothing, and leaves the busy flag to the
-    // search still running.
-    if (request != m_searchRequest) {
-        busy.keep();
-        co_return;
-    }
-    products.assign(std::move(found));
+    return m_productSearch.search(std::move(query), std::move(categoryId));
 }
 
 QList<ProductModel> AddPurchaseController::productsV2() const
 {
-    const qsizetype from = qsizetype(pageIndex()) * pageSize();
-    return from < products.size() ? products.get().mid(from, pageSize()) : QList<ProductModel>{};
+    return m_productSearch.page();
 }
 
 void AddPurchaseController::nextPageHandler()
 {
-    if (isLoading())
-        return;
-    pageIndex = pageIndex() + 1;
-    pageNoController.setValue(QString::number(pageIndex() + 1));
+    m_productSearch.next();
 }
 
 void AddPurchaseController::prevPageHandler()
 {
-    if (isLoading() || pageIndex() == 0)
-        return;
-    pageIndex = pageIndex() - 1;
-    pageNoController.setValue(QString::number(pageIndex() + 1));
+    m_productSearch.previous();
 }
 
 // ---- Totals
@@ -621,7 +598,7 @@ double AddPurchaseController::textSum(QString PurchaseLine::*member) const
     std::vector<double> terms;
     terms.reserve(std::size_t(itemLines.size()));
     for (const PurchaseLine &line : itemLines.get())
-        terms.push_back(add_purchase::numberOrZero(line.*member));
+        terms.push_back(entry_screen::numberOrZero(line.*member));
     return decimal_sum::sum(terms);
 }
 
@@ -630,7 +607,7 @@ double AddPurchaseController::qtyTotal() const
     std::vector<double> terms;
     terms.reserve(std::size_t(itemLines.size()));
     for (const PurchaseLine &line : itemLines.get()) {
-        const double quantity = add_purchase::numberOrZero(line.quantity);
+        const double quantity = entry_screen::numberOrZero(line.quantity);
         terms.push_back(quantity <= 0 ? 1 : quantity);
     }
     return decimal_sum::sum(terms);
@@ -643,17 +620,17 @@ double AddPurchaseController::totalTax() const
 
 double AddPurchaseController::totalDiscount() const
 {
-    return add_purchase::numberOrZero(discountController());
+    return entry_screen::numberOrZero(discountController());
 }
 
 double AddPurchaseController::totalFreightCharges() const
 {
-    return add_purchase::numberOrZero(freightChargesController());
+    return entry_screen::numberOrZero(freightChargesController());
 }
 
 double AddPurchaseController::roundOffAmount() const
 {
-    return add_purchase::numberOrZero(roundOffController());
+    return entry_screen::numberOrZero(roundOffController());
 }
 
 double AddPurchaseController::getGrandTotal() const

@@ -9,6 +9,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/add_purchase/controllers/purchase_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -150,7 +151,7 @@ public:
     // ---- Product search
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
     QList<ProductModel> productsV2() const;
-    bool hasPages() const { return pageSize() < products.size(); }
+    bool hasPages() const { return m_productSearch.hasPages(); }
     void nextPageHandler();
     void prevPageHandler();
 
@@ -220,6 +221,7 @@ private:
 
     // The time of day the purchase is dated at: the stored one of an edit, else the opening's.
     QTime m_timeOfDay;
-    quint64 m_searchRequest = 0;
+    entry_screen::ProductSearchPages m_productSearch{*this,    products,         pageIndex,
+                                                     pageSize, pageNoController, isLoading};
     bool m_saving = false;
 };

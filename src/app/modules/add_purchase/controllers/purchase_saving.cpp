@@ -4,6 +4,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/purchase_services.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
@@ -21,46 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isGst(const QString &type)
-{
-    return type == u"LGST" || type == u"IGST";
-}
-
 // Amounts that should be equal but went through binary arithmetic on the way.
 bool above(double value, double limit)
 {
     return value - limit > 1e-9 * std::max(1.0, std::abs(limit));
-}
-
-// The tax lines of the summary: one group per rate, in the order the rates first appear.
-QList<sale_model::TaxLine> taxLinesOf(const QList<sale_model::TaxIdSummary> &summary,
-                                      const QString &type)
-{
-    QList<std::pair<double, double>> groups; // rate, tax
-    for (const sale_model::TaxIdSummary &entry : summary) {
-        const double rate = entry.taxPercentage.value_or(0);
-        auto at = std::find_if(groups.begin(), groups.end(),
-                               [rate](const auto &group) { return group.first == rate; });
-        if (at == groups.end())
-            groups.append({rate, entry.taxAmount.value_or(0)});
-        else
-            at->second += entry.taxAmount.value_or(0);
-    }
-    QList<sale_model::TaxLine> lines;
-    for (const auto &[rate, tax] : groups) {
-        if (type == u"LGST") {
-            lines.append({u"SGST"_s, tax / 2, rate / 2});
-            lines.append({u"CGST"_s, tax / 2, rate / 2});
-        } else if (type == u"IGST") {
-            lines.append({u"IGST"_s, tax, rate});
-        }
-    }
-    return lines;
-}
-
-QString lineRefusal(QStringView caption, qsizetype index)
-{
-    return add_purchase::notANumber(caption) + u" of line "_s + QString::number(index + 1);
 }
 
 AccountModel accountWithId(const QString &id)
@@ -88,11 +53,11 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         return {{}, u"Enter a valid date in Ref. Date"_s};
 
     const QString type = gstType();
-    const bool taxed = isGst(type) || type == u"Domestic";
+    const bool taxed = entry_screen::isGst(type) || type == u"Domestic";
     const QString locationId =
         isEdit() ? purchaseData.location.value_or(QString()) : location().id.value_or(QString());
     QList<purchase_model::ItemLine> lines;
-    QList<sale_model::TaxIdSummary> summary;
+    entry_screen::TaxSummary summary;
     std::vector<double> taxes;
     std::vector<double> taxables;
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
@@ -102,18 +67,18 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         const QString sku = product.sku.value_or(QString());
         if (line.variations.isEmpty())
             return {{}, u"Please select a variation for "_s + name};
-        const std::optional<double> quantity = add_purchase::number(line.quantity);
-        const std::optional<double> cost = add_purchase::number(line.unitCostBeforeTax);
-        const std::optional<double> mrp = add_purchase::number(line.unitMrp);
-        const std::optional<double> price = add_purchase::number(line.unitPrice);
+        const std::optional<double> quantity = entry_screen::number(line.quantity);
+        const std::optional<double> cost = entry_screen::number(line.unitCostBeforeTax);
+        const std::optional<double> mrp = entry_screen::number(line.unitMrp);
+        const std::optional<double> price = entry_screen::number(line.unitPrice);
         if (!quantity)
-            return {{}, lineRefusal(add_purchase::qtyCaption, i)};
+            return {{}, entry_screen::lineRefusal(add_purchase::qtyCaption, i)};
         if (!cost)
-            return {{}, lineRefusal(add_purchase::costCaption, i)};
+            return {{}, entry_screen::lineRefusal(add_purchase::costCaption, i)};
         if (!mrp)
-            return {{}, lineRefusal(add_purchase::mrpCaption, i)};
+            return {{}, entry_screen::lineRefusal(add_purchase::mrpCaption, i)};
         if (!price)
-            return {{}, lineRefusal(add_purchase::priceCaption, i)};
+            return {{}, entry_screen::lineRefusal(add_purchase::priceCaption, i)};
         // The server would book no goods, or negative goods, as given.
         if (*quantity <= 0)
             return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
@@ -124,19 +89,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         const double unitTax =
             taxed ? TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme, type, c) : 0;
         const double lineTax = unitTax * q;
-        if (isGst(type)) {
-            // One entry per code and rate: two rates under one code are two entries, each with
-            // its own percentage.
-            auto at = std::find_if(summary.begin(), summary.end(), [&](const auto &entry) {
-                return entry.taxId == product.taxId && entry.taxPercentage.value_or(0) == rate;
-            });
-            if (at == summary.end()) {
-                summary.append({product.taxId, rate, c * q, lineTax});
-            } else {
-                at->taxableAmount = at->taxableAmount.value_or(0) + c * q;
-                at->taxAmount = at->taxAmount.value_or(0) + lineTax;
-            }
-        }
+        if (entry_screen::isGst(type))
+            summary.add(product.taxId, rate, c * q, lineTax);
 
         const ProductVariationModel &first = line.variations.first();
         QList<ProductVariationModel> sent;
@@ -202,8 +156,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         {u"Freight Charges", &freightChargesController},
         {u"Round Off", &roundOffController}};
     for (const auto &[caption, field] : figures) {
-        if (!add_purchase::number((*field)()))
-            return {{}, add_purchase::notANumber(caption)};
+        if (!entry_screen::number((*field)()))
+            return {{}, entry_screen::notANumber(caption)};
     }
     const double freight = totalFreightCharges();
     const double roundOff = roundOffAmount();
@@ -220,8 +174,8 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
         taxData.totalTaxAmount = tax;
         taxData.totalTaxableAmount = taxable;
         taxData.taxTreatment = type;
-        taxData.taxIdSummary = summary;
-        taxData.taxLines = taxLinesOf(summary, type);
+        taxData.taxIdSummary = summary.entries();
+        taxData.taxLines = summary.lines(type);
     } else {
         taxData.totalTaxAmount = 0;
         taxData.totalTaxableAmount = grandTotal();
@@ -354,9 +308,9 @@ void AddPurchaseController::addPaymentLineV2(const QString &accountId, const QSt
         multiPayAmountController.setValue(u"0"_s);
         return;
     }
-    const std::optional<double> amount = add_purchase::number(typed);
+    const std::optional<double> amount = entry_screen::number(typed);
     if (!amount) {
-        snackbarV2(AlertType::error, add_purchase::notANumber(multiPayAmountController.label()));
+        snackbarV2(AlertType::error, entry_screen::notANumber(multiPayAmountController.label()));
         return;
     }
     if (*amount == 0) {
@@ -423,7 +377,7 @@ void AddPurchaseController::setPaymentLineAmount(const QString &text)
         return;
     }
     // A half-typed amount (a lone point) leaves the line's amount as it was.
-    if (const std::optional<double> amount = add_purchase::number(text))
+    if (const std::optional<double> amount = entry_screen::number(text))
         newPaymentLine.update([&](TransactionModel &line) { line.amount = *amount; });
 }
 

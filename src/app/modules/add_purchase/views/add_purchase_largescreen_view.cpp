@@ -1,8 +1,8 @@
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/location_dropdown.h"
 #include "app/helpers/product_dropdown_search.h"
-#include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/add_purchase_constants.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -19,11 +19,9 @@
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
-#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/picker/picker_field.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -35,8 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QStringList supplierTypes{u"sundry-debtors"_s, u"sundry-creditors"_s};
 
 // The flex of each column by its place, whichever columns are shown.
 constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2, 2, 1};
@@ -121,20 +117,13 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     addTrailing(m_voucherNo);
 
     // ---- Header: date, reference, supplier, the add buttons, the tax types.
-    c->supplier.setEditorFactory([this](PickerField<AccountModel> &field) {
-        auto *picker = new CustomerDropDownSearch(supplierTypes);
-        attachPicker<AccountModel>(field, *picker);
-        picker->onSelected([this](const AccountModel &) {
-            // Once the picker has closed its options: the tax type next when there is one.
-            QTimer::singleShot(0, this, [this] {
-                QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
-                if (tax)
-                    tax->setFocus(Qt::TabFocusReason);
-                else
-                    focusCell(EntryTableBase::footLine, Column::item);
-            });
-        });
-        return picker;
+    // The tax type next when there is one.
+    entry_screen::bindAccountPicker(c->supplier, this, {}, [this] {
+        QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
+        if (tax)
+            tax->setFocus(Qt::TabFocusReason);
+        else
+            focusCell(EntryTableBase::footLine, Column::item);
     });
     m_header = new FormView(
         {c->purchaseDateController, c->refNoController, c->refDateController, c->supplier});
@@ -201,8 +190,8 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
         const PurchaseLine *row = c->lineAt(line == EntryTableBase::footLine, line);
         if (!row)
             return QStringList();
-        const double value = add_purchase::numberOrZero(row->quantity) *
-                             add_purchase::numberOrZero(row->unitCostBeforeTax);
+        const double value = entry_screen::numberOrZero(row->quantity) *
+                             entry_screen::numberOrZero(row->unitCostBeforeTax);
         return QStringList{formatting::amount(value, c->decimalPoints) + u" exc"_s};
     };
     const auto recompute = [c](bool entry) {
@@ -390,15 +379,9 @@ void AddPurchaseLargescreenView::addSupplier()
     if (!m_controller)
         return;
     QPointer<AddPurchaseController> controller = m_controller;
-    SearchPickerBase *picker =
-        m_header ? qobject_cast<SearchPickerBase *>(m_header->editorOf(&m_controller->supplier))
-                 : nullptr;
-    const QString typed = picker ? picker->text() : QString();
-    addAccountDialog(
-        u"sundry-creditors"_s,
-        [controller](const std::optional<AccountModel> &account) {
-            if (controller && account)
-                controller->supplier.setValue(*account);
-        },
-        this, typed);
+    entry_screen::addAccount(m_header, m_controller->supplier, u"sundry-creditors"_s, this,
+                             [controller](const AccountModel &account) {
+                                 if (controller)
+                                     controller->supplier.setValue(account);
+                             });
 }

@@ -3,6 +3,7 @@
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
 #include "app/core/toast_center.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/settings_getters.h"
 #include "app/helpers/tax_helper.h"
@@ -246,9 +247,9 @@ bool AddSalesReturnController::subTotalAmountHandler(bool isStatic, qsizetype in
         return false;
     const ReturnLine &line = isStatic ? staticProductLine() : itemLines.at(index);
     // A half-typed number (a lone point) counts as nothing yet, as a blank one does.
-    const double net = sales_return::numberOrZero(line.unitPrice) -
-                       sales_return::numberOrZero(line.lineDiscountAmount);
-    const double quantity = sales_return::numberOrZero(line.quantity);
+    const double net = entry_screen::numberOrZero(line.unitPrice) -
+                       entry_screen::numberOrZero(line.lineDiscountAmount);
+    const double quantity = entry_screen::numberOrZero(line.quantity);
     const std::optional<TaxSchemeModel> scheme =
         line.product ? line.product->taxScheme : std::nullopt;
     double tax = 0;
@@ -286,8 +287,8 @@ bool AddSalesReturnController::confirmAddProductHandler()
         {sales_return::priceCaption, &entry.unitPrice},
         {sales_return::discountCaption, &entry.lineDiscountAmount}};
     for (const auto &[caption, text] : texts) {
-        if (!sales_return::number(*text)) {
-            refuse(sales_return::notANumber(caption));
+        if (!entry_screen::number(*text)) {
+            refuse(entry_screen::notANumber(caption));
             return false;
         }
     }
@@ -355,7 +356,7 @@ void AddSalesReturnController::increment(qsizetype index)
         refuse(u"We can't do that"_s);
         return;
     }
-    const double quantity = sales_return::numberOrZero(line.quantity) + 1;
+    const double quantity = entry_screen::numberOrZero(line.quantity) + 1;
     setLineText(index, &ReturnLine::quantity, formatting::plainNumber(quantity));
     subTotalAmountHandler(false, index);
 }
@@ -365,7 +366,7 @@ void AddSalesReturnController::decrement(qsizetype index)
     if (index < 0 || index >= itemLines.size())
         return;
     // A return of no goods, or of fewer than none, is no line: at one or less minus removes it.
-    const double quantity = sales_return::numberOrZero(itemLines.at(index).quantity);
+    const double quantity = entry_screen::numberOrZero(itemLines.at(index).quantity);
     if (quantity <= 1) {
         removeProduct(index);
         return;
@@ -423,26 +424,19 @@ void AddSalesReturnController::handleCustomerSelecion(const AccountModel &accoun
 
 QCoro::Task<bool> AddSalesReturnController::searchProductWithSku(QString sku)
 {
-    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
-    std::optional<QList<ProductModel>> found;
-    if (inventory && !sku.isEmpty()) {
-        QPointer self(this);
-        BusyGuard busy(isLoading);
-        found = co_await inventory->searchProductWithSkuHandler(sku);
-        if (!self)
-            co_return false;
-    }
-    if (!found || found->isEmpty()) {
-        refuse(u"Product Not Found"_s);
-        co_return false;
-    }
-    const QPointer self(this);
-    const bool several = found->size() > 1;
-    co_await selectProductHandler(found->first());
+    QPointer self(this);
+    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
     if (!self)
         co_return false;
-    if (several)
-        refuse(u"Contact Support, Multiple Products Found For "_s + sku);
+    if (!match.product) {
+        refuse(match.refusal);
+        co_return false;
+    }
+    co_await selectProductHandler(*match.product);
+    if (!self)
+        co_return false;
+    if (!match.refusal.isEmpty())
+        refuse(match.refusal);
     co_return true;
 }
 
@@ -462,46 +456,22 @@ QCoro::Task<> AddSalesReturnController::scanBarcodeSku(QString scanned)
 
 QCoro::Task<> AddSalesReturnController::searchProductsHandler(QString query, QString categoryId)
 {
-    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
-    if (!inventory)
-        co_return;
-    const quint64 request = ++m_searchRequest;
-    QPointer self(this);
-    BusyGuard busy(isLoading);
-    // "all" is the filter's every category, which the server knows as no category.
-    QList<ProductModel> found = co_await inventory->searchProductWithCategoryHandler(
-        query.trimmed(), categoryId == u"all" ? QString() : categoryId);
-    if (!self)
-        co_return;
-    // A reply that a later keystroke's search has overtaken shows nothing, and leaves the busy
-    // flag to the search that is still running.
-    if (request != m_searchRequest) {
-        busy.keep();
-        co_return;
-    }
-    products.assign(std::move(found));
+    return m_productSearch.search(std::move(query), std::move(categoryId));
 }
 
 QList<ProductModel> AddSalesReturnController::productsV2() const
 {
-    const qsizetype from = qsizetype(pageIndex()) * pageLimit();
-    return from < products.size() ? products.get().mid(from, pageLimit()) : QList<ProductModel>{};
+    return m_productSearch.page();
 }
 
 void AddSalesReturnController::nextPageHandler()
 {
-    if (isLoading())
-        return;
-    pageIndex = pageIndex() + 1;
-    pageNoController.setValue(QString::number(pageIndex() + 1));
+    m_productSearch.next();
 }
 
 void AddSalesReturnController::prevPageHandler()
 {
-    if (isLoading() || pageIndex() == 0)
-        return;
-    pageIndex = pageIndex() - 1;
-    pageNoController.setValue(QString::number(pageIndex() + 1));
+    m_productSearch.previous();
 }
 
 QList<CategoryModel> AddSalesReturnController::categories() const
@@ -518,7 +488,7 @@ double AddSalesReturnController::sumOf(QString ReturnLine::*member) const
     std::vector<double> terms;
     terms.reserve(std::size_t(itemLines.size()));
     for (const ReturnLine &line : itemLines.get())
-        terms.push_back(sales_return::numberOrZero(line.*member));
+        terms.push_back(entry_screen::numberOrZero(line.*member));
     return decimal_sum::sum(terms);
 }
 
@@ -529,7 +499,7 @@ double AddSalesReturnController::grandTotal() const
 
 double AddSalesReturnController::totalDiscount() const
 {
-    return sales_return::numberOrZero(discountController());
+    return entry_screen::numberOrZero(discountController());
 }
 
 double AddSalesReturnController::qtyTotal() const

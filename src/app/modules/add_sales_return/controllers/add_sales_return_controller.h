@@ -9,6 +9,7 @@
 #include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/entry_screen.h"
 #include "app/modules/add_sales_return/controllers/return_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -127,7 +128,7 @@ public:
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
     QList<ProductModel> productsV2() const;
     // Whether the result holds more than one page (the pager shows).
-    bool hasPages() const { return pageLimit() < products.size(); }
+    bool hasPages() const { return m_productSearch.hasPages(); }
     void nextPageHandler();
     void prevPageHandler();
     QList<CategoryModel> categories() const;
@@ -160,5 +161,6 @@ private:
     QString amountText(double value) const;
     double sumOf(QString ReturnLine::*member) const;
     void takeCustomerTexts(const AccountModel &account);
-    quint64 m_searchRequest = 0;
+    entry_screen::ProductSearchPages m_productSearch{*this,     products,         pageIndex,
+                                                     pageLimit, pageNoController, isLoading};
 };

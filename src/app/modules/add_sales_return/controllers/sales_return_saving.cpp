@@ -6,7 +6,9 @@
 #include "app/core/toast_center.h"
 #include "app/data/api/failure_toast.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/sale_events.h"
+#include "app/helpers/tax_helper.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/routes/page_stack.h"
@@ -18,46 +20,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool isGst(const QString &type)
-{
-    return type == u"LGST" || type == u"IGST";
-}
-
-// The tax lines of the summary: one group per rate, in the order the rates first appear.
-QList<sale_model::TaxLine> taxLinesOf(const QList<sale_model::TaxIdSummary> &summary,
-                                      const QString &type)
-{
-    QList<std::pair<double, double>> groups; // rate, tax
-    for (const sale_model::TaxIdSummary &entry : summary) {
-        const double rate = entry.taxPercentage.value_or(0);
-        auto at = std::find_if(groups.begin(), groups.end(),
-                               [rate](const auto &group) { return group.first == rate; });
-        if (at == groups.end())
-            groups.append({rate, entry.taxAmount.value_or(0)});
-        else
-            at->second += entry.taxAmount.value_or(0);
-    }
-    QList<sale_model::TaxLine> lines;
-    for (const auto &[rate, tax] : groups) {
-        if (type == u"LGST") {
-            lines.append({u"SGST"_s, tax / 2, rate / 2});
-            lines.append({u"CGST"_s, tax / 2, rate / 2});
-        } else if (type == u"IGST") {
-            lines.append({u"IGST"_s, tax, rate});
-        }
-    }
-    return lines;
-}
-
-QString lineRefusal(QStringView caption, qsizetype index)
-{
-    return sales_return::notANumber(caption) + u" of line "_s + QString::number(index + 1);
-}
-
-} // namespace
 
 AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() const
 {
@@ -77,26 +39,26 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
     }
 
     const QString type = gstType();
-    const bool taxed = isGst(type) || type == u"Domestic";
+    const bool taxed = entry_screen::isGst(type) || type == u"Domestic";
     const bool exclusive = taxTreatmentMode() == u"Exclusive";
     QList<sale_model::ItemLine> lines;
-    QList<sale_model::TaxIdSummary> summary;
+    entry_screen::TaxSummary summary;
     std::vector<double> amounts;
     std::vector<double> taxes;
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const ReturnLine &line = itemLines.at(i);
-        const std::optional<double> quantity = sales_return::number(line.quantity);
-        const std::optional<double> price = sales_return::number(line.unitPrice);
-        const std::optional<double> discount = sales_return::number(line.lineDiscountAmount);
-        const std::optional<double> mrp = sales_return::number(line.unitMrp);
+        const std::optional<double> quantity = entry_screen::number(line.quantity);
+        const std::optional<double> price = entry_screen::number(line.unitPrice);
+        const std::optional<double> discount = entry_screen::number(line.lineDiscountAmount);
+        const std::optional<double> mrp = entry_screen::number(line.unitMrp);
         if (!quantity)
-            return {{}, lineRefusal(sales_return::qtyCaption, i)};
+            return {{}, entry_screen::lineRefusal(sales_return::qtyCaption, i)};
         if (!mrp)
-            return {{}, lineRefusal(sales_return::mrpCaption, i)};
+            return {{}, entry_screen::lineRefusal(sales_return::mrpCaption, i)};
         if (!price)
-            return {{}, lineRefusal(sales_return::priceCaption, i)};
+            return {{}, entry_screen::lineRefusal(sales_return::priceCaption, i)};
         if (!discount)
-            return {{}, lineRefusal(sales_return::discountCaption, i)};
+            return {{}, entry_screen::lineRefusal(sales_return::discountCaption, i)};
         // The server would book a return of no goods, or of negative goods, as given.
         if (*quantity <= 0)
             return {{}, u"Enter a quantity above 0 in line "_s + QString::number(i + 1)};
@@ -109,31 +71,14 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
             const double rate = line.product && line.product->taxScheme
                                     ? line.product->taxScheme->value.value_or(0)
                                     : 0;
-            double taxable = 0;
-            if (exclusive) {
-                perUnitTax = net * rate / 100;
-                taxable = net * q;
-                netWithTax = net + perUnitTax;
-            } else {
-                perUnitTax = net - net * 100 / (100 + rate);
-                taxable = (net - perUnitTax) * q;
-            }
+            const TaxHelpers::SaleLineTax tax = TaxHelpers::saleLineTax(net, q, rate, exclusive);
+            perUnitTax = tax.unitTax;
+            netWithTax = tax.unitPrice;
+            const double taxable = tax.taxable;
             lineTax = perUnitTax * q;
-            if (isGst(type)) {
-                // One entry per code and rate: two rates under one code are two entries, each
-                // with its own percentage.
-                const std::optional<QString> taxId =
-                    line.product ? line.product->taxId : std::nullopt;
-                auto at = std::find_if(summary.begin(), summary.end(), [&](const auto &entry) {
-                    return entry.taxId == taxId && entry.taxPercentage.value_or(0) == rate;
-                });
-                if (at == summary.end()) {
-                    summary.append({taxId, rate, taxable, lineTax});
-                } else {
-                    at->taxableAmount = at->taxableAmount.value_or(0) + taxable;
-                    at->taxAmount = at->taxAmount.value_or(0) + lineTax;
-                }
-            }
+            if (entry_screen::isGst(type))
+                summary.add(line.product ? line.product->taxId : std::nullopt, rate, taxable,
+                            lineTax);
         }
         sale_model::ItemLine item;
         item.product = line.product;
@@ -167,8 +112,8 @@ AddSalesReturnController::Built AddSalesReturnController::buildSaleReturn() cons
         taxData.totalTaxableAmount = total - tax;
         taxData.totalTaxAmount = tax;
         taxData.taxTreatment = type;
-        taxData.taxIdSummary = summary;
-        taxData.taxLines = taxLinesOf(summary, type);
+        taxData.taxIdSummary = summary.entries();
+        taxData.taxLines = summary.lines(type);
     } else {
         taxData.totalTaxableAmount = total;
         taxData.totalTaxAmount = 0;

@@ -1,8 +1,8 @@
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 
 #include "app/core/toast_center.h"
+#include "app/helpers/entry_screen.h"
 #include "app/helpers/product_dropdown_search.h"
-#include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_sales_return/add_sales_return_constants.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
@@ -11,12 +11,10 @@
 #include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/form_icon_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
-#include "app/widgets/customer_dropdown_search.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/entry_table.h"
 #include "app/widgets/form_view.h"
 #include "app/widgets/layout_builder.h"
-#include "app/widgets/picker/picker_field.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -32,8 +30,6 @@ namespace {
 constexpr int skuPauseMs = 200;
 // Where a header field starts under its caption.
 constexpr int fieldTop = 28;
-
-const QStringList customerTypes{u"sundry-debtors"_s, u"sundry-creditors"_s};
 
 // The flex of each column by its place, whichever columns are shown.
 constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2, 2, 3, 2};
@@ -68,24 +64,20 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(
     });
 
     // ---- Header: date, series and customer, the add-account button, the tax types.
-    c->customer.setEditorFactory([this](PickerField<AccountModel> &field) {
-        auto *picker = new CustomerDropDownSearch(customerTypes);
-        attachPicker<AccountModel>(field, *picker);
-        picker->onSelected([this](const AccountModel &account) {
-            if (!m_controller)
-                return;
-            m_controller->handleCustomerSelecion(account);
-            // Once the picker has closed its options: the tax type next when there is one.
-            QTimer::singleShot(0, this, [this] {
-                QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
-                if (tax)
-                    tax->setFocus(Qt::TabFocusReason);
-                else
-                    focusEntry(Column::sku);
-            });
+    // The customer's tax treatment follows the choice; the tax type next when there is one.
+    entry_screen::bindAccountPicker(
+        c->customer, this,
+        [this](const AccountModel &account) {
+            if (m_controller)
+                m_controller->handleCustomerSelecion(account);
+        },
+        [this] {
+            QWidget *tax = m_taxHeader ? m_taxHeader->firstInput() : nullptr;
+            if (tax)
+                tax->setFocus(Qt::TabFocusReason);
+            else
+                focusEntry(Column::sku);
         });
-        return picker;
-    });
     m_header = new FormView({c->dateController, c->voucherSeriesId, c->customer});
     m_header->setColumns(3);
     FormGroup taxes;
@@ -324,15 +316,9 @@ void AddSaleReturnLargescreenViewView::addCustomer()
     if (!m_controller)
         return;
     QPointer<AddSalesReturnController> controller = m_controller;
-    SearchPickerBase *picker =
-        m_header ? qobject_cast<SearchPickerBase *>(m_header->editorOf(&m_controller->customer))
-                 : nullptr;
-    const QString typed = picker ? picker->text() : QString();
-    addAccountDialog(
-        u"sundry-debtors"_s,
-        [controller](const std::optional<AccountModel> &account) {
-            if (controller && account)
-                controller->handleCustomerSelecion(*account);
-        },
-        this, typed);
+    entry_screen::addAccount(m_header, m_controller->customer, u"sundry-debtors"_s, this,
+                             [controller](const AccountModel &account) {
+                                 if (controller)
+                                     controller->handleCustomerSelecion(account);
+                             });
 }

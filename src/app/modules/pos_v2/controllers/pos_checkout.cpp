@@ -138,42 +138,6 @@ bool isTaxedType(const QString &gstType)
     return gstType == u"LGST" || gstType == u"IGST" || gstType == u"Domestic";
 }
 
-// "SGST"/"CGST" halves per rate for "LGST", one "IGST" line per rate for "IGST"; rates in the
-// order they first appear.
-QList<sale_model::TaxLine> checkoutTaxLines(const QList<sale_model::TaxIdSummary> &summary,
-                                            const QString &gstType)
-{
-    QList<double> rates;
-    QList<double> sums;
-    for (const sale_model::TaxIdSummary &entry : summary) {
-        const double rate = entry.taxPercentage.value_or(0);
-        const qsizetype at = rates.indexOf(rate);
-        if (at < 0) {
-            rates.append(rate);
-            sums.append(entry.taxAmount.value_or(0));
-        } else {
-            sums[at] += entry.taxAmount.value_or(0);
-        }
-    }
-    const auto line = [](const QString &title, double amount, double percentage) {
-        sale_model::TaxLine taxLine;
-        taxLine.title = title;
-        taxLine.amount = amount;
-        taxLine.percentage = percentage;
-        return taxLine;
-    };
-    QList<sale_model::TaxLine> lines;
-    for (qsizetype i = 0; i < rates.size(); ++i) {
-        if (gstType == u"LGST") {
-            lines.append(line(u"SGST"_s, sums[i] / 2, rates[i] / 2));
-            lines.append(line(u"CGST"_s, sums[i] / 2, rates[i] / 2));
-        } else if (gstType == u"IGST") {
-            lines.append(line(u"IGST"_s, sums[i], rates[i]));
-        }
-    }
-    return lines;
-}
-
 } // namespace
 
 PosV2Controller::AfterSave PosV2Controller::defaultAfterSave()
@@ -227,15 +191,11 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         if (taxed) {
             if (cartLine.product && cartLine.product->taxScheme)
                 rate = cartLine.product->taxScheme->value.value_or(0);
-            if (exclusiveMode) {
-                unitTax = net * rate / 100;
-                taxable = net * q;
-                unitWithTax = net + unitTax;
-            } else {
-                unitTax = net - net * 100 / (100 + rate);
-                taxable = (net - unitTax) * q;
-                unitWithTax = net;
-            }
+            const TaxHelpers::SaleLineTax tax =
+                TaxHelpers::saleLineTax(net, q, rate, exclusiveMode);
+            unitTax = tax.unitTax;
+            taxable = tax.taxable;
+            unitWithTax = tax.unitPrice;
         }
         const double lineTax = unitTax * q;
         if (gst) {
@@ -287,7 +247,7 @@ std::optional<SaleModel> PosV2Controller::buildSale(bool isDraft, const OrderMod
         taxData.placeOfSupply = customerStateController.value();
         taxData.stateCode = customerStateCodeController.value();
         taxData.taxTreatment = type;
-        taxData.taxLines = checkoutTaxLines(taxData.taxIdSummary, type);
+        taxData.taxLines = TaxHelpers::taxLines(taxData.taxIdSummary, type);
     } else {
         taxData = sale_model::TaxData{};
         taxData.totalTaxAmount = 0;

@@ -3,7 +3,6 @@
 #include "app/core/event_hub.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/session_location.h"
-#include "app/helpers/guarded_action.h"
 #include "app/helpers/location_helper.h"
 #include "app/helpers/sale_events.h"
 #include "app/modules/sales/sales_constants.h"
@@ -64,23 +63,11 @@ QString SalesController::getLocationName(const QString &id)
 QCoro::Task<> SalesController::deleteSaleHandler(SaleModel sale)
 {
     const QString id = sale.id.value_or(QString());
-    if (m_deleting.contains(id))
-        co_return;
-    QPointer self(this);
-    m_deleting.insert(id);
     const auto call = [id] { return PosServices::deleteSale(id); };
-    QCoro::Task<std::optional<bool>> removing =
-        guardedAction({.permission = sales::deletePermission.toString(),
-                       .mpin = true,
-                       .confirm = sales::removeQuestion.toString(),
-                       .questionStays = true},
-                      call);
-    const std::optional<bool> removed = co_await std::move(removing);
-    if (!self)
-        co_return;
-    m_deleting.remove(id);
-    // By id: a reload that ended while the question was open may have moved the card. Every
-    // list that shows the sale drops it, this one with them.
-    if (removed)
-        EventHub::publish(SaleDeletedEvent{id});
+    return m_deletion.remove(id,
+                             {.permission = sales::deletePermission.toString(),
+                              .mpin = true,
+                              .confirm = sales::removeQuestion.toString(),
+                              .questionStays = true},
+                             call);
 }

@@ -2,9 +2,9 @@
 
 #include "app/data/api/list_filter.h"
 #include "app/data/models/sale_model.h"
+#include "app/modules/sales/controllers/sale_deletion.h"
 
 #include <QObject>
-#include <QSet>
 
 #include <QCoroTask>
 
@@ -40,5 +40,5 @@ public:
     QCoro::Task<> deleteSaleHandler(SaleModel sale);
 
 private:
-    QSet<QString> m_deleting;
+    SaleDeletion m_deletion;
 };

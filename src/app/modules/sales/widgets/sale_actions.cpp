@@ -9,7 +9,9 @@
 #include "app/widgets/snackbar.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -77,16 +79,30 @@ QCoro::Task<> sale_actions::edit(SaleModel sale, bool classic)
 {
     if (!co_await mpinPassed())
         co_return;
-    // Both points of sale are started afresh: the classic one shares the terminal's controller.
-    AppPages::removeControllersOf(routes::posV2);
-    if (classic)
+    if (classic) {
+        // The classic point of sale shares the terminal's controller: both start afresh.
+        AppPages::removeControllersOf(routes::posV2);
         AppPages::removeControllersOf(routes::pos);
-    QTimer::singleShot(restartDelayMs, qApp, [sale, classic] {
-        if (classic)
+        QTimer::singleShot(restartDelayMs, qApp, [sale] {
             PageStack::push(routes::pos, {true, sale});
-        else
-            PageStack::push(routes::posV2, {.isEditMode = true, .sale = sale, .order = {}});
+        });
+        co_return;
+    }
+    openPos({.isEditMode = true, .sale = std::move(sale), .order = {}});
+}
+
+void sale_actions::openPos(route_args::PosV2 arguments)
+{
+    AppPages::removeControllersOf(routes::posV2);
+    QTimer::singleShot(restartDelayMs, qApp, [arguments = std::move(arguments)] {
+        PageStack::push(routes::posV2, arguments);
     });
+}
+
+void sale_actions::continueDraft(SaleModel draft)
+{
+    // Not an edit: the point of sale bills the draft as a new sale that names it ("draftId").
+    openPos({.isEditMode = false, .sale = std::move(draft), .order = {}});
 }
 
 QCoro::Task<> sale_actions::editReturn(SaleModel saleReturn)
@@ -96,4 +112,20 @@ QCoro::Task<> sale_actions::editReturn(SaleModel saleReturn)
     QTimer::singleShot(restartDelayMs, qApp, [saleReturn] {
         PageStack::push(routes::addSalesReturn, {true, saleReturn});
     });
+}
+
+QList<MenuOption> sale_actions::saleMenu(const SaleModel &sale, std::function<void()> remove,
+                                         QWidget *context)
+{
+    // Each entry's coroutine is started here and runs on after the menu has gone.
+    const auto run = [](QCoro::Task<> task) { QCoro::connect(std::move(task), qApp, [] {}); };
+    QPointer<QWidget> window(context);
+    return {{u"View"_s, u"visibility"_s, [sale] { view(sale); }},
+            {u"Edit"_s, u"edit"_s, [sale, run] { run(edit(sale, true)); }},
+            {u"Edit (POS)"_s, u"edit"_s, [sale, run] { run(edit(sale, false)); }},
+            {u"Print Invoice"_s, u"print"_s, [sale, window] { printDialog(sale, window); }},
+            {u"Sale Return"_s, u"receipt_long"_s, [sale] { saleReturn(sale); }},
+            {u"Delete"_s, u"delete"_s, std::move(remove)},
+            {u"Preview PDF"_s, u"pdf"_s, [sale] { preview(sale); }},
+            {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s, [sale] { whatsApp(sale); }}};
 }

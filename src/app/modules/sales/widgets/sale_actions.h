@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/routes/route_arguments.h"
+#include "app/widgets/option_menu.h"
 
 #include <QCoroTask>
+
+#include <functional>
 
 class QWidget;
 
@@ -26,7 +30,17 @@ void saleReturn(const SaleModel &sale);
 // After the MPIN, the point of sale (`classic`: the classic one) on the sale, started afresh:
 // the screen's controllers are dropped and the page opened 200 ms later.
 QCoro::Task<> edit(SaleModel sale, bool classic);
+// The point of sale (the terminal) on these arguments, started afresh: its controllers are
+// dropped and the page opened 200 ms later.
+void openPos(route_args::PosV2 arguments);
+// The draft carried on at the point of sale, without the MPIN.
+void continueDraft(SaleModel draft);
 // After the MPIN, the return's entry screen on it.
 QCoro::Task<> editReturn(SaleModel saleReturn);
+
+// A saved sale's menu on a large window, in its order: "View", "Edit" (the classic POS), "Edit
+// (POS)", "Print Invoice", "Sale Return", "Delete" (`remove`), "Preview PDF" and "Send Whatsapp
+// Notification". The print dialog opens over `context`'s window.
+QList<MenuOption> saleMenu(const SaleModel &sale, std::function<void()> remove, QWidget *context);
 
 } // namespace sale_actions

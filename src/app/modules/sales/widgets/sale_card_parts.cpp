@@ -72,7 +72,8 @@ QWidget *sale_cards::customerLine(const SaleModel &sale, int nameSize)
                 ui::space::normal));
 }
 
-sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, QWidget *parent)
+sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, bool withTreatment,
+                               QWidget *parent)
     : QWidget(parent)
     , m_small(small)
 {
@@ -87,7 +88,7 @@ sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, QWidget *paren
         m_badges.append({u"PROJECT"_s, DocumentBadge::project, 90});
     if (sale.saleReturnTotal.value_or(0) > 0)
         m_badges.append({u"RETURN"_s, DocumentBadge::returned, 90});
-    if (sale.taxData && sale.taxData->customerTreatment)
+    if (withTreatment && sale.taxData && sale.taxData->customerTreatment)
         m_badges.append({*sale.taxData->customerTreatment, DocumentBadge::treatment, 50});
     m_badges.append({SalesController::getLocationName(sale.location.value_or(QString())),
                      DocumentBadge::location, 90});
@@ -137,9 +138,9 @@ void sale_cards::BadgeRow::paintEvent(QPaintEvent *)
     }
 }
 
-QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small)
+QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small, bool withTreatment)
 {
-    return new BadgeRow(sale, small);
+    return new BadgeRow(sale, small, withTreatment);
 }
 
 QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
@@ -164,6 +165,26 @@ QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
     return ui::widget(ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4));
 }
 
+QString sale_cards::dayText(const SaleModel &sale)
+{
+    return sale.saleDate.isValid() ? formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy")
+                                   : QString();
+}
+
+QLayout *sale_cards::information(const SaleModel &sale, bool small, const QString &number,
+                                 bool withTreatment)
+{
+    auto *day = new CustomText(dayText(sale), CustomText::style(12, 400, Qt::AlignRight, 1));
+    day->setObjectName(u"saleDate"_s);
+    auto *label = new CustomText(u"Invoice No:"_s, CustomText::style(18, 400, Qt::AlignLeft, 1));
+    auto *shown = new CustomText(number, CustomText::style(18, 500, Qt::AlignLeft, 1));
+    shown->setObjectName(u"invoiceNo"_s);
+    return ui::column({day, ui::row({label, ui::Item(shown).grow(1)}, 4), ui::gap(10),
+                       customerLine(sale, 15), ui::gap(10), badgeRow(sale, small, withTreatment),
+                       ui::gap(10), paymentLine(sale, small), ui::stretch()},
+                      0);
+}
+
 QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertical)
 {
     auto *strip = new CardBox(7, [] { return ThemeHelper::roles().primary; });
@@ -173,8 +194,11 @@ QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertica
     if (!vertical)
         line->addStretch(1);
     for (const StripButton &button : buttons) {
+        QColor iconColor = ThemeHelper::roles().onPrimary;
+        if (button.dimmed)
+            iconColor.setAlphaF(0.5F);
         auto *control = new RoundedIconButton({.icon = optionIconAsset(button.icon),
-                                               .iconColor = ThemeHelper::roles().onPrimary,
+                                               .iconColor = iconColor,
                                                .bgColor = ThemeHelper::roles().primary,
                                                .splashColor = ThemeHelper::roles().primaryTint40,
                                                .onTap = button.onTap,
@@ -184,6 +208,7 @@ QWidget *sale_cards::actionStrip(const QList<StripButton> &buttons, bool vertica
         control->setObjectName(button.name);
         control->setAccessibleName(button.name);
         control->setToolTip(button.name);
+        control->setEnabled(!button.dimmed);
         line->addWidget(control, 0, Qt::AlignCenter);
         if (!vertical)
             line->addStretch(1);

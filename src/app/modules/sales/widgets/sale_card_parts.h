@@ -27,13 +27,14 @@ QString paymentText(const SaleModel &sale);
 QWidget *customerLine(const SaleModel &sale, int nameSize);
 // The labels in their order, those that do not apply left out: the GST type in capitals,
 // "ORDER", "REPAIR", "PROJECT", "RETURN" (a returned amount above 0), the customer treatment
-// (when the tax block has one, even empty) and the location's name. One widget draws them all:
-// a page of cards is made again on every scroll.
+// (when the tax block has one, even empty; a sale's card only, `withTreatment`) and the
+// location's name. One widget draws them all: a page of cards is made again on every scroll.
 class BadgeRow : public QWidget
 {
     Q_OBJECT
 public:
-    BadgeRow(const SaleModel &sale, bool small, QWidget *parent = nullptr);
+    BadgeRow(const SaleModel &sale, bool small, bool withTreatment = true,
+             QWidget *parent = nullptr);
     // The labels' texts in their order, as the user reads them.
     QStringList texts() const;
     QSize sizeHint() const override;
@@ -51,9 +52,15 @@ private:
     QList<Badge> m_badges;
     bool m_small;
 };
-QWidget *badgeRow(const SaleModel &sale, bool small);
+QWidget *badgeRow(const SaleModel &sale, bool small, bool withTreatment = true);
 // Paid in green with the verified tick, or what is due of the total in red with the warning.
 QWidget *paymentLine(const SaleModel &sale, bool small);
+// The document's day, "dd-MM-yyyy"; empty without a date.
+QString dayText(const SaleModel &sale);
+// What a card of one document says, top to bottom: the day at the right, "Invoice No:" and
+// `number` in large type, the customer's line, the labels and the payment line.
+QLayout *information(const SaleModel &sale, bool small, const QString &number,
+                     bool withTreatment = true);
 
 // One control of a card's strip: a white icon on the primary colour; a long press runs its own
 // action where it has one.
@@ -63,6 +70,8 @@ struct StripButton
     QString icon;
     std::function<void()> onTap;
     std::function<void()> onLongPress = {};
+    // Shown at half strength and taking no press: a control the document does not offer.
+    bool dimmed = false;
 };
 // Down the card's right side on a large window, across its foot on a small one.
 QWidget *actionStrip(const QList<StripButton> &buttons, bool vertical);

@@ -3,7 +3,6 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/widgets/sale_actions.h"
 #include "app/modules/sales/widgets/sale_card_parts.h"
-#include "app/utils/formatting.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/option_menu.h"
@@ -16,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString saleDay(const SaleModel &sale)
-{
-    return sale.saleDate.isValid() ? formatting::date(sale.saleDate.dateTime(), u"dd-MM-yyyy")
-                                   : QString();
-}
 
 // A controller's coroutine handler started from a card, which may be gone before it ends.
 void run(QCoro::Task<> task)
@@ -48,7 +41,6 @@ SaleMenu menuOf(const SaleModel &sale, SalesController *controller, QWidget *con
     QPointer<QWidget> window(context);
     const auto view = [sale] { sale_actions::view(sale); };
     const auto editPos = [sale] { run(sale_actions::edit(sale, false)); };
-    const auto editClassic = [sale] { run(sale_actions::edit(sale, true)); };
     const auto dialog = [sale, window] { sale_actions::printDialog(sale, window); };
     const auto giveBack = [sale] { sale_actions::saleReturn(sale); };
     const auto del = [controller = QPointer(controller), sale] { remove(controller, sale); };
@@ -56,15 +48,9 @@ SaleMenu menuOf(const SaleModel &sale, SalesController *controller, QWidget *con
     const auto whatsApp = [sale] { sale_actions::whatsApp(sale); };
     const auto save = [sale] { sale_actions::sharePdf(sale, true); };
     const auto share = [sale] { sale_actions::sharePdf(sale); };
-    return {{{u"View"_s, u"visibility"_s, view},
-             {u"Edit"_s, u"edit"_s, editClassic},
-             {u"Edit (POS)"_s, u"edit"_s, editPos},
-             {u"Print Invoice"_s, u"print"_s, dialog},
-             {u"Sale Return"_s, u"receipt_long"_s, giveBack},
-             {u"Delete"_s, u"delete"_s, del},
-             {u"Preview PDF"_s, u"pdf"_s, preview},
-             {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s, whatsApp},
-             {u"Save PDF"_s, u"download"_s, save}},
+    QList<MenuOption> large = sale_actions::saleMenu(sale, del, context);
+    large.append({u"Save PDF"_s, u"download"_s, save});
+    return {large,
             {{u"View"_s, u"visibility"_s, view},
              {u"Edit"_s, u"edit"_s, editPos},
              {u"Print Invoice"_s, u"print"_s, dialog},
@@ -112,7 +98,8 @@ SaleCardLarge::SaleCardLarge(SaleModel sale, SalesController *controller, QWidge
     auto *number = new CustomText(u' ' + m_sale.invoiceNo.value_or(QString()),
                                   CustomText::style(15, 500, Qt::AlignLeft, 1));
     number->setObjectName(u"invoiceNo"_s);
-    auto *day = new CustomText(saleDay(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
+    auto *day =
+        new CustomText(sale_cards::dayText(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
     day->setObjectName(u"saleDate"_s);
     auto *information = ui::column({ui::row({ui::Item(number).grow(1), day}), ui::gap(3),
                                     ui::divider(), ui::gap(5), sale_cards::customerLine(m_sale, 13),
@@ -141,17 +128,8 @@ SaleCardMobile::SaleCardMobile(SaleModel sale, SalesController *controller, QWid
     , m_sale(std::move(sale))
     , m_controller(controller)
 {
-    auto *day = new CustomText(saleDay(m_sale), CustomText::style(12, 400, Qt::AlignRight, 1));
-    day->setObjectName(u"saleDate"_s);
-    auto *label = new CustomText(u"Invoice No:"_s, CustomText::style(18, 400, Qt::AlignLeft, 1));
-    auto *number = new CustomText(m_sale.invoiceNo.value_or(QString()),
-                                  CustomText::style(18, 500, Qt::AlignLeft, 1));
-    number->setObjectName(u"invoiceNo"_s);
-    auto *information = ui::column({day, ui::row({label, ui::Item(number).grow(1)}, 4), ui::gap(10),
-                                    sale_cards::customerLine(m_sale, 15), ui::gap(10),
-                                    sale_cards::badgeRow(m_sale, true), ui::gap(10),
-                                    sale_cards::paymentLine(m_sale, true)},
-                                   0);
+    QLayout *information =
+        sale_cards::information(m_sale, true, m_sale.invoiceNo.value_or(QString()));
     QWidget *strip = sale_cards::actionStrip(stripOf(std::make_shared<const SaleModel>(m_sale),
                                                      controller, this, [this] { openSheet(); }),
                                              false);

@@ -2,21 +2,17 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/container.h"
-#include "app/data/api/failure_toast.h"
 #include "app/data/api/paged.h"
+#include "app/data/api/services/order_services.h"
 #include "app/data/api/services/table_services.h"
 #include "app/helpers/kot_printing.h"
-#include "app/helpers/picker_sources.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
-#include "app/utils/permission_checks.h"
 #include "app/widgets/snackbar.h"
 
 #include <QPointer>
 #include <QScopeGuard>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -44,13 +40,6 @@ TableModel *boardTable(QList<TableGroup> &groups, const TableModel &entry)
     auto table = std::find_if(group->tables.begin(), group->tables.end(),
                               [&](const TableModel &t) { return t.id == entry.id; });
     return table == group->tables.end() ? nullptr : &*table;
-}
-
-// The orders feature's list (a stand-in until it lands); null only before any module provided it.
-RxList<OrderModel> *orderList()
-{
-    OrderListSource *source = provided::find<OrderListSource>();
-    return source ? &source->orderList() : nullptr;
 }
 
 } // namespace
@@ -93,7 +82,7 @@ QCoro::Task<> TablesController::getTables()
     }
     tables.assign(std::move(*loaded));
     tablesByGroup.assign(std::move(groups));
-    setTableOrders(knownOrders());
+    setTableOrders(m_openOrders);
 }
 
 QCoro::Task<> TablesController::getOrders()
@@ -117,14 +106,9 @@ QCoro::Task<> TablesController::getOrders()
                          {u"pageNo"_s, QString::number(page)},
                          {u"limit"_s, QString::number(orderPageSize)}};
         api::Result<api::Page<OrderModel>> answer =
-            co_await api::page<OrderModel>(u"order"_s, std::move(query));
-        if (!self)
+            co_await OrderServices::getOrders(std::move(query));
+        if (!self || !answer)
             co_return;
-        if (!answer) {
-            (void)api::failureToast(std::move(answer));
-            snackbarV2(AlertType::error, u"Order Fetch Failed"_s);
-            co_return;
-        }
         orders.append(answer->records);
         // A page that brings nothing ends the walk too, whatever the counts say.
         if (answer->records.isEmpty() || page + 1 >= answer->totalPages)
@@ -137,8 +121,7 @@ QCoro::Task<> TablesController::getOrders()
         if (!event.removeOnly)
             orders.prepend(event.order);
     }
-    if (RxList<OrderModel> *list = orderList())
-        list->assign(orders);
+    m_openOrders = orders;
     setTableOrders(orders);
 }
 
@@ -181,6 +164,9 @@ void TablesController::setTableOrder(const OrderModel &order, bool removeOnly)
 {
     if (m_walks > 0)
         m_walkEvents.append(WalkEvent{order, removeOnly});
+    m_openOrders.removeIf([&](const OrderModel &o) { return order.id && o.id == order.id; });
+    if (!removeOnly)
+        m_openOrders.prepend(order);
     tablesByGroup.update([&](QList<TableGroup> &groups) {
         for (const TableModel &entry : order.table.value_or(QList<TableModel>{})) {
             TableModel *table = boardTable(groups, entry);
@@ -194,12 +180,6 @@ void TablesController::setTableOrder(const OrderModel &order, bool removeOnly)
                 table->orders.append(order);
         }
     });
-}
-
-QList<OrderModel> TablesController::knownOrders()
-{
-    const RxList<OrderModel> *list = orderList();
-    return list ? list->get() : QList<OrderModel>{};
 }
 
 route_args::PosV2 TablesController::newOrderArguments(const std::optional<TableModel> &table)
@@ -232,22 +212,15 @@ route_args::PosV2 TablesController::existingOrderArguments(const OrderModel &ord
 
 void TablesController::openPosV2(const route_args::PosV2 &arguments)
 {
-    AppPages::removeControllersOf(routes::posV2);
-    QTimer::singleShot(200, [arguments] { PageStack::push(routes::posV2, arguments); });
+    AppPages::pushAfresh(routes::posV2, arguments);
 }
 
 void TablesController::viewOrder(const OrderModel &order)
 {
     const SessionState *session = SessionState::instance();
-    std::optional<PermissionHolder> holder;
-    if (session && session->user().id && !session->user().id->isEmpty()) {
-        const UserModel &user = session->user();
-        holder = PermissionHolder{user.id, user.admin.value_or(false),
-                                  user.role ? std::optional(user.role->permissions) : std::nullopt};
-    }
     const QString addedBy = order.addedBy ? order.addedBy->id.value_or(QString()) : QString();
     const QString staff = order.staff ? order.staff->id.value_or(QString()) : QString();
-    if (!checkOrderEditingPermission(holder, addedBy, staff)) {
+    if (!session || !session->orderEditingPermissionHandler(addedBy, staff)) {
         snackbarV2(AlertType::error, u"No Permission"_s);
         return;
     }

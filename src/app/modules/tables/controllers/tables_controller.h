@@ -27,9 +27,10 @@ struct TableGroup
 // attached to the tables they name. Holds no widgets: the board draws from `tablesByGroup` and
 // sets `selectedGroupIndex`.
 //
-// The orders are those of the order list controller (registered here when nobody has), which the
-// live order events keep current; they are attached afresh after every table load and every
-// order load, so orders that arrived before the tables still find them.
+// The board keeps its own list of every open dine-in order, all pages of it, which the live
+// order events keep current; the orders board's page of one tab (a page of delivery orders, say)
+// never stands in for it. The list is attached afresh after every table load and every order
+// load, so orders that arrived before the tables still find them.
 class TablesController
     : public QObject
     , public TableListSource
@@ -56,8 +57,8 @@ public:
     // Reloads `tables`, rebuilds `tablesByGroup` and attaches the known orders again. A failed
     // load keeps what was shown.
     QCoro::Task<> getTables();
-    // Every page of the open dine-in orders into the order list, then attached afresh; a failed
-    // page keeps the orders the tables had.
+    // Every page of the open dine-in orders, then attached afresh; a failed page keeps the
+    // orders the tables had.
     QCoro::Task<> getOrders();
     // The group tabs: the name of each group whose first table names it. A group without a name
     // gets an empty tab, so that the tabs and `selectedGroupIndex` count the same groups.
@@ -72,8 +73,8 @@ public:
     // the order pages are walked is laid over the walk's result too.
     void setTableOrder(const OrderModel &order, bool removeOnly = false);
 
-    // The orders as the order list holds them now (empty when there is none).
-    static QList<OrderModel> knownOrders();
+    // The open dine-in orders as the board knows them now, newest events first.
+    const QList<OrderModel> &openOrders() const { return m_openOrders; }
 
     // The POS screen's arguments: a new dine-in order at `table` (none: an order without
     // tables), or an existing order, opened with its invoice when it has one.
@@ -97,6 +98,7 @@ private:
         OrderModel order;
         bool removeOnly = false;
     };
+    QList<OrderModel> m_openOrders;
     QList<WalkEvent> m_walkEvents;
     // The number of events dropped from the front of m_walkEvents, so that a walk's first event
     // keeps its place while others start and end.

@@ -1,0 +1,166 @@
+#include "app/helpers/entry_screen.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/provided.h"
+#include "app/helpers/picker_sources.h"
+#include "app/helpers/quick_add_dialogs.h"
+#include "app/helpers/tax_helper.h"
+#include "app/utils/form_helper.h"
+#include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/picker/picker_field.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace entry_screen {
+
+std::optional<double> number(const QString &text)
+{
+    const NumberRead<double> read = getDoubleFromInputController(text);
+    return read.ok() ? std::optional<double>(read.value()) : std::nullopt;
+}
+
+QString notANumber(QStringView caption)
+{
+    return u"Enter a valid number in "_s + caption;
+}
+
+QString lineRefusal(QStringView caption, qsizetype index)
+{
+    return notANumber(caption) + u" of line "_s + QString::number(index + 1);
+}
+
+bool isGst(QStringView taxType)
+{
+    return taxType == u"LGST" || taxType == u"IGST";
+}
+
+void TaxSummary::add(const std::optional<QString> &taxId, double rate, double taxable, double tax)
+{
+    auto at = std::find_if(m_entries.begin(), m_entries.end(), [&](const auto &entry) {
+        return entry.taxId == taxId && entry.taxPercentage.value_or(0) == rate;
+    });
+    if (at == m_entries.end()) {
+        m_entries.append({taxId, rate, taxable, tax});
+        return;
+    }
+    at->taxableAmount = at->taxableAmount.value_or(0) + taxable;
+    at->taxAmount = at->taxAmount.value_or(0) + tax;
+}
+
+QList<sale_model::TaxLine> TaxSummary::lines(const QString &taxType) const
+{
+    return TaxHelpers::taxLines(m_entries, taxType);
+}
+
+QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy)
+{
+    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
+    std::optional<QList<ProductModel>> found;
+    if (inventory && !sku.trimmed().isEmpty()) {
+        // The flag belongs to the screen, which may be gone when the reply comes.
+        BusyGuard guard(busy);
+        found = co_await inventory->searchProductWithSkuHandler(sku);
+    }
+    if (!found || found->isEmpty())
+        co_return SkuMatch{std::nullopt, u"Product Not Found"_s};
+    co_return SkuMatch{found->first(),
+                       found->size() > 1 ? u"Contact Support, Multiple Products Found For "_s + sku
+                                         : QString()};
+}
+
+ProductSearchPages::ProductSearchPages(QObject &owner, RxList<ProductModel> &products,
+                                       Rx<int> &pageIndex, const Rx<int> &pageSize,
+                                       TextField &pageNo, Rx<bool> &busy)
+    : m_owner(&owner)
+    , m_products(products)
+    , m_pageIndex(pageIndex)
+    , m_pageSize(pageSize)
+    , m_pageNo(pageNo)
+    , m_busy(busy)
+{}
+
+QCoro::Task<> ProductSearchPages::search(QString query, QString categoryId)
+{
+    ProductLookupSource *inventory = provided::find<ProductLookupSource>();
+    if (!inventory)
+        co_return;
+    const quint64 request = ++m_request;
+    const QPointer<QObject> owner = m_owner;
+    BusyGuard busy(m_busy);
+    QList<ProductModel> found = co_await inventory->searchProductWithCategoryHandler(
+        query.trimmed(), categoryId == u"all" ? QString() : categoryId);
+    // This object lives in its owner: once the owner is gone, nothing of it may be touched.
+    if (!owner)
+        co_return;
+    if (request != m_request) {
+        busy.keep();
+        co_return;
+    }
+    m_products.assign(std::move(found));
+}
+
+QList<ProductModel> ProductSearchPages::page() const
+{
+    const qsizetype from = qsizetype(m_pageIndex()) * m_pageSize();
+    return from < m_products.size() ? m_products.get().mid(from, m_pageSize())
+                                    : QList<ProductModel>{};
+}
+
+void ProductSearchPages::next()
+{
+    if (m_busy())
+        return;
+    m_pageIndex = m_pageIndex() + 1;
+    m_pageNo.setValue(QString::number(m_pageIndex() + 1));
+}
+
+void ProductSearchPages::previous()
+{
+    if (m_busy() || m_pageIndex() == 0)
+        return;
+    m_pageIndex = m_pageIndex() - 1;
+    m_pageNo.setValue(QString::number(m_pageIndex() + 1));
+}
+
+void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
+                       std::function<void(const AccountModel &)> chosen, std::function<void()> next)
+{
+    field.setEditorFactory([guard = QPointer<QObject>(context), chosen = std::move(chosen),
+                            next = std::move(next)](PickerField<AccountModel> &bound) {
+        auto *picker =
+            new CustomerDropDownSearch(QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
+        attachPicker<AccountModel>(bound, *picker);
+        picker->onSelected([guard, chosen, next](const AccountModel &account) {
+            if (!guard)
+                return;
+            if (chosen)
+                chosen(account);
+            // Once the picker has closed its options and handed the focus on.
+            if (next && guard)
+                QTimer::singleShot(0, guard, next);
+        });
+        return picker;
+    });
+}
+
+void addAccount(const FormView *header, PickerField<AccountModel> &field, const QString &type,
+                QWidget *parent, std::function<void(const AccountModel &)> added)
+{
+    auto *picker = header ? qobject_cast<SearchPickerBase *>(header->editorOf(&field)) : nullptr;
+    const QString typed = picker ? picker->text() : QString();
+    addAccountDialog(
+        type,
+        [guard = QPointer<QWidget>(parent),
+         added = std::move(added)](const std::optional<AccountModel> &account) {
+            if (guard && account && added)
+                added(*account);
+        },
+        parent, typed);
+}
+
+} // namespace entry_screen

@@ -1,0 +1,109 @@
+#pragma once
+
+// What the entry screens that build a document line by line (a purchase, a sales return) do
+// alike: how their cells' texts read as numbers and name a field that is none, the tax summary
+// of the document, the product look-up by code, the product search shown a page at a time, and
+// the account picker of their header with its "add" button.
+
+#include "app/core/form_field.h"
+#include "app/core/rx.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/sale_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class FormView;
+class QWidget;
+
+namespace entry_screen {
+
+// A cell's text as a number: blank is 0, a text that is no number (a lone point) is none.
+std::optional<double> number(const QString &text);
+// The same for the totals, which a half-typed figure must not stop: it counts as 0 until it is
+// a number.
+inline double numberOrZero(const QString &text)
+{
+    return number(text).value_or(0);
+}
+QString notANumber(QStringView caption);
+// The refusal of line `index`'s (from 0) field under `caption`.
+QString lineRefusal(QStringView caption, qsizetype index);
+
+// "LGST" and "IGST": the regimes whose tax is summed per code and rate and split into lines.
+bool isGst(QStringView taxType);
+
+// The tax block's summary: one entry per tax code and rate, so that two rates under one code
+// keep each its own percentage, in the order they first appear.
+class TaxSummary
+{
+public:
+    void add(const std::optional<QString> &taxId, double rate, double taxable, double tax);
+    const QList<sale_model::TaxIdSummary> &entries() const { return m_entries; }
+    // The tax lines of the type ("SGST" and "CGST" at half the rate, or "IGST").
+    QList<sale_model::TaxLine> lines(const QString &taxType) const;
+
+private:
+    QList<sale_model::TaxIdSummary> m_entries;
+};
+
+// The products of a code, for the entry row: the first of them, and the refusal to show with
+// it ("Product Not Found", or the code naming several products); `busy` is set meanwhile.
+struct SkuMatch
+{
+    std::optional<ProductModel> product;
+    QString refusal;
+};
+QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy);
+
+// The product search of an entry screen's panel over the screen's own state: only the latest
+// search's results are shown (an overtaken reply is dropped and leaves the busy flag to the
+// search still running), a page of `pageSize` at a time, the page number in `pageNo`.
+class ProductSearchPages
+{
+public:
+    ProductSearchPages(QObject &owner, RxList<ProductModel> &products, Rx<int> &pageIndex,
+                       const Rx<int> &pageSize, TextField &pageNo, Rx<bool> &busy);
+
+    // "all", the filter's every category, is what the server knows as no category.
+    QCoro::Task<> search(QString query, QString categoryId);
+    QList<ProductModel> page() const;
+    bool hasPages() const { return m_pageSize() < m_products.size(); }
+    // Neither moves while a search runs.
+    void next();
+    void previous();
+
+private:
+    QPointer<QObject> m_owner;
+    RxList<ProductModel> &m_products;
+    Rx<int> &m_pageIndex;
+    const Rx<int> &m_pageSize;
+    TextField &m_pageNo;
+    Rx<bool> &m_busy;
+    quint64 m_request = 0;
+};
+
+// Makes the header's account field a picker of the business's parties, debtors and creditors
+// alike (a supplier may buy and a customer supply). A choice is the field's; then `chosen` runs
+// (the screen's own follow-up, may be empty), and once the options have closed `next` moves the
+// cursor on.
+void bindAccountPicker(PickerField<AccountModel> &field, QObject *context,
+                       std::function<void(const AccountModel &)> chosen,
+                       std::function<void()> next);
+
+// The header's "add" button beside that picker: the new-account dialog of `type`, opened with
+// what was typed in the picker; a saved account goes to `added`.
+void addAccount(const FormView *header, PickerField<AccountModel> &field, const QString &type,
+                QWidget *parent, std::function<void(const AccountModel &)> added);
+
+} // namespace entry_screen

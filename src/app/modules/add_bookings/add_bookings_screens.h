@@ -1,0 +1,4 @@
+#pragma once
+
+// "/add-bookings".
+void registerAddBookingsScreens();

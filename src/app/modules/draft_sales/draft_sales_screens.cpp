@@ -1,0 +1,21 @@
+#include "app/modules/draft_sales/draft_sales_screens.h"
+
+#include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/draft_sales/draft_sales_constants.h"
+#include "app/modules/draft_sales/views/draft_sales_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/permission_checker_view.h"
+
+void registerDraftSalesScreens()
+{
+    // The list loads once the screen is allowed, so a refused user sends nothing. The back
+    // arrow serves the page the point of sale's "Drafts" pushes over itself.
+    AppPages::provideScreen(routes::draftSales,
+                            [] {
+                                return new PermissionCheckerView(
+                                    {draft_sales::viewPermission.toString()},
+                                    [] { return new DraftSalesView; });
+                            },
+                            {ControllerKind::of<DraftSalesController>()});
+}

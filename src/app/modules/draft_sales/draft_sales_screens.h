@@ -1,0 +1,4 @@
+#pragma once
+
+// "/draft-sales": its screen, with the controller its route registers.
+void registerDraftSalesScreens();

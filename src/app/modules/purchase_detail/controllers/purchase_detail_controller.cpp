@@ -1,0 +1,291 @@
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+
+#include "app/core/event_hub.h"
+#include "app/core/provided.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/helpers/feature_acts.h"
+#include "app/helpers/guarded_action.h"
+#include "app/helpers/settings_getters.h"
+#include "app/modules/purchases/purchase_events.h"
+#include "app/modules/purchases/purchases_constants.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/snackbar.h"
+
+#include <QTimer>
+
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int businessDecimals()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? int(session->businessSettings().generalSettings.decimalPoints) : 2;
+}
+
+QString variationName(const std::optional<product_variation_model::Variation> &variation)
+{
+    if (!variation || !variation->id || variation->id->name.value_or(QString()).isEmpty())
+        return {};
+    return *variation->id->name + u": "_s + variation->value.value_or(QString());
+}
+
+} // namespace
+
+PurchaseDetailController::PurchaseDetailController()
+    : decimalPoints(businessDecimals())
+{
+    const std::optional<route_args::PurchaseDetail> arguments =
+        PageStack::arguments(routes::purchaseDetail);
+    if (!arguments || arguments->id.trimmed().isEmpty()) {
+        snackbarV2(AlertType::error, purchases::idRequired.toString());
+        return;
+    }
+    QCoro::connect(getData(arguments->id.trimmed()), this, [] {});
+}
+
+QCoro::Task<> PurchaseDetailController::getData(QString id)
+{
+    QPointer self(this);
+    const quint64 serial = ++m_serial;
+    isLoading = true;
+    QCoro::Task<api::Result<PurchaseModel>> loading =
+        PurchaseServices::getPurchaseData({{u"id"_s, id}});
+    api::Result<PurchaseModel> answer = co_await std::move(loading);
+    if (!self || serial != m_serial)
+        co_return;
+    if (answer) {
+        m_loaded = true;
+        failure = std::nullopt;
+        const QString source =
+            answer->isPurchaseReturn ? answer->ogPurchaseId.value_or(QString()) : QString();
+        rows = rowsOf(*answer, showVariationsInfo());
+        purchase = std::move(*answer);
+        // A return without the purchase it returns has nothing to ask for.
+        if (!source.isEmpty())
+            QCoro::connect(getOgData(source), this, [] {});
+    } else {
+        failure = answer.error();
+        api::failureToast(answer.error());
+    }
+    isLoading = false;
+}
+
+QCoro::Task<> PurchaseDetailController::getOgData(QString id)
+{
+    QPointer self(this);
+    const quint64 serial = ++m_ogSerial;
+    QCoro::Task<api::Result<PurchaseModel>> loading =
+        PurchaseServices::getPurchaseData({{u"id"_s, id}});
+    api::Result<PurchaseModel> answer = co_await std::move(loading);
+    if (!self || serial != m_ogSerial)
+        co_return;
+    if (answer)
+        sourcePurchase = std::move(*answer);
+}
+
+void PurchaseDetailController::refresh()
+{
+    QCoro::connect(getData(purchase().id.value_or(QString())), this, [] {});
+}
+
+void PurchaseDetailController::getTableRows()
+{
+    rows = rowsOf(purchase(), showVariationsInfo());
+}
+
+void PurchaseDetailController::setShowVariations(bool shown)
+{
+    if (shown == showVariationsInfo())
+        return;
+    showVariationsInfo = shown;
+    getTableRows();
+    // The page redraws its grid from the new rows.
+    purchase.refresh();
+}
+
+QString PurchaseDetailController::batchText(const ProductVariationModel &batch)
+{
+    const QString first = variationName(batch.variation1);
+    QString second = variationName(batch.variation2);
+    if (!second.isEmpty())
+        second.prepend(u'\n');
+    QString third = variationName(batch.variation3);
+    if (!third.isEmpty())
+        third.prepend(u", "_s);
+    const QString expiry =
+        batch.expiresOn && batch.expiresOn->isValid()
+            ? u"Expires On: "_s +
+                  formatting::date(batch.expiresOn->dateTime().toLocalTime(), u"dd-MM-yyyy")
+            : QString();
+    return u' ' + first + u' ' + second + u' ' + third + u' ' + expiry;
+}
+
+QList<PurchaseDetailRow> PurchaseDetailController::rowsOf(const PurchaseModel &purchase,
+                                                          bool withBatches)
+{
+    QList<PurchaseDetailRow> out;
+    const QList<Line> lines = purchase.itemLines.value_or(QList<Line>());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines[i];
+        const QList<ProductVariationModel> batches =
+            line.variations.value_or(QList<ProductVariationModel>());
+        PurchaseDetailRow row;
+        row.id = line.id.value_or(QString());
+        row.sn = QString::number(i + 1);
+        row.sku = line.product ? line.product->sku.value_or(QString()) : QString();
+        row.item = line.product ? line.product->name.value_or(QString()) : QString();
+        row.qty = line.qty;
+        row.unitCostExc = line.unitPriceExcTax;
+        row.unitCostInc = line.unitPriceIncTax;
+        row.lineTotal = line.unitPriceIncTax.value_or(0) * line.qty.value_or(0);
+        row.mrp = line.unitMrp;
+        if (!batches.isEmpty())
+            row.totalAmount = batches.first().salePriceInc;
+        out.append(row);
+        const bool hasBatches = line.product && line.product->variationLines &&
+                                !line.product->variationLines->isEmpty();
+        if (!withBatches || !hasBatches)
+            continue;
+        for (qsizetype j = 0; j < batches.size(); ++j) {
+            const ProductVariationModel &batch = batches[j];
+            PurchaseDetailRow sub;
+            sub.sn = QString::number(i + 1) + u'.' + QString::number(j + 1);
+            sub.sku = batch.subSku.value_or(QString());
+            sub.item = batchText(batch);
+            if (j < line.variationLines.size())
+                sub.qty = line.variationLines[j].quantity;
+            sub.lineTotal = 0;
+            sub.mrp = batch.mrpInc.value_or(0);
+            sub.totalAmount = batch.salePriceInc.value_or(0);
+            out.append(sub);
+        }
+    }
+    return out;
+}
+
+grid::RecordColumns<PurchaseDetailRow> PurchaseDetailController::tableColumns()
+{
+    using namespace grid::look;
+    using R = PurchaseDetailRow;
+    grid::RecordColumns<R> c;
+    c.id(15);
+    c.add(u"S/n"_s, u"sn"_s, 10, &R::sn, centre | frozen);
+    c.add(u"SKU"_s, u"sku"_s, 20, &R::sku, centre | frozen);
+    c.add(u"Item"_s, u"item"_s, 40, &R::item, centre);
+    c.add(u"Qty"_s, u"qty"_s, 15, &R::qty, money);
+    c.add(u"Unit Cost (Before Tax)"_s, u"unitCostExc"_s, 18, &R::unitCostExc, money);
+    c.add(u"Unit Cost (Inc Tax)"_s, u"unitCostInc"_s, 18, &R::unitCostInc, money);
+    c.add(u"Line Total"_s, u"lineTotal"_s, 18, &R::lineTotal, money);
+    c.add(u"MRP"_s, u"mrp"_s, 18, &R::mrp,
+          isMrpDisabled() ? money | right | hidden : money | right);
+    c.add(u"Unit (Selling Price)"_s, u"totalAmount"_s, 25, &R::totalAmount, money | right);
+    c.actions(10, {{.key = u"label"_s, .icon = u"print"_s, .tip = u"Print Label"_s}});
+    return c;
+}
+
+double PurchaseDetailController::paidAmount() const
+{
+    const QList<TransactionModel> lines =
+        purchase().paymentLines.value_or(QList<TransactionModel>());
+    return std::accumulate(
+        lines.cbegin(), lines.cend(), 0.0,
+        [](double sum, const TransactionModel &t) { return sum + t.amount.value_or(0); });
+}
+
+double PurchaseDetailController::totalQuantity() const
+{
+    const QList<Line> lines = purchase().itemLines.value_or(QList<Line>());
+    return std::accumulate(lines.cbegin(), lines.cend(), 0.0,
+                           [](double sum, const Line &l) { return sum + l.qty.value_or(0); });
+}
+
+QString PurchaseDetailController::exportTitle() const
+{
+    return (isReturn() ? u"Purchase Return #"_s : u"Purchase #"_s) +
+           purchase().voucherNo.value_or(QString());
+}
+
+QCoro::Task<> PurchaseDetailController::deleteHandler()
+{
+    const QString id = purchase().id.value_or(QString());
+    if (id.isEmpty() || m_deleting)
+        co_return;
+    QPointer self(this);
+    m_deleting = true;
+    const auto call = [id] { return PurchaseServices::deletePurchase(id); };
+    QCoro::Task<std::optional<bool>> removing =
+        guardedAction({.confirm = purchases::deleteQuestion.toString(), .questionStays = true},
+                      call, purchases::purchaseDeleted.toString(), api::FailureToast::off());
+    const std::optional<bool> removed = co_await std::move(removing);
+    if (!self)
+        co_return;
+    co_await finishDelete(removed, id);
+}
+
+QCoro::Task<> PurchaseDetailController::deleteReturnVoucherHandler()
+{
+    const QString id = purchase().id.value_or(QString());
+    if (id.isEmpty() || m_deleting)
+        co_return;
+    QPointer self(this);
+    m_deleting = true;
+    const auto call = [id] { return PurchaseServices::deletePurchaseReturn(id); };
+    QCoro::Task<std::optional<bool>> removing =
+        guardedAction({.permission = purchases::deleteReturnPermission.toString(),
+                       .mpin = true,
+                       .confirm = purchases::removeQuestion.toString(),
+                       .questionStays = true},
+                      call, {}, api::FailureToast::off());
+    const std::optional<bool> removed = co_await std::move(removing);
+    if (!self)
+        co_return;
+    co_await finishDelete(removed, id);
+}
+
+QCoro::Task<> PurchaseDetailController::finishDelete(std::optional<bool> removed, QString id)
+{
+    m_deleting = false;
+    if (!removed)
+        co_return;
+    // The page of a voucher that is gone closes; every list that shows it drops it.
+    EventHub::publish(PurchaseDeletedEvent{id});
+    if (PageStack::current() == routes::purchaseDetail)
+        PageStack::back();
+}
+
+void PurchaseDetailController::addPaymentHandler(QWidget *context)
+{
+    const PurchaseModel &shown = purchase();
+    if (!shown.supplier) {
+        snackbarV2(AlertType::error, u"This voucher has no supplier to pay"_s);
+        return;
+    }
+    VoucherEntry *entry = provided::find<VoucherEntry>();
+    if (!entry) {
+        snackbarV2(AlertType::info, u"Adding a payment is not available yet"_s);
+        return;
+    }
+    QPointer self(this);
+    entry->addVoucherHandler(
+        u"payment"_s, *shown.supplier,
+        [self] {
+            if (self)
+                self->refresh();
+        },
+        {.onlyPayment = true, .voucherId = shown.id.value_or(QString())}, context);
+}
+
+void PurchaseDetailController::printLineLabels(const QString &lineId) const
+{
+    Q_UNUSED(lineId);
+    // The label page takes no voucher yet: its page says so.
+    PageStack::push(routes::printLabels);
+}

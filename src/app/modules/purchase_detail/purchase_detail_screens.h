@@ -1,0 +1,4 @@
+#pragma once
+
+// "/purchase-detail" and the controller its route makes.
+void registerPurchaseDetailScreens();

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/purchase-returns" and the controller its route makes.
+void registerPurchaseReturnsScreens();

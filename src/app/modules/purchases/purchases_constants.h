@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+// The texts of the purchase lists, their cards and the purchase page that screens and tests
+// share.
+namespace purchases {
+
+inline constexpr QStringView listTitle = u"Purchases";
+inline constexpr QStringView returnsTitle = u"Purchase Returns";
+inline const QStringList viewPermissions{QStringLiteral("View All Purchases")};
+inline const QStringList viewReturnPermissions{QStringLiteral("View All Purchase Returns")};
+inline constexpr QStringView deleteReturnPermission = u"Delete Purchase Return";
+inline constexpr QStringView deleteQuestion = u"Are you sure want to delete?";
+inline constexpr QStringView removeQuestion = u"Are you sure you want to remove";
+inline constexpr QStringView purchaseDeleted = u"Purchase Has Been Deleted Successfully";
+inline constexpr QStringView searchHint = u"Search Voucher NO";
+inline constexpr QStringView idRequired = u"Id is required";
+inline constexpr QStringView printShareMissing = u"Printing from the voucher templates is not "
+                                                 u"available yet";
+
+} // namespace purchases

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/purchases" and the controller its route makes.
+void registerPurchasesScreens();

@@ -1,0 +1,170 @@
+#include "app/modules/purchases/views/purchase_list_views.h"
+
+#include "app/modules/purchases/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/widgets/purchase_actions.h"
+#include "app/modules/purchases/widgets/purchase_card.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/session/session_state.h"
+#include "app/utils/formatting.h"
+#include "app/widgets/card_list.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/customer_dropdown_search.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/option_menu.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker/picker_field.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool granted(const QStringList &permissions)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(permissions);
+}
+
+void bindSupplier(PurchaseListController *c)
+{
+    bindPicker<CustomerDropDownSearch>(c->supplierController,
+                                       QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
+}
+
+// A new voucher from the list: the purchase entry, which reloads the list when it closes; the
+// return entry (its page says it is not built yet).
+void addNew(PurchaseListController *c)
+{
+    if (c->kind().returns) {
+        PageStack::push(routes::addPurchaseReturn);
+        return;
+    }
+    const QPointer guarded(c);
+    PageStack::push(routes::addPurchase, {.callback = [guarded] {
+                        if (guarded)
+                            guarded->getList();
+                    }});
+}
+
+} // namespace
+
+PurchaseListLargeView::PurchaseListLargeView(PurchaseListController *controller, QWidget *parent)
+    : ScreenBase(controller->kind().title, parent)
+    , m_controller(controller)
+    , m_table(new RecordGrid<PurchaseModel>(controller->columns()))
+{
+    PurchaseListController *c = m_controller;
+    const QPointer guarded(c);
+    bindSupplier(c);
+    m_table->setConditionTitles(PurchaseListController::conditionTitles());
+    m_table->setFilterRowVisible(true);
+    // A tap on a row opens its voucher.
+    m_table->setMode(RecordTableModel::Mode::select);
+    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
+        if (guarded)
+            guarded->getList();
+    });
+    m_list = bindList(this, m_table, &c->purchases,
+                      {.filter = &c->filter, .asks = [guarded](const grid::GridPageRequest &r) {
+                           if (guarded)
+                               guarded->gridAsked(r);
+                       }});
+    // The workbook's "Total:" row sums the amounts a voucher is judged by.
+    m_list->exportOptions.totalFields = {u"taxableValue"_s, u"taxValue"_s, u"discount"_s,
+                                         u"dueAmount"_s, u"finalTotal"_s};
+    addAction(c->kind().returns ? u"Add New"_s : u"New Purchase"_s, u"plus"_s, [guarded] {
+        if (guarded)
+            addNew(guarded);
+    });
+    m_table->onRecordActivated(this, &purchase_actions::view);
+    m_table->onAction(u"menu"_s, this,
+                      [this](const PurchaseModel &purchase) { openRowMenu(purchase); });
+    setDefaultFocus(m_table->view());
+}
+
+void PurchaseListLargeView::openRowMenu(const PurchaseModel &purchase)
+{
+    if (QMenu *menu = openOptionMenu(m_table->view(), m_controller->rowMenu(purchase)))
+        menu->move(QCursor::pos());
+}
+
+PurchaseListMobileView::PurchaseListMobileView(PurchaseListController *controller, QWidget *parent)
+    : ScreenBase(controller->kind().title, parent)
+    , m_controller(controller)
+{
+    PurchaseListController *c = m_controller;
+    const QPointer guarded(c);
+    bindSupplier(c);
+    const auto card = [guarded](const PurchaseModel &purchase, qsizetype) -> QWidget * {
+        return new PurchaseCardMobile(purchase, guarded);
+    };
+    m_cards = bindCards(this, &c->purchases, CardMakers<PurchaseModel>{card, card},
+                        {.filter = &c->filter,
+                         .refresh =
+                             [guarded] {
+                                 if (guarded)
+                                     guarded->getList();
+                             },
+                         .largeColumns = 1,
+                         .mediumColumns = 1});
+    if (!c->kind().returns)
+        addAction(u"New Purchase"_s, u"plus"_s, [guarded] {
+            if (guarded)
+                addNew(guarded);
+        });
+
+    QStringList labels{u"Taxable Value"_s, u"Tax Value"_s, u"Discount"_s, u"Total Amount"_s};
+    if (!c->kind().returns)
+        labels.append(u"Total Due"_s);
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < labels.size(); ++i) {
+        grid->addWidget(new CustomText(labels[i], CustomText::style(13, 400)), i, 0);
+        auto *value = new CustomText(QString(), CustomText::style(13, 500, Qt::AlignRight));
+        value->setObjectName(u"total_"_s + labels[i]);
+        grid->addWidget(value, i, 1);
+        m_totals.append(value);
+    }
+    QWidget *totals = ui::tintedBox(grid);
+    totals->setObjectName(u"purchaseTotals"_s);
+    setFooter(totals);
+    connect(&c->purchases, &RxBase::changed, this, &PurchaseListMobileView::showTotals);
+    showTotals();
+}
+
+void PurchaseListMobileView::showTotals()
+{
+    if (!m_controller)
+        return;
+    const QList<double> values{m_controller->totalTaxableValue(), m_controller->totalTaxValue(),
+                               m_controller->totalDiscountValue(), m_controller->grandTotalValue(),
+                               m_controller->totalDueValue()};
+    for (qsizetype i = 0; i < m_totals.size(); ++i)
+        m_totals[i]->setText(formatting::twoDecimals(values.value(i)));
+}
+
+QStringList PurchaseListMobileView::totalsTexts() const
+{
+    QStringList texts;
+    for (const CustomText *value : m_totals)
+        texts.append(value->text());
+    return texts;
+}
+
+QWidget *purchaseListPage(PurchaseListController *controller, const QStringList &permissions)
+{
+    const QPointer guarded(controller);
+    return new PermissionCheckerView(
+        permissions,
+        [guarded] {
+            return new ResponsiveWidget([guarded] { return new PurchaseListLargeView(guarded); },
+                                        {},
+                                        [guarded] { return new PurchaseListMobileView(guarded); });
+        },
+        false, &granted);
+}

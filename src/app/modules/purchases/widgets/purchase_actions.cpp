@@ -1,0 +1,52 @@
+#include "app/modules/purchases/widgets/purchase_actions.h"
+
+#include "app/core/toast_center.h"
+#include "app/modules/purchases/purchases_constants.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+
+using namespace Qt::StringLiterals;
+
+namespace purchase_actions {
+
+void view(const PurchaseModel &purchase)
+{
+    PageStack::push(routes::purchaseDetail, {purchase.id.value_or(QString())});
+}
+
+void edit(const PurchaseModel &purchase, std::function<void()> reload)
+{
+    if (purchase.isPurchaseReturn) {
+        // The return entry takes no arguments yet: its page says so.
+        PageStack::push(routes::addPurchaseReturn);
+        return;
+    }
+    PageStack::push(routes::addPurchase,
+                    {.isEdit = true, .purchase = purchase, .callback = std::move(reload)});
+}
+
+void printLabels(const PurchaseModel &purchase)
+{
+    Q_UNUSED(purchase);
+    PageStack::push(routes::printLabels);
+}
+
+void purchaseReturn(const PurchaseModel &purchase)
+{
+    Q_UNUSED(purchase);
+    PageStack::push(routes::addPurchaseReturn);
+}
+
+void printShare(const PurchaseModel &purchase)
+{
+    Q_UNUSED(purchase);
+    snackbarV2(AlertType::info, purchases::printShareMissing.toString());
+}
+
+void print80(const PurchaseModel &purchase)
+{
+    pushPrintPurchasePdf80(purchase);
+}
+
+} // namespace purchase_actions

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/sale-returns": its screen, with the controller its route registers.
+void registerSaleReturnsScreens();
