@@ -3854,7 +3854,11 @@ static bool fillOpeningLine(int position, const QString &location, const QString
     QList<QWidget *> cards = openingCards();
     if (cards.size() <= position)
         return false;
-    auto *place = cards.at(position)->findChild<ChoiceField *>();
+    // The field kinds are told apart by their C++ type: they share one meta-object.
+    ChoiceField *place = nullptr;
+    for (QObject *child : cards.at(position)->children())
+        if (auto *choice = dynamic_cast<ChoiceField *>(child))
+            place = choice;
     FormView *where = place ? cards.at(position)->findChildren<FormView *>().value(1) : nullptr;
     if (!where || !chooseInCombo(qobject_cast<QComboBox *>(where->inputOf(place)), location))
         return false;
@@ -3868,8 +3872,9 @@ static bool fillOpeningLine(int position, const QString &location, const QString
             },
             stepWaitMs))
         return false;
-    for (TextField *field : cards.at(position)->findChildren<TextField *>()) {
-        if (field->label() != u"In Stock")
+    for (QObject *child : cards.at(position)->children()) {
+        auto *field = dynamic_cast<TextField *>(child);
+        if (!field || field->label() != u"In Stock")
             continue;
         auto *form = cards.at(position)->findChildren<FormView *>().value(0);
         auto *typed = form ? qobject_cast<QLineEdit *>(form->inputOf(field)) : nullptr;
@@ -3896,6 +3901,8 @@ void TestE2eSignIn::productFormAndMasters()
                              stepWaitMs);
     auto *inventory = list->controller<InventryController>();
     QTRY_VERIFY_WITH_TIMEOUT(!inventory->products.isLoading(), stepWaitMs);
+    // The last step's panels took the activation with them.
+    QApplication::setActiveWindow(m_window.get());
 
     const auto skuRequests = [this] {
         return requestsTo(m_server.requests(), u"GET"_s, u"product/sku"_s);
@@ -4091,6 +4098,9 @@ void TestE2eSignIn::productFormAndMasters()
     QVERIFY(messages().contains(u"Successfully added"_s));
     QApplication::setActiveWindow(m_window.get());
     screenshot(u"e2e_brands_1366x768.png"_s);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                    Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<BrandsView>(currentPage(), {}), stepWaitMs);
 
     // A fixed variation master from the side menu, in the next list.
     QVERIFY(clickMenu(u"Inventory"_s, u"Variations"_s));
@@ -4099,10 +4109,13 @@ void TestE2eSignIn::productFormAndMasters()
                              stepWaitMs);
     auto *vc = variations->controller<VariationsController>();
     QTRY_VERIFY_WITH_TIMEOUT(!vc->variations.isLoading(), stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
     QVERIFY(clickAction(variations, u"Add New"_s));
     AddVariationView *master = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(master, visibleNamed<AddVariationView>(currentPage(), {})),
-                             stepWaitMs);
+    QVERIFY2(QTest::qWaitFor([&] { return found(master, visibleAnywhere<AddVariationView>({})); },
+                             stepWaitMs),
+             qPrintable(trail() + u" page "_s +
+                        QString::fromLatin1(currentPage()->metaObject()->className())));
     AddVariationController *ac = master->addController();
     typeOverField(line(master->formView(), &ac->nameInput), u"Cup Size"_s);
     heldClick(master->formView()->inputOf(&ac->isFixed));

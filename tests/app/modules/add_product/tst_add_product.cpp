@@ -342,6 +342,15 @@ private Q_SLOTS:
         CustomDialogue::closeWith(dialog->view(), {});
         QTRY_COMPARE(c->openingStockInput(), u"0.0"_s);
         QVERIFY(c->product().variationLines->isEmpty());
+
+        // A line that holds stock outlives the dialog that closes over it.
+        dialog = view->openOpeningStock();
+        QVERIFY(dialog);
+        c->addOpeningStockLine();
+        c->setLineValue(0, &ProductVariationModel::openingStock, u"3"_s);
+        CustomDialogue::closeWith(dialog->view(), {});
+        QTRY_COMPARE(c->openingStockInput(), u"3.0"_s);
+        QCOMPARE(c->product().variationLines->size(), 1);
     }
 
     // The confirmed picture goes to "files" in the products' folder and is appended; "No"

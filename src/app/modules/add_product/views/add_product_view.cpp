@@ -158,10 +158,16 @@ AddProductView::AddProductView(QWidget *parent)
                          false, QString()});
     });
 
+    const TaxSettings tax = session ? session->businessSettings().taxSettings : TaxSettings{};
+    if (tax.isVATEnabled && !tax.isGSTEnabled)
+        c->taxScheme.setLabel(u"VAT Percentage"_s);
     m_additional = new FormView(c->additional);
     m_additional->setMaxColumns(2);
     m_additional->setSmallScreenLook(true);
     m_additional->setSubmitAction(saveAction());
+    // The tax code belongs to GST; the scheme is the tax of either regime, named after it.
+    showField(m_additional, &c->taxIdInput, tax.isGSTEnabled);
+    showField(m_additional, &c->taxScheme, tax.isGSTEnabled || tax.isVATEnabled);
     auto *openingRow = new QWidget;
     ui::setLayout(openingRow,
                   ui::row({new CustomText(u"Opening Stock Entry"_s),
@@ -320,10 +326,13 @@ CustomDialogue *AddProductView::openOpeningStock()
     CustomDialogue *dialog = DialogFrame::show(u"Opening Stock Entry"_s, ui::scrolling(body),
                                                DialogFrame::atOnce([] { return true; }),
                                                {.width = 520, .dismissible = false}, this);
-    // "Back" and "Save" alike filter the lines and write the total.
-    connect(dialog, &QObject::destroyed, m_controller, [c] {
-        if (c)
-            c->openingStockDataSaveHandler();
+    // "Back" and "Save" alike filter the lines and write the total. The dialog is being
+    // destroyed by then: its cards must not be rebuilt inside it.
+    connect(dialog, &QObject::destroyed, m_controller, [c, body] {
+        if (!c)
+            return;
+        QObject::disconnect(c, nullptr, body, nullptr);
+        c->openingStockDataSaveHandler();
     });
     return dialog;
 }

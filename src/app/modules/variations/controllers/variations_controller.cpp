@@ -1,6 +1,7 @@
 #include "app/modules/variations/controllers/variations_controller.h"
 
 #include "app/core/busy_guard.h"
+#include "app/core/container.h"
 #include "app/core/toast_center.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/startup_helper.h"
@@ -84,6 +85,9 @@ QCoro::Task<bool> AddVariationController::save()
     if (!self || !sent || !*sent)
         co_return false;
     busy.release();
+    // The list the page came from shows what was saved.
+    if (auto *list = Container::find<VariationsController>())
+        list->getData();
     PageStack::back();
     snackbarV2(AlertType::success, u"Success"_s);
     co_return true;
