@@ -13,6 +13,8 @@
 #include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_view.h"
 #include "platform/translator.h"
 #include "support/test_main.h"
 
@@ -351,6 +353,46 @@ private Q_SLOTS:
         CustomDialogue::closeWith(dialog->view(), {});
         QTRY_COMPARE(c->openingStockInput(), u"3.0"_s);
         QCOMPARE(c->product().variationLines->size(), 1);
+    }
+
+    // The tax code is GST's own; the scheme shows under either regime, named after it.
+    void taxFieldsFollowTheRegime_data()
+    {
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<bool>("codeShown");
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("GST") << true << false << true << u"Tax Percentage"_s;
+        QTest::newRow("VAT") << false << true << false << u"VAT Percentage"_s;
+        QTest::newRow("both") << true << true << true << u"Tax Percentage"_s;
+        QTest::newRow("neither") << false << false << false << QString();
+    }
+    void taxFieldsFollowTheRegime()
+    {
+        QFETCH(bool, gst);
+        QFETCH(bool, vat);
+        QFETCH(bool, codeShown);
+        QFETCH(QString, scheme);
+        m_session.session().businessSettings.update([&](BusinessSettings &settings) {
+            settings.taxSettings.isGSTEnabled = gst;
+            settings.taxSettings.isVATEnabled = vat;
+        });
+        AppNavigator navigator;
+        AppPages::install(navigator);
+        navigator.resize(1366, 768);
+        navigator.show();
+        PageStack::push(routes::addProduct, {[] {}, std::nullopt});
+        AddProductView *view = nullptr;
+        QTRY_VERIFY((view = navigator.findChild<AddProductView *>()));
+        auto *c = Container::find<AddProductController>();
+        QVERIFY(c);
+        FormChildWithTitle *code = view->additionalView()->frameOf(&c->taxIdInput);
+        FormChildWithTitle *schemes = view->additionalView()->frameOf(&c->taxScheme);
+        QVERIFY(code && schemes);
+        QCOMPARE(code->isVisible(), codeShown);
+        QCOMPARE(schemes->isVisible(), !scheme.isEmpty());
+        if (!scheme.isEmpty())
+            QCOMPARE(c->taxScheme.label(), scheme);
     }
 
     // The confirmed picture goes to "files" in the products' folder and is appended; "No"
