@@ -110,6 +110,17 @@ class TstAddProduct : public QObject
         (void)QTest::qWaitFor([&form] { return form->skuInput() == u"1042"; });
         return form;
     }
+    // "/add-product" for a new product on a page of its own at the large layout.
+    static AddProductView *showNewForm(AppNavigator &navigator)
+    {
+        AppPages::install(navigator);
+        navigator.resize(1366, 768);
+        navigator.show();
+        PageStack::push(routes::addProduct, {[] {}, std::nullopt});
+        AddProductView *view = nullptr;
+        (void)QTest::qWaitFor([&] { return (view = navigator.findChild<AddProductView *>()); });
+        return view;
+    }
     // A name, a unit and a category: what every save needs before its tax check.
     static void fillRequired(AddProductController &form)
     {
@@ -326,12 +337,8 @@ private Q_SLOTS:
     void openingStockDialog()
     {
         AppNavigator navigator;
-        AppPages::install(navigator);
-        navigator.resize(1366, 768);
-        navigator.show();
-        PageStack::push(routes::addProduct, {[] {}, std::nullopt});
-        AddProductView *view = nullptr;
-        QTRY_VERIFY((view = navigator.findChild<AddProductView *>()));
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
         auto *c = Container::find<AddProductController>();
         QVERIFY(c);
         c->purchasePriceInput = u"100"_s;
@@ -378,12 +385,8 @@ private Q_SLOTS:
             settings.taxSettings.isVATEnabled = vat;
         });
         AppNavigator navigator;
-        AppPages::install(navigator);
-        navigator.resize(1366, 768);
-        navigator.show();
-        PageStack::push(routes::addProduct, {[] {}, std::nullopt});
-        AddProductView *view = nullptr;
-        QTRY_VERIFY((view = navigator.findChild<AddProductView *>()));
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
         auto *c = Container::find<AddProductController>();
         QVERIFY(c);
         FormChildWithTitle *code = view->additionalView()->frameOf(&c->taxIdInput);
