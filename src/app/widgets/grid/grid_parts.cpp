@@ -303,7 +303,11 @@ void GridFooter::paintEvent(QPaintEvent *event)
             const QHeaderView *own = frozenPass ? frozenHeader : header;
             const int x = (frozenPass ? frozenX : scrolledX) + own->sectionViewportPosition(column);
             const QRect cell(x + 10, 0, own->sectionSize(column) - 20, height());
-            painter.setPen(c.footer == FooterKind::sum ? roles.success : roles.text);
+            // A sum reads in its column's own colour where it has one (what is due stays
+            // orange under its cells), else in the green of a total.
+            painter.setPen(c.textColor                   ? roles.*c.textColor
+                           : c.footer == FooterKind::sum ? roles.success
+                                                         : roles.text);
             painter.drawText(cell, Qt::AlignCenter,
                              metrics.elidedText(text(column), Qt::ElideRight, cell.width()));
         }

@@ -22,6 +22,7 @@
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_test_support.h"
 #include "app/widgets/grid/data_grid.h"
+#include "app/widgets/grid/grid_parts.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/tile_grid.h"
 #include "support/outside_readers.h"
@@ -258,6 +259,10 @@ private Q_SLOTS:
             ThemeHelper::roles().success);
         QCOMPARE(grid->footerText(m->columnOf(u"finalTotal"_s)), u"1000.00"_s);
         QCOMPARE(grid->footerText(m->columnOf(u"taxableValue"_s)), u"1002.50"_s);
+        // The due sum stands in the orange of its cells, the total in green.
+        const QImage footer = grid->footer()->grab().toImage();
+        QVERIFY(look_test::countPixels(footer, ThemeHelper::roles().warning, 10) > 10);
+        QVERIFY(look_test::countPixels(footer, ThemeHelper::roles().success, 10) > 10);
         QStringList titles;
         for (const grid::GridColumn &column : m->columns())
             titles.append(column.title);
