@@ -4,10 +4,13 @@ date beside a payment QR code, a 100-line item table whose header repeats on eve
 "Invoice INV_24_7 (continued)" over the later pages, "Page N of M" and "Continued..." under
 each) laid out and written by reportlab's platypus, the usual way Python writes such a document, with
 its quickest cells (plain strings).
-Prints Google Benchmark's JSON, so bench/interleave.py runs it beside the C++ benchmark:
+Prints Google Benchmark's JSON. bench_pdf writes on a worker thread, so its CPU time is only
+the waiting thread's: compare wall times, a run of each in turn on the same core, e.g.
 
-    bench/interleave.py --rounds 9 --cores 2 --filter Invoice \\
-        orvane=build/bench/bench/bench_pdf reportlab=bench/peers/reportlab_invoice.py
+    for r in 1 2 3 4 5 6 7; do
+      taskset -c 2 build/bench/bench/bench_pdf --benchmark_format=json | jq '.benchmarks[0].real_time'
+      taskset -c 2 bench/peers/reportlab_invoice.py | jq '.benchmarks[0].real_time'
+    done
 
 Debian's python3 with python3-reportlab (`apt install python3-reportlab`; not in scripts/setup,
 as no test needs it). Both sides embed the same Rubik faces. "Page N of M"
