@@ -976,11 +976,15 @@ void TestRecordGrid::largePagesAreMadeOffTheUiThread()
     const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
     m_server->onJson(u"GET"_s, u"demo/paged"_s, 200, pageJson(0, many, many, many));
     api::PagedList<Register> list(&countedPage, {});
-    // Which threads made the cells: the getter runs where the rows are made.
+    // Which threads made the cells: the getter runs where the rows are made. The small page's
+    // records ("p2-…") are told apart, as the abandoned big page's worker may still be making
+    // rows when they come.
     auto madeOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+    auto smallMadeOn = std::make_shared<std::atomic<QThread *>>(nullptr);
     RecordColumns<Register> columns = registerColumns();
-    columns.add(u"Thread"_s, u"thread"_s, 5, [madeOn](const Register &) {
-        madeOn->store(QThread::currentThread());
+    columns.add(u"Thread"_s, u"thread"_s, 5, [madeOn, smallMadeOn](const Register &r) {
+        (r.id && r.id->startsWith(u"p2-"_s) ? *smallMadeOn : *madeOn)
+            .store(QThread::currentThread());
         return QString();
     });
     QWidget window;
@@ -1003,7 +1007,7 @@ void TestRecordGrid::largePagesAreMadeOffTheUiThread()
     list.goTo(1, 25);
     QTRY_COMPARE(answersDone, 3);
     QTRY_COMPARE(grid->model()->rowCount(), 2);
-    QCOMPARE(madeOn->load(), QThread::currentThread());
+    QCOMPARE(smallMadeOn->load(), QThread::currentThread());
     QTest::qWait(300);
     QCOMPARE(grid->model()->rowCount(), 2);
 }
