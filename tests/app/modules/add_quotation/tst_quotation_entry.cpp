@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TaxSchemeModel scheme(double rate)
+TaxSchemeModel rateScheme(double rate)
 {
     TaxSchemeModel s;
     s.id = u"ts%1"_s.arg(rate);
@@ -30,14 +30,14 @@ TaxSchemeModel scheme(double rate)
     return s;
 }
 
-ProductModel product(const QString &id, double rate, const QString &taxId = u"1001"_s)
+ProductModel quotedProduct(const QString &id, double rate, const QString &taxId = u"1001"_s)
 {
     ProductModel p;
     p.id = id;
     p.name = u"Product "_s + id;
     p.sku = u"SKU-"_s + id;
     p.taxId = taxId;
-    p.taxScheme = scheme(rate);
+    p.taxScheme = rateScheme(rate);
     p.salePriceTaxType = u"Inclusive"_s;
     ProductVariationModel line;
     line.id = id + u"-v"_s;
@@ -49,7 +49,7 @@ ProductModel product(const QString &id, double rate, const QString &taxId = u"10
     return p;
 }
 
-AccountModel customer()
+AccountModel quoteCustomer()
 {
     AccountModel a;
     a.id = u"c1"_s;
@@ -57,18 +57,18 @@ AccountModel customer()
     return a;
 }
 
-double number(const boost::json::value &value)
+double jsonNumber(const boost::json::value &value)
 {
     return value.is_double() ? value.as_double() : double(value.as_int64());
 }
 
-QString text(const boost::json::value &value)
+QString jsonText(const boost::json::value &value)
 {
     return value.is_string() ? QString::fromStdString(std::string(value.as_string())) : QString();
 }
 
 // The server's copy of a saved quotation.
-QByteArray savedReply(const QString &id)
+QByteArray quoteSavedReply(const QString &id)
 {
     QuotationModel q;
     q.id = id;
@@ -118,11 +118,11 @@ class TstQuotationEntry : public QObject
     static bool add(AddQuotationController &c, const Typed &line)
     {
         if (!line.productId.isEmpty()) {
-            c.addProductHandler(product(line.productId, line.rate, line.taxId),
-                                product(line.productId, line.rate).variationLines->first());
+            c.addProductHandler(quotedProduct(line.productId, line.rate, line.taxId),
+                                quotedProduct(line.productId, line.rate).variationLines->first());
         } else {
             c.productNameController.setValue(line.name);
-            c.taxScheme = line.rate > 0 ? std::optional(scheme(line.rate)) : std::nullopt;
+            c.taxScheme = line.rate > 0 ? std::optional(rateScheme(line.rate)) : std::nullopt;
         }
         c.productNameController.setValue(line.name);
         c.unitPrice.setValue(line.price);
@@ -139,7 +139,7 @@ class TstQuotationEntry : public QObject
         c->handleItemPriceTaxTypeChange(priceType);
         c->gstType = treatment;
         if (!from || !from->quotation || !from->quotation->customer)
-            c->customer.setValue(customer());
+            c->customer.setValue(quoteCustomer());
         for (const Typed &line : lines) {
             if (!add(*c, line))
                 return nullptr;
@@ -148,9 +148,10 @@ class TstQuotationEntry : public QObject
     }
     // Saves and gives the body the server received (empty when nothing was sent).
     boost::json::object saved(AddQuotationController &c, const QString &method = u"POST"_s,
-                              const QString &path = u"quotation/create"_s)
+                              const QString &path = u"quotation/create"_s,
+                              const QString &replyId = u"q-new"_s)
     {
-        m_fixture->server().onJson(method, path, 200, savedReply(u"q-new"_s));
+        m_fixture->server().onJson(method, path, 200, quoteSavedReply(replyId));
         m_fixture->server().clearRequests();
         (void)QCoro::waitFor(c.saveSaleHandler());
         const FakeServer::Request *sent = m_fixture->server().lastRequest(method, path);
@@ -227,7 +228,7 @@ private Q_SLOTS:
         c.onInit(std::nullopt);
         c.handleItemPriceTaxTypeChange(priceType);
         c.gstType = treatment;
-        c.taxScheme = scheme(rate);
+        c.taxScheme = rateScheme(rate);
         c.unitPrice.setValue(price);
         c.lineDiscountAmount.setValue(discount);
         c.quantity.setValue(quantity);
@@ -256,7 +257,7 @@ private Q_SLOTS:
         if (answered) {
             QList<ProductModel> products;
             for (int i = 0; i < found; ++i)
-                products.append(product(u"P%1"_s.arg(i + 1), 18));
+                products.append(quotedProduct(u"P%1"_s.arg(i + 1), 18));
             m_lookup.skuReply = products;
         }
         AddQuotationController c;
@@ -279,7 +280,7 @@ private Q_SLOTS:
     // A product of several variations asks which; closing the picker takes the product alone.
     void variations()
     {
-        ProductModel p = product(u"P1"_s, 18);
+        ProductModel p = quotedProduct(u"P1"_s, 18);
         p.isStockManaged = true;
         QList<ProductVariationModel> lines = *p.variationLines;
         ProductVariationModel empty = lines.first();
@@ -396,34 +397,34 @@ private Q_SLOTS:
         const boost::json::array &lines = body.at("itemLines").as_array();
         QCOMPARE(lines.size(), 2u);
         const boost::json::object &a = lines.at(0).as_object();
-        QCOMPARE(number(a.at("unit_price")), 118.0);
-        QCOMPARE(number(a.at("unit_price_before_discount")), 118.0);
-        QCOMPARE(number(a.at("unit_price_exc_tax")), 100.0);
-        QCOMPARE(number(a.at("item_tax")), 36.0);
-        QCOMPARE(number(a.at("quantity")), 2.0);
-        QCOMPARE(number(a.at("unit_purchase_price")), 80.0);
-        QCOMPARE(text(a.at("product_Name")), u"Product A"_s);
-        QCOMPARE(text(a.at("line_discount_type")), u"fixed"_s);
+        QCOMPARE(jsonNumber(a.at("unit_price")), 118.0);
+        QCOMPARE(jsonNumber(a.at("unit_price_before_discount")), 118.0);
+        QCOMPARE(jsonNumber(a.at("unit_price_exc_tax")), 100.0);
+        QCOMPARE(jsonNumber(a.at("item_tax")), 36.0);
+        QCOMPARE(jsonNumber(a.at("quantity")), 2.0);
+        QCOMPARE(jsonNumber(a.at("unit_purchase_price")), 80.0);
+        QCOMPARE(jsonText(a.at("product_Name")), u"Product A"_s);
+        QCOMPARE(jsonText(a.at("line_discount_type")), u"fixed"_s);
         const boost::json::object &b = lines.at(1).as_object();
-        QCOMPARE(number(b.at("unit_price")), 105.0);
-        QCOMPARE(number(b.at("unit_price_before_discount")), 110.0);
-        QCOMPARE(number(b.at("unit_price_exc_tax")), 100.0);
-        QCOMPARE(number(b.at("line_discount_amount")), 5.0);
-        QCOMPARE(number(b.at("item_tax")), 5.0);
-        QCOMPARE(number(body.at("finalTotal")), 341.0);
-        QCOMPARE(number(body.at("taxValue")), 41.0);
-        QCOMPARE(number(body.at("taxableValue")), 300.0);
+        QCOMPARE(jsonNumber(b.at("unit_price")), 105.0);
+        QCOMPARE(jsonNumber(b.at("unit_price_before_discount")), 110.0);
+        QCOMPARE(jsonNumber(b.at("unit_price_exc_tax")), 100.0);
+        QCOMPARE(jsonNumber(b.at("line_discount_amount")), 5.0);
+        QCOMPARE(jsonNumber(b.at("item_tax")), 5.0);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 341.0);
+        QCOMPARE(jsonNumber(body.at("taxValue")), 41.0);
+        QCOMPARE(jsonNumber(body.at("taxableValue")), 300.0);
         QVERIFY(body.at("_id").is_null());
-        QCOMPARE(text(body.at("location")), u"L1"_s);
-        QCOMPARE(text(body.at("business")), u"b1"_s);
-        QCOMPARE(text(body.at("status")), u"final"_s);
-        QCOMPARE(text(body.at("voucherSeries")), u"VS-Q1"_s);
+        QCOMPARE(jsonText(body.at("location")), u"L1"_s);
+        QCOMPARE(jsonText(body.at("business")), u"b1"_s);
+        QCOMPARE(jsonText(body.at("status")), u"final"_s);
+        QCOMPARE(jsonText(body.at("voucherSeries")), u"VS-Q1"_s);
         QVERIFY(body.at("voucherNo").is_null());
-        QCOMPARE(text(body.at("customer").as_object().at("_id")), u"c1"_s);
+        QCOMPARE(jsonText(body.at("customer").as_object().at("_id")), u"c1"_s);
         const boost::json::object &tax = body.at("taxData").as_object();
-        QCOMPARE(text(tax.at("taxMode")), u"GST"_s);
-        QCOMPARE(text(tax.at("taxTreatment")), u"LGST"_s);
-        QCOMPARE(text(tax.at("customerTreatment")), u"B2C"_s);
+        QCOMPARE(jsonText(tax.at("taxMode")), u"GST"_s);
+        QCOMPARE(jsonText(tax.at("taxTreatment")), u"LGST"_s);
+        QCOMPARE(jsonText(tax.at("customerTreatment")), u"B2C"_s);
         QVERIFY(raw.contains(R"("taxLines":[{"title":"SGST","amount":18.0,"percentage":9.0},)"
                              R"({"title":"CGST","amount":18.0,"percentage":9.0},)"
                              R"({"title":"SGST","amount":2.5,"percentage":2.5},)"
@@ -448,10 +449,10 @@ private Q_SLOTS:
         const boost::json::array &summary =
             body.at("taxData").as_object().at("taxIdSummary").as_array();
         QCOMPARE(summary.size(), 3u);
-        QCOMPARE(number(summary.at(0).as_object().at("taxPercentage")), 18.0);
-        QCOMPARE(number(summary.at(1).as_object().at("taxPercentage")), 5.0);
+        QCOMPARE(jsonNumber(summary.at(0).as_object().at("taxPercentage")), 18.0);
+        QCOMPARE(jsonNumber(summary.at(1).as_object().at("taxPercentage")), 5.0);
         QVERIFY(summary.at(2).as_object().at("taxId").is_null());
-        QCOMPARE(number(summary.at(2).as_object().at("taxAmount")), 0.0);
+        QCOMPARE(jsonNumber(summary.at(2).as_object().at("taxAmount")), 0.0);
     }
 
     void treatments_data()
@@ -496,12 +497,12 @@ private Q_SLOTS:
         const QByteArray raw =
             m_fixture->server().lastRequest(u"POST"_s, u"quotation/create"_s)->body;
         const boost::json::object &line = body.at("itemLines").as_array().at(0).as_object();
-        QCOMPARE(number(line.at("unit_price")), unitPrice);
-        QCOMPARE(number(line.at("unit_price_inc_tax")), unitPrice);
-        QCOMPARE(number(line.at("unit_price_before_discount")), unitPrice + 10);
-        QCOMPARE(number(line.at("unit_price_exc_tax")), exclusiveOfTax);
-        QCOMPARE(number(body.at("finalTotal")), total);
-        QCOMPARE(number(body.at("taxableValue")), taxable);
+        QCOMPARE(jsonNumber(line.at("unit_price")), unitPrice);
+        QCOMPARE(jsonNumber(line.at("unit_price_inc_tax")), unitPrice);
+        QCOMPARE(jsonNumber(line.at("unit_price_before_discount")), unitPrice + 10);
+        QCOMPARE(jsonNumber(line.at("unit_price_exc_tax")), exclusiveOfTax);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), total);
+        QCOMPARE(jsonNumber(body.at("taxableValue")), taxable);
         QVERIFY2(raw.contains(taxLines), raw.constData());
         QVERIFY2(raw.contains(mode), raw.constData());
     }
@@ -518,7 +519,7 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).itemTax, u"42.48"_s);
         QCOMPARE(c->itemLines.at(0).subTotal, u"278.48"_s);
         const boost::json::object body = saved(*c);
-        QCOMPARE(number(body.at("finalTotal")), c->grandTotal());
+        QCOMPARE(jsonNumber(body.at("finalTotal")), c->grandTotal());
     }
 
     // An unreadable date or figure names its field, and nothing is sent.
@@ -555,7 +556,7 @@ private Q_SLOTS:
         stored.id = u"q9"_s;
         stored.voucherNo = u"QT-0109"_s;
         stored.location = u"L2"_s;
-        stored.customer = customer();
+        stored.customer = quoteCustomer();
         stored.gstType = u"LGST"_s;
         stored.isForProject = true;
         stored.saleReturnTotal = 40;
@@ -568,7 +569,7 @@ private Q_SLOTS:
         line.unit_price_inc_tax = 105;
         line.line_discount_amount = 5;
         line.item_tax = 10;
-        line.taxScheme = scheme(5);
+        line.taxScheme = rateScheme(5);
         stored.itemLines = QList<quotation_model::ItemLine>{line};
         QuotationsController list;
         list.quotations.update([&](QList<QuotationModel> &shown) { shown.append(stored); });
@@ -581,17 +582,17 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).unitPrice, u"110"_s);
         QCOMPARE(c->itemLines.at(0).subTotal, u"210"_s);
         const boost::json::object body =
-            saved(*c, u"PATCH"_s, u"quotation/update/q9"_s);
+            saved(*c, u"PATCH"_s, u"quotation/update/q9"_s, u"q9"_s);
         QVERIFY(!body.empty());
-        QCOMPARE(text(body.at("_id")), u"q9"_s);
-        QCOMPARE(text(body.at("location")), u"L2"_s);
-        QCOMPARE(text(body.at("voucherNo")), u"QT-0109"_s);
+        QCOMPARE(jsonText(body.at("_id")), u"q9"_s);
+        QCOMPARE(jsonText(body.at("location")), u"L2"_s);
+        QCOMPARE(jsonText(body.at("voucherNo")), u"QT-0109"_s);
         QVERIFY(body.at("isForProject").as_bool());
-        QCOMPARE(number(body.at("saleReturnTotal")), 40.0);
+        QCOMPARE(jsonNumber(body.at("saleReturnTotal")), 40.0);
         const boost::json::object &sent = body.at("itemLines").as_array().at(0).as_object();
-        QCOMPARE(number(sent.at("unit_price")), 105.0);
-        QCOMPARE(number(sent.at("unit_price_before_discount")), 110.0);
-        QCOMPARE(number(sent.at("item_tax")), 10.0);
+        QCOMPARE(jsonNumber(sent.at("unit_price")), 105.0);
+        QCOMPARE(jsonNumber(sent.at("unit_price_before_discount")), 110.0);
+        QCOMPARE(jsonNumber(sent.at("item_tax")), 10.0);
         QCOMPARE(toasts().last(), u"Quotation has been updated successfully"_s);
         QCOMPARE(list.quotations.size(), 1);
         QCOMPARE(list.quotations.at(0).voucherNo, std::optional<QString>(u"QT-0131"_s));
@@ -601,7 +602,7 @@ private Q_SLOTS:
     void editWithoutId()
     {
         QuotationModel stored;
-        stored.customer = customer();
+        stored.customer = quoteCustomer();
         auto c = ready(u"Inclusive"_s, u"LGST"_s, {{u"A"_s, u"100"_s}},
                        route_args::AddQuotation{true, stored, {}});
         QVERIFY(c);
@@ -610,8 +611,8 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c->saveSaleHandler()));
         QCOMPARE(toasts(),
                  QStringList{u"Something went wrong, Update Id not found with the payload"_s});
-        QVERIFY(!m_fixture->server().lastRequest(u"PATCH"_s, u"quotation/update/*"_s));
-        QVERIFY(!m_fixture->server().lastRequest(u"POST"_s, u"quotation/create"_s));
+        for (const FakeServer::Request &sent : m_fixture->server().requests())
+            QVERIFY2(!sent.path.contains(u"quotation/"_s), qPrintable(sent.path));
         QVERIFY(!c->isLoading());
     }
 
@@ -620,7 +621,7 @@ private Q_SLOTS:
     void prefilled()
     {
         QuotationModel estimate;
-        estimate.customer = customer();
+        estimate.customer = quoteCustomer();
         estimate.jobSheetId = u"js1"_s;
         estimate.isForRepair = true;
         estimate.voucherSeries = u"VS-Q0"_s;
@@ -639,10 +640,10 @@ private Q_SLOTS:
         QCOMPARE(c->voucherSeries(), u"VS-Q1"_s);
         const boost::json::object body = saved(*c);
         QVERIFY(!body.empty());
-        QCOMPARE(text(body.at("jobSheetId")), u"js1"_s);
+        QCOMPARE(jsonText(body.at("jobSheetId")), u"js1"_s);
         QVERIFY(body.at("isForRepair").as_bool());
         QVERIFY(body.at("_id").is_null());
-        QCOMPARE(number(body.at("finalTotal")), 2299.0);
+        QCOMPARE(jsonNumber(body.at("finalTotal")), 2299.0);
     }
 };
 

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QuotationModel quote(int n, const std::function<void(QuotationModel &)> &shape = {})
+QuotationModel sampleQuote(int n, const std::function<void(QuotationModel &)> &shape = {})
 {
     QuotationModel q;
     q.id = u"q%1"_s.arg(n);
@@ -44,7 +44,7 @@ QuotationModel quote(int n, const std::function<void(QuotationModel &)> &shape =
     return q;
 }
 
-QByteArray pageReply(const QList<QuotationModel> &page, int totalDocs)
+QByteArray quotesReply(const QList<QuotationModel> &page, int totalDocs)
 {
     QByteArrayList docs;
     for (const QuotationModel &q : page) {
@@ -57,15 +57,15 @@ QByteArray pageReply(const QList<QuotationModel> &page, int totalDocs)
            QByteArray::number(page.size()) + "}}";
 }
 
-QList<QuotationModel> pageOf(int count)
+QList<QuotationModel> quotesOf(int count)
 {
     QList<QuotationModel> page;
     for (int n = 1; n <= count; ++n)
-        page.append(quote(n));
+        page.append(sampleQuote(n));
     return page;
 }
 
-const QString listPath = u"quotation/get/all"_s;
+const QString quotesPath = u"quotation/get/all"_s;
 
 } // namespace
 
@@ -92,14 +92,14 @@ class TstQuotationsView : public QObject
     }
     QString after(const std::function<void()> &act)
     {
-        const qsizetype before = m_session.requestsTo(u"GET"_s, listPath).size();
+        const qsizetype before = m_session.requestsTo(u"GET"_s, quotesPath).size();
         act();
         if (!QTest::qWaitFor([&] {
-                return m_session.requestsTo(u"GET"_s, listPath).size() > before &&
+                return m_session.requestsTo(u"GET"_s, quotesPath).size() > before &&
                        !controller()->quotations.isLoading();
             }))
             return u"<no request>"_s;
-        return m_session.lastQuery(listPath);
+        return m_session.lastQuery(quotesPath);
     }
     QList<QWidget *> cards(QuotationsView *view) const
     {
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_session.start());
-        m_session.server().onJson(u"GET"_s, listPath, 200, pageReply(pageOf(25), 60));
+        m_session.server().onJson(u"GET"_s, quotesPath, 200, quotesReply(quotesOf(25), 60));
         m_navigator = std::make_unique<AppNavigator>();
         AppPages::install(*m_navigator);
         m_navigator->resize(1366, 768);
@@ -131,8 +131,8 @@ private Q_SLOTS:
     {
         QuotationsView *view = openFromMenu();
         QVERIFY(view);
-        QCOMPARE(m_session.requestsTo(u"GET"_s, listPath).size(), 1);
-        QCOMPARE(m_session.lastQuery(listPath), u"location=L1&pageNo=0&limit=25"_s);
+        QCOMPARE(m_session.requestsTo(u"GET"_s, quotesPath).size(), 1);
+        QCOMPARE(m_session.lastQuery(quotesPath), u"location=L1&pageNo=0&limit=25"_s);
         QCOMPARE(view->title(), u"Quotations"_s);
         QTRY_VERIFY(!cards(view).isEmpty());
         QCOMPARE(view->cards()->tiles()->columns(), 2);
@@ -167,7 +167,7 @@ private Q_SLOTS:
     // location; the large card's total, the small card's "RETURN".
     void cardContents()
     {
-        const QuotationModel q = quote(3, [](QuotationModel &x) {
+        const QuotationModel q = sampleQuote(3, [](QuotationModel &x) {
             x.gstType = u"lgst"_s;
             x.isForOrder = true;
             x.isForRepair = true;
@@ -190,7 +190,7 @@ private Q_SLOTS:
                  (QStringList{u"LGST"_s, u"ORDER"_s, u"REPAIR"_s, u"PROJECT"_s, u"RETURN"_s,
                               u"Kozhikode Main"_s}));
         QVERIFY(textsOf(&small, u"quoteAmount"_s).isEmpty());
-        QuotationModel plain = quote(4);
+        QuotationModel plain = sampleQuote(4);
         plain.customer.reset();
         QuotationCardLarge bare(plain, nullptr);
         QCOMPARE(bare.findChild<sale_cards::BadgeRow *>()->texts(),
@@ -223,7 +223,7 @@ private Q_SLOTS:
                                   R"({"success":true,"data":null})");
         controller()->searchController.setValue(u"kept"_s);
         m_session.toasts().clear();
-        const qsizetype gets = m_session.requestsTo(u"GET"_s, listPath).size();
+        const qsizetype gets = m_session.requestsTo(u"GET"_s, quotesPath).size();
         QTRY_VERIFY(cards(view).size() > 1);
         cards(view).at(1)->findChild<RoundedIconButton *>(u"Delete"_s)->click();
         QCOMPARE(m_session.prompts(), lock ? 1 : 0);
@@ -237,8 +237,8 @@ private Q_SLOTS:
         if (sent) {
             QTRY_COMPARE(m_session.requestsTo(u"DELETE"_s, u"quotation/delete/q2"_s).size(), 1);
             QTRY_COMPARE(m_session.toasts().texts(), QStringList{u"Quote Deleted"_s});
-            QTRY_COMPARE(m_session.requestsTo(u"GET"_s, listPath).size(), gets + 1);
-            QCOMPARE(m_session.lastQuery(listPath), u"location=L1&pageNo=0&limit=25"_s);
+            QTRY_COMPARE(m_session.requestsTo(u"GET"_s, quotesPath).size(), gets + 1);
+            QCOMPARE(m_session.lastQuery(quotesPath), u"location=L1&pageNo=0&limit=25"_s);
         } else {
             QTest::qWait(50);
             QVERIFY(m_session.requestsTo(u"DELETE"_s, u"quotation/delete/q2"_s).isEmpty());
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         QuotationsController c;
         m_session.signInAs({}, false);
-        QuotationModel q = quote(1);
+        QuotationModel q = sampleQuote(1);
         q.id.reset();
         QCoro::waitFor(c.deleteQuoteHandler(q));
         QVERIFY(!CustomDialogue::topmost());
@@ -264,14 +264,14 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         look_test::useTheme(1, dark);
         const QList<QuotationModel> page{
-            quote(1, [](QuotationModel &q) { q.gstType = u"LGST"_s; }),
-            quote(2, [](QuotationModel &q) {
+            sampleQuote(1, [](QuotationModel &q) { q.gstType = u"LGST"_s; }),
+            sampleQuote(2, [](QuotationModel &q) {
                 q.gstType = u"IGST"_s;
                 q.isForRepair = true;
             }),
-            quote(3, [](QuotationModel &q) { q.isForOrder = true; }),
-            quote(4, [](QuotationModel &q) { q.customer.reset(); })};
-        m_session.server().onJson(u"GET"_s, listPath, 200, pageReply(page, 4));
+            sampleQuote(3, [](QuotationModel &q) { q.isForOrder = true; }),
+            sampleQuote(4, [](QuotationModel &q) { q.customer.reset(); })};
+        m_session.server().onJson(u"GET"_s, quotesPath, 200, quotesReply(page, 4));
         QuotationsView *view = openFromMenu(size);
         QVERIFY(view);
         QTRY_COMPARE(cards(view).size(), 4);

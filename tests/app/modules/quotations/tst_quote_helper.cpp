@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TaxSchemeModel scheme(double rate)
+TaxSchemeModel helperScheme(double rate)
 {
     TaxSchemeModel s;
     s.id = u"ts%1"_s.arg(rate);
@@ -17,7 +17,7 @@ TaxSchemeModel scheme(double rate)
     return s;
 }
 
-ProductModel catalogued()
+ProductModel cataloguedProduct()
 {
     ProductModel p;
     p.id = u"P1"_s;
@@ -26,7 +26,7 @@ ProductModel catalogued()
     UnitModel unit;
     unit.name = u"Packet"_s;
     p.unit = unit;
-    p.taxScheme = scheme(5);
+    p.taxScheme = helperScheme(5);
     p.isStockManaged = true;
     return p;
 }
@@ -53,22 +53,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("note");
 
         Line discounted;
-        discounted.product = catalogued();
+        discounted.product = cataloguedProduct();
         discounted.product_Name = u"Pepper (whole)"_s;
         discounted.unit_price = 100;
         discounted.line_discount_amount = 10;
         discounted.unit_price_before_discount = 999; // stale: never read
         discounted.line_discount_type = u"fixed"_s;
         discounted.sell_line_note = u"Sealed"_s;
-        discounted.taxScheme = scheme(18);
-        QTest::newRow("catalogued, discounted")
+        discounted.taxScheme = helperScheme(18);
+        QTest::newRow("cataloguedProduct, discounted")
             << discounted << u"Pepper (whole)"_s << u"PEP-250"_s << u"Packet"_s << 5.0 << 110.0
             << u"fixed"_s << u"Sealed"_s;
 
         Line typed;
         typed.product_Name = u"Shelf fitting"_s;
         typed.unit_price = 1180;
-        typed.taxScheme = scheme(18);
+        typed.taxScheme = helperScheme(18);
         QTest::newRow("typed by name only")
             << typed << u"Shelf fitting"_s << u"-"_s << u"Nos"_s << 18.0 << 1180.0 << u"fixed"_s
             << QString();
@@ -78,13 +78,13 @@ private Q_SLOTS:
             << bare << u"Item"_s << u"-"_s << u"Nos"_s << 0.0 << 0.0 << u"fixed"_s << QString();
 
         Line unsaved;
-        ProductModel noId = catalogued();
+        ProductModel noId = cataloguedProduct();
         noId.id.reset();
         unsaved.product = noId;
         unsaved.product_Name = u"Loose pepper"_s;
         unsaved.unit_price = 50;
         unsaved.line_discount_type = u"percentage"_s;
-        unsaved.taxScheme = scheme(12);
+        unsaved.taxScheme = helperScheme(12);
         QTest::newRow("a product without id takes the line's scheme")
             << unsaved << u"Loose pepper"_s << u"-"_s << u"Nos"_s << 12.0 << 50.0
             << u"percentage"_s << QString();

@@ -84,7 +84,7 @@ QString AddQuotationController::title() const
 
 QString AddQuotationController::clean(double value) const
 {
-    return cleanDoubleDecimalsToString(value, decimalPoints);
+    return cleanDoubleValueDecimals(value, decimalPoints);
 }
 
 void AddQuotationController::onInit(const std::optional<route_args::AddQuotation> &arguments)
@@ -164,7 +164,7 @@ void AddQuotationController::addProductHandlerForEdit(const quotation_model::Ite
     line.taxScheme = stored.taxScheme;
     line.unitPurchasePrice = stored.unit_purchase_price.value_or(0);
     const double quantity = stored.quantity.value_or(0);
-    line.quantity = cleanDoubleDecimalsToString(quantity <= 0 ? 1 : quantity, 2);
+    line.quantity = cleanDoubleValueDecimals(quantity <= 0 ? 1 : quantity, 2);
     line.lineDiscountAmount = clean(stored.line_discount_amount.value_or(0));
     line.lineDiscountType = stored.line_discount_type.value_or(u"fixed"_s);
     line.unitMrp = clean(stored.unitMrp.value_or(0));
@@ -247,9 +247,10 @@ void AddQuotationController::addProductHandler(const ProductModel &chosen,
             unitPrice.setValue(clean(exclusive ? price - tax : price));
         }
     }
-    taxScheme = chosen.taxScheme;
+    // The choice shows the product's scheme; the scheme itself is the product's, listed or not.
     taxSchemeChoice.setValue(chosen.taxScheme ? chosen.taxScheme->id.value_or(QString())
                                               : QString());
+    taxScheme = chosen.taxScheme;
     product = chosen;
     variation = picked;
     quantity.setValue(QString());
@@ -296,7 +297,7 @@ bool AddQuotationController::confirmAddProductHandler()
     line.taxScheme = taxScheme;
     line.unitPurchasePrice = variation ? variation->purchasePriceExc.value_or(0) : 0;
     const double typed = entry_screen::numberOrZero(quantity());
-    line.quantity = cleanDoubleDecimalsToString(typed > 0 ? typed : 1, 2);
+    line.quantity = cleanDoubleValueDecimals(typed > 0 ? typed : 1, 2);
     line.productName = productNameController();
     line.sellLineNote = sellLineNote();
     line.lineDiscountAmount = lineDiscountAmount();
@@ -331,6 +332,8 @@ void AddQuotationController::resetStaticProductLine()
 
 void AddQuotationController::onSelectTaxScheme(const QString &id)
 {
+    if (taxScheme && taxScheme->id.value_or(QString()) == id && !id.isEmpty())
+        return;
     taxScheme.reset();
     for (const TaxSchemeModel &scheme : taxSchemes.get()) {
         if (scheme.id && *scheme.id == id) {
@@ -404,6 +407,6 @@ double AddQuotationController::grandTotal() const
 
 QString AddQuotationController::footerText() const
 {
-    return u"Total Value: "_s + cleanDoubleDecimalsToString(grandTotal(), 2) + u" From "_s +
+    return u"Total Value: "_s + cleanDoubleValueDecimals(grandTotal(), 2) + u" From "_s +
            QString::number(itemLines.size()) + u" Items"_s;
 }
