@@ -4439,7 +4439,7 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
 }
 
 // A quotation as a user writes one: the side menu's quotations, "New Quotation", the customer
-// picked, a line found by its code and one typed by name only, saved (the server numbers it in
+// picked, a line found by its code (its location's batch chosen) and one typed by name only, saved (the server numbers it in
 // the "Quotation" series and the print choices open); found first on the list, opened for an
 // edit and updated, saved as a PDF that reads as the quotation, deleted behind the question;
 // Esc leaves the list.
@@ -4493,6 +4493,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     auto *ec = Container::find<AddQuotationController>();
     QVERIFY(ec);
     QCOMPARE(entry->title(), u"Add Quotation"_s);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
     QVERIFY(!ec->voucherSeries().isEmpty());
     QVERIFY(pickByClick(
         qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customer)), u"Rahul"_s,
@@ -4508,7 +4510,12 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY(sku);
     typeOverField(sku, u"1001"_s);
     QTest::keyClick(sku, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(ec->productNameController(), u"Black Pepper 250 g"_s, stepWaitMs);
+    // Stocked at both locations: only this one's line is offered, and taken.
+    QVERIFY2(takeOfferedVariation(), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY2_WITH_TIMEOUT(ec->productNameController() == u"Black Pepper 250 g"_s,
+                              qPrintable(trail()), stepWaitMs);
     QLineEdit *qty = input(&ec->quantity);
     QVERIFY(qty);
     typeOverField(qty, u"2"_s);

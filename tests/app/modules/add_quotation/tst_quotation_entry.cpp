@@ -6,6 +6,10 @@
 #include "app/core/provided.h"
 #include "app/helpers/picker_sources.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/look_test_support.h"
+#include "app/widgets/switch_to_desktop_mod_view.h"
 #include "app/modules/quotations/controllers/quotations_controller.h"
 #include "app/modules/quotations/quotation_events.h"
 #include "support/product_lookup_fake.h"
@@ -644,6 +648,36 @@ private Q_SLOTS:
         QVERIFY(body.at("isForRepair").as_bool());
         QVERIFY(body.at("_id").is_null());
         QCOMPARE(jsonNumber(body.at("finalTotal")), 2299.0);
+    }
+
+    // The large layout with two lines, one typed by name only; below 768 the page that asks for
+    // a larger window.
+    void looks_data() { look_test::addLookRows(); }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        look_test::useTheme(1, dark);
+        auto c = ready(u"Inclusive"_s, u"LGST"_s,
+                       {{u"Product A"_s, u"118"_s, u"0"_s, u"2"_s, 18, u"A"_s, u"1001"_s},
+                        {u"Shelf fitting"_s, u"1180"_s, u"0"_s, u"1"_s, 18}});
+        QVERIFY(c);
+        QWidget *shown = nullptr;
+        std::unique_ptr<QWidget> page;
+        if (size.width() >= 768) {
+            auto *view = new AddQuotationLargeScreenView(*c);
+            QCOMPARE(view->footer()->text(), u"Total Value: 1416 From 2 Items"_s);
+            page.reset(view);
+        } else {
+            page = std::make_unique<SwitchToDesktopModView>();
+        }
+        shown = page.get();
+        shown->resize(size);
+        shown->show();
+        QTest::qWait(50);
+        look_test::saveScreenshot(shown, u"add_quotation_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                             .arg(size.width())
+                                             .arg(size.height()));
     }
 };
 
