@@ -81,9 +81,6 @@
 #include "app/modules/orders/views/kot_view.h"
 #include "app/modules/orders/views/order_page_view.h"
 #include "app/modules/orders/views/orders_view.h"
-#include "app/modules/quotations/controllers/quotations_controller.h"
-#include "app/modules/quotations/views/quotations_view.h"
-#include "app/modules/quotations/widgets/quotation_cards.h"
 #include "app/modules/orders/widgets/tab_bar_button.h"
 #include "app/modules/pos/views/pos_large_screen_view.h"
 #include "app/modules/pos/views/pos_payment_view.h"
@@ -108,6 +105,9 @@
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/quotations/controllers/quotations_controller.h"
+#include "app/modules/quotations/views/quotations_view.h"
+#include "app/modules/quotations/widgets/quotation_cards.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sale_detail/views/sale_detail_view.h"
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
@@ -4439,10 +4439,10 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
 }
 
 // A quotation as a user writes one: the side menu's quotations, "New Quotation", the customer
-// picked, a line found by its code (its location's batch chosen) and one typed by name only, saved (the server numbers it in
-// the "Quotation" series and the print choices open); found first on the list, opened for an
-// edit and updated, saved as a PDF that reads as the quotation, deleted behind the question;
-// Esc leaves the list.
+// picked, a line found by its code (its location's batch chosen) and one typed by name only, saved
+// (the server numbers it in the "Quotation" series and the print choices open); found first on the
+// list, opened for an edit and updated, saved as a PDF that reads as the quotation, deleted behind
+// the question; Esc leaves the list.
 void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
 {
     if (!m_signedIn || session()->token().isEmpty())
@@ -4468,8 +4468,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      list = Container::find<QuotationsController>();
-                     return list && list->quotations.hasLoaded() &&
-                            !list->quotations.isLoading() && !cards().isEmpty();
+                     return list && list->quotations.hasLoaded() && !list->quotations.isLoading() &&
+                            !cards().isEmpty();
                  },
                  stepWaitMs),
              qPrintable(trail()));
@@ -4496,9 +4496,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(!ec->voucherSeries().isEmpty());
-    QVERIFY(pickByClick(
-        qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customer)), u"Rahul"_s,
-        u"Rahul Nair"_s));
+    QVERIFY(pickByClick(qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customer)),
+                        u"Rahul"_s, u"Rahul Nair"_s));
     QTRY_VERIFY_WITH_TIMEOUT(ec->customer().has_value(), stepWaitMs);
     const auto input = [&](FieldBase *field) {
         QWidget *w = entry->entryLine()->inputOf(field);
@@ -4560,10 +4559,10 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // The new quotation leads the list, numbered by the server.
-    QTRY_VERIFY_WITH_TIMEOUT(!list->quotations.isEmpty() &&
-                                 list->quotations.at(0).voucherNo.value_or(QString())
-                                     .startsWith(u"QT-"_s),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !list->quotations.isEmpty() &&
+            list->quotations.at(0).voucherNo.value_or(QString()).startsWith(u"QT-"_s),
+        stepWaitMs);
     const QuotationModel made = list->quotations.at(0);
     const QString number = made.voucherNo.value_or(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
@@ -4652,13 +4651,11 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
                         u"quotation/delete/"_s + made.id.value_or(QString()))
                  .size(),
              1);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->quotations.isLoading() &&
-                                 std::none_of(list->quotations.get().cbegin(),
-                                              list->quotations.get().cend(),
-                                              [&](const QuotationModel &q) {
-                                                  return q.id == made.id;
-                                              }),
-                             stepWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !list->quotations.isLoading() &&
+            std::none_of(list->quotations.get().cbegin(), list->quotations.get().cend(),
+                         [&](const QuotationModel &q) { return q.id == made.id; }),
+        stepWaitMs);
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(visibleNamed<QuotationsView>(currentPage(), {}), Qt::Key_Escape);

@@ -16,7 +16,8 @@ inline constexpr QStringView noCustomer = u"Please select a customer";
 inline constexpr QStringView noName = u"Please select a product or enter a product name";
 inline constexpr QStringView notANumber = u"Some Error Occured";
 inline constexpr QStringView removed = u"Item Removed";
-inline constexpr QStringView noUpdateId = u"Something went wrong, Update Id not found with the payload";
+inline constexpr QStringView noUpdateId =
+    u"Something went wrong, Update Id not found with the payload";
 inline constexpr QStringView saved = u"Quotation has been saved successfully";
 inline constexpr QStringView updated = u"Quotation has been updated successfully";
 inline constexpr QStringView dateCaption = u"Date";

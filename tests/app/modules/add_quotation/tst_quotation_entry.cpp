@@ -7,11 +7,11 @@
 #include "app/helpers/picker_sources.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
+#include "app/modules/quotations/controllers/quotations_controller.h"
+#include "app/modules/quotations/quotation_events.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/switch_to_desktop_mod_view.h"
-#include "app/modules/quotations/controllers/quotations_controller.h"
-#include "app/modules/quotations/quotation_events.h"
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
@@ -78,8 +78,7 @@ QByteArray quoteSavedReply(const QString &id)
     q.id = id;
     q.voucherNo = u"QT-0131"_s;
     q.date = DateTimeValue::local(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(quotationModelToJson(q)) +
-           '}';
+    return "{\"success\":true,\"data\":" + QByteArray::fromStdString(quotationModelToJson(q)) + '}';
 }
 
 struct Typed
@@ -134,9 +133,10 @@ class TstQuotationEntry : public QObject
         c.quantity.setValue(line.quantity);
         return c.subTotalAmountHandler(true) && c.confirmAddProductHandler();
     }
-    std::unique_ptr<AddQuotationController>
-    ready(const QString &priceType, const QString &treatment, const QList<Typed> &lines,
-          std::optional<route_args::AddQuotation> from = {})
+    std::unique_ptr<AddQuotationController> ready(const QString &priceType,
+                                                  const QString &treatment,
+                                                  const QList<Typed> &lines,
+                                                  std::optional<route_args::AddQuotation> from = {})
     {
         auto c = std::make_unique<AddQuotationController>();
         c->onInit(from);
@@ -249,8 +249,9 @@ private Q_SLOTS:
         QTest::newRow("no reply") << 0 << false << QStringList{u"Product Not Found"_s};
         QTest::newRow("none") << 0 << true << QStringList{u"Product Not Found"_s};
         QTest::newRow("one") << 1 << true << QStringList();
-        QTest::newRow("two")
-            << 2 << true << QStringList{u"Contact Support, Multiple Products Found For PEP-1"_s};
+        QTest::newRow("two") << 2 << true
+                             << QStringList{
+                                    u"Contact Support, Multiple Products Found For PEP-1"_s};
     }
     // By code: the first product found fills the entry line with its price and tax.
     void lookUp()
@@ -475,8 +476,7 @@ private Q_SLOTS:
             << QByteArray(R"("taxMode":"GST")");
         QTest::newRow("Domestic: taxed without lines")
             << u"Exclusive"_s << u"Domestic"_s << 94.5 << 90.0 << 283.5 << 270.0
-            << QByteArray(R"("taxIdSummary":[],"taxLines":[])")
-            << QByteArray(R"("taxMode":"VAT")");
+            << QByteArray(R"("taxIdSummary":[],"taxLines":[])") << QByteArray(R"("taxMode":"VAT")");
         QTest::newRow("Outside GCC: no tax")
             << u"Exclusive"_s << u"Outside GCC"_s << 90.0 << 90.0 << 270.0 << 270.0
             << QByteArray(R"("taxIdSummary":[],"taxLines":[])")
@@ -532,7 +532,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("told");
-        QTest::newRow("no such day") << u"31-02-2024"_s << u"0"_s << u"Enter a valid date in Date"_s;
+        QTest::newRow("no such day")
+            << u"31-02-2024"_s << u"0"_s << u"Enter a valid date in Date"_s;
         QTest::newRow("a point for a discount")
             << u"19-12-2026"_s << u"."_s << u"Enter a valid number in Discount"_s;
     }
@@ -585,8 +586,7 @@ private Q_SLOTS:
         QCOMPARE(c->voucherSeries(), u"VS-Q0"_s);
         QCOMPARE(c->itemLines.at(0).unitPrice, u"110"_s);
         QCOMPARE(c->itemLines.at(0).subTotal, u"210"_s);
-        const boost::json::object body =
-            saved(*c, u"PATCH"_s, u"quotation/update/q9"_s, u"q9"_s);
+        const boost::json::object body = saved(*c, u"PATCH"_s, u"quotation/update/q9"_s, u"q9"_s);
         QVERIFY(!body.empty());
         QCOMPARE(jsonText(body.at("_id")), u"q9"_s);
         QCOMPARE(jsonText(body.at("location")), u"L2"_s);
@@ -635,8 +635,8 @@ private Q_SLOTS:
         spare.unit_price_inc_tax = 2299;
         spare.unit_price = 2299;
         estimate.itemLines = QList<quotation_model::ItemLine>{spare};
-        auto c = ready(u"Inclusive"_s, QString(), {},
-                       route_args::AddQuotation{false, estimate, {}});
+        auto c =
+            ready(u"Inclusive"_s, QString(), {}, route_args::AddQuotation{false, estimate, {}});
         QVERIFY(c);
         QVERIFY(!c->isEdit());
         QCOMPARE(c->customer()->name, std::optional<QString>(u"Rahul Nair"_s));
@@ -675,9 +675,10 @@ private Q_SLOTS:
         shown->resize(size);
         shown->show();
         QTest::qWait(50);
-        look_test::saveScreenshot(shown, u"add_quotation_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
-                                             .arg(size.width())
-                                             .arg(size.height()));
+        look_test::saveScreenshot(shown,
+                                  u"add_quotation_%1_%2x%3"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
     }
 };
 

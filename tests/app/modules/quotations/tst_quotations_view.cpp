@@ -51,10 +51,10 @@ QByteArray quotesReply(const QList<QuotationModel> &page, int totalDocs)
         const QByteArray written = QByteArray::fromStdString(quotationModelToJson(q));
         docs.append("{\"uId\":\"" + q.uId->toUtf8() + "\"," + written.mid(1));
     }
-    return "{\"data\":{\"docs\":[" + docs.join(',') + "],\"totalDocs\":" +
-           QByteArray::number(totalDocs) + ",\"totalPages\":" +
-           QByteArray::number((totalDocs + 24) / 25) + ",\"pageNo\":0,\"limit\":25,\"from\":1,\"to\":" +
-           QByteArray::number(page.size()) + "}}";
+    return "{\"data\":{\"docs\":[" + docs.join(',') +
+           "],\"totalDocs\":" + QByteArray::number(totalDocs) +
+           ",\"totalPages\":" + QByteArray::number((totalDocs + 24) / 25) +
+           ",\"pageNo\":0,\"limit\":25,\"from\":1,\"to\":" + QByteArray::number(page.size()) + "}}";
 }
 
 QList<QuotationModel> quotesOf(int count)
@@ -153,7 +153,8 @@ private Q_SLOTS:
         customer.name = u"Rahul Nair"_s;
         c->searchController.setValue(u"a&b=c #5%"_s);
         c->customerController.setValue(customer);
-        const QString filtered = u"location=L1&pageNo=0&limit=25&search=a%26b%3Dc%20%235%25&customer=c%261"_s;
+        const QString filtered =
+            u"location=L1&pageNo=0&limit=25&search=a%26b%3Dc%20%235%25&customer=c%261"_s;
         QCOMPARE(after([c] { c->filter.apply(); }), filtered);
         QCOMPARE(after([c] { c->quotations.goTo(1, 25); }),
                  u"location=L1&pageNo=1&limit=25&search=a%26b%3Dc%20%235%25&customer=c%261"_s);
@@ -265,10 +266,11 @@ private Q_SLOTS:
         look_test::useTheme(1, dark);
         const QList<QuotationModel> page{
             sampleQuote(1, [](QuotationModel &q) { q.gstType = u"LGST"_s; }),
-            sampleQuote(2, [](QuotationModel &q) {
-                q.gstType = u"IGST"_s;
-                q.isForRepair = true;
-            }),
+            sampleQuote(2,
+                        [](QuotationModel &q) {
+                            q.gstType = u"IGST"_s;
+                            q.isForRepair = true;
+                        }),
             sampleQuote(3, [](QuotationModel &q) { q.isForOrder = true; }),
             sampleQuote(4, [](QuotationModel &q) { q.customer.reset(); })};
         m_session.server().onJson(u"GET"_s, quotesPath, 200, quotesReply(page, 4));

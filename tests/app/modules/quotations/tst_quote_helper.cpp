@@ -69,9 +69,8 @@ private Q_SLOTS:
         typed.product_Name = u"Shelf fitting"_s;
         typed.unit_price = 1180;
         typed.taxScheme = helperScheme(18);
-        QTest::newRow("typed by name only")
-            << typed << u"Shelf fitting"_s << u"-"_s << u"Nos"_s << 18.0 << 1180.0 << u"fixed"_s
-            << QString();
+        QTest::newRow("typed by name only") << typed << u"Shelf fitting"_s << u"-"_s << u"Nos"_s
+                                            << 18.0 << 1180.0 << u"fixed"_s << QString();
 
         Line bare;
         QTest::newRow("nothing but a line")
@@ -86,8 +85,8 @@ private Q_SLOTS:
         unsaved.line_discount_type = u"percentage"_s;
         unsaved.taxScheme = helperScheme(12);
         QTest::newRow("a product without id takes the line's scheme")
-            << unsaved << u"Loose pepper"_s << u"-"_s << u"Nos"_s << 12.0 << 50.0
-            << u"percentage"_s << QString();
+            << unsaved << u"Loose pepper"_s << u"-"_s << u"Nos"_s << 12.0 << 50.0 << u"percentage"_s
+            << QString();
     }
     void lines()
     {

@@ -43,8 +43,9 @@ AddQuotationController::AddQuotationController(QObject *parent)
     vatChoice.setChoices({{u"Domestic"_s, u"Domestic"_s},
                           {u"Intra GCC"_s, u"Intra GCC"_s},
                           {u"Outside GCC"_s, u"Outside GCC"_s}});
-    priceTypeChoice.setChoices({{add_quotation::inclusive.toString(), add_quotation::inclusive.toString()},
-                                {add_quotation::exclusive.toString(), add_quotation::exclusive.toString()}});
+    priceTypeChoice.setChoices(
+        {{add_quotation::inclusive.toString(), add_quotation::inclusive.toString()},
+         {add_quotation::exclusive.toString(), add_quotation::exclusive.toString()}});
     priceTypeChoice.load(itemPriceTaxType());
     // Each choice edits its value, and each value shows in its choices.
     connect(&gstChoice, &FieldBase::valueChanged, this, [this] { gstType.set(gstChoice()); });
@@ -119,8 +120,8 @@ void AddQuotationController::onInit(const std::optional<route_args::AddQuotation
                  quotation.itemLines.value_or(QList<quotation_model::ItemLine>{}))
                 addProductHandlerForEdit(line);
             if (quotation.date.isValid())
-                dateController.load(formatting::date(quotation.date.toLocal().dateTime(),
-                                                     u"dd-MM-yyyy HH:mm"));
+                dateController.load(
+                    formatting::date(quotation.date.toLocal().dateTime(), u"dd-MM-yyyy HH:mm"));
             voucherNoController.load(quotation.voucherNo.value_or(QString()));
             discountController.load(clean(quotation.discount.value_or(0)));
             if (quotation.customer)
@@ -176,8 +177,8 @@ void AddQuotationController::addProductHandlerForEdit(const quotation_model::Ite
     // so that saving an untouched line sends back what was stored.
     const double inclusive = stored.unit_price_inc_tax.value_or(0);
     const double perUnitTax = quantity > 0 ? stored.item_tax.value_or(0) / quantity : 0;
-    const double typed = itemPriceTaxType() == add_quotation::exclusive ? inclusive - perUnitTax
-                                                                        : inclusive;
+    const double typed =
+        itemPriceTaxType() == add_quotation::exclusive ? inclusive - perUnitTax : inclusive;
     line.unitPrice = clean(typed + stored.line_discount_amount.value_or(0));
     itemLines.append(std::move(line));
 }
@@ -260,7 +261,6 @@ void AddQuotationController::addProductHandler(const ProductModel &chosen,
     productNameController.setValue(chosen.name.value_or(QString()));
     skuController.setValue(chosen.sku.value_or(QString()));
 }
-
 
 bool AddQuotationController::subTotalAmountHandler(bool recompute)
 {
@@ -374,7 +374,8 @@ void AddQuotationController::recomputeLines()
 void AddQuotationController::handleCustomerSelecion(const AccountModel &account)
 {
     const account_model::Address address = account.address.value_or(account_model::Address{});
-    sale_model::ShippingAddress shipping = quotation.shippingAddress.value_or(sale_model::ShippingAddress{});
+    sale_model::ShippingAddress shipping =
+        quotation.shippingAddress.value_or(sale_model::ShippingAddress{});
     shipping.address1 = address.address.value_or(QString());
     shipping.address2 = address.address2.value_or(QString());
     shipping.country = address.country.value_or(QString());

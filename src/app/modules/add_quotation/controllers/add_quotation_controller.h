@@ -63,8 +63,9 @@ public:
 
     // ---- The entry line
     TextField skuController{QStringLiteral("SKU"), rule::hint(QStringLiteral("SKU"))};
-    PickerField<ProductModel> productSearch{
-        QStringLiteral("Product"), [](const ProductModel &p) { return p.name.value_or(QString()); }};
+    PickerField<ProductModel> productSearch{QStringLiteral("Product"), [](const ProductModel &p) {
+                                                return p.name.value_or(QString());
+                                            }};
     TextField productNameController{QStringLiteral("Product Name"), rule::required};
     ChoiceField taxSchemeChoice{QStringLiteral("Tax Percentage"),
                                 rule::hint(QStringLiteral("Tax Scheme"))};

@@ -148,7 +148,8 @@ AddQuotationController::Built AddQuotationController::buildQuotation(const QDate
     record.roundOffAmount = 0;
     record.staffNote = staffNoteController();
     record.itemLines = std::move(saved);
-    record.date = DateTimeValue::local(QDateTime(day, QTime(now.time().hour(), now.time().minute())));
+    record.date =
+        DateTimeValue::local(QDateTime(day, QTime(now.time().hour(), now.time().minute())));
     record.jobSheetId = quotation.jobSheetId;
     record.isForRepair = quotation.isForRepair;
     // What no control of the screen shows stays the quotation's own through an edit.

@@ -23,7 +23,8 @@ struct Figures
 };
 
 inline Figures of(double price, double discount, double typedQuantity,
-           const std::optional<TaxSchemeModel> &scheme, const QString &treatment, bool exclusive)
+                  const std::optional<TaxSchemeModel> &scheme, const QString &treatment,
+                  bool exclusive)
 {
     Figures f;
     f.quantity = typedQuantity > 0 ? typedQuantity : 1;

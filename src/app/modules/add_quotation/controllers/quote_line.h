@@ -21,7 +21,7 @@ struct QuoteLine
     QString sellLineNote;
     QString quantity = QStringLiteral("1");
     QString unitMrp = QStringLiteral("0");
-    QString unitPrice = QStringLiteral("0"); // per unit before the discount, as typed
+    QString unitPrice = QStringLiteral("0");          // per unit before the discount, as typed
     QString lineDiscountAmount = QStringLiteral("0"); // per unit
     QString lineDiscountType = QStringLiteral("fixed");
     QString itemTax = QStringLiteral("0"); // the whole line's

@@ -71,8 +71,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     // ---- Information: date, series, customer, tax type.
     c->dateController.setReadOnly(!AddQuotationController::isDateAlterationAllowed());
     entry_screen::bindAccountPicker(
-        c->customer, this,
-        [c](const AccountModel &account) { c->handleCustomerSelecion(account); },
+        c->customer, this, [c](const AccountModel &account) { c->handleCustomerSelecion(account); },
         [this] {
             if (!m_controller || !m_header)
                 return;
@@ -177,22 +176,21 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     auto *add = new SaveButton({.title = u"Add Product"_s, .onTap = [this] { addLine(); }});
     add->setObjectName(u"addLineButton"_s);
     m_add = add;
-    QWidget *entryPanel =
-        ui::titled(u"Product Information"_s,
-                   ui::widget(ui::column({m_entry, ui::row({ui::stretch(), add})}), {10, 5, 10, 5}));
+    QWidget *entryPanel = ui::titled(
+        u"Product Information"_s,
+        ui::widget(ui::column({m_entry, ui::row({ui::stretch(), add})}), {10, 5, 10, 5}));
 
     // ---- The lines.
     EntryColumns<QuoteLine> rows;
-    rows.widget(
-        u"S/n"_s, [](qsizetype line) { return centredText(QString::number(line + 1)); },
-        {.stretch = 1});
+    rows.widget(u"S/n"_s, [](qsizetype line) { return centredText(QString::number(line + 1)); },
+                {.stretch = 1});
     rows.shown(u"Item Name"_s, &QuoteLine::productName,
                {.stretch = 5,
                 .note =
                     [c](qsizetype line) {
-                        const QString note =
-                            line < c->itemLines.size() ? c->itemLines.at(line).sellLineNote
-                                                       : QString();
+                        const QString note = line < c->itemLines.size()
+                                                 ? c->itemLines.at(line).sellLineNote
+                                                 : QString();
                         return note.isEmpty() ? QStringList() : QStringList{note};
                     },
                 .align = Qt::AlignLeft | Qt::AlignVCenter});
@@ -203,15 +201,14 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     rows.shown(u"Discount"_s, &QuoteLine::lineDiscountAmount, {.stretch = 2});
     rows.shown(u"Tax"_s, &QuoteLine::itemTax, {.stretch = 2});
     rows.shown(u"SubTotal"_s, &QuoteLine::subTotal, {.stretch = 2});
-    rows.widget(
-        u"Remove"_s,
-        [c](qsizetype line) {
-            auto *button = RoundedIconButton::lineAction(
-                u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger, u"Remove line"_s,
-                [c, line] { c->removeProduct(line); });
-            return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
-        },
-        {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
+    rows.widget(u"Remove"_s,
+                [c](qsizetype line) {
+                    auto *button = RoundedIconButton::lineAction(
+                        u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
+                        u"Remove line"_s, [c, line] { c->removeProduct(line); });
+                    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
+                },
+                {.stretch = 1, .headerIcon = u":/assets/icons/delete.svg"_s});
     auto *table = new EntryTable<QuoteLine>(c->itemLines, rows);
     table->setObjectName(u"quotationLines"_s);
     m_lines = table;
@@ -233,11 +230,11 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     rx::observe(this, {&c->itemLines}, showTotal);
     connect(&c->discountController, &FieldBase::valueChanged, this, showTotal);
     auto *cancel = new CancelButton({.onTap = [] { PageStack::back(); }});
-    auto *save = new SaveButton({.title = c->isEdit() ? u"Update"_s : u"Save"_s, .onTap = [this] {
-                                     if (m_controller)
-                                         QCoro::connect(m_controller->saveSaleHandler(), this,
-                                                        [](bool) {});
-                                 }});
+    auto *save =
+        new SaveButton({.title = c->isEdit() ? u"Update"_s : u"Save"_s, .onTap = [this] {
+                            if (m_controller)
+                                QCoro::connect(m_controller->saveSaleHandler(), this, [](bool) {});
+                        }});
     save->setObjectName(u"saveQuotation"_s);
     m_save = save;
 

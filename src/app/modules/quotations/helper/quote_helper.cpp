@@ -34,7 +34,8 @@ sale_model::ItemLine saleLine(const quotation_model::ItemLine &line)
     out.quantity = line.quantity.value_or(0);
     // The price before the discount is worked out again: the stored one may predate a change of
     // the discount.
-    out.unitPriceBeforeDiscount = line.unit_price.value_or(0) + line.line_discount_amount.value_or(0);
+    out.unitPriceBeforeDiscount =
+        line.unit_price.value_or(0) + line.line_discount_amount.value_or(0);
     out.unitPrice = line.unit_price.value_or(0);
     out.unitMrp = line.unitMrp.value_or(0);
     out.lineDiscountType = line.line_discount_type.value_or(u"fixed"_s);

@@ -15,15 +15,15 @@ QuotationsView::QuotationsView(QWidget *parent)
     auto *c = controller<QuotationsController>();
     bindPicker<CustomerDropDownSearch>(c->customerController,
                                        QStringList{u"sundry-debtors"_s, u"sundry-creditors"_s});
-    m_cards = bindCards(this, &c->quotations,
-                        CardMakers<QuotationModel>{
-                            [c](const QuotationModel &quotation, qsizetype) {
-                                return new QuotationCardLarge(quotation, c);
-                            },
-                            [c](const QuotationModel &quotation, qsizetype) {
-                                return new QuotationCardMobile(quotation, c);
-                            }},
-                        {.filter = &c->filter, .refresh = [c] { c->getSales(); }, .largeColumns = 2});
+    m_cards =
+        bindCards(this, &c->quotations,
+                  CardMakers<QuotationModel>{[c](const QuotationModel &quotation, qsizetype) {
+                                                 return new QuotationCardLarge(quotation, c);
+                                             },
+                                             [c](const QuotationModel &quotation, qsizetype) {
+                                                 return new QuotationCardMobile(quotation, c);
+                                             }},
+                  {.filter = &c->filter, .refresh = [c] { c->getSales(); }, .largeColumns = 2});
     addAction(quotations::newQuotation.toString(), u"plus"_s,
               [] { QuotationsController::newQuotationHandler(); }, {.onSmall = false});
 }

@@ -10,8 +10,8 @@
 #include "app/widgets/svg_picture.h"
 
 #include <QCoreApplication>
-#include <QVBoxLayout>
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -44,10 +44,11 @@ QWidget *amountLine(const QuotationModel &quotation)
 QLayout *information(const QuotationModel &quotation, bool small)
 {
     const SaleModel view = quotation_cards::cardView(quotation, small);
-    auto *day = new CustomText(sale_cards::dayText(view), CustomText::style(12, 400, Qt::AlignRight, 1));
+    auto *day =
+        new CustomText(sale_cards::dayText(view), CustomText::style(12, 400, Qt::AlignRight, 1));
     day->setObjectName(u"quoteDate"_s);
-    const QString label = small ? quotations::smallNumberLabel.toString()
-                                : quotations::numberLabel.toString();
+    const QString label =
+        small ? quotations::smallNumberLabel.toString() : quotations::numberLabel.toString();
     auto *number = new CustomText(label + quotation.voucherNo.value_or(QString()),
                                   CustomText::style(18, 500, Qt::AlignLeft, 1));
     number->setObjectName(u"quoteNo"_s);
@@ -64,14 +65,15 @@ QList<MenuOption> largeMenu(const QuotationModel &quotation,
                             const QPointer<QuotationsController> &controller, QWidget *context)
 {
     QPointer<QWidget> window(context);
-    return {{u"Print"_s, u"print"_s,
-             [quotation, window] { QuotationsController::printQuoteHandler(quotation, window); }},
-            {u"Edit"_s, u"edit"_s, [quotation] { QuotationsController::editQuoteHandler(quotation); }},
-            {u"Delete"_s, u"delete"_s, [controller, quotation] { remove(controller, quotation); }},
-            {u"Save PDF"_s, u"download"_s,
-             [quotation] { QuotationsController::savePdfHandler(quotation); }},
-            {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s,
-             [quotation] { QuotationsController::whatsAppHandler(quotation); }}};
+    return {
+        {u"Print"_s, u"print"_s,
+         [quotation, window] { QuotationsController::printQuoteHandler(quotation, window); }},
+        {u"Edit"_s, u"edit"_s, [quotation] { QuotationsController::editQuoteHandler(quotation); }},
+        {u"Delete"_s, u"delete"_s, [controller, quotation] { remove(controller, quotation); }},
+        {u"Save PDF"_s, u"download"_s,
+         [quotation] { QuotationsController::savePdfHandler(quotation); }},
+        {u"Send Whatsapp Notification"_s, u"whatsapp_icon"_s,
+         [quotation] { QuotationsController::whatsAppHandler(quotation); }}};
 }
 
 // The small window has no entry screen of its own, so its card prints and deletes.
@@ -141,8 +143,8 @@ void QuotationCardLarge::openMenu()
     openOptionMenu(m_more ? m_more : this, largeMenu(m_quotation, m_controller, this));
 }
 
-QuotationCardMobile::QuotationCardMobile(QuotationModel quotation,
-                                         QuotationsController *controller, QWidget *parent)
+QuotationCardMobile::QuotationCardMobile(QuotationModel quotation, QuotationsController *controller,
+                                         QWidget *parent)
     : QWidget(parent)
     , m_quotation(std::move(quotation))
     , m_controller(controller)
@@ -155,9 +157,10 @@ QuotationCardMobile::QuotationCardMobile(QuotationModel quotation,
          [shared, window] { QuotationsController::printQuoteHandler(*shared, window); }},
         {u"Delete"_s, u"delete"_s, [owner, shared] { remove(owner, *shared); }},
         {u"More"_s, u"more"_s, [this] { openSheet(); }}};
-    ui::setLayout(this, ui::column({sale_cards::card(information(m_quotation, true),
-                                                     sale_cards::actionStrip(buttons, false), true)},
-                                   0));
+    ui::setLayout(this,
+                  ui::column({sale_cards::card(information(m_quotation, true),
+                                               sale_cards::actionStrip(buttons, false), true)},
+                             0));
 }
 
 QStringList QuotationCardMobile::sheetTitles()
