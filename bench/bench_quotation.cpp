@@ -54,6 +54,17 @@ void SaveBodyOf500(benchmark::State &state)
     state.counters["body KiB"] = double(bytes) / 1024;
 }
 
+// The record alone, without writing it: what of the save is the lines worked out again.
+void RecordOf500(benchmark::State &state)
+{
+    AddQuotationController controller;
+    fill(controller);
+    for (auto _ : state) {
+        const AddQuotationController::Built built = controller.buildQuotation();
+        benchmark::DoNotOptimize(built.record->finalTotal);
+    }
+}
+
 void PriceKeystrokeIn500(benchmark::State &state)
 {
     AddQuotationController controller;
@@ -83,6 +94,7 @@ void PriceKeystrokeIn500(benchmark::State &state)
 } // namespace
 
 BENCHMARK(SaveBodyOf500)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordOf500)->Unit(benchmark::kMillisecond);
 BENCHMARK(PriceKeystrokeIn500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -1515,6 +1515,63 @@ static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QSt
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
+// The business's own invoice templates in the print store for as long as it lives, as a device
+// that printed before keeps them; `ok` is false when the server did not list them.
+struct OwnInvoiceTemplates
+{
+    OwnInvoiceTemplates()
+        : before(PrintTemplateStore::instance()->invoiceTemplateList())
+    {
+        const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+        if (!templates)
+            return;
+        QList<TemplateModel> invoices;
+        for (const TemplateModel &t : *templates)
+            if (t.type == u"Invoice"_s)
+                invoices << t;
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(invoices);
+        ok = true;
+    }
+    ~OwnInvoiceTemplates() { PrintTemplateStore::instance()->invoiceTemplateList.assign(before); }
+    OwnInvoiceTemplates(const OwnInvoiceTemplates &) = delete;
+    OwnInvoiceTemplates &operator=(const OwnInvoiceTemplates &) = delete;
+
+    QList<TemplateModel> before;
+    bool ok = false;
+};
+
+// What pdftotext reads of a PDF file; none when it is not installed.
+static std::optional<QString> pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        return std::nullopt;
+    QProcess reader;
+    reader.start(pdftotext, {path, u"-"_s});
+    reader.waitForFinished(stepWaitMs);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// Opens a card's "more" menu with a click and clicks its entry `title`; false when either is
+// not shown.
+static bool chooseFromMenu(QWidget *more, const QString &title)
+{
+    if (!more)
+        return false;
+    heldClick(more);
+    QMenu *menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = visibleAnywhere<QMenu>(u"optionMenu"_s)); },
+                         stepWaitMs))
+        return false;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == title) {
+            heldClick(menu, menu->actionGeometry(action).center());
+            return true;
+        }
+    }
+    return false;
+}
+
 // A demo product is stocked at both locations, so choosing it asks which line to sell; only this
 // location's line is on offer, and the cashier takes it.
 static bool takeOfferedVariation()
@@ -2260,44 +2317,21 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     screenshot(u"e2e_sale_returns_due_1366x768.png"_s);
 
     // The first due return's invoice downloaded with the business's own templates.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> invoices;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"Invoice"_s)
-            invoices << t;
-    RxList<TemplateModel> &invoiceTemplates = PrintTemplateStore::instance()->invoiceTemplateList;
-    const QList<TemplateModel> templatesBefore = invoiceTemplates();
-    invoiceTemplates.assign(invoices);
-    const auto restoreTemplates = qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
+    const OwnInvoiceTemplates invoiceTemplates;
+    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     const SaleModel downloaded = returns->sales.at(0);
     const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
                                 .filePath(downloaded.invoiceNo.value_or(QString()) + u".pdf"_s);
     QFile::remove(pdfPath);
     auto *first = qobject_cast<ReturnCardLarge *>(returnCards().first());
     QVERIFY(first);
-    heldClick(first->findChild<RoundedIconButton *>(u"More"_s));
-    QMenu *menu = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(menu, visibleAnywhere<QMenu>(u"optionMenu"_s)), stepWaitMs);
-    QAction *download = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == u"Download PDF"_s)
-            download = action;
-    QVERIFY(download);
-    heldClick(menu, menu->actionGeometry(download).center());
+    QVERIFY(chooseFromMenu(first->findChild<RoundedIconButton *>(u"More"_s), u"Download PDF"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(
         messages().contains(u"Successfully Downloaded, Please check your downloads folder"_s),
         qPrintable(trail()), stepWaitMs);
     QVERIFY(QFile::exists(pdfPath));
-    if (const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-        !pdftotext.isEmpty()) {
-        QProcess reader;
-        reader.start(pdftotext, {pdfPath, u"-"_s});
-        QVERIFY(reader.waitForFinished(stepWaitMs));
-        QVERIFY2(QString::fromUtf8(reader.readAllStandardOutput())
-                     .contains(downloaded.invoiceNo.value_or(QString())),
-                 qPrintable(pdfPath));
-    }
+    if (const std::optional<QString> shown = pdfText(pdfPath))
+        QVERIFY2(shown->contains(downloaded.invoiceNo.value_or(QString())), qPrintable(pdfPath));
 
     // The first due return deleted from its card.
     const QString gone = downloaded.id.value_or(QString());
@@ -4589,41 +4623,23 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 
     // Saved as a PDF with the business's invoice templates: it reads as the quotation.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> invoices;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"Invoice"_s)
-            invoices << t;
-    RxList<TemplateModel> &invoiceTemplates = PrintTemplateStore::instance()->invoiceTemplateList;
-    const QList<TemplateModel> templatesBefore = invoiceTemplates();
-    invoiceTemplates.assign(invoices);
-    const auto restoreTemplates = qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
+    const OwnInvoiceTemplates invoiceTemplates;
+    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
                                 .filePath(number + u".pdf"_s);
     QFile::remove(pdfPath);
     QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
-    heldClick(cards().first()->findChild<RoundedIconButton *>(u"More"_s));
-    QMenu *menu = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(menu, visibleAnywhere<QMenu>(u"optionMenu"_s)), stepWaitMs);
-    QAction *save = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == u"Save PDF"_s)
-            save = action;
-    QVERIFY(save);
-    heldClick(menu, menu->actionGeometry(save).center());
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        messages().contains(u"Successfully Downloaded, Please check your downloads folder"_s),
-        qPrintable(trail()), stepWaitMs);
+    // An earlier step's download said the same: only a message after this one counts.
+    const qsizetype told = messages().size();
+    QVERIFY(
+        chooseFromMenu(cards().first()->findChild<RoundedIconButton *>(u"More"_s), u"Save PDF"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().mid(told).contains(
+                                  u"Successfully Downloaded, Please check your downloads folder"_s),
+                              qPrintable(trail()), stepWaitMs);
     QVERIFY(QFile::exists(pdfPath));
-    if (const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-        !pdftotext.isEmpty()) {
-        QProcess reader;
-        reader.start(pdftotext, {pdfPath, u"-"_s});
-        QVERIFY(reader.waitForFinished(stepWaitMs));
-        const QString shown = QString::fromUtf8(reader.readAllStandardOutput());
-        QVERIFY2(shown.contains(number), qPrintable(pdfPath));
-        QVERIFY2(shown.contains(u"Shelf fitting"_s), qPrintable(shown));
+    if (const std::optional<QString> shown = pdfText(pdfPath)) {
+        QVERIFY2(shown->contains(number), qPrintable(pdfPath));
+        QVERIFY2(shown->contains(u"Shelf fitting"_s), qPrintable(*shown));
     }
     if (const QString qpdf = QStandardPaths::findExecutable(u"qpdf"_s); !qpdf.isEmpty()) {
         QProcess check;

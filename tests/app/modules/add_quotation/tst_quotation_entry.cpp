@@ -15,6 +15,7 @@
 #include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
+#include "support/voucher_series_fake.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -101,19 +102,8 @@ class TstQuotationEntry : public QObject
     std::unique_ptr<SessionFixture> m_fixture;
     product_lookup::FakeLookup m_lookup;
     std::shared_ptr<void> m_provided;
-    RxList<VoucherSeriesModel> m_series;
-    class SeriesSource : public VoucherSeriesListSource
-    {
-    public:
-        explicit SeriesSource(RxList<VoucherSeriesModel> &list)
-            : m_list(list)
-        {}
-        const RxList<VoucherSeriesModel> &voucherSeriesList() const override { return m_list; }
-
-    private:
-        RxList<VoucherSeriesModel> &m_list;
-    };
-    std::unique_ptr<SeriesSource> m_seriesSource;
+    voucher_series::FakeSeries m_series;
+    std::shared_ptr<void> m_seriesProvided;
 
     QStringList toasts() const { return m_fixture->toasts().texts(); }
 
@@ -184,15 +174,13 @@ private Q_SLOTS:
         VoucherSeriesModel quotation = other;
         quotation.id = u"VS-Q1"_s;
         quotation.isDefault = true;
-        m_series.assign({sales, other, quotation});
-        m_seriesSource = std::make_unique<SeriesSource>(m_series);
-        provided::provide<VoucherSeriesListSource>([this] { return m_seriesSource.get(); });
+        m_series.series.assign({sales, other, quotation});
+        m_seriesProvided = voucher_series::provideSeries(&m_series);
         m_fixture->toasts().clear();
     }
     void cleanup()
     {
-        provided::provide<VoucherSeriesListSource>({});
-        m_seriesSource.reset();
+        m_seriesProvided.reset();
         m_provided.reset();
         m_fixture.reset();
     }
