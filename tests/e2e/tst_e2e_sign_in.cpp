@@ -4533,6 +4533,18 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     QVERIFY(pickByClick(qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customer)),
                         u"Rahul"_s, u"Rahul Nair"_s));
     QTRY_VERIFY_WITH_TIMEOUT(ec->customer().has_value(), stepWaitMs);
+    // Within the state: LGST, chosen with the mouse and the keys.
+    QVERIFY(entry->taxForm());
+    QWidget *taxType = entry->taxForm()->inputOf(&ec->gstChoice);
+    QVERIFY(taxType);
+    heldClick(taxType);
+    // From the hint: the first entry (no tax), then LGST.
+    QTest::keyClick(taxType, Qt::Key_Down);
+    QTest::keyClick(taxType, Qt::Key_Down);
+    QTest::keyClick(taxType, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->gstType(), u"LGST"_s, stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
     const auto input = [&](FieldBase *field) {
         QWidget *w = entry->entryLine()->inputOf(field);
         auto *edit = qobject_cast<QLineEdit *>(w);
@@ -4586,6 +4598,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
              u"Shelf fitting"_s);
     QCOMPARE(body[u"finalTotal"_s].toDouble(), total);
     QCOMPARE(body[u"location"_s].toString(), here);
+    QCOMPARE(body[u"taxData"_s].toObject()[u"taxMode"_s].toString(), u"GST"_s);
+    QVERIFY(body[u"taxValue"_s].toDouble() > 0);
     CustomDialogue *printChoices = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(printChoices, CustomDialogue::topmost()), stepWaitMs);
     screenshot(u"e2e_quotation_print_1366x768.png"_s);

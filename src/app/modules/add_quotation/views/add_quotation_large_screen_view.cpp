@@ -19,6 +19,7 @@
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -73,23 +74,27 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     entry_screen::bindAccountPicker(
         c->customer, this, [c](const AccountModel &account) { c->handleCustomerSelecion(account); },
         [this] {
-            if (!m_controller || !m_header)
+            if (!m_controller)
                 return;
-            QWidget *tax = m_header->inputOf(&m_controller->gstChoice);
-            if (!tax)
-                tax = m_header->inputOf(&m_controller->vatChoice);
-            if (tax)
+            if (QWidget *tax = m_taxForm ? m_taxForm->firstInput() : nullptr)
                 tax->setFocus(Qt::TabFocusReason);
             else
                 focusSku();
         });
-    FormGroup information{c->dateController, c->customer};
+    // In the order a quotation is headed: its day, its series, its customer, its tax type.
+    m_dateForm = new FormView({c->dateController});
+    m_dateForm->setColumns(1);
+    m_header = new FormView({c->customer});
+    m_header->setColumns(1);
+    FormGroup taxType;
     if (gst)
-        information.add(c->gstChoice);
+        taxType.add(c->gstChoice);
     else if (vat)
-        information.add(c->vatChoice);
-    m_header = new FormView(information);
-    m_header->setColumns(int(information.fields().size()));
+        taxType.add(c->vatChoice);
+    if (!taxType.fields().isEmpty()) {
+        m_taxForm = new FormView(taxType);
+        m_taxForm->setColumns(1);
+    }
     auto *series = new VoucherSeriesDropDown(
         add_quotation::voucherType.toString(),
         [this](const QString &value, QWidget *) {
@@ -114,17 +119,16 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
     addCustomer->setObjectName(u"addCustomerButton"_s);
     addCustomer->setAccessibleName(u"Add Customer"_s);
     auto *seriesBlock = ui::formRow(u"Voucher Series"_s, series);
-    seriesBlock->setFixedWidth(220);
     auto *buttons = ui::widget(ui::column({ui::gap(28), addCustomer, ui::stretch()}, 0));
-    QWidget *informationPanel = ui::titled(
-        u"Information"_s,
-        ui::widget(ui::row({ui::Item(m_header).grow(4), seriesBlock, buttons}), {10, 5, 10, 5}));
+    QHBoxLayout *headerRow = ui::row({ui::Item(m_dateForm).grow(2), ui::Item(seriesBlock).grow(2),
+                                      ui::Item(m_header).grow(3), buttons});
+    if (m_taxForm)
+        ui::addItems(headerRow, {ui::Item(m_taxForm).grow(2)});
+    QWidget *informationPanel = ui::titled(u"Information"_s, ui::widget(headerRow, {10, 5, 10, 5}));
     // A tax type chosen by the user leads on to the entry line.
-    for (FieldBase *field : information.fields()) {
-        if (field != &c->gstChoice && field != &c->vatChoice)
-            continue;
+    for (FieldBase *field : taxType.fields()) {
         connect(field, &FieldBase::valueChanged, this, [this, field] {
-            QWidget *input = m_header ? m_header->inputOf(field) : nullptr;
+            QWidget *input = m_taxForm ? m_taxForm->inputOf(field) : nullptr;
             if (input && input->hasFocus())
                 focusSku();
         });
@@ -244,7 +248,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController 
                        ui::pagePadding(this)));
     bindBusy(c->isLoading);
     if (AddQuotationController::isDateAlterationAllowed())
-        setDefaultFocus(m_header->inputOf(&c->dateController));
+        setDefaultFocus(m_dateForm->inputOf(&c->dateController));
     else
         setDefaultFocus(m_header->inputOf(&c->customer));
 }

@@ -23,7 +23,10 @@ public:
     explicit AddQuotationLargeScreenView(AddQuotationController &controller,
                                          QWidget *parent = nullptr);
 
+    // The customer's form; the day's and the tax type's stand beside it.
     FormView *header() const { return m_header; }
+    FormView *dateForm() const { return m_dateForm; }
+    FormView *taxForm() const { return m_taxForm; }
     FormView *entryLine() const { return m_entry; }
     EntryTableBase *lines() const { return m_lines; }
     CustomText *footer() const { return m_footer; }
@@ -38,6 +41,8 @@ private:
 
     QPointer<AddQuotationController> m_controller;
     FormView *m_header = nullptr;
+    FormView *m_dateForm = nullptr;
+    FormView *m_taxForm = nullptr;
     FormView *m_entry = nullptr;
     EntryTableBase *m_lines = nullptr;
     CustomText *m_footer = nullptr;
