@@ -4521,9 +4521,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     heldClick(add);
     QVERIFY2(reachesRoute(u"/add-quotation"_s), qPrintable(trail()));
     AddQuotationLargeScreenView *entry = nullptr;
-    QVERIFY(QTest::qWaitFor(
-        [&] { return (entry = visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})); },
-        stepWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(entry, visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
     auto *ec = Container::find<AddQuotationController>();
     QVERIFY(ec);
     QCOMPARE(entry->title(), u"Add Quotation"_s);
@@ -4618,9 +4617,8 @@ void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
     // Edited from its card and updated.
     heldClick(cards().first()->findChild<RoundedIconButton *>(u"Edit"_s));
     QVERIFY2(reachesRoute(u"/add-quotation"_s), qPrintable(trail()));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return (entry = visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})); },
-        stepWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(entry, visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
     ec = Container::find<AddQuotationController>();
     QCOMPARE(entry->title(), u"Edit Quotation"_s);
     QCOMPARE(ec->itemLines.size(), 2);

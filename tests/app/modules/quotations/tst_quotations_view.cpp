@@ -1,6 +1,8 @@
 // "/quotations": what the user sees of a page of quotations, what the server is asked as the
 // user filters, pages and refreshes, what a card shows and offers, and a delete behind the MPIN
 // and the question.
+#include "app/modules/quotation_settings/quotation_settings_screens.h"
+#include "app/modules/quotation_settings/views/quotation_settings_view.h"
 #include "app/modules/quotations/controllers/quotations_controller.h"
 #include "app/modules/quotations/quotations_screens.h"
 #include "app/modules/quotations/views/quotations_view.h"
@@ -18,6 +20,7 @@
 #include "app/widgets/look_test_support.h"
 #include "app/widgets/pagination_widget_v2.h"
 #include "app/widgets/tile_grid.h"
+#include "support/found.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -108,7 +111,11 @@ class TstQuotationsView : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { registerQuotationsScreens(); }
+    void initTestCase()
+    {
+        registerQuotationsScreens();
+        registerQuotationSettingsScreens();
+    }
     void init()
     {
         QVERIFY(m_session.start());
@@ -256,6 +263,17 @@ private Q_SLOTS:
         QCoro::waitFor(c.deleteQuoteHandler(q));
         QVERIFY(!CustomDialogue::topmost());
         QVERIFY(m_session.requestsTo(u"DELETE"_s, u"quotation/delete/"_s).isEmpty());
+    }
+
+    // The settings' reserved page, opened by its name.
+    void settingsPage()
+    {
+        QVERIFY(PageStack::push(routes::quotationSettings));
+        QuotationSettingsView *page = nullptr;
+        QTRY_VERIFY(found(page, m_navigator->findChild<QuotationSettingsView *>()));
+        QCOMPARE(page->title(), u"QuotationSettingsView"_s);
+        QCOMPARE(textsOf(page, u"quotationSettingsText"_s),
+                 QStringList{u"QuotationSettingsView is working"_s});
     }
 
     void looks_data() { look_test::addLookRows(); }
