@@ -51,6 +51,8 @@
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_quotation/views/add_quotation_large_screen_view.h"
 #include "app/modules/add_sales_return/views/add_sale_return_large_view.h"
 #include "app/modules/add_sales_return/widgets/bottom_total_area.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
@@ -103,6 +105,9 @@
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/quotations/controllers/quotations_controller.h"
+#include "app/modules/quotations/views/quotations_view.h"
+#include "app/modules/quotations/widgets/quotation_cards.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sale_detail/views/sale_detail_view.h"
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
@@ -382,6 +387,7 @@ private Q_SLOTS:
     void allSalesAndTheImport();
     void ordersBoardLive();
     void bookingAddedAndInvoiced();
+    void quotationWrittenPrintedAndDeleted();
     void yearSwitchInsidePlaygroundStaysThere();
     void blockedDeviceIsRefusedAtNextStart();
     void signUpReachesBusinessRegistration();
@@ -1509,6 +1515,63 @@ static bool pickByKeys(SearchPickerBase *picker, const QString &typed, const QSt
     return QTest::qWaitFor([&] { return !picker->overlayShown(); }, stepWaitMs);
 }
 
+// The business's own invoice templates in the print store for as long as it lives, as a device
+// that printed before keeps them; `ok` is false when the server did not list them.
+struct OwnInvoiceTemplates
+{
+    OwnInvoiceTemplates()
+        : before(PrintTemplateStore::instance()->invoiceTemplateList())
+    {
+        const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
+        if (!templates)
+            return;
+        QList<TemplateModel> invoices;
+        for (const TemplateModel &t : *templates)
+            if (t.type == u"Invoice"_s)
+                invoices << t;
+        PrintTemplateStore::instance()->invoiceTemplateList.assign(invoices);
+        ok = true;
+    }
+    ~OwnInvoiceTemplates() { PrintTemplateStore::instance()->invoiceTemplateList.assign(before); }
+    OwnInvoiceTemplates(const OwnInvoiceTemplates &) = delete;
+    OwnInvoiceTemplates &operator=(const OwnInvoiceTemplates &) = delete;
+
+    QList<TemplateModel> before;
+    bool ok = false;
+};
+
+// What pdftotext reads of a PDF file; none when it is not installed.
+static std::optional<QString> pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        return std::nullopt;
+    QProcess reader;
+    reader.start(pdftotext, {path, u"-"_s});
+    reader.waitForFinished(stepWaitMs);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// Opens a card's "more" menu with a click and clicks its entry `title`; false when either is
+// not shown.
+static bool chooseFromMenu(QWidget *more, const QString &title)
+{
+    if (!more)
+        return false;
+    heldClick(more);
+    QMenu *menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = visibleAnywhere<QMenu>(u"optionMenu"_s)); },
+                         stepWaitMs))
+        return false;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == title) {
+            heldClick(menu, menu->actionGeometry(action).center());
+            return true;
+        }
+    }
+    return false;
+}
+
 // A demo product is stocked at both locations, so choosing it asks which line to sell; only this
 // location's line is on offer, and the cashier takes it.
 static bool takeOfferedVariation()
@@ -2254,44 +2317,21 @@ void TestE2eSignIn::saleReturnsAndDraftsLists()
     screenshot(u"e2e_sale_returns_due_1366x768.png"_s);
 
     // The first due return's invoice downloaded with the business's own templates.
-    const auto templates = QCoro::waitFor(DesignStudioServices::getOwnTemplate(QString()));
-    QVERIFY2(templates, qPrintable(trail()));
-    QList<TemplateModel> invoices;
-    for (const TemplateModel &t : *templates)
-        if (t.type == u"Invoice"_s)
-            invoices << t;
-    RxList<TemplateModel> &invoiceTemplates = PrintTemplateStore::instance()->invoiceTemplateList;
-    const QList<TemplateModel> templatesBefore = invoiceTemplates();
-    invoiceTemplates.assign(invoices);
-    const auto restoreTemplates = qScopeGuard([&] { invoiceTemplates.assign(templatesBefore); });
+    const OwnInvoiceTemplates invoiceTemplates;
+    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
     const SaleModel downloaded = returns->sales.at(0);
     const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
                                 .filePath(downloaded.invoiceNo.value_or(QString()) + u".pdf"_s);
     QFile::remove(pdfPath);
     auto *first = qobject_cast<ReturnCardLarge *>(returnCards().first());
     QVERIFY(first);
-    heldClick(first->findChild<RoundedIconButton *>(u"More"_s));
-    QMenu *menu = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(found(menu, visibleAnywhere<QMenu>(u"optionMenu"_s)), stepWaitMs);
-    QAction *download = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == u"Download PDF"_s)
-            download = action;
-    QVERIFY(download);
-    heldClick(menu, menu->actionGeometry(download).center());
+    QVERIFY(chooseFromMenu(first->findChild<RoundedIconButton *>(u"More"_s), u"Download PDF"_s));
     QTRY_VERIFY2_WITH_TIMEOUT(
         messages().contains(u"Successfully Downloaded, Please check your downloads folder"_s),
         qPrintable(trail()), stepWaitMs);
     QVERIFY(QFile::exists(pdfPath));
-    if (const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-        !pdftotext.isEmpty()) {
-        QProcess reader;
-        reader.start(pdftotext, {pdfPath, u"-"_s});
-        QVERIFY(reader.waitForFinished(stepWaitMs));
-        QVERIFY2(QString::fromUtf8(reader.readAllStandardOutput())
-                     .contains(downloaded.invoiceNo.value_or(QString())),
-                 qPrintable(pdfPath));
-    }
+    if (const std::optional<QString> shown = pdfText(pdfPath))
+        QVERIFY2(shown->contains(downloaded.invoiceNo.value_or(QString())), qPrintable(pdfPath));
 
     // The first due return deleted from its card.
     const QString gone = downloaded.id.value_or(QString());
@@ -4429,6 +4469,224 @@ void TestE2eSignIn::bookingAddedAndInvoiced()
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(visibleNamed<BookingsLargeScreenView>(currentPage(), {}), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+}
+
+// A quotation as a user writes one: the side menu's quotations, "New Quotation", the customer
+// picked, a line found by its code (its location's batch chosen) and one typed by name only, saved
+// (the server numbers it in the "Quotation" series and the print choices open); found first on the
+// list, opened for an edit and updated, saved as a PDF that reads as the quotation, deleted behind
+// the question; Esc leaves the list.
+void TestE2eSignIn::quotationWrittenPrintedAndDeleted()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    const auto builtCards = [](CardListBinding *binding) {
+        TileGrid *tiles = binding ? binding->tiles() : nullptr;
+        return tiles ? tiles->builtTiles() : QList<QWidget *>();
+    };
+    const QString here = session()->selectedLocation().id.value_or(QString());
+
+    qsizetype before = m_server.requests().size();
+    QVERIFY(clickMenu(u"Sales"_s, u"Quotation"_s));
+    QuotationsView *listView = nullptr;
+    QuotationsController *list = nullptr;
+    const auto cards = [&] {
+        listView = visibleNamed<QuotationsView>(m_window.get(), {});
+        return builtCards(listView ? listView->cards() : nullptr);
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = Container::find<QuotationsController>();
+                     return list && list->quotations.hasLoaded() && !list->quotations.isLoading() &&
+                            !cards().isEmpty();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto listed =
+        requestsTo(m_server.requests().mid(before), u"GET"_s, u"quotation/get/all"_s);
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(listed.first().query, u"location="_s + here + u"&pageNo=0&limit=25"_s);
+    screenshot(u"e2e_quotations_1366x768.png"_s);
+
+    AppBarButton *add = nullptr;
+    for (AppBarButton *b : listView->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"New Quotation" && b->isVisible())
+            add = b;
+    QVERIFY(add);
+    heldClick(add);
+    QVERIFY2(reachesRoute(u"/add-quotation"_s), qPrintable(trail()));
+    AddQuotationLargeScreenView *entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(entry, visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
+    auto *ec = Container::find<AddQuotationController>();
+    QVERIFY(ec);
+    QCOMPARE(entry->title(), u"Add Quotation"_s);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(!ec->voucherSeries().isEmpty());
+    QVERIFY(pickByClick(qobject_cast<SearchPickerBase *>(entry->header()->editorOf(&ec->customer)),
+                        u"Rahul"_s, u"Rahul Nair"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(ec->customer().has_value(), stepWaitMs);
+    // Within the state: LGST, chosen with the mouse and the keys.
+    QVERIFY(entry->taxForm());
+    QWidget *taxType = entry->taxForm()->inputOf(&ec->gstChoice);
+    QVERIFY(taxType);
+    heldClick(taxType);
+    // From the hint: the first entry (no tax), then LGST.
+    QTest::keyClick(taxType, Qt::Key_Down);
+    QTest::keyClick(taxType, Qt::Key_Down);
+    QTest::keyClick(taxType, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->gstType(), u"LGST"_s, stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    const auto input = [&](FieldBase *field) {
+        QWidget *w = entry->entryLine()->inputOf(field);
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        return edit ? edit : (w ? w->findChild<QLineEdit *>() : nullptr);
+    };
+    // By its code: Enter looks it up, the discount's Enter adds the line.
+    QLineEdit *sku = input(&ec->skuController);
+    QVERIFY(sku);
+    typeOverField(sku, u"1001"_s);
+    QTest::keyClick(sku, Qt::Key_Return);
+    // Stocked at both locations: only this one's line is offered, and taken.
+    QVERIFY2(takeOfferedVariation(), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY2_WITH_TIMEOUT(ec->productNameController() == u"Black Pepper 250 g"_s,
+                              qPrintable(trail()), stepWaitMs);
+    QLineEdit *qty = input(&ec->quantity);
+    QVERIFY(qty);
+    typeOverField(qty, u"2"_s);
+    QLineEdit *discount = input(&ec->lineDiscountAmount);
+    QVERIFY(discount);
+    typeOverField(discount, u"5"_s);
+    QTest::keyClick(discount, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 1, stepWaitMs);
+    // By name only, with "Add Product".
+    QLineEdit *name = input(&ec->productNameController);
+    QVERIFY(name);
+    typeOverField(name, u"Shelf fitting"_s);
+    QLineEdit *price = input(&ec->unitPrice);
+    QVERIFY(price);
+    typeOverField(price, u"1180"_s);
+    heldClick(entry->addProductButton());
+    QTRY_COMPARE_WITH_TIMEOUT(ec->itemLines.size(), 2, stepWaitMs);
+    QVERIFY(!ec->itemLines.at(1).product);
+    const double total = ec->grandTotal();
+    QVERIFY(entry->footer()->text().contains(u" From 2 Items"_s));
+    screenshot(u"e2e_add_quotation_1366x768.png"_s);
+
+    before = m_server.requests().size();
+    heldClick(entry->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Quotation has been saved successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto posted =
+        requestsTo(m_server.requests().mid(before), u"POST"_s, u"quotation/create"_s);
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = posted.first().body.toObject();
+    QCOMPARE(body.keys().first(), u"_id"_s);
+    QCOMPARE(body[u"itemLines"_s].toArray().size(), 2);
+    QVERIFY(body[u"itemLines"_s].toArray().at(1)[u"product"_s].isNull());
+    QCOMPARE(body[u"itemLines"_s].toArray().at(1)[u"product_Name"_s].toString(),
+             u"Shelf fitting"_s);
+    QCOMPARE(body[u"finalTotal"_s].toDouble(), total);
+    QCOMPARE(body[u"location"_s].toString(), here);
+    QCOMPARE(body[u"taxData"_s].toObject()[u"taxMode"_s].toString(), u"GST"_s);
+    QVERIFY(body[u"taxValue"_s].toDouble() > 0);
+    CustomDialogue *printChoices = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(printChoices, CustomDialogue::topmost()), stepWaitMs);
+    screenshot(u"e2e_quotation_print_1366x768.png"_s);
+    printChoices->reject();
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // The new quotation leads the list, numbered by the server.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !list->quotations.isEmpty() &&
+            list->quotations.at(0).voucherNo.value_or(QString()).startsWith(u"QT-"_s),
+        stepWaitMs);
+    const QuotationModel made = list->quotations.at(0);
+    const QString number = made.voucherNo.value_or(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+
+    // Edited from its card and updated.
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"Edit"_s));
+    QVERIFY2(reachesRoute(u"/add-quotation"_s), qPrintable(trail()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(entry, visibleNamed<AddQuotationLargeScreenView>(currentPage(), {})), stepWaitMs);
+    ec = Container::find<AddQuotationController>();
+    QCOMPARE(entry->title(), u"Edit Quotation"_s);
+    QCOMPARE(ec->itemLines.size(), 2);
+    before = m_server.requests().size();
+    heldClick(entry->saveButton());
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Quotation has been updated successfully"_s),
+                              qPrintable(trail()), stepWaitMs);
+    const auto patched = requestsTo(m_server.requests().mid(before), u"PATCH"_s,
+                                    u"quotation/update/"_s + made.id.value_or(QString()));
+    QCOMPARE(patched.size(), 1);
+    QCOMPARE(patched.first().body.toObject()[u"finalTotal"_s].toDouble(), total);
+    QTRY_VERIFY_WITH_TIMEOUT(found(printChoices, CustomDialogue::topmost()), stepWaitMs);
+    printChoices->reject();
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // Saved as a PDF with the business's invoice templates: it reads as the quotation.
+    const OwnInvoiceTemplates invoiceTemplates;
+    QVERIFY2(invoiceTemplates.ok, qPrintable(trail()));
+    const QString pdfPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
+                                .filePath(number + u".pdf"_s);
+    QFile::remove(pdfPath);
+    QTRY_VERIFY_WITH_TIMEOUT(!cards().isEmpty(), stepWaitMs);
+    // An earlier step's download said the same: only a message after this one counts.
+    const qsizetype told = messages().size();
+    QVERIFY(
+        chooseFromMenu(cards().first()->findChild<RoundedIconButton *>(u"More"_s), u"Save PDF"_s));
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().mid(told).contains(
+                                  u"Successfully Downloaded, Please check your downloads folder"_s),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(QFile::exists(pdfPath));
+    if (const std::optional<QString> shown = pdfText(pdfPath)) {
+        QVERIFY2(shown->contains(number), qPrintable(pdfPath));
+        QVERIFY2(shown->contains(u"Shelf fitting"_s), qPrintable(*shown));
+    }
+    if (const QString qpdf = QStandardPaths::findExecutable(u"qpdf"_s); !qpdf.isEmpty()) {
+        QProcess check;
+        check.start(qpdf, {u"--check"_s, pdfPath});
+        QVERIFY(check.waitForFinished(stepWaitMs));
+        QCOMPARE(check.exitCode(), 0);
+    }
+
+    // Deleted from its card after the question; the list loads again without it.
+    heldClick(cards().first()->findChild<RoundedIconButton *>(u"Delete"_s));
+    CustomDialogue *question = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        found(question, visibleAnywhere<CustomDialogue>(u"confirmationPopupDialogue"_s)),
+        stepWaitMs);
+    QAbstractButton *yes = nullptr;
+    for (QAbstractButton *b : question->findChildren<QAbstractButton *>())
+        if (b->text() == u"Yes")
+            yes = b;
+    QVERIFY(yes);
+    before = m_server.requests().size();
+    heldClick(yes);
+    QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Quote Deleted"_s), qPrintable(trail()),
+                              stepWaitMs);
+    QCOMPARE(requestsTo(m_server.requests().mid(before), u"DELETE"_s,
+                        u"quotation/delete/"_s + made.id.value_or(QString()))
+                 .size(),
+             1);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !list->quotations.isLoading() &&
+            std::none_of(list->quotations.get().cbegin(), list->quotations.get().cend(),
+                         [&](const QuotationModel &q) { return q.id == made.id; }),
+        stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(visibleNamed<QuotationsView>(currentPage(), {}), Qt::Key_Escape);
     QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
 }
 

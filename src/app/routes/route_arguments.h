@@ -13,6 +13,7 @@
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/data/models/quotation_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/table_model.h"
 #include "app/data/models/voucher_model.h"
@@ -65,6 +66,16 @@ struct AddPurchase
 {
     bool isEdit = false;
     std::optional<PurchaseModel> purchase;
+    std::function<void()> callback;
+};
+
+// "/add-quotation": a quotation to edit (`isEdit`), or a new one, blank or prefilled with the
+// lines and customer of another document (a repair job sheet's estimate). `callback` is the
+// opener's and is not run by the entry, which updates the quotations list itself.
+struct AddQuotation
+{
+    bool isEdit = false;
+    std::optional<QuotationModel> quotation;
     std::function<void()> callback;
 };
 

@@ -1,8 +1,8 @@
 'use strict';
 
 // The rest of the repair module, read only: complaint and condition suggestions, devices, their
-// models and accessories, job sheets and quotations. Rows name their devices, users and
-// customers by id and go out with those records filled in.
+// models and accessories, and job sheets (quotations have routes/quotations.js). Rows name their
+// devices, users and customers by id and go out with those records filled in.
 
 const { ok, paginate } = require('../lib/reply');
 const { listOut, ownRows, ownRow, out, searchText, matchesText } = require('../lib/helpers');
@@ -81,14 +81,5 @@ module.exports = [
         handler: async ctx => ok(out(ctx, 'jobSheets',
                                      ownRow(ctx, 'jobSheets', ctx.query.get('_id'), 'Job sheet')),
                                  'Job sheet fetched'),
-    },
-    {
-        method: 'GET',
-        path: 'quotation/get/all',
-        handler: async ctx => {
-            const location = ctx.query.get('location');
-            return ok(pageOut(ctx, 'quotations', q => !location || q.location === location),
-                      'Quotations fetched');
-        },
     },
 ];

@@ -51,7 +51,8 @@ test('repair masters, job sheets and quotations', async t => {
     const missing = await api(server, 'GET', 'repair/jobsheet/detail?_id=nope', { token });
     assert.equal(missing.status, 404);
 
-    const quotations = await getData(server, token, `quotation/get/all?location=${KOZHIKODE}`);
+    const quotations = await getData(server, token,
+                                     `quotation/get/all?location=${KOZHIKODE}&search=QT-0009`);
     assert.equal(quotations.docs[0].voucherNo, 'QT-0009');
     assert.ok(isObject(quotations.docs[0].customer) && isObject(quotations.docs[0].staff));
 });

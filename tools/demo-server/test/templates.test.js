@@ -53,7 +53,7 @@ test('listing filters: type, version and location', LIMIT, async t => {
 
     const query = q => data(server, token, 'GET', `${DESIGNS}?private=1${q}`);
     assert.deepEqual(titles(await query(`&location=${KOZHIKODE}&type=Invoice&version=2`)),
-                     ['Tax Invoice A4']);
+                     ['Tax Invoice A4', 'Quotation A4', 'Credit Note A4']);
     assert.deepEqual(titles(await query('&type=Invoice&version=1')), ['Classic Invoice']);
     // No version is version 1.
     assert.deepEqual(titles(await query('&type=InvoicePos&version=1')),
@@ -82,7 +82,8 @@ test('create, update, default and delete change later listings', LIMIT, async t 
     };
     const made = await data(server, token, 'POST', 'design-studio/template/create', body);
     assert.equal(typeof made._id, 'string');
-    assert.deepEqual(titles(await listInvoices()), ['Tax Invoice A4', 'Compact Invoice']);
+    assert.deepEqual(titles(await listInvoices()),
+                     ['Tax Invoice A4', 'Quotation A4', 'Credit Note A4', 'Compact Invoice']);
     // Not private: the gallery shows it to others too.
     assert.ok(titles(await data(server, token, 'GET', `${DESIGNS}?private=0`))
         .includes('Compact Invoice'));
@@ -91,15 +92,17 @@ test('create, update, default and delete change later listings', LIMIT, async t 
                { ...body, id: made._id, title: 'Compact Invoice A5', isDefault: true });
     let invoices = await listInvoices();
     assert.deepEqual(invoices.map(r => [r.title, r.isDefault]),
-                     [['Tax Invoice A4', false], ['Compact Invoice A5', true]]);
+                     [['Tax Invoice A4', false], ['Quotation A4', false], ['Credit Note A4', false],
+                      ['Compact Invoice A5', true]]);
 
     const first = invoices[0]._id;
     await data(server, token, 'POST', 'design-studio/template/default', { _id: first });
     invoices = await listInvoices();
-    assert.deepEqual(invoices.map(r => r.isDefault), [true, false], 'one default per type');
+    assert.deepEqual(invoices.map(r => r.isDefault), [true, false, false, false],
+                     'one default per type');
 
     await data(server, token, 'DELETE', `design-studio/template/${made._id}`, { type: 'Invoice' });
-    assert.deepEqual(titles(await listInvoices()), ['Tax Invoice A4']);
+    assert.deepEqual(titles(await listInvoices()), ['Tax Invoice A4', 'Quotation A4', 'Credit Note A4']);
     const again = await api(server, 'DELETE', `design-studio/template/${made._id}`,
                             { token, body: { type: '' } });
     assert.equal(again.status, 404);

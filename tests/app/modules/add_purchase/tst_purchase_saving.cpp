@@ -6,6 +6,7 @@
 #include "purchase_test_support.h"
 #include "support/product_lookup_fake.h"
 #include "support/test_main.h"
+#include "support/voucher_series_fake.h"
 
 #include <QTest>
 #include <boost/json.hpp>
@@ -137,22 +138,11 @@ class TstPurchaseSaving : public QObject
         VoucherSeriesModel main = first;
         main.id = u"VS1"_s;
         main.isDefault = true;
-        m_series.assign({first, main});
+        m_series.series.assign({first, main});
     }
 
-    RxList<VoucherSeriesModel> m_series;
-    class SeriesSource : public VoucherSeriesListSource
-    {
-    public:
-        explicit SeriesSource(RxList<VoucherSeriesModel> &list)
-            : m_list(list)
-        {}
-        const RxList<VoucherSeriesModel> &voucherSeriesList() const override { return m_list; }
-
-    private:
-        RxList<VoucherSeriesModel> &m_list;
-    };
-    std::unique_ptr<SeriesSource> m_seriesSource;
+    voucher_series::FakeSeries m_series;
+    std::shared_ptr<void> m_seriesProvided;
 
 private Q_SLOTS:
     void init()
@@ -162,13 +152,11 @@ private Q_SLOTS:
         m_lookup = {};
         m_provided = product_lookup::provideLookup(&m_lookup);
         seedSeries();
-        m_seriesSource = std::make_unique<SeriesSource>(m_series);
-        provided::provide<VoucherSeriesListSource>([this] { return m_seriesSource.get(); });
+        m_seriesProvided = voucher_series::provideSeries(&m_series);
     }
     void cleanup()
     {
-        provided::provide<VoucherSeriesListSource>({});
-        m_seriesSource.reset();
+        m_seriesProvided.reset();
         m_provided.reset();
         m_fixture.reset();
     }

@@ -1,0 +1,213 @@
+#include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/failure_toast.h"
+#include "app/data/api/services/quotation_services.h"
+#include "app/helpers/entry_screen.h"
+#include "app/modules/add_quotation/add_quotation_constants.h"
+#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_quotation/controllers/quote_figures.h"
+#include "app/modules/quotations/controllers/quotations_controller.h"
+#include "app/modules/quotations/quotation_events.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Taxed treatments: their lines carry tax, and the tax block says so.
+bool isTaxed(const QString &treatment)
+{
+    return entry_screen::isGst(treatment) || treatment == u"Domestic";
+}
+
+QString dateRefusal()
+{
+    return u"Enter a valid date in "_s + add_quotation::dateCaption;
+}
+
+} // namespace
+
+AddQuotationController::Built AddQuotationController::buildQuotation(const QDateTime &now) const
+{
+    const QString treatment = gstType();
+    const bool taxed = isTaxed(treatment);
+    const bool exclusive = itemPriceTaxType() == add_quotation::exclusive;
+
+    // The day as typed; a time shown after it (an edited quotation's) is not read.
+    const QDate day = QDate::fromString(dateController().trimmed().left(10), u"dd-MM-yyyy"_s);
+    if (!day.isValid())
+        return {std::nullopt, dateRefusal()};
+    const std::optional<double> discount = entry_screen::number(discountController());
+    if (!discount)
+        return {std::nullopt, entry_screen::notANumber(add_quotation::quotationDiscountCaption)};
+
+    entry_screen::TaxSummary summary;
+    QList<quotation_model::ItemLine> saved;
+    saved.reserve(itemLines.size());
+    double total = 0;
+    double taxTotal = 0;
+    const QList<QuoteLine> &lines = itemLines.get();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QuoteLine &line = lines.at(i);
+        const std::optional<double> typed = entry_screen::number(line.quantity);
+        const std::optional<double> price = entry_screen::number(line.unitPrice);
+        const std::optional<double> off = entry_screen::number(line.lineDiscountAmount);
+        const std::optional<double> mrp = entry_screen::number(line.unitMrp);
+        const std::pair<QStringView, bool> checks[] = {{add_quotation::qtyCaption, bool(typed)},
+                                                       {add_quotation::priceCaption, bool(price)},
+                                                       {add_quotation::discountCaption, bool(off)},
+                                                       {add_quotation::mrpCaption, bool(mrp)}};
+        for (const auto &[caption, ok] : checks) {
+            if (!ok)
+                return {std::nullopt, entry_screen::lineRefusal(caption, i)};
+        }
+        quote_figures::Figures f;
+        if (taxed) {
+            f = quote_figures::of(*price, *off, *typed, line.taxScheme, treatment, exclusive);
+        } else {
+            f.quantity = *typed > 0 ? *typed : 1;
+            f.net = *price - *off;
+            f.total = f.net * f.quantity;
+        }
+        if (entry_screen::isGst(treatment)) {
+            const double rate = line.taxScheme ? line.taxScheme->value.value_or(0) : 0;
+            summary.add(line.product ? line.product->taxId : std::nullopt, rate, f.taxable, f.tax);
+        }
+        quotation_model::ItemLine out;
+        out.product = line.product;
+        out.variation_id = line.variation;
+        out.quantity = f.quantity;
+        out.unit_price_before_discount = f.net + *off;
+        out.unit_price = f.net;
+        out.unit_price_inc_tax = f.net;
+        out.unit_price_exc_tax = f.net - f.unitTax;
+        out.unitMrp = *mrp;
+        out.line_discount_type = line.lineDiscountType;
+        out.line_discount_amount = *off;
+        out.item_tax = f.tax;
+        out.sell_line_note = line.sellLineNote;
+        out.product_Name = line.productName;
+        out.unit_purchase_price = line.unitPurchasePrice;
+        out.taxScheme = line.taxScheme;
+        saved.append(std::move(out));
+        taxTotal += f.tax;
+        total += f.total;
+    }
+
+    const sale_model::TaxData earlier = quotation.taxData.value_or(sale_model::TaxData{});
+    sale_model::TaxData block;
+    block.eWayBillNo = eWayBillNoController();
+    block.customerTreatment = earlier.customerTreatment.value_or(u"B2C"_s);
+    block.placeOfSupply = earlier.placeOfSupply;
+    block.stateCode = earlier.stateCode;
+    if (taxed) {
+        block.taxMode = treatment == u"Domestic" ? u"VAT"_s : u"GST"_s;
+        block.totalTaxAmount = taxTotal;
+        block.totalTaxableAmount = total - taxTotal;
+        block.taxTreatment = treatment;
+        block.taxIdSummary = summary.entries();
+        block.taxLines = summary.lines(treatment);
+    } else {
+        block.totalTaxAmount = 0;
+        block.totalTaxableAmount = total;
+    }
+
+    const sale_model::ShippingAddress address =
+        quotation.shippingAddress.value_or(sale_model::ShippingAddress{});
+    sale_model::ShippingAddress shipping;
+    shipping.address1 = address.address1.value_or(QString());
+    shipping.address2 = address.address2.value_or(QString());
+    shipping.city = address.city.value_or(QString());
+    shipping.state = address.state.value_or(QString());
+    shipping.country = address.country.value_or(QString());
+    shipping.pincode = address.pincode.value_or(QString());
+    shipping.stateCode = address.stateCode.value_or(QString());
+
+    QuotationModel record;
+    if (isEdit())
+        record.id = quotation.id;
+    if (const SessionState *session = SessionState::instance())
+        record.business = session->business().id;
+    // An edit stays where it was made; a new quotation belongs to the location selected.
+    record.location = isEdit() && quotation.location ? quotation.location : selectedLocation().id;
+    record.customer = customer();
+    record.status = u"final"_s;
+    if (!voucherNoController().isEmpty())
+        record.voucherNo = voucherNoController();
+    record.voucherSeries = voucherSeries();
+    record.gstType = treatment;
+    record.taxableValue = total - taxTotal;
+    record.taxValue = taxTotal;
+    record.discount = *discount;
+    record.finalTotal = total - *discount;
+    record.dueAmount = 0;
+    record.roundOffAmount = 0;
+    record.staffNote = staffNoteController();
+    record.itemLines = std::move(saved);
+    record.date =
+        DateTimeValue::local(QDateTime(day, QTime(now.time().hour(), now.time().minute())));
+    record.jobSheetId = quotation.jobSheetId;
+    record.isForRepair = quotation.isForRepair;
+    // What no control of the screen shows stays the quotation's own through an edit.
+    record.isForProject = quotation.isForProject;
+    record.projectId = quotation.projectId;
+    record.saleReturnTotal = quotation.saleReturnTotal;
+    if (quotation.staff && quotation.staff->id) {
+        UserModel staff;
+        staff.id = quotation.staff->id;
+        record.staff = staff;
+    }
+    record.shippingAddress = shipping;
+    record.taxData = std::move(block);
+    return {std::move(record), QString()};
+}
+
+QCoro::Task<bool> AddQuotationController::saveSaleHandler()
+{
+    if (itemLines.isEmpty()) {
+        snackbarV2(AlertType::error, add_quotation::emptyCart.toString());
+        co_return false;
+    }
+    if (isLoading()) {
+        snackbarV2(AlertType::error, add_quotation::stillLoading.toString());
+        co_return false;
+    }
+    if (!customer() || customer()->id.value_or(QString()).isEmpty()) {
+        snackbarV2(AlertType::error, add_quotation::noCustomer.toString());
+        co_return false;
+    }
+    Built built = buildQuotation();
+    if (!built.record) {
+        snackbarV2(AlertType::error, built.refusal);
+        co_return false;
+    }
+    const bool edit = isEdit();
+    const QString id = built.record->id.value_or(QString());
+    if (edit && id.isEmpty()) {
+        snackbarV2(AlertType::error, add_quotation::noUpdateId.toString());
+        co_return false;
+    }
+    QPointer self(this);
+    BusyGuard busy(isLoading);
+    QByteArray body = QByteArray::fromStdString(quotationModelToJson(*built.record));
+    QCoro::Task<api::Result<QuotationModel>> sending =
+        edit ? QuotationServices::updateQuotation(id, std::move(body))
+             : QuotationServices::createQuotation(std::move(body));
+    api::Result<QuotationModel> reply = co_await std::move(sending);
+    if (!self)
+        co_return false;
+    if (!reply) {
+        api::failureToast(reply.error());
+        co_return false;
+    }
+    EventHub::publish(QuotationSavedEvent{*reply, edit});
+    QuotationsController::printQuoteHandler(*reply);
+    snackbarV2(AlertType::success,
+               (edit ? add_quotation::updated : add_quotation::saved).toString());
+    PageStack::back();
+    co_return true;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// "/quotation-settings": the reserved page, opened by its route name only.
+void registerQuotationSettingsScreens();
