@@ -3920,7 +3920,7 @@ void TestE2eSignIn::productFormAndMasters()
     QCOMPARE(skuRequests().last().query, u"id="_s + kozhikodeLocation);
     const QString sku = c->skuInput();
     QVERIFY(!sku.isEmpty());
-    FormView *information = form->formView();
+    FormView *information = form->informationView();
     const auto line = [](FormView *view, const FieldBase *field) {
         return qobject_cast<QLineEdit *>(view->inputOf(field));
     };

@@ -259,9 +259,10 @@ QCoro::Task<> AddProductController::getTaxScemes()
 
 void AddProductController::setType(const QString &type)
 {
-    change([&type](ProductModel &p) {
+    change([this, &type](ProductModel &p) {
         p.type = type;
-        p.isStockManaged = type == u"Product";
+        if (typeSetsStock)
+            p.isStockManaged = type == u"Product";
     });
     const bool service = type == u"Service";
     taxIdInput.setLabel(service ? u"SAC Code"_s : u"HSN Code"_s);
