@@ -513,6 +513,33 @@ private Q_SLOTS:
         QVERIFY(c->unit.error().isEmpty());
     }
 
+    // The prices take digits and one point as typed, whatever else is pressed among them.
+    void pricesAsTyped_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter and a second point") << u"12a.5.3"_s << u"12.53"_s;
+        QTest::newRow("a sign") << u"-40"_s << u"40"_s;
+        QTest::newRow("a leading point") << u".75"_s << u".75"_s;
+    }
+    void pricesAsTyped()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        for (TextField *price : {&c->purchasePriceInput, &c->mrpInput, &c->salePriceInput}) {
+            auto *edit = qobject_cast<QLineEdit *>(view->informationView()->inputOf(price));
+            QVERIFY(edit);
+            edit->clear();
+            QTest::keyClicks(edit, keys);
+            QCOMPARE(edit->text(), shown);
+            QCOMPARE((*price)(), shown);
+        }
+    }
+
     // Up and Down walk every field of the page, from one panel into the next; Enter leads from
     // the name to the unit and from the sale price's tax type on to the description.
     void keyboardWalk()
