@@ -3998,6 +3998,9 @@ void TestE2eSignIn::productFormAndMasters()
     QTRY_VERIFY_WITH_TIMEOUT(form->layoutView() && form->layoutView()->isSmallLayout(), stepWaitMs);
     QCOMPARE(line(form->informationView(), &c->nameInput)->text(), u"Coconut Oil 1 L"_s);
     QVERIFY(!visibleNamed<QWidget>(form, u"openingStockRow"_s));
+    // Laid out and scrolled back to the top of the form.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !line(form->informationView(), &c->nameInput)->visibleRegion().isEmpty(), stepWaitMs);
     screenshot(u"e2e_product_form_700x900.png"_s);
     m_window->resize(1366, 768);
     QTRY_VERIFY_WITH_TIMEOUT(form->layoutView() && !form->layoutView()->isSmallLayout(),

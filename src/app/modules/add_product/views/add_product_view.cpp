@@ -27,12 +27,14 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/unit_dropdown_search.h"
 #include "app/widgets/variation_dropdown_search.h"
 #include "platform/translator.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -134,13 +136,6 @@ QWidget *AddProductLayout::uploadTile()
     return upload;
 }
 
-QWidget *AddProductLayout::badgesAndTags(QWidget *badges, QWidget *tags)
-{
-    auto *box = new QWidget;
-    ui::setLayout(box, ui::column({badges, tags}, ui::space::tight));
-    return box;
-}
-
 void AddProductLayout::rebuildChips()
 {
     AddProductController *c = m_controller;
@@ -193,8 +188,11 @@ QWidget *AddProductLayout::variationsBox()
     auto *toggle = new FormView({m_controller->enableVariations});
     toggle->setMaxColumns(1);
     ui::setLayout(box, ui::column({toggle, m_variationList}, ui::space::tight));
-    box->setVisible(!m_controller->isEdit());
-    return ui::bordered(box);
+    QWidget *framed = ui::bordered(box);
+    // Hidden, never shown here: shown while it has no parent it would open as a window.
+    if (m_controller->isEdit())
+        framed->hide();
+    return framed;
 }
 
 void AddProductLayout::rebuildMasters()
@@ -305,8 +303,10 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
     auto *imagesBody = new QWidget;
     auto *grid = new QVBoxLayout;
     m_pictures = grid;
-    m_pictures->addWidget(uploadTile());
-    m_pictures->itemAt(0)->widget()->setVisible(settings.inventorySettings.isProductImageEnabled);
+    QWidget *upload = uploadTile();
+    if (!settings.inventorySettings.isProductImageEnabled)
+        upload->hide();
+    m_pictures->addWidget(upload);
     auto *badges = new FormView({c->badgeInput});
     badges->setMaxColumns(1);
     auto *tags = new FormView({c->tagInput});
@@ -323,12 +323,17 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
                                           ui::row({ui::Item(tags).grow(1), addTag}), m_tagChips}));
     m_images = panel(imagesBody, u"Product Images & Tags"_s, {});
 
-    ui::setLayout(this, ui::column({panel(m_information, u"Product Information"_s,
-                                          u"Please Fill Product Information, Required *"_s),
-                                    panel(additional, u"Additional Informations"_s,
-                                          u"Optional Informations"_s),
-                                    m_images},
-                                   ui::space::normal));
+    m_main = ui::column(
+        {panel(m_information, u"Product Information"_s,
+               u"Please Fill Product Information, Required *"_s),
+         panel(additional, u"Additional Informations"_s, u"Optional Informations"_s), m_images},
+        ui::space::normal);
+    m_main->addStretch(1);
+    m_side = ui::column({}, ui::space::normal);
+    m_sideDivider = ui::verticalDivider();
+    m_sideDivider->hide();
+    ui::setLayout(this, ui::row({ui::Item(m_main).grow(4), m_sideDivider, ui::Item(m_side).grow(1)},
+                                ui::space::normal));
 
     // Enter leads from the name and the code to the unit, past a hidden Arabic name to the
     // prices, and from the sale price's tax type on to the description.
@@ -344,6 +349,33 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
     followSwitches();
     connect(&c->comboLineList, &RxBase::changed, this, &AddProductLargeScreenView::rebuildMasters);
     follow();
+}
+
+void AddProductLargeScreenView::resizeEvent(QResizeEvent *event)
+{
+    AddProductLayout::resizeEvent(event);
+    placeImages();
+}
+
+void AddProductLargeScreenView::placeImages()
+{
+    // A wide window keeps the pictures, badges and tags in a column of their own beside the
+    // form; a medium one under it.
+    const bool beside =
+        !ResponsiveWidget::isSmallScreen(this) && !ResponsiveWidget::isMediumScreen(this);
+    if (beside == (m_side->indexOf(m_images) >= 0))
+        return;
+    if (beside) {
+        m_main->removeWidget(m_images);
+        m_side->addWidget(m_images);
+        m_side->addStretch(1);
+    } else {
+        // The panel and the stretch under it; the panel itself is kept.
+        while (QLayoutItem *item = m_side->takeAt(0))
+            delete item;
+        m_main->insertWidget(m_main->count() - 1, m_images);
+    }
+    m_sideDivider->setVisible(beside);
 }
 
 void AddProductLargeScreenView::followSwitches()
@@ -594,8 +626,12 @@ void AddProductView::arrangeLayout(bool small)
     m_covered = c->isLoading() && !small;
     QWidget *name = layout->informationView()->inputOf(&c->nameInput);
     setDefaultFocus(name);
-    if (hadFocus && name)
+    if (!name)
+        return;
+    if (hadFocus)
         name->setFocus(Qt::OtherFocusReason);
+    // The other arrangement's scroll position means nothing here: back to the top.
+    ensureShown(name);
 }
 
 FormView *AddProductView::informationView() const

@@ -8,6 +8,7 @@
 class AddProductController;
 class CustomDialogue;
 class FormView;
+class QFrame;
 class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -33,7 +34,6 @@ protected:
     virtual void rebuildMasters();
     // The variations box of a new product: the switch and, while it is on, the masters.
     QWidget *variationsBox();
-    QWidget *badgesAndTags(QWidget *badges, QWidget *tags);
     QWidget *uploadTile();
     // The chips of the badges and the tags, each with its remove button.
     void rebuildChips();
@@ -48,13 +48,11 @@ protected:
     QHBoxLayout *m_badgeChips = nullptr;
     QHBoxLayout *m_tagChips = nullptr;
     QVBoxLayout *m_variationList = nullptr;
-    QWidget *m_badgeInput = nullptr;
-    QWidget *m_tagInput = nullptr;
 };
 
 // From 768 up: "Product Information" with the prices and their tax type, "Additional
 // Informations" with the stock box and its opening stock lines, the switches, the combo,
-// variations and expiry boxes, then "Product Images & Tags".
+// variations and expiry boxes, then "Product Images & Tags" (beside the form from 1366 up).
 class AddProductLargeScreenView : public AddProductLayout
 {
     Q_OBJECT
@@ -65,10 +63,17 @@ public:
     // The side dialog of the opening stock lines, filtered and totalled however it closes.
     CustomDialogue *openOpeningStock();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void rebuildMasters() override;
     void followSwitches();
+    void placeImages();
 
+    QVBoxLayout *m_main = nullptr;
+    QVBoxLayout *m_side = nullptr;
+    QFrame *m_sideDivider = nullptr;
     FormView *m_expiry = nullptr;
     QVBoxLayout *m_comboList = nullptr;
 };
