@@ -399,6 +399,16 @@ private Q_SLOTS:
         QCOMPARE(schemes && schemes->isVisible(), !scheme.isEmpty());
         if (!scheme.isEmpty())
             QCOMPARE(c->taxScheme.label(), scheme);
+        // Under both regimes the scheme shows twice, under each name; a choice in either is
+        // the product's and shows in the other.
+        FormChildWithTitle *vatView = view->additionalView()->frameOf(&c->vatScheme);
+        QCOMPARE(vatView != nullptr, gst && vat);
+        if (!vatView)
+            return;
+        QTRY_VERIFY(!c->taxSchemes.isEmpty());
+        c->vatScheme = u"t5"_s;
+        QCOMPARE(c->product().taxScheme->id, u"t5"_s);
+        QCOMPARE(c->taxScheme(), u"t5"_s);
     }
 
     // Each width has its own layout of the same fields: the small one has no price tax type,

@@ -77,6 +77,9 @@ public:
                        {QStringLiteral("Exclusive"), QStringLiteral("Exclusive")}})};
     ChoiceField taxScheme{QStringLiteral("Tax Percentage"),
                           rule::hint(QStringLiteral("Tax Scheme"))};
+    // The same scheme under its VAT name, beside "Tax Percentage" where GST and VAT both apply.
+    ChoiceField vatScheme{QStringLiteral("VAT Percentage"),
+                          rule::hint(QStringLiteral("Tax Scheme"))};
     ChoiceField brand{QStringLiteral("Brand"), rule::hint(QStringLiteral("Select Brand"))};
     CheckField manageStock{QStringLiteral("Manage Stock"), true};
     ChoiceField managementMode{QStringLiteral("Mangement Mode"),

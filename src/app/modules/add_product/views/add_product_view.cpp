@@ -262,6 +262,8 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *contr
         additionalFields.add(c->taxIdInput);
     if (tax.isGSTEnabled || tax.isVATEnabled)
         additionalFields.add(c->taxScheme);
+    if (tax.isGSTEnabled && tax.isVATEnabled)
+        additionalFields.add(c->vatScheme);
     additionalFields.add(c->brand);
     m_additional = new FormView(additionalFields);
     m_additional->setMaxColumns(2);
