@@ -3960,7 +3960,7 @@ void TestE2eSignIn::productFormAndMasters()
     QCOMPARE(skuRequests().last().query, u"id="_s + kozhikodeLocation);
     const QString sku = c->skuInput();
     QVERIFY(!sku.isEmpty());
-    FormView *information = form->formView();
+    FormView *information = form->informationView();
     const auto line = [](FormView *view, const FieldBase *field) {
         return qobject_cast<QLineEdit *>(view->inputOf(field));
     };
@@ -4033,6 +4033,19 @@ void TestE2eSignIn::productFormAndMasters()
     QApplication::setActiveWindow(m_window.get());
     screenshot(u"e2e_product_form_1366x768.png"_s);
 
+    // The same form on a narrow window: its small layout, holding what was typed.
+    m_window->resize(700, 900);
+    QTRY_VERIFY_WITH_TIMEOUT(form->layoutView() && form->layoutView()->isSmallLayout(), stepWaitMs);
+    QCOMPARE(line(form->informationView(), &c->nameInput)->text(), u"Coconut Oil 1 L"_s);
+    QVERIFY(!visibleNamed<QWidget>(form, u"openingStockRow"_s));
+    // Laid out and scrolled back to the top of the form.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !line(form->informationView(), &c->nameInput)->visibleRegion().isEmpty(), stepWaitMs);
+    screenshot(u"e2e_product_form_700x900.png"_s);
+    m_window->resize(1366, 768);
+    QTRY_VERIFY_WITH_TIMEOUT(form->layoutView() && !form->layoutView()->isSmallLayout(),
+                             stepWaitMs);
+
     const auto productPages = [this] {
         return requestsTo(m_server.requests(), u"GET"_s, u"product/search/v2"_s).size();
     };
@@ -4048,6 +4061,9 @@ void TestE2eSignIn::productFormAndMasters()
     const auto posted = requestsTo(m_server.requests(), u"POST"_s, u"product"_s).last();
     QCOMPARE(posted.status, 201);
     QVERIFY(messages().contains(u"Product saved successfully"_s));
+    // The list under the form was laid out afresh for the narrow window and back.
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+                             stepWaitMs);
     const QJsonObject sent = posted.body.toObject();
     QCOMPARE(sent.value(u"type"_s).toString(), u"Product"_s);
     QCOMPARE(sent.value(u"sku"_s).toString(), sku);
@@ -4092,7 +4108,7 @@ void TestE2eSignIn::productFormAndMasters()
     c = form->controller<AddProductController>();
     QCOMPARE(c->title(), u"Edit Product"_s);
     QCOMPARE(c->skuInput(), sku);
-    typeOverField(line(form->formView(), &c->nameInput), u"Coconut Oil 1 L Gold"_s);
+    typeOverField(line(form->informationView(), &c->nameInput), u"Coconut Oil 1 L Gold"_s);
     heldClick(form->saveButton());
     QVERIFY2(QTest::qWaitFor(
                  [&] {

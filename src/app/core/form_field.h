@@ -71,6 +71,8 @@ public:
 namespace rule {
 struct Required
 {};
+struct Marked
+{};
 struct ReadOnly
 {};
 struct Unfocusable
@@ -124,6 +126,9 @@ struct Choices
 
 // An empty value fails the form's check ("This field can't be empty", "field required").
 inline constexpr Required required{};
+// Carries the required mark but takes no part in the form's check: a value the screen's own save
+// checks, with a message of its own and in an order of its own.
+inline constexpr Marked marked{};
 // Shown and focusable, not editable.
 inline constexpr ReadOnly readOnly{};
 // Left out of the Tab and Enter chain (a value filled in for the user).
@@ -216,6 +221,8 @@ public:
     QString label() const { return m_label; }
     QString hint() const { return m_hint; }
     bool isRequired() const { return m_required; }
+    // Shown with the required mark: required, or marked only.
+    bool showsRequiredMark() const { return m_required || m_marked; }
     bool isReadOnly() const { return m_readOnly; }
     bool isEnabled() const { return m_enabled; }
     QString error() const { return m_error; }
@@ -271,6 +278,7 @@ protected:
     virtual QString entryMessage() const { return QString(); }
 
     void take(rule::Required) { m_required = true; }
+    void take(rule::Marked) { m_marked = true; }
     void take(rule::ReadOnly) { m_readOnly = true; }
     void take(rule::Unfocusable) { m_focusable = false; }
     void take(rule::Hint hint) { m_hint = std::move(hint.text); }
@@ -288,6 +296,7 @@ private:
     int m_span = 1;
     bool m_focusable = true;
     bool m_required = false;
+    bool m_marked = false;
     bool m_readOnly = false;
     bool m_enabled = true;
 };

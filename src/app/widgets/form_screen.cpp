@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,14 @@ void FormScreen::setForm(QWidget *form)
     // Enter in the last field saves, as the button would.
     if (auto *view = qobject_cast<FormView *>(form))
         view->setSubmitAction(m_save);
+}
+
+void FormScreen::ensureShown(QWidget *widget)
+{
+    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(widget)] {
+        if (target && m_content->isAncestorOf(target))
+            m_scroll->ensureWidgetVisible(target);
+    });
 }
 
 void FormScreen::addBelowForm(QWidget *panel)

@@ -75,6 +75,9 @@ public:
     }
 
     void setForm(QWidget *form);
+    // Scrolls the form so that `widget` (a field of it) shows, once the form is laid out: the
+    // field a user was in after the form changed its arrangement.
+    void ensureShown(QWidget *widget);
     QWidget *form() const { return m_form; }
     // A further panel under the form and above the buttons (a form of two titled panels); the
     // panels follow in the order added.

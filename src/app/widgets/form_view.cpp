@@ -501,7 +501,7 @@ FormView::FormView(const FormGroup &group, QWidget *parent)
             e.field = field;
             e.section = int(s);
             e.frame = new FormChildWithTitle(e.editor, e.captionInside ? QString() : field->label(),
-                                             !e.captionInside && field->isRequired(), this);
+                                             !e.captionInside && field->showsRequiredMark(), this);
             if (e.box)
                 e.standard = e.box->decoration();
             m_entries.append(std::move(e));
@@ -549,7 +549,7 @@ void FormView::applyLook(const Entry &entry) const
         return;
     // On the small screen the caption is the field's floating label, the mark included.
     entry.frame->setTitle(m_smallShown ? QString() : field->label());
-    entry.frame->setRequired(!m_smallShown && field->isRequired());
+    entry.frame->setRequired(!m_smallShown && field->showsRequiredMark());
     if (!entry.box)
         return;
     // A picker's spinner stays while its search is out.
@@ -560,7 +560,7 @@ void FormView::applyLook(const Entry &entry) const
         entry.box->setDecoration(std::move(standard));
         return;
     }
-    const QString label = field->label() + (field->isRequired() ? u" *"_s : QString());
+    const QString label = field->label() + (field->showsRequiredMark() ? u" *"_s : QString());
     const bool dark = ThemeHelper::isDark();
     InputDecoration small;
     if (entry.listLook) {
@@ -650,6 +650,14 @@ QList<CustomText *> FormView::sectionTitles() const
 void FormView::setSubmitAction(ActionBinding *action)
 {
     m_submit = action;
+}
+
+void FormView::setNextFocus(const FieldBase *field, QWidget *next)
+{
+    for (const Entry &e : m_entries) {
+        if (e.field == field && e.chain && next)
+            e.chain(next);
+    }
 }
 
 void FormView::submit()

@@ -39,6 +39,10 @@ public:
 
     // Enter in the last field runs it (as its button would).
     void setSubmitAction(ActionBinding *action);
+    // Enter in `field` (a choice, in a picker or a drop-down list) hands the focus to `next`
+    // instead of the field after it: a page whose fields run through several forms, or in an
+    // order of their own. For text, picker and drop-down fields.
+    void setNextFocus(const FieldBase *field, QWidget *next);
     // In a small window the editors take the small-screen look (the caption becomes the field's
     // floating label, larger rounded corners), and the standard look again from the medium
     // class up. The same editors are restyled, nothing is rebuilt. Off unless asked for.

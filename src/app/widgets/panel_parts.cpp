@@ -19,10 +19,13 @@ namespace {
 class HairlineFrame : public QFrame
 {
 public:
-    HairlineFrame()
+    explicit HairlineFrame(Qt::Orientation orientation = Qt::Horizontal)
     {
         setFrameShape(QFrame::NoFrame);
-        setFixedHeight(1);
+        if (orientation == Qt::Horizontal)
+            setFixedHeight(1);
+        else
+            setFixedWidth(1);
     }
 
 protected:
@@ -87,6 +90,11 @@ private:
 QFrame *ui::divider()
 {
     return new HairlineFrame;
+}
+
+QFrame *ui::verticalDivider()
+{
+    return new HairlineFrame(Qt::Vertical);
 }
 
 QWidget *ui::tintedBox(QLayout *layout)

@@ -16,6 +16,8 @@ namespace ui {
 
 // A thin horizontal line between sections, in the theme's hairline colour.
 QFrame *divider();
+// The same line standing between two columns.
+QFrame *verticalDivider();
 // A rounded box on the primary colour's lightest tint around `layout` (summaries, totals).
 QWidget *tintedBox(QLayout *layout);
 // An empty box painted with `colour` (asked at each paint, so a theme role follows the theme) and

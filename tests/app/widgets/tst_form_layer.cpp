@@ -144,6 +144,7 @@ private Q_SLOTS:
     void smallScreenLookFollowsTheClass();
     void tabWalksTheFieldsInOrder();
     void enterInLastFieldSaves();
+    void screenLeadsEnterAndMarksItsOwnChecks();
     void doubleClickSavesOnce();
     void controllerGoneWhileSaving();
     void editorsFollowTheFields();
@@ -376,6 +377,29 @@ void TestFormLayer::enterInLastFieldSaves()
     Q_EMIT gate().open();
     QTRY_VERIFY(!screen.action->isRunning());
     QCOMPARE(c.saved, 1);
+}
+
+// A screen may lead Enter from a field to one of its choosing (in another form too), and mark a
+// field required whose emptiness its own save reports: the mark shows, the form's check passes.
+void TestFormLayer::screenLeadsEnterAndMarksItsOwnChecks()
+{
+    EntryController c;
+    EntryScreen screen(&c);
+    TextField code{u"Code"_s, rule::marked};
+    FormView other({code});
+    screen.window.layout()->addWidget(&other);
+    screen.form->setNextFocus(&c.name, other.inputOf(&code));
+    screen.show(QSize(1000, 768));
+    screen.input(0)->setFocus();
+    QTest::keyClick(screen.input(0), Qt::Key_Return);
+    QTRY_VERIFY(other.inputOf(&code)->hasFocus());
+    QCOMPARE(c.saves, 0);
+
+    QVERIFY(code.showsRequiredMark());
+    QVERIFY(other.frameOf(&code)->isRequired());
+    QVERIFY(code.validate());
+    QVERIFY(code.error().isEmpty());
+    QVERIFY(c.name.showsRequiredMark() && !c.email.showsRequiredMark());
 }
 
 void TestFormLayer::doubleClickSavesOnce()

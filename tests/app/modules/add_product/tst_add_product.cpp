@@ -18,7 +18,9 @@
 #include "platform/translator.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,13 +112,15 @@ class TstAddProduct : public QObject
         (void)QTest::qWaitFor([&form] { return form->skuInput() == u"1042"; });
         return form;
     }
-    // "/add-product" for a new product on a page of its own at the large layout.
-    static AddProductView *showNewForm(AppNavigator &navigator)
+    // "/add-product" on a page of its own, for a new product unless given one, at the large
+    // layout unless given a narrower window.
+    static AddProductView *showNewForm(AppNavigator &navigator, QSize size = {1366, 768},
+                                       std::optional<ProductModel> product = std::nullopt)
     {
         AppPages::install(navigator);
-        navigator.resize(1366, 768);
+        navigator.resize(size);
         navigator.show();
-        PageStack::push(routes::addProduct, {[] {}, std::nullopt});
+        PageStack::push(routes::addProduct, {[] {}, std::move(product)});
         AddProductView *view = nullptr;
         (void)QTest::qWaitFor([&] { return (view = navigator.findChild<AddProductView *>()); });
         return view;
@@ -391,11 +395,189 @@ private Q_SLOTS:
         QVERIFY(c);
         FormChildWithTitle *code = view->additionalView()->frameOf(&c->taxIdInput);
         FormChildWithTitle *schemes = view->additionalView()->frameOf(&c->taxScheme);
-        QVERIFY(code && schemes);
-        QCOMPARE(code->isVisible(), codeShown);
-        QCOMPARE(schemes->isVisible(), !scheme.isEmpty());
+        QCOMPARE(code && code->isVisible(), codeShown);
+        QCOMPARE(schemes && schemes->isVisible(), !scheme.isEmpty());
         if (!scheme.isEmpty())
             QCOMPARE(c->taxScheme.label(), scheme);
+        // Under both regimes the scheme shows twice, under each name; a choice in either is
+        // the product's and shows in the other.
+        FormChildWithTitle *vatView = view->additionalView()->frameOf(&c->vatScheme);
+        QCOMPARE(vatView != nullptr, gst && vat);
+        if (!vatView)
+            return;
+        QTRY_VERIFY(!c->taxSchemes.isEmpty());
+        c->vatScheme = u"t5"_s;
+        QCOMPARE(c->product().taxScheme->id, u"t5"_s);
+        QCOMPARE(c->taxScheme(), u"t5"_s);
+    }
+
+    // Each width has its own layout of the same fields: the small one has no price tax type,
+    // no opening stock, combo or expiry, and its own caption of the sale price; an edit shows
+    // no prices on either. What was typed survives the switch from one to the other.
+    void layouts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("salePrice");
+        QTest::newRow("large, new") << 1366 << false << u"Sale Price"_s;
+        QTest::newRow("medium, new") << 900 << false << u"Sale Price"_s;
+        QTest::newRow("small, new") << 700 << false << u"Sale Price (Inc)"_s;
+        QTest::newRow("large, edit") << 1366 << true << QString();
+        QTest::newRow("small, edit") << 700 << true << QString();
+    }
+    void layouts()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, edit);
+        QFETCH(QString, salePrice);
+        const bool small = width < 768;
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator, {width, 900},
+                                           edit ? std::optional(storedProduct()) : std::nullopt);
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QVERIFY(c);
+        QTRY_VERIFY(view->layoutView() && view->layoutView()->isSmallLayout() == small);
+        FormView *information = view->informationView();
+        QCOMPARE(information->frameOf(&c->salePriceInput) != nullptr, !salePrice.isEmpty());
+        if (!salePrice.isEmpty())
+            QCOMPARE(c->salePriceInput.label(), salePrice);
+        QCOMPARE(information->frameOf(&c->salePriceTaxType) != nullptr, !small && !edit);
+        QCOMPARE(information->frameOf(&c->purchasePriceInput) != nullptr, !edit);
+        QCOMPARE(view->layoutView()->findChild<QWidget *>(u"openingStockRow"_s) != nullptr, !small);
+        QCOMPARE(view->openOpeningStock() != nullptr, !small);
+        while (CustomDialogue *open = CustomDialogue::topmost())
+            CustomDialogue::closeWith(open->view(), {});
+
+        auto *name = qobject_cast<QLineEdit *>(information->inputOf(&c->nameInput));
+        QVERIFY(name);
+        QTest::keyClicks(name, u"Ginger Tea"_s);
+        navigator.resize(small ? 1366 : 700, 900);
+        QTRY_VERIFY(view->layoutView() && view->layoutView()->isSmallLayout() == !small);
+        name = qobject_cast<QLineEdit *>(view->informationView()->inputOf(&c->nameInput));
+        QVERIFY(name);
+        QCOMPARE(name->text(), edit ? u"Green TeaGinger Tea"_s : u"Ginger Tea"_s);
+    }
+
+    // The large layout's type choice sets stock management with it; the small one's leaves it.
+    void typeChoiceAndStock_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("managedAfter");
+        QTest::newRow("large") << 1366 << false;
+        QTest::newRow("small") << 700 << true;
+    }
+    void typeChoiceAndStock()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, managedAfter);
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator, {width, 900});
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QTRY_VERIFY(view->layoutView() && view->layoutView()->isSmallLayout() == (width < 768));
+        QVERIFY(c->product().isStockManaged);
+        c->productType = u"Service"_s;
+        QCOMPARE(c->product().type, u"Service"_s);
+        QCOMPARE(c->product().isStockManaged, managedAfter);
+        QCOMPARE(c->manageStock(), managedAfter);
+        QCOMPARE(c->taxIdInput.label(), u"SAC Code"_s);
+    }
+
+    // What the form marks required, on either layout; the unit and the category are marked
+    // but left to the save's own messages.
+    void requiredMarks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("large") << 1366;
+        QTest::newRow("small") << 700;
+    }
+    void requiredMarks()
+    {
+        QFETCH(int, width);
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator, {width, 900});
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QTRY_VERIFY(view->layoutView() && view->layoutView()->isSmallLayout() == (width < 768));
+        const QList<const FieldBase *> marked = {
+            &c->productType,    &c->nameInput,          &c->skuInput,
+            &c->unit,           &c->category,           &c->mrpInput,
+            &c->salePriceInput, &c->purchasePriceInput, &c->salePriceTaxType};
+        const QList<const FieldBase *> optional = {&c->descriptionInput, &c->taxIdInput,
+                                                   &c->openingStockInput, &c->brand};
+        for (const FieldBase *field : marked)
+            QVERIFY2(field->showsRequiredMark(), qPrintable(field->label()));
+        for (const FieldBase *field : optional)
+            QVERIFY2(!field->showsRequiredMark(), qPrintable(field->label()));
+        FormView *information = view->informationView();
+        if (width >= 768) {
+            // The large layout's captions carry the mark beside them.
+            for (const FieldBase *field : {static_cast<const FieldBase *>(&c->unit),
+                                           static_cast<const FieldBase *>(&c->salePriceTaxType)})
+                QVERIFY(information->frameOf(field)->isRequired());
+            QVERIFY(!view->additionalView()->frameOf(&c->descriptionInput)->isRequired());
+        }
+        c->unit = std::nullopt;
+        QVERIFY(c->unit.validate());
+        QVERIFY(c->unit.error().isEmpty());
+    }
+
+    // The prices take digits and one point as typed, whatever else is pressed among them.
+    void pricesAsTyped_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter and a second point") << u"12a.5.3"_s << u"12.53"_s;
+        QTest::newRow("a sign") << u"-40"_s << u"40"_s;
+        QTest::newRow("a leading point") << u".75"_s << u".75"_s;
+    }
+    void pricesAsTyped()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        for (TextField *price : {&c->purchasePriceInput, &c->mrpInput, &c->salePriceInput}) {
+            auto *edit = qobject_cast<QLineEdit *>(view->informationView()->inputOf(price));
+            QVERIFY(edit);
+            edit->clear();
+            QTest::keyClicks(edit, keys);
+            QCOMPARE(edit->text(), shown);
+            QCOMPARE((*price)(), shown);
+        }
+    }
+
+    // Up and Down walk every field of the page, from one panel into the next; Enter leads from
+    // the name to the unit and from the sale price's tax type on to the description.
+    void keyboardWalk()
+    {
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QApplication::setActiveWindow(&navigator);
+        QTRY_VERIFY(view->layoutView());
+        FormView *information = view->informationView();
+        FormView *additional = view->additionalView();
+        QWidget *sale = information->inputOf(&c->salePriceInput);
+        QWidget *description = additional->inputOf(&c->descriptionInput);
+        sale->setFocus();
+        QTRY_VERIFY(sale->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(information->inputOf(&c->salePriceTaxType)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(description->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTRY_VERIFY(information->inputOf(&c->salePriceTaxType)->hasFocus());
+
+        QWidget *name = information->inputOf(&c->nameInput);
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(information->inputOf(&c->unit)->hasFocus());
     }
 
     // The confirmed picture goes to "files" in the products' folder and is appended; "No"

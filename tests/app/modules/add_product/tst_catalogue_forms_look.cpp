@@ -84,6 +84,10 @@ private Q_SLOTS:
         QCOMPARE(product->title(), u"Add New Product"_s);
         QTest::qWait(300);
         look_test::saveScreenshot(m_navigator.get(), u"add_product_"_s + suffix);
+        // The whole form, below the fold too.
+        QVERIFY(product->layoutView());
+        QCOMPARE(product->layoutView()->isSmallLayout(), size.width() < 768);
+        look_test::saveScreenshot(product->layoutView(), u"add_product_form_"_s + suffix);
         if (!product->isSmall()) {
             CustomDialogue *stock = product->openOpeningStock();
             QVERIFY(stock);

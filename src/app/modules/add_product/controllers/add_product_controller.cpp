@@ -137,6 +137,7 @@ void AddProductController::followFields()
     category.load(p.category && p.category->id ? p.category : std::nullopt);
     salePriceTaxType.load(p.salePriceTaxType.value_or(QString()));
     taxScheme.load(p.taxScheme ? p.taxScheme->id.value_or(QString()) : QString());
+    vatScheme.load(taxScheme());
     brand.load(p.brand ? p.brand->id.value_or(QString()) : QString());
     manageStock.load(p.isStockManaged);
     managementMode.load(p.stockManagementMethod.value_or(QString()));
@@ -163,6 +164,7 @@ void AddProductController::followFields()
         change([this](ProductModel &r) { r.salePriceTaxType = salePriceTaxType(); });
     });
     connect(&taxScheme, &FieldBase::valueChanged, this, [this] { onSelectTaxScheme(taxScheme()); });
+    connect(&vatScheme, &FieldBase::valueChanged, this, [this] { onSelectTaxScheme(vatScheme()); });
     connect(&brand, &FieldBase::valueChanged, this, [this] { setBrand(brand()); });
     connect(&managementMode, &FieldBase::valueChanged, this,
             [this] { setManagementMode(managementMode()); });
@@ -203,6 +205,7 @@ void AddProductController::followFields()
         for (const TaxSchemeModel &scheme : taxSchemes())
             choices.append({scheme.id.value_or(QString()), scheme.name.value_or(QString())});
         taxScheme.setChoices(choices);
+        vatScheme.setChoices(choices);
     });
 }
 
@@ -259,9 +262,10 @@ QCoro::Task<> AddProductController::getTaxScemes()
 
 void AddProductController::setType(const QString &type)
 {
-    change([&type](ProductModel &p) {
+    change([this, &type](ProductModel &p) {
         p.type = type;
-        p.isStockManaged = type == u"Product";
+        if (typeSetsStock)
+            p.isStockManaged = type == u"Product";
     });
     const bool service = type == u"Service";
     taxIdInput.setLabel(service ? u"SAC Code"_s : u"HSN Code"_s);
@@ -302,6 +306,11 @@ void AddProductController::onSelectTaxScheme(const QString &id)
     for (const TaxSchemeModel &scheme : taxSchemes()) {
         if (scheme.id == id) {
             change([&scheme](ProductModel &p) { p.taxScheme = scheme; });
+            // Either view of the scheme shows the choice made in the other.
+            for (ChoiceField *view : {&taxScheme, &vatScheme}) {
+                if ((*view)() != id)
+                    view->load(id);
+            }
             return;
         }
     }

@@ -40,12 +40,15 @@ public:
     TextField arabicNameInput{QStringLiteral("Arabic Name")};
     MultiLineField descriptionInput{QStringLiteral("Description")};
     // Prices as typed: digits and one point; a cleared price stops the save.
-    TextField purchasePriceInput{
-        QStringLiteral("Purchase Price (Exc)"), rule::hint(QStringLiteral("Purchase Price (Exc)")),
-        rule::filter(QStringLiteral("^\\d*\\.?\\d*")), QStringLiteral("0")};
-    TextField mrpInput{QStringLiteral("MRP (Inc)"), rule::hint(QStringLiteral("MRP (Inc)")),
+    TextField purchasePriceInput{QStringLiteral("Purchase Price (Exc)"), rule::required,
+                                 rule::hint(QStringLiteral("Purchase Price (Exc)")),
+                                 rule::filter(QStringLiteral("^\\d*\\.?\\d*")),
+                                 QStringLiteral("0")};
+    TextField mrpInput{QStringLiteral("MRP (Inc)"), rule::required,
+                       rule::hint(QStringLiteral("MRP (Inc)")),
                        rule::filter(QStringLiteral("^\\d*\\.?\\d*")), QStringLiteral("0")};
-    TextField salePriceInput{QStringLiteral("Sale Price"), rule::hint(QStringLiteral("Sale Price")),
+    TextField salePriceInput{QStringLiteral("Sale Price"), rule::required,
+                             rule::hint(QStringLiteral("Sale Price")),
                              rule::filter(QStringLiteral("^\\d*\\.?\\d*")), QStringLiteral("0")};
     // Any text; one that is no number stops the save naming the field.
     TextField openingStockInput{QStringLiteral("Opening Stock"),
@@ -60,18 +63,22 @@ public:
                             rule::choices({{QStringLiteral("Product"), QStringLiteral("Product")},
                                            {QStringLiteral("Service"), QStringLiteral("Service")}}),
                             QStringLiteral("Product")};
+    // Marked, not checked by the form: the save names a missing unit or category itself.
     PickerField<UnitModel> unit{QStringLiteral("Unit"),
                                 [](const UnitModel &u) { return u.name.value_or(QString()); },
-                                rule::hint(QStringLiteral("Select Unit"))};
+                                rule::marked, rule::hint(QStringLiteral("Select Unit"))};
     PickerField<CategoryModel> category{
         QStringLiteral("Category"),
-        [](const CategoryModel &c) { return c.name.value_or(QString()); },
+        [](const CategoryModel &c) { return c.name.value_or(QString()); }, rule::marked,
         rule::hint(QStringLiteral("Select Category"))};
     ChoiceField salePriceTaxType{
-        QStringLiteral("S.Price Tax Type"), rule::hint(QStringLiteral("Sale Price")),
+        QStringLiteral("S.Price Tax Type"), rule::marked, rule::hint(QStringLiteral("Sale Price")),
         rule::choices({{QStringLiteral("Inclusive"), QStringLiteral("Inclusive")},
                        {QStringLiteral("Exclusive"), QStringLiteral("Exclusive")}})};
     ChoiceField taxScheme{QStringLiteral("Tax Percentage"),
+                          rule::hint(QStringLiteral("Tax Scheme"))};
+    // The same scheme under its VAT name, beside "Tax Percentage" where GST and VAT both apply.
+    ChoiceField vatScheme{QStringLiteral("VAT Percentage"),
                           rule::hint(QStringLiteral("Tax Scheme"))};
     ChoiceField brand{QStringLiteral("Brand"), rule::hint(QStringLiteral("Select Brand"))};
     CheckField manageStock{QStringLiteral("Manage Stock"), true};
@@ -89,14 +96,6 @@ public:
     CheckField enableVariations{QStringLiteral("Enable Variations")};
     CheckField enableExpiry{QStringLiteral("Enable Expiry Date")};
     CheckField expiryMandatory{QStringLiteral("Is Expiry Date Mandatory?")};
-
-    FormGroup information{productType,    nameInput,       skuInput,           unit,
-                          category,       arabicNameInput, purchasePriceInput, mrpInput,
-                          salePriceInput, salePriceTaxType};
-    FormGroup additional{descriptionInput, taxIdInput,       taxScheme,         brand,
-                         manageStock,      managementMode,   openingStockInput, digitalMenu,
-                         active,           featured,         expenseOnly,       posHidden,
-                         enableCombo,      enableVariations, enableExpiry,      expiryMandatory};
 
     // The combo entry line.
     std::optional<ProductModel> comboProduct;
@@ -116,6 +115,9 @@ public:
     QCoro::Task<> getTaxScemes();
 
     // Switches and pickers write the copy at once.
+    // The large layout's type choice also sets stock management (on for "Product", off for
+    // "Service"); the small layout's sets the type only.
+    bool typeSetsStock = true;
     void setType(const QString &type);
     void setSwitch(bool ProductModel::*key, bool on);
     void setOptionalSwitch(std::optional<bool> ProductModel::*key, bool on);

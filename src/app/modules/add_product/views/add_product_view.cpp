@@ -10,12 +10,14 @@
 #include "app/session/session_state.h"
 #include "app/theme/theme_helper.h"
 #include "app/utils/formatting.h"
+#include "app/widgets/arrow_focus.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/category_dropdown_search.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/container_wrapper.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_expansion_tile.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/dialog_frame.h"
 #include "app/widgets/file_picker.h"
@@ -25,14 +27,16 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/panel_parts.h"
 #include "app/widgets/picker/picker_field.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/tap_area.h"
 #include "app/widgets/unit_dropdown_search.h"
 #include "app/widgets/variation_dropdown_search.h"
 #include "platform/translator.h"
 
-#include <QTimer>
-
+#include <QApplication>
+#include <QFrame>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +103,461 @@ QCoro::Task<bool> askYesNo(QString question, QWidget *context)
 
 } // namespace
 
+AddProductLayout::AddProductLayout(AddProductController *controller, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+{
+    // Up and Down walk every field of the form, whichever panel holds it.
+    ArrowFocus::install(this);
+}
+
+void AddProductLayout::follow()
+{
+    connect(&m_controller->product, &RxBase::changed, this, [this] {
+        rebuildImages();
+        rebuildMasters();
+    });
+    rebuildImages();
+    rebuildMasters();
+}
+
+QWidget *AddProductLayout::uploadTile()
+{
+    AddProductController *c = m_controller;
+    auto *upload = new TapArea;
+    upload->setObjectName(u"uploadTile"_s);
+    upload->setFixedHeight(120);
+    upload->setMinimumWidth(120);
+    upload->setFocusPolicy(Qt::StrongFocus);
+    ui::setLayout(upload, ui::column({new CustomText(u"Click To Upload"_s)}));
+    upload->layout()->setAlignment(Qt::AlignCenter);
+    connect(upload, &TapArea::tapped, this,
+            [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
+    return upload;
+}
+
+void AddProductLayout::rebuildChips()
+{
+    AddProductController *c = m_controller;
+    const ProductModel &p = c->product();
+    clear(m_badgeChips);
+    for (qsizetype i = 0; i < p.badges.size(); ++i)
+        m_badgeChips->addWidget(chip(p.badges.at(i), [c, i] { c->removeBadgesHandler(i); }));
+    m_badgeChips->addStretch(1);
+    clear(m_tagChips);
+    for (qsizetype i = 0; i < p.tags.size(); ++i)
+        m_tagChips->addWidget(chip(p.tags.at(i), [c, i] { c->removeTagsHandler(i); }));
+    m_tagChips->addStretch(1);
+}
+
+void AddProductLayout::rebuildImages()
+{
+    AddProductController *c = m_controller;
+    // The upload tile stays first; the pictures follow it.
+    while (m_pictures->count() > 1) {
+        QLayoutItem *item = m_pictures->takeAt(1);
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        else if (QLayout *inner = item->layout())
+            clear(inner);
+        delete item;
+    }
+    for (const QString &address : c->product().images) {
+        auto *picture = new NetworkImage(address, u":/assets/icons/broken_image.svg"_s);
+        picture->setObjectName(u"productPicture"_s);
+        picture->setFixedSize(120, 100);
+        auto *tile = new QWidget;
+        ui::setLayout(
+            tile,
+            ui::row({picture, iconButton(
+                                  u"close"_s,
+                                  [c, address] { c->productImageRemoveHandler(address); }, true)},
+                    ui::space::tight));
+        m_pictures->addWidget(tile);
+    }
+    if (auto *strip = qobject_cast<QHBoxLayout *>(m_pictures))
+        strip->addStretch(1);
+    rebuildChips();
+}
+
+QWidget *AddProductLayout::variationsBox()
+{
+    auto *box = new QWidget;
+    m_variationList = new QVBoxLayout;
+    m_variationList->setContentsMargins(0, 0, 0, 0);
+    auto *toggle = new FormView({m_controller->enableVariations});
+    toggle->setMaxColumns(1);
+    ui::setLayout(box, ui::column({toggle, m_variationList}, ui::space::tight));
+    QWidget *framed = ui::bordered(box);
+    // Hidden, never shown here: shown while it has no parent it would open as a window.
+    if (m_controller->isEdit())
+        framed->hide();
+    return framed;
+}
+
+void AddProductLayout::rebuildMasters()
+{
+    clear(m_variationList);
+    AddProductController *c = m_controller;
+    const ProductModel &p = c->product();
+    if (!p.isVariable || c->isEdit())
+        return;
+    const QList<VariationModel> masters = p.variations.value_or(QList<VariationModel>{});
+    for (qsizetype i = 0; i < masters.size(); ++i) {
+        const VariationModel &m = masters.at(i);
+        m_variationList->addLayout(
+            ui::row({new CustomText(QString::number(i + 1) + u". "_s + m.name.value_or(QString()) +
+                                    u"  "_s + m.itemLines.join(u',') + u"  "_s +
+                                    (m.isFixed.value_or(false) ? u"true"_s : u"false"_s)),
+                     ui::stretch(),
+                     iconButton(
+                         u"delete"_s, [c, i] { c->removeVariationLine(i); }, true)}));
+    }
+    auto *picker = new VariationDropDownSearch;
+    picker->setObjectName(u"variationPicker"_s);
+    picker->setSource([] {
+        const VariationListSource *source = provided::find<VariationListSource>();
+        return source ? source->variationList().get() : QList<VariationModel>{};
+    });
+    picker->onSelected([c](const VariationModel &m) {
+        QTimer::singleShot(0, c, [c, m] { c->addVariationItem(m); });
+    });
+    m_variationList->addWidget(picker);
+}
+
+AddProductLargeScreenView::AddProductLargeScreenView(AddProductController *controller,
+                                                     QWidget *parent)
+    : AddProductLayout(controller, parent)
+{
+    AddProductController *c = controller;
+    const SessionState *session = SessionState::instance();
+    const BusinessSettings settings = session ? session->businessSettings() : BusinessSettings{};
+    const bool arabic = settings.generalSettings.isArabicEnabled;
+    c->skuInput.setHint(u"SKU"_s);
+    c->purchasePriceInput.setLabel(u"Purchase Price (Exc)"_s);
+    c->mrpInput.setLabel(u"MRP (Inc)"_s);
+    c->salePriceInput.setLabel(u"Sale Price"_s);
+
+    // Only the fields that apply are laid out, so the grid keeps no holes.
+    const bool prices = !c->isEdit();
+    const bool mrp = prices && !settings.inventorySettings.isMrpDisabled;
+    FormGroup information{c->productType, c->nameInput, c->skuInput, c->unit, c->category};
+    if (arabic)
+        information.add(c->arabicNameInput);
+    if (prices)
+        information.add(c->purchasePriceInput);
+    if (mrp)
+        information.add(c->mrpInput);
+    if (prices)
+        information.add(c->salePriceInput).add(c->salePriceTaxType);
+    m_information = new FormView(information);
+    m_information->setMaxColumns(2);
+
+    const TaxSettings tax = settings.taxSettings;
+    c->taxScheme.setLabel(tax.isVATEnabled && !tax.isGSTEnabled ? u"VAT Percentage"_s
+                                                                : u"Tax Percentage"_s);
+    // The tax code belongs to GST; the scheme is the tax of either regime, named after it.
+    FormGroup additionalFields{c->descriptionInput};
+    if (tax.isGSTEnabled)
+        additionalFields.add(c->taxIdInput);
+    if (tax.isGSTEnabled || tax.isVATEnabled)
+        additionalFields.add(c->taxScheme);
+    if (tax.isGSTEnabled && tax.isVATEnabled)
+        additionalFields.add(c->vatScheme);
+    additionalFields.add(c->brand);
+    m_additional = new FormView(additionalFields);
+    m_additional->setMaxColumns(2);
+
+    m_stockSwitch = new FormView({c->manageStock});
+    m_stockSwitch->setMaxColumns(1);
+    m_stockFields = new FormView({c->managementMode, c->openingStockInput});
+    m_stockFields->setMaxColumns(2);
+    auto *addLines = iconButton(u"plus"_s, [this] { openOpeningStock(); });
+    addLines->setToolTip(u"Opening Stock Entry"_s);
+    auto *stockRow = new QWidget;
+    stockRow->setObjectName(u"openingStockRow"_s);
+    ui::setLayout(stockRow, ui::row({ui::Item(m_stockFields).grow(1), addLines}));
+    auto *stockBox = new QWidget;
+    ui::setLayout(
+        stockBox,
+        ui::column({m_stockSwitch, new CustomText(u"Enable Stock Management For This Product"_s),
+                    new CustomText(u"Regular / BatchWise / Serial Wise Stock Management"_s),
+                    stockRow},
+                   ui::space::tight));
+
+    auto *switches =
+        new FormView({c->digitalMenu, c->active, c->featured, c->expenseOnly, c->posHidden});
+    switches->setMaxColumns(3);
+    auto *combo = new QWidget;
+    m_comboList = new QVBoxLayout;
+    m_comboList->setContentsMargins(0, 0, 0, 0);
+    auto *comboSwitch = new FormView({c->enableCombo});
+    comboSwitch->setMaxColumns(1);
+    ui::setLayout(combo, ui::column({comboSwitch, m_comboList}, ui::space::tight));
+    m_expiry = new FormView({c->enableExpiry, c->expiryMandatory});
+    m_expiry->setMaxColumns(2);
+
+    auto *additional = new QWidget;
+    ui::setLayout(additional,
+                  ui::column({m_additional, ui::bordered(stockBox), switches, ui::bordered(combo),
+                              variationsBox(), ui::bordered(m_expiry)}));
+
+    auto *imagesBody = new QWidget;
+    auto *grid = new QVBoxLayout;
+    m_pictures = grid;
+    QWidget *upload = uploadTile();
+    if (!settings.inventorySettings.isProductImageEnabled)
+        upload->hide();
+    m_pictures->addWidget(upload);
+    auto *badges = new FormView({c->badgeInput});
+    badges->setMaxColumns(1);
+    auto *tags = new FormView({c->tagInput});
+    tags->setMaxColumns(1);
+    auto *addBadge = iconButton(u"plus"_s, [c] { c->addBadgesHandler(); });
+    addBadge->setObjectName(u"addBadge"_s);
+    auto *addTag = iconButton(u"plus"_s, [c] { c->addTagHandler(); });
+    addTag->setObjectName(u"addTag"_s);
+    m_badgeChips = new QHBoxLayout;
+    m_tagChips = new QHBoxLayout;
+    ui::setLayout(imagesBody, ui::column({m_pictures, ui::divider(),
+                                          ui::row({ui::Item(badges).grow(1), addBadge}),
+                                          m_badgeChips, ui::divider(),
+                                          ui::row({ui::Item(tags).grow(1), addTag}), m_tagChips}));
+    m_images = panel(imagesBody, u"Product Images & Tags"_s, {});
+
+    m_main = ui::column(
+        {panel(m_information, u"Product Information"_s,
+               u"Please Fill Product Information, Required *"_s),
+         panel(additional, u"Additional Informations"_s, u"Optional Informations"_s), m_images},
+        ui::space::normal);
+    m_main->addStretch(1);
+    m_side = ui::column({}, ui::space::normal);
+    m_sideDivider = ui::verticalDivider();
+    m_sideDivider->hide();
+    ui::setLayout(this, ui::row({ui::Item(m_main).grow(4), m_sideDivider, ui::Item(m_side).grow(1)},
+                                ui::space::normal));
+
+    // Enter leads from the name and the code to the unit, past a hidden Arabic name to the
+    // prices, and from the sale price's tax type on to the description.
+    m_information->setNextFocus(&c->nameInput, m_information->inputOf(&c->unit));
+    const FieldBase *lastShown = prices   ? static_cast<const FieldBase *>(&c->salePriceTaxType)
+                                 : arabic ? static_cast<const FieldBase *>(&c->arabicNameInput)
+                                          : &c->category;
+    m_information->setNextFocus(lastShown, m_additional->inputOf(&c->descriptionInput));
+    m_additional->setNextFocus(&c->brand, m_stockSwitch->inputOf(&c->manageStock));
+
+    for (const CheckField *field : {&c->enableExpiry, &c->manageStock})
+        connect(field, &FieldBase::valueChanged, this, &AddProductLargeScreenView::followSwitches);
+    followSwitches();
+    connect(&c->comboLineList, &RxBase::changed, this, &AddProductLargeScreenView::rebuildMasters);
+    follow();
+}
+
+void AddProductLargeScreenView::resizeEvent(QResizeEvent *event)
+{
+    AddProductLayout::resizeEvent(event);
+    placeImages();
+}
+
+void AddProductLargeScreenView::placeImages()
+{
+    // A wide window keeps the pictures, badges and tags in a column of their own beside the
+    // form; a medium one under it.
+    const bool beside =
+        !ResponsiveWidget::isSmallScreen(this) && !ResponsiveWidget::isMediumScreen(this);
+    if (beside == (m_side->indexOf(m_images) >= 0))
+        return;
+    if (beside) {
+        m_main->removeWidget(m_images);
+        m_side->addWidget(m_images);
+        m_side->addStretch(1);
+    } else {
+        // The panel and the stretch under it; the panel itself is kept.
+        while (QLayoutItem *item = m_side->takeAt(0))
+            delete item;
+        m_main->insertWidget(m_main->count() - 1, m_images);
+    }
+    m_sideDivider->setVisible(beside);
+}
+
+void AddProductLargeScreenView::followSwitches()
+{
+    AddProductController *c = m_controller;
+    showField(m_expiry, &c->expiryMandatory, c->enableExpiry());
+    showField(m_stockFields, &c->managementMode, c->manageStock());
+    if (QWidget *row = findChild<QWidget *>(u"openingStockRow"_s))
+        row->setVisible(c->manageStock());
+}
+
+void AddProductLargeScreenView::rebuildMasters()
+{
+    AddProductLayout::rebuildMasters();
+    clear(m_comboList);
+    AddProductController *c = m_controller;
+    if (!c->product().isCombo.value_or(false))
+        return;
+    auto *picker = new ProductDropDownSearch;
+    picker->setObjectName(u"comboProduct"_s);
+    picker->onSelected([c](const ProductModel &picked) { c->selectProductHandler(picked, 1); });
+    auto *quantity = new FormView({c->comboQuantity});
+    quantity->setMaxColumns(1);
+    auto *done =
+        iconButton(u"done"_s, [c] { QTimer::singleShot(0, c, [c] { c->addProductHandler(); }); });
+    done->setObjectName(u"addComboLine"_s);
+    m_comboList->addLayout(ui::row({picker, quantity, done}));
+    const QList<product_model::ComboLine> &lines = c->comboLineList();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const product_model::ComboLine &line = lines.at(i);
+        m_comboList->addLayout(
+            ui::row({new CustomText(QString::number(i + 1) + u". "_s +
+                                    line.productName.value_or(QString()) + u"  "_s +
+                                    formatting::twoDecimals(line.quantity.value_or(0))),
+                     ui::stretch(),
+                     iconButton(
+                         u"delete"_s, [c, i] { c->removeProduct(i); }, true)}));
+    }
+}
+
+CustomDialogue *AddProductLargeScreenView::openOpeningStock()
+{
+    const QPointer<AddProductController> c(m_controller);
+    auto *body = new OpeningStockEntryView(m_controller);
+    CustomDialogue *dialog = DialogFrame::show(u"Opening Stock Entry"_s, ui::scrolling(body),
+                                               DialogFrame::atOnce([] { return true; }),
+                                               {.width = 520, .dismissible = false}, this);
+    // "Back" and "Save" alike filter the lines and write the total. The dialog is being
+    // destroyed by then: its cards must not be rebuilt inside it.
+    connect(dialog, &QObject::destroyed, m_controller, [c, body] {
+        if (!c)
+            return;
+        QObject::disconnect(c, nullptr, body, nullptr);
+        c->openingStockDataSaveHandler();
+    });
+    return dialog;
+}
+
+AddProductMobileView::AddProductMobileView(AddProductController *controller, QWidget *parent)
+    : AddProductLayout(controller, parent)
+{
+    AddProductController *c = controller;
+    const SessionState *session = SessionState::instance();
+    const BusinessSettings settings = session ? session->businessSettings() : BusinessSettings{};
+    const TaxSettings tax = settings.taxSettings;
+    // The small layout's own captions; the mark stands for the asterisk of each.
+    c->skuInput.setHint({});
+    c->purchasePriceInput.setLabel(u"Purchase Price (Exc)"_s);
+    c->mrpInput.setLabel(u"MRP (Inc)"_s);
+    c->salePriceInput.setLabel(u"Sale Price (Inc)"_s);
+    c->taxScheme.setLabel(u"Tax Percentage"_s);
+
+    const bool prices = !c->isEdit();
+    FormGroup information{c->productType, c->nameInput};
+    if (settings.generalSettings.isArabicEnabled)
+        information.add(c->arabicNameInput);
+    information.add(c->skuInput).add(c->unit).add(c->category);
+    if (prices)
+        information.add(c->purchasePriceInput);
+    if (prices && !settings.inventorySettings.isMrpDisabled)
+        information.add(c->mrpInput);
+    if (prices)
+        information.add(c->salePriceInput);
+    m_information = new FormView(information);
+    m_information->setMaxColumns(1);
+    m_information->setSmallScreenLook(true);
+
+    FormGroup additionalFields{c->descriptionInput, c->brand};
+    if (tax.isGSTEnabled)
+        additionalFields.add(c->taxIdInput);
+    if (tax.isGSTEnabled || tax.isVATEnabled)
+        additionalFields.add(c->taxScheme);
+    m_additional = new FormView(additionalFields);
+    m_additional->setMaxColumns(1);
+    m_additional->setSmallScreenLook(true);
+
+    m_stockSwitch = new FormView({c->manageStock});
+    m_stockSwitch->setMaxColumns(1);
+    m_stockFields = new FormView({c->managementMode});
+    m_stockFields->setMaxColumns(1);
+    m_stockFields->setSmallScreenLook(true);
+    auto *stockBox = new QWidget;
+    ui::setLayout(
+        stockBox,
+        ui::column({m_stockSwitch, ui::divider(),
+                    new CustomText(u"Enable Stock Management For This Product"_s),
+                    new CustomText(u"Regular / BatchWise / Serial Wise Stock Management"_s),
+                    m_stockFields},
+                   ui::space::tight));
+    auto *switches =
+        new FormView({c->digitalMenu, c->active, c->featured, c->expenseOnly, c->posHidden});
+    switches->setMaxColumns(1);
+
+    QList<QWidget *> sections;
+    auto *strip = new QHBoxLayout;
+    m_pictures = strip;
+    m_pictures->addWidget(uploadTile());
+    if (settings.inventorySettings.isProductImageEnabled) {
+        auto *pictures = new QWidget;
+        pictures->setFixedHeight(120);
+        pictures->setLayout(strip);
+        strip->setContentsMargins(0, 0, 0, 0);
+        auto *scroller = new QScrollArea;
+        scroller->setWidget(pictures);
+        scroller->setWidgetResizable(true);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setFixedHeight(136);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        sections.append(new CustomExpansionTile(u"Product Images"_s, {scroller}));
+    } else {
+        // Kept out of sight: the pictures already on the product stay on it.
+        auto *hidden = new QWidget;
+        hidden->setLayout(strip);
+        hidden->hide();
+        sections.append(hidden);
+    }
+    const auto section = [](const QString &title, TextField &input, QHBoxLayout *chips,
+                            std::function<void()> add, const QString &name) {
+        auto *field = new FormView({input});
+        field->setMaxColumns(1);
+        field->setSmallScreenLook(true);
+        auto *button = iconButton(u"plus"_s, std::move(add));
+        button->setObjectName(name);
+        auto *body = new QWidget;
+        ui::setLayout(body, ui::column({ui::row({ui::Item(field).grow(1), button}), chips},
+                                       ui::space::tight));
+        return new CustomExpansionTile(title, {body});
+    };
+    m_badgeChips = new QHBoxLayout;
+    m_tagChips = new QHBoxLayout;
+    sections.append(section(
+        u"Badges"_s, c->badgeInput, m_badgeChips, [c] { c->addBadgesHandler(); }, u"addBadge"_s));
+    sections.append(section(
+        u"Tags"_s, c->tagInput, m_tagChips, [c] { c->addTagHandler(); }, u"addTag"_s));
+    auto *imagesBody = new QWidget;
+    auto *column = ui::column({}, ui::space::tight);
+    for (QWidget *part : sections)
+        column->addWidget(part);
+    ui::setLayout(imagesBody, column);
+    m_images = imagesBody;
+
+    auto *additional = new QWidget;
+    ui::setLayout(additional, ui::column({m_additional, ui::bordered(stockBox), switches,
+                                          variationsBox(), m_images}));
+    ui::setLayout(this, ui::column({panel(m_information, u"Product Information"_s,
+                                          u"Please Fill Product Information, Required *"_s),
+                                    panel(additional, u"Additional Informations"_s,
+                                          u"Optional Informations"_s)},
+                                   ui::space::normal));
+
+    // Enter in the sale price and in the description goes back to the unit; a category on to
+    // the brand; a tax scheme on to the management mode.
+    QWidget *unitInput = m_information->inputOf(&c->unit);
+    m_information->setNextFocus(&c->salePriceInput, unitInput);
+    m_additional->setNextFocus(&c->descriptionInput, unitInput);
+    m_information->setNextFocus(&c->category, m_additional->inputOf(&c->brand));
+    m_additional->setNextFocus(&c->taxScheme, m_stockFields->inputOf(&c->managementMode));
+    follow();
+}
+
 AddProductView::AddProductView(QWidget *parent)
     : FormScreen({}, parent)
 {
@@ -107,6 +566,9 @@ AddProductView::AddProductView(QWidget *parent)
     if (!c)
         return;
     const QPointer<AddProductController> guarded(c);
+    setTitle(c->title());
+    onSave(c, &AddProductController::saveHandler);
+    bindBusy(m_covered);
     bindPicker<UnitDropDownSearch>(c->unit);
     c->category.setEditorFactory([](PickerField<CategoryModel> &field) {
         auto *picker = new CategoryDropDownSearch;
@@ -122,26 +584,12 @@ AddProductView::AddProductView(QWidget *parent)
     };
     c->confirm = [this](QString question) { return askYesNo(std::move(question), this); };
 
-    FormView *information = build(c, c->information, &AddProductController::saveHandler,
-                                  {.title = c->title(),
-                                   .focus = &c->nameInput,
-                                   .panelTitle = u"Product Information"_s,
-                                   .panelNote = u"Please Fill Product Information, Required *"_s});
-    const SessionState *session = SessionState::instance();
-    const bool arabic = session && session->businessSettings().generalSettings.isArabicEnabled;
-    const bool noMrp = session && session->businessSettings().inventorySettings.isMrpDisabled;
-    showField(information, &c->arabicNameInput, arabic);
-    showField(information, &c->mrpInput, !c->isEdit() && !noMrp);
-    for (const FieldBase *price : {static_cast<const FieldBase *>(&c->purchasePriceInput),
-                                   static_cast<const FieldBase *>(&c->salePriceInput),
-                                   static_cast<const FieldBase *>(&c->salePriceTaxType)})
-        showField(information, price, !c->isEdit());
-
     addAction(u"Scan SKU"_s, u"qr"_s, [guarded] {
         if (guarded)
             QCoro::connect(guarded->scanBarcodeSku(), guarded.data(), [] {});
     });
-    if (arabic) {
+    const SessionState *session = SessionState::instance();
+    if (session && session->businessSettings().generalSettings.isArabicEnabled) {
         // Without a service the button says so, and pressing it changes nothing.
         const bool service = Translator::current().isAvailable();
         addAction(service ? u"Translate"_s : u"No Translation Service"_s, u"ai"_s, [guarded] {
@@ -158,183 +606,55 @@ AddProductView::AddProductView(QWidget *parent)
                          false, QString()});
     });
 
-    const TaxSettings tax = session ? session->businessSettings().taxSettings : TaxSettings{};
-    if (tax.isVATEnabled && !tax.isGSTEnabled)
-        c->taxScheme.setLabel(u"VAT Percentage"_s);
-    m_additional = new FormView(c->additional);
-    m_additional->setMaxColumns(2);
-    m_additional->setSmallScreenLook(true);
-    m_additional->setSubmitAction(saveAction());
-    // The tax code belongs to GST; the scheme is the tax of either regime, named after it.
-    showField(m_additional, &c->taxIdInput, tax.isGSTEnabled);
-    showField(m_additional, &c->taxScheme, tax.isGSTEnabled || tax.isVATEnabled);
-    auto *openingRow = new QWidget;
-    ui::setLayout(openingRow,
-                  ui::row({new CustomText(u"Opening Stock Entry"_s),
-                           iconButton(u"plus"_s, [this] { openOpeningStock(); }), ui::stretch()}));
-    openingRow->setObjectName(u"openingStockRow"_s);
-    auto *additional = new QWidget;
-    ui::setLayout(additional, ui::column({m_additional, openingRow, mastersPanel()}));
-    addBelowForm(panel(additional, u"Additional Informations"_s, u"Optional Informations"_s));
-    m_images = imagesAndTags();
-    addBelowForm(m_images);
-
-    for (const CheckField *field : {&c->enableExpiry, &c->enableVariations, &c->manageStock})
-        connect(field, &FieldBase::valueChanged, this, &AddProductView::followSwitches);
-    followSwitches();
-    connect(&c->product, &RxBase::changed, this, [this] {
-        rebuildImages();
-        rebuildMasters();
-    });
-    connect(&c->comboLineList, &RxBase::changed, this, &AddProductView::rebuildMasters);
-    rebuildImages();
-    rebuildMasters();
+    rx::observe(this, {&c->isLoading},
+                [this] { m_covered = m_controller->isLoading() && !isSmall(); });
+    connect(this, &ScreenBase::smallChanged, this, &AddProductView::arrangeLayout);
+    arrangeLayout(isSmall());
 }
 
-void AddProductView::followSwitches()
+void AddProductView::arrangeLayout(bool small)
 {
     AddProductController *c = m_controller;
-    showField(m_additional, &c->expiryMandatory, c->enableExpiry());
-    showField(m_additional, &c->enableVariations, !c->isEdit());
-    showField(m_additional, &c->managementMode, c->manageStock());
-    showField(m_additional, &c->openingStockInput, c->manageStock());
+    if (!c || (m_layout && m_layout->isSmallLayout() == small))
+        return;
+    const bool hadFocus = m_layout && m_layout->isAncestorOf(QApplication::focusWidget());
+    c->typeSetsStock = !small;
+    AddProductLayout *layout = small ? static_cast<AddProductLayout *>(new AddProductMobileView(c))
+                                     : new AddProductLargeScreenView(c);
+    if (m_layout)
+        m_layout->hide();
+    setForm(layout);
+    m_layout = layout;
+    m_covered = c->isLoading() && !small;
+    QWidget *name = layout->informationView()->inputOf(&c->nameInput);
+    setDefaultFocus(name);
+    if (!name)
+        return;
+    if (hadFocus)
+        name->setFocus(Qt::OtherFocusReason);
+    // The other arrangement's scroll position means nothing here: back to the top.
+    ensureShown(name);
 }
 
-QWidget *AddProductView::imagesAndTags()
+FormView *AddProductView::informationView() const
 {
-    AddProductController *c = m_controller;
-    auto *body = new QWidget;
-    m_imageList = new QVBoxLayout;
-    const SessionState *session = SessionState::instance();
-    auto *upload = new TapArea;
-    upload->setObjectName(u"uploadTile"_s);
-    upload->setFixedHeight(120);
-    upload->setFocusPolicy(Qt::StrongFocus);
-    ui::setLayout(upload, ui::column({new CustomText(u"Click To Upload"_s)}));
-    upload->layout()->setAlignment(Qt::AlignCenter);
-    connect(upload, &TapArea::tapped, this,
-            [c] { QCoro::connect(c->pickProductImages(), c, [] {}); });
-    upload->setVisible(session &&
-                       session->businessSettings().inventorySettings.isProductImageEnabled);
-    auto *badges = new FormView({c->badgeInput});
-    badges->setMaxColumns(1);
-    auto *tags = new FormView({c->tagInput});
-    tags->setMaxColumns(1);
-    auto *addBadge = iconButton(u"plus"_s, [c] { c->addBadgesHandler(); });
-    addBadge->setObjectName(u"addBadge"_s);
-    auto *addTag = iconButton(u"plus"_s, [c] { c->addTagHandler(); });
-    addTag->setObjectName(u"addTag"_s);
-    ui::setLayout(body, ui::column({upload, m_imageList, ui::divider(), ui::row({badges, addBadge}),
-                                    ui::divider(), ui::row({tags, addTag})}));
-    return panel(body, u"Product Images & Tags"_s, {});
+    return m_layout ? m_layout->informationView() : nullptr;
 }
 
-void AddProductView::rebuildImages()
+FormView *AddProductView::additionalView() const
 {
-    clear(m_imageList);
-    AddProductController *c = m_controller;
-    const ProductModel &p = c->product();
-    for (const QString &address : p.images) {
-        auto *picture = new NetworkImage(address, u":/assets/icons/broken_image.svg"_s);
-        picture->setObjectName(u"productPicture"_s);
-        picture->setFixedHeight(100);
-        m_imageList->addLayout(
-            ui::row({picture, iconButton(
-                                  u"close"_s,
-                                  [c, address] { c->productImageRemoveHandler(address); }, true)}));
-    }
-    auto *badgeRow = new QHBoxLayout;
-    for (qsizetype i = 0; i < p.badges.size(); ++i)
-        badgeRow->addWidget(chip(p.badges.at(i), [c, i] { c->removeBadgesHandler(i); }));
-    badgeRow->addStretch(1);
-    m_imageList->addWidget(new CustomText(u"Badges"_s));
-    m_imageList->addLayout(badgeRow);
-    auto *tagRow = new QHBoxLayout;
-    for (qsizetype i = 0; i < p.tags.size(); ++i)
-        tagRow->addWidget(chip(p.tags.at(i), [c, i] { c->removeTagsHandler(i); }));
-    tagRow->addStretch(1);
-    m_imageList->addWidget(new CustomText(u"Tags"_s));
-    m_imageList->addLayout(tagRow);
+    return m_layout ? m_layout->additionalView() : nullptr;
 }
 
-QWidget *AddProductView::mastersPanel()
+QWidget *AddProductView::imagesPanel() const
 {
-    auto *box = new QWidget;
-    m_masterList = new QVBoxLayout(box);
-    m_masterList->setContentsMargins(0, 0, 0, 0);
-    return box;
-}
-
-void AddProductView::rebuildMasters()
-{
-    clear(m_masterList);
-    AddProductController *c = m_controller;
-    const ProductModel &p = c->product();
-    if (p.isVariable && !c->isEdit()) {
-        const QList<VariationModel> masters = p.variations.value_or(QList<VariationModel>{});
-        for (qsizetype i = 0; i < masters.size(); ++i) {
-            const VariationModel &m = masters.at(i);
-            m_masterList->addLayout(ui::row(
-                {new CustomText(QString::number(i + 1) + u". "_s + m.name.value_or(QString()) +
-                                u"  "_s + m.itemLines.join(u',') + u"  "_s +
-                                (m.isFixed.value_or(false) ? u"true"_s : u"false"_s)),
-                 ui::stretch(),
-                 iconButton(
-                     u"delete"_s, [c, i] { c->removeVariationLine(i); }, true)}));
-        }
-        auto *picker = new VariationDropDownSearch;
-        picker->setObjectName(u"variationPicker"_s);
-        picker->setSource([] {
-            const VariationListSource *source = provided::find<VariationListSource>();
-            return source ? source->variationList().get() : QList<VariationModel>{};
-        });
-        picker->onSelected([c](const VariationModel &m) {
-            QTimer::singleShot(0, c, [c, m] { c->addVariationItem(m); });
-        });
-        m_masterList->addWidget(picker);
-    }
-    if (p.isCombo.value_or(false)) {
-        auto *picker = new ProductDropDownSearch;
-        picker->setObjectName(u"comboProduct"_s);
-        picker->onSelected([c](const ProductModel &picked) { c->selectProductHandler(picked, 1); });
-        auto *quantity = new FormView({c->comboQuantity});
-        quantity->setMaxColumns(1);
-        auto *done = iconButton(u"done"_s,
-                                [c] { QTimer::singleShot(0, c, [c] { c->addProductHandler(); }); });
-        done->setObjectName(u"addComboLine"_s);
-        m_masterList->addLayout(ui::row({picker, quantity, done}));
-        const QList<product_model::ComboLine> &lines = c->comboLineList();
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const product_model::ComboLine &line = lines.at(i);
-            m_masterList->addLayout(
-                ui::row({new CustomText(QString::number(i + 1) + u". "_s +
-                                        line.productName.value_or(QString()) + u"  "_s +
-                                        formatting::twoDecimals(line.quantity.value_or(0))),
-                         ui::stretch(),
-                         iconButton(
-                             u"delete"_s, [c, i] { c->removeProduct(i); }, true)}));
-        }
-    }
+    return m_layout ? m_layout->imagesPanel() : nullptr;
 }
 
 CustomDialogue *AddProductView::openOpeningStock()
 {
-    if (isSmall())
-        return nullptr;
-    const QPointer<AddProductController> c(m_controller);
-    auto *body = new OpeningStockEntryView(m_controller);
-    CustomDialogue *dialog = DialogFrame::show(u"Opening Stock Entry"_s, ui::scrolling(body),
-                                               DialogFrame::atOnce([] { return true; }),
-                                               {.width = 520, .dismissible = false}, this);
-    // "Back" and "Save" alike filter the lines and write the total. The dialog is being
-    // destroyed by then: its cards must not be rebuilt inside it.
-    connect(dialog, &QObject::destroyed, m_controller, [c, body] {
-        if (!c)
-            return;
-        QObject::disconnect(c, nullptr, body, nullptr);
-        c->openingStockDataSaveHandler();
-    });
-    return dialog;
+    auto *large = qobject_cast<AddProductLargeScreenView *>(m_layout.data());
+    return large && !isSmall() ? large->openOpeningStock() : nullptr;
 }
 
 OpeningStockEntryView::OpeningStockEntryView(AddProductController *controller, QWidget *parent)

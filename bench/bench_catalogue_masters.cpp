@@ -1,0 +1,157 @@
+// The brands and the variation masters pages over 5,000 records each, as the user keeps them:
+// the list handed to the page's grid (a reload's reply, rows made and page 1 shown), a frame
+// painted while it scrolls a screenful at a time; each with the grid's pages of 25 rows and with
+// every row on one page (the argument: rows a page, 0 for all).
+#include "app/core/container.h"
+#include "app/modules/brands/controllers/brands_controller.h"
+#include "app/modules/brands/views/brands_view.h"
+#include "app/modules/variations/controllers/variations_controller.h"
+#include "app/modules/variations/views/variations_view.h"
+#include "app/session/session_state.h"
+#include "app/theme/built_in_themes.h"
+#include "app/theme/theme_config_controller.h"
+#include "platform/memory_secure_store.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int recordCount = 5'000;
+
+const QList<BrandModel> &brandList()
+{
+    static const QList<BrandModel> list = [] {
+        QList<BrandModel> out;
+        out.reserve(recordCount);
+        for (int i = 0; i < recordCount; ++i) {
+            BrandModel b;
+            b.id = u"6650ad%1"_s.arg(i, 18, 16, QChar(u'0'));
+            b.name = u"Brand %1 Foods"_s.arg(i, 4, 10, QChar(u'0'));
+            out.append(b);
+        }
+        return out;
+    }();
+    return list;
+}
+
+const QList<VariationModel> &variationList()
+{
+    static const QList<VariationModel> list = [] {
+        QList<VariationModel> out;
+        out.reserve(recordCount);
+        for (int i = 0; i < recordCount; ++i) {
+            VariationModel v;
+            v.id = u"6650ad%1"_s.arg(i + recordCount, 18, 16, QChar(u'0'));
+            v.name = u"Size %1"_s.arg(i);
+            v.itemLines = {u"S"_s, u" M"_s, u" L"_s, u" XL"_s};
+            v.isFixed = i % 2 == 0;
+            out.append(v);
+        }
+        return out;
+    }();
+    return list;
+}
+
+// A page in a window of the large layout, its controller holding the records.
+template<typename Controller, typename View>
+struct Page
+{
+    Controller *controller = Container::put(new Controller);
+    QWidget window;
+    View *view;
+
+    explicit Page(int pageSize)
+    {
+        window.resize(1366, 768);
+        view = new View(&window);
+        view->grid()->setPageSize(pageSize);
+        view->setGeometry(0, 0, 1366, 768);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+    ~Page() { Container::reset(); }
+};
+
+using BrandsPage = Page<BrandsController, BrandsView>;
+using VariationsPage = Page<VariationsController, VariationsView>;
+
+void BrandsListShown(benchmark::State &state)
+{
+    BrandsPage page(int(state.range(0)));
+    for (auto _ : state) {
+        page.controller->brands.update([](QList<BrandModel> &all) { all = brandList(); });
+        benchmark::DoNotOptimize(page.view->grid()->recordAt(0));
+    }
+}
+
+void VariationsListShown(benchmark::State &state)
+{
+    VariationsPage page(int(state.range(0)));
+    for (auto _ : state) {
+        page.controller->variations.update(
+            [](QList<VariationModel> &all) { all = variationList(); });
+        benchmark::DoNotOptimize(page.view->grid()->recordAt(0));
+    }
+}
+
+// One frame of the page while it scrolls down a screenful at a time.
+template<typename P, typename Fill>
+void scrolledFrames(benchmark::State &state, Fill fill)
+{
+    P page(int(state.range(0)));
+    fill(page);
+    QCoreApplication::processEvents();
+    // The rows the grid holds at once, for the figure's sake: the whole list, not a page of it.
+    state.counters["rows"] = double(page.view->grid()->model()->rowCount());
+    QScrollBar *down = page.view->grid()->view()->verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        down->setValue((step * 600) % (down->maximum() + 1));
+        benchmark::DoNotOptimize(page.window.grab());
+    }
+}
+
+void BrandsScrolledFrame(benchmark::State &state)
+{
+    scrolledFrames<BrandsPage>(state, [](BrandsPage &page) {
+        page.controller->brands.update([](QList<BrandModel> &all) { all = brandList(); });
+    });
+}
+
+void VariationsScrolledFrame(benchmark::State &state)
+{
+    scrolledFrames<VariationsPage>(state, [](VariationsPage &page) {
+        page.controller->variations.update(
+            [](QList<VariationModel> &all) { all = variationList(); });
+    });
+}
+
+} // namespace
+
+BENCHMARK(BrandsListShown)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BrandsScrolledFrame)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(VariationsListShown)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(VariationsScrolledFrame)->Arg(25)->Arg(0)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SessionState::registerPermanent(std::make_unique<MemorySecureStore>());
+    Container::put(new ThemeConfigController(themeList().at(1), false),
+                   {.tag = {}, .permanent = true});
+    brandList();
+    variationList();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Container::reset();
+    return 0;
+}
