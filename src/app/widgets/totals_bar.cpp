@@ -274,11 +274,11 @@ TotalsBar *stockTransfer(Source source, std::function<void()> save, QWidget *par
 {
     const auto count = source.items;
     const auto grandTotal = source.grandTotal;
-    const auto symbol = [source] { return symbolOf(source); };
+    const auto symbol = [source]() -> QString { return symbolOf(source); };
     return new TotalsBar(
         source.follows,
         {{{u"Total Items : "_s, [count] { return QString::number(count ? count() : 0); }}},
-         [grandTotal, symbol] {
+         [grandTotal, symbol]() -> QString {
              return u"Final: "_s + symbol() + formatting::amount(grandTotal ? grandTotal() : 0, 2);
          },
          TotalsBar::Button::saveButton,
