@@ -17,6 +17,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,12 @@ AddStockAdjustmentController::AddStockAdjustmentController(QObject *parent)
     if (const SessionState *session = SessionState::instance()) {
         for (const LocationModel &l : session->locations.get())
             locations.append({l.id.value_or(QString()), l.name.value_or(QString())});
-        locationId.load(session->selectedLocation().id.value_or(QString()));
+        // The location the session works at is always a choice, listed or not.
+        const LocationModel &here = session->selectedLocation();
+        if (here.id && std::none_of(locations.cbegin(), locations.cend(),
+                                    [&](const auto &choice) { return choice.first == here.id; }))
+            locations.prepend({*here.id, here.name.value_or(QString())});
+        locationId.load(here.id.value_or(QString()));
     }
     locationId.setChoices(locations);
     offerSeries();

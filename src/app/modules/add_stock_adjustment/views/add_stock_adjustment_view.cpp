@@ -202,6 +202,8 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(
     m_totals = entry_totals::stockAdjustment(
         {.follows = {&c->adjustmentLines}, .items = [c] { return c->adjustmentLines.size(); }},
         [this] { save(); });
+    // The bar keeps its height however tall the lines grow.
+    m_totals->setFixedHeight(70);
 
     auto *saveKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), this);
     saveKey->setContext(Qt::WidgetWithChildrenShortcut);

@@ -64,13 +64,15 @@ QWidget *transferCard(const StockTransferModel &t, const QPointer<StockTransferC
     QWidget *del =
         RoundedIconButton::lineAction(u":/assets/icons/delete.svg"_s, ThemeHelper::roles().warning,
                                       u"Delete"_s, [c, record] { remove(c, record); });
-    QWidget *card = ui::bordered(ui::widget(ui::column(
-        {line(u"Voucher No: "_s, t.voucherNo.value_or(QString()), 3),
-         line(u"From: "_s, placeName(t.location)), line(u"To:"_s, placeName(t.toLocation)),
-         line(u" Date: "_s, day),
-         line(u"Qty:"_s, formatting::plainNumber(StockTransferController::quantityOf(t))), amount,
-         ui::widget(ui::row({ui::stretch(), edit, del}, ui::space::tight))},
-        ui::space::tight)));
+    QWidget *card = ui::bordered(ui::widget(
+        ui::column(
+            {line(u"Voucher No: "_s, t.voucherNo.value_or(QString()), 3),
+             line(u"From: "_s, placeName(t.location)), line(u"To:"_s, placeName(t.toLocation)),
+             line(u" Date: "_s, day),
+             line(u"Qty:"_s, formatting::plainNumber(StockTransferController::quantityOf(t))),
+             amount, ui::widget(ui::row({ui::stretch(), edit, del}, ui::space::tight))},
+            ui::space::tight),
+        {12, 8, 12, 8}));
     card->setObjectName(u"stockTransferCard"_s);
     return card;
 }
@@ -140,6 +142,7 @@ StockTransferMobileScreenView::StockTransferMobileScreenView(StockTransferContro
             guarded->addTransfer();
     });
     m_cards->setColumns(1);
+    m_cards->setSpacing(ui::space::normal);
     m_cards->setRowHeight([](qsizetype) { return 230; });
     m_cards->follow<StockTransferModel>(
         controller->transfers,
