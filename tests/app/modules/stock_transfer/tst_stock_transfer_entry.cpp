@@ -5,6 +5,7 @@
 #include "app/core/event_hub.h"
 #include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock_transfer/stock_transfer_events.h"
+#include "support/product_lookup_fake.h"
 #include "support/shop_session.h"
 #include "support/test_main.h"
 
@@ -224,6 +225,37 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->toasts().texts(),
                  (QStringList{u"This product is not available for sale"_s,
                               u"Please select a product and batch"_s}));
+    }
+
+    // A code typed in the entry row: its product is chosen as a pick would choose it, the
+    // refusal told when no product or several have it.
+    void aCodeChoosesItsProduct_data()
+    {
+        QTest::addColumn<int>("products");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("one") << 1 << true << QStringList{};
+        QTest::newRow("two") << 2 << true
+                             << QStringList{u"Contact Support, Multiple Products Found For 1001"_s};
+        QTest::newRow("none") << 0 << false << QStringList{u"Product Not Found"_s};
+    }
+    void aCodeChoosesItsProduct()
+    {
+        QFETCH(int, products);
+        QFETCH(bool, chosen);
+        QFETCH(QStringList, told);
+        product_lookup::FakeLookup lookup;
+        QList<ProductModel> found;
+        for (int i = 0; i < products; ++i)
+            found.append(product(u"P%1"_s.arg(i + 1), 18, {batch(u"B1"_s, u"L1"_s, 5)}));
+        lookup.skuReply = found;
+        const std::shared_ptr<void> provided = product_lookup::provideLookup(&lookup);
+        AddStockTransferController c;
+        m_fixture->toasts().clear();
+        QCOMPARE(QCoro::waitFor(c.searchProductWithSku(u"1001"_s)), chosen);
+        QCOMPARE(c.staticProductLine().productName, chosen ? u"Product P1"_s : QString());
+        QCOMPARE(m_fixture->toasts().texts(), told);
+        QVERIFY(!c.isLoading());
     }
 
     // Removing a line moves the later ones up with their texts; a product picked in a line's cell

@@ -241,17 +241,9 @@ QCoro::Task<bool> AddStockAdjustmentController::selectProductHandler(ProductMode
 
 QCoro::Task<bool> AddStockAdjustmentController::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (!match.product) {
-        refuse(match.refusal);
-        co_return false;
-    }
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    co_return co_await selectProductHandler(*match.product);
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
 }
 
 void AddStockAdjustmentController::changeQuantityHandler(bool isStatic, qsizetype index)

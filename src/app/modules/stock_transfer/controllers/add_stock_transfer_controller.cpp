@@ -266,17 +266,9 @@ void AddStockTransferController::setEntryText(QString TransferLine::*member, con
 
 QCoro::Task<bool> AddStockTransferController::searchProductWithSku(QString sku)
 {
-    QPointer self(this);
-    const entry_screen::SkuMatch match = co_await entry_screen::findBySku(sku, isLoading);
-    if (!self)
-        co_return false;
-    if (!match.product) {
-        refuse(match.refusal);
-        co_return false;
-    }
-    if (!match.refusal.isEmpty())
-        refuse(match.refusal);
-    co_return co_await selectProductHandler(*match.product);
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
 }
 
 // ---- Totals
