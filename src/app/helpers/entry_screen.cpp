@@ -2,6 +2,7 @@
 
 #include "app/core/busy_guard.h"
 #include "app/core/provided.h"
+#include "app/core/toast_center.h"
 #include "app/helpers/picker_sources.h"
 #include "app/helpers/quick_add_dialogs.h"
 #include "app/helpers/tax_helper.h"
@@ -73,6 +74,20 @@ QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy)
     co_return SkuMatch{found->first(),
                        found->size() > 1 ? u"Contact Support, Multiple Products Found For "_s + sku
                                          : QString()};
+}
+
+QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
+                              std::function<QCoro::Task<bool>(ProductModel)> choose)
+{
+    const QPointer<QObject> guard(owner);
+    const SkuMatch match = co_await findBySku(std::move(sku), busy);
+    if (!guard)
+        co_return false;
+    if (!match.refusal.isEmpty())
+        snackbarV2(AlertType::error, match.refusal);
+    if (!match.product)
+        co_return false;
+    co_return co_await choose(*match.product);
 }
 
 ProductSearchPages::ProductSearchPages(QObject &owner, RxList<ProductModel> &products,

@@ -65,6 +65,11 @@ struct SkuMatch
     QString refusal;
 };
 QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy);
+// The product of a code handed to the screen's product choice `choose` (which may ask for a
+// batch), the refusal told first; false when no product has the code, when nothing was chosen or
+// when `owner` (the screen's controller) went meanwhile.
+QCoro::Task<bool> chooseBySku(QObject *owner, QString sku, Rx<bool> &busy,
+                              std::function<QCoro::Task<bool>(ProductModel)> choose);
 
 // The product search of an entry screen's panel over the screen's own state: only the latest
 // search's results are shown (an overtaken reply is dropped and leaves the busy flag to the

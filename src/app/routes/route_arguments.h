@@ -180,4 +180,11 @@ struct AddStockJournal
     QString id;
 };
 
+// "/add-stock-adjustment": the physical stock voucher to load for editing, by its id.
+struct AddStockAdjustment
+{
+    bool isEditMode = false;
+    QString id;
+};
+
 } // namespace route_args

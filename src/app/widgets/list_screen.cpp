@@ -36,7 +36,10 @@ QCoro::Task<QString> ListScreenBinding::exportTo(grid_export::ExportFormat forma
 {
     if (!m_grid)
         co_return QString();
-    co_return co_await grid::exportGrid(m_grid->state(), format, exportOptions);
+    GridState state = m_grid->state();
+    if (exportOptions.everyFilteredRow)
+        state = state.withRows(state.filteredRows(m_grid->conditionTitles()));
+    co_return co_await grid::exportGrid(std::move(state), format, exportOptions);
 }
 
 QCoro::Task<> ListScreenBinding::exportPdf()

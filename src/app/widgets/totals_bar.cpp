@@ -270,6 +270,22 @@ TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *p
                          parent);
 }
 
+TotalsBar *stockTransfer(Source source, std::function<void()> save, QWidget *parent)
+{
+    const auto count = source.items;
+    const auto grandTotal = source.grandTotal;
+    const auto symbol = [source]() -> QString { return symbolOf(source); };
+    return new TotalsBar(
+        source.follows,
+        {{{u"Total Items : "_s, [count] { return QString::number(count ? count() : 0); }}},
+         [grandTotal, symbol]() -> QString {
+             return u"Final: "_s + symbol() + formatting::amount(grandTotal ? grandTotal() : 0, 2);
+         },
+         TotalsBar::Button::saveButton,
+         std::move(save)},
+        parent);
+}
+
 QString totalText(const QString &symbol, double amount, int decimals)
 {
     return symbol + u' ' + formatting::amount(amount, decimals) + u"/-"_s;

@@ -94,6 +94,10 @@ TotalsBar *purchase(Source source, std::function<void()> save, QWidget *parent =
 // The stock adjustment's: only the number of lines, and the check tile.
 TotalsBar *stockAdjustment(Source source, std::function<void()> save, QWidget *parent = nullptr);
 
+// The stock transfer's: "Total Items :" over the lines, "Final:" with the symbol and the total
+// at exactly two decimals, and the forms' Save button.
+TotalsBar *stockTransfer(Source source, std::function<void()> save, QWidget *parent = nullptr);
+
 // The grand total as the bars write it: the symbol, a blank, the amount and "/-".
 QString totalText(const QString &symbol, double amount, int decimals);
 // The sum of the numbers a line's texts hold (a blank one, or one that is no number yet, counts

@@ -249,6 +249,7 @@ private Q_SLOTS:
     void checksFollowTheControllersSelection();
     void aScreenDecidesWhatTheGridLoads();
     void aScreenDecidesWhatThePagerLoads();
+    void largeHeldListsAreMadeOffTheUiThread();
     void largePagesAreMadeOffTheUiThread();
     void enterChoosesInSelectMode();
 
@@ -967,6 +968,36 @@ void TestRecordGrid::aScreenDecidesWhatThePagerLoads()
     QTest::qWait(50);
     QCOMPARE(list.pageNo(), 1);
     QCOMPARE(m_server->requests().size(), sent);
+}
+
+// A list held here of thousands of records has its rows made on a worker too; a shorter list
+// given meanwhile is the one that stays, made here.
+void TestRecordGrid::largeHeldListsAreMadeOffTheUiThread()
+{
+    const int many = int(RecordGrid<Register>::rowsOffThreadFrom) + 500;
+    auto madeOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+    RecordColumns<Register> columns = registerColumns();
+    columns.add(u"Thread"_s, u"thread"_s, 5, [madeOn](const Register &) {
+        madeOn->store(QThread::currentThread());
+        return QString();
+    });
+    QWidget window;
+    auto *grid = new RecordGrid<Register>(columns, &window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    RxList<Register> list;
+    list.assign(makeRegisters(many));
+    grid->follow(&list);
+    window.show();
+    QTRY_COMPARE(grid->state().totalRows(), qint64(many));
+    QVERIFY(madeOn->load() && madeOn->load() != QThread::currentThread());
+    QCOMPARE(grid->loadState(), DataGrid::LoadState::content);
+
+    list.assign(makeRegisters(many));
+    list.assign(makeRegisters(3));
+    QCOMPARE(grid->state().totalRows(), 3);
+    // The big list's rows, made meanwhile, do not replace them.
+    QTest::qWait(300);
+    QCOMPARE(grid->state().totalRows(), 3);
 }
 
 // "All" over thousands of records: the rows are made on a worker while the grid shows it is

@@ -89,6 +89,10 @@ private Q_SLOTS:
             << u"₹ 150.000/-"_s << false;
         QTest::newRow("stock adjustment")
             << u"stockAdjustment"_s << 2 << QStringList{u"Items: 2"_s} << QString() << true;
+        // Two decimals whatever the business's setting, the symbol against the figure.
+        QTest::newRow("stock transfer at three decimals")
+            << u"stockTransfer"_s << 3 << QStringList{u"Total Items : 2"_s} << u"Final: ₹150.00"_s
+            << false;
     }
     void members()
     {
@@ -103,7 +107,8 @@ private Q_SLOTS:
         const QMap<QString, Make> members{{u"salesReturn"_s, &entry_totals::salesReturn},
                                           {u"classicPos"_s, &entry_totals::classicPos},
                                           {u"purchaseReturn"_s, &entry_totals::purchaseReturn},
-                                          {u"stockAdjustment"_s, &entry_totals::stockAdjustment}};
+                                          {u"stockAdjustment"_s, &entry_totals::stockAdjustment},
+                                          {u"stockTransfer"_s, &entry_totals::stockTransfer}};
         std::unique_ptr<TotalsBar> bar(members.value(member)(screen.source(), save, nullptr));
         QTEST(pairs(*bar), "figures");
         QTEST(bar->totalText(), "total");

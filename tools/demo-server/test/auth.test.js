@@ -152,9 +152,10 @@ test('the sign-in check answers with every record the client stores', async t =>
     assert.match(r.business.gstin, /^32/, 'a Kerala GSTIN');
     assert.equal(r.business.isActive, true);
     assert.equal(r.business.currency.shortName, 'INR');
-    assert.equal(r.business.locations.length, 2);
+    // Kozhikode, Kochi and the stock transfers' Thrissur godown.
+    assert.equal(r.business.locations.length, 3);
 
-    assert.equal(r.allLocations.length, 2);
+    assert.equal(r.allLocations.length, 3);
     for (const location of r.allLocations) {
         assert.equal(typeof location._id, 'string');
         assert.equal(location.address.State, 'Kerala');

@@ -90,6 +90,27 @@ QList<GridRow> GridState::heldRows() const
     return m_data->heldRows.isEmpty() ? m_data->rows : m_data->heldRows;
 }
 
+QList<GridRow> GridState::filteredRows(const grid::ConditionTitles &titles) const
+{
+    if (!m_data || m_data->heldRows.isEmpty())
+        return rows();
+    QList<GridRow> kept;
+    for (const GridRow &row : m_data->heldRows)
+        if (m_data->filters.isEmpty() ||
+            grid::rowMatches(row, m_data->filters, m_data->columns, titles))
+            kept.append(row);
+    if (m_data->sort && m_data->sort->order != grid::SortOrder::none)
+        grid::sortRows(kept, *m_data->sort);
+    return kept;
+}
+
+GridState GridState::withRows(QList<grid::GridRow> rows) const
+{
+    auto data = std::make_shared<Data>(m_data ? *m_data : Data{});
+    data->rows = std::move(rows);
+    return GridState(std::move(data));
+}
+
 int GridState::currentWidth(const QString &field) const
 {
     if (!m_data)

@@ -70,6 +70,12 @@ public:
     qint64 totalRows() const { return m_data ? m_data->totalRows : -1; }
     // The rows held before the filters (client mode), else the page on screen.
     QList<grid::GridRow> heldRows() const;
+    // Client mode: every held row that passes the filters, in the sort's order, over all pages;
+    // a grid that asks the server has only the page on screen. `titles` name the comparisons
+    // the filter rows use.
+    QList<grid::GridRow> filteredRows(const grid::ConditionTitles &titles) const;
+    // The same state with `rows` in place of the page on screen (an export of every page).
+    GridState withRows(QList<grid::GridRow> rows) const;
     // The width the column of `field` is laid out at now, in pixels; 0 when it is not laid out.
     int currentWidth(const QString &field) const;
     bool isFooterShown() const { return m_data && m_data->footerShown; }

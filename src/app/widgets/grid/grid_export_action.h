@@ -24,6 +24,9 @@ struct GridExportOptions
     // What is done with the written file; empty: it is opened with the system's default
     // application.
     std::function<void(const QString &path)> open = {};
+    // Every row the filters keep, over all pages, instead of the page on screen (a list paged
+    // here, whose export is of the list rather than of one page).
+    bool everyFilteredRow = false;
     // PDF only: called with the options panel once it is shown.
     std::function<void(PdfExportView *)> onPanelShown = {};
 };

@@ -211,10 +211,28 @@ private:
             showLoading();
     }
 
+    // A list of thousands has its rows made on a worker, as a big server page has; only the
+    // latest list's rows are shown, and a list shown again keeps its rows on screen meanwhile.
     void showRecords(QList<R> records, bool keepPage)
     {
+        const quint64 serial = ++m_pageSerial;
         auto kept = std::make_shared<const QList<R>>(std::move(records));
-        setClientRows(m_columns->rows(*kept), kept, keepPage);
+        if (kept->size() < rowsOffThreadFrom) {
+            setClientRows(m_columns->rows(*kept), kept, keepPage);
+            return;
+        }
+        m_columns->layout();
+        if (!keepPage)
+            showLoading();
+        const auto make = [columns = m_columns](std::shared_ptr<const QList<R>> of) {
+            return columns->rows(*of);
+        };
+        QCoro::connect(BackgroundProcessHandler::run(make, kept), this,
+                       [this, serial, kept, keepPage](QList<grid::GridRow> rows) {
+                           if (serial != m_pageSerial)
+                               return;
+                           setClientRows(std::move(rows), kept, keepPage);
+                       });
     }
 
     void showList(const api::PagedList<R> &list)

@@ -177,18 +177,18 @@ private Q_SLOTS:
         QTest::newRow("off") << false
                              << QStringList{u"All Accounts"_s, u"Customers/Suppliers"_s,
                                             u"Payment Accounts"_s}
-                             << QStringList{u"All Products"_s,      u"Category"_s,
-                                            u"Print Label"_s,       u"Brands"_s,
-                                            u"Variations"_s,        u"Stock Journal"_s,
-                                            u"Physical Stock (V)"_s};
+                             << QStringList{u"All Products"_s,       u"Category"_s,
+                                            u"Print Label"_s,        u"Brands"_s,
+                                            u"Variations"_s,         u"Stock Journal"_s,
+                                            u"Physical Stock (V)"_s, u"Stock Transfers (V)"_s};
         QTest::newRow("on") << true
                             << QStringList{u"All Accounts"_s, u"Customers/Suppliers"_s,
                                            u"Payment Accounts"_s, u"Groups"_s, u"Cost Centre"_s}
-                            << QStringList{u"All Products"_s,  u"Category"_s,
-                                           u"Print Label"_s,   u"Brands"_s,
-                                           u"Variations"_s,    u"Price Groups"_s,
-                                           u"Stock Journal"_s, u"Physical Stock (V)"_s,
-                                           u"Stock Transfer"_s};
+                            << QStringList{u"All Products"_s,        u"Category"_s,
+                                           u"Print Label"_s,         u"Brands"_s,
+                                           u"Variations"_s,          u"Price Groups"_s,
+                                           u"Stock Journal"_s,       u"Physical Stock (V)"_s,
+                                           u"Stock Transfers (V)"_s, u"Stock Transfer"_s};
     }
     void groupsFollowTheBusinessSettings()
     {

@@ -2,7 +2,11 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/api/failure_toast.h"
+#include "app/data/api/services/catalogue_calls.h"
 #include "app/data/api/services/service_reply.h"
+#include "app/data/json/codec.h"
+
+#include <boost/json/serialize.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -37,4 +41,26 @@ QCoro::Task<api::Result<AccountModel>> MasterServices::createAccount(QByteArray 
     api::detail::logFailure(*unreadable);
     api::failureToast(*unreadable);
     co_return *unreadable;
+}
+
+QCoro::Task<api::Result<QList<StockTransferModel>>> MasterServices::getStockTransfer()
+{
+    return catalogue_calls::list<StockTransferModel>(u"stockTransfer"_s);
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::newStockTransfer(QByteArray transfer)
+{
+    return catalogue_calls::succeeded(u"POST"_s, u"stockTransfer"_s, std::move(transfer));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::updateStockTransfer(QByteArray transfer)
+{
+    return catalogue_calls::succeeded(u"PATCH"_s, u"stockTransfer"_s, std::move(transfer));
+}
+
+QCoro::Task<api::Result<bool>> MasterServices::deleteStockTransfer(QString id)
+{
+    const boost::json::object key{{"_id", codec::toJsonString(id)}};
+    QByteArray body = QByteArray::fromStdString(boost::json::serialize(key));
+    return catalogue_calls::succeeded(u"DELETE"_s, u"stockTransfer"_s, std::move(body));
 }

@@ -2,10 +2,11 @@
 
 #include "app/data/api/paged.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/stock_transfer_model.h"
 
 #include <QByteArray>
 
-// The account search and the account form's save.
+// The account search and the account form's save; the stock transfers.
 class MasterServices
 {
 public:
@@ -15,4 +16,13 @@ public:
     // POST "accounts" with the account's JSON: the saved account (with its `_id`), or the
     // failure, already shown.
     static QCoro::Task<api::Result<AccountModel>> createAccount(QByteArray body);
+
+    // Every stock transfer of the business at once ("stockTransfer?"), read off the UI thread.
+    static QCoro::Task<api::Result<QList<StockTransferModel>>> getStockTransfer();
+    // POST and PATCH "stockTransfer" with the transfer's JSON: true only when the server's
+    // "success" is true (a reply without it saved nothing the screen can count on).
+    static QCoro::Task<api::Result<bool>> newStockTransfer(QByteArray transfer);
+    static QCoro::Task<api::Result<bool>> updateStockTransfer(QByteArray transfer);
+    // DELETE "stockTransfer" with {"_id": id}: true only when the server's "success" is true.
+    static QCoro::Task<api::Result<bool>> deleteStockTransfer(QString id);
 };

@@ -167,6 +167,8 @@ QList<SideMenuEntry> sideMenuEntries(const BusinessSettings &settings)
         inventory.append({u"Price Groups"_s, u"/price-groups"_s, T::content});
     inventory.append({u"Stock Journal"_s, u"/stock-journal"_s, T::page});
     inventory.append({u"Physical Stock (V)"_s, u"/stock-adjustments"_s, T::page});
+    // The transfers themselves, beside the orders that plan them.
+    inventory.append({u"Stock Transfers (V)"_s, u"/stock-transfer"_s, T::page});
     if (settings.inventorySettings.isStockTransferEnabled)
         inventory.append({u"Stock Transfer"_s, u"/stock-transfer-order"_s, T::page});
 

@@ -1,0 +1,45 @@
+#include "app/modules/stock_adjustments/views/stock_adjustments_view.h"
+
+#include "app/modules/stock_adjustments/controllers/stock_adjustments_controller.h"
+#include "app/widgets/list_screen.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/switch_to_desktop_mod_view.h"
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+QWidget *stockAdjustmentsPage(StockAdjustmentsController *controller)
+{
+    const QPointer guarded(controller);
+    return new ResponsiveWidget([guarded] { return new StockAdjustmentsLargescreenView(guarded); },
+                                {}, [] { return new SwitchToDesktopModView; });
+}
+
+StockAdjustmentsLargescreenView::StockAdjustmentsLargescreenView(
+    StockAdjustmentsController *controller, QWidget *parent)
+    : ScreenBase(u"Physical Stock Vouchers"_s, parent)
+    , m_controller(controller)
+    , m_table(new RecordGrid<PhysicalStockVoucher>(StockAdjustmentsController::columns()))
+{
+    setObjectName(u"stockAdjustmentsLarge"_s);
+    const QPointer guarded(controller);
+    addAction(u"Refresh"_s, u"refresh"_s, [guarded] {
+        if (guarded)
+            guarded->refresh();
+    });
+    m_list = bindList(this, m_table, &controller->vouchers);
+    addAction(u"New Voucher"_s, u"plus"_s, [guarded] {
+        if (guarded)
+            guarded->newVoucher();
+    });
+    m_table->onAction(u"edit"_s, this, [guarded](const PhysicalStockVoucher &voucher) {
+        if (guarded)
+            guarded->editVoucher(voucher);
+    });
+    m_table->onAction(u"remove"_s, this, [guarded](const PhysicalStockVoucher &voucher) {
+        if (guarded)
+            QCoro::connect(guarded->deleteHandler(voucher), guarded.data(), [](bool) {});
+    });
+    setDefaultFocus(m_table->view());
+}

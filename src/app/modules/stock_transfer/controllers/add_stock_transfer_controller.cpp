@@ -1,0 +1,389 @@
+#include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
+
+#include "app/core/busy_guard.h"
+#include "app/core/event_hub.h"
+#include "app/core/toast_center.h"
+#include "app/data/api/services/master_services.h"
+#include "app/helpers/entry_screen.h"
+#include "app/modules/stock_transfer/stock_transfer_events.h"
+#include "app/routes/page_stack.h"
+#include "app/session/session_state.h"
+#include "app/utils/decimal_sum.h"
+#include "app/utils/formatting.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void refuse(const QString &message)
+{
+    snackbarV2(AlertType::error, message);
+}
+
+double taxRate(const std::optional<ProductModel> &product)
+{
+    if (!product || !product->taxScheme)
+        return 0;
+    return product->taxScheme->value.value_or(0);
+}
+
+// The captions the refusals name a line's fields by, as the grid heads them.
+constexpr QStringView qtyCaption = u"Qty";
+constexpr QStringView mrpCaption = u"MRP";
+constexpr QStringView costCaption = u"Unit Cost";
+
+} // namespace
+
+AddStockTransferController::AddStockTransferController(
+    const std::optional<stock_transfer::EntryArguments> &args, QObject *parent)
+    : QObject(parent)
+{
+    dateController.load(transferDate.date());
+    if (args && args->isEditMode)
+        loadForEdit(args->transfer);
+}
+
+QStringList AddStockTransferController::getPermissions(bool edit)
+{
+    return {edit ? u"Edit Stock Transfer"_s : u"Add Stock Transfer"_s};
+}
+
+QString AddStockTransferController::amountText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    // The exact decimal expansion of the double: the digit after the hundredths alone decides,
+    // since what follows it can only add to the remainder. Below 1e-8 it rounds to zero.
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.80f", std::fabs(value));
+    const QByteArray text(digits);
+    const qsizetype point = text.indexOf('.');
+    if (point < 0 || point > 15)
+        return QString::number(value, 'f', 2);
+    qint64 cents = text.left(point).toLongLong() * 100 + (text.at(point + 1) - '0') * 10 +
+                   (text.at(point + 2) - '0');
+    if (text.at(point + 3) >= '5')
+        ++cents;
+    const bool negative = value < 0 && cents != 0;
+    return (negative ? u"-"_s : QString()) + QString::number(cents / 100) + u'.' +
+           QStringLiteral("%1").arg(cents % 100, 2, 10, QChar(u'0'));
+}
+
+void AddStockTransferController::loadForEdit(const StockTransferModel &stored)
+{
+    isEditMode = true;
+    transfer = stored;
+    // The day as the server wrote it, in its own zone: the list shows the same day.
+    if (stored.date && stored.date->isValid())
+        dateController.load(stored.date->dateTime().date());
+    voucherNoController.load(stored.voucherNo.value_or(QString()));
+    staffNoteController.load(stored.staffNote.value_or(QString()));
+    if (stored.location)
+        fromLocation.load(*stored.location);
+    if (stored.toLocation)
+        toLocation.load(*stored.toLocation);
+    // The locations of a stored transfer are what the server moved stock between.
+    fromLocation.setReadOnly(true);
+    toLocation.setReadOnly(true);
+    QList<TransferLine> lines;
+    for (const stock_transfer_model::ItemLine &item : stored.itemLines) {
+        TransferLine line;
+        line.product = item.product;
+        line.variation = item.variationId;
+        line.toVariationId = item.toVariationId;
+        line.productName = item.product ? item.product->name.value_or(QString()) : QString();
+        line.sku = item.product ? item.product->sku.value_or(QString()) : QString();
+        line.quantity = formatting::plainNumber(item.quantity.value_or(0));
+        line.unitMrp = amountText(item.unitMrp.value_or(0));
+        line.unitPrice = amountText(item.unitPrice.value_or(0));
+        line.unitCostBeforeTax = amountText(item.unitPriceExcTax.value_or(0));
+        lines.append(std::move(line));
+    }
+    productLines.assign(std::move(lines));
+    // The tax follows the rate of the product stored in each line, not the stored item tax.
+    for (qsizetype i = 0; i < productLines.size(); ++i)
+        subTotalAmountHandler(false, i);
+    resetStaticProductLine();
+}
+
+QString AddStockTransferController::title() const
+{
+    return isEditMode() ? u"Edit Stock Transfer"_s : u"Add Stock Transfer"_s;
+}
+
+QString AddStockTransferController::currencySymbol()
+{
+    const SessionState *session = SessionState::instance();
+    return session ? session->currency().symbol.value_or(u"₹"_s) : u"₹"_s;
+}
+
+std::optional<QString> AddStockTransferController::fromLocationId() const
+{
+    if (fromLocation() && fromLocation()->id)
+        return fromLocation()->id;
+    const SessionState *session = SessionState::instance();
+    return session ? session->selectedLocation().id : std::nullopt;
+}
+
+// ---- Lines
+
+QCoro::Task<bool> AddStockTransferController::selectProductHandler(ProductModel product)
+{
+    const QList<ProductVariationModel> batches =
+        product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (batches.isEmpty()) {
+        refuse(u"This product is not available for sale"_s);
+        co_return false;
+    }
+    if (!product.isVariable && batches.size() == 1) {
+        addProductHandler(product, batches.first());
+        co_return true;
+    }
+    co_return co_await selectVariationHandler(std::move(product));
+}
+
+QCoro::Task<bool> AddStockTransferController::selectVariationHandler(ProductModel product)
+{
+    if (!batchPicker)
+        co_return false;
+    // Stock leaves from the From location: its batches are the ones that can move.
+    const std::optional<QString> from = fromLocationId();
+    QList<ProductVariationModel> candidates;
+    for (const ProductVariationModel &batch :
+         product.variationLines.value_or(QList<ProductVariationModel>{})) {
+        const bool here = !batch.location || batch.location->isEmpty() || batch.location == from;
+        if (batch.inStock.value_or(0) > 0 && here)
+            candidates.append(batch);
+    }
+    QPointer self(this);
+    const std::optional<ProductVariationModel> chosen =
+        co_await batchPicker(product, std::move(candidates));
+    if (!self || !chosen)
+        co_return false;
+    addProductHandler(product, *chosen);
+    co_return true;
+}
+
+void AddStockTransferController::addProductHandler(const ProductModel &product,
+                                                   const ProductVariationModel &batch)
+{
+    const double cost = batch.purchasePriceExc.value_or(0);
+    const double tax = cost * taxRate(product) / 100;
+    staticProductLine.update([&](TransferLine &line) {
+        line.product = product;
+        line.variation = batch;
+        line.toVariationId.reset();
+        line.productName = product.name.value_or(QString());
+        line.sku = product.sku.value_or(QString());
+        line.quantity = u"1"_s;
+        line.unitMrp = amountText(batch.mrpInc.value_or(0));
+        line.unitPrice = amountText(batch.salePriceInc.value_or(0));
+        line.unitCostBeforeTax = amountText(cost);
+        line.itemTax = amountText(tax);
+        line.lineTotal = amountText(cost + tax);
+    });
+}
+
+bool AddStockTransferController::subTotalAmountHandler(bool isStatic, qsizetype index)
+{
+    if (!isStatic && (index < 0 || index >= productLines.size()))
+        return false;
+    const TransferLine &line = isStatic ? staticProductLine() : productLines.at(index);
+    const std::optional<double> quantity = entry_screen::number(line.quantity);
+    const std::optional<double> cost = entry_screen::number(line.unitCostBeforeTax);
+    if (!quantity || !cost)
+        return false;
+    const double unitTax = taxRate(line.product) * *cost / 100;
+    const QString total = amountText((*cost + unitTax) * *quantity);
+    const QString tax = amountText(unitTax * *quantity);
+    const auto write = [&](TransferLine &l) {
+        l.lineTotal = total;
+        l.itemTax = tax;
+    };
+    if (isStatic)
+        staticProductLine.update(write);
+    else
+        productLines.update([&](QList<TransferLine> &lines) { write(lines[index]); });
+    return true;
+}
+
+bool AddStockTransferController::confirmAddProductHandler(const QString &toVariationId)
+{
+    TransferLine line = staticProductLine();
+    if (!line.product || !line.variation) {
+        refuse(u"Please select a product and batch"_s);
+        return false;
+    }
+    line.toVariationId =
+        toVariationId.isEmpty() ? std::nullopt : std::optional<QString>(toVariationId);
+    productLines.append(std::move(line));
+    resetStaticProductLine();
+    return true;
+}
+
+void AddStockTransferController::resetStaticProductLine()
+{
+    staticProductLine.update([](TransferLine &line) {
+        line = TransferLine{};
+        line.quantity = u"0"_s;
+    });
+}
+
+void AddStockTransferController::removeProduct(qsizetype index)
+{
+    if (index >= 0 && index < productLines.size())
+        productLines.removeAt(index);
+}
+
+void AddStockTransferController::editProduct(qsizetype index, const ProductModel &product)
+{
+    if (index < 0 || index >= productLines.size())
+        return;
+    productLines.update([&](QList<TransferLine> &lines) {
+        lines[index].product = product;
+        lines[index].productName = product.name.value_or(QString());
+    });
+}
+
+void AddStockTransferController::setLineText(qsizetype index, QString TransferLine::*member,
+                                             const QString &text)
+{
+    if (index < 0 || index >= productLines.size())
+        return;
+    productLines.update([&](QList<TransferLine> &lines) { lines[index].*member = text; });
+}
+
+void AddStockTransferController::setEntryText(QString TransferLine::*member, const QString &text)
+{
+    staticProductLine.update([&](TransferLine &line) { line.*member = text; });
+}
+
+QCoro::Task<bool> AddStockTransferController::searchProductWithSku(QString sku)
+{
+    return entry_screen::chooseBySku(this, std::move(sku), isLoading, [this](ProductModel product) {
+        return selectProductHandler(std::move(product));
+    });
+}
+
+// ---- Totals
+
+double AddStockTransferController::totalTax() const
+{
+    std::vector<double> terms;
+    for (const TransferLine &line : productLines.get())
+        terms.push_back(entry_screen::numberOrZero(line.itemTax));
+    return decimal_sum::sum(terms);
+}
+
+double AddStockTransferController::grandTotal() const
+{
+    std::vector<double> terms;
+    for (const TransferLine &line : productLines.get())
+        terms.push_back(entry_screen::numberOrZero(line.lineTotal));
+    return decimal_sum::sum(terms);
+}
+
+// ---- Saving
+
+AddStockTransferController::Built AddStockTransferController::buildTransfer()
+{
+    if (dateController.isEntryInvalid() || !dateController().isValid())
+        return {{}, u"Enter a valid date in Date"_s};
+    const std::optional<LocationModel> from = fromLocation();
+    const std::optional<LocationModel> to = toLocation();
+    if (!from)
+        return {{}, u"Select the location in From"_s};
+    if (!to)
+        return {{}, u"Select the location in To"_s};
+    if (from->id == to->id)
+        return {{}, u"From and To must be different locations"_s};
+    for (qsizetype i = 0; i < productLines.size(); ++i) {
+        const TransferLine &line = productLines.at(i);
+        const std::optional<double> quantity = entry_screen::number(line.quantity);
+        if (!quantity || line.quantity.trimmed().isEmpty() || *quantity <= 0)
+            return {{},
+                    u"Enter a quantity above 0 in "_s + qtyCaption + u" of line "_s +
+                        QString::number(i + 1)};
+        if (!entry_screen::number(line.unitCostBeforeTax))
+            return {{}, entry_screen::lineRefusal(costCaption, i)};
+        if (!entry_screen::number(line.unitMrp))
+            return {{}, entry_screen::lineRefusal(mrpCaption, i)};
+    }
+    // A figure typed and left without Enter counts as typed: every line is valued again.
+    for (qsizetype i = 0; i < productLines.size(); ++i)
+        subTotalAmountHandler(false, i);
+
+    QList<stock_transfer_model::ItemLine> items;
+    for (const TransferLine &line : productLines.get()) {
+        const double quantity = entry_screen::numberOrZero(line.quantity);
+        const double cost = entry_screen::numberOrZero(line.unitCostBeforeTax);
+        const double unitTax = entry_screen::numberOrZero(line.itemTax) / quantity;
+        stock_transfer_model::ItemLine item;
+        item.product = line.product;
+        item.toVariationId = line.toVariationId;
+        item.variationId = line.variation;
+        item.quantity = quantity;
+        item.unitMrp = entry_screen::numberOrZero(line.unitMrp);
+        item.unitPrice = entry_screen::numberOrZero(line.unitPrice);
+        item.unitPriceIncTax = cost + unitTax;
+        item.unitPriceExcTax = cost;
+        item.itemTax = unitTax;
+        items.append(std::move(item));
+    }
+    const SessionState *session = SessionState::instance();
+    StockTransferModel record;
+    if (session) {
+        record.business = session->business().id;
+        if (session->business().financialYear)
+            record.financialYear = session->business().financialYear->id;
+    }
+    record.location = from;
+    record.toLocation = to;
+    record.date = DateTimeValue::local(QDateTime(dateController(), QTime(0, 0)));
+    const double total = grandTotal();
+    const double tax = totalTax();
+    record.taxableValue = total - tax;
+    record.taxValue = tax;
+    record.finalTotal = total;
+    record.staffNote = staffNoteController();
+    record.itemLines = std::move(items);
+    if (isEditMode())
+        record.id = transfer.id;
+    return {record, {}};
+}
+
+QCoro::Task<bool> AddStockTransferController::saveHandler()
+{
+    if (isLoading())
+        co_return false;
+    const Built built = buildTransfer();
+    if (!built.record) {
+        refuse(built.refusal);
+        co_return false;
+    }
+    QPointer self(this);
+    const bool editing = isEditMode();
+    BusyGuard busy(isLoading);
+    QByteArray body = QByteArray::fromStdString(stockTransferModelToJson(*built.record));
+    QCoro::Task<api::Result<bool>> request = editing ? MasterServices::updateStockTransfer(body)
+                                                     : MasterServices::newStockTransfer(body);
+    const api::Result<bool> saved = co_await std::move(request);
+    if (!self)
+        co_return false;
+    busy.release();
+    // A failure was told by the client; a reply without "success" true saved nothing: the page
+    // keeps everything.
+    if (!saved || !*saved)
+        co_return false;
+    EventHub::publish(StockTransferSavedEvent{editing});
+    PageStack::back();
+    snackbarV2(AlertType::success, editing ? u"Stock Transfer Updated successfully"_s
+                                           : u"Stock Transfer Added successfully"_s);
+    co_return true;
+}

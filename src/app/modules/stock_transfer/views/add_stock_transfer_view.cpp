@@ -1,0 +1,247 @@
+#include "app/modules/stock_transfer/views/add_stock_transfer_view.h"
+
+#include "app/helpers/location_dropdown_search.h"
+#include "app/helpers/product_dropdown_search.h"
+#include "app/helpers/quick_add_dialogs.h"
+#include "app/modules/stock_transfer/controllers/add_stock_transfer_controller.h"
+#include "app/session/session_state.h"
+#include "app/theme/theme_helper.h"
+#include "app/widgets/arrow_focus.h"
+#include "app/widgets/buttons/rounded_icon_button.h"
+#include "app/widgets/custom_text.h"
+#include "app/widgets/entry_table.h"
+#include "app/widgets/form_view.h"
+#include "app/widgets/layout_builder.h"
+#include "app/widgets/panel_parts.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker/picker_field.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/totals_bar.h"
+
+#include <QTimer>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// After a line's cost the focus rests for a moment, then goes to the next line's SKU.
+constexpr int skuPauseMs = 200;
+constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2};
+
+bool mayEnterTransfers(const QStringList &names)
+{
+    const SessionState *session = SessionState::instance();
+    return session && session->handlePermissionCheck(names);
+}
+
+QWidget *centredInCell(QWidget *widget)
+{
+    return ui::widget(ui::row({ui::stretch(), widget, ui::stretch()}, 0));
+}
+
+} // namespace
+
+AddStockTransferView::AddStockTransferView(
+    const std::optional<stock_transfer::EntryArguments> &args, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(new AddStockTransferController(args, this))
+{
+    setObjectName(u"addStockTransferView"_s);
+    m_controller->batchPicker = [this](ProductModel product, QList<ProductVariationModel> batches) {
+        return selectVariationHandlerView(std::move(product), std::move(batches), this);
+    };
+    QPointer<AddStockTransferController> controller = m_controller;
+    m_gate = new PermissionCheckerView(
+        AddStockTransferController::getPermissions(m_controller->isEditMode()),
+        [controller]() -> QWidget * {
+            if (!controller)
+                return nullptr;
+            return new ResponsiveWidget(
+                [controller] { return new AddStockTransferForm(*controller, false); }, {},
+                [controller] { return new AddStockTransferForm(*controller, true); });
+        },
+        true, &mayEnterTransfers);
+    ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
+}
+
+QWidget *AddStockTransferView::layoutView() const
+{
+    auto *responsive = m_gate ? qobject_cast<ResponsiveWidget *>(m_gate->child()) : nullptr;
+    return responsive ? responsive->currentWidget() : nullptr;
+}
+
+AddStockTransferForm::AddStockTransferForm(AddStockTransferController &controller, bool small,
+                                           QWidget *parent)
+    : ScreenBase(controller.title(), parent)
+    , m_controller(&controller)
+{
+    setObjectName(small ? u"addStockTransferSmall"_s : u"addStockTransferLarge"_s);
+    setTitleAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AddStockTransferController *c = &controller;
+
+    // ---- Header: the date, the number shown, the narration; From and To.
+    bindPicker<LocationDropDownSearch>(c->fromLocation);
+    bindPicker<LocationDropDownSearch>(c->toLocation);
+    // A small window keeps the date and the number side by side, the narration under them.
+    m_header = new FormView({c->dateController, c->voucherNoController, c->staffNoteController});
+    m_header->setColumns(small ? 2 : 3);
+    m_locations = new FormView({c->fromLocation, c->toLocation});
+    m_locations->setColumns(2);
+    QWidget *headerPanel = ui::widget(ui::column({m_header, m_locations}, 0));
+    // The To location chosen, the lines come next.
+    connect(&c->toLocation, &FieldBase::valueChanged, this, [this] {
+        if (m_controller && m_controller->toLocation())
+            focusCell(EntryTableBase::footLine, Column::item, 0);
+    });
+
+    // ---- The lines, and the entry row under them.
+    const QString numbers = EntryTableBase::numberFilter.toString();
+    const auto productPicker = [] {
+        return std::function<SearchPicker<ProductModel> *()>(
+            [] { return new ProductDropDownSearch({.borderEnabled = false}); });
+    };
+    const auto recompute = [this](bool entry) {
+        return [this, entry](qsizetype line) {
+            if (m_controller)
+                m_controller->subTotalAmountHandler(entry, line);
+            return false;
+        };
+    };
+    int place = 0;
+    const auto next = [&](EntryCell shape = {}) {
+        shape.stretch = stretchAt[place++];
+        return shape;
+    };
+    const auto number = [](const QString &text) {
+        return [text](qsizetype line) {
+            auto *label = new CustomText(line < 0 ? text : QString::number(line + 1),
+                                         CustomText::style(13, 500, Qt::AlignCenter));
+            return label;
+        };
+    };
+
+    EntryColumns<TransferLine> rows;
+    rows.widget(u"S/n"_s, number(QString()), next());
+    rows.text(u"SKU"_s, &TransferLine::sku, next());
+    rows.pickerFor<ProductModel>(
+        u"Item"_s, productPicker(),
+        [this](qsizetype line, const ProductModel &product) {
+            if (!m_controller)
+                return;
+            m_controller->editProduct(line, product);
+            focusCell(line, Column::qty);
+        },
+        &TransferLine::productName, next({.hint = u"Select Product"_s}));
+    rows.text(u"Qty"_s, &TransferLine::quantity,
+              next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(false)}));
+    rows.text(u"MRP"_s, &TransferLine::unitMrp,
+              next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(false)}));
+    rows.text(u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
+              next({.hint = u"0"_s, .filter = numbers, .onEnter = [this](qsizetype line) {
+                        if (!m_controller)
+                            return true;
+                        m_controller->subTotalAmountHandler(false, line);
+                        if (QWidget *focused = focusWidget())
+                            focused->clearFocus();
+                        const bool last = line + 1 >= m_controller->productLines.size();
+                        focusCell(last ? EntryTableBase::footLine : line + 1, Column::sku,
+                                  skuPauseMs);
+                        return true;
+                    }}));
+    rows.shown(u"Line Total"_s, &TransferLine::lineTotal, next({.hint = u"0"_s}));
+    rows.widget(
+        u"Remove"_s,
+        [this](qsizetype line) {
+            return centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning, u"Remove line"_s,
+                [this, line] {
+                    if (m_controller)
+                        m_controller->removeProduct(line);
+                }));
+        },
+        next({.headerIcon = u":/assets/icons/more.svg"_s}));
+
+    place = 0;
+    EntryColumns<TransferLine> entry;
+    entry.widget(u"S/n"_s, number(u"#"_s), next());
+    entry.text(u"SKU"_s, &TransferLine::sku,
+               next({.hint = u"SKU"_s, .onEnter = [this](qsizetype) {
+                         if (!m_controller)
+                             return true;
+                         const QString sku = m_controller->staticProductLine().sku;
+                         // Without a code the product is
+                         // chosen by its name.
+                         if (sku.trimmed().isEmpty())
+                             return false;
+                         QCoro::connect(m_controller->searchProductWithSku(sku), this,
+                                        [this](bool found) {
+                                            if (found)
+                                                focusCell(EntryTableBase::footLine, Column::qty);
+                                        });
+                         return true;
+                     }}));
+    entry.pickerFor<ProductModel>(
+        u"Item"_s, productPicker(),
+        [this](qsizetype, const ProductModel &product) {
+            if (!m_controller)
+                return;
+            QCoro::connect(m_controller->selectProductHandler(product), this, [this](bool taken) {
+                if (taken)
+                    focusCell(EntryTableBase::footLine, Column::qty);
+            });
+        },
+        &TransferLine::productName, next({.hint = u"Select Product"_s}));
+    entry.text(u"Qty"_s, &TransferLine::quantity,
+               next({.hint = u"1"_s, .filter = numbers, .onEnter = recompute(true)}));
+    entry.text(u"MRP"_s, &TransferLine::unitMrp,
+               next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)}));
+    entry.text(u"Unit Cost"_s, &TransferLine::unitCostBeforeTax,
+               next({.hint = u"0"_s, .filter = numbers, .onEnter = recompute(true)}));
+    entry.shown(u"Line Total"_s, &TransferLine::lineTotal, next({.hint = u"0"_s}));
+    entry.widget(
+        u"Add"_s,
+        [this](qsizetype) {
+            return centredInCell(RoundedIconButton::lineAction(
+                u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
+                    if (m_controller && m_controller->confirmAddProductHandler())
+                        focusCell(EntryTableBase::footLine, Column::sku, skuPauseMs);
+                }));
+        },
+        next());
+
+    auto *table = new EntryTable<TransferLine>(c->productLines, rows, c->staticProductLine, entry,
+                                               [c](qsizetype line) { c->removeProduct(line); });
+    table->setObjectName(u"stockTransferLines"_s);
+    table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
+    m_lines = table;
+
+    m_totals =
+        entry_totals::stockTransfer({.follows = {&c->productLines},
+                                     .items = [c] { return c->productLines.size(); },
+                                     .grandTotal = [c] { return c->grandTotal(); },
+                                     .currencySymbol = &AddStockTransferController::currencySymbol},
+                                    [this] { save(); });
+
+    setBody(ui::widget(ui::column({headerPanel, ui::Item(ui::bordered(m_lines)).grow(1), m_totals},
+                                  ui::space::normal),
+                       ui::pagePadding(this)));
+    bindBusy(c->isLoading);
+    ArrowFocus::install(this);
+    setDefaultFocus(m_header->inputOf(&c->dateController));
+}
+
+void AddStockTransferForm::focusCell(qsizetype line, Column column, int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, line, column] {
+        if (m_lines)
+            m_lines->focusCell(line, int(column));
+    });
+}
+
+void AddStockTransferForm::save()
+{
+    if (m_controller)
+        QCoro::connect(m_controller->saveHandler(), this, [](bool) {});
+}
