@@ -18,21 +18,14 @@ namespace template_v1 {
 using design_studio::LabelLayout;
 using design_studio::LabelSheet;
 using design_studio::RenderPage;
+using design_studio::label_sheet::chunks;
+using design_studio::label_sheet::layoutOf;
 
 namespace {
 
 double points(const std::optional<double> &value)
 {
     return value && std::isfinite(*value) ? *value : 0;
-}
-
-LabelLayout layoutOf(const QString &format)
-{
-    if (format == u"Custom"_s)
-        return LabelLayout::custom;
-    if (format == u"Roll57"_s || format == u"Roll58"_s || format == u"Roll80"_s)
-        return LabelLayout::roll;
-    return LabelLayout::sheet;
 }
 
 // A count of cells the template must give in whole labels; 0 lays nothing out, and an absurd
@@ -44,16 +37,6 @@ QString countError(const std::optional<qint64> &value, const QString &option)
     if (*value > 10'000)
         return u"The label template's \"%1\" is more than 10000"_s.arg(option);
     return {};
-}
-
-QList<QList<qsizetype>> chunks(const QList<qsizetype> &labels, qsizetype perPage, bool fillLast)
-{
-    QList<QList<qsizetype>> pages;
-    for (qsizetype from = 0; from < labels.size(); from += perPage)
-        pages.append(labels.mid(from, perPage));
-    if (fillLast && !pages.isEmpty())
-        pages.last().resize(perPage, -1);
-    return pages;
 }
 
 } // namespace
