@@ -5,7 +5,6 @@
 #include "support/test_main.h"
 
 #include <QCoro/QCoroTask>
-#include <QDir>
 #include <QMarginsF>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,19 +240,12 @@ private Q_SLOTS:
                                               u"Vada $sku 100.00"_s},
                                              {u"Loose 7.00"_s}}));
 
-        for (const char *needed : {"pdftoppm", "zbarimg"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
-                QSKIP("pdftoppm and zbarimg are needed");
-        const QString image = m_dir.filePath(u"sheet"_s);
-        QVERIFY(tool(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, path, image}).ok);
-        QStringList scanned;
-        for (const QString &page : QDir(m_dir.path()).entryList({u"sheet-*.png"_s})) {
-            const outside_readers::Run read =
-                tool(u"zbarimg"_s, {u"--quiet"_s, u"--raw"_s, m_dir.filePath(page)});
-            scanned << QString::fromUtf8(read.out).split(u'\n', Qt::SkipEmptyParts);
-        }
+        if (scannersMissing())
+            QSKIP("pdftoppm and zbarimg are needed");
+        QString error;
+        const QStringList scanned = scannedCodes(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         // zbarimg reports a symbol repeated within one picture once.
-        scanned.sort();
         QCOMPARE(scanned, (QStringList{u"TEA1"_s, u"VADA2"_s}));
     }
 };
