@@ -26,14 +26,7 @@ constexpr int stretchOf[] = {1, 4, 2, 1};
 QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
 {
-    RoundedIconButton::Options o;
-    o.icon = icon;
-    o.bgColor = fill;
-    o.iconColor = ThemeHelper::roles().onPrimary;
-    o.onTap = std::move(onTap);
-    o.padding = 6;
-    auto *button = new RoundedIconButton(o);
-    button->setAccessibleName(name);
+    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
     return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
 }
 
