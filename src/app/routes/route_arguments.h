@@ -76,6 +76,12 @@ struct PrintLabels
     std::optional<ProductModel> product;
 };
 
+// "/print-labels-v2": a purchase whose purchased batches become label lines.
+struct PrintLabelsV2
+{
+    std::optional<PurchaseModel> purchase;
+};
+
 // "/add-day-register": the register to edit; without arguments the form adds one.
 struct AddDayRegister
 {

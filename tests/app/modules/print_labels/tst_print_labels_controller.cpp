@@ -1,7 +1,9 @@
+#include "../../helpers/template_helper/pdf_read_back.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/print_labels/controllers/print_labels_controller.h"
 #include "app/session/print_template_store.h"
 #include "platform/json_preference_store.h"
+#include "platform/printing/private_cups.h"
 #include "support/test_main.h"
 #include "support/toast_recorder.h"
 
@@ -13,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace labels_controller_test {
 
 ProductVariationModel batch(const QString &subSku, std::optional<double> stock,
                             std::optional<double> bought = std::nullopt)
@@ -52,8 +54,6 @@ QList<qint64> counts(const PrintLabelsController &c)
         out << line.item.labelCount;
     return out;
 }
-
-} // namespace
 
 class TstPrintLabelsController : public QObject
 {
@@ -271,7 +271,50 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c.getTemplateData()).ok());
         PrintTemplateStore::instance()->barcodeTemplateList.clear();
     }
+
+    // The labels reach the chosen printer's queue as the job "Orvane Labels" (counts 3 and 2 of
+    // four a page: two pages), and "Success" is said once the queue took them.
+    void printsToTheChosenQueue()
+    {
+        if (const QString missing = PrivateCups::missingTool(); !missing.isEmpty())
+            QSKIP(qPrintable(missing + u" is not installed"_s));
+        PrivateCups cups;
+        QVERIFY2(cups.start(), qPrintable(cups.errorString()));
+        const QString out = cups.outputDir() + u"/labels.pdf"_s;
+        QVERIFY2(cups.addFileQueue(u"Labels_Office"_s, out), qPrintable(cups.errorString()));
+        TemplateModel t;
+        t.id = u"b1"_s;
+        t.type = u"Barcode"_s;
+        t.title = u"Barcode"_s;
+        t.pageFormat = u"A4"_s;
+        t.noOfItemPerPage = 4;
+        t.noOfItemPerRow = 2;
+        t.widgetLines = templateWidgetModelsFromJson(
+            R"([{"id":"n","type":"text","title":"","value":"$itemName $salePrice"}])");
+        PrintTemplateStore::instance()->barcodeTemplateList.assign({t});
+        PrintTemplateStore::instance()->defaultBarcodeTemplate.set(t);
+        ToastRecorder toasts;
+        PrintLabelsController c{std::nullopt};
+        QCoro::waitFor(c.choosePrinter(u"Labels_Office"_s));
+        const ProductModel tea = product(u"Tea"_s, {batch(u"T1"_s, 5)});
+        const ProductModel salt = product(u"Salt"_s, {batch(u"S1"_s, 5)});
+        c.addProductHandler(tea, tea.variationLines->first(), 3);
+        c.addProductHandler(salt, salt.variationLines->first(), 2);
+        QVERIFY(QCoro::waitFor(c.printHandler()));
+        QCOMPARE(toasts.texts().last(), u"Success"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cups.completedJobTitles(u"Labels_Office"_s).contains(u"Orvane Labels"_s), 20000);
+        if (!pdf_read_back::toolsMissing()) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
+            QCOMPARE(pdf_read_back::pageSizes(out).size(), 2);
+        }
+        PrintTemplateStore::instance()->barcodeTemplateList.clear();
+    }
 };
+
+} // namespace labels_controller_test
+
+using labels_controller_test::TstPrintLabelsController;
 
 ORVANE_TEST_MAIN(TstPrintLabelsController)
 #include "tst_print_labels_controller.moc"

@@ -92,6 +92,14 @@ PrintLabelsController::PrintLabelsController(std::optional<route_args::PrintLabe
     : QObject(parent)
 {
     templateId.set(PrintTemplateStore::instance()->defaultBarcodeTemplate().id.value_or(QString()));
+    ChoiceField::Choices choices;
+    for (const TemplateModel &t : PrintTemplateStore::instance()->barcodeTemplateList())
+        if (t.id)
+            choices.append({*t.id, t.title.value_or(QString())});
+    templateField.setChoices(std::move(choices));
+    templateField.setValue(templateId());
+    connect(&templateField, &FieldBase::valueChanged, this,
+            [this] { templateId.set(templateField.value()); });
     QCoro::connect(onInit(std::move(arguments)), this, [] {});
 }
 
@@ -253,6 +261,13 @@ QCoro::Task<bool> PrintLabelsController::printHandler()
     }
     snackbarV2(AlertType::success, u"Success"_s);
     co_return true;
+}
+
+bool PrintLabelsController::startPrint2()
+{
+    if (!prepareLabels())
+        return false;
+    return PageStack::push(print_labels::previewPage);
 }
 
 QCoro::Task<InvoiceDesign> PrintLabelsController::getTemplateData()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/core/form_field.h"
 #include "app/core/rx.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/routes/route.h"
 #include "app/routes/route_arguments.h"
 
 #include <QObject>
@@ -23,6 +25,9 @@ struct LabelLine
 };
 
 namespace print_labels {
+
+// The labels' preview, a page over the screen (it has no route).
+inline constexpr Page previewPage{u"BarcodePrintPreview2"};
 
 // The copies a batch picked in the batch dialog gets: its stock cut to whole labels. A batch
 // without stock (or below it) still gets one label, as a line of no labels would be pointless.
@@ -59,6 +64,10 @@ public:
     Rx<QString> printerUrl;
     // The `_id` of the label template printed from: the session's default one at first.
     Rx<QString> templateId;
+    // The print dialog's choice of template by its title; the choice is `templateId`, so it
+    // stays when the dialog is opened anew.
+    ChoiceField templateField{QStringLiteral("Bacode Design"),
+                              rule::hint(QStringLiteral("Barcode Template"))};
     // Fires when a typed count changes the totals.
     RxBase labelsChanged;
 
@@ -90,6 +99,9 @@ public:
     bool prepareLabels();
     // Prints on the chosen printer; true once the printer took the job.
     QCoro::Task<bool> printHandler();
+    // Opens the labels' preview over the screen once the counts are taken. A preview needs no
+    // printer: it is how a user checks the labels before choosing one.
+    bool startPrint2();
     // The labels' PDF from the chosen template, built off the UI thread.
     QCoro::Task<design_studio::invoice_v2::InvoiceDesign> getTemplateData();
 
