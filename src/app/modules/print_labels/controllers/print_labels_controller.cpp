@@ -87,9 +87,133 @@ PrintLabelsController::PrintLabelsController(QObject *parent)
     : PrintLabelsController(PageStack::arguments(routes::printLabels), parent)
 {}
 
+LabelListController::LabelListController(Kind kind, QObject *parent)
+    : QObject(parent)
+    , m_kind(std::move(kind))
+{}
+
+QCoro::Task<bool> LabelListController::readPrinter()
+{
+    QPointer self(this);
+    const std::optional<QString> stored = co_await SharedPref::readString(m_kind.printerKey);
+    if (!self)
+        co_return false;
+    if (stored)
+        printerUrl.set(*stored);
+    co_return true;
+}
+
+void LabelListController::selectProductHandlerForPurchase(const purchase_model::ItemLine &line)
+{
+    const QList<LabelLine> lines = print_labels::purchasedLines(line);
+    if (lines.isEmpty()) {
+        snackbarV2(AlertType::error, u"Product Variations details not found"_s);
+        return;
+    }
+    labelItems.update([&lines](QList<LabelLine> &items) { items.append(lines); });
+}
+
+void LabelListController::removeProductHandler(qsizetype index)
+{
+    if (index < 0 || index >= labelItems.size())
+        return;
+    labelItems.removeAt(index);
+}
+
+void LabelListController::setCountText(qsizetype index, const QString &text)
+{
+    if (index < 0 || index >= labelItems.size())
+        return;
+    bool ok = false;
+    const qint64 count = text.trimmed().toLongLong(&ok);
+    const bool counted = ok && count >= 0;
+    labelItems.update([&](QList<LabelLine> &items) {
+        items[index].countText = text;
+        if (counted)
+            items[index].item.labelCount = count;
+    });
+    if (counted)
+        Q_EMIT labelsChanged.changed();
+}
+
+QCoro::Task<> LabelListController::choosePrinter(QString url)
+{
+    printerUrl.set(url);
+    snackbarV2(AlertType::success, u"Printer "_s + url + u" has been cofigured!"_s);
+    co_await SharedPref::writeString(m_kind.printerKey, url);
+}
+
+bool LabelListController::prepareLabels()
+{
+    QString refusal;
+    labelItems.update(
+        [&refusal](QList<LabelLine> &items) { refusal = print_labels::applyCounts(items); });
+    Q_EMIT labelsChanged.changed();
+    if (!refusal.isEmpty()) {
+        snackbarV2(AlertType::error, refusal);
+        return false;
+    }
+    // Refused here rather than after a "Success" for a job that could only fail.
+    if (totalLabels() == 0) {
+        snackbarV2(AlertType::error, u"There is no label to print"_s);
+        return false;
+    }
+    return true;
+}
+
+QCoro::Task<bool> LabelListController::printHandler()
+{
+    if (printerUrl().isEmpty()) {
+        snackbarV2(AlertType::error, u"Printer is not available/configured"_s);
+        co_return false;
+    }
+    if (!prepareLabels())
+        co_return false;
+    QPointer self(this);
+    const QString printer = printerUrl();
+    const InvoiceDesign design = co_await labelDocument();
+    if (!self)
+        co_return false;
+    if (!design.ok()) {
+        qWarning().noquote() << u"Labels not printed:"_s << design.error;
+        snackbarV2(AlertType::error,
+                   m_kind.tellsWhy ? design.error : u"Something went wrong (ST2)"_s);
+        co_return false;
+    }
+    const PrintResult result =
+        co_await SystemPrinterService().printPdf(design.bytes, printer, m_kind.jobName);
+    if (!self)
+        co_return false;
+    if (!result) {
+        qWarning().noquote() << u"Labels not printed:"_s << result.error;
+        snackbarV2(AlertType::error, u"Something went wrong (ST2)"_s);
+        co_return false;
+    }
+    snackbarV2(AlertType::success, u"Success"_s);
+    co_return true;
+}
+
+bool LabelListController::startPrint2()
+{
+    if (!prepareLabels())
+        return false;
+    return PageStack::push(m_kind.previewPage);
+}
+
+qint64 LabelListController::totalLabels() const
+{
+    return print_labels::totalLabels(labelItems());
+}
+
+QString LabelListController::totalsText() const
+{
+    return print_labels::totalsText(labelItems());
+}
+
 PrintLabelsController::PrintLabelsController(std::optional<route_args::PrintLabels> arguments,
                                              QObject *parent)
-    : QObject(parent)
+    : LabelListController(
+          {PrefKeys::labelPrinterUrl, u"Orvane Labels"_s, print_labels::previewPage.name}, parent)
 {
     templateId.set(PrintTemplateStore::instance()->defaultBarcodeTemplate().id.value_or(QString()));
     ChoiceField::Choices choices;
@@ -105,13 +229,8 @@ PrintLabelsController::PrintLabelsController(std::optional<route_args::PrintLabe
 
 QCoro::Task<> PrintLabelsController::onInit(std::optional<route_args::PrintLabels> arguments)
 {
-    QPointer self(this);
-    const std::optional<QString> stored =
-        co_await SharedPref::readString(PrefKeys::labelPrinterUrl);
-    if (!self)
+    if (!co_await readPrinter())
         co_return;
-    if (stored)
-        printerUrl.set(*stored);
     if (!arguments)
         co_return;
     if (arguments->purchase)
@@ -151,39 +270,6 @@ void PrintLabelsController::addProductHandler(const ProductModel &product,
     snackbarV2(AlertType::success, product.name.value_or(QString()) + u" Has been added"_s);
 }
 
-void PrintLabelsController::selectProductHandlerForPurchase(const purchase_model::ItemLine &line)
-{
-    const QList<LabelLine> lines = print_labels::purchasedLines(line);
-    if (lines.isEmpty()) {
-        snackbarV2(AlertType::error, u"Product Variations details not found"_s);
-        return;
-    }
-    labelItems.update([&lines](QList<LabelLine> &items) { items.append(lines); });
-}
-
-void PrintLabelsController::removeProductHandler(qsizetype index)
-{
-    if (index < 0 || index >= labelItems.size())
-        return;
-    labelItems.removeAt(index);
-}
-
-void PrintLabelsController::setCountText(qsizetype index, const QString &text)
-{
-    if (index < 0 || index >= labelItems.size())
-        return;
-    bool ok = false;
-    const qint64 count = text.trimmed().toLongLong(&ok);
-    const bool counted = ok && count >= 0;
-    labelItems.update([&](QList<LabelLine> &items) {
-        items[index].countText = text;
-        if (counted)
-            items[index].item.labelCount = count;
-    });
-    if (counted)
-        Q_EMIT labelsChanged.changed();
-}
-
 void PrintLabelsController::setPrice(qsizetype index, const QString &text,
                                      double BarcodeItemModel::*price)
 {
@@ -206,70 +292,6 @@ void PrintLabelsController::setSalePriceText(qsizetype index, const QString &tex
     setPrice(index, text, &BarcodeItemModel::salePrice);
 }
 
-QCoro::Task<> PrintLabelsController::choosePrinter(QString url)
-{
-    QPointer self(this);
-    printerUrl.set(url);
-    snackbarV2(AlertType::success, u"Printer "_s + url + u" has been cofigured!"_s);
-    co_await SharedPref::writeString(PrefKeys::labelPrinterUrl, url);
-}
-
-bool PrintLabelsController::prepareLabels()
-{
-    QString refusal;
-    labelItems.update(
-        [&refusal](QList<LabelLine> &items) { refusal = print_labels::applyCounts(items); });
-    Q_EMIT labelsChanged.changed();
-    if (!refusal.isEmpty()) {
-        snackbarV2(AlertType::error, refusal);
-        return false;
-    }
-    // Refused here rather than after a "Success" for a job that could only fail.
-    if (totalLabels() == 0) {
-        snackbarV2(AlertType::error, u"There is no label to print"_s);
-        return false;
-    }
-    return true;
-}
-
-QCoro::Task<bool> PrintLabelsController::printHandler()
-{
-    if (printerUrl().isEmpty()) {
-        snackbarV2(AlertType::error, u"Printer is not available/configured"_s);
-        co_return false;
-    }
-    if (!prepareLabels())
-        co_return false;
-    QPointer self(this);
-    const QString printer = printerUrl();
-    const InvoiceDesign design = co_await getTemplateData();
-    if (!self)
-        co_return false;
-    if (!design.ok()) {
-        qWarning().noquote() << u"Labels not printed:"_s << design.error;
-        snackbarV2(AlertType::error, u"Something went wrong (ST2)"_s);
-        co_return false;
-    }
-    const PrintResult result =
-        co_await SystemPrinterService().printPdf(design.bytes, printer, u"Orvane Labels"_s);
-    if (!self)
-        co_return false;
-    if (!result) {
-        qWarning().noquote() << u"Labels not printed:"_s << result.error;
-        snackbarV2(AlertType::error, u"Something went wrong (ST2)"_s);
-        co_return false;
-    }
-    snackbarV2(AlertType::success, u"Success"_s);
-    co_return true;
-}
-
-bool PrintLabelsController::startPrint2()
-{
-    if (!prepareLabels())
-        return false;
-    return PageStack::push(print_labels::previewPage);
-}
-
 QCoro::Task<InvoiceDesign> PrintLabelsController::getTemplateData()
 {
     const QString id = templateId();
@@ -285,12 +307,7 @@ QCoro::Task<InvoiceDesign> PrintLabelsController::getTemplateData()
     co_return co_await TemplateHelper::getTemplate(std::move(*chosen), std::move(items));
 }
 
-qint64 PrintLabelsController::totalLabels() const
+QCoro::Task<InvoiceDesign> PrintLabelsController::labelDocument()
 {
-    return print_labels::totalLabels(labelItems());
-}
-
-QString PrintLabelsController::totalsText() const
-{
-    return print_labels::totalsText(labelItems());
+    return getTemplateData();
 }

@@ -47,11 +47,62 @@ QString totalsText(const QList<LabelLine> &lines);
 
 } // namespace print_labels
 
+// What both label screens keep and do alike: the label lines with their typed counts, the
+// chosen printer (kept under the screen's own key), the totals, the counts taken before a print
+// or a preview, and the print itself of the screen's document on the chosen printer.
+class LabelListController : public QObject
+{
+    Q_OBJECT
+public:
+    RxList<LabelLine> labelItems;
+    Rx<QString> printerUrl;
+    // Fires when a typed count changes the totals.
+    RxBase labelsChanged;
+
+    // The purchased batches of a purchase line, at their bought counts, without a word.
+    void selectProductHandlerForPurchase(const purchase_model::ItemLine &line);
+    void removeProductHandler(qsizetype index);
+    // A whole count typed goes into the totals at once; anything else is kept as typed.
+    void setCountText(qsizetype index, const QString &text);
+    // The printer chosen in the printer list, kept for the next time.
+    QCoro::Task<> choosePrinter(QString url);
+
+    // The counts taken and the labels checked before a print or a preview; false (with the
+    // reason shown) when there is nothing to print or a count is not a whole number.
+    bool prepareLabels();
+    // Prints on the chosen printer; true once the printer took the job.
+    QCoro::Task<bool> printHandler();
+    // Opens the labels' preview over the screen once the counts are taken. A preview needs no
+    // printer: it is how a user checks the labels before choosing one.
+    bool startPrint2();
+    // The screen's labels as a PDF, built off the UI thread.
+    virtual QCoro::Task<design_studio::invoice_v2::InvoiceDesign> labelDocument() = 0;
+
+    qint64 totalLabels() const;
+    QString totalsText() const;
+
+protected:
+    struct Kind
+    {
+        QString printerKey;
+        QString jobName;
+        QStringView previewPage;
+        // A document that could not be made says why (an option named), else "(ST2)".
+        bool tellsWhy = false;
+    };
+    LabelListController(Kind kind, QObject *parent);
+    // The printer kept for the screen; false when the controller went meanwhile.
+    QCoro::Task<bool> readPrinter();
+
+private:
+    Kind m_kind;
+};
+
 // "/print-labels": the labels to print from a saved label template, one line per product batch
 // with its number of copies, the chosen template and the chosen label printer (kept across
 // sessions). Opened with nothing, a purchase (its batches become lines) or a product. Holds no
 // widget: the batch choice is asked of the screen through `batchChoiceNeeded`.
-class PrintLabelsController : public QObject
+class PrintLabelsController : public LabelListController
 {
     Q_OBJECT
 public:
@@ -60,16 +111,12 @@ public:
     explicit PrintLabelsController(std::optional<route_args::PrintLabels> arguments,
                                    QObject *parent = nullptr);
 
-    RxList<LabelLine> labelItems;
-    Rx<QString> printerUrl;
     // The `_id` of the label template printed from: the session's default one at first.
     Rx<QString> templateId;
     // The print dialog's choice of template by its title; the choice is `templateId`, so it
     // stays when the dialog is opened anew.
     ChoiceField templateField{QStringLiteral("Bacode Design"),
                               rule::hint(QStringLiteral("Barcode Template"))};
-    // Fires when a typed count changes the totals.
-    RxBase labelsChanged;
 
     // Reads the label printer kept for this screen, then adds the purchase's batches or the
     // product handed over.
@@ -82,31 +129,14 @@ public:
     void addBatch(const ProductModel &product, const ProductVariationModel &batch);
     void addProductHandler(const ProductModel &product, const ProductVariationModel &batch,
                            qint64 count);
-    void selectProductHandlerForPurchase(const purchase_model::ItemLine &line);
-    void removeProductHandler(qsizetype index);
 
-    // What the line's fields took as typed: a whole count goes into the totals at once; a price
-    // that is a number replaces the printed one, anything else leaves it.
-    void setCountText(qsizetype index, const QString &text);
+    // A price that is a number replaces the printed one, anything else leaves it.
     void setMrpText(qsizetype index, const QString &text);
     void setSalePriceText(qsizetype index, const QString &text);
 
-    // The printer chosen in the printer list, kept for the next time.
-    QCoro::Task<> choosePrinter(QString url);
-
-    // The counts taken and the labels checked before a print or a preview; false (with the
-    // reason shown) when there is nothing to print or a count is not a whole number.
-    bool prepareLabels();
-    // Prints on the chosen printer; true once the printer took the job.
-    QCoro::Task<bool> printHandler();
-    // Opens the labels' preview over the screen once the counts are taken. A preview needs no
-    // printer: it is how a user checks the labels before choosing one.
-    bool startPrint2();
     // The labels' PDF from the chosen template, built off the UI thread.
     QCoro::Task<design_studio::invoice_v2::InvoiceDesign> getTemplateData();
-
-    qint64 totalLabels() const;
-    QString totalsText() const;
+    QCoro::Task<design_studio::invoice_v2::InvoiceDesign> labelDocument() override;
 
 Q_SIGNALS:
     void batchChoiceNeeded(const ProductModel &product);

@@ -33,23 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString printPermission = u"Print Label"_s;
-
 QString priceHint(double price)
 {
     return formatting::amount(price, 2);
-}
-
-IconButtonV2 *button(const QString &title, int width, std::function<void()> onTap,
-                     const QString &icon = {}, std::function<void()> onLongPress = {})
-{
-    auto *b = new IconButtonV2({.title = title,
-                                .icon = icon,
-                                .onTap = std::move(onTap),
-                                .onTap2 = std::move(onLongPress)});
-    b->setFixedSize(width, 40);
-    b->setAccessibleName(title);
-    return b;
 }
 
 // One batch of the batch dialog: its sub-SKU, its stock in the product's unit, its variations.
@@ -79,28 +65,101 @@ QWidget *batchEntry(const ProductModel &product, const ProductVariationModel &ba
 
 } // namespace
 
-PrintLabelsView::PrintLabelsView(QWidget *parent)
-    : QWidget(parent)
+namespace label_screen {
+
+PermissionCheckerView *gate(std::function<QWidget *()> large, std::function<QWidget *()> small)
 {
-    setObjectName(u"printLabelsView"_s);
-    m_gate = new PermissionCheckerView(
-        {printPermission},
-        [] {
-            return new ResponsiveWidget([] { return new PrintLabelsLargeView; }, {},
-                                        [] { return new PrintLabelsMobileView; });
+    return new PermissionCheckerView(
+        {u"Print Label"_s},
+        [large = std::move(large), small = std::move(small)] {
+            return new ResponsiveWidget(large, {}, small);
         },
         true,
         [](const QStringList &names) {
             const SessionState *session = SessionState::instance();
             return session && session->handlePermissionCheck(names);
         });
+}
+
+QWidget *layoutOf(const PermissionCheckerView *gate)
+{
+    auto *responsive = qobject_cast<ResponsiveWidget *>(gate->child());
+    return responsive ? responsive->currentWidget() : nullptr;
+}
+
+IconButtonV2 *button(const QString &title, int width, std::function<void()> onTap,
+                     const QString &icon, std::function<void()> onLongPress)
+{
+    auto *b = new IconButtonV2({.title = title,
+                                .icon = icon,
+                                .onTap = std::move(onTap),
+                                .onTap2 = std::move(onLongPress)});
+    b->setFixedSize(width, 40);
+    b->setAccessibleName(title);
+    return b;
+}
+
+void getPrinters(QWidget *context, LabelListController *labels)
+{
+    const QStringList printers = SystemPrinterService::printerNames();
+    if (printers.isEmpty()) {
+        snackbarV2(AlertType::error, u"Printer is not available/configured"_s);
+        return;
+    }
+    QList<MenuOption> options;
+    for (const QString &url : printers)
+        options.append({url, u"print"_s, [c = QPointer(labels), url] {
+                            if (c)
+                                QCoro::connect(c->choosePrinter(url), c.data(), [] {});
+                        }});
+    openOptionSheet(context, options);
+}
+
+void addLineColumns(EntryColumns<LabelLine> &columns, LabelListController *labels, bool live)
+{
+    columns.stop(u"Item"_s, {.stretch = 6, .hintOf = [labels](qsizetype line) {
+                                 return labels->labelItems().value(line).item.itemName;
+                             }});
+    const EntryCell count{.stretch = 3, .hint = u"Qty"_s, .filter = u"^\\d*"_s};
+    if (!live)
+        columns.text(u" No of Labels"_s, &LabelLine::countText, count);
+    else
+        columns.text(
+            u" No of Labels"_s, [](const LabelLine &line) { return line.countText; },
+            [labels](qsizetype line, const QString &typed) { labels->setCountText(line, typed); },
+            count);
+}
+
+void addRemoveColumn(EntryColumns<LabelLine> &columns, LabelListController *labels,
+                     QColor ThemeRoles::*fill)
+{
+    columns.widget(u"Remove"_s,
+                   [c = QPointer(labels), fill](qsizetype line) {
+                       QWidget *remove = RoundedIconButton::lineAction(
+                           u":/assets/icons/minus.svg"_s, ThemeHelper::roles().*fill,
+                           u"Remove line"_s, [c, line] {
+                               if (c)
+                                   c->removeProductHandler(line);
+                           });
+                       return ui::widget(ui::row({ui::stretch(), remove, ui::stretch()}, 0));
+                   },
+                   {.stretch = 3, .headerIcon = u":/assets/icons/close.svg"_s});
+}
+
+} // namespace label_screen
+
+PrintLabelsView::PrintLabelsView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"printLabelsView"_s);
+    m_gate = label_screen::gate([] { return new PrintLabelsLargeView; },
+                                [] { return new PrintLabelsMobileView; });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 
 QWidget *PrintLabelsView::layoutView() const
 {
-    auto *responsive = qobject_cast<ResponsiveWidget *>(m_gate->child());
-    return responsive ? responsive->currentWidget() : nullptr;
+    return label_screen::layoutOf(m_gate);
 }
 
 PrintLabelsPage::PrintLabelsPage(bool small, QWidget *parent)
@@ -120,18 +179,7 @@ PrintLabelsPage::PrintLabelsPage(bool small, QWidget *parent)
     connect(c, &PrintLabelsController::batchChoiceNeeded, this, &PrintLabelsPage::chooseBatch);
 
     EntryColumns<LabelLine> columns;
-    columns.stop(u"Item"_s, {.stretch = 6, .hintOf = [c](qsizetype line) {
-                                 return c->labelItems().value(line).item.itemName;
-                             }});
-    const QString whole = u"^\\d*"_s;
-    if (small)
-        columns.text(u" No of Labels"_s, &LabelLine::countText,
-                     {.stretch = 3, .hint = u"Qty"_s, .filter = whole});
-    else
-        columns.text(
-            u" No of Labels"_s, [](const LabelLine &line) { return line.countText; },
-            [c](qsizetype line, const QString &typed) { c->setCountText(line, typed); },
-            {.stretch = 3, .hint = u"Qty"_s, .filter = whole});
+    label_screen::addLineColumns(columns, c, !small);
     const auto price = [c, small](const QString &title, double BarcodeItemModel::*member,
                                   void (PrintLabelsController::*set)(qsizetype, const QString &),
                                   EntryColumns<LabelLine> &to) {
@@ -151,17 +199,7 @@ PrintLabelsPage::PrintLabelsPage(bool small, QWidget *parent)
     price(u"MRP"_s, &BarcodeItemModel::mrpPrice, &PrintLabelsController::setMrpText, columns);
     price(u"Sale Price"_s, &BarcodeItemModel::salePrice, &PrintLabelsController::setSalePriceText,
           columns);
-    columns.widget(u"Remove"_s,
-                   [this](qsizetype line) {
-                       QWidget *remove = RoundedIconButton::lineAction(
-                           u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
-                           u"Remove line"_s, [this, line] {
-                               if (m_controller)
-                                   m_controller->removeProductHandler(line);
-                           });
-                       return ui::widget(ui::row({ui::stretch(), remove, ui::stretch()}, 0));
-                   },
-                   {.stretch = 3, .headerIcon = u":/assets/icons/close.svg"_s});
+    label_screen::addRemoveColumn(columns, c, &ThemeRoles::danger);
     m_table = new EntryTable<LabelLine>(c->labelItems, columns);
     m_table->setObjectName(u"labelTable"_s);
     setDefaultFocus(m_search);
@@ -169,18 +207,7 @@ PrintLabelsPage::PrintLabelsPage(bool small, QWidget *parent)
 
 void PrintLabelsPage::getPrinters()
 {
-    const QStringList printers = SystemPrinterService::printerNames();
-    if (printers.isEmpty()) {
-        snackbarV2(AlertType::error, u"Printer is not available/configured"_s);
-        return;
-    }
-    QList<MenuOption> options;
-    for (const QString &url : printers)
-        options.append({url, u"print"_s, [c = m_controller, url] {
-                            if (c)
-                                QCoro::connect(c->choosePrinter(url), c.data(), [] {});
-                        }});
-    openOptionSheet(this, options);
+    label_screen::getPrinters(this, m_controller);
 }
 
 void PrintLabelsPage::chooseBatch(const ProductModel &product)
@@ -226,16 +253,17 @@ PrintLabelsLargeView::PrintLabelsLargeView(QWidget *parent)
     };
     rx::observe(this, {&c->labelItems, &c->labelsChanged}, showTotals);
     showTotals();
-    m_print = button(
+    m_print = label_screen::button(
         u"Print"_s, 150, [this] { showPrintDialogue(); }, u":/assets/icons/print.svg"_s);
-    auto *body =
-        ui::widget(ui::column({ui::row({new CustomText(u"Add Products To Generate Labels"_s,
-                                                       CustomText::style(18, 600)),
-                                        ui::stretch(), m_search}),
-                               ui::Item(ui::bordered(m_table)).grow(1),
-                               ui::row({button(u"Printer Config"_s, 160, [this] { getPrinters(); }),
-                                        ui::stretch(), m_totals, ui::stretch(), m_print})}),
-                   ui::pagePadding(this));
+    auto *body = ui::widget(
+        ui::column(
+            {ui::row(
+                 {new CustomText(u"Add Products To Generate Labels"_s, CustomText::style(18, 600)),
+                  ui::stretch(), m_search}),
+             ui::Item(ui::bordered(m_table)).grow(1),
+             ui::row({label_screen::button(u"Printer Config"_s, 160, [this] { getPrinters(); }),
+                      ui::stretch(), m_totals, ui::stretch(), m_print})}),
+        ui::pagePadding(this));
     setBody(body);
 }
 
@@ -275,7 +303,7 @@ PrintLabelsMobileView::PrintLabelsMobileView(QWidget *parent)
     setObjectName(u"printLabelsMobileView"_s);
     addAction(u"Printer Config"_s, u"settings"_s, [this] { getPrinters(); },
               {.fold = u"settings"_s});
-    m_print = button(
+    m_print = label_screen::button(
         u"Print"_s, 150,
         [c = m_controller] {
             if (c)

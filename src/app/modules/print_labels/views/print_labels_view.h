@@ -3,15 +3,47 @@
 #include "app/data/models/product_model.h"
 #include "app/widgets/screen_base.h"
 
+#include "app/theme/theme_helper.h"
+
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class EntryTableBase;
 class CustomText;
+class IconButtonV2;
+class LabelListController;
+struct EntryCell;
+template<typename L>
+class EntryColumns;
+struct LabelLine;
 class PermissionCheckerView;
 class PrintLabelsController;
 class ProductDropDownSearch;
 class QAbstractButton;
+
+// The parts both label screens are made of.
+namespace label_screen {
+
+// The screen for users who may print labels ("Print Label"; others see the access-denied
+// page), `large` from 768 up and `small` below.
+PermissionCheckerView *gate(std::function<QWidget *()> large, std::function<QWidget *()> small);
+// The layout shown now behind the gate, null while access is refused.
+QWidget *layoutOf(const PermissionCheckerView *gate);
+// A button of the screens' bars: a tap, and a long press when given.
+IconButtonV2 *button(const QString &title, int width, std::function<void()> onTap,
+                     const QString &icon = {}, std::function<void()> onLongPress = {});
+// The system's printers as a sheet; a tap keeps the printer for the screen.
+void getPrinters(QWidget *context, LabelListController *labels);
+// The item's name as its hint, and the count: a whole number only, into the totals at once
+// when `live`, else taken when printing.
+void addLineColumns(EntryColumns<LabelLine> &columns, LabelListController *labels, bool live);
+// The line's remove button, in `fill`.
+void addRemoveColumn(EntryColumns<LabelLine> &columns, LabelListController *labels,
+                     QColor ThemeRoles::*fill);
+
+} // namespace label_screen
 
 // "/print-labels" for users who may print labels ("Print Label"; others see the access-denied
 // page): the large layout from 768 up, the small one below.

@@ -10,7 +10,6 @@
 #include "app/utils/formatting.h"
 #include "app/utils/pdf/pdf_barcode.h"
 #include "app/utils/pdf/pdf_text.h"
-#include "platform/printing/system_printer_service.h"
 
 #include <QFile>
 #include <QMutex>
@@ -286,7 +285,9 @@ PrintLabelsV2Controller::PrintLabelsV2Controller(QObject *parent)
 
 PrintLabelsV2Controller::PrintLabelsV2Controller(std::optional<route_args::PrintLabelsV2> arguments,
                                                  QObject *parent)
-    : QObject(parent)
+    : LabelListController(
+          {PrefKeys::labelPrinterUrlV2, u"Document"_s, print_labels_v2::previewPage.name, true},
+          parent)
 {
     QCoro::connect(onInit(std::move(arguments)), this, [] {});
 }
@@ -294,12 +295,8 @@ PrintLabelsV2Controller::PrintLabelsV2Controller(std::optional<route_args::Print
 QCoro::Task<> PrintLabelsV2Controller::onInit(std::optional<route_args::PrintLabelsV2> arguments)
 {
     QPointer self(this);
-    const std::optional<QString> printer =
-        co_await SharedPref::readString(PrefKeys::labelPrinterUrlV2);
-    if (!self)
+    if (!co_await readPrinter())
         co_return;
-    if (printer)
-        printerUrl.set(*printer);
     GridOptions read = options();
     for (const StoredOption &option : storedOptions()) {
         const std::optional<QString> text = co_await SharedPref::readString(option.key);
@@ -336,38 +333,6 @@ bool PrintLabelsV2Controller::selectProductHandler(const ProductModel &product)
     return true;
 }
 
-void PrintLabelsV2Controller::selectProductHandlerForPurchase(const purchase_model::ItemLine &line)
-{
-    const QList<LabelLine> lines = print_labels::purchasedLines(line);
-    if (lines.isEmpty()) {
-        snackbarV2(AlertType::error, u"Product Variations details not found"_s);
-        return;
-    }
-    labelItems.update([&lines](QList<LabelLine> &items) { items.append(lines); });
-}
-
-void PrintLabelsV2Controller::removeProductHandler(qsizetype index)
-{
-    if (index >= 0 && index < labelItems.size())
-        labelItems.removeAt(index);
-}
-
-void PrintLabelsV2Controller::setCountText(qsizetype index, const QString &text)
-{
-    if (index < 0 || index >= labelItems.size())
-        return;
-    bool ok = false;
-    const qint64 count = text.trimmed().toLongLong(&ok);
-    const bool counted = ok && count >= 0;
-    labelItems.update([&](QList<LabelLine> &items) {
-        items[index].countText = text;
-        if (counted)
-            items[index].item.labelCount = count;
-    });
-    if (counted)
-        Q_EMIT labelsChanged.changed();
-}
-
 void PrintLabelsV2Controller::setOption(QString GridOptions::*option, const QString &text)
 {
     options.update([&](GridOptions &o) { o.*option = text; });
@@ -384,23 +349,6 @@ void PrintLabelsV2Controller::setSwitch(bool GridOptions::*option, bool on)
             QCoro::connect(SharedPref::writeBool(stored.key, on), this, [](bool) {});
 }
 
-QCoro::Task<> PrintLabelsV2Controller::choosePrinter(QString url)
-{
-    printerUrl.set(url);
-    snackbarV2(AlertType::success, u"Printer "_s + url + u" has been cofigured!"_s);
-    co_await SharedPref::writeString(PrefKeys::labelPrinterUrlV2, url);
-}
-
-qint64 PrintLabelsV2Controller::totalLabels() const
-{
-    return print_labels::totalLabels(labelItems());
-}
-
-QString PrintLabelsV2Controller::totalsText() const
-{
-    return print_labels::totalsText(labelItems());
-}
-
 int PrintLabelsV2Controller::numberOfItemPerPage() const
 {
     return wholeOption(options().itemsPerPage, 65);
@@ -409,60 +357,6 @@ int PrintLabelsV2Controller::numberOfItemPerPage() const
 int PrintLabelsV2Controller::numberOfItemPerRow() const
 {
     return wholeOption(options().itemsPerRow, 5);
-}
-
-bool PrintLabelsV2Controller::prepareLabels()
-{
-    QString refusal;
-    labelItems.update(
-        [&refusal](QList<LabelLine> &items) { refusal = print_labels::applyCounts(items); });
-    Q_EMIT labelsChanged.changed();
-    if (!refusal.isEmpty()) {
-        snackbarV2(AlertType::error, refusal);
-        return false;
-    }
-    if (totalLabels() == 0) {
-        snackbarV2(AlertType::error, u"There is no label to print"_s);
-        return false;
-    }
-    return true;
-}
-
-QCoro::Task<bool> PrintLabelsV2Controller::printHandler()
-{
-    if (printerUrl().isEmpty()) {
-        snackbarV2(AlertType::error, u"Printer is not available/configured"_s);
-        co_return false;
-    }
-    if (!prepareLabels())
-        co_return false;
-    QPointer self(this);
-    const QString printer = printerUrl();
-    const InvoiceDesign design = co_await generatePdf();
-    if (!self)
-        co_return false;
-    if (!design.ok()) {
-        snackbarV2(AlertType::error, design.error);
-        co_return false;
-    }
-    const PrintResult result =
-        co_await SystemPrinterService().printPdf(design.bytes, printer, u"Document"_s);
-    if (!self)
-        co_return false;
-    if (!result) {
-        qWarning().noquote() << u"Labels not printed:"_s << result.error;
-        snackbarV2(AlertType::error, u"Something went wrong (ST2)"_s);
-        co_return false;
-    }
-    snackbarV2(AlertType::success, u"Success"_s);
-    co_return true;
-}
-
-bool PrintLabelsV2Controller::startPrint2()
-{
-    if (!prepareLabels())
-        return false;
-    return PageStack::push(print_labels_v2::previewPage);
 }
 
 QCoro::Task<InvoiceDesign> PrintLabelsV2Controller::generatePdf()
@@ -476,4 +370,9 @@ QCoro::Task<InvoiceDesign> PrintLabelsV2Controller::generatePdf()
             return print_labels_v2::gridPdf(items, o, b);
         });
     co_return co_await built;
+}
+
+QCoro::Task<InvoiceDesign> PrintLabelsV2Controller::labelDocument()
+{
+    return generatePdf();
 }

@@ -68,7 +68,7 @@ design_studio::invoice_v2::InvoiceDesign gridPdf(const QList<BarcodeItemModel> &
 
 // "/print-labels-v2": the label lines, their counts, the layout's options (kept on the device
 // but the font size) and the chosen printer. Opened with nothing or a purchase.
-class PrintLabelsV2Controller : public QObject
+class PrintLabelsV2Controller : public LabelListController
 {
     Q_OBJECT
 public:
@@ -76,9 +76,6 @@ public:
     explicit PrintLabelsV2Controller(std::optional<route_args::PrintLabelsV2> arguments,
                                      QObject *parent = nullptr);
 
-    RxList<LabelLine> labelItems;
-    Rx<QString> printerUrl;
-    RxBase labelsChanged;
     Rx<bool> showOptions{false};
     Rx<print_labels_v2::GridOptions> options;
     // Set once the stored options are read: the screen writes options only after that.
@@ -88,26 +85,16 @@ public:
 
     // The product's first batch, one label; true when the search text is to be emptied.
     bool selectProductHandler(const ProductModel &product);
-    void selectProductHandlerForPurchase(const purchase_model::ItemLine &line);
-    void removeProductHandler(qsizetype index);
-    void setCountText(qsizetype index, const QString &text);
 
     // An option as the user typed it, stored at once under its key (the font size is not).
     void setOption(QString print_labels_v2::GridOptions::*option, const QString &text);
     void setSwitch(bool print_labels_v2::GridOptions::*option, bool on);
 
-    QCoro::Task<> choosePrinter(QString url);
-
-    qint64 totalLabels() const;
-    QString totalsText() const;
     int numberOfItemPerPage() const;
     int numberOfItemPerRow() const;
 
-    // The counts taken and the labels checked before a print or a preview.
-    bool prepareLabels();
-    QCoro::Task<bool> printHandler();
-    bool startPrint2();
     // The grid's PDF, built on a worker from the lines and options as they are now. The page
     // format is always A4.
     QCoro::Task<design_studio::invoice_v2::InvoiceDesign> generatePdf();
+    QCoro::Task<design_studio::invoice_v2::InvoiceDesign> labelDocument() override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/container.h"
 #include "app/helpers/product_dropdown_search.h"
+#include "app/modules/print_labels/views/print_labels_view.h"
 #include "app/modules/print_labels_v2/controllers/print_labels_v2_controller.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
@@ -28,44 +29,20 @@
 using namespace Qt::StringLiterals;
 using print_labels_v2::GridOptions;
 
-namespace {
-
-IconButtonV2 *button(const QString &title, int width, std::function<void()> onTap,
-                     const QString &icon = {}, std::function<void()> onLongPress = {})
-{
-    auto *b = new IconButtonV2({.title = title,
-                                .icon = icon,
-                                .onTap = std::move(onTap),
-                                .onTap2 = std::move(onLongPress)});
-    b->setFixedSize(width, 40);
-    b->setAccessibleName(title);
-    return b;
-}
-
-} // namespace
+using label_screen::button;
 
 PrintLabelsV2View::PrintLabelsV2View(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"printLabelsV2View"_s);
-    m_gate = new PermissionCheckerView(
-        {u"Print Label"_s},
-        [] {
-            return new ResponsiveWidget([] { return new PrintLabelsV2LargeView; }, {},
-                                        [] { return new PrintLabelsV2MobileView; });
-        },
-        true,
-        [](const QStringList &names) {
-            const SessionState *session = SessionState::instance();
-            return session && session->handlePermissionCheck(names);
-        });
+    m_gate = label_screen::gate([] { return new PrintLabelsV2LargeView; },
+                                [] { return new PrintLabelsV2MobileView; });
     ui::setLayout(this, ui::column({ui::Item(m_gate).grow(1)}, 0));
 }
 
 QWidget *PrintLabelsV2View::layoutView() const
 {
-    auto *responsive = qobject_cast<ResponsiveWidget *>(m_gate->child());
-    return responsive ? responsive->currentWidget() : nullptr;
+    return label_screen::layoutOf(m_gate);
 }
 
 PrintLabelsV2LargeView::PrintLabelsV2LargeView(QWidget *parent)
@@ -84,13 +61,7 @@ PrintLabelsV2LargeView::PrintLabelsV2LargeView(QWidget *parent)
     });
 
     EntryColumns<LabelLine> columns;
-    columns.stop(u"Item"_s, {.stretch = 6, .hintOf = [c](qsizetype line) {
-                                 return c->labelItems().value(line).item.itemName;
-                             }});
-    columns.text(
-        u" No of Labels"_s, [](const LabelLine &line) { return line.countText; },
-        [c](qsizetype line, const QString &typed) { c->setCountText(line, typed); },
-        {.stretch = 3, .hint = u"Qty"_s, .filter = u"^\\d*"_s});
+    label_screen::addLineColumns(columns, c, true);
     const auto price = [c](double BarcodeItemModel::*member) {
         return EntryCell{.stretch = 3,
                          .hintOf =
@@ -102,17 +73,7 @@ PrintLabelsV2LargeView::PrintLabelsV2LargeView(QWidget *parent)
     };
     columns.stop(u"MRP"_s, price(&BarcodeItemModel::mrpPrice));
     columns.stop(u"Sale Price"_s, price(&BarcodeItemModel::salePrice));
-    columns.widget(u"Remove"_s,
-                   [this](qsizetype line) {
-                       QWidget *remove = RoundedIconButton::lineAction(
-                           u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                           u"Remove line"_s, [this, line] {
-                               if (m_controller)
-                                   m_controller->removeProductHandler(line);
-                           });
-                       return ui::widget(ui::row({ui::stretch(), remove, ui::stretch()}, 0));
-                   },
-                   {.stretch = 3, .headerIcon = u":/assets/icons/close.svg"_s});
+    label_screen::addRemoveColumn(columns, c, &ThemeRoles::warning);
     m_table = new EntryTable<LabelLine>(c->labelItems, columns);
     m_table->setObjectName(u"labelTable"_s);
 
@@ -233,18 +194,7 @@ QLineEdit *PrintLabelsV2LargeView::optionField(const QString &name) const
 
 void PrintLabelsV2LargeView::getPrinters()
 {
-    const QStringList printers = SystemPrinterService::printerNames();
-    if (printers.isEmpty()) {
-        snackbarV2(AlertType::error, u"Printer is not available/configured"_s);
-        return;
-    }
-    QList<MenuOption> options;
-    for (const QString &url : printers)
-        options.append({url, u"print"_s, [c = m_controller, url] {
-                            if (c)
-                                QCoro::connect(c->choosePrinter(url), c.data(), [] {});
-                        }});
-    openOptionSheet(this, options);
+    label_screen::getPrinters(this, m_controller);
 }
 
 PrintLabelsV2MobileView::PrintLabelsV2MobileView(QWidget *parent)
