@@ -47,6 +47,24 @@ purchase_model::ItemLine purchased(const ProductModel &p,
     return line;
 }
 
+// The session's one label template "b1": A4, four a page in rows of two, a label of the name
+// and sale price.
+void useLabelTemplate()
+{
+    TemplateModel t;
+    t.id = u"b1"_s;
+    t.type = u"Barcode"_s;
+    t.title = u"Barcode"_s;
+    t.isDefault = true;
+    t.pageFormat = u"A4"_s;
+    t.noOfItemPerPage = 4;
+    t.noOfItemPerRow = 2;
+    t.widgetLines = templateWidgetModelsFromJson(
+        R"([{"id":"n","type":"text","title":"","value":"$itemName $salePrice"}])");
+    PrintTemplateStore::instance()->barcodeTemplateList.assign({t});
+    PrintTemplateStore::instance()->defaultBarcodeTemplate.set(t);
+}
+
 QList<qint64> counts(const PrintLabelsController &c)
 {
     QList<qint64> out;
@@ -245,18 +263,7 @@ private Q_SLOTS:
     // The labels' document comes from the chosen template with the counts as taken.
     void documentFromTheChosenTemplate()
     {
-        TemplateModel t;
-        t.id = u"b1"_s;
-        t.type = u"Barcode"_s;
-        t.title = u"Barcode"_s;
-        t.isDefault = true;
-        t.pageFormat = u"A4"_s;
-        t.noOfItemPerPage = 4;
-        t.noOfItemPerRow = 2;
-        t.widgetLines = templateWidgetModelsFromJson(
-            R"([{"id":"n","type":"text","title":"","value":"$itemName $salePrice"}])");
-        PrintTemplateStore::instance()->barcodeTemplateList.assign({t});
-        PrintTemplateStore::instance()->defaultBarcodeTemplate.set(t);
+        useLabelTemplate();
         PrintLabelsController c{std::nullopt};
         QCOMPARE(c.templateId(), u"b1"_s);
         const ProductModel p = product(u"Tea"_s, {batch(u"T1"_s, 5)});
@@ -282,17 +289,7 @@ private Q_SLOTS:
         QVERIFY2(cups.start(), qPrintable(cups.errorString()));
         const QString out = cups.outputDir() + u"/labels.pdf"_s;
         QVERIFY2(cups.addFileQueue(u"Labels_Office"_s, out), qPrintable(cups.errorString()));
-        TemplateModel t;
-        t.id = u"b1"_s;
-        t.type = u"Barcode"_s;
-        t.title = u"Barcode"_s;
-        t.pageFormat = u"A4"_s;
-        t.noOfItemPerPage = 4;
-        t.noOfItemPerRow = 2;
-        t.widgetLines = templateWidgetModelsFromJson(
-            R"([{"id":"n","type":"text","title":"","value":"$itemName $salePrice"}])");
-        PrintTemplateStore::instance()->barcodeTemplateList.assign({t});
-        PrintTemplateStore::instance()->defaultBarcodeTemplate.set(t);
+        useLabelTemplate();
         ToastRecorder toasts;
         PrintLabelsController c{std::nullopt};
         QCoro::waitFor(c.choosePrinter(u"Labels_Office"_s));

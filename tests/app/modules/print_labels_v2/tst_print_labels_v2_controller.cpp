@@ -208,6 +208,28 @@ private Q_SLOTS:
             QVERIFY2(!text.contains(a), qPrintable(text));
     }
 
+    // An emptied font size draws the texts at 15 points and the code at 16: read back against a
+    // font size of 7.5, the name stands twice as high and the code 16 / 8.5 as high.
+    void emptiedFontSize()
+    {
+        if (toolsMissing())
+            QSKIP("pdfinfo, pdftotext and qpdf are needed");
+        const auto heights = [this](const QString &fontSize, const QString &name) {
+            GridOptions options;
+            options.fontSize = fontSize;
+            const QString path = written(
+                print_labels_v2::gridPdf({item(u"Tea"_s, u"TEA"_s, 1)}, options, shop()), name);
+            const QHash<QString, QRectF> boxes = boxesOf(pageWords(path).value(0));
+            return std::pair{boxes.value(u"Tea"_s).height(), boxes.value(u"TEA"_s).height()};
+        };
+        const auto [name15, code16] = heights(QString(), u"f15.pdf"_s);
+        const auto [name7, code8] = heights(u"7.5"_s, u"f7.pdf"_s);
+        QVERIFY(name7 > 0 && code8 > 0);
+        QVERIFY2(qAbs(name15 / name7 - 2.0) < 0.05, qPrintable(QString::number(name15 / name7)));
+        QVERIFY2(qAbs(code16 / code8 - 16.0 / 8.5) < 0.05,
+                 qPrintable(QString::number(code16 / code8)));
+    }
+
     // Options that cannot be laid out are refused by their name; no document, nothing ends.
     void badOptions_data()
     {
