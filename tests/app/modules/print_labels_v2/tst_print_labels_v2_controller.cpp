@@ -209,7 +209,7 @@ private Q_SLOTS:
     }
 
     // An emptied font size draws the texts at 15 points and the code at 16: read back against a
-    // font size of 7.5, the name stands twice as high and the code 16 / 8.5 as high.
+    // font size of 5, the name stands three times as high and the code 16 / 6 as high.
     void emptiedFontSize()
     {
         if (toolsMissing())
@@ -223,11 +223,11 @@ private Q_SLOTS:
             return std::pair{boxes.value(u"Tea"_s).height(), boxes.value(u"TEA"_s).height()};
         };
         const auto [name15, code16] = heights(QString(), u"f15.pdf"_s);
-        const auto [name7, code8] = heights(u"7.5"_s, u"f7.pdf"_s);
-        QVERIFY(name7 > 0 && code8 > 0);
-        QVERIFY2(qAbs(name15 / name7 - 2.0) < 0.05, qPrintable(QString::number(name15 / name7)));
-        QVERIFY2(qAbs(code16 / code8 - 16.0 / 8.5) < 0.05,
-                 qPrintable(QString::number(code16 / code8)));
+        const auto [name5, code6] = heights(u"5"_s, u"f5.pdf"_s);
+        QVERIFY(name5 > 0 && code6 > 0);
+        QVERIFY2(qAbs(name15 / name5 - 3.0) < 0.05, qPrintable(QString::number(name15 / name5)));
+        QVERIFY2(qAbs(code16 / code6 - 16.0 / 6) < 0.05,
+                 qPrintable(QString::number(code16 / code6)));
     }
 
     // Options that cannot be laid out are refused by their name; no document, nothing ends.
