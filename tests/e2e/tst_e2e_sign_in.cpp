@@ -2814,13 +2814,18 @@ void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
                  },
                  stepWaitMs),
              qPrintable(trail()));
+    // The list keeps the search a step before left in its panel: this voucher's number instead.
+    pc->searchController.setValue(u"PLB-0001"_s);
+    pc->filter.apply();
+    QTRY_VERIFY2_WITH_TIMEOUT(!pc->purchases.isLoading() && pc->purchases.size() == 1,
+                              qPrintable(trail()), stepWaitMs);
     m_window->activateWindow();
     QApplication::setActiveWindow(m_window.get());
     std::optional<PurchaseModel> bought;
     for (qsizetype i = 0; i < pc->purchases.size(); ++i)
         if (pc->purchases.at(i).voucherNo == std::optional(u"PLB-0001"_s))
             bought = pc->purchases.at(i);
-    QVERIFY2(bought, "the labels' purchase is on the list's first page");
+    QVERIFY2(bought, "the labels' purchase is found by its number");
     list->openRowMenu(*bought);
     QMenu *menu = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
