@@ -99,6 +99,11 @@
 #include "app/modules/pos_v2/views/pos_v2_mobile_view.h"
 #include "app/modules/pos_v2/views/posv2_search_product_view.h"
 #include "app/modules/pos_v2/widgets/v2cart_list_item_tile.h"
+#include "app/modules/print_labels/controllers/print_labels_controller.h"
+#include "app/modules/print_labels/views/barcode_print_preview2.h"
+#include "app/modules/print_labels/views/print_labels_view.h"
+#include "app/modules/print_labels_v2/controllers/print_labels_v2_controller.h"
+#include "app/modules/print_labels_v2/views/print_labels_v2_view.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchase_returns/purchase_returns_controller.h"
@@ -164,6 +169,7 @@
 #include "app/widgets/grid/pdf_export_view.h"
 #include "app/widgets/list_screen.h"
 #include "app/widgets/media_test_doubles.h"
+#include "app/widgets/mobile_bottom_sheet_option_tile.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/pagination_widget_v2.h"
@@ -179,6 +185,7 @@
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/memory_secure_store.h"
 #include "platform/printing/capture_listener.h"
+#include "platform/printing/private_cups.h"
 #include "support/found.h"
 #include "support/notification_service_double.h"
 #include "support/outside_readers.h"
@@ -384,6 +391,7 @@ private Q_SLOTS:
     void saleReturnsAndDraftsLists();
     void purchaseByKeyboard();
     void purchaseListsAndDetail();
+    void barcodeLabelsPrintedAndPreviewed();
     void allSalesAndTheImport();
     void ordersBoardLive();
     void bookingAddedAndInvoiced();
@@ -2667,6 +2675,213 @@ void TestE2eSignIn::purchaseByKeyboard()
     QTest::keyClick(screen(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentRoute(), u"/layout"_s, stepWaitMs);
     QVERIFY(requestsTo(m_server.requests().mid(beforeLeave), u"POST"_s, u"purchase"_s).isEmpty());
+}
+
+// A clerk labels the sized kurta and the dupatta from the side menu: each product's batches
+// offered and two of the kurta's taken, a count typed, the label printer chosen from the
+// system's (a private CUPS queue), printed from the version-1 template and previewed; the demo
+// purchase's "Print Label" brings its five batches at their bought counts; the label grid's PDF
+// is read back; Esc leaves each page.
+void TestE2eSignIn::barcodeLabelsPrintedAndPreviewed()
+{
+    if (!m_signedIn || session()->token().isEmpty())
+        QSKIP("not signed in");
+    while (navigator()->currentRoute() != u"/layout"_s && PageStack::back()) {
+    }
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    std::unique_ptr<PrivateCups> cups;
+    const QByteArray cupsBefore = qgetenv("CUPS_SERVER");
+    if (PrivateCups::missingTool().isEmpty()) {
+        cups = std::make_unique<PrivateCups>();
+        if (!cups->start() ||
+            !cups->addFileQueue(u"Labels_E2E"_s, cups->outputDir() + u"/labels.pdf"_s))
+            cups.reset();
+    }
+    const auto restoreCups = qScopeGuard([&] {
+        cups.reset();
+        if (cupsBefore.isEmpty())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", cupsBefore);
+    });
+
+    // The device's saved label templates, as the printing templates' settings keep them (a page
+    // not built yet): the shop's own label designs on the server.
+    const auto designs = QCoro::waitFor(DesignStudioServices::getOwnTemplate(u"&type=Barcode"_s));
+    QVERIFY(designs.ok());
+    PrintTemplateStore::instance()->barcodeTemplateList.assign(*designs);
+    PrintTemplateStore::instance()->getDefaultTemplate();
+
+    QVERIFY(clickMenu(u"Inventory"_s, u"Print Label"_s));
+    PrintLabelsLargeView *screen = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(screen, visibleNamed<PrintLabelsLargeView>(m_window.get(), {})),
+                              qPrintable(trail()), stepWaitMs);
+    PrintLabelsController *c = Container::find<PrintLabelsController>();
+    QVERIFY(c);
+    QCOMPARE(screen->totals()->text(), u"0 Labels from 0 items"_s);
+    screenshot(u"e2e_print_labels_empty_1366x768.png"_s);
+
+    const auto takeBatches = [&](const QString &typed, const QString &name,
+                                 const QStringList &batches) {
+        // The batch dialog before took the activation with it.
+        m_window->activateWindow();
+        QApplication::setActiveWindow(m_window.get());
+        if (!pickByClick(screen->search(), typed, name)) {
+            qWarning() << "not picked:" << name;
+            return false;
+        }
+        CustomDialogue *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = CustomDialogue::topmost()) != nullptr; },
+                             stepWaitMs)) {
+            qWarning() << "no batch dialog for" << name;
+            return false;
+        }
+        for (TapArea *entry : dialog->findChildren<TapArea *>(u"batchEntry"_s))
+            if (batches.contains(entry->accessibleName()))
+                heldClick(entry);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return QTest::qWaitFor([] { return !CustomDialogue::topmost(); }, stepWaitMs);
+    };
+    QVERIFY2(takeBatches(u"Silk"_s, u"Silk Kurta"_s, {u"LBL-KURTA-S"_s, u"LBL-KURTA-L"_s}),
+             qPrintable(trail()));
+    QVERIFY2(takeBatches(u"Dupatta"_s, u"Cotton Dupatta"_s, {u"LBL-DUPATTA-2"_s}),
+             qPrintable(trail()));
+    QVERIFY(messages().contains(u"Silk Kurta Has been added"_s));
+    // Four in stock, none in stock (one label), two in stock.
+    QTRY_COMPARE_WITH_TIMEOUT(screen->totals()->text(), u"7 Labels from 3 items"_s, stepWaitMs);
+    auto *count = qobject_cast<QLineEdit *>(screen->table()->cellInput(0, 1));
+    QVERIFY(count);
+    typeOverField(count, u"2"_s);
+    QCOMPARE(screen->totals()->text(), u"5 Labels from 3 items"_s);
+    screenshot(u"e2e_print_labels_1366x768.png"_s);
+
+    if (cups) {
+        QAbstractButton *config = nullptr;
+        for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+            if (b->accessibleName() == u"Printer Config")
+                config = b;
+        QVERIFY(config);
+        heldClick(config);
+        MobileBottomSheetOptionTile *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto *tile : QApplication::allWidgets())
+                    if (auto *t = qobject_cast<MobileBottomSheetOptionTile *>(tile);
+                        t && t->isVisible() && t->titleText()->text() == u"Labels_E2E")
+                        row = t;
+                return row != nullptr;
+            }(),
+            stepWaitMs);
+        heldClick(row);
+        QTRY_VERIFY_WITH_TIMEOUT(messages().contains(u"Printer Labels_E2E has been cofigured!"_s),
+                                 stepWaitMs);
+    }
+
+    heldClick(screen->printButton());
+    CustomDialogue *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(dialog, CustomDialogue::topmost()), stepWaitMs);
+    QStringList titles;
+    for (const auto &[id, title] : c->templateField.choices())
+        titles << title;
+    QVERIFY2(titles.contains(u"Barcode"_s), qPrintable(titles.join(u',')));
+    for (const auto &[id, title] : c->templateField.choices())
+        if (title == u"Barcode")
+            c->templateField.setValue(id);
+    screenshot(u"e2e_print_labels_dialog_1366x768.png"_s);
+    auto *frame = dialog->findChild<DialogFrame *>();
+    QVERIFY(frame);
+    if (cups) {
+        heldClick(frame->saveButton());
+        QTRY_VERIFY2_WITH_TIMEOUT(messages().contains(u"Success"_s), qPrintable(trail()),
+                                  stepWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cups->completedJobTitles(u"Labels_E2E"_s).contains(u"Orvane Labels"_s), stepWaitMs);
+    }
+    heldClick(frame->buttons().first());
+    BarcodePrintPreview2 *preview = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT(found(preview, qobject_cast<BarcodePrintPreview2 *>(currentPage())) &&
+                                  preview->preview() && preview->preview()->loaded(),
+                              qPrintable(trail()), stepWaitMs);
+    // Five labels of four a page.
+    QCOMPARE(preview->preview()->pageCount(), 2);
+    screenshot(u"e2e_print_labels_preview_1366x768.png"_s);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PrintLabelsLargeView>(m_window.get(), {}), stepWaitMs);
+
+    // "Label Grid" opens the grid with its own lines; a long press on "Print" previews it.
+    AppBarButton *gridAction = nullptr;
+    for (AppBarButton *b : screen->findChildren<AppBarButton *>())
+        if (b->shownTitle() == u"Label Grid" && b->isVisible())
+            gridAction = b;
+    QVERIFY(gridAction);
+    heldClick(gridAction);
+    PrintLabelsV2LargeView *grid = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(grid, visibleNamed<PrintLabelsV2LargeView>(m_window.get(), {})),
+                             stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY2(pickByClick(grid->search(), u"Silk"_s, u"Silk Kurta"_s), qPrintable(trail()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid->totals()->text(), u"1 Labels from 1 items"_s, stepWaitMs);
+    screenshot(u"e2e_print_labels_v2_1366x768.png"_s);
+    QTest::mousePress(grid->printButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(found(preview, qobject_cast<BarcodePrintPreview2 *>(currentPage())),
+                             stepWaitMs);
+    QTest::mouseRelease(grid->printButton(), Qt::LeftButton);
+    QTRY_VERIFY2_WITH_TIMEOUT(preview->preview() && preview->preview()->loaded(),
+                              qPrintable(trail()), stepWaitMs);
+    QVERIFY(preview->pdf().startsWith("%PDF"));
+    QCOMPARE(preview->preview()->pageCount(), 1);
+    screenshot(u"e2e_print_labels_v2_preview_1366x768.png"_s);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PrintLabelsV2LargeView>(m_window.get(), {}), stepWaitMs);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PrintLabelsLargeView>(m_window.get(), {}), stepWaitMs);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+
+    // The demo purchase's "Print Label": its five batches at their bought counts, nothing said.
+    NavigationController::registerPermanent()->navigateTo(u"/purchases"_s);
+    PurchaseListLargeView *list = nullptr;
+    PurchasesController *pc = nullptr;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     list = visibleNamed<PurchaseListLargeView>(m_window.get(), {});
+                     pc = Container::find<PurchasesController>();
+                     return list && pc && pc->purchases.hasLoaded() && !pc->purchases.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    // The list keeps the search a step before left in its panel: this voucher's number instead.
+    pc->searchController.setValue(u"PLB-0001"_s);
+    pc->filter.apply();
+    QTRY_VERIFY2_WITH_TIMEOUT(!pc->purchases.isLoading() && pc->purchases.size() == 1,
+                              qPrintable(trail()), stepWaitMs);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    std::optional<PurchaseModel> bought;
+    for (qsizetype i = 0; i < pc->purchases.size(); ++i)
+        if (pc->purchases.at(i).voucherNo == std::optional(u"PLB-0001"_s))
+            bought = pc->purchases.at(i);
+    QVERIFY2(bought, "the labels' purchase is found by its number");
+    list->openRowMenu(*bought);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(menu, qobject_cast<QMenu *>(QApplication::activePopupWidget())),
+                             stepWaitMs);
+    for (QAction *a : menu->actions())
+        if (a->text() == u"Print Label")
+            menu->setActiveAction(a);
+    const qsizetype told = messages().size();
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        found(screen, visibleNamed<PrintLabelsLargeView>(m_window.get(), {})) &&
+            screen->totals()->text() == u"12 Labels from 5 items"_s,
+        qPrintable(trail()), stepWaitMs);
+    QCOMPARE(messages().size(), told);
+    QTest::keyClick(currentPage(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(visibleNamed<PurchaseListLargeView>(m_window.get(), {}), stepWaitMs);
 }
 
 // The grid of every sale from the side menu: the returns of both locations through the filter

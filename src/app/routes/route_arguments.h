@@ -79,6 +79,20 @@ struct AddQuotation
     std::function<void()> callback;
 };
 
+// "/print-labels": a purchase whose purchased batches become label lines, or a product to add
+// as if chosen in the page's search (the product detail screen hands its product so).
+struct PrintLabels
+{
+    std::optional<PurchaseModel> purchase;
+    std::optional<ProductModel> product;
+};
+
+// "/print-labels-v2": a purchase whose purchased batches become label lines.
+struct PrintLabelsV2
+{
+    std::optional<PurchaseModel> purchase;
+};
+
 // "/add-day-register": the register to edit; without arguments the form adds one.
 struct AddDayRegister
 {

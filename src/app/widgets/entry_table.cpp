@@ -402,6 +402,9 @@ void EntryTableBase::refreshRow(QWidget *row, qsizetype count)
         QLineEdit *edit = textOf(cell);
         if (edit)
             applyReadOnly(cell, edit, column, lineOf(cell));
+        // A hint of the line's own follows the line (a price shown as the hint of its field).
+        if (edit && column.cell.hintOf && !pickerOf(cell))
+            edit->setPlaceholderText(column.cell.hintOf(lineOf(cell)));
         if (!edit || edit->hasFocus())
             continue;
         if (SearchPickerBase *picker = pickerOf(cell)) {

@@ -17,7 +17,8 @@ struct EntryCell
     int width = 0;   // pixels; 0 shares the width the fixed columns leave, by `stretch`
     int stretch = 1; // the column's share of that width
     QString hint = {};
-    // A hint of the line's own (its number), in place of `hint`.
+    // A hint of the line's own (its number, a value shown as the hint), in place of `hint`;
+    // read again whenever the line changes.
     std::function<QString(qsizetype line)> hintOf = {};
     // The typing filter of a text cell (a number cell's is numberFilter).
     QString filter = {};

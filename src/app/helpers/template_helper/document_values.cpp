@@ -349,6 +349,35 @@ const ValueRule<J> jobSheetRules[] = {
     {u"$commentByTechnician", [](const J &a) { return text(a.doc.commentByTechnician); }},
 };
 
+// A label's values in one pass from the left: a value is never searched again, so an item
+// name holding "$sku" prints as typed. Where keys overlap the longest wins ("$variation1Value"
+// over a shorter one).
+template<std::size_t N>
+QString fillOnce(const TemplateValueContext &context, const QString &text,
+                 const BarcodeItemModel &item, const ValueRule<Args<BarcodeItemModel>> (&rules)[N])
+{
+    if (!text.contains(u'$'))
+        return text;
+    const Args<BarcodeItemModel> args{context, item};
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const ValueRule<Args<BarcodeItemModel>> *found = nullptr;
+        if (text.at(i) == u'$')
+            for (const auto &rule : rules)
+                if (QStringView(text).sliced(i).startsWith(rule.key) &&
+                    (!found || rule.key.size() > found->key.size()))
+                    found = &rule;
+        if (!found) {
+            out += text.at(i++);
+            continue;
+        }
+        out += found->value(args);
+        i += found->key.size();
+    }
+    return out;
+}
+
 template<typename Document, std::size_t N>
 QString fill(const TemplateValueContext &context, const QString &text, const Document &document,
              const ValueRule<Args<Document>> (&rules)[N])
@@ -405,7 +434,7 @@ QString TemplateHelper::getValue(const TemplateValueContext &context, const QStr
     if (type == u"JobSheet")
         return fill(context, text, documentAs<JobSheetModel>(document, type), jobSheetRules);
     if (type == u"Barcode")
-        return fill(context, text, documentAs<BarcodeItemModel>(document, type), barcodeRules);
+        return fillOnce(context, text, documentAs<BarcodeItemModel>(document, type), barcodeRules);
     if (type == u"PurchaseVoucher")
         return fill(context, text, documentAs<PurchaseModel>(document, type), purchaseRules);
     if (type == u"Voucher")
@@ -432,7 +461,10 @@ QString TemplateHelper::getPurchaseValue(const QString &text, const PurchaseMode
 
 QString TemplateHelper::getBarcodeValue(const QString &text, const BarcodeItemModel &item)
 {
-    return legacy_documents::fill(text, item, legacy_documents::barcodeRules);
+    if (!text.contains(u'$'))
+        return text;
+    return legacy_documents::fillOnce(TemplateValueContext::fromSession(), text, item,
+                                      legacy_documents::barcodeRules);
 }
 
 QString TemplateHelper::getJobSheetValue(const QString &text, const JobSheetModel &jobSheet)

@@ -133,6 +133,14 @@ void IconButtonV2::setTitle(const QString &title)
     rebuildContent();
 }
 
+void IconButtonV2::setColors(const QColor &fill, const QColor &title)
+{
+    m_options.bgColor = fill;
+    m_options.titleColor = title;
+    rebuildContent();
+    update();
+}
+
 QColor IconButtonV2::restingFill() const
 {
     return m_options.bgColor.isValid() ? m_options.bgColor : ThemeHelper::roles().raised;

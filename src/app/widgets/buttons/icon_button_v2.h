@@ -54,6 +54,9 @@ public:
     bool isLoading() const { return m_options.isLoading; }
     void setLoading(bool loading);
     void setTitle(const QString &title);
+    // The fill and the caption's colour (invalid: the mode's), for a button that shows a state
+    // of its own (a panel it keeps open).
+    void setColors(const QColor &fill, const QColor &title);
     void setOnTap(std::function<void()> onTap) { m_options.onTap = std::move(onTap); }
     // The fill now drawn: the focus green while focused (after its 200 ms fade).
     QColor currentFill() const;

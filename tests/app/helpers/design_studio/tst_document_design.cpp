@@ -412,26 +412,18 @@ private Q_SLOTS:
     // Every label's barcode scans as its own item's code.
     void labelBarcodesScan()
     {
-        for (const char *needed : {"pdftoppm", "zbarimg"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
-                QSKIP("pdftoppm and zbarimg are needed");
+        if (scannersMissing())
+            QSKIP("pdftoppm and zbarimg are needed");
         const QList<BarcodeItemModel> items = productLabels(70);
         const InvoiceDesign result = written(labelTemplate(u"Barcode"_s, u"A4"_s, 65, 5), items);
         const QString path = checked(result, u"barcodes.pdf"_s);
         QVERIFY2(!path.isEmpty(), qPrintable(result.error));
-        const QString image = m_dir.filePath(u"barcodes"_s);
-        QVERIFY(tool(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, path, image}).ok);
-        QStringList scanned;
-        for (const QString &page : QDir(m_dir.path()).entryList({u"barcodes-*.png"_s})) {
-            const outside_readers::Run read =
-                tool(u"zbarimg"_s, {u"--quiet"_s, u"--raw"_s, m_dir.filePath(page)});
-            QVERIFY2(read.ok, qPrintable(read.error));
-            scanned << QString::fromUtf8(read.out).split(u'\n', Qt::SkipEmptyParts);
-        }
+        QString error;
+        const QStringList scanned = scannedCodes(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList codes;
         for (const BarcodeItemModel &item : items)
             codes << item.sku;
-        scanned.sort();
         QCOMPARE(scanned, codes);
     }
 

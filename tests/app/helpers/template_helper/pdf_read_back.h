@@ -6,7 +6,9 @@
 #include "support/outside_readers.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QRectF>
@@ -61,6 +63,40 @@ inline QList<QSizeF> pageSizes(const QString &path)
         sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
     return sizes;
+}
+
+inline bool scannersMissing()
+{
+    for (const char *needed : {"pdftoppm", "zbarimg"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(needed)).isEmpty())
+            return true;
+    return false;
+}
+
+// The codes zbarimg reads on the pages of the PDF at `path` (drawn at 300 dpi beside it),
+// sorted; the reason in `error` when the pages could not be drawn.
+inline QStringList scannedCodes(const QString &path, QString *error)
+{
+    const QFileInfo pdf(path);
+    const QString stem = pdf.completeBaseName();
+    const QString image = pdf.dir().filePath(stem);
+    const outside_readers::Run drawn =
+        tool(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), path, image});
+    if (!drawn.ok) {
+        *error = drawn.error;
+        return {};
+    }
+    QStringList scanned;
+    for (const QString &page : pdf.dir().entryList({stem + QStringLiteral("-*.png")})) {
+        const outside_readers::Run read =
+            tool(QStringLiteral("zbarimg"),
+                 {QStringLiteral("--quiet"), QStringLiteral("--raw"), pdf.dir().filePath(page)});
+        // A page without a symbol makes zbarimg fail; the codes read tell what is missing.
+        scanned << QString::fromUtf8(read.out).split(u'\n', Qt::SkipEmptyParts);
+    }
+    scanned.sort();
+    return scanned;
 }
 
 inline QStringList pagesText(const QString &path)

@@ -294,6 +294,8 @@ private Q_SLOTS:
         PdfAssetStore::instance()->getInvoiceIcons();
         TemplateModel t = templateOf(type, version);
         t.pageFormat = u"A4"_s;
+        // A label sheet of paper must say how many labels a page holds.
+        t.noOfItemPerPage = 4;
         t.widgetLines = templateWidgetModelsFromJson(
             R"([{"id":"a","type":"text","title":" TREE ONE","value":"$printType"}])");
         t.widgetLinesV2 = templateWidgetModelsV2FromJson(

@@ -285,7 +285,13 @@ void PurchaseDetailController::addPaymentHandler(QWidget *context)
 
 void PurchaseDetailController::printLineLabels(const QString &lineId) const
 {
-    Q_UNUSED(lineId);
-    // The label page takes no voucher yet: its page says so.
-    PageStack::push(routes::printLabels);
+    // The row's own line only, with all its batches.
+    PurchaseModel one = purchase();
+    QList<purchase_model::ItemLine> lines;
+    for (const purchase_model::ItemLine &line :
+         one.itemLines.value_or(QList<purchase_model::ItemLine>()))
+        if (line.id == lineId)
+            lines.append(line);
+    one.itemLines = lines;
+    PageStack::push(routes::printLabels, {.purchase = one});
 }

@@ -28,8 +28,7 @@ void edit(const PurchaseModel &purchase, std::function<void()> reload)
 
 void printLabels(const PurchaseModel &purchase)
 {
-    Q_UNUSED(purchase);
-    PageStack::push(routes::printLabels);
+    PageStack::push(routes::printLabels, {.purchase = purchase});
 }
 
 void purchaseReturn(const PurchaseModel &purchase)

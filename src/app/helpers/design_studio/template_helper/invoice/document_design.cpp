@@ -168,7 +168,14 @@ InvoiceDesign writeDocument(pdf::Document &document, const TemplateModel &templa
 InvoiceDesign writeLabelSheet(const TemplateModel &templateModel, const QList<qint64> &labelCounts,
                               RenderPage label, LabelNodes nodes)
 {
-    auto sheet = std::make_shared<const LabelSheet>(labelSheet(templateModel, labelCounts));
+    return writeLabelSheet(labelSheet(templateModel, labelCounts), templateModel, std::move(label),
+                           std::move(nodes));
+}
+
+InvoiceDesign writeLabelSheet(LabelSheet laidOut, const TemplateModel &templateModel,
+                              RenderPage label, LabelNodes nodes)
+{
+    auto sheet = std::make_shared<const LabelSheet>(std::move(laidOut));
     label.pageIndex = 0;
     label.pageCount = 1;
     label.itemLinePerPage = 0;

@@ -8,6 +8,7 @@
 #include "app/data/models/voucher_model.h"
 #include "app/helpers/barcode_item_model.h"
 #include "app/helpers/design_studio/template_helper/invoice/invoice_design.h"
+#include "app/helpers/design_studio/template_helper/pdf/label_sheet.h"
 #include "app/utils/pdf/pdf_document.h"
 
 #include <QCoro/QCoroTask>
@@ -96,6 +97,9 @@ using LabelNodes =
 // margins, gaps and cells), each a column of what `nodes` draws, written out; no label at all is
 // an error. `label` carries the template type and paper for the renderer.
 InvoiceDesign writeLabelSheet(const TemplateModel &templateModel, const QList<qint64> &labelCounts,
+                              RenderPage label, LabelNodes nodes);
+// The same on a sheet laid out by the caller, whose own rules differ from the version-2 ones.
+InvoiceDesign writeLabelSheet(LabelSheet sheet, const TemplateModel &templateModel,
                               RenderPage label, LabelNodes nodes);
 // The document's bytes, or why it could not be drawn; a document without pages is an error
 // rather than an empty file.

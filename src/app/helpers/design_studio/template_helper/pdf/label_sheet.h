@@ -44,6 +44,13 @@ struct LabelSheet
     QSizeF cellSize(qsizetype cellCount) const;
 };
 
+namespace label_sheet {
+// How a page format lays labels out: "Custom", a roll ("Roll58" too), or sheets of paper.
+LabelLayout layoutOf(const QString &format);
+// The labels in pages of `perPage`, the last topped up with empty cells (-1) when asked.
+QList<QList<qsizetype>> chunks(const QList<qsizetype> &labels, int perPage, bool fillLast);
+} // namespace label_sheet
+
 // Each item's position, as many times as its label count asks (none for 0 or less), in item
 // order.
 QList<qsizetype> labelItems(const QList<qint64> &labelCounts);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/print-labels" with its controller.
+void registerPrintLabelsScreens();

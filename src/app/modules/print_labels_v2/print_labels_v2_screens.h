@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/print-labels-v2" with its controller.
+void registerPrintLabelsV2Screens();
