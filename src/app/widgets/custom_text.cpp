@@ -30,11 +30,17 @@ CustomText::CustomText(const QString &text, const Style &style, QWidget *parent)
     , m_text(text)
     , m_style(style)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(text);
     takeFont();
+    followLineLimit();
+}
+
+void CustomText::followLineLimit()
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(hasHeightForWidth());
+    setSizePolicy(policy);
 }
 
 void CustomText::setText(const QString &text)
@@ -53,6 +59,7 @@ void CustomText::setStyle(const Style &style)
 {
     m_style = style;
     takeFont();
+    followLineLimit();
     updateGeometry();
     update();
 }

@@ -63,7 +63,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
+    // A one-line text is as tall at every width: saying so spares its layouts the
+    // height-for-width pass.
+    bool hasHeightForWidth() const override { return m_style.maxLines != 1; }
     int heightForWidth(int width) const override;
 
 protected:
@@ -78,6 +80,8 @@ private:
     // The font and the measures that follow from it, taken again when the style or the
     // widget's font changes: a layout pass asks for them many times per text.
     void takeFont();
+    // The size policy's height-for-width as the line limit says.
+    void followLineLimit();
 
     QString m_text;
     Style m_style;
