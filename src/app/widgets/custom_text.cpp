@@ -2,6 +2,7 @@
 
 #include "app/theme/theme_helper.h"
 
+#include <QCache>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,6 +18,42 @@ namespace {
 QFont::Weight toQtWeight(int weight)
 {
     return QFont::Weight(qBound(100, weight, 900));
+}
+
+// The advances and the prepared glyphs of the lines drawn, shared by every text: a card list
+// makes the same words ("Added by", a customer's name, "TIME") in each card, and a card is made
+// anew each time it scrolls into view. Keyed by the font's key and the line; GUI thread only.
+QString lineKey(const QString &fontKey, const QString &line)
+{
+    return fontKey + QChar(u'\x1f') + line;
+}
+
+qreal sharedAdvance(const QFont &font, const QString &line)
+{
+    static QHash<QString, qreal> advances;
+    const QString key = lineKey(font.key(), line);
+    if (const auto known = advances.constFind(key); known != advances.constEnd())
+        return *known;
+    // Texts come and go with the records shown: the table starts again rather than grow.
+    if (advances.size() > 4000)
+        advances.clear();
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(line);
+    advances.insert(key, advance);
+    return advance;
+}
+
+QStaticText sharedStaticText(const QFont &font, const QString &line)
+{
+    static QCache<QString, QStaticText> prepared(2000);
+    const QString key = lineKey(font.key(), line);
+    if (const QStaticText *known = prepared.object(key))
+        return *known;
+    QStaticText text(line);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    prepared.insert(key, new QStaticText(text));
+    return text;
 }
 
 } // namespace
@@ -91,10 +128,9 @@ void CustomText::takeFont()
 qreal CustomText::naturalWidth() const
 {
     if (m_naturalWidth < 0) {
-        const QFontMetricsF metrics(m_font);
         qreal widest = 0;
-        for (const QStringView paragraph : QStringView(m_text).split(u'\n'))
-            widest = qMax(widest, metrics.horizontalAdvance(paragraph.toString()));
+        for (const QString &paragraph : m_text.split(u'\n'))
+            widest = qMax(widest, sharedAdvance(m_font, paragraph));
         m_naturalWidth = widest;
     }
     return m_naturalWidth;
@@ -219,13 +255,8 @@ void CustomText::paintEvent(QPaintEvent *)
     // repaints the same texts many times.
     if (m_static.size() != lines.size()) {
         m_static.clear();
-        for (const QString &line : lines) {
-            QStaticText text(line);
-            text.setTextFormat(Qt::PlainText);
-            text.setPerformanceHint(QStaticText::AggressiveCaching);
-            text.prepare(QTransform(), m_font);
-            m_static.append(text);
-        }
+        for (const QString &line : lines)
+            m_static.append(sharedStaticText(m_font, line));
     }
     const qreal lineHeight = metrics.height();
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -48,7 +48,7 @@ private:
     QColor m_fill;
 };
 
-QWidget *headerRow(const KotModel &kot, bool small)
+QLayout *headerRow(const KotModel &kot, bool small)
 {
     QStringList where;
     const std::optional<OrderModel> &order = kot.order;
@@ -70,7 +70,7 @@ QWidget *headerRow(const KotModel &kot, bool small)
                      .grow(3),
                  ui::Item(new HeaderCell(kot, time, small, u"kotTime"_s)).grow(2)},
                 0);
-    return ui::widget(row);
+    return row;
 }
 
 void build(QWidget *card, bool small, const KotModel &kot, OrdersController *controller)
