@@ -28,10 +28,10 @@ QString lineKey(const QString &fontKey, const QString &line)
     return fontKey + QChar(u'\x1f') + line;
 }
 
-qreal sharedAdvance(const QFont &font, const QString &line)
+qreal sharedAdvance(const QString &fontKey, const QFont &font, const QString &line)
 {
     static QHash<QString, qreal> advances;
-    const QString key = lineKey(font.key(), line);
+    const QString key = lineKey(fontKey, line);
     if (const auto known = advances.constFind(key); known != advances.constEnd())
         return *known;
     // Texts come and go with the records shown: the table starts again rather than grow.
@@ -42,10 +42,10 @@ qreal sharedAdvance(const QFont &font, const QString &line)
     return advance;
 }
 
-QStaticText sharedStaticText(const QFont &font, const QString &line)
+QStaticText sharedStaticText(const QString &fontKey, const QFont &font, const QString &line)
 {
     static QCache<QString, QStaticText> prepared(2000);
-    const QString key = lineKey(font.key(), line);
+    const QString key = lineKey(fontKey, line);
     if (const QStaticText *known = prepared.object(key))
         return *known;
     QStaticText text(line);
@@ -116,6 +116,7 @@ void CustomText::takeFont()
         m_font.setPixelSize(m_style.size);
         m_font.setWeight(toQtWeight(m_style.weight));
     }
+    m_fontKey = m_font.key();
     const QFontMetricsF metrics(m_font);
     m_lineSpacing = m_style.textStyle || m_style.lineHeight <= 0
                         ? metrics.lineSpacing()
@@ -130,7 +131,7 @@ qreal CustomText::naturalWidth() const
     if (m_naturalWidth < 0) {
         qreal widest = 0;
         for (const QString &paragraph : m_text.split(u'\n'))
-            widest = qMax(widest, sharedAdvance(m_font, paragraph));
+            widest = qMax(widest, sharedAdvance(m_fontKey, m_font, paragraph));
         m_naturalWidth = widest;
     }
     return m_naturalWidth;
@@ -256,7 +257,7 @@ void CustomText::paintEvent(QPaintEvent *)
     if (m_static.size() != lines.size()) {
         m_static.clear();
         for (const QString &line : lines)
-            m_static.append(sharedStaticText(m_font, line));
+            m_static.append(sharedStaticText(m_fontKey, m_font, line));
     }
     const qreal lineHeight = metrics.height();
     for (qsizetype i = 0; i < lines.size(); ++i) {

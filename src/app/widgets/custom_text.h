@@ -86,6 +86,7 @@ private:
     QString m_text;
     Style m_style;
     QFont m_font;
+    QString m_fontKey; // the shared measures' key
     qreal m_lineSpacing = 0;
     qreal m_ellipsisWidth = 0;
     // The widest paragraph's advance, measured on first use (negative: not yet).

@@ -44,7 +44,7 @@ private:
                             (roundTop ? 2u : 0u) | (roundBottom ? 1u : 0u);
         if (const QPainterPath *known = outlines.object(key))
             return *known;
-        const QRectF box(QPointF(), QSizeF(size));
+        const QRectF box{QPointF(), QSizeF(size)};
         QPainterPath path;
         path.addRoundedRect(box, radius, radius);
         // Square again the corners that meet another panel.

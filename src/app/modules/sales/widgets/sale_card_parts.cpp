@@ -220,12 +220,12 @@ QWidget *sale_cards::card(QLayout *information, QWidget *strip, bool small)
 {
     auto *box = new CardBox(7, [] { return ThemeHelper::roles().raised; });
     box->setObjectName(u"saleCard"_s);
-    QWidget *info =
-        ui::widget(information, small ? QMargins(10, 5, 10, 5) : QMargins(20, 10, 20, 10));
+    // The information's margins are its own layout's: one widget less in every card.
+    information->setContentsMargins(small ? QMargins(10, 5, 10, 5) : QMargins(20, 10, 20, 10));
     if (small)
-        ui::setLayout(box, ui::column({info, strip}, ui::space::tight), {4, 4, 4, 4});
+        ui::setLayout(box, ui::column({information, strip}, ui::space::tight), {4, 4, 4, 4});
     else
-        ui::setLayout(box, ui::row({ui::Item(info).grow(1), strip}, ui::space::tight),
+        ui::setLayout(box, ui::row({ui::Item(information).grow(1), strip}, ui::space::tight),
                       {4, 4, 4, 4});
     return box;
 }
