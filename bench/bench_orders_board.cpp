@@ -4,6 +4,7 @@
 // pages are the board's own, three orders and four tickets a row on a large window; only the
 // cards in view are built.
 #include "app/core/container.h"
+#include "app/data/json/local_zone.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/orders/views/kot_view.h"
 #include "app/modules/orders/views/order_page_view.h"
@@ -204,6 +205,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinLocalZone();
     QApplication app(argc, argv);
     // An administrator, who sees every order.
     SessionState *session = SessionState::registerPermanent();

@@ -5,6 +5,7 @@
 // "All" of 50,000 drafts handed to its cards, two a row, and a scroll by a screenful.
 #include "app/core/container.h"
 #include "app/data/api/list_filter.h"
+#include "app/data/json/local_zone.h"
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/draft_sales/widgets/draft_cards.h"
 #include "app/modules/sales/controllers/sales_controller.h"
@@ -203,6 +204,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    pinLocalZone();
     QApplication app(argc, argv);
     allSales();
     benchmark::Initialize(&argc, argv);

@@ -1,3 +1,4 @@
+#include "app/data/json/local_zone.h"
 #include "app/main_window.h"
 #include "app/shell/startup.h"
 #include "app/utils/error_handlers.h"
@@ -26,6 +27,7 @@ QCoro::Task<> startAndShow(std::unique_ptr<MainWindow> *window)
 
 int main(int argc, char *argv[])
 {
+    pinLocalZone();
     OrvaneApplication app(argc, argv);
     std::unique_ptr<MainWindow> window;
     fireAndForget(startAndShow(&window));

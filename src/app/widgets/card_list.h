@@ -28,7 +28,8 @@ struct CardMakers
     std::function<QWidget *(const R &record, qsizetype index)> small;
     // Cards that show more lines for some records (an order's items): records of one shape make
     // cards of one height, and a row is as tall as its tallest card. One card of each shape is
-    // measured. Unset, every card is as tall as the first.
+    // measured, once for the list's life: a shape is one height whichever records make it. Unset,
+    // every card is as tall as the first measured.
     std::function<int(const R &record)> shape = {};
     // The records whose cards are shown (those the user may see); unset, every record's. The
     // page and its counters stay the server's.
@@ -110,7 +111,8 @@ CardListBinding *bindCards(ScreenBase *screen, api::PagedList<R> *list, CardMake
             }
             shown->assign(std::move(places));
         };
-        // The measured height of each shape of card, measured again after every change.
+        // The measured height of each shape of card. Kept over the list's changes: a page handed
+        // to the cards would otherwise build a card of every shape again only to measure it.
         auto heights = std::make_shared<std::map<int, int>>();
         const auto heightOf = [guarded, make, shape, heights](qsizetype at) {
             const R &record = guarded->at(at);
@@ -134,10 +136,7 @@ CardListBinding *bindCards(ScreenBase *screen, api::PagedList<R> *list, CardMake
                 height = std::max(height, heightOf(shown->at(i)));
             return height;
         });
-        QObject::connect(guarded, &RxBase::changed, tiles, [heights, place] {
-            heights->clear();
-            place();
-        });
+        QObject::connect(guarded, &RxBase::changed, tiles, place);
         place();
         tiles->follow<qsizetype>(
             *shown,

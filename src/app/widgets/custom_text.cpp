@@ -2,6 +2,7 @@
 
 #include "app/theme/theme_helper.h"
 
+#include <QCache>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,6 +20,42 @@ QFont::Weight toQtWeight(int weight)
     return QFont::Weight(qBound(100, weight, 900));
 }
 
+// The advances and the prepared glyphs of the lines drawn, shared by every text: a card list
+// makes the same words ("Added by", a customer's name, "TIME") in each card, and a card is made
+// anew each time it scrolls into view. Keyed by the font's key and the line; GUI thread only.
+QString lineKey(const QString &fontKey, const QString &line)
+{
+    return fontKey + QChar(u'\x1f') + line;
+}
+
+qreal sharedAdvance(const QString &fontKey, const QFont &font, const QString &line)
+{
+    static QHash<QString, qreal> advances;
+    const QString key = lineKey(fontKey, line);
+    if (const auto known = advances.constFind(key); known != advances.constEnd())
+        return *known;
+    // Texts come and go with the records shown: the table starts again rather than grow.
+    if (advances.size() > 4000)
+        advances.clear();
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(line);
+    advances.insert(key, advance);
+    return advance;
+}
+
+QStaticText sharedStaticText(const QString &fontKey, const QFont &font, const QString &line)
+{
+    static QCache<QString, QStaticText> prepared(2000);
+    const QString key = lineKey(fontKey, line);
+    if (const QStaticText *known = prepared.object(key))
+        return *known;
+    QStaticText text(line);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    prepared.insert(key, new QStaticText(text));
+    return text;
+}
+
 } // namespace
 
 CustomText::CustomText(const QString &text, QWidget *parent)
@@ -30,10 +67,17 @@ CustomText::CustomText(const QString &text, const Style &style, QWidget *parent)
     , m_text(text)
     , m_style(style)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(text);
+    takeFont();
+    followLineLimit();
+}
+
+void CustomText::followLineLimit()
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(hasHeightForWidth());
+    setSizePolicy(policy);
 }
 
 void CustomText::setText(const QString &text)
@@ -42,6 +86,7 @@ void CustomText::setText(const QString &text)
         return;
     m_text = text;
     m_linesWidth = -1;
+    m_naturalWidth = -1;
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -50,20 +95,46 @@ void CustomText::setText(const QString &text)
 void CustomText::setStyle(const Style &style)
 {
     m_style = style;
-    m_linesWidth = -1;
+    takeFont();
+    followLineLimit();
     updateGeometry();
     update();
 }
 
 QFont CustomText::textFont() const
 {
-    if (m_style.textStyle)
-        return m_style.textStyle->font;
-    QFont f = font();
-    f.setFamily(u"Rubik"_s);
-    f.setPixelSize(m_style.size);
-    f.setWeight(toQtWeight(m_style.weight));
-    return f;
+    return m_font;
+}
+
+void CustomText::takeFont()
+{
+    if (m_style.textStyle) {
+        m_font = m_style.textStyle->font;
+    } else {
+        m_font = font();
+        m_font.setFamily(u"Rubik"_s);
+        m_font.setPixelSize(m_style.size);
+        m_font.setWeight(toQtWeight(m_style.weight));
+    }
+    m_fontKey = m_font.key();
+    const QFontMetricsF metrics(m_font);
+    m_lineSpacing = m_style.textStyle || m_style.lineHeight <= 0
+                        ? metrics.lineSpacing()
+                        : m_style.lineHeight * m_font.pixelSize();
+    m_ellipsisWidth = metrics.horizontalAdvance(QChar(0x2026));
+    m_naturalWidth = -1;
+    m_linesWidth = -1;
+}
+
+qreal CustomText::naturalWidth() const
+{
+    if (m_naturalWidth < 0) {
+        qreal widest = 0;
+        for (const QString &paragraph : m_text.split(u'\n'))
+            widest = qMax(widest, sharedAdvance(m_fontKey, m_font, paragraph));
+        m_naturalWidth = widest;
+    }
+    return m_naturalWidth;
 }
 
 QColor CustomText::textColor() const
@@ -81,14 +152,6 @@ QColor CustomText::decorationColor() const
     return m_style.decorationColor.isValid() ? m_style.decorationColor : ThemeHelper::textColor();
 }
 
-qreal CustomText::lineSpacing() const
-{
-    const QFontMetricsF metrics(textFont());
-    if (m_style.textStyle || m_style.lineHeight <= 0)
-        return metrics.lineSpacing();
-    return m_style.lineHeight * textFont().pixelSize();
-}
-
 QStringList CustomText::layoutLines(int width) const
 {
     if (width == m_linesWidth)
@@ -101,8 +164,21 @@ QStringList CustomText::layoutLines(int width) const
 
 QStringList CustomText::computeLines(int width) const
 {
-    const QFont f = textFont();
+    const QFont &f = m_font;
     const QFontMetricsF metrics(f);
+    if (m_style.maxLines == 1) {
+        // One line is the first paragraph whole, as the last line allowed below takes it, without
+        // laying the text out: most texts of a card are one line, and each is asked at several
+        // widths while its card is laid out.
+        const qsizetype end = m_text.indexOf(u'\n');
+        QString first = end < 0 ? m_text : m_text.left(end);
+        const qreal advance = end < 0 ? naturalWidth() : metrics.horizontalAdvance(first);
+        if (m_style.overflow && advance > width)
+            first = metrics.elidedText(first, Qt::ElideRight, width);
+        else if (m_style.overflow && end >= 0)
+            first = metrics.elidedText(first + u'…', Qt::ElideRight, width);
+        return {first};
+    }
     QStringList lines;
     const QStringList paragraphs = m_text.split(u'\n');
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
@@ -141,33 +217,28 @@ QStringList CustomText::shownLines() const
 
 int CustomText::heightForWidth(int width) const
 {
-    const qsizetype count = qMax<qsizetype>(1, layoutLines(width).size());
+    const qsizetype count =
+        m_style.maxLines == 1 ? 1 : qMax<qsizetype>(1, layoutLines(width).size());
     return int(std::ceil(count * lineSpacing()));
 }
 
 QSize CustomText::sizeHint() const
 {
-    const QFontMetricsF metrics(textFont());
-    qreal widest = 0;
-    for (const QString &paragraph : m_text.split(u'\n'))
-        widest = qMax(widest, metrics.horizontalAdvance(paragraph));
-    const int w = int(std::ceil(widest)) + 1;
+    const int w = int(std::ceil(naturalWidth())) + 1;
     return {w, heightForWidth(w)};
 }
 
 QSize CustomText::minimumSizeHint() const
 {
-    const QFontMetricsF metrics(textFont());
     // Narrower than the text is fine: it wraps or is cut.
-    return {int(std::ceil(metrics.horizontalAdvance(QChar(0x2026)))) + 1,
-            int(std::ceil(lineSpacing()))};
+    return {int(std::ceil(m_ellipsisWidth)) + 1, int(std::ceil(lineSpacing()))};
 }
 
 void CustomText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(textFont());
-    const QFontMetricsF metrics(textFont());
+    painter.setFont(m_font);
+    const QFontMetricsF metrics(m_font);
     const qreal spacing = lineSpacing();
     const QStringList lines = layoutLines(width());
     const qreal blockHeight = lines.size() * spacing;
@@ -185,13 +256,8 @@ void CustomText::paintEvent(QPaintEvent *)
     // repaints the same texts many times.
     if (m_static.size() != lines.size()) {
         m_static.clear();
-        for (const QString &line : lines) {
-            QStaticText text(line);
-            text.setTextFormat(Qt::PlainText);
-            text.setPerformanceHint(QStaticText::AggressiveCaching);
-            text.prepare(QTransform(), textFont());
-            m_static.append(text);
-        }
+        for (const QString &line : lines)
+            m_static.append(sharedStaticText(m_fontKey, m_font, line));
     }
     const qreal lineHeight = metrics.height();
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -224,7 +290,7 @@ void CustomText::paintEvent(QPaintEvent *)
 void CustomText::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        m_linesWidth = -1;
+        takeFont();
         updateGeometry();
         update();
     }

@@ -63,7 +63,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
+    // A one-line text is as tall at every width: saying so spares its layouts the
+    // height-for-width pass.
+    bool hasHeightForWidth() const override { return m_style.maxLines != 1; }
     int heightForWidth(int width) const override;
 
 protected:
@@ -73,10 +75,22 @@ protected:
 private:
     QStringList layoutLines(int width) const;
     QStringList computeLines(int width) const;
-    qreal lineSpacing() const;
+    qreal lineSpacing() const { return m_lineSpacing; }
+    qreal naturalWidth() const;
+    // The font and the measures that follow from it, taken again when the style or the
+    // widget's font changes: a layout pass asks for them many times per text.
+    void takeFont();
+    // The size policy's height-for-width as the line limit says.
+    void followLineLimit();
 
     QString m_text;
     Style m_style;
+    QFont m_font;
+    QString m_fontKey; // the shared measures' key
+    qreal m_lineSpacing = 0;
+    qreal m_ellipsisWidth = 0;
+    // The widest paragraph's advance, measured on first use (negative: not yet).
+    mutable qreal m_naturalWidth = -1;
     // The lines last laid out and the width they were laid out at: a layout pass asks the
     // height for the same width several times, and a card list makes these texts by the dozen.
     mutable QStringList m_lines;

@@ -35,9 +35,13 @@ int numberOf(const CurrencyModel &record)
     return record.id.value_or(QString()).mid(1).toInt();
 }
 
+// The cards made so far, those made only to be measured included.
+int cardsMade = 0;
+
 // A card that says which look made it; from the fourth record on, the large cards are taller.
 QWidget *card(const CurrencyModel &record, bool small)
 {
+    ++cardsMade;
     auto *label = new QLabel((small ? u"small "_s : u"large "_s) + record.id.value_or(QString()));
     label->setFixedHeight(small ? 90 : numberOf(record) > 3 ? 160 : 120);
     return label;
@@ -153,6 +157,22 @@ private Q_SLOTS:
             heights.append(m_cards->tiles()->cellRect(first).height());
         QCOMPARE(heights, rows);
         QCOMPARE(m_cards->tiles()->cellRect(7).height(), rows.last());
+    }
+
+    // A shape is measured once for the list's life: the next page builds the cards it shows and
+    // no card of each shape again only to measure it, and its rows keep their heights.
+    void laterPagesMeasureNoCardAgain()
+    {
+        m_server->onJson(u"GET"_s, u"currency"_s, 200, page(8, 8));
+        open(QSize(1366, 768), {}, [](const CurrencyModel &r) { return numberOf(r) > 3 ? 1 : 0; });
+        QTRY_COMPARE(shownCards().size(), 8);
+        cardsMade = 0;
+        m_list->reload();
+        QTRY_VERIFY(!m_list->isLoading());
+        QTRY_COMPARE(shownCards().size(), 8);
+        QCOMPARE(cardsMade, 8);
+        QCOMPARE(m_cards->tiles()->cellRect(0).height(), 120);
+        QCOMPARE(m_cards->tiles()->cellRect(3).height(), 160);
     }
 
     // Only the records the list lets through get cards, in page order, and again after a

@@ -80,6 +80,7 @@ private Q_SLOTS:
 
     void customTextCutsWhatDoesNotFit_data();
     void customTextCutsWhatDoesNotFit();
+    void oneLineTextIsOneLineHighAtAnyWidth();
 
 private:
     int m_backs = 0;
@@ -292,6 +293,9 @@ void TestSharedViews::customTextCutsWhatDoesNotFit_data()
     QTest::newRow("short text untouched") << u"Access Denied"_s << 1 << true << 1 << false;
     QTest::newRow("line breaks kept") << u"a\nb\nc"_s << 0 << true << 3 << false;
     QTest::newRow("line breaks past the limit") << u"a\nb\nc"_s << 2 << true << 2 << true;
+    QTest::newRow("line breaks past one line") << u"Access\nDenied"_s << 1 << true << 1 << true;
+    QTest::newRow("one line, nothing cut") << longText << 1 << false << 1 << false;
+    QTest::newRow("empty") << QString() << 1 << true << 1 << false;
 }
 
 void TestSharedViews::customTextCutsWhatDoesNotFit()
@@ -315,7 +319,28 @@ void TestSharedViews::customTextCutsWhatDoesNotFit()
     font.setPixelSize(13);
     const QFontMetricsF metrics(font);
     for (const QString &line : shown)
-        QVERIFY2(metrics.horizontalAdvance(line) <= 160.5, qPrintable(line));
+        QVERIFY2(!overflow || metrics.horizontalAdvance(line) <= 160.5, qPrintable(line));
+    if (!overflow)
+        QCOMPARE(shown.join(QString()), text);
+}
+
+// A one-line text is as tall at every width, so it asks its layouts for no height-for-width
+// pass; a text that wraps does, and a change of style from one to the other is followed.
+void TestSharedViews::oneLineTextIsOneLineHighAtAnyWidth()
+{
+    const QString text = u"Reach out to your admin for assistance"_s;
+    CustomText label(text, CustomText::style(13, 400, Qt::AlignLeft, 1));
+    QVERIFY(!label.hasHeightForWidth());
+    QVERIFY(!label.sizePolicy().hasHeightForWidth());
+    QCOMPARE(label.heightForWidth(20), label.heightForWidth(400));
+    QCOMPARE(label.sizeHint().height(), label.heightForWidth(20));
+    label.setStyle(CustomText::style(13, 400, Qt::AlignLeft, 0));
+    QVERIFY(label.hasHeightForWidth());
+    QVERIFY(label.sizePolicy().hasHeightForWidth());
+    QVERIFY(label.heightForWidth(40) > label.heightForWidth(400));
+    label.setText(u"Access Denied"_s);
+    QCOMPARE(label.sizeHint().width(),
+             CustomText(u"Access Denied"_s, label.style()).sizeHint().width());
 }
 
 ORVANE_TEST_MAIN(TestSharedViews)

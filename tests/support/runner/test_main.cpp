@@ -3,6 +3,8 @@
 
 #include "support/test_main.h"
 
+#include "app/data/json/local_zone.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -74,6 +76,8 @@ bool orvane::test::registerTestClass(const char *name, const char *file, RunTest
 
 int main(int argc, char *argv[])
 {
+    // The zone as the program itself pins it.
+    pinLocalZone();
     const auto &classes = registry();
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const auto &entry : classes)

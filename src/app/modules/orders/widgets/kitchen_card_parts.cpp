@@ -7,6 +7,7 @@
 #include "app/widgets/layout_builder.h"
 #include "app/widgets/svg_picture.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,19 +30,34 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box(rect());
-        QPainterPath path;
-        path.addRoundedRect(box, m_radius, m_radius);
-        // Square again the corners that meet another panel.
-        if (!m_top)
-            path.addRect(box.adjusted(0, 0, 0, -box.height() / 2));
-        if (!m_bottom)
-            path.addRect(box.adjusted(0, box.height() / 2, 0, 0));
-        path.setFillRule(Qt::WindingFill);
-        painter.fillPath(path.simplified(), m_fill());
+        painter.fillPath(outline(size(), m_radius, m_top, m_bottom), m_fill());
     }
 
 private:
+    // The panels of one card list are of a few sizes, and each card is made anew as it comes into
+    // view: an outline is worked out once per size and kept.
+    static QPainterPath outline(QSize size, int radius, bool roundTop, bool roundBottom)
+    {
+        static QCache<quint64, QPainterPath> outlines(256);
+        const quint64 key = quint64(quint16(size.width())) << 48 |
+                            quint64(quint16(size.height())) << 32 | quint64(quint16(radius)) << 16 |
+                            (roundTop ? 2u : 0u) | (roundBottom ? 1u : 0u);
+        if (const QPainterPath *known = outlines.object(key))
+            return *known;
+        const QRectF box{QPointF(), QSizeF(size)};
+        QPainterPath path;
+        path.addRoundedRect(box, radius, radius);
+        // Square again the corners that meet another panel.
+        if (!roundTop)
+            path.addRect(box.adjusted(0, 0, 0, -box.height() / 2));
+        if (!roundBottom)
+            path.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+        path.setFillRule(Qt::WindingFill);
+        path = path.simplified();
+        outlines.insert(key, new QPainterPath(path));
+        return path;
+    }
+
     std::function<QColor()> m_fill;
     int m_radius;
     bool m_top;
@@ -103,7 +119,7 @@ QString kitchen_cards::quantityText(const std::optional<double> &quantity)
     return formatting::plainNumber(quantity);
 }
 
-QWidget *kitchen_cards::personRow(const QString &label, const std::optional<UserModel> &person,
+QLayout *kitchen_cards::personRow(const QString &label, const std::optional<UserModel> &person,
                                   bool isMine, int labelSize, int nameSize, const QString &name)
 {
     auto *icon = new SvgPicture(u":/assets/icons/staff.svg"_s, QSize(16, 16));
@@ -118,7 +134,7 @@ QWidget *kitchen_cards::personRow(const QString &label, const std::optional<User
         shown->setObjectName(name);
         who = shown;
     }
-    return ui::widget(ui::row({icon, caption, ui::stretch(), who}, ui::space::tight));
+    return ui::row({icon, caption, ui::stretch(), who}, ui::space::tight);
 }
 
 QWidget *kitchen_cards::dashedRule()
@@ -126,7 +142,7 @@ QWidget *kitchen_cards::dashedRule()
     return new DashedRule;
 }
 
-QWidget *kitchen_cards::itemRow(const QString &name, const QString &quantity, int size, int weight,
+QLayout *kitchen_cards::itemRow(const QString &name, const QString &quantity, int size, int weight,
                                 std::function<QColor()> colour)
 {
     CustomText::Style style = CustomText::style(size, weight, Qt::AlignLeft, 1);
@@ -135,7 +151,7 @@ QWidget *kitchen_cards::itemRow(const QString &name, const QString &quantity, in
     title->setObjectName(u"itemName"_s);
     auto *amount = new CustomText(quantity, CustomText::style(size, weight, Qt::AlignRight, 1));
     amount->setObjectName(u"itemQuantity"_s);
-    return ui::widget(ui::row({ui::Item(title).grow(1), amount}, ui::space::normal));
+    return ui::row({ui::Item(title).grow(1), amount}, ui::space::normal);
 }
 
 QWidget *kitchen_cards::footBar(const QList<FootButton> &buttons, int height, int titleSize,

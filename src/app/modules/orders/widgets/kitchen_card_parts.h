@@ -35,15 +35,16 @@ QString quantityText(const std::optional<double> &quantity);
 
 // A user icon and `label` ("Added by") at the left; at the right the "You" chip when the person
 // is the signed-in user, else the person's name, or "N/A". `name` is the object name of the
-// right-hand text, for the tests.
-QWidget *personRow(const QString &label, const std::optional<UserModel> &person, bool isMine,
+// right-hand text, for the tests. A row of the card's own layout, not a widget: a card is made
+// anew each time it comes into view, and each widget less is one less to make, show and paint.
+QLayout *personRow(const QString &label, const std::optional<UserModel> &person, bool isMine,
                    int labelSize, int nameSize, const QString &name);
 
 // A dashed line across the card in the text colour.
 QWidget *dashedRule();
 
-// One item: its name at the left in `colour`, its quantity at the right.
-QWidget *itemRow(const QString &name, const QString &quantity, int size, int weight,
+// One item: its name at the left in `colour`, its quantity at the right; a row, as above.
+QLayout *itemRow(const QString &name, const QString &quantity, int size, int weight,
                  std::function<QColor()> colour);
 
 // A button of a card's foot: its title on a fill, square corners.

@@ -48,7 +48,7 @@ private:
     QColor m_fill;
 };
 
-QWidget *headerRow(const KotModel &kot, bool small)
+QLayout *headerRow(const KotModel &kot, bool small)
 {
     QStringList where;
     const std::optional<OrderModel> &order = kot.order;
@@ -70,7 +70,7 @@ QWidget *headerRow(const KotModel &kot, bool small)
                      .grow(3),
                  ui::Item(new HeaderCell(kot, time, small, u"kotTime"_s)).grow(2)},
                 0);
-    return ui::widget(row);
+    return row;
 }
 
 void build(QWidget *card, bool small, const KotModel &kot, OrdersController *controller)
@@ -111,8 +111,8 @@ void build(QWidget *card, bool small, const KotModel &kot, OrdersController *con
          {u"Food is ready"_s, [board, kot] { order_actions::changeTicket(board, kot, false); },
           ready.fill, ready.text}},
         44, small ? 15 : 18, small ? 600 : 400);
-    auto *column = ui::column(
-        {headerRow(kot, small), ui::widget(lines, {12, 10, 12, 10}), ui::stretch(), buttons}, 0);
+    lines->setContentsMargins(12, 10, 12, 10);
+    auto *column = ui::column({headerRow(kot, small), lines, ui::stretch(), buttons}, 0);
     const int radius = small ? 0 : 16;
     ui::setLayout(
         card, ui::column({kitchen_cards::panel(column, [] { return ThemeHelper::roles().surface; },

@@ -59,7 +59,7 @@ QWidget *badge(const QString &title, bool on, bool small)
     return box;
 }
 
-QWidget *badgeRow(const OrderModel &order, const CardLook &look)
+QLayout *badgeRow(const OrderModel &order, const CardLook &look)
 {
     const bool paid = order.isPaid.value_or(false);
     auto *row = ui::row({}, look.small ? 5 : 3);
@@ -70,7 +70,7 @@ QWidget *badgeRow(const OrderModel &order, const CardLook &look)
     row->addWidget(badge(paid ? u"Paid"_s : u"Due"_s, paid, look.small));
     if (look.small)
         row->addStretch(1);
-    return ui::widget(row);
+    return row;
 }
 
 QWidget *header(const OrderModel &order, const CardLook &look)
@@ -91,7 +91,7 @@ QWidget *header(const OrderModel &order, const CardLook &look)
                                 look.small ? 0 : 8, true, false, {12, 8, 12, 8});
 }
 
-QWidget *customerBlock(const OrderModel &order)
+QLayout *customerBlock(const OrderModel &order)
 {
     const std::optional<AccountModel> &customer = order.customer;
     auto *column = ui::column(
@@ -111,7 +111,7 @@ QWidget *customerBlock(const OrderModel &order)
                                                          Qt::AlignLeft, u"customerAddress"_s)},
                                       0)});
     }
-    return ui::widget(column);
+    return column;
 }
 
 QString totalText(const OrderModel &order)

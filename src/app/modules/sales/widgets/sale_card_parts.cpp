@@ -62,14 +62,13 @@ QString sale_cards::paymentText(const SaleModel &sale)
     return u' ' + amountText(sale.dueAmount) + u" of  "_s + amountText(sale.finalTotal);
 }
 
-QWidget *sale_cards::customerLine(const SaleModel &sale, int nameSize)
+QLayout *sale_cards::customerLine(const SaleModel &sale, int nameSize)
 {
     const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
     auto *text = new CustomText(name, CustomText::style(nameSize, 400, Qt::AlignLeft, 1));
     text->setObjectName(u"customerName"_s);
-    return ui::widget(
-        ui::row({AvatharHelper::getAvatharCustomSize(name, 20, 8), ui::Item(text).grow(1)},
-                ui::space::normal));
+    return ui::row({AvatharHelper::getAvatharCustomSize(name, 20, 8), ui::Item(text).grow(1)},
+                   ui::space::normal);
 }
 
 sale_cards::BadgeRow::BadgeRow(const SaleModel &sale, bool small, bool withTreatment,
@@ -143,7 +142,7 @@ QWidget *sale_cards::badgeRow(const SaleModel &sale, bool small, bool withTreatm
     return new BadgeRow(sale, small, withTreatment);
 }
 
-QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
+QLayout *sale_cards::paymentLine(const SaleModel &sale, bool small)
 {
     const bool paid = sale.isPaid;
     const auto colour = [paid] {
@@ -162,7 +161,7 @@ QWidget *sale_cards::paymentLine(const SaleModel &sale, bool small)
              : new SvgPicture(u":/assets/svg/error.svg"_s, small ? QSize(16, 16) : QSize(14, 14));
     if (paid)
         mark->setTint(colour);
-    return ui::widget(ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4));
+    return ui::row({icon, amount, ui::gap(5), state, mark, ui::stretch()}, 4);
 }
 
 QString sale_cards::dayText(const SaleModel &sale)
@@ -221,12 +220,12 @@ QWidget *sale_cards::card(QLayout *information, QWidget *strip, bool small)
 {
     auto *box = new CardBox(7, [] { return ThemeHelper::roles().raised; });
     box->setObjectName(u"saleCard"_s);
-    QWidget *info =
-        ui::widget(information, small ? QMargins(10, 5, 10, 5) : QMargins(20, 10, 20, 10));
+    // The information's margins are its own layout's: one widget less in every card.
+    information->setContentsMargins(small ? QMargins(10, 5, 10, 5) : QMargins(20, 10, 20, 10));
     if (small)
-        ui::setLayout(box, ui::column({info, strip}, ui::space::tight), {4, 4, 4, 4});
+        ui::setLayout(box, ui::column({information, strip}, ui::space::tight), {4, 4, 4, 4});
     else
-        ui::setLayout(box, ui::row({ui::Item(info).grow(1), strip}, ui::space::tight),
+        ui::setLayout(box, ui::row({ui::Item(information).grow(1), strip}, ui::space::tight),
                       {4, 4, 4, 4});
     return box;
 }

@@ -23,8 +23,10 @@ QString amountText(double value);
 // one with something due.
 QString paymentText(const SaleModel &sale);
 
-// The avatar with the customer's initials and the customer's name (empty without one).
-QWidget *customerLine(const SaleModel &sale, int nameSize);
+// The avatar with the customer's initials and the customer's name (empty without one). This and
+// the payment line are rows of the card's own layout, not widgets: a card is made anew each time
+// it comes into view, and each widget less is one less to make, show and paint.
+QLayout *customerLine(const SaleModel &sale, int nameSize);
 // The labels in their order, those that do not apply left out: the GST type in capitals,
 // "ORDER", "REPAIR", "PROJECT", "RETURN" (a returned amount above 0), the customer treatment
 // (when the tax block has one, even empty; a sale's card only, `withTreatment`) and the
@@ -54,7 +56,7 @@ private:
 };
 QWidget *badgeRow(const SaleModel &sale, bool small, bool withTreatment = true);
 // Paid in green with the verified tick, or what is due of the total in red with the warning.
-QWidget *paymentLine(const SaleModel &sale, bool small);
+QLayout *paymentLine(const SaleModel &sale, bool small);
 // The document's day, "dd-MM-yyyy"; empty without a date.
 QString dayText(const SaleModel &sale);
 // What a card of one document says, top to bottom: the day at the right, "Invoice No:" and
