@@ -288,6 +288,13 @@ QCoro::Task<QList<ProductVariationModel>> AddPurchaseController::selectVariation
 {
     if (!batchEntry)
         co_return {};
+    this->batches.priceGroups = priceGroups;
+    this->batches.decimalPoints = decimalPoints;
+    const PurchaseLine &entry = staticProductLine();
+    for (const QString &refusal :
+         this->batches.load(product, batches, isStaticLine, entry.quantity, entry.unitMrp,
+                            entry.unitPrice, priceGroupLines))
+        refuse(refusal);
     QPointer self(this);
     QList<ProductVariationModel> entered = co_await batchEntry(
         std::move(product), std::move(batches), isStaticLine, std::move(priceGroupLines));

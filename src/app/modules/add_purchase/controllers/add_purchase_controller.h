@@ -10,6 +10,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/entry_screen.h"
+#include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/add_purchase/controllers/purchase_line.h"
 #include "app/routes/route_arguments.h"
 
@@ -111,6 +112,8 @@ public:
         ProductModel product, QList<ProductVariationModel> batches, bool isStaticLine,
         QList<product_variation_model::PriceGroupLines> priceGroupLines)>;
     BatchEntry batchEntry;
+    // What the batch-wise entry shows and edits while it is open.
+    PurchaseBatches batches;
 
     // ---- Lines
     // Puts the product into the entry row; false (with the reason shown) for a product that
