@@ -605,6 +605,45 @@ private Q_SLOTS:
         QVERIFY(!CustomDialogue::topmost());
     }
 
+    void batchSheetLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void batchSheetLooks()
+    {
+        QFETCH(bool, dark);
+        look_test::useTheme(1, dark);
+        QVERIFY(open());
+        AddPurchaseController *c = controller();
+        ProductModel p = product(u"P9"_s);
+        p.isVariable = true;
+        p.isExpiryDateEnabled = true;
+        VariationModel size;
+        size.id = u"V1"_s;
+        size.name = u"Size"_s;
+        p.variations = QList<VariationModel>{size};
+        QVERIFY(c->selectProductHandler(p));
+        ProductVariationModel stored;
+        stored.id = u"B1"_s;
+        stored.variation1 = product_variation_model::Variation{size, u"M"_s};
+        stored.purchaseQty = 2;
+        stored.mrpInc = 150;
+        stored.salePriceInc = 130;
+        stored.expiresOn = DateTimeValue::local(QDateTime(QDate(2027, 3, 1), QTime(0, 0)));
+        PurchaseLine line = placed(u"P9"_s, u"2"_s, u"100"_s, u"200"_s);
+        line.product = p;
+        line.variations = {stored};
+        c->itemLines.assign({line});
+        QCoro::connect(c->confirmAddProductHandler(false, 0), c, [](bool) {});
+        QTRY_VERIFY(CustomDialogue::topmost());
+        QTRY_COMPARE(c->batches.variationLines.size(), 1);
+        QTest::qWait(100);
+        look_test::saveScreenshot(CustomDialogue::topmost(), u"purchase_batches_%1_1366x768"_s.arg(
+                                                                 dark ? u"dark"_s : u"light"_s));
+    }
+
     void screenLooks_data()
     {
         QTest::addColumn<bool>("dark");
