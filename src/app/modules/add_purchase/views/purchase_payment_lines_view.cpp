@@ -1,6 +1,7 @@
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/widgets/line_button.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -22,20 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int stretchOf[] = {1, 4, 2, 1};
-
-QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
-                    std::function<void()> onTap)
-{
-    RoundedIconButton::Options o;
-    o.icon = icon;
-    o.bgColor = fill;
-    o.iconColor = ThemeHelper::roles().onPrimary;
-    o.onTap = std::move(onTap);
-    o.padding = 6;
-    auto *button = new RoundedIconButton(o);
-    button->setAccessibleName(name);
-    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
-}
 
 CustomText *figureText(const QColor &colour)
 {
@@ -77,8 +64,9 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     rows.widget(
         u"Remove"_s,
         [c](qsizetype line) {
-            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                              u"Remove payment"_s, [c, line] { c->removePaymentLine(line); });
+            return add_purchase::lineButton(u":/assets/icons/minus.svg"_s,
+                                            ThemeHelper::roles().warning, u"Remove payment"_s,
+                                            [c, line] { c->removePaymentLine(line); });
         },
         next({.headerIcon = u":/assets/icons/delete.svg"_s}));
 
@@ -117,8 +105,9 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
-                              u"Add payment"_s, [this] { addLine(true); });
+            return add_purchase::lineButton(u":/assets/icons/done.svg"_s,
+                                            ThemeHelper::roles().success, u"Add payment"_s,
+                                            [this] { addLine(true); });
         },
         next());
 
