@@ -68,15 +68,25 @@ QCoro::Task<api::Result<api::Page<SaleModel>>> everySale(api::Query)
     co_return page;
 }
 
-// The drafts as the server keeps them: no number, a part paid on some.
+// The drafts as the server keeps them: no number, a part paid on some. Made once, as the sales
+// are, so that the loop times the screen and not the making of 50,000 records.
+const QList<SaleModel> &allDrafts()
+{
+    static const QList<SaleModel> list = [] {
+        QList<SaleModel> out = allSales();
+        for (SaleModel &draft : out) {
+            draft.status = u"draft"_s;
+            draft.invoiceNo.reset();
+        }
+        return out;
+    }();
+    return list;
+}
+
 QCoro::Task<api::Result<api::Page<SaleModel>>> everyDraft(api::Query)
 {
     api::Page<SaleModel> page;
-    page.records = allSales();
-    for (SaleModel &draft : page.records) {
-        draft.status = u"draft"_s;
-        draft.invoiceNo.reset();
-    }
+    page.records = allDrafts();
     page.totalDocs = saleCount;
     page.totalPages = 1;
     page.limit = saleCount;

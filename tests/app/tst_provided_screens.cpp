@@ -146,6 +146,7 @@ private Q_SLOTS:
     void sharedListsAndActsAreProvided()
     {
         QVERIFY(provided::Slot<CategoryListSource>::source);
+        QVERIFY(provided::Slot<VariationListSource>::source);
         QVERIFY(provided::Slot<ProductSearchSource>::source);
         QVERIFY(provided::Slot<UserListSource>::source);
         QVERIFY(provided::Slot<PaymentAccountListSource>::source);
@@ -161,8 +162,9 @@ private Q_SLOTS:
             kept << entry.kind.name();
         QCOMPARE(kept, (QStringList{u"AccountsController"_s, u"UsersController"_s,
                                     u"VoucherSeriesController"_s, u"PriceGroupsController"_s,
-                                    u"WhatsappBotController"_s, u"InventryController"_s,
-                                    u"SalesController"_s}));
+                                    u"WhatsappBotController"_s, u"BrandsController"_s,
+                                    u"InventryController"_s, u"SalesController"_s,
+                                    u"VariationsController"_s}));
     }
 
     // A feature that provides its screen on a stand-in, or with other controllers than the

@@ -70,9 +70,10 @@ private Q_SLOTS:
         config.baseUrl = m_server.baseUrl();
         config.apiKey = m_server.apiKey();
         AppConfig::setCurrent(config);
-        const QString token = signIn();
+        QString token = signIn();
         QVERIFY2(!token.isEmpty(), qPrintable(m_server.console()));
-        ApiReq::setSessionAccessors([token] { return token; }, [] { return true; });
+        ApiReq::setSessionAccessors([token = std::move(token)] { return token; },
+                                    [] { return true; });
     }
     void cleanupTestCase() { m_server.stop(); }
 

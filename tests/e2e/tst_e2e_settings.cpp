@@ -266,7 +266,7 @@ TooggleSwichCardV2 *TestE2eSettings::card(const QString &title) const
 MpinView *TestE2eSettings::pad(const QString &title) const
 {
     MpinView *found = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *view = window->isVisible() ? window->findChild<MpinView *>() : nullptr;
@@ -299,7 +299,7 @@ bool TestE2eSettings::received(const QString &path, const QByteArray &body, int 
                 QJsonDocument::fromJson(m_server.requestLog()).object().value(u"data"_s).toArray();
             // The raw log keeps the client's key order; find the request's own text in it.
             const QByteArray text = m_server.requestLog();
-            for (const QJsonValue &entry : log) {
+            for (const auto entry : log) {
                 const QJsonObject request = entry.toObject();
                 if (request.value(u"path"_s).toString() == path &&
                     request.value(u"status"_s).toInt() == status && text.contains(body))

@@ -9,6 +9,7 @@
 
 #include "app/core/app_config.h"
 #include "app/core/container.h"
+#include "app/core/provided.h"
 #include "app/data/api/paged.h"
 #include "app/data/api/services/activity_logervices.h"
 #include "app/data/api/services/admin_services.h"
@@ -27,6 +28,7 @@
 #include "app/helpers/notification_service.h"
 #include "app/helpers/pdf_helper.h"
 #include "app/helpers/pdf_preview_common.h"
+#include "app/helpers/picker_sources.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/print_invoice/print_invoice_v2_controller.h"
 #include "app/helpers/product_dropdown_search.h"
@@ -39,8 +41,12 @@
 #include "app/main_window.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_bookings/views/add_bookings_view.h"
+#include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/modules/add_category/views/add_category_view.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_views.h"
+#include "app/modules/add_product/controllers/add_product_controller.h"
+#include "app/modules/add_product/views/add_product_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
@@ -54,6 +60,8 @@
 #include "app/modules/auth/widgets/code_boxes.h"
 #include "app/modules/bookings/controllers/bookings_controller.h"
 #include "app/modules/bookings/views/bookings_view.h"
+#include "app/modules/brands/controllers/brands_controller.h"
+#include "app/modules/brands/views/brands_view.h"
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
@@ -109,6 +117,8 @@
 #include "app/modules/tables/views/order_summary_dialog.h"
 #include "app/modules/tables/views/tables_view.h"
 #include "app/modules/tables/widgets/table_tile.h"
+#include "app/modules/variations/controllers/variations_controller.h"
+#include "app/modules/variations/views/variations_view.h"
 #include "app/routes/app_navigator.h"
 #include "app/routes/navigation_controller.h"
 #include "app/routes/page_stack.h"
@@ -214,6 +224,8 @@ const QString demoNumber = u"91"_s + demoPhone;
 const QString demoCode = u"123456"_s;
 const QString demoBusinessId = u"6650a1000000000000000001"_s;
 const QString demoBusinessName = u"Malabar Fresh Mart"_s;
+const QString kozhikodeLocation = u"6650a1000000000000000101"_s;
+const QString kochiLocation = u"6650a1000000000000000102"_s;
 const QString demoUserId = u"6650a1000000000000000301"_s;
 const QString demoUserName = u"Anil Kumar"_s;
 const QString currentYearId = u"6650a1000000000000000402"_s;
@@ -350,6 +362,7 @@ private Q_SLOTS:
     void quickAddAccountIsListedNext();
     void tablesBoardAndMaintenance();
     void inventoryListBatchMoveAndCategories();
+    void productFormAndMasters();
     void logoutKeepsTheSavedLogin();
     void newStartSignsInWithSavedLogin();
     void refusedRequestsShowTheServersText();
@@ -3797,6 +3810,343 @@ void TestE2eSignIn::inventoryListBatchMoveAndCategories()
     QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
     QTest::keyClick(keys, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<CategoryLargeScreenView>(currentPage(), {}), stepWaitMs);
+}
+
+// Picks the entry of a drop-down with that text by its list, as a user does; false when the
+// entry is not offered.
+static bool chooseInCombo(QComboBox *box, const QString &text)
+{
+    const int entry = box ? box->findText(text) : -1;
+    if (entry < 0)
+        return false;
+    heldClick(box);
+    QAbstractItemView *offered = box->view();
+    if (!QTest::qWaitFor([&] { return offered->isVisible(); }, stepWaitMs))
+        return false;
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex index = offered->model()->index(entry, 0);
+    offered->scrollTo(index);
+    // A choice may rebuild the page that holds the box.
+    const QPointer<QComboBox> held(box);
+    heldClick(offered->viewport(), offered->visualRect(index).center());
+    return QTest::qWaitFor(
+        [&] { return !held || (held->currentIndex() == entry && !held->view()->isVisible()); },
+        stepWaitMs);
+}
+
+// The opening stock cards of the entry dialog, in order (the cards are rebuilt when a line is
+// added or placed).
+static QList<QWidget *> openingCards()
+{
+    QList<QWidget *> cards;
+    auto *entry = visibleAnywhere<OpeningStockEntryView>({});
+    if (!entry)
+        return cards;
+    for (CustomText *title : entry->findChildren<CustomText *>(u"cardTitle"_s))
+        if (!title->property("gone").toBool() && title->isVisible())
+            cards << title->parentWidget();
+    return cards;
+}
+
+// One new opening stock line: placed at the location, then its stock typed in.
+static bool fillOpeningLine(int position, const QString &location, const QString &stock)
+{
+    QList<QWidget *> cards = openingCards();
+    if (cards.size() <= position)
+        return false;
+    // The field kinds are told apart by their C++ type: they share one meta-object.
+    ChoiceField *place = nullptr;
+    for (QObject *child : cards.at(position)->children())
+        if (auto *choice = dynamic_cast<ChoiceField *>(child))
+            place = choice;
+    FormView *where = place ? cards.at(position)->findChildren<FormView *>().value(1) : nullptr;
+    if (!where || !chooseInCombo(qobject_cast<QComboBox *>(where->inputOf(place)), location))
+        return false;
+    if (!QTest::qWaitFor(
+            [&] {
+                cards = openingCards();
+                return cards.size() > position && cards.at(position)
+                                                      ->findChild<CustomText *>(u"cardTitle"_s)
+                                                      ->text()
+                                                      .endsWith(location);
+            },
+            stepWaitMs))
+        return false;
+    for (QObject *child : cards.at(position)->children()) {
+        auto *field = dynamic_cast<TextField *>(child);
+        if (!field || field->label() != u"In Stock")
+            continue;
+        auto *form = cards.at(position)->findChildren<FormView *>().value(0);
+        auto *typed = form ? qobject_cast<QLineEdit *>(form->inputOf(field)) : nullptr;
+        if (!typed)
+            return false;
+        typeOverField(typed, stock);
+        return true;
+    }
+    return false;
+}
+
+// The product form from the inventory list: a category added from the form and taken, opening
+// stock at both locations, the product found in the list and edited from its row; a brand and a
+// variation master from the side menu. Each is what the next list shows.
+void TestE2eSignIn::productFormAndMasters()
+{
+    if (!m_signedIn)
+        QSKIP("not signed in");
+    m_window->resize(1366, 768);
+    QVERIFY2(reachesRoute(u"/layout"_s), qPrintable(trail()));
+    QVERIFY(clickMenu(u"Inventory"_s, u"All Products"_s));
+    InventryLargescreenView *list = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(list, visibleNamed<InventryLargescreenView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *inventory = list->controller<InventryController>();
+    QTRY_VERIFY_WITH_TIMEOUT(!inventory->products.isLoading(), stepWaitMs);
+    // The last step's panels took the activation with them.
+    QApplication::setActiveWindow(m_window.get());
+
+    const auto skuRequests = [this] {
+        return requestsTo(m_server.requests(), u"GET"_s, u"product/sku"_s);
+    };
+    const qsizetype skusBefore = skuRequests().size();
+    QVERIFY(clickAction(list, u"New Product"_s));
+    AddProductView *form = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleNamed<AddProductView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *c = form->controller<AddProductController>();
+    QVERIFY(c);
+    QVERIFY2(QTest::qWaitFor([&] { return skuRequests().size() > skusBefore && !c->isLoading(); },
+                             stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(skuRequests().last().query, u"id="_s + kozhikodeLocation);
+    const QString sku = c->skuInput();
+    QVERIFY(!sku.isEmpty());
+    FormView *information = form->formView();
+    const auto line = [](FormView *view, const FieldBase *field) {
+        return qobject_cast<QLineEdit *>(view->inputOf(field));
+    };
+    typeOverField(line(information, &c->nameInput), u"Coconut Oil 1 L"_s);
+    typeOverField(line(information, &c->purchasePriceInput), u"100"_s);
+    typeOverField(line(information, &c->mrpInput), u"150"_s);
+    typeOverField(line(information, &c->salePriceInput), u"140"_s);
+    QVERIFY(pickByClick(qobject_cast<SearchPickerBase *>(information->editorOf(&c->unit)), u"Lit"_s,
+                        u"Litre"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(c->product().unit && c->product().unit->name == u"Litre"_s,
+                             stepWaitMs);
+
+    // The shop has no category for oils yet: one is added from the form and taken.
+    QVERIFY(clickAction(form, u"Add Category"_s));
+    AddCategoryView *categoryForm = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(categoryForm, visibleNamed<AddCategoryView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *cc = categoryForm->controller<AddCategoryController>();
+    QTRY_VERIFY_WITH_TIMEOUT(!cc->isLoading(), stepWaitMs);
+    typeOverField(line(categoryForm->formView(), &cc->nameField), u"Edible Oils"_s);
+    heldClick(categoryForm->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"POST"_s, u"category"_s).isEmpty() &&
+                            visibleNamed<AddProductView>(currentPage(), {}) == form;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(requestsTo(m_server.requests(), u"POST"_s, u"category"_s).last().status, 201);
+    QVERIFY(messages().contains(u"Category Updated successfully"_s));
+    // The form's pickers offer the category once the shop's list has it again.
+    const CategoryListSource *shopCategories = provided::find<CategoryListSource>();
+    QVERIFY(shopCategories);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const auto &all = shopCategories->categoryList().get();
+                     return std::any_of(all.cbegin(), all.cend(), [](const CategoryModel &k) {
+                         return k.name == u"Edible Oils"_s;
+                     });
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QVERIFY(pickByClick(qobject_cast<SearchPickerBase *>(information->editorOf(&c->category)),
+                        u"Edible"_s, u"Edible Oils"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        c->product().category && c->product().category->name == u"Edible Oils"_s, stepWaitMs);
+
+    // Opening stock at both locations: 4 at the main shop, 3 at Kochi.
+    auto *openingRow = visibleNamed<QWidget>(form, u"openingStockRow"_s);
+    QVERIFY(openingRow);
+    heldClick(openingRow->findChild<RoundedIconButton *>());
+    OpeningStockEntryView *entry = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(entry, visibleAnywhere<OpeningStockEntryView>({})), stepWaitMs);
+    const auto addLine = [&](int count) {
+        heldClick(visibleNamed<QWidget>(entry, u"addLine"_s));
+        return QTest::qWaitFor([&] { return openingCards().size() == count; }, stepWaitMs);
+    };
+    QVERIFY(addLine(1));
+    QVERIFY(fillOpeningLine(0, u"Kozhikode Main"_s, u"4"_s));
+    QVERIFY(addLine(2));
+    QVERIFY(fillOpeningLine(1, u"Kochi Branch"_s, u"3"_s));
+    QCOMPARE(entry->cardTitles(),
+             QStringList({u"Item: 1 - Kozhikode Main"_s, u"Item: 2 - Kochi Branch"_s}));
+    screenshot(u"e2e_opening_stock_1366x768.png"_s);
+    auto *dialog = visibleAnywhere<DialogFrame>({});
+    QVERIFY(dialog);
+    heldClick(dialog->saveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleAnywhere<OpeningStockEntryView>({}), stepWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(c->openingStockInput(), u"7.0"_s, stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
+    screenshot(u"e2e_product_form_1366x768.png"_s);
+
+    const auto productPages = [this] {
+        return requestsTo(m_server.requests(), u"GET"_s, u"product/search/v2"_s).size();
+    };
+    const qsizetype pagesBefore = productPages();
+    heldClick(form->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"POST"_s, u"product"_s).isEmpty() &&
+                            productPages() > pagesBefore && !inventory->products.isLoading();
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    const auto posted = requestsTo(m_server.requests(), u"POST"_s, u"product"_s).last();
+    QCOMPARE(posted.status, 201);
+    QVERIFY(messages().contains(u"Product saved successfully"_s));
+    const QJsonObject sent = posted.body.toObject();
+    QCOMPARE(sent.value(u"type"_s).toString(), u"Product"_s);
+    QCOMPARE(sent.value(u"sku"_s).toString(), sku);
+    QCOMPARE(sent.value(u"openingStock"_s).toDouble(), 7.0);
+    QStringList placed;
+    for (const QJsonValue &l : sent.value(u"variationLines"_s).toArray())
+        placed << l[u"location"_s].toString() + u':' +
+                      QString::number(l[u"openingStock"_s].toDouble()) + u':' +
+                      QString::number(l[u"salePriceInc"_s].toDouble());
+    QCOMPARE(placed, QStringList({kozhikodeLocation + u":4:140"_s, kochiLocation + u":3:140"_s}));
+
+    // The list finds it by its code, and its row's edit renames it.
+    QVERIFY(clickAction(list, u"Filter"_s));
+    FilterSideDialogueWrapper *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(panel, visibleAnywhere<FilterSideDialogueWrapper>({})),
+                             stepWaitMs);
+    typeOverField(qobject_cast<QLineEdit *>(
+                      panel->findChild<FormView *>()->inputOf(&inventory->searchController)),
+                  sku);
+    heldClick(panel->filterButton());
+    RecordGrid<ProductModel> *grid = list->table();
+    const auto rowOf = [grid](const QString &code) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            if (grid->recordAt(row)->sku == code)
+                return row;
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!inventory->products.isLoading() && rowOf(sku) >= 0 &&
+                                 grid->recordAt(rowOf(sku))->name == u"Coconut Oil 1 L"_s,
+                             stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
+    const QString productId = *grid->recordAt(rowOf(sku))->id;
+    const QModelIndex actions =
+        grid->model()->index(rowOf(sku), grid->model()->columnOf(u"action"_s));
+    grid->view()->scrollTo(actions);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        grid->view()->viewport()->rect().contains(grid->view()->visualRect(actions).center()),
+        stepWaitMs);
+    heldClick(grid->view()->viewport(), grid->view()->visualRect(actions).center());
+    QTRY_VERIFY_WITH_TIMEOUT(found(form, visibleNamed<AddProductView>(currentPage(), {})),
+                             stepWaitMs);
+    c = form->controller<AddProductController>();
+    QCOMPARE(c->title(), u"Edit Product"_s);
+    QCOMPARE(c->skuInput(), sku);
+    typeOverField(line(form->formView(), &c->nameInput), u"Coconut Oil 1 L Gold"_s);
+    heldClick(form->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return !requestsTo(m_server.requests(), u"PATCH"_s, u"product/"_s + productId)
+                                 .isEmpty() &&
+                            !inventory->products.isLoading() && rowOf(sku) >= 0 &&
+                            grid->recordAt(rowOf(sku))->name == u"Coconut Oil 1 L Gold"_s;
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QVERIFY(messages().contains(u"Product Updated successfully"_s));
+    // No code asked and no line added by the edit.
+    QCOMPARE(requestsTo(m_server.requests(), u"PATCH"_s, u"product/"_s + productId)
+                 .last()
+                 .body[u"variationLines"_s]
+                 .toArray()
+                 .size(),
+             2);
+
+    // A brand from the side menu, listed without a reload.
+    QVERIFY(clickMenu(u"Inventory"_s, u"Brands"_s));
+    BrandsView *brands = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(brands, visibleNamed<BrandsView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *bc = brands->controller<BrandsController>();
+    QTRY_VERIFY_WITH_TIMEOUT(!bc->brands.isLoading(), stepWaitMs);
+    QVERIFY(clickAction(brands, u"New Brand"_s));
+    DialogFrame *brandDialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(brandDialog, visibleAnywhere<DialogFrame>({})), stepWaitMs);
+    typeOverField(line(brandDialog->findChild<FormView *>(), &bc->nameInput), u"Tata"_s);
+    heldClick(brandDialog->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const auto &all = bc->brands.get();
+                     return !requestsTo(m_server.requests(), u"POST"_s, u"brand"_s).isEmpty() &&
+                            std::any_of(all.cbegin(), all.cend(),
+                                        [](const BrandModel &b) { return b.name == u"Tata"_s; });
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(requestsTo(m_server.requests(), u"POST"_s, u"brand"_s).last().body.toObject(),
+             QJsonObject({{u"name"_s, u"Tata"_s}}));
+    QVERIFY(messages().contains(u"Successfully added"_s));
+    QApplication::setActiveWindow(m_window.get());
+    screenshot(u"e2e_brands_1366x768.png"_s);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(),
+                    Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<BrandsView>(currentPage(), {}), stepWaitMs);
+
+    // A fixed variation master from the side menu, in the next list.
+    QVERIFY(clickMenu(u"Inventory"_s, u"Variations"_s));
+    VariationsView *variations = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(variations, visibleNamed<VariationsView>(currentPage(), {})),
+                             stepWaitMs);
+    auto *vc = variations->controller<VariationsController>();
+    QTRY_VERIFY_WITH_TIMEOUT(!vc->variations.isLoading(), stepWaitMs);
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(clickAction(variations, u"Add New"_s));
+    AddVariationView *master = nullptr;
+    QVERIFY2(QTest::qWaitFor([&] { return found(master, visibleAnywhere<AddVariationView>({})); },
+                             stepWaitMs),
+             qPrintable(trail() + u" page "_s +
+                        QString::fromLatin1(currentPage()->metaObject()->className())));
+    AddVariationController *ac = master->addController();
+    typeOverField(line(master->formView(), &ac->nameInput), u"Cup Size"_s);
+    heldClick(master->formView()->inputOf(&ac->isFixed));
+    QTRY_VERIFY_WITH_TIMEOUT(ac->isFixed(), stepWaitMs);
+    QLineEdit *items = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(found(items, line(master->formView(), &ac->itemLinesInput)) &&
+                                 items->isVisible(),
+                             stepWaitMs);
+    typeOverField(items, u"S, M"_s);
+    heldClick(master->saveButton());
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const auto &all = vc->variations.get();
+                     return !requestsTo(m_server.requests(), u"POST"_s, u"variation"_s).isEmpty() &&
+                            visibleNamed<VariationsView>(currentPage(), {}) &&
+                            std::any_of(all.cbegin(), all.cend(), [](const VariationModel &v) {
+                                return v.name == u"Cup Size"_s;
+                            });
+                 },
+                 stepWaitMs),
+             qPrintable(trail()));
+    QCOMPARE(requestsTo(m_server.requests(), u"POST"_s, u"variation"_s)
+                 .last()
+                 .body[u"itemLines"_s]
+                 .toArray(),
+             QJsonArray({u"S"_s, u" M"_s}));
+    QVERIFY(messages().contains(u"Success"_s));
+    screenshot(u"e2e_variations_1366x768.png"_s);
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleNamed<VariationsView>(currentPage(), {}), stepWaitMs);
 }
 
 // The card of the board's page that shows this order or ticket number.

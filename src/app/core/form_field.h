@@ -780,7 +780,8 @@ public:
     using ValueField<std::optional<R>, PickerFieldBase>::operator=;
     QString displayText() const override
     {
-        return this->value() && m_display ? m_display(*this->value()) : QString();
+        const std::optional<R> &chosen = this->value();
+        return chosen && m_display ? m_display(*chosen) : QString();
     }
     void setEditorFactory(EditorFactory factory) { m_factory = std::move(factory); }
     QWidget *createEditor() override { return m_factory ? m_factory(*this) : nullptr; }

@@ -57,6 +57,8 @@ QList<sale_model::TaxLine> TaxSummary::lines(const QString &taxType) const
     return TaxHelpers::taxLines(m_entries, taxType);
 }
 
+// The flag is read only before the first suspension: the guard follows it by a weak pointer.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 QCoro::Task<SkuMatch> findBySku(QString sku, Rx<bool> &busy)
 {
     ProductLookupSource *inventory = provided::find<ProductLookupSource>();

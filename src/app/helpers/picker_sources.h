@@ -15,6 +15,7 @@
 #include "app/data/models/order_model.h"
 #include "app/data/models/price_group_model.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/product_variation_model.h"
 #include "app/data/models/table_model.h"
 #include "app/data/models/user_model.h"
 #include "app/data/models/voucher_series_model.h"
@@ -43,6 +44,16 @@ class CategoryListSource
 public:
     virtual ~CategoryListSource() = default;
     virtual const api::RecordList<CategoryModel> &categoryList() const = 0;
+    // Loads the list again (a form that added a category).
+    virtual void reloadCategoryList() {}
+};
+
+// The business's variation masters as the session keeps them, for the product form's picker.
+class VariationListSource
+{
+public:
+    virtual ~VariationListSource() = default;
+    virtual const api::RecordList<VariationModel> &variationList() const = 0;
 };
 
 // The CRM's lead sources, offered by select custom fields whose template is "Lead Sources".

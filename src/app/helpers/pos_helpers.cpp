@@ -261,9 +261,12 @@ QString PosHelpers::getItemSalePrice(const ProductModel &product)
 {
     const SessionState *session = SessionState::instance();
     const QString symbol = session ? session->currency().symbol.value_or(QString()) : QString();
-    if (!hasItemSalePrice(product))
+    const std::optional<QList<ProductVariationModel>> &lines = product.variationLines;
+    const std::optional<double> price =
+        lines && !lines->isEmpty() ? lines->last().salePriceInc : std::nullopt;
+    if (!price)
         return symbol + u" 0"_s;
-    return symbol + u" "_s + formatting::twoDecimals(*product.variationLines->last().salePriceInc);
+    return symbol + u" "_s + formatting::twoDecimals(*price);
 }
 
 void PosHelpers::printInvoice(const SaleModel &sale)

@@ -315,9 +315,10 @@ QCoro::Task<void> UserstateController::getDayRegister()
         api::failureToast(co_await PosServices::getDayRegister());
     if (!self)
         co_return;
-    if (day && day->has_value()) {
+    const std::optional<DayRegisterModel> open = day ? *day : std::nullopt;
+    if (open) {
         Rx<DayRegisterModel> &dayRegister = DayRegisterStore::instance()->dayRegister;
-        dayRegister = **day;
+        dayRegister = *open;
         dayRegister.refresh();
     }
     StartupHelper::setStatusHandler(u"Day Register"_s, u"completed"_s);

@@ -96,8 +96,8 @@ void CardListBinding::showState()
             m_screen->showLoading();
         return;
     }
-    if (m_list->error() && !shown)
-        m_screen->showError(api::failureText(*m_list->error()));
+    if (const auto &error = m_list->error(); error && !shown)
+        m_screen->showError(api::failureText(*error));
     else if (m_list->hasLoaded() && !shown)
         m_screen->showEmpty();
     else

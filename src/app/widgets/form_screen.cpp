@@ -78,6 +78,12 @@ void FormScreen::setForm(QWidget *form)
         view->setSubmitAction(m_save);
 }
 
+void FormScreen::addBelowForm(QWidget *panel)
+{
+    auto *column = static_cast<QVBoxLayout *>(m_content->layout());
+    column->insertWidget(column->indexOf(m_largeBar), panel);
+}
+
 void FormScreen::onSave(QObject *controller, ActionBinding::Handler handler)
 {
     auto *binding = ActionBinding::forHandler(this, controller, std::move(handler));

@@ -76,6 +76,9 @@ public:
 
     void setForm(QWidget *form);
     QWidget *form() const { return m_form; }
+    // A further panel under the form and above the buttons (a form of two titled panels); the
+    // panels follow in the order added.
+    void addBelowForm(QWidget *panel);
 
     void onSave(QObject *controller, ActionBinding::Handler handler);
     template<typename C>

@@ -58,7 +58,7 @@ const QList<Call> &calls()
          {}},
         {u"addCustomField"_s,
          []() -> QCoro::Task<void> {
-             co_await SettingsServices::addCustomField(u"crm/lead"_s, body);
+             (void)co_await SettingsServices::addCustomField(u"crm/lead"_s, body);
          },
          u"POST"_s,
          u"settings/custom-field/create/crm%2Flead"_s,
@@ -66,26 +66,30 @@ const QList<Call> &calls()
          body},
         {u"updateCustomField"_s,
          []() -> QCoro::Task<void> {
-             co_await SettingsServices::updateCustomField(u"cf/1?x"_s, body);
+             (void)co_await SettingsServices::updateCustomField(u"cf/1?x"_s, body);
          },
          u"PATCH"_s,
          u"settings/custom-field/update/cf%2F1%3Fx"_s,
          {},
          body},
         {u"deleteCustomField"_s,
-         []() -> QCoro::Task<void> { co_await SettingsServices::deleteCustomField(u"cf1"_s); },
+         []() -> QCoro::Task<void> {
+             (void)co_await SettingsServices::deleteCustomField(u"cf1"_s);
+         },
          u"DELETE"_s,
          u"settings/custom-field/delete/cf1"_s,
          {},
          QByteArray("{}")},
         {u"updateBusinessSettings"_s,
-         []() -> QCoro::Task<void> { co_await SettingsServices::updateBusinessSettings(body); },
+         []() -> QCoro::Task<void> {
+             (void)co_await SettingsServices::updateBusinessSettings(body);
+         },
          u"PATCH"_s,
          u"settings/business-settings/update"_s,
          {},
          body},
         {u"updateUserSettings"_s,
-         []() -> QCoro::Task<void> { co_await SettingsServices::updateUserSettings(body); },
+         []() -> QCoro::Task<void> { (void)co_await SettingsServices::updateUserSettings(body); },
          u"PATCH"_s,
          u"settings/user-settings/update"_s,
          {},
@@ -97,14 +101,14 @@ const QList<Call> &calls()
          u"location=loc%201"_s,
          {}},
         {u"createVoucherSeries"_s,
-         []() -> QCoro::Task<void> { co_await SettingsServices::createVoucherSeries(body); },
+         []() -> QCoro::Task<void> { (void)co_await SettingsServices::createVoucherSeries(body); },
          u"POST"_s,
          u"settings/voucherSeries/create"_s,
          {},
          body},
         {u"updateVoucherSeries"_s,
          []() -> QCoro::Task<void> {
-             co_await SettingsServices::updateVoucherSeries(body, u"vs1"_s);
+             (void)co_await SettingsServices::updateVoucherSeries(body, u"vs1"_s);
          },
          u"PATCH"_s,
          u"settings/voucherSeries/update/vs1"_s,
@@ -112,7 +116,7 @@ const QList<Call> &calls()
          body},
         {u"applyDefualtVoucherSeries"_s,
          []() -> QCoro::Task<void> {
-             co_await SettingsServices::applyDefualtVoucherSeries(u"vs1"_s);
+             (void)co_await SettingsServices::applyDefualtVoucherSeries(u"vs1"_s);
          },
          u"POST"_s,
          u"settings/voucherSeries/default/vs1"_s,
@@ -122,7 +126,7 @@ const QList<Call> &calls()
          []() -> QCoro::Task<void> {
              QList<QPair<QString, QString>> query;
              query.append({u"name"_s, u"Ravi & Sons"_s});
-             co_await SettingsServices::getPlaygroudData(query);
+             (void)co_await SettingsServices::getPlaygroudData(query);
          },
          u"GET"_s,
          u"settings/playground/get"_s,
@@ -147,31 +151,31 @@ const QList<Call> &calls()
          {},
          {}},
         {u"createUserRole"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::createUserRole(body); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::createUserRole(body); },
          u"POST"_s,
          u"user-role/create"_s,
          {},
          body},
         {u"updateUserRole"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::updateUserRole(body); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::updateUserRole(body); },
          u"PATCH"_s,
          u"user-role/update"_s,
          {},
          body},
         {u"deleteUserRole"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::deleteUserRole(u"r1"_s); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::deleteUserRole(u"r1"_s); },
          u"DELETE"_s,
          u"user-role/delete/r1"_s,
          {},
          QByteArray()},
         {u"postUser"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::postUser(body); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::postUser(body); },
          u"POST"_s,
          u"user"_s,
          {},
          body},
         {u"updateUser"_s,
-         []() -> QCoro::Task<void> { co_await AdminServices::updateUser(body); },
+         []() -> QCoro::Task<void> { (void)co_await AdminServices::updateUser(body); },
          u"PATCH"_s,
          u"user"_s,
          {},
@@ -183,7 +187,7 @@ const QList<Call> &calls()
          {},
          {}},
         {u"updateLocation"_s,
-         []() -> QCoro::Task<void> { co_await BuisinessServices::updateLocation(body); },
+         []() -> QCoro::Task<void> { (void)co_await BuisinessServices::updateLocation(body); },
          u"PATCH"_s,
          u"location"_s,
          {},

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 struct Product
 {
     std::optional<QString> id;
-    QString name;
+    QString name = {};
     double price = 0;
     bool operator==(const Product &) const = default;
 };
@@ -97,10 +97,10 @@ struct ReturnSketch
 
 struct TextLine
 {
-    QString code;
-    QString name;
+    QString code = {};
+    QString name = {};
     QString quantity = u"1"_s;
-    QString note;
+    QString note = {};
     bool operator==(const TextLine &) const = default;
 };
 
@@ -292,7 +292,8 @@ private Q_SLOTS:
     {
         EntryRowSketch sketch;
         sketch.table->setArrowKeys(EntryTableBase::ArrowKeys::traversal);
-        sketch.lines.assign({{u"A"_s, u"Rice"_s}, {u"B"_s, u"Tea"_s}});
+        sketch.lines.assign(
+            {{.code = u"A"_s, .name = u"Rice"_s}, {.code = u"B"_s, .name = u"Tea"_s}});
         sketch.window.resize(700, 400);
         sketch.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sketch.window));

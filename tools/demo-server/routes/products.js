@@ -14,11 +14,20 @@ const {
 // every list that holds it unreadable, so a product without them is refused.
 const REQUIRED_FLAGS = ['isStockManaged', 'isEnabled', 'isVariable', 'isPriceFixed'];
 
-function nextSku(ctx) {
-    const numbers = ownRows(ctx, 'products')
+// The next code of a location follows the highest number among the products added there (or
+// listed there, for one added nowhere in particular); a code another location's product already
+// uses is passed over, so a proposal never repeats one.
+function nextSku(ctx, location = '') {
+    const rows = ownRows(ctx, 'products');
+    const taken = new Set(rows.map(p => String(p.sku ?? '').trim()));
+    const addedThere = p => !location || p.location === location ||
+                            (!p.location && atLocation(location)(p));
+    const numbers = rows.filter(addedThere)
         .map(p => Number(p.sku))
         .filter(n => Number.isInteger(n) && n >= 0);
-    return numbers.length ? Math.max(...numbers) + 1 : 1001;
+    let next = numbers.length ? Math.max(...numbers) + 1 : 1001;
+    while (taken.has(String(next))) next += 1;
+    return next;
 }
 
 // Variation lines carry the product's id (as text) and are given ids of their own.
@@ -126,7 +135,11 @@ module.exports = [
                                                              'Product')),
                                  'Product fetched'),
     },
-    { method: 'GET', path: 'product/sku', handler: async ctx => ok(nextSku(ctx), 'Next SKU') },
+    {
+        method: 'GET',
+        path: 'product/sku',
+        handler: async ctx => ok(nextSku(ctx, ctx.query.get('id') || ''), 'Next SKU'),
+    },
     { method: 'POST', path: 'product', handler: addProduct },
     { method: 'PATCH', path: 'product/:id', handler: updateProduct },
     {

@@ -217,12 +217,13 @@ test('paged lists count pages from 0 and apply the grid\'s search, filter and so
     // (fixtures/inventry-samples.js), the five of the POS layouts (fixtures/pos-layouts-samples.js),
     // the eight of the purchase entry (fixtures/purchase-samples.js), the two of the classic till
     // (fixtures/classic-pos-samples.js), the one the sample sales import sells
-    // (fixtures/all-sales-samples.js) and the two bought batch by batch
+    // (fixtures/all-sales-samples.js), the product form's batch without opening stock
+    // (fixtures/add-product-samples.js) and the two bought batch by batch
     // (fixtures/purchase-batch-samples.js).
     const cases = [
-        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 114, totalPages: 23, from: 1, to: 5 },
-        { query: 'pageNo=22&limit=5', docs: 4, totalDocs: 114, totalPages: 23, from: 111, to: 114 },
-        { query: 'pageNo=23&limit=5', docs: 0, totalDocs: 114, totalPages: 23, from: 0, to: 0 },
+        { query: 'pageNo=0&limit=5', docs: 5, totalDocs: 115, totalPages: 23, from: 1, to: 5 },
+        { query: 'pageNo=22&limit=5', docs: 5, totalDocs: 115, totalPages: 23, from: 111, to: 115 },
+        { query: 'pageNo=23&limit=5', docs: 0, totalDocs: 115, totalPages: 23, from: 0, to: 0 },
         { query: `pageNo=0&limit=25&category=${spices}`, docs: 18, totalDocs: 18 },
         { query: 'pageNo=0&limit=25&search=RICE', docs: 5, totalDocs: 5 },
         { query: 'pageNo=0&limit=25&filter=name:Starts%20with:virgin', docs: 1, totalDocs: 1 },

@@ -68,7 +68,7 @@ void registerPendingScreens()
     // Pages without a route that the side menu and the More page open by their view's name; a
     // name nobody provides is refused, so these show their name until the catalogue and the
     // accounts features provide the real pages under the same names.
-    for (const QString &page : {u"BrandsView"_s, u"CustomersSuppliersMobileView"_s}) {
+    for (const QString &page : {u"CustomersSuppliersMobileView"_s}) {
         PageStack::provide(page, [page] { return new PlaceholderPage(page); });
     }
 

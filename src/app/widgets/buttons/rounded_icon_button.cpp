@@ -21,6 +21,20 @@ constexpr int roundInkMs = 200;
 
 } // namespace
 
+RoundedIconButton *RoundedIconButton::lineAction(const QString &icon, const QColor &fill,
+                                                 const QString &name, std::function<void()> onTap)
+{
+    Options o;
+    o.icon = icon;
+    o.bgColor = fill;
+    o.iconColor = ThemeHelper::roles().onPrimary;
+    o.onTap = std::move(onTap);
+    o.padding = 6;
+    auto *button = new RoundedIconButton(std::move(o));
+    button->setAccessibleName(name);
+    return button;
+}
+
 RoundedIconButton::RoundedIconButton(Options options, QWidget *parent)
     : QAbstractButton(parent)
     , m_options(std::move(options))

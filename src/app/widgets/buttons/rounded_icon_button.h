@@ -37,6 +37,10 @@ public:
     using Options = RoundedIconButtonOptions;
 
     explicit RoundedIconButton(Options options, QWidget *parent = nullptr);
+    // The small round action of an entry line (edit, remove, add): the icon in the on-primary
+    // colour on `fill`, named for who reads the screen.
+    static RoundedIconButton *lineAction(const QString &icon, const QColor &fill,
+                                         const QString &name, std::function<void()> onTap);
 
     const Options &options() const { return m_options; }
     // Another vector asset in the same colour (a play button that turns into pause).

@@ -174,19 +174,18 @@ struct CellPiece
 
     static CellPiece label(QString text, QColor colour = {})
     {
-        return {.text = std::move(text), .colour = std::move(colour)};
+        return {.text = std::move(text), .colour = colour};
     }
     static CellPiece picture(QString icon, QColor colour = {}, QSize size = {})
     {
-        return {
-            .kind = Kind::icon, .icon = std::move(icon), .colour = std::move(colour), .size = size};
+        return {.kind = Kind::icon, .icon = std::move(icon), .colour = colour, .size = size};
     }
     static CellPiece chip(QString text, QColor fill, QColor colour, QSize size = {})
     {
         return {.kind = Kind::chip,
                 .text = std::move(text),
-                .colour = std::move(colour),
-                .fill = std::move(fill),
+                .colour = colour,
+                .fill = fill,
                 .size = size};
     }
     static CellPiece checkBox(bool checked, QString key)

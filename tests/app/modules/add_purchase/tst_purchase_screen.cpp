@@ -88,7 +88,7 @@ class TstPurchaseScreen : public QObject
         else
             PageStack::push(routes::addPurchase);
         AddPurchaseView *view = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             view = qobject_cast<AddPurchaseView *>(m_visit->navigator->currentWidget());
             return view && view->layoutView() && view->layoutView()->isVisible();
         });

@@ -11,6 +11,7 @@
 #include "app/routes/app_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
 #include "app/routes/route_names.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
 #include "app/widgets/card_list.h"

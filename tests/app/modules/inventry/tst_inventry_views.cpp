@@ -386,8 +386,8 @@ private Q_SLOTS:
     {
         m_session.signInAs({u"Inventory Management"_s});
         PageStack::push(routes::inventry);
-        PermissionCheckerView *page = nullptr;
-        QTRY_VERIFY((page = m_navigator->findChild<InventryView *>()) != nullptr);
+        QTRY_VERIFY(m_navigator->findChild<InventryView *>() != nullptr);
+        PermissionCheckerView *page = m_navigator->findChild<InventryView *>();
         QVERIFY(!page->isGranted());
         QVERIFY(!m_navigator->findChild<InventryLargescreenView *>());
     }

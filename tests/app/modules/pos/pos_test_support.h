@@ -151,7 +151,7 @@ struct ScreenVisit
         else
             PageStack::push(routes::pos);
         PosLargeScreenView *screen = nullptr;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             QWidget *page = navigator->currentWidget();
             screen = page ? page->findChild<PosLargeScreenView *>() : nullptr;
             return screen && screen->isVisible();

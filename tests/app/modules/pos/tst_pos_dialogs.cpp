@@ -67,7 +67,7 @@ class TstPosDialogs : public QObject
     {
         controller()->showCustomerDialogue();
         PosPaymentView *view = nullptr;
-        QTest::qWaitFor([&] { return (view = shownView<PosPaymentView>()) != nullptr; });
+        (void)QTest::qWaitFor([&] { return (view = shownView<PosPaymentView>()) != nullptr; });
         // The dialog gives the project the first keys a moment after it shows; a case moves
         // them after.
         if (view &&
@@ -124,10 +124,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("payment"); // the sale's one payment line; empty: none
         QTest::addColumn<bool>("sent");
         QTest::addColumn<bool>("paymentsOpen");
-        QTest::newRow("Alt+C") << int(Qt::ALT | Qt::Key_C) << u"Cash Sale"_s << true << false;
-        QTest::newRow("Alt+B") << int(Qt::ALT | Qt::Key_B) << u"Bank Sale"_s << true << false;
-        QTest::newRow("Alt+D") << int(Qt::ALT | Qt::Key_D) << QString() << true << false;
-        QTest::newRow("Alt+Enter") << int(Qt::ALT | Qt::Key_Return) << QString() << false << true;
+        QTest::newRow("Alt+C") << (Qt::ALT | Qt::Key_C).toCombined() << u"Cash Sale"_s << true
+                               << false;
+        QTest::newRow("Alt+B") << (Qt::ALT | Qt::Key_B).toCombined() << u"Bank Sale"_s << true
+                               << false;
+        QTest::newRow("Alt+D") << (Qt::ALT | Qt::Key_D).toCombined() << QString() << true << false;
+        QTest::newRow("Alt+Enter")
+            << (Qt::ALT | Qt::Key_Return).toCombined() << QString() << false << true;
         QTest::newRow("Esc") << int(Qt::Key_Escape) << QString() << false << false;
     }
     void quickSaleKeys()

@@ -59,7 +59,7 @@ inline SaleModel sampleSale(int n, const std::function<void(SaleModel &)> &shape
 // A sale as the server sends it: with its public id, which the client reads but never writes.
 inline QByteArray saleJson(const SaleModel &sale)
 {
-    const QByteArray written = QByteArray::fromStdString(saleModelToJson(sale));
+    QByteArray written = QByteArray::fromStdString(saleModelToJson(sale));
     if (!sale.uId)
         return written;
     return "{\"uId\":\"" + sale.uId->toUtf8() + "\"," + written.mid(1);

@@ -89,8 +89,7 @@ QCoro::Task<api::Result<qint64>> ProductServices::getSku(QString locationId)
 {
     co_return api::failureToast(
         co_await api::call<qint64>(
-            u"GET"_s, UrlEncode::withQuery(u"product/sku"_s, u"id"_s, std::move(locationId)), {},
-            &wholeData),
+            u"GET"_s, UrlEncode::withQuery(u"product/sku"_s, u"id"_s, locationId), {}, &wholeData),
         catalogue_calls::told(u"Sku Fetching Failed"_s));
 }
 

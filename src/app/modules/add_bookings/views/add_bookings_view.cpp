@@ -32,15 +32,9 @@ constexpr int stretchAt[] = {1, 2, 4, 2, 2};
 QWidget *lineButton(const QString &icon, QColor ThemeRoles::*fill, const QString &name,
                     std::function<void()> onTap)
 {
-    RoundedIconButton::Options o;
-    o.icon = icon;
-    o.bgColor = ThemeHelper::roles().*fill;
-    o.iconColor = ThemeHelper::roles().onPrimary;
-    o.onTap = std::move(onTap);
-    o.padding = 6;
-    auto *button = new RoundedIconButton(o);
+    auto *button =
+        RoundedIconButton::lineAction(icon, ThemeHelper::roles().*fill, name, std::move(onTap));
     button->setObjectName(name);
-    button->setAccessibleName(name);
     return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
 }
 

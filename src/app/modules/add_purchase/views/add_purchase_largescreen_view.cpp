@@ -9,7 +9,6 @@
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
-#include "app/modules/add_purchase/widgets/line_button.h"
 #include "app/routes/page_stack.h"
 #include "app/routes/route_names.h"
 #include "app/session/session_state.h"
@@ -37,6 +36,13 @@ namespace {
 
 // The flex of each column by its place, whichever columns are shown.
 constexpr int stretchAt[] = {1, 2, 4, 2, 2, 2, 2, 2, 2, 1};
+
+QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
+                    std::function<void()> onTap)
+{
+    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
+    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
+}
 
 QWidget *centred(const QString &text)
 {
@@ -218,9 +224,8 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     rows.widget(
         u"Action"_s,
         [c](qsizetype line) {
-            return add_purchase::lineButton(u":/assets/icons/minus.svg"_s,
-                                            ThemeHelper::roles().danger, u"Remove line"_s,
-                                            [c, line] { c->removeProduct(line); });
+            return iconButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().danger,
+                              u"Remove line"_s, [c, line] { c->removeProduct(line); });
         },
         next({.headerIcon = u":/assets/icons/more.svg"_s}));
 
@@ -269,7 +274,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(AddPurchaseController &co
     entry.widget(
         u"Action"_s,
         [this](qsizetype) {
-            return add_purchase::lineButton(
+            return iconButton(
                 u":/assets/icons/done.svg"_s, ThemeHelper::roles().success, u"Add line"_s, [this] {
                     if (m_controller)
                         QCoro::connect(m_controller->confirmAddProductHandler(true, -1), this,

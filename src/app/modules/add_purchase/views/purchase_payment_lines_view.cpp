@@ -1,7 +1,6 @@
 #include "app/modules/add_purchase/views/purchase_payment_lines_view.h"
 
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/add_purchase/widgets/line_button.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/buttons/cancel_button.h"
 #include "app/widgets/buttons/rounded_icon_button.h"
@@ -23,6 +22,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int stretchOf[] = {1, 4, 2, 1};
+
+QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
+                    std::function<void()> onTap)
+{
+    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
+    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
+}
 
 CustomText *figureText(const QColor &colour)
 {
@@ -64,9 +70,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     rows.widget(
         u"Remove"_s,
         [c](qsizetype line) {
-            return add_purchase::lineButton(u":/assets/icons/minus.svg"_s,
-                                            ThemeHelper::roles().warning, u"Remove payment"_s,
-                                            [c, line] { c->removePaymentLine(line); });
+            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+                              u"Remove payment"_s, [c, line] { c->removePaymentLine(line); });
         },
         next({.headerIcon = u":/assets/icons/delete.svg"_s}));
 
@@ -105,9 +110,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(AddPurchaseController &contro
     entry.widget(
         u"Add"_s,
         [this](qsizetype) {
-            return add_purchase::lineButton(u":/assets/icons/done.svg"_s,
-                                            ThemeHelper::roles().success, u"Add payment"_s,
-                                            [this] { addLine(true); });
+            return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
+                              u"Add payment"_s, [this] { addLine(true); });
         },
         next());
 

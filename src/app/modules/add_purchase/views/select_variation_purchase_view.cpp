@@ -3,7 +3,6 @@
 #include "app/core/toast_center.h"
 #include "app/helpers/settings_getters.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/add_purchase/widgets/line_button.h"
 #include "app/theme/theme_helper.h"
 #include "app/widgets/awaited_dialog.h"
 #include "app/widgets/buttons/cancel_button.h"
@@ -20,6 +19,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
+                    std::function<void()> onTap)
+{
+    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
+    return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
+}
 
 // The same columns over the entered batches and the entry row; `entry` adds the row's button.
 EntryColumns<PurchaseBatch> columnsFor(
@@ -117,14 +123,14 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
     };
     EntryColumns<PurchaseBatch> rows =
         columnsFor(m_product, batches, rowWrite, [b](qsizetype line) {
-            return add_purchase::lineButton(u":/assets/icons/minus.svg"_s,
+            return lineButton(u":/assets/icons/minus.svg"_s,
                                             ThemeHelper::roles().warning, u"Remove batch"_s,
                                             [b, line] { b->removeVariationLine(line); });
         });
     EntryColumns<PurchaseBatch> entry = columnsFor(
         m_product, batches, entryWrite,
         [this](qsizetype) {
-            return add_purchase::lineButton(u":/assets/icons/done.svg"_s,
+            return lineButton(u":/assets/icons/done.svg"_s,
                                             ThemeHelper::roles().success, u"Add batch"_s,
                                             [this] { addBatch(); });
         },

@@ -37,15 +37,7 @@ constexpr int stretchAt[] = {1, 5, 2, 2, 2, 2, 2, 3, 2};
 QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
 {
-    RoundedIconButton::Options o;
-    o.icon = icon;
-    o.bgColor = fill;
-    o.iconColor = ThemeHelper::roles().onPrimary;
-    o.onTap = std::move(onTap);
-    o.padding = 6;
-    auto *button = new RoundedIconButton(o);
-    button->setAccessibleName(name);
-    return button;
+    return RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
 }
 
 } // namespace

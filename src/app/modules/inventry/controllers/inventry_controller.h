@@ -130,6 +130,7 @@ public:
     // The category grid's page size; 0 for every category. It stays for the login.
     Rx<int> categoryPageSize{25};
     const api::RecordList<CategoryModel> &categoryList() const override { return categories; }
+    void reloadCategoryList() override { getCategorys(); }
     // Loads the categories and reports the start-up step "Categories": loading, then completed
     // or error (the checklist runs it again).
     void getCategorys();

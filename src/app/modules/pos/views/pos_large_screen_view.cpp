@@ -68,14 +68,7 @@ QString symbol()
 QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
 {
-    RoundedIconButton::Options o;
-    o.icon = icon;
-    o.bgColor = fill;
-    o.iconColor = ThemeHelper::roles().onPrimary;
-    o.onTap = std::move(onTap);
-    o.padding = 6;
-    auto *button = new RoundedIconButton(o);
-    button->setAccessibleName(name);
+    auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

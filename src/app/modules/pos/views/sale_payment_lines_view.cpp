@@ -46,15 +46,7 @@ QWidget *tableRow(const QList<QWidget *> &cells, bool header)
 QWidget *iconButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
 {
-    RoundedIconButton::Options o;
-    o.icon = icon;
-    o.bgColor = fill;
-    o.iconColor = ThemeHelper::roles().onPrimary;
-    o.onTap = std::move(onTap);
-    o.padding = 6;
-    auto *button = new RoundedIconButton(o);
-    button->setAccessibleName(name);
-    return button;
+    return RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
 }
 
 // The frame's Save is the sale's: the save closes the dialog itself once its checks pass, and the

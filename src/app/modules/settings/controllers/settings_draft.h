@@ -48,6 +48,8 @@ public:
 
     // Applies `change` to `shown` at once, then saves `key` after its earlier saves. True when
     // the server took it. The caller must be alive when this is awaited (it is its member).
+    // The reference is the change's own parameter, not one of the coroutine's.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     QCoro::Task<bool> save(QString key, std::function<void(R &)> change)
     {
         QPointer<QObject> owner = m_owner;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Provides "/add-category" with the controller its opening makes.
+void registerAddCategoryScreens();

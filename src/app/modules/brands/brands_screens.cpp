@@ -1,0 +1,41 @@
+#include "app/modules/brands/brands_screens.h"
+
+#include "app/core/container.h"
+#include "app/helpers/startup_helper.h"
+#include "app/modules/brands/controllers/brands_controller.h"
+#include "app/modules/brands/views/brands_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
+#include "app/widgets/permission_checker_view.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget *guarded(std::function<QWidget *()> page, bool backArrow)
+{
+    return new PermissionCheckerView({u"Inventory Management"_s}, std::move(page), backArrow);
+}
+
+} // namespace
+
+void registerBrandsScreens()
+{
+    constexpr ControllerKind kind = ControllerKind::of<BrandsController>();
+    SessionControllers::provide({.kind = kind});
+    StartupHelper::provideLoader(u"Brands"_s, [] {
+        BrandsController *brands = Container::find<BrandsController>();
+        if (brands)
+            brands->getBarndsHandler();
+        return brands != nullptr;
+    });
+    AppPages::provideScreen(routes::brands,
+                            [] { return guarded([] { return new BrandsView; }, true); }, {kind});
+    AppPages::provideScreen(routes::addNewBrand,
+                            [] { return guarded([] { return new AddNewBrandView; }, true); },
+                            {ControllerKind::of<AddNewBrandController>()});
+    // The side menu shows the list in its content area, without a route.
+    PageStack::provide(u"BrandsView", [] { return guarded([] { return new BrandsView; }, false); });
+}

@@ -1,0 +1,37 @@
+#include "app/modules/variations/variations_screens.h"
+
+#include "app/core/container.h"
+#include "app/core/provided.h"
+#include "app/helpers/startup_helper.h"
+#include "app/modules/variations/controllers/variations_controller.h"
+#include "app/modules/variations/views/variations_view.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_names.h"
+#include "app/session/session_controllers.h"
+#include "app/widgets/permission_checker_view.h"
+
+using namespace Qt::StringLiterals;
+
+void registerVariationsScreens()
+{
+    constexpr ControllerKind kind = ControllerKind::of<VariationsController>();
+    SessionControllers::provide({.kind = kind});
+    provided::provideBy<VariationListSource, VariationsController>();
+    StartupHelper::provideLoader(u"Variations"_s, [] {
+        VariationsController *variations = Container::find<VariationsController>();
+        if (variations)
+            variations->getData();
+        return variations != nullptr;
+    });
+    AppPages::provideScreen(routes::variations,
+                            [] {
+                                return new PermissionCheckerView(
+                                    {u"Inventory Management"_s}, [] { return new VariationsView; },
+                                    true);
+                            },
+                            {ControllerKind::of<AddVariationController>(), kind});
+    PageStack::provide(addVariationPage, [](const VariationModel *edited) -> QWidget * {
+        return new AddVariationView(edited ? std::optional(*edited) : std::nullopt);
+    });
+}

@@ -1,0 +1,577 @@
+// The product form's controller as the form drives it: the save's checks in their order, the
+// product as the server receives it, the edit of a copy, the opening stock lines, pictures,
+// badges and tags, the combo entry and the translation of the name.
+#include "../brands/masters_test_support.h"
+#include "../day_register/day_register_test_support.h"
+#include "app/core/container.h"
+#include "app/modules/add_product/add_product_screens.h"
+#include "app/modules/add_product/controllers/add_product_controller.h"
+#include "app/modules/add_product/views/add_product_view.h"
+#include "app/routes/app_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/page_stack.h"
+#include "app/routes/route_arguments.h"
+#include "app/routes/route_names.h"
+#include "app/widgets/custom_dialogue.h"
+#include "app/widgets/form_child_with_title.h"
+#include "app/widgets/form_view.h"
+#include "platform/translator.h"
+#include "support/test_main.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records what it is asked and answers with a fixed text.
+class FakeTranslator final : public Translator
+{
+public:
+    explicit FakeTranslator(QStringList *asked)
+        : m_asked(asked)
+    {}
+    bool isAvailable() const override { return true; }
+    QCoro::Task<std::optional<QString>> translate(QString text, QString from, QString to) override
+    {
+        m_asked->append(text + u'|' + from + u'|' + to);
+        co_return u"شاي"_s;
+    }
+
+private:
+    QStringList *m_asked;
+};
+
+UnitModel pieces()
+{
+    UnitModel unit;
+    unit.id = u"u1"_s;
+    unit.name = u"Pcs"_s;
+    return unit;
+}
+
+CategoryModel tea()
+{
+    CategoryModel category;
+    category.id = u"c1"_s;
+    category.name = u"Tea"_s;
+    return category;
+}
+
+ProductModel storedProduct()
+{
+    ProductModel product;
+    product.id = u"p9"_s;
+    product.name = u"Green Tea"_s;
+    product.sku = u"1009"_s;
+    product.isStockManaged = true;
+    product.isEnabled = true;
+    product.unit = pieces();
+    product.category = tea();
+    ProductVariationModel line;
+    line.id = u"l1"_s;
+    line.openingStock = 0;
+    line.purchasePriceExc = 10;
+    line.mrpInc = 20;
+    line.salePriceInc = 18;
+    product.variationLines = QList<ProductVariationModel>{line};
+    return product;
+}
+
+// Answers that are ready at once, as the picker and the question give them; the values travel
+// as arguments, not as captures of a coroutine lambda.
+QCoro::Task<std::optional<QString>> picked(QString path)
+{
+    co_return path;
+}
+
+QCoro::Task<bool> answered(bool yes)
+{
+    co_return yes;
+}
+
+} // namespace
+
+class TstAddProduct : public QObject
+{
+    Q_OBJECT
+
+    DayRegisterSession m_session;
+    int m_closed = 0;
+
+    std::unique_ptr<AddProductController> newForm()
+    {
+        auto form = std::make_unique<AddProductController>(
+            route_args::AddProduct{[this] { ++m_closed; }, std::nullopt}, true, nullptr);
+        (void)QTest::qWaitFor([&form] { return form->skuInput() == u"1042"; });
+        return form;
+    }
+    // "/add-product" for a new product on a page of its own at the large layout.
+    static AddProductView *showNewForm(AppNavigator &navigator)
+    {
+        AppPages::install(navigator);
+        navigator.resize(1366, 768);
+        navigator.show();
+        PageStack::push(routes::addProduct, {[] {}, std::nullopt});
+        AddProductView *view = nullptr;
+        (void)QTest::qWaitFor([&] { return (view = navigator.findChild<AddProductView *>()); });
+        return view;
+    }
+    // A name, a unit and a category: what every save needs before its tax check.
+    static void fillRequired(AddProductController &form)
+    {
+        form.nameInput = u"Masala Tea"_s;
+        form.unit = pieces();
+        form.category = tea();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        masters_test::checkSessionRights();
+        registerAddProductScreens();
+    }
+    void init()
+    {
+        QVERIFY(m_session.start());
+        BusinessModel business = m_session.session().business();
+        LocationModel main;
+        main.id = u"L1"_s;
+        main.name = u"Kozhikode Main"_s;
+        LocationModel second;
+        second.id = u"L2"_s;
+        second.name = u"Calicut Beach"_s;
+        business.locations = QList<LocationModel>{main, second};
+        m_session.session().business = business;
+        m_session.server().onJson(u"GET"_s, u"product/sku"_s, 200,
+                                  R"({"success":true,"data":1042})");
+        m_session.server().onJson(u"GET"_s, u"brand"_s, 200, R"({"success":true,"data":[]})");
+        m_session.server().onJson(
+            u"GET"_s, u"tax"_s, 200,
+            R"({"success":true,"data":[{"_id":"t5","name":"GST 5","value":5}]})");
+        m_session.server().onJson(u"POST"_s, u"product"_s, 200, R"({"success":true,"data":{}})");
+        m_session.server().onJson(u"PATCH"_s, u"product/p9"_s, 200, R"({"success":true})");
+        m_closed = 0;
+    }
+    void cleanup()
+    {
+        Translator::install(nullptr);
+        while (CustomDialogue *open = CustomDialogue::topmost())
+            CustomDialogue::closeWith(open->view(), {});
+        Container::reset();
+        m_session.stop();
+    }
+
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << u"India"_s << u"name"_s << u"Name and SKU are required"_s;
+        QTest::newRow("no sku") << u"India"_s << u"sku"_s << u"Name and SKU are required"_s;
+        QTest::newRow("cleared price")
+            << u"India"_s << u"price"_s << u"Purchase Price,Sale Price and MRP are required"_s;
+        QTest::newRow("no unit") << u"India"_s << u"unit"_s
+                                 << u"Please fill in all the required fields"_s;
+        QTest::newRow("no category") << u"India"_s << u"category"_s << u"Category is required"_s;
+        const QString both = u"Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both "
+                             u"Empty To Disable Tax"_s;
+        QTest::newRow("India, code only") << u"India"_s << u"code"_s << both;
+        QTest::newRow("India, scheme only") << u"India"_s << u"scheme"_s << both;
+        QTest::newRow("no country, code only") << QString() << u"code"_s << both;
+        QTest::newRow("elsewhere, code only") << u"Oman"_s << u"code"_s << QString();
+        QTest::newRow("elsewhere, scheme only") << u"Oman"_s << u"scheme"_s << QString();
+        QTest::newRow("opening stock no number")
+            << u"India"_s << u"stock"_s << u"Opening Stock is not a number"_s;
+    }
+    // Each failing check stops the save with its message and nothing sent; a business outside
+    // India saves an HSN code or a tax scheme alone.
+    void checksInOrder()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, step);
+        QFETCH(QString, message);
+        BusinessModel business = m_session.session().business();
+        business.country = country.isEmpty() ? std::nullopt : std::optional(country);
+        m_session.session().business = business;
+        auto form = newForm();
+        QTRY_VERIFY(!form->taxSchemes.isEmpty());
+        fillRequired(*form);
+        if (step == u"name")
+            form->nameInput = QString();
+        if (step == u"sku")
+            form->skuInput = QString();
+        if (step == u"price")
+            form->mrpInput = QString();
+        if (step == u"unit")
+            form->unit = std::nullopt;
+        if (step == u"category") {
+            form->product.update([](ProductModel &p) { p.category = CategoryModel{}; });
+        }
+        if (step == u"code")
+            form->taxIdInput = u"0902"_s;
+        if (step == u"scheme")
+            form->taxScheme = u"t5"_s;
+        if (step == u"stock")
+            form->openingStockInput = u"two"_s;
+        m_session.toasts().clear();
+        const bool saved = QCoro::waitFor(form->save());
+        QCOMPARE(saved, message.isEmpty());
+        if (message.isEmpty()) {
+            QCOMPARE(m_session.requestsTo(u"POST"_s, u"product"_s).size(), 1);
+            return;
+        }
+        QCOMPARE(m_session.toasts().texts(), QStringList{message});
+        QVERIFY(m_session.requestsTo(u"POST"_s, u"product"_s).isEmpty());
+    }
+
+    // The proposed SKU, the new record with one line of the three prices and the opening
+    // stock, the toast and the caller's function; stock management off sends "Normal" and no
+    // opening stock.
+    void newProductPosted_data()
+    {
+        QTest::addColumn<bool>("managed");
+        QTest::newRow("stock managed") << true;
+        QTest::newRow("stock not managed") << false;
+    }
+    void newProductPosted()
+    {
+        QFETCH(bool, managed);
+        auto form = newForm();
+        QCOMPARE(m_session.requestsTo(u"GET"_s, u"product/sku"_s).value(0).rawQuery, u"id=L1"_s);
+        fillRequired(*form);
+        form->purchasePriceInput = u"100"_s;
+        form->mrpInput = u"150"_s;
+        form->salePriceInput = u"140"_s;
+        form->openingStockInput = u"4"_s;
+        form->managementMode = u"Batch"_s;
+        form->manageStock = managed;
+        QVERIFY(QCoro::waitFor(form->save()));
+        const QByteArray body = m_session.requestsTo(u"POST"_s, u"product"_s).value(0).body;
+        QVERIFY2(body.contains(R"("sku":"1042")"), body);
+        QVERIFY2(body.contains(R"("type":"Product")"), body);
+        const QByteArray line = managed ? R"("openingStock":4.0,)" : R"("openingStock":null,)";
+        QVERIFY2(body.contains(R"("variationLines":[{)"), body);
+        QVERIFY2(body.contains(R"("purchasePriceExc":100.0)") &&
+                     body.contains(R"("mrpInc":150.0)") && body.contains(R"("salePriceInc":140.0)"),
+                 body);
+        QVERIFY2(body.contains(line), body);
+        QVERIFY2(body.contains(managed ? R"("stockManagementMethod":"Batch")"
+                                       : R"("stockManagementMethod":"Normal")"),
+                 body);
+        QVERIFY(m_session.toasts().contains(AlertType::success, u"Product saved successfully"_s));
+        form.reset();
+        QCOMPARE(m_closed, 1);
+    }
+
+    // An edit asks for no SKU, adds no line, patches the product's id; a second Save while the
+    // first waits is ignored; the caller's record is never touched.
+    void editPatchesACopy()
+    {
+        m_session.server().onJson(u"PATCH"_s, u"product/p9"_s, 200, R"({"success":true})", 200);
+        const ProductModel caller = storedProduct();
+        AddProductController form(route_args::AddProduct{{}, caller}, true, nullptr);
+        QCOMPARE(form.title(), u"Edit Product"_s);
+        QCOMPARE(form.purchasePriceInput(), u"10.0"_s);
+        QCOMPARE(form.openingStockInput(), u"0.0"_s);
+        form.featured = true;
+        QVERIFY(form.product().isFeatured.value_or(false));
+        QVERIFY(!caller.isFeatured);
+        QCoro::Task<bool> first = form.save();
+        QVERIFY(!QCoro::waitFor(form.save()));
+        QVERIFY(QCoro::waitFor(std::move(first)));
+        QVERIFY(m_session.requestsTo(u"GET"_s, u"product/sku"_s).isEmpty());
+        const QList<FakeServer::Request> sent = m_session.requestsTo(u"PATCH"_s, u"product/p9"_s);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromUtf8(sent.first().body).count(u"\"purchasePriceExc\""_s), 1);
+        QVERIFY(m_session.toasts().contains(AlertType::success, u"Product Updated successfully"_s));
+    }
+
+    // Prices 100/150/140 give a line "Item: 1 - N/A" of 0.0 and the three prices; closing at
+    // once drops it; lines of 3 and 2.5 total 5.5; removing the first of three renumbers; a
+    // stored line of no stock stays.
+    void openingStockLines()
+    {
+        auto form = newForm();
+        form->purchasePriceInput = u"100"_s;
+        form->mrpInput = u"150"_s;
+        form->salePriceInput = u"140"_s;
+        form->addOpeningStockLine();
+        QCOMPARE(form->lineTitle(0), u"Item: 1 - N/A"_s);
+        const ProductVariationModel line = form->product().variationLines->first();
+        QCOMPARE(line.openingStock, 0.0);
+        QCOMPARE(line.purchasePriceExc, 100.0);
+        QCOMPARE(line.mrpInc, 150.0);
+        QCOMPARE(line.salePriceInc, 140.0);
+        form->openingStockDataSaveHandler();
+        QVERIFY(form->product().variationLines->isEmpty());
+        QCOMPARE(form->openingStockInput(), u"0.0"_s);
+
+        form->addOpeningStockLine();
+        form->addOpeningStockLine();
+        form->addOpeningStockLine();
+        form->setLineValue(0, &ProductVariationModel::openingStock, u"9"_s);
+        form->setLineValue(1, &ProductVariationModel::openingStock, u"3"_s);
+        form->setLineValue(2, &ProductVariationModel::openingStock, u"2.5"_s);
+        // A cleared field keeps what the line had.
+        form->setLineValue(2, &ProductVariationModel::openingStock, QString());
+        form->setLineLocation(1, u"L2"_s);
+        QCOMPARE(form->lineTitle(1), u"Item: 2 - Calicut Beach"_s);
+        form->removeOpeningStockLine(0);
+        QCOMPARE(form->lineTitle(0), u"Item: 1 - Calicut Beach"_s);
+        QCOMPARE(form->lineTitle(1), u"Item: 2 - N/A"_s);
+        form->openingStockDataSaveHandler();
+        QCOMPARE(form->product().variationLines->size(), 2);
+        QCOMPARE(form->openingStockInput(), u"5.5"_s);
+
+        AddProductController edit(route_args::AddProduct{{}, storedProduct()}, false, nullptr);
+        edit.openingStockDataSaveHandler();
+        QCOMPARE(edit.product().variationLines->size(), 1);
+    }
+
+    // The dialog's cards follow the lines; "Back" filters as "Save" does.
+    void openingStockDialog()
+    {
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QVERIFY(c);
+        c->purchasePriceInput = u"100"_s;
+        CustomDialogue *dialog = view->openOpeningStock();
+        QVERIFY(dialog);
+        auto *body = dialog->findChild<OpeningStockEntryView *>();
+        QVERIFY(body);
+        c->addOpeningStockLine();
+        QTRY_COMPARE(body->cardTitles(), QStringList{u"Item: 1 - N/A"_s});
+        CustomDialogue::closeWith(dialog->view(), {});
+        QTRY_COMPARE(c->openingStockInput(), u"0.0"_s);
+        QVERIFY(c->product().variationLines->isEmpty());
+
+        // A line that holds stock outlives the dialog that closes over it.
+        dialog = view->openOpeningStock();
+        QVERIFY(dialog);
+        c->addOpeningStockLine();
+        c->setLineValue(0, &ProductVariationModel::openingStock, u"3"_s);
+        CustomDialogue::closeWith(dialog->view(), {});
+        QTRY_COMPARE(c->openingStockInput(), u"3.0"_s);
+        QCOMPARE(c->product().variationLines->size(), 1);
+    }
+
+    // The tax code is GST's own; the scheme shows under either regime, named after it.
+    void taxFieldsFollowTheRegime_data()
+    {
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<bool>("codeShown");
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("GST") << true << false << true << u"Tax Percentage"_s;
+        QTest::newRow("VAT") << false << true << false << u"VAT Percentage"_s;
+        QTest::newRow("both") << true << true << true << u"Tax Percentage"_s;
+        QTest::newRow("neither") << false << false << false << QString();
+    }
+    void taxFieldsFollowTheRegime()
+    {
+        QFETCH(bool, gst);
+        QFETCH(bool, vat);
+        QFETCH(bool, codeShown);
+        QFETCH(QString, scheme);
+        m_session.session().businessSettings.update([&](BusinessSettings &settings) {
+            settings.taxSettings.isGSTEnabled = gst;
+            settings.taxSettings.isVATEnabled = vat;
+        });
+        AppNavigator navigator;
+        AddProductView *view = showNewForm(navigator);
+        QVERIFY(view);
+        auto *c = Container::find<AddProductController>();
+        QVERIFY(c);
+        FormChildWithTitle *code = view->additionalView()->frameOf(&c->taxIdInput);
+        FormChildWithTitle *schemes = view->additionalView()->frameOf(&c->taxScheme);
+        QVERIFY(code && schemes);
+        QCOMPARE(code->isVisible(), codeShown);
+        QCOMPARE(schemes->isVisible(), !scheme.isEmpty());
+        if (!scheme.isEmpty())
+            QCOMPARE(c->taxScheme.label(), scheme);
+    }
+
+    // The confirmed picture goes to "files" in the products' folder and is appended; "No"
+    // uploads nothing; a reply without an address appends nothing; a file that is no picture
+    // is refused before anything goes.
+    void pictures()
+    {
+        QTemporaryDir folder;
+        const auto [png, text] = masters_test::pictureAndImpostor(folder.path());
+        QVERIFY(!png.isEmpty());
+        auto form = newForm();
+        QString path = png;
+        bool answer = false;
+        QStringList asked;
+        form->pickImage = [&path] { return picked(path); };
+        form->confirm = [&asked, &answer](QString question) {
+            asked.append(question);
+            return answered(answer);
+        };
+        QCoro::waitFor(form->pickProductImages());
+        QCOMPARE(asked, QStringList{u"Are you sure want this\n   image uploaded ?"_s});
+        QVERIFY(m_session.requestsTo(u"POST"_s, u"files"_s).isEmpty());
+
+        m_session.server().onJson(u"POST"_s, u"files"_s, 200,
+                                  R"({"success":true,"data":{"path":"files/tea.png"}})");
+        answer = true;
+        QCoro::waitFor(form->pickProductImages());
+        QTRY_COMPARE(form->product().images, QStringList{u"files/tea.png"_s});
+        const QByteArray body = m_session.requestsTo(u"POST"_s, u"files"_s).value(0).body;
+        QVERIFY(body.contains("name=\"theFile\""));
+        QVERIFY(body.contains(R"({"folder":"products"})"));
+
+        m_session.server().onJson(u"POST"_s, u"files"_s, 200, R"({"success":true,"data":{}})");
+        m_session.toasts().clear();
+        QCoro::waitFor(form->imageUploadHandler());
+        QCOMPARE(form->product().images.size(), 1);
+        QCOMPARE(m_session.toasts().texts(), QStringList{u"Update Failed"_s});
+
+        path = text;
+        m_session.server().clearRequests();
+        m_session.toasts().clear();
+        QCoro::waitFor(form->pickProductImages());
+        QVERIFY(m_session.requestsTo(u"POST"_s, u"files"_s).isEmpty());
+        QCOMPARE(m_session.toasts().texts(), QStringList{u"The chosen file is not a picture"_s});
+    }
+
+    // A tag is trimmed; of two equal tags removing the second leaves the first; badges alike.
+    void tagsAndBadges()
+    {
+        AddProductController form(std::nullopt, false, nullptr);
+        form.tagInput = u" hot "_s;
+        form.addTagHandler();
+        QCOMPARE(form.product().tags, QStringList{u"hot"_s});
+        QVERIFY(form.tagInput().isEmpty());
+        form.tagInput = u"hot"_s;
+        form.addTagHandler();
+        form.tagInput = u"new"_s;
+        form.addTagHandler();
+        form.removeTagsHandler(1);
+        QCOMPARE(form.product().tags, (QStringList{u"hot"_s, u"new"_s}));
+        form.badgeInput = u" Veg "_s;
+        form.addBadgesHandler();
+        form.removeBadgesHandler(5);
+        QCOMPARE(form.product().badges, QStringList{u"Veg"_s});
+    }
+
+    void comboEntry_data()
+    {
+        QTest::addColumn<bool>("variable");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("variable of three")
+            << true << 3 << u"1"_s << u"Please Select a variation for Tea 3"_s;
+        QTest::newRow("no lines") << false << 0 << u"1"_s << u"This product is not available"_s;
+        QTest::newRow("quantity 0") << false << 1 << u"0"_s << u"Qty must be a number above 0"_s;
+        QTest::newRow("blank quantity")
+            << false << 1 << QString() << u"Qty must be a number above 0"_s;
+        QTest::newRow("added") << false << 1 << u"2"_s << QString();
+    }
+    // What the entry line refuses, and the line a plain product gives.
+    void comboEntry()
+    {
+        QFETCH(bool, variable);
+        QFETCH(int, lines);
+        QFETCH(QString, quantity);
+        QFETCH(QString, message);
+        AddProductController form(std::nullopt, false, nullptr);
+        ProductModel picked;
+        picked.name = u"Tea"_s;
+        picked.isVariable = variable;
+        TaxSchemeModel scheme;
+        scheme.value = 5;
+        picked.taxScheme = scheme;
+        QList<ProductVariationModel> variations;
+        for (int i = 0; i < lines; ++i) {
+            ProductVariationModel line;
+            line.purchasePriceExc = 40;
+            line.mrpInc = 60;
+            line.salePriceInc = 55;
+            variations.append(line);
+        }
+        picked.variationLines = variations;
+        form.selectProductHandler(picked, 1);
+        form.comboQuantity = quantity;
+        form.addProductHandler();
+        if (message.isEmpty()) {
+            QCOMPARE(form.comboLineList.size(), 1);
+            const product_model::ComboLine &line = form.comboLineList.at(0);
+            QCOMPARE(line.quantity, 2.0);
+            QCOMPARE(line.unit_price, 55.0);
+            QCOMPARE(line.item_tax, 2.0);
+            QVERIFY(m_session.toasts().isEmpty());
+            return;
+        }
+        QVERIFY(form.comboLineList.isEmpty());
+        QCOMPARE(m_session.toasts().texts().first(), message);
+    }
+
+    // A combo product opened for editing shows its lines again from their products' first
+    // lines; the save sends them back.
+    void comboProductKeepsItsLines()
+    {
+        ProductModel part;
+        part.name = u"Filter Coffee"_s;
+        ProductVariationModel first;
+        first.purchasePriceExc = 100;
+        first.mrpInc = 150;
+        first.salePriceInc = 140;
+        part.variationLines = QList<ProductVariationModel>{first};
+        ProductModel combo = storedProduct();
+        combo.isCombo = true;
+        for (const double quantity : {2.0, 1.0}) {
+            product_model::ComboLine line;
+            line.product = part;
+            line.quantity = quantity;
+            combo.comboLines.append(line);
+        }
+        AddProductController form(route_args::AddProduct{{}, combo}, false, nullptr);
+        QCOMPARE(form.comboLineList.size(), 2);
+        QCOMPARE(form.comboLineList.at(0).quantity, 2.0);
+        QCOMPARE(form.comboLineList.at(1).unit_price, 140.0);
+        QVERIFY(form.enableCombo());
+        QVERIFY(QCoro::waitFor(form.save()));
+        const QByteArray body = m_session.requestsTo(u"PATCH"_s, u"product/p9"_s).value(0).body;
+        QCOMPARE(QString::fromUtf8(body).count(u"\"productName\":\"Filter Coffee\""_s), 2);
+    }
+
+    // "Enable Combo" says "Coming Soon" and leaves the product as it was.
+    void comboSwitchComesSoon()
+    {
+        AddProductController form(std::nullopt, false, nullptr);
+        form.enableCombo = true;
+        QCOMPARE(m_session.toasts().texts(), QStringList{u"Coming Soon"_s});
+        QTRY_VERIFY(!form.enableCombo());
+        QVERIFY(!form.product().isCombo.value_or(false));
+    }
+
+    // The name's letters go for translation; without a service the Arabic name stays.
+    void translation()
+    {
+        AddProductController form(std::nullopt, false, nullptr);
+        form.arabicNameInput = u"قديم"_s;
+        form.nameInput = u"Chai-Latte 2"_s;
+        QCoro::waitFor(form.translate());
+        QCOMPARE(form.arabicNameInput(), u"قديم"_s);
+        QCOMPARE(m_session.toasts().texts(),
+                 QStringList{u"No translation service is configured"_s});
+
+        QStringList asked;
+        Translator::install(std::make_unique<FakeTranslator>(&asked));
+        QCoro::waitFor(form.translate());
+        QCOMPARE(asked, QStringList{u"Chai Latte |en|ar"_s});
+        QCOMPARE(form.arabicNameInput(), u"شاي"_s);
+    }
+};
+
+ORVANE_TEST_MAIN(TstAddProduct)
+#include "tst_add_product.moc"
