@@ -123,16 +123,14 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
     };
     EntryColumns<PurchaseBatch> rows =
         columnsFor(m_product, batches, rowWrite, [b](qsizetype line) {
-            return lineButton(u":/assets/icons/minus.svg"_s,
-                                            ThemeHelper::roles().warning, u"Remove batch"_s,
-                                            [b, line] { b->removeVariationLine(line); });
+            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+                              u"Remove batch"_s, [b, line] { b->removeVariationLine(line); });
         });
     EntryColumns<PurchaseBatch> entry = columnsFor(
         m_product, batches, entryWrite,
         [this](qsizetype) {
-            return lineButton(u":/assets/icons/done.svg"_s,
-                                            ThemeHelper::roles().success, u"Add batch"_s,
-                                            [this] { addBatch(); });
+            return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
+                              u"Add batch"_s, [this] { addBatch(); });
         },
         [this] { addBatch(); });
     auto *table =
