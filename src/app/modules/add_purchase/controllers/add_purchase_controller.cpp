@@ -582,6 +582,12 @@ QCoro::Task<> AddPurchaseController::searchProductsHandler(QString query, QStrin
     return m_productSearch.search(std::move(query), std::move(categoryId));
 }
 
+QList<CategoryModel> AddPurchaseController::categories() const
+{
+    const CategoryListSource *source = provided::find<CategoryListSource>();
+    return source ? source->categoryList().get() : QList<CategoryModel>{};
+}
+
 QList<ProductModel> AddPurchaseController::productsV2() const
 {
     return m_productSearch.page();

@@ -154,6 +154,8 @@ public:
     // ---- Product search
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
     QList<ProductModel> productsV2() const;
+    // The inventory's categories, for the search panel's filter.
+    QList<CategoryModel> categories() const;
     bool hasPages() const { return m_productSearch.hasPages(); }
     void nextPageHandler();
     void prevPageHandler();
@@ -184,11 +186,15 @@ public:
     // The sheet's amount as typed: "" and "0" are refused with "Enter amount first".
     void setPaymentLineAmount(const QString &text);
     void balanceAmountHandler();
+    // The Multi Pay "*": what is left to pay becomes the amount; with more paid than the total,
+    // "Payments are full" and "0".
+    void fillMultiPayWithBalance();
 
     // ---- Saving
-    // The larger layouts' Save: no purchase without a supplier; then the payments are entered.
-    // True when the payments may be entered.
-    bool saveButtonHandler();
+    // Save: the larger layouts ask for the supplier first and then open their payments sheet;
+    // the small layout's payment page holds the supplier picker, so it asks for none. True when
+    // the payments may be entered.
+    bool saveButtonHandler(bool smallLayout = false);
     // Pays everything in cash or by bank (or neither) and saves.
     QCoro::Task<bool> quickSaveButtonHandler(bool cash, bool bank);
     // The purchase as it would be sent, or the first refusal's text.

@@ -12,6 +12,7 @@
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
 #include "app/utils/decimal_sum.h"
+#include "app/utils/formatting.h"
 
 #include <QPointer>
 
@@ -243,8 +244,10 @@ QCoro::Task<bool> AddPurchaseController::saveSaleHandler()
     co_return true;
 }
 
-bool AddPurchaseController::saveButtonHandler()
+bool AddPurchaseController::saveButtonHandler(bool smallLayout)
 {
+    if (smallLayout)
+        return true;
     if (!supplier() || supplier()->id.value_or(QString()).isEmpty()) {
         snackbarV2(AlertType::error, u"Please select a supplier first"_s);
         return false;
@@ -384,4 +387,15 @@ void AddPurchaseController::setPaymentLineAmount(const QString &text)
 void AddPurchaseController::balanceAmountHandler()
 {
     totalsTrigger.refresh();
+}
+
+void AddPurchaseController::fillMultiPayWithBalance()
+{
+    if (above(0, balanceAmount())) {
+        snackbarV2(AlertType::error, u"Payments are full"_s);
+        multiPayAmountController.setValue(u"0"_s);
+        return;
+    }
+    multiPayAmountController.setValue(formatting::amount(balanceAmount(), decimalPoints));
+    balanceAmountHandler();
 }

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *lineButton(const QString &icon, const QColor &fill, const QString &name,
+QWidget *batchButton(const QString &icon, const QColor &fill, const QString &name,
                     std::function<void()> onTap)
 {
     auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
@@ -123,13 +123,13 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
     };
     EntryColumns<PurchaseBatch> rows =
         columnsFor(m_product, batches, rowWrite, [b](qsizetype line) {
-            return lineButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
+            return batchButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
                               u"Remove batch"_s, [b, line] { b->removeVariationLine(line); });
         });
     EntryColumns<PurchaseBatch> entry = columnsFor(
         m_product, batches, entryWrite,
         [this](qsizetype) {
-            return lineButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
+            return batchButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
                               u"Add batch"_s, [this] { addBatch(); });
         },
         [this] { addBatch(); });
