@@ -38,22 +38,6 @@ using Column = AddPurchaseLargescreenView::Column;
 
 namespace {
 
-class Accounts : public PaymentAccountListSource
-{
-public:
-    RxList<AccountModel> accounts;
-    const RxList<AccountModel> &paymentAccountList() const override { return accounts; }
-};
-
-AccountModel account(const QString &id, const QString &name)
-{
-    AccountModel a;
-    a.id = id;
-    a.name = name;
-    a.balance = 5000;
-    return a;
-}
-
 // A line of the purchase as the entry row left it.
 PurchaseLine placed(const QString &id, const QString &quantity, const QString &cost,
                     const QString &total)
