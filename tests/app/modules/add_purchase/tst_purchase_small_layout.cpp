@@ -11,10 +11,12 @@
 #include "app/modules/add_purchase/views/add_purchase_payment_view.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/pending/pending_screens.h"
 #include "app/widgets/bottom_sheet_mobile.h"
 #include "app/widgets/buttons/icon_button_v2.h"
 #include "app/widgets/custom_dialogue.h"
+#include "app/widgets/custom_drop_down_list.h"
 #include "app/widgets/custom_input_form_field.h"
 #include "app/widgets/custom_text.h"
 #include "app/widgets/custom_toggle_buttons.h"
@@ -339,6 +341,83 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.at(0).quantity, u"2"_s);
         QTRY_VERIFY(page->summaryBar()->isVisible());
         QTRY_VERIFY(page->productTiles()->findChild<QWidget *>(u"rowPlus"_s));
+    }
+
+    // On a narrow window a product's batches are entered on the page of cards: "+" opens the
+    // sheet of the next batch (its fixed type a list), a refused one stays typed, Save puts the
+    // batches on the line; the page's Cancel leaves the line as it was.
+    void batchPage()
+    {
+        AddPurchaseMobileV2View *screen = open();
+        QVERIFY(screen);
+        AddPurchaseController *c = controller();
+        ProductModel p = product(u"P9"_s);
+        p.isVariable = true;
+        VariationModel size;
+        size.id = u"V1"_s;
+        size.name = u"Size"_s;
+        size.isFixed = true;
+        size.itemLines = {u"S"_s, u"M"_s};
+        VariationModel pack;
+        pack.id = u"V2"_s;
+        pack.name = u"Pack"_s;
+        pack.isFixed = false;
+        p.variations = QList<VariationModel>{size, pack};
+        QVERIFY(c->selectProductHandler(p));
+        c->setLineText(true, -1, &PurchaseLine::quantity, u"2"_s);
+        std::optional<bool> confirmed;
+        QCoro::connect(c->confirmAddProductHandler(true, -1), c,
+                       [&](bool done) { confirmed = done; });
+        AddVariationLinesView *page = nullptr;
+        QTRY_VERIFY((page = [] {
+            CustomDialogue *top = CustomDialogue::topmost();
+            return top ? qobject_cast<AddVariationLinesView *>(top->view()) : nullptr;
+        }()));
+        QCOMPARE(page->title(), u"Batch Wise Entry"_s);
+
+        BottomSheetMobile *sheet = page->openEntrySheet();
+        QVERIFY(sheet);
+        QVERIFY(sheet->findChild<CustomDropDownListMobile *>());
+        auto *value = sheet->findChild<CustomInputFormField *>(u"batchValue1"_s);
+        QVERIFY(value);
+        QCOMPARE(value->lineEdit()->placeholderText(), u"Enter Pack"_s);
+        tap(sheet->findChild<QAbstractButton *>(u"batchAdd"_s));
+        QTRY_COMPARE(toasts().last(), u"Add Variation Values"_s);
+        QCOMPARE(c->batches.variationLines.size(), 0);
+
+        c->batches.entryRow.update([](PurchaseBatch &b) { b.values[0] = u"M"_s; });
+        sheet = page->openEntrySheet();
+        value = sheet->findChild<CustomInputFormField *>(u"batchValue1"_s);
+        QTest::keyClicks(value->lineEdit(), u"Box"_s);
+        QCOMPARE(c->batches.entryRow().values[1], u"Box"_s);
+        tap(sheet->findChild<QAbstractButton *>(u"batchAdd"_s));
+        QTRY_COMPARE(c->batches.variationLines.size(), 1);
+        QTRY_COMPARE(page->findChildren<QWidget *>(u"batchCard"_s).size(), 1);
+        QStringList shown;
+        for (auto *text : page->findChild<QWidget *>(u"batchCard"_s)->findChildren<CustomText *>())
+            shown << text->text();
+        for (const QString &expected : {u"N/A"_s, u"M"_s, u"Box"_s, u"2"_s})
+            QVERIFY2(shown.contains(expected), qPrintable(shown.join(u" | "_s)));
+
+        tap(page->findChild<QAbstractButton *>(u"batchSave"_s));
+        QTRY_VERIFY(confirmed.has_value());
+        QVERIFY(*confirmed);
+        QCOMPARE(c->itemLines.size(), 1);
+        const QList<ProductVariationModel> bought = c->itemLines.at(0).variations;
+        QCOMPARE(bought.size(), 1);
+        QCOMPARE(bought.at(0).variation2->value, u"Box"_s);
+
+        // Reopened and left by Cancel: the line keeps its batch.
+        confirmed.reset();
+        QCoro::connect(c->confirmAddProductHandler(false, 0), c,
+                       [&](bool done) { confirmed = done; });
+        QTRY_VERIFY((page = [] {
+            CustomDialogue *top = CustomDialogue::topmost();
+            return top ? qobject_cast<AddVariationLinesView *>(top->view()) : nullptr;
+        }()));
+        tap(page->findChild<QAbstractButton *>(u"batchCancel"_s));
+        QTRY_VERIFY(confirmed.has_value());
+        QCOMPARE(c->itemLines.at(0).variations.size(), 1);
     }
 
     void looks_data()

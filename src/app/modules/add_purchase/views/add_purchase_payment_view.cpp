@@ -53,10 +53,11 @@ IconButtonV2 *pageButton(const QString &title, const QColor &fill, std::function
     return button;
 }
 
-QWidget *captioned(const QString &caption, QWidget *content, int captionSize = 14)
+// Level with the form fields beside it: their caption's size and weight.
+QWidget *captioned(const QString &caption, QWidget *content)
 {
     return ui::widget(
-        ui::column({new CustomText(caption, CustomText::style(captionSize, 500)), content}, 4));
+        ui::column({new CustomText(caption, CustomText::style(13, 400)), content}, 4));
 }
 
 } // namespace
@@ -141,8 +142,7 @@ QWidget *AddPurchasePaymentView::summary()
                                line(u"Taxable Value:"_s, taxable), line(u"Total:"_s, total)},
                               4),
                    {12, 8, 12, 8});
-    setThemeRole(box, u"panel"_s);
-    return box;
+    return ui::bordered(box);
 }
 
 QWidget *AddPurchasePaymentView::saveRow(bool withDefaults)

@@ -4,6 +4,7 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_largescreen_view.h"
 #include "app/modules/add_purchase/views/add_purchase_mobile_v2_view.h"
+#include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/routes/page_stack.h"
 #include "app/session/session_state.h"
@@ -33,9 +34,16 @@ AddPurchaseView::AddPurchaseView(QWidget *parent)
         -> QCoro::Task<QList<ProductVariationModel>> {
         if (!self || !self->m_controller)
             co_return batches;
-        std::optional<QList<ProductVariationModel>> saved =
-            co_await SelectVariationPurchaseView::open(*self->m_controller, std::move(product),
-                                                       self);
+        // A narrow window gets the page of cards, a wider one the sheet with its table. Each
+        // wait is a statement of its own: GCC 12 frees the result of a co_await that stands in
+        // a conditional expression too early.
+        std::optional<QList<ProductVariationModel>> saved;
+        if (ResponsiveWidget::isSmallScreen(self))
+            saved =
+                co_await AddVariationLinesView::open(*self->m_controller, std::move(product), self);
+        else
+            saved = co_await SelectVariationPurchaseView::open(*self->m_controller,
+                                                               std::move(product), self);
         // Left without saving: the line keeps what it had.
         co_return saved ? *saved : batches;
     };

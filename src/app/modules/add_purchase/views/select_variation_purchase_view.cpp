@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QWidget *batchButton(const QString &icon, const QColor &fill, const QString &name,
-                    std::function<void()> onTap)
+                     std::function<void()> onTap)
 {
     auto *button = RoundedIconButton::lineAction(icon, fill, name, std::move(onTap));
     return ui::widget(ui::row({ui::stretch(), button, ui::stretch()}, 0));
@@ -124,13 +124,13 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(AddPurchaseController &
     EntryColumns<PurchaseBatch> rows =
         columnsFor(m_product, batches, rowWrite, [b](qsizetype line) {
             return batchButton(u":/assets/icons/minus.svg"_s, ThemeHelper::roles().warning,
-                              u"Remove batch"_s, [b, line] { b->removeVariationLine(line); });
+                               u"Remove batch"_s, [b, line] { b->removeVariationLine(line); });
         });
     EntryColumns<PurchaseBatch> entry = columnsFor(
         m_product, batches, entryWrite,
         [this](qsizetype) {
             return batchButton(u":/assets/icons/done.svg"_s, ThemeHelper::roles().success,
-                              u"Add batch"_s, [this] { addBatch(); });
+                               u"Add batch"_s, [this] { addBatch(); });
         },
         [this] { addBatch(); });
     auto *table =
