@@ -10,6 +10,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/entry_screen.h"
+#include "app/helpers/import_excel/import_excel_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batches.h"
 #include "app/modules/add_purchase/controllers/purchase_line.h"
 #include "app/routes/route_arguments.h"
@@ -150,6 +151,17 @@ public:
     void setLineText(bool isStaticLine, qsizetype index, QString PurchaseLine::*member,
                      const QString &text);
     const PurchaseLine *lineAt(bool isStaticLine, qsizetype index) const;
+
+    // ---- Import
+    // The spreadsheet reader of "Import"; its file picker is the system's unless one is set.
+    ExcelToJson excelReader;
+    // The purchase's lines from the first sheet's rows: "SKU", "Qty", "MRP", "Sale Price Inc",
+    // "Unit Cost Exc", "Unit Cost Inc" and a price per price group ("P1" to "P3"). A row of
+    // an unknown code is left out with the reason shown; a figure that is no number stops the
+    // import there, the rows before it kept.
+    QCoro::Task<> importExcelHandler();
+    // The one product of the code, or nothing with the reason shown.
+    QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
 
     // ---- Product search
     QCoro::Task<> searchProductsHandler(QString query = {}, QString categoryId = {});
