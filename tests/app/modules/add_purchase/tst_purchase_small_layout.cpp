@@ -313,6 +313,15 @@ private Q_SLOTS:
             c->nextPageHandler();
             QTRY_COMPARE(page->shownProducts().size(), 1);
             QCOMPARE(page->pageNumber()->text(), u"2"_s);
+            // Typing is one search once it pauses, and its results start at page 1.
+            m_visit->lookup.searchReply = found(10);
+            const qsizetype before = m_visit->lookup.searches.size();
+            QTest::keyClicks(page->searchEdit(), u"tea"_s);
+            QTRY_COMPARE(m_visit->lookup.searches.size(), before + 1);
+            QCOMPARE(m_visit->lookup.searches.last().text, u"tea"_s);
+            QTRY_COMPARE(page->shownProducts().size(), 10);
+            QCOMPARE(page->pageNumber()->text(), u"1"_s);
+            QVERIFY(!page->pager()->isVisible());
         }
     }
 

@@ -579,6 +579,9 @@ void AddPurchaseController::addProductHandlerForEdit(const ProductModel &product
 
 QCoro::Task<> AddPurchaseController::searchProductsHandler(QString query, QString categoryId)
 {
+    // A new search's results start at their first page: the page the last search was left
+    // on may hold none of them.
+    pageIndex = 0;
     return m_productSearch.search(std::move(query), std::move(categoryId));
 }
 

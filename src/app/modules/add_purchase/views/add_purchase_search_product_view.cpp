@@ -37,6 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int searchPauseMs = 300;
+
 RoundedIconButton *roundButton(const QString &icon, const QString &name, std::function<void()> tap,
                                bool filled = false)
 {
@@ -87,13 +89,21 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(AddPurchaseController
     searchOptions.textAlign = Qt::AlignLeft;
     searchOptions.prefixIcon =
         QIcon(layout_support::icon(u"search"_s, ThemeHelper::roles().muted, 16));
-    // Every change searches (the controller waits for the typing to pause); only the latest
+    // The search waits for the typing to pause, so a word typed is one request; only the latest
     // search's reply is shown.
+    m_searchPause = new QTimer(this);
+    m_searchPause->setSingleShot(true);
+    m_searchPause->setInterval(searchPauseMs);
+    connect(m_searchPause, &QTimer::timeout, this, [this] {
+        if (m_controller)
+            QCoro::connect(m_controller->searchProductsHandler(m_controller->searchController()),
+                           this, [] {});
+    });
     searchOptions.onChanged = [this](const QString &text) {
         if (!m_controller)
             return;
         m_controller->searchController.setValue(text);
-        QCoro::connect(m_controller->searchProductsHandler(text), this, [] {});
+        m_searchPause->start();
     };
     m_search = new CustomInputFormField(searchOptions);
     m_search->setObjectName(u"searchProductField"_s);
@@ -103,6 +113,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(AddPurchaseController
             return;
         if (QWidget *focused = focusWidget())
             focused->clearFocus();
+        m_searchPause->stop();
         m_controller->searchController.setValue(QString());
         m_search->setText(QString());
         QCoro::connect(m_controller->searchProductsHandler(), this, [] {});
@@ -230,6 +241,7 @@ QLineEdit *AddPurchaseSearchProductView::searchEdit() const
 
 void AddPurchaseSearchProductView::leave()
 {
+    m_searchPause->stop();
     if (m_controller) {
         m_controller->searchController.setValue(QString());
         m_controller->selectedCategory.set(CategoryModel{});

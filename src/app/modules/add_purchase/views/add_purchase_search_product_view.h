@@ -14,6 +14,7 @@ class CustomText;
 class GridStatePanel;
 class QLineEdit;
 class QStackedWidget;
+class QTimer;
 class TileGrid;
 
 // The small layout's product search: a search box, the camera, a category filter, the results a
@@ -63,6 +64,7 @@ private:
     RxList<ProductModel> m_page;
     qsizetype m_lineCount = 0;
     CustomInputFormField *m_search = nullptr;
+    QTimer *m_searchPause = nullptr;
     CustomDropDownListMobile *m_category = nullptr;
     QStackedWidget *m_stack = nullptr;
     TileGrid *m_tiles = nullptr;
