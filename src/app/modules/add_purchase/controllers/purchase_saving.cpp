@@ -126,7 +126,9 @@ AddPurchaseController::Built AddPurchaseController::buildPurchase() const
             batch.product = product.id;
             batch.location = locationId;
             batch.priceGroupLines = first.priceGroupLines;
-            if (fresh)
+            // The expiry typed in the batch-wise entry is the stock's, batch product or not: it
+            // is not dropped on the way to the server.
+            if (fresh || product.isExpiryDateEnabled.value_or(false))
                 batch.expiresOn = first.expiresOn;
             sent.append(std::move(batch));
         }
